@@ -1,0 +1,52 @@
+#pragma once
+
+#include "platform/core/Signal.h"
+#include "platform/core/TimerQueue.h"
+
+namespace cardora {
+
+/// A repeating timer in real time, meant to be a member of its user: it stops when it is destroyed.
+class Timer : public Owner {
+public:
+    static constexpr int FOREVER = 0;
+
+    explicit Timer(Duration delay = 1s, int repeatCount = FOREVER);
+    Timer(Duration delay, const Callback<>& onTick, int repeatCount = FOREVER);
+    ~Timer() override;
+
+    Signal<> ticked;
+
+    /// Follows the last tick of a timer with a repeat count.
+    Signal<> completed;
+
+    /// Does nothing while running.
+    void start();
+    void stop();
+
+    /// Stops, and sets the count back to zero.
+    void reset();
+    void restart();
+
+    [[nodiscard]] bool isRunning() const { return _running; }
+    [[nodiscard]] int currentCount() const { return _currentCount; }
+
+    [[nodiscard]] Duration delay() const { return _delay; }
+
+    /// A running timer begins its current interval again.
+    void setDelay(Duration delay);
+
+    [[nodiscard]] int repeatCount() const { return _repeatCount; }
+    void setRepeatCount(int count) { _repeatCount = count; }
+
+private:
+    void armFor(Duration due);
+    void tick();
+
+    Duration _delay;
+    int _repeatCount;
+    int _currentCount = 0;
+    bool _running = false;
+    TimerQueue::Ticket _next;
+};
+
+} // namespace cardora

@@ -1,0 +1,50 @@
+#include "platform/core/Timer.h"
+#include "platform/core/FrameLoop.h"
+#include "platform/core/Timeout.h"
+#include "tests/support/SteppedTest.h"
+
+namespace cardora {
+namespace {
+
+using Timers = SteppedTest;
+
+TEST_F(Timers, FireByTimeThenInTheOrderSet) {
+    QString order;
+    setTimeout(101ms, {this, [&] { order += 'b'; }});
+    setTimeout(101ms, {this, [&] { order += 'c'; }});
+    setTimeout(100.5ms, {this, [&] { order += 'a'; }});
+    setTimeout(50ms, {this, [&] { order += 'x'; }}).cancel();
+    advance(100ms);
+    EXPECT_EQ(order, "");
+    frames(1);
+    EXPECT_EQ(order, "abc");
+}
+
+TEST_F(Timers, RepeatWithoutDriftAndComplete) {
+    FrameLoop::instance().setFrameRate(52);
+    int completions = 0;
+    Timer timer(100ms, 100);
+    timer.completed.add({this, [&] { ++completions; }});
+    timer.start();
+    advance(9950ms);
+    EXPECT_EQ(timer.currentCount(), 99);
+    advance(1s);
+    EXPECT_EQ(timer.currentCount(), 100);
+    EXPECT_EQ(completions, 1);
+    EXPECT_FALSE(timer.isRunning());
+}
+
+TEST_F(Timers, OnlyTheAnimationClockPauses) {
+    QString fired;
+    setTimeout(1s, {this, [&] { fired += "real "; }});
+    delayedCall(1s, {this, [&] { fired += "animated"; }});
+    FrameLoop::instance().setAnimationsPaused(true);
+    advance(5s);
+    EXPECT_EQ(fired, "real ");
+    FrameLoop::instance().setAnimationsPaused(false);
+    advance(1s);
+    EXPECT_EQ(fired, "real animated");
+}
+
+} // namespace
+} // namespace cardora

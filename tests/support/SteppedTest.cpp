@@ -1,0 +1,29 @@
+#include "tests/support/SteppedTest.h"
+
+#include "platform/core/Clock.h"
+#include "platform/core/FrameLoop.h"
+#include "platform/core/Random.h"
+
+namespace cardora {
+
+SteppedTest::SteppedTest() {
+    Clock::freeze(QDateTime({2025, 3, 14}, {20, 0}));
+    Random::shared() = Random(1);
+}
+
+void SteppedTest::frames(int count) {
+    for (int frame = 0; frame < count; ++frame)
+        runFrame();
+}
+
+void SteppedTest::advance(Duration time) {
+    const auto end = Clock::now() + time - 0.001ms;
+    while (Clock::now() < end)
+        runFrame();
+}
+
+void SteppedTest::runFrame() {
+    FrameLoop::instance().step();
+}
+
+} // namespace cardora

@@ -1,0 +1,55 @@
+#include "platform/core/Faults.h"
+
+#include <QApplication>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+#include <iostream>
+
+namespace {
+
+constexpr int TIMEOUT_SECONDS = 900;
+
+QString labelsOf(const testing::TestInfo& test) {
+    return QFileInfo(test.file()).path().section("tests/", -1).replace('/', ';');
+}
+
+// The game has process-wide state, so ctest gives every test a process of its own.
+void listForCtest(const std::string& program) {
+    const auto& all = *testing::UnitTest::GetInstance();
+    for (int suiteIndex = 0; suiteIndex < all.total_test_suite_count(); ++suiteIndex) {
+        const auto& suite = *all.GetTestSuite(suiteIndex);
+        for (int testIndex = 0; testIndex < suite.total_test_count(); ++testIndex) {
+            const auto& test = *suite.GetTestInfo(testIndex);
+            const auto name = std::string(suite.name()) + "." + test.name();
+            std::cout << "add_test(" << name << " \"" << program << "\" --gtest_filter=" << name << ")\n"
+                      << "set_tests_properties(" << name << " PROPERTIES TIMEOUT " << TIMEOUT_SECONDS
+                      << " LABELS \"" << labelsOf(test).toStdString() << "\")\n";
+        }
+    }
+}
+
+void isolateFromTheDesktop(const QTemporaryDir& home) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    qputenv("XDG_DATA_HOME", home.filePath("data").toUtf8());
+    qputenv("XDG_CONFIG_HOME", home.filePath("config").toUtf8());
+    qputenv("XDG_RUNTIME_DIR", home.path().toUtf8());
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    testing::InitGoogleTest(&argc, argv);
+    if (argc > 1 && std::string_view(argv[1]) == "--list-for-ctest") {
+        listForCtest(argv[0]);
+        return 0;
+    }
+
+    const QTemporaryDir home;
+    isolateFromTheDesktop(home);
+    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    const QApplication application(argc, argv);
+    cardora::Faults::setHandler([](const QString& fault) { ADD_FAILURE() << fault.toStdString(); });
+    return RUN_ALL_TESTS();
+}
