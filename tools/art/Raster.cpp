@@ -1,0 +1,79 @@
+#include "art/Raster.h"
+
+#include "art/Glyphs.h"
+#include "pipeline/BuildError.h"
+
+#include <QBuffer>
+#include <librsvg/rsvg.h>
+
+#include <algorithm>
+#include <memory>
+#include <span>
+
+namespace cardora::assets {
+namespace {
+
+constexpr int JPEG_QUALITY = 93;
+/// For PNG files Qt takes the quality as the ease of compression.
+constexpr int PNG_QUALITY = 70;
+
+template <typename T, auto Release>
+using Owned = std::unique_ptr<T, std::integral_constant<decltype(Release), Release>>;
+
+QByteArray embedEmoji(QByteArray svg) {
+    const QByteArray marker = QByteArray("\"") + EMOJI_SCHEME;
+    for (qsizetype quote = svg.indexOf(marker); quote >= 0; quote = svg.indexOf(marker, quote + 1)) {
+        const qsizetype start = quote + marker.size();
+        const qsizetype end = svg.indexOf('"', start);
+        const QString emoji = QString::fromUtf8(QByteArray::fromHex(svg.sliced(start, end - start)));
+        svg.replace(quote + 1, end - quote - 1, "data:image/png;base64," + emojiPng(emoji).toBase64());
+    }
+    return svg;
+}
+
+[[noreturn]] void fail(GError* error) {
+    const Owned<GError, g_error_free> owned(error);
+    throw BuildError(QString::fromUtf8(owned->message));
+}
+
+bool isOpaque(const QImage& image) {
+    const std::span pixels(reinterpret_cast<const QRgb*>(image.constBits()),
+                           static_cast<size_t>(image.sizeInBytes()) / sizeof(QRgb));
+    return std::ranges::all_of(pixels, [](QRgb pixel) { return qAlpha(pixel) == 255; });
+}
+
+} // namespace
+
+QImage renderSvg(const QByteArray& svg, QSize size) {
+    const QByteArray text = embedEmoji(svg);
+    GError* error = nullptr;
+    const Owned<RsvgHandle, g_object_unref> handle(rsvg_handle_new_from_data(
+        reinterpret_cast<const guint8*>(text.constData()), static_cast<gsize>(text.size()), &error));
+    if (!handle) {
+        fail(error);
+    }
+
+    QImage image(size, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    const Owned<cairo_surface_t, cairo_surface_destroy> surface(
+        cairo_image_surface_create_for_data(image.bits(), CAIRO_FORMAT_ARGB32, size.width(), size.height(),
+                                            static_cast<int>(image.bytesPerLine())));
+    const Owned<cairo_t, cairo_destroy> canvas(cairo_create(surface.get()));
+    const RsvgRectangle viewport{0, 0, static_cast<double>(size.width()), static_cast<double>(size.height())};
+    if (!rsvg_handle_render_document(handle.get(), canvas.get(), &viewport, &error)) {
+        fail(error);
+    }
+    cairo_surface_flush(surface.get());
+    return image;
+}
+
+QByteArray encodeImage(const QImage& image, const QString& format) {
+    const QImage stored = isOpaque(image) ? image.convertToFormat(QImage::Format_RGB32) : image;
+    QBuffer file;
+    if (!stored.save(&file, format.toUtf8(), format == "jpg" ? JPEG_QUALITY : PNG_QUALITY)) {
+        throw BuildError("cannot save as '" + format + "'");
+    }
+    return file.data();
+}
+
+} // namespace cardora::assets

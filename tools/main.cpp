@@ -1,0 +1,65 @@
+#include "art/ContactSheet.h"
+#include "art/Raster.h"
+#include "art/SheetReader.h"
+#include "pipeline/Builder.h"
+#include "pipeline/Files.h"
+
+#include <QGuiApplication>
+#include <QRegularExpression>
+
+#include <iostream>
+
+using namespace cardora::assets;
+
+namespace {
+
+constexpr auto USAGE = "usage: cardora-assets build SOURCES APP_DIR\n"
+                       "       cardora-assets preview SOURCES SHEET OUTPUT.png [NAME_PATTERN [ZOOM]]\n";
+
+/// Fonts need an application object, which takes longer to make than a build with nothing to do.
+QGuiApplication startGraphics(int& argc, char** argv) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    qputenv("QT_LOGGING_RULES", "default.warning=false");
+    return {argc, argv};
+}
+
+void preview(const QStringList& arguments) {
+    const QDir sources(arguments[2]);
+    Sheet sheet =
+        SheetReader(sources).read(sources.relativeFilePath(QFileInfo(arguments[3]).absoluteFilePath()));
+    const QRegularExpression wanted(arguments.value(5));
+    std::erase_if(sheet.pictures, [&](const Picture& picture) { return !picture.id.contains(wanted); });
+    const double zoom = arguments.size() > 6 ? toNumber(arguments[6]) : PICTURE_SCALE;
+    writeFile(arguments[4], encodeImage(contactSheet(sheet.pictures, zoom), "png"));
+}
+
+int run(int argc, char** argv) {
+    const QStringList arguments(argv, argv + argc);
+    if (arguments.value(1) == "build" && arguments.size() == 4) {
+        Builder builder(arguments[2], arguments[3]);
+        if (!builder.isUpToDate()) {
+            const QGuiApplication graphics = startGraphics(argc, argv);
+            const int made = builder.build();
+            std::cout << "Assets: made " << made << " files\n";
+        }
+        return EXIT_SUCCESS;
+    }
+    if (arguments.value(1) == "preview" && arguments.size() >= 5) {
+        const QGuiApplication graphics = startGraphics(argc, argv);
+        preview(arguments);
+        return EXIT_SUCCESS;
+    }
+    std::cerr << USAGE;
+    return EXIT_FAILURE;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    try {
+        return run(argc, argv);
+    } catch (const std::exception& error) {
+        std::cerr << "error: " << error.what() << '\n';
+        return EXIT_FAILURE;
+    }
+}
