@@ -35,6 +35,7 @@ void isolateFromTheDesktop(const QTemporaryDir& home) {
     qputenv("XDG_DATA_HOME", home.filePath("data").toUtf8());
     qputenv("XDG_CONFIG_HOME", home.filePath("config").toUtf8());
     qputenv("XDG_RUNTIME_DIR", home.path().toUtf8());
+    qputenv("CARDORA_DEVICE_ID", "5f0c2b7e9a41d386");
 }
 
 } // namespace

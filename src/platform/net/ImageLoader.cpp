@@ -1,0 +1,40 @@
+#include "platform/net/ImageLoader.h"
+
+#include "platform/storage/Files.h"
+#include "platform/storage/Pictures.h"
+
+namespace cardora {
+
+ImageLoader::ImageLoader() {
+    _download.completed.add({this, &ImageLoader::onContent});
+    _download.failed.add({this, &ImageLoader::onFailed});
+}
+
+void ImageLoader::load(const QString& url) {
+    close();
+    _download.load(HttpMessage::get(url));
+}
+
+void ImageLoader::loadFile(const QString& path) {
+    close();
+    _fileRead =
+        setTimeout(0ms, {this, [this, path] { onContent(Files::read(path).value_or(QByteArray())); }});
+}
+
+void ImageLoader::close() {
+    _download.close();
+    _fileRead.cancel();
+}
+
+void ImageLoader::onContent(const QByteArray& content) {
+    if (const auto picture = Pictures::decode(content); !picture.isNull())
+        completed.emit(picture);
+    else
+        onFailed({NetError::Kind::Io, "the content is not a picture"});
+}
+
+void ImageLoader::onFailed(const NetError& error) {
+    failed.emit(error);
+}
+
+} // namespace cardora

@@ -1,0 +1,173 @@
+#include "platform/net/SystemTransport.h"
+
+#include "platform/core/Faults.h"
+#include "platform/net/HttpMessage.h"
+
+#include <QCoreApplication>
+#include <QNetworkAccessManager>
+#include <QNetworkProxy>
+#include <QNetworkReply>
+#include <QTcpSocket>
+#include <QTimer>
+
+namespace cardora {
+
+namespace {
+
+constexpr int HIGHEST_PORT = 65535;
+
+// No exception may travel through Qt's event loop.
+template <class... Args>
+void notify(const Callback<Args...>& notice, const std::type_identity_t<Args>&... args) {
+    Faults::guard([&] { notice(args...); });
+}
+
+/// An attempt that fails without touching the network.
+class Refusal : public Transport::Exchange, public Transport::Stream {
+public:
+    Refusal(const Callback<NetError>& notice, const NetError& error) {
+        QTimer::singleShot(0, &_context, [notice, error] { notify(notice, error); });
+    }
+
+    void send(const QByteArray&) override {}
+
+private:
+    QObject _context;
+};
+
+class HttpExchange : public Transport::Exchange {
+public:
+    HttpExchange(QNetworkReply* reply, const Transport::ExchangeNotices& notices) : _reply(reply) {
+        QObject::connect(reply, &QNetworkReply::uploadProgress, &_context,
+                         [notices](qint64 sent, qint64 total) {
+                             if (total > 0)
+                                 notify(notices.sent, sent, total);
+                         });
+        QObject::connect(reply, &QNetworkReply::readyRead, &_context,
+                         [notices] { notify(notices.receiving); });
+        QObject::connect(reply, &QNetworkReply::finished, &_context,
+                         [reply, notices] { finish(*reply, notices); });
+    }
+
+    ~HttpExchange() override {
+        if (!_reply)
+            return;
+        _reply->disconnect(&_context);
+        _reply->abort();
+        _reply->deleteLater();
+    }
+
+private:
+    static void finish(QNetworkReply& reply, const Transport::ExchangeNotices& notices) {
+        if (reply.error() == QNetworkReply::NoError)
+            return notify(notices.completed, reply.readAll());
+        const bool untrusted = reply.error() == QNetworkReply::SslHandshakeFailedError ||
+                               reply.error() == QNetworkReply::InsecureRedirectError;
+        notify(notices.failed,
+               {untrusted ? NetError::Kind::Security : NetError::Kind::Io, reply.errorString()});
+    }
+
+    QPointer<QNetworkReply> _reply;
+    QObject _context;
+};
+
+class TcpStream : public Transport::Stream {
+public:
+    TcpStream(const QString& host, quint16 port, const Transport::StreamNotices& notices)
+        : _socket(new QTcpSocket(QCoreApplication::instance())) {
+        // Queued, since Qt reports some failures from inside the call that met them.
+        QObject::connect(
+            _socket, &QTcpSocket::connected, &_context, [this, notices] { open(notices); },
+            Qt::QueuedConnection);
+        QObject::connect(
+            _socket, &QTcpSocket::readyRead, &_context, [this, notices] { receive(notices); },
+            Qt::QueuedConnection);
+        QObject::connect(
+            _socket, &QTcpSocket::errorOccurred, &_context, [this, notices] { end(notices); },
+            Qt::QueuedConnection);
+        _socket->setProxy(QNetworkProxy::NoProxy);
+        _socket->connectToHost(host, port);
+    }
+
+    ~TcpStream() override {
+        if (!_socket)
+            return;
+        _socket->disconnect(&_context);
+        if (_socket->state() != QTcpSocket::ConnectedState) {
+            _socket->abort();
+            _socket->deleteLater();
+            return;
+        }
+        QObject::connect(_socket, &QTcpSocket::disconnected, _socket, &QObject::deleteLater);
+        _socket->disconnectFromHost();
+    }
+
+    void send(const QByteArray& bytes) override {
+        if (!_socket || _socket->state() != QTcpSocket::ConnectedState)
+            return;
+        _socket->write(bytes);
+        _socket->flush();
+    }
+
+private:
+    void open(const Transport::StreamNotices& notices) {
+        _socket->setSocketOption(QTcpSocket::LowDelayOption, 1);
+        notify(notices.connected);
+    }
+
+    void receive(const Transport::StreamNotices& notices) {
+        if (_socket->bytesAvailable() > 0)
+            notify(notices.received, _socket->readAll());
+    }
+
+    void end(const Transport::StreamNotices& notices) {
+        const bool forbidden = _socket->error() == QTcpSocket::SocketAccessError;
+        notify(notices.ended,
+               {forbidden ? NetError::Kind::Security : NetError::Kind::Io, _socket->errorString()});
+    }
+
+    QPointer<QTcpSocket> _socket;
+    QObject _context;
+};
+
+QNetworkRequest requestFor(const QUrl& url, const HttpMessage& message) {
+    QNetworkRequest request(url);
+    request.setAttribute(QNetworkRequest::CacheLoadControlAttribute, QNetworkRequest::AlwaysNetwork);
+    request.setAttribute(QNetworkRequest::CacheSaveControlAttribute, false);
+    for (const auto& [name, value] : message.headers)
+        request.setRawHeader(name, value);
+    return request;
+}
+
+} // namespace
+
+SystemTransport::SystemTransport() = default;
+SystemTransport::~SystemTransport() = default;
+
+std::unique_ptr<Transport::Exchange> SystemTransport::request(const HttpMessage& message,
+                                                              const ExchangeNotices& notices) {
+    // Addresses come from the servers, and Qt would read any local file that one names.
+    const QUrl url(message.url);
+    if (url.scheme() != "http" && url.scheme() != "https")
+        return std::make_unique<Refusal>(notices.failed,
+                                         NetError{NetError::Kind::Security, "not a web address"});
+    const auto request = requestFor(url, message);
+    auto* reply =
+        message.method == HttpMethod::Post ? manager().post(request, message.body) : manager().get(request);
+    return std::make_unique<HttpExchange>(reply, notices);
+}
+
+std::unique_ptr<Transport::Stream> SystemTransport::connect(const QString& host, int port,
+                                                            const StreamNotices& notices) {
+    if (port <= 0 || port > HIGHEST_PORT)
+        return std::make_unique<Refusal>(notices.ended, NetError{NetError::Kind::Security, "no such port"});
+    return std::make_unique<TcpStream>(host, quint16(port), notices);
+}
+
+QNetworkAccessManager& SystemTransport::manager() {
+    if (!_manager)
+        _manager = new QNetworkAccessManager(QCoreApplication::instance());
+    return *_manager;
+}
+
+} // namespace cardora
