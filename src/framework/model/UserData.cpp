@@ -1,0 +1,22 @@
+#include "framework/model/UserData.h"
+
+#include "framework/model/Model.h"
+#include "platform/core/Immortal.h"
+
+namespace cardora {
+
+Ref<UserData> userData() {
+    return model().getData(UserData::KEY);
+}
+
+Value userField(QAnyStringView field) {
+    const auto user = userData();
+    return user ? user->get(field) : Value();
+}
+
+Signal<>& loginEnded() {
+    static Immortal<Signal<>> signal;
+    return *signal;
+}
+
+} // namespace cardora

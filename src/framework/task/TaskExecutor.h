@@ -1,0 +1,88 @@
+#pragma once
+
+#include "framework/support/LiveList.h"
+#include "platform/core/Duration.h"
+
+#include <QString>
+
+#include <deque>
+
+namespace cardora {
+
+class ITask;
+class SimpleTask;
+
+/// The game's scheduler on the frame loop: callbacks for every frame, calls some frames later, and a queue of
+/// tasks that is worked off for at most half of each frame.
+class TaskExecutor : public Owner {
+public:
+    template <class... Args>
+    using Function = std::type_identity_t<Callback<Args...>>;
+
+    /// Joins the frame loop, and takes half of its present frame time for the slice.
+    TaskExecutor();
+    ~TaskExecutor() override;
+
+    static TaskExecutor& instance();
+
+    void addEnterframeCallback(const Callback<>& callback);
+    void removeEnterframeCallback(const Callback<>& callback);
+    [[nodiscard]] bool hasEnterframeCallback(const Callback<>& callback) const;
+
+    /// Queues the call `framesDelay` frames from now, at the earliest in the next. Calls of one function that
+    /// fall due together run once, with the arguments of the first.
+    template <class... Args>
+    void callLater(const Function<Args...>& function, int framesDelay, Args... args) {
+        delay(
+            function, [=] { function(args...); }, framesDelay);
+    }
+
+    /// A `unique` command is dropped while another of the same function waits, whatever its arguments.
+    template <class... Args>
+    void addSimpleCommand(const QString& name, const Function<Args...>& function, bool unique = true,
+                          Args... args) {
+        queue(
+            name, function, [=] { function(args...); }, unique);
+    }
+
+    /// These remove the first waiting match only.
+    void removeSimpleCommandByName(const QString& name);
+    void removeSimpleCommandByFunction(const Callback<>& function);
+
+    void addTask(const Ref<ITask>& task);
+    void removeTask(const Ref<ITask>& task);
+
+    /// Without the limit, a frame works until the queue is empty.
+    void setLimitExecuteTime(bool limit) { _limit = limit; }
+
+private:
+    using Call = std::function<void()>;
+
+    struct CallLaterTask {
+        AnyCallback function;
+        Call call;
+        int framesDelay;
+    };
+
+    void delay(const AnyCallback& function, Call call, int framesDelay);
+    void queue(const QString& name, const AnyCallback& function, Call call, bool unique);
+    [[nodiscard]] Ref<ITask> findCommand(const std::function<bool(const SimpleTask&)>& matches) const;
+    [[nodiscard]] bool isIdle() const { return !_currentTask && _taskQueue.empty(); }
+
+    void onEnterFrame();
+    void callLaterEnterframe();
+    void taskEnterframe();
+
+    LiveList _enterframeCallbacks;
+    std::vector<CallLaterTask> _callLaterQueue;
+    std::deque<Ref<ITask>> _taskQueue;
+    Ref<ITask> _currentTask;
+    bool _limit = true;
+    Duration _limitTime;
+};
+
+[[nodiscard]] inline TaskExecutor& taskExecutor() {
+    return TaskExecutor::instance();
+}
+
+} // namespace cardora
