@@ -3,6 +3,8 @@
 #include "platform/core/Callback.h"
 #include "platform/core/Event.h"
 
+#include <QString>
+
 namespace cardora {
 
 /// Listeners by event name. They run in the order added, and adding one twice keeps one.
@@ -37,6 +39,13 @@ public:
     void dispatchEventWith(Event<Payload> event, const std::type_identity_t<Payload>& data) {
         const void* const arguments[] = {std::addressof(data)};
         dispatch(event.name, arguments);
+    }
+
+    /// A text may stand for a payload that needs no more than its `message`.
+    template <class Payload, std::convertible_to<QString> Text>
+    requires std::is_same_v<decltype(Payload::message), QString>
+    void dispatchEventWith(Event<Payload> event, const Text& message) {
+        dispatchEventWith(event, Payload{.message = message});
     }
 
     void dispatchEventWith(Event<> event) { dispatch(event.name, nullptr); }
