@@ -1,7 +1,9 @@
 #include "framework/localization/Localization.h"
 
+#include "framework/localization/LanguageLoader.h"
 #include "framework/support/Singleton.h"
 #include "platform/core/Faults.h"
+#include "platform/device/Device.h"
 
 namespace cardora {
 
@@ -28,8 +30,14 @@ const Entry& require(const std::map<QString, Entry>& pool, QAnyStringView id) {
 
 } // namespace
 
-void Localization::use(const QString& localeId, LocalizationResource resource) {
-    language() = {localeId, std::move(resource), true};
+void Localization::initalize(const QStringList& supportedLang, const QString& defaultLang) {
+    const QString chosen = LanguageLoader::chooseLocale(supportedLang, defaultLang, device().facts.language);
+    LanguageLoader::loadConfig(chosen, defaultLang);
+}
+
+void Localization::use(const QString& localeId, std::optional<LocalizationResource> resource) {
+    const bool ready = resource.has_value();
+    language() = {localeId, std::move(resource).value_or(LocalizationResource()), ready};
 }
 
 bool Localization::ready() {
@@ -53,6 +61,10 @@ const TextResource* Localization::getTextResource(QAnyStringView id) {
     const auto& pool = language().resource.textPool;
     const auto found = pool.find(id.toString());
     return found == pool.end() ? nullptr : &found->second;
+}
+
+bool Localization::hasArray(QAnyStringView id) {
+    return language().resource.arrayPool.contains(id.toString());
 }
 
 const std::vector<TextResource>& Localization::getArray(QAnyStringView id) {

@@ -10,8 +10,11 @@ namespace cardora {
 /// empty; `findText`, `hasText` and `getTextResource` are for entries that a language may leave out.
 class Localization {
 public:
-    /// Takes a parsed language file into use.
-    static void use(const QString& localeId, LocalizationResource resource);
+    /// Chooses among the supported locales by the device's language, and loads its texts.
+    static void initalize(const QStringList& supportedLang, const QString& defaultLang);
+
+    /// Takes a parsed language file into use; without one there are no texts.
+    static void use(const QString& localeId, std::optional<LocalizationResource> resource);
 
     [[nodiscard]] static bool ready();
 
@@ -28,6 +31,7 @@ public:
     [[nodiscard]] static std::optional<QString> findText(QAnyStringView id);
     [[nodiscard]] static const TextResource* getTextResource(QAnyStringView id);
 
+    [[nodiscard]] static bool hasArray(QAnyStringView id);
     [[nodiscard]] static const std::vector<TextResource>& getArray(QAnyStringView id);
     [[nodiscard]] static QStringList getStringArray(QAnyStringView id);
 

@@ -1,0 +1,113 @@
+#include "util/Formatter.h"
+
+#include "framework/localization/Localization.h"
+
+#include <QDateTime>
+
+#include <algorithm>
+
+namespace cardora::Formatter {
+
+namespace {
+
+constexpr qsizetype LONGEST_PLAIN_AMOUNT = 4;
+constexpr int GROUP_DIGITS = 3;
+constexpr qint64 UNIT_DIVISORS[] = {1'000, 1'000'000, 1'000'000'000, 1'000'000'000'000};
+constexpr int LARGEST_UNIT = std::size(UNIT_DIVISORS) - 1;
+
+constexpr QChar LEFT_TO_RIGHT_OVERRIDE(0x202D);
+constexpr QChar POP_DIRECTION(0x202C);
+
+constexpr int MINUTE = 60;
+constexpr int HOUR = 60 * MINUTE;
+
+QString unitToken(int unit, bool special) {
+    const bool hasSpecial = special && Localization::hasArray("COMMON.BIG_NUM_TOKEN_SP");
+    return Localization::getArrayText(hasSpecial ? "COMMON.BIG_NUM_TOKEN_SP" : "COMMON.BIG_NUM_TOKEN", unit);
+}
+
+// To the nearest tenth, a tie away from zero, and without a trailing ".0".
+QString inUnits(qint64 amount, qint64 divisor) {
+    const qint64 tenth = divisor / 10;
+    const bool roundsUp = std::abs(amount % tenth) * 2 >= tenth;
+    const qint64 tenths = std::abs(amount / tenth) + (roundsUp ? 1 : 0);
+    const QString whole = (amount < 0 ? "-" : "") + QString::number(tenths / 10);
+    return tenths % 10 == 0 ? whole : whole + '.' + QString::number(tenths % 10);
+}
+
+qint64 count(qint64 seconds, int unit) {
+    return std::max<qint64>(seconds, 0) / unit;
+}
+
+QString padded(qint64 number) {
+    return QString::number(number).rightJustified(2, '0');
+}
+
+} // namespace
+
+QString formatBigNumber(const Value& amount, bool special) {
+    if (const QString exact = Value(amount.toNumber()).toString(); exact.size() <= LONGEST_PLAIN_AMOUNT)
+        return exact;
+    const qint64 whole = amount.toLong();
+    const QString digits = QString::number(whole);
+    if (digits.size() <= LONGEST_PLAIN_AMOUNT)
+        return digits;
+
+    // The length of the text picks the unit, so 999999 is a thousand thousands.
+    const int unit = std::min(int(digits.size() - 1) / GROUP_DIGITS - 1, LARGEST_UNIT);
+    QString number = formatDENumber(inUnits(whole, UNIT_DIVISORS[unit]));
+    if (Localization::currentLocaleId() == u"ar_AR")
+        number = LEFT_TO_RIGHT_OVERRIDE + number + POP_DIRECTION;
+    return number + unitToken(unit, special);
+}
+
+QString formatChips(const Value& amount) {
+    return Localization::getText("COMMON.CURRENCY_LABEL") + formatBigNumber(amount);
+}
+
+QString formatChipsForNumberFont(const Value& amount) {
+    return Localization::getText("COMMON.NUMBER_CURRENCY_LABEL") + formatBigNumber(amount, false);
+}
+
+QString formatNumberWithSplit(const Value& amount) {
+    QString text = QString::number(amount.toLong());
+    const qsizetype firstDigit = text.startsWith('-') ? 1 : 0;
+    const QString separator = Localization::getText("COMMON.NUMBER_SPLIT_QUOTE");
+    for (qsizetype place = text.size() - GROUP_DIGITS; place > firstDigit; place -= GROUP_DIGITS)
+        text.insert(place, separator);
+    return text;
+}
+
+QString formatDENumber(const Value& value) {
+    QString text = value.toString();
+    const QString locale = Localization::currentLocaleId();
+    if (const qsizetype point = text.indexOf('.'); point >= 0 && (locale == u"de_DE" || locale == u"es_ES"))
+        text[point] = ',';
+    return text;
+}
+
+QString formatDate(const QDateTime& date, const QString& pattern) {
+    return date.toLocalTime().toString(pattern);
+}
+
+QString secondTo0M0S(qint64 seconds) {
+    return secondTo0M(seconds) + ':' + secondTo0S(seconds);
+}
+
+QString secondTo0H0M(qint64 seconds) {
+    return QString::number(count(seconds, HOUR)) + ':' + secondTo0M(seconds % HOUR);
+}
+
+QString secondTo0M(qint64 seconds) {
+    return padded(count(seconds, MINUTE));
+}
+
+QString secondTo0S(qint64 seconds) {
+    return padded(count(seconds % MINUTE, 1));
+}
+
+QString secondTo0H0M0S(qint64 seconds) {
+    return padded(count(seconds, HOUR)) + ':' + secondTo0M0S(seconds % HOUR);
+}
+
+} // namespace cardora::Formatter

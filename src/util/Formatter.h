@@ -1,0 +1,34 @@
+#pragma once
+
+#include "platform/core/Value.h"
+
+class QDateTime;
+
+/// Numbers, durations and dates as the player reads them. An amount is a number or a numeric field of a
+/// record; anything else counts as 0.
+namespace cardora::Formatter {
+
+/// 12345 as "12.3K". Texts in the number font take the plain unit tokens: `special` false.
+[[nodiscard]] QString formatBigNumber(const Value& amount, bool special = true);
+
+/// 12345 as "$12.3K", for ordinary text and for the number font.
+[[nodiscard]] QString formatChips(const Value& amount);
+[[nodiscard]] QString formatChipsForNumberFont(const Value& amount);
+
+/// 1234567 as "1,234,567".
+[[nodiscard]] QString formatNumberWithSplit(const Value& amount);
+
+/// The value's text, with a decimal comma in the locales that write one.
+[[nodiscard]] QString formatDENumber(const Value& value);
+
+/// In local time; empty for an invalid date or an empty pattern.
+[[nodiscard]] QString formatDate(const QDateTime& date, const QString& pattern = "yyyy-MM-dd");
+
+/// Clock texts, shown here for 3725 seconds. A negative count reads as 0.
+[[nodiscard]] QString secondTo0M0S(qint64 seconds);   ///< "62:05"
+[[nodiscard]] QString secondTo0H0M(qint64 seconds);   ///< "1:02"
+[[nodiscard]] QString secondTo0M(qint64 seconds);     ///< "62"
+[[nodiscard]] QString secondTo0S(qint64 seconds);     ///< "05"
+[[nodiscard]] QString secondTo0H0M0S(qint64 seconds); ///< "01:02:05"
+
+} // namespace cardora::Formatter
