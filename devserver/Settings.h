@@ -1,0 +1,41 @@
+#pragma once
+
+#include <QString>
+
+#include <cstdint>
+#include <functional>
+
+namespace cardora::devserver {
+
+inline constexpr QLatin1String HOST{"127.0.0.1"};
+
+/// The servers behind the proxy. Their ports appear in hop packets only and are never opened.
+inline constexpr int ROOM_PORT = 8481;
+inline constexpr int BROADCAST_PORT = 8482;
+inline constexpr int SLOT_PORT = 8483;
+
+enum class ProxyForm { Tokens, Plain };
+
+struct Settings {
+    int httpPort = 8470;
+    int proxyPort = 8471;
+    int spareProxyPort = 8472;
+    std::uint32_t seed = 1;
+    /// How the login reply names the proxy.
+    ProxyForm proxyForm = ProxyForm::Tokens;
+    /// Whether bots chat and emote now and then.
+    bool isLively = false;
+    bool keepsJournal = true;
+    /// The one e-mail account that exists from the start.
+    QString email = "an@cardora.example";
+    QString password = "cardora123";
+    /// Takes a line for each request.
+    std::function<void(const QString&)> log{};
+
+    /// The address of a path on the web server.
+    [[nodiscard]] QString address(const QString& path = {}) const {
+        return QStringLiteral("http://%1:%2/").arg(HOST).arg(httpPort) + path;
+    }
+};
+
+} // namespace cardora::devserver

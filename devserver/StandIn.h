@@ -1,0 +1,86 @@
+#pragma once
+
+#include "devserver/control/Journal.h"
+#include "devserver/control/Overrides.h"
+#include "devserver/http/Site.h"
+#include "devserver/links/Proxy.h"
+#include "devserver/room/Table.h"
+
+namespace cardora::devserver {
+
+/// A bot at a staged table.
+struct Opponent {
+    int seat = 0;
+    /// Half the largest buy-in when 0. It need not be within the table's limits.
+    Chips chips = 0;
+    /// Its moves, turn after turn and hand after hand; after them it checks or calls.
+    std::deque<Move> moves{};
+    /// A made-up name when empty.
+    QString nick{};
+};
+
+/// A table set up for a test.
+struct Stage {
+    TableRules rules{.waitsForPerson = true};
+    std::vector<Opponent> opponents{{.seat = 1}, {.seat = 2}};
+    /// The scripts of its first hands.
+    std::vector<Deal> deals{};
+};
+
+/// All the game's servers without their sockets: requests, bytes and clock ticks go in, replies and bytes
+/// come out. Its callbacks run inside its own calls and must not call back into it.
+class StandIn {
+public:
+    explicit StandIn(Settings settings = {});
+
+    // What a transport drives.
+
+    /// `onReply` is called at once, from a later `advance`, or never.
+    void request(const HttpRequest& request, std::function<void(const HttpReply&)> onReply);
+    /// Null when nothing listens there. The client ends the connection with its `hangUp`.
+    [[nodiscard]] ConnectionRef connect(const QString& host, int port, Peer peer);
+    void receive(const ConnectionRef& connection, const QByteArray& bytes) {
+        _proxy.receive(connection, bytes);
+    }
+    void advance(Duration step) { _world.scheduler.advance(step); }
+
+    // What a test controls.
+
+    [[nodiscard]] World& world() { return _world; }
+    [[nodiscard]] Site& site() { return _site; }
+    [[nodiscard]] Journal& journal() { return _journal; }
+    /// The account that logged in last; before any login, the one that the first guest will get.
+    [[nodiscard]] Account& player() { return *_world.player; }
+
+    /// Changes a field of the next login reply. An absent value removes the field.
+    void nextLogin(const QString& field, const Value& value) { _site.nextLoginField(field, value); }
+    /// Makes a table that every request for a quick seat gets from now on.
+    Table& stage(const Stage& stage = {});
+
+    /// Overrides "mod/act", a path such as "mobile.php", or "*" for every request.
+    Override& on(const QString& operation) { return _overrides.add(operation); }
+    Override& on(Link link, int command) { return on(commandName(link, command)); }
+    void restore(const QString& operation) { _overrides.remove(operation); }
+    void restore(Link link, int command) { restore(commandName(link, command)); }
+    void restoreAll() { _overrides.clear(); }
+
+    /// Sends a packet on every connection to one server.
+    void push(Link link, const Packet& packet);
+    /// Closes every connection to one server.
+    void drop(Link link);
+    [[nodiscard]] bool isConnected(Link link) const { return !_proxy.connections(link).empty(); }
+    /// Whether one of the proxy's two ports takes new connections.
+    void setListening(int port, bool isListening);
+
+private:
+    [[nodiscard]] std::optional<HttpReply> answer(const Form& form, const Override& override);
+
+    World _world;
+    Journal _journal;
+    Overrides _overrides;
+    Site _site;
+    Proxy _proxy;
+    std::map<int, bool> _isListening;
+};
+
+} // namespace cardora::devserver

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <any>
+#include <map>
+#include <typeindex>
+
+namespace cardora::devserver {
+
+/// Holds one value of any type, made on first use, so that a feature keeps its state in its own file.
+class FeatureState {
+public:
+    template <typename State>
+    State& get() {
+        std::any& slot = _slots[typeid(State)];
+        return slot.has_value() ? std::any_cast<State&>(slot) : slot.emplace<State>();
+    }
+
+private:
+    std::map<std::type_index, std::any> _slots;
+};
+
+} // namespace cardora::devserver

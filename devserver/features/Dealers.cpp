@@ -1,0 +1,50 @@
+#include "devserver/http/Site.h"
+
+#include <algorithm>
+
+namespace cardora::devserver {
+
+namespace {
+
+struct Dealer {
+    int id;
+    const char* name;
+    const char* description;
+};
+
+constexpr auto DEALERS = std::to_array<Dealer>({
+    {6, "Ngọc Lan", "Dịu dàng và luôn mang lại may mắn."},
+    {2, "Thu Hà", "Chia bài nhanh, nụ cười tỏa nắng."},
+    {3, "Mỹ Linh", "Điềm tĩnh trong mọi ván bài lớn."},
+    {4, "Bảo Trâm", "Vui tính, thích những cú lật ngược."},
+    {5, "Minh Quân", "Lịch lãm với mười năm kinh nghiệm."},
+});
+
+Value dealerList() {
+    Value list = Value::array();
+    for (const Dealer& dealer : DEALERS) {
+        list.append(Value::object({{"heguan_id", dealer.id},
+                                   {"heguan_name", dealer.name},
+                                   {"heguan_desc", dealer.description},
+                                   {"heguan_price", 0}}));
+    }
+    return list;
+}
+
+Value chooseDealer(const Call& call) {
+    const int id = call.form.integer("deingerId");
+    if (std::ranges::count(DEALERS, id, &Dealer::id) == 0) {
+        return -1;
+    }
+    call.account.dealerId = id;
+    return 0;
+}
+
+} // namespace
+
+void addDealers(Site& site) {
+    site.constant("changeDeinger/DeingerList", dealerList());
+    site.operation("changeDeinger/signChange", chooseDealer);
+}
+
+} // namespace cardora::devserver

@@ -1,0 +1,81 @@
+#include "devserver/http/Site.h"
+#include "devserver/room/Table.h"
+#include "devserver/world/Levels.h"
+#include "devserver/world/Population.h"
+
+#include <algorithm>
+
+namespace cardora::devserver {
+
+namespace {
+
+constexpr int KICKED = 1;
+constexpr int CANNOT_KICK = -3;
+
+Value describePlayer(const Call& call) {
+    World& world = call.world;
+    const Account* shown = world.account(call.form.integer("puid"));
+    if (!shown) {
+        return "";
+    }
+    const Chips balance = world.balance(*shown);
+    const auto isRicher = [&](const auto& entry) { return world.balance(entry.second) > balance; };
+    return Value::object({
+        {"uid", shown->uid},
+        {"nick", shown->nick},
+        {"level", levelOf(shown->experience)},
+        {"money", balance},
+        {"win", shown->wins},
+        {"lose", shown->losses},
+        {"rankMoney", std::ranges::count_if(world.accounts(), isRicher) + 1},
+    });
+}
+
+Value keepRecords(const Call& call) {
+    Account& account = call.account;
+    if (call.form.has("bestpoker")) {
+        account.bestHand = call.form.text("bestpoker");
+    }
+    account.biggestWin = std::max<Chips>(account.biggestWin, call.form.number("maxaward"));
+    account.mostMoney = std::max<Chips>(account.mostMoney, call.form.number("maxmoney"));
+    return result(0);
+}
+
+Value addFriend(const Call& call) {
+    Account* other = call.world.account(call.form.integer("fuid"));
+    if (!other || other == &call.account) {
+        return 0;
+    }
+    befriend(call.account, *other);
+    return 1;
+}
+
+Value inviteOfflineFriend(const Call& call) {
+    return result(call.account.friends.contains(call.form.integer("fuid")) ? 0 : -1);
+}
+
+Value kick(const Call& call) {
+    Table* table = call.world.table(call.account.lastTableId);
+    const Uid target = call.form.integer("puid");
+    if (!table || table->rules.owner != call.account.uid || target == call.account.uid ||
+        !table->seatOf(target)) {
+        return result(CANNOT_KICK);
+    }
+    table->kick(target);
+    return result(KICKED);
+}
+
+} // namespace
+
+void addTableServices(Site& site) {
+    site.operation("user/othermain", describePlayer);
+    site.operation("user/setMostStat", keepRecords);
+    site.operation("friend/setPoker", addFriend);
+    site.operation("invite/friend", inviteOfflineFriend);
+    site.operation("mobilePrivateRoom/kick", kick);
+    site.constant("match/reward", Value::object({{"desc", "10M Chip"}}));
+    site.constant("match/email", 1);
+    site.constant("tiger/reward", result(0));
+}
+
+} // namespace cardora::devserver

@@ -1,0 +1,277 @@
+#include "devserver/room/Croupier.h"
+
+#include "devserver/poker/Bot.h"
+#include "devserver/poker/Deck.h"
+#include "devserver/poker/Pots.h"
+#include "devserver/room/Chatter.h"
+#include "devserver/room/Table.h"
+#include "devserver/room/TablePackets.h"
+#include "devserver/world/World.h"
+
+#include <algorithm>
+#include <utility>
+
+namespace cardora::devserver {
+
+namespace {
+
+constexpr Duration BEFORE_FIRST_HAND = 2s;
+constexpr Duration DEAL_PER_PLAYER = 200ms;
+constexpr Duration BEAT = 600ms;
+constexpr Duration GATHERING = 1500ms;
+/// Added to a turn, so that the client's countdown ends first.
+constexpr Duration GRACE = 1s;
+constexpr Duration SCRIPTED_THINKING = 1s;
+constexpr int QUICKEST_THINKING_MS = 700;
+constexpr int SLOWEST_THINKING_MS = 2600;
+constexpr Duration SHOWING_A_POT = 2s;
+constexpr Duration CLEARING = 2500ms;
+/// How long the client runs the board out, by the street of the all-in.
+constexpr std::array<Duration, 3> RUN_OUTS{7500ms, 5500ms, 3000ms};
+
+constexpr int BOARD_SIZE = 5;
+constexpr int WINNER_EXPERIENCE = 4;
+constexpr int SHOWDOWN_EXPERIENCE = 1;
+
+std::string scriptedCards(const Deal& deal, const Seat& seat) {
+    if (deal.seats.contains(seat.id)) {
+        return deal.seats.at(seat.id);
+    }
+    return seat.account->isBot ? std::string() : deal.player;
+}
+
+/// Gives each seat its hole cards, and returns the board.
+Cards dealCards(const Deal& deal, const std::vector<Seat*>& seats, Chance& chance) {
+    Deck deck(chance);
+    Cards board = deck.take(deal.board);
+    std::map<Seat*, Cards> holes;
+    for (Seat* seat : seats) {
+        holes[seat] = deck.take(scriptedCards(deal, *seat));
+    }
+    for (Seat* seat : seats) {
+        Cards& cards = holes[seat];
+        deck.fill(cards, seat->cards.size());
+        seat->cards = {cards[0], cards[1]};
+    }
+    deck.fill(board, BOARD_SIZE);
+    return board;
+}
+
+/// Charges the tickets of this hand, and returns what to tell the table once the hand has begun.
+std::vector<Packet> sellLottoTickets(Table& table, const std::vector<Seat*>& seats) {
+    std::vector<Packet> receipts;
+    const Chips price = table.rules.lottoPrice();
+    for (Seat* seat : seats) {
+        if (seat->lotto != Lotto::None && seat->chips <= price) {
+            seat->lotto = Lotto::None;
+            table.send(seat->account->uid,
+                       Packet(RoomMessage::LOTTO_REFUSED).i16(Refusal::TOO_FEW_CHIPS_FOR_LOTTO));
+        } else if (seat->lotto != Lotto::None) {
+            seat->lotto = seat->lotto == Lotto::EveryHand ? Lotto::EveryHand : Lotto::None;
+            seat->chips -= price;
+            table.world().takings += price;
+            receipts.push_back(
+                Packet(RoomMessage::LOTTO_BOUGHT).i8(seat->id).i32(seat->account->uid).i64(seat->chips));
+        }
+    }
+    return receipts;
+}
+
+/// Pays the pots, and returns the experience that each seat has earned.
+ExperienceBySeat payOut(Table& table, const Hand& hand, const std::vector<Payout>& payouts) {
+    ExperienceBySeat experience{};
+    for (const Player& player : hand.players()) {
+        experience[player.seat] = player.isLive() ? SHOWDOWN_EXPERIENCE : 0;
+    }
+    for (const Payout& payout : payouts) {
+        for (const Winner& winner : payout.winners) {
+            table.seat(winner.seat)->chips += winner.prize;
+        }
+    }
+    for (const Winner& winner : payouts.front().winners) {
+        experience[winner.seat] = WINNER_EXPERIENCE;
+    }
+    for (Seat* seat : table.seats()) {
+        if (std::exchange(seat->isInHand, false)) {
+            ++(experience[seat->id] == WINNER_EXPERIENCE ? seat->account->wins : seat->account->losses);
+            table.world().addExperience(*seat->account, experience[seat->id]);
+        }
+    }
+    return experience;
+}
+
+} // namespace
+
+std::optional<Turn> Croupier::turn() const {
+    return _isTurnCalled ? _hand->turn() : std::nullopt;
+}
+
+void Croupier::wake() {
+    if (!_nextStep.isSet() && _table.isWatched() && !readySeats().empty()) {
+        next(BEFORE_FIRST_HAND, [this] { startHand(); });
+    }
+}
+
+void Croupier::play(Seat& seat, Move move) {
+    if (const auto called = turn(); called && called->seat == seat.id) {
+        _hand->act(move);
+        announce(_hand->player(seat.id));
+        callTurn();
+    }
+}
+
+void Croupier::release(Seat& seat) {
+    if (!seat.isInHand || !_hand->player(seat.id).isLive()) {
+        return;
+    }
+    if (_hand->liveCount() == 1) {
+        closeRound(); // The others have folded: the pot leaves with its winner.
+        return;
+    }
+    _hand->forfeit(seat.id);
+    announce(_hand->player(seat.id));
+    // Any action stops the client's countdown, so a turn in progress is called again.
+    if (_isTurnCalled) {
+        callTurn();
+    }
+}
+
+void Croupier::changeStack(const Seat& seat, Chips change) {
+    if (seat.isInHand) {
+        _hand->changeStack(seat.id, change);
+    }
+}
+
+void Croupier::next(Duration delay, std::function<void()> step) {
+    _nextStep.set(_table.world().scheduler, delay, std::move(step));
+}
+
+/// Those who play the next hand; nobody when no hand can be played.
+std::vector<Seat*> Croupier::readySeats() const {
+    std::vector<Seat*> seats = _table.seats();
+    std::erase_if(seats, [](const Seat* seat) { return seat->isAway() || seat->chips == 0; });
+    const bool hasPerson = std::ranges::any_of(seats, [](const Seat* seat) { return !seat->account->isBot; });
+    if (seats.size() < 2 || (_table.rules.waitsForPerson && !hasPerson)) {
+        seats.clear();
+    }
+    return seats;
+}
+
+void Croupier::startHand() {
+    _table.tidySeats();
+    const std::vector<Seat*> seats = readySeats();
+    if (seats.empty() || !_table.isWatched()) {
+        return;
+    }
+    Deal deal;
+    if (!_deals.empty()) {
+        deal = _deals.front();
+        _deals.pop_front();
+    }
+    ++_handNumber;
+    moveButton(seats, deal.button);
+    const std::vector<Packet> receipts = sellLottoTickets(_table, seats);
+    const Cards board = dealCards(deal, seats, _table.world().chance);
+
+    std::vector<Player> players;
+    for (Seat* seat : seats) {
+        seat->isInHand = true;
+        players.push_back({.seat = seat->id, .stack = seat->chips, .cards = seat->cards});
+    }
+    _table.sendToEach([&](const Account& viewer) { return handStartPacket(_table, seats, viewer); });
+    std::ranges::for_each(receipts, [this](const Packet& receipt) { _table.sendToAll(receipt); });
+
+    _hand.emplace(players, _button, _table.rules.smallBlind, board);
+    announce(_hand->smallBlind());
+    announce(_hand->bigBlind());
+    next(DEAL_PER_PLAYER * std::ssize(seats) + BEAT, [this] { callTurn(); });
+}
+
+void Croupier::moveButton(const std::vector<Seat*>& seats, std::optional<int> wanted) {
+    const auto following = std::ranges::lower_bound(seats, wanted.value_or(_button + 1), {}, &Seat::id);
+    _button = (following == seats.end() ? seats.front() : *following)->id;
+}
+
+void Croupier::announce(const Player& player) {
+    _table.seat(player.seat)->chips = player.stack;
+    _table.sendToAll(
+        Packet(RoomMessage::ACTION).i8(player.seat).i8(static_cast<int>(player.action)).i64(player.bet));
+}
+
+void Croupier::callTurn() {
+    const std::optional<Turn> due = _hand->turn();
+    _isTurnCalled = due.has_value();
+    if (!due) {
+        next(BEAT, [this] { closeRound(); });
+        return;
+    }
+    _table.sendToAll(Packet(RoomMessage::TO_ACT).append(turnFields(*due)));
+
+    Seat& seat = *_table.seat(due->seat);
+    if (seat.isAway()) {
+        next(BEAT, [this, &seat] { play(seat, Move::check()); });
+    } else if (!seat.account->isBot) {
+        next(_table.rules.turnTime + GRACE, [this, &seat] { timeOut(seat); });
+    } else {
+        const Duration thinking(_table.world().chance.between(QUICKEST_THINKING_MS, SLOWEST_THINKING_MS));
+        next(seat.isScripted ? SCRIPTED_THINKING : thinking, [this, &seat] { playBot(seat); });
+    }
+}
+
+void Croupier::playBot(Seat& seat) {
+    Move move = Move::call();
+    if (!seat.moves.empty()) {
+        move = seat.moves.front();
+        seat.moves.pop_front();
+    } else if (!seat.isScripted) {
+        move = chooseBotMove(*_hand, 2 * _table.rules.smallBlind, _table.world().chance);
+    }
+    if (move.kind == Move::Kind::Stall) {
+        next(_table.rules.turnTime, [this, &seat] { timeOut(seat); });
+    } else {
+        play(seat, move);
+    }
+}
+
+void Croupier::timeOut(Seat& seat) {
+    play(seat, Move::check());
+    _table.markAway(seat);
+}
+
+void Croupier::closeRound() {
+    _isTurnCalled = false;
+    _hand->gatherBets();
+    _table.sendToAll(Packet(RoomMessage::POTS).append(potFields(potsOf(*_hand))));
+
+    if (_hand->liveCount() == 1 || _hand->street() == Street::River) {
+        finishHand({});
+    } else if (_hand->isBettingOver()) {
+        const Duration runOut = RUN_OUTS[static_cast<int>(_hand->street()) - 1];
+        _table.sendToAll(Packet(RoomMessage::ALL_IN));
+        while (_hand->street() != Street::River) {
+            dealStreet();
+        }
+        finishHand(runOut);
+    } else {
+        dealStreet();
+        next(GATHERING, [this] { callTurn(); });
+    }
+}
+
+void Croupier::dealStreet() {
+    _hand->dealNextStreet();
+    _table.sendToAll(streetPacket(*_hand));
+}
+
+void Croupier::finishHand(Duration runOut) {
+    const Hand hand = *std::exchange(_hand, std::nullopt);
+    const std::vector<Payout> payouts = payoutsOf(hand);
+    const ExperienceBySeat experience = payOut(_table, hand, payouts);
+    _table.sendToAll(gameOverPacket(_table, hand, payouts, experience));
+
+    const Duration showing = runOut + SHOWING_A_POT * std::ssize(payouts);
+    next(_table.rules.pause.value_or(showing + CLEARING), [this] { startHand(); });
+    chatAboutHand(_table, payouts.front().winners.front().seat, showing);
+}
+
+} // namespace cardora::devserver

@@ -1,0 +1,190 @@
+#include "devserver/room/Table.h"
+
+#include "devserver/room/TablePackets.h"
+#include "devserver/world/World.h"
+
+#include <utility>
+
+namespace cardora::devserver {
+
+namespace {
+
+constexpr std::chrono::seconds LONGEST_ABSENCE{300};
+constexpr Chips RELIEF = MILLION;
+constexpr int MOST_RELIEFS = 3;
+
+} // namespace
+
+Table::Table(World& world, int id, TableRules rules)
+    : rules(std::move(rules)), _world(world), _id(id), _croupier(*this) {}
+
+Seat* Table::seat(int id) {
+    const auto found = _seats.find(id);
+    return found == _seats.end() ? nullptr : &found->second;
+}
+
+Seat* Table::seatOf(Uid uid) {
+    for (auto& [id, seat] : _seats) {
+        if (seat.account->uid == uid) {
+            return &seat;
+        }
+    }
+    return nullptr;
+}
+
+std::vector<Seat*> Table::seats() {
+    std::vector<Seat*> taken;
+    for (auto& [id, seat] : _seats) {
+        taken.push_back(&seat);
+    }
+    return taken;
+}
+
+void Table::admit(const ConnectionRef& connection) {
+    Account& account = *_world.account(connection->uid);
+    if (const ConnectionRef earlier = std::exchange(_viewers[account.uid], connection)) {
+        earlier->send(Packet(RoomMessage::LOGIN_REFUSED).i16(Refusal::LOGGED_IN_ELSEWHERE));
+        earlier->close();
+    }
+    account.lastTableId = _id;
+    connection->send(snapshotPacket(*this, account));
+    connection->send(extraInfoPacket(*this, account));
+    connection->send(Packet(RoomMessage::OWNER).i32(rules.owner));
+    if (Seat* own = seatOf(account.uid)) {
+        markBack(*own);
+    }
+    _croupier.wake();
+}
+
+void Table::dismiss(Uid uid) {
+    if (Seat* own = seatOf(uid)) {
+        stand(*own);
+    }
+    if (const auto viewer = _viewers.extract(uid)) {
+        viewer.mapped()->close();
+    }
+}
+
+void Table::kick(Uid uid) {
+    banned.insert(uid);
+    if (Seat* own = seatOf(uid)) {
+        stand(*own);
+    }
+    send(uid, Packet(RoomMessage::KICKED));
+    send(uid, Packet(RoomMessage::REMOVED));
+    dismiss(uid);
+}
+
+bool Table::isWatched() {
+    std::erase_if(_viewers, [](const auto& viewer) { return !viewer.second->isOpen(); });
+    return !_viewers.empty();
+}
+
+void Table::send(Uid uid, const Packet& packet) const {
+    if (const auto viewer = _viewers.find(uid); viewer != _viewers.end()) {
+        viewer->second->send(packet);
+    }
+}
+
+void Table::sendToAll(const Packet& packet) const {
+    for (const auto& [uid, connection] : _viewers) {
+        connection->send(packet);
+    }
+}
+
+void Table::sendToEach(const std::function<Packet(const Account&)>& packetFor) const {
+    for (const auto& [uid, connection] : _viewers) {
+        connection->send(packetFor(*_world.account(uid)));
+    }
+}
+
+std::optional<int> Table::sitDown(Account& account, int seatId, Chips chips) {
+    if (const auto refusal = refusalOf(account, seatId, chips)) {
+        return refusal;
+    }
+    account.tableId = _id;
+    buyIn(_seats[seatId] = Seat{.id = seatId, .account = &account, .buyIn = chips}, chips);
+    _croupier.wake();
+    return std::nullopt;
+}
+
+void Table::stand(Seat& seat) {
+    _croupier.release(seat);
+    Account& account = *seat.account;
+    const int seatId = seat.id;
+    account.money += seat.chips;
+    account.tableId = 0;
+    _seats.erase(seatId);
+    sendToAll(Packet(RoomMessage::STOOD_UP).i8(seatId).i64(account.money));
+
+    const auto viewer = _viewers.find(account.uid);
+    if (viewer != _viewers.end() && viewer->second->isOpen()) {
+        grantRelief(account);
+    } else {
+        _world.pushBalance(account);
+    }
+}
+
+void Table::changeChips(Seat& seat, Chips change) {
+    seat.chips += change;
+    _croupier.changeStack(seat, change);
+}
+
+void Table::markAway(Seat& seat) {
+    if (!seat.isAway()) {
+        seat.away.set(_world.scheduler, LONGEST_ABSENCE, [this, &seat] { stand(seat); });
+        sendToAll(Packet(RoomMessage::AWAY).i8(seat.id).i32(LONGEST_ABSENCE.count()));
+    }
+}
+
+void Table::markBack(Seat& seat) {
+    seat.away.cancel();
+    _croupier.wake();
+}
+
+void Table::tidySeats() {
+    for (Seat* seat : seats()) {
+        const bool isBroke = seat->chips == 0;
+        const bool canRefill = seat->buysInAgain && seat->account->money >= rules.minBuyIn();
+        if (seat->standsAfterHand || (isBroke && !canRefill)) {
+            stand(*seat);
+        } else if (isBroke) {
+            buyIn(*seat, std::min(seat->buyIn, seat->account->money));
+        }
+    }
+}
+
+std::optional<int> Table::refusalOf(const Account& account, int seatId, Chips chips) const {
+    if (account.tableId != 0) {
+        return Refusal::ALREADY_SEATED;
+    }
+    if (seatId < 0 || seatId >= rules.seats) {
+        return Refusal::NO_SUCH_SEAT;
+    }
+    if (_seats.contains(seatId)) {
+        return Refusal::SEAT_TAKEN;
+    }
+    if (chips < rules.minBuyIn() || chips > account.money) {
+        return Refusal::BAD_BUY_IN;
+    }
+    if (chips > rules.maxBuyIn()) {
+        return Refusal::BUY_IN_TOO_LARGE;
+    }
+    return std::nullopt;
+}
+
+void Table::buyIn(Seat& seat, Chips chips) {
+    seat.account->money -= chips;
+    seat.chips += chips;
+    sendToAll(sitDownPacket(seat));
+}
+
+void Table::grantRelief(Account& account) {
+    if (account.money + account.bank < LOWEST_BUY_IN && account.reliefs < MOST_RELIEFS) {
+        account.money += RELIEF;
+        _world.takings -= RELIEF;
+        send(account.uid, Packet(RoomMessage::RELIEF).i8(++account.reliefs).i64(RELIEF));
+    }
+}
+
+} // namespace cardora::devserver

@@ -1,0 +1,69 @@
+#pragma once
+
+#include "devserver/room/Croupier.h"
+#include "devserver/room/Seat.h"
+#include "devserver/room/TableRules.h"
+#include "devserver/wire/Connection.h"
+
+#include <set>
+
+namespace cardora::devserver {
+
+class World;
+
+/// One cash table: who sits at it, who watches it, and the chips that come and go between hands.
+/// Its croupier plays the hands, and only while somebody is there to see them.
+class Table {
+public:
+    Table(World& world, int id, TableRules rules);
+    Table(const Table&) = delete;
+
+    TableRules rules;
+    /// Those whom the owner has thrown out.
+    std::set<Uid> banned;
+
+    [[nodiscard]] int id() const { return _id; }
+    [[nodiscard]] World& world() const { return _world; }
+    [[nodiscard]] Croupier& croupier() { return _croupier; }
+
+    /// Null for an empty seat and for an id that is no seat.
+    [[nodiscard]] Seat* seat(int id);
+    [[nodiscard]] Seat* seatOf(Uid uid);
+    /// The taken seats, in order.
+    [[nodiscard]] std::vector<Seat*> seats();
+    [[nodiscard]] int playerCount() const { return static_cast<int>(_seats.size()); }
+    [[nodiscard]] bool hasFreeSeat() const { return playerCount() < rules.seats; }
+
+    /// Shows the table to a logged-in link, in place of the account's earlier one.
+    void admit(const ConnectionRef& connection);
+    /// Stands the account up and closes its link.
+    void dismiss(Uid uid);
+    void kick(Uid uid);
+    [[nodiscard]] bool isWatched();
+
+    void send(Uid uid, const Packet& packet) const;
+    void sendToAll(const Packet& packet) const;
+    void sendToEach(const std::function<Packet(const Account&)>& packetFor) const;
+
+    /// Gives the code of the refusal, if any.
+    std::optional<int> sitDown(Account& account, int seatId, Chips buyIn);
+    void stand(Seat& seat);
+    void changeChips(Seat& seat, Chips change);
+    void markAway(Seat& seat);
+    void markBack(Seat& seat);
+    /// Between hands: stands up those who asked for it, and refills or stands up those without chips.
+    void tidySeats();
+
+private:
+    [[nodiscard]] std::optional<int> refusalOf(const Account& account, int seatId, Chips buyIn) const;
+    void buyIn(Seat& seat, Chips chips);
+    void grantRelief(Account& account);
+
+    World& _world;
+    int _id;
+    std::map<int, Seat> _seats;
+    std::map<Uid, ConnectionRef> _viewers;
+    Croupier _croupier;
+};
+
+} // namespace cardora::devserver

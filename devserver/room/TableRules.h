@@ -1,0 +1,37 @@
+#pragma once
+
+#include "devserver/world/Stakes.h"
+
+#include <QString>
+
+#include <optional>
+
+namespace cardora::devserver {
+
+struct TableRules {
+    static constexpr int NORMAL = 1;
+    static constexpr int FAST = 2;
+
+    int seats = 5;
+    Chips smallBlind = 50'000;
+    Field field = Field::Primary;
+    int flag = NORMAL;
+    /// The largest buy-in as a multiple of the smallest.
+    int buyInRatio = 20;
+    Duration turnTime = std::chrono::seconds(20);
+    /// From a hand's end to the next one's start. Without it, as long as the client takes to show the result.
+    std::optional<Duration> pause{};
+    /// No hand starts while only bots are seated.
+    bool waitsForPerson = false;
+    Chips emotePrice = 0;
+    /// The owner and the password of a private table.
+    Uid owner = 0;
+    QString password{};
+
+    [[nodiscard]] Chips minBuyIn() const { return smallBlind * SMALL_BLINDS_IN_MIN_BUY_IN; }
+    [[nodiscard]] Chips maxBuyIn() const { return minBuyIn() * buyInRatio; }
+    [[nodiscard]] Chips dealerTip() const { return smallBlind; }
+    [[nodiscard]] Chips lottoPrice() const { return smallBlind; }
+};
+
+} // namespace cardora::devserver

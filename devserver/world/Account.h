@@ -1,0 +1,86 @@
+#pragma once
+
+#include "devserver/base/FeatureState.h"
+#include "devserver/base/Units.h"
+
+#include <QString>
+
+#include <set>
+#include <vector>
+
+namespace cardora::devserver {
+
+/// The kinds of prop that an account can own.
+namespace Prop {
+inline constexpr int THROWABLE = 2;
+inline constexpr int DOUBLE_EXPERIENCE = 3;
+inline constexpr int SMALL_LOUDSPEAKER = 30;
+inline constexpr int BIG_LOUDSPEAKER = 32;
+} // namespace Prop
+
+struct Keys {
+    QString mtkey{};
+    QString skey{};
+
+    bool operator==(const Keys&) const = default;
+};
+
+/// A person or a bot. What only one feature needs goes into `state`, not here.
+struct Account {
+    Uid uid = 0;
+    bool isBot = false;
+    QString nick{};
+    bool isMale = true;
+    /// The number of a built-in face, or the address of a photo.
+    QString picture = "1";
+    QString hometown{};
+
+    /// The chips in hand, without those at a table.
+    Chips money = 0;
+    Chips bank = 0;
+    int mirrun = 0;
+    int score = 0;
+    int vip = 0;
+    int giftId = 0;
+    int dealerId = 6;
+    std::map<int, int> props{};
+
+    int experience = 0;
+    int wins = 0;
+    int losses = 0;
+    QString bestHand{};
+    Chips biggestWin = 0;
+    Chips mostMoney = 0;
+    int reliefs = 0;
+
+    std::set<Uid> friends{};
+    /// For a bot that sits at no table: 0 while it counts as online.
+    int daysOffline = 0;
+    /// Where it has a seat; 0 for nowhere.
+    int tableId = 0;
+    int lastTableId = 0;
+
+    /// The device or the social-network token that logs in to it.
+    QString identity{};
+    QString email{};
+    QString passwordDigest{};
+    int logins = 0;
+    Keys keys{};
+    std::vector<Keys> outdatedKeys{};
+
+    FeatureState state{};
+
+    [[nodiscard]] QString gender() const { return isMale ? "m" : "f"; }
+    [[nodiscard]] bool holdsKey(const QString& mtkey) const {
+        return !mtkey.isEmpty() && mtkey == keys.mtkey;
+    }
+
+    /// Uses one up; false when there is none.
+    bool spendProp(int kind) {
+        const bool owns = props[kind] > 0;
+        props[kind] -= owns ? 1 : 0;
+        return owns;
+    }
+};
+
+} // namespace cardora::devserver

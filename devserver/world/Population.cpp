@@ -1,0 +1,142 @@
+#include "devserver/world/Population.h"
+
+#include "devserver/room/Table.h"
+#include "devserver/world/World.h"
+#include "platform/core/Digest.h"
+
+namespace cardora::devserver {
+
+namespace {
+
+constexpr std::array MALE_NAMES{"Minh", "Tuấn", "Hùng", "Dũng", "Quân",  "Long", "Khoa",
+                                "Nam",  "Phúc", "Bảo",  "Sơn",  "Thắng", "Huy",  "Việt"};
+constexpr std::array MALE_FIRST{"Anh", "Đức", "Quốc", "Hoàng", "Văn", "Gia", "Hữu", "Thành", "Công", "Tiến"};
+constexpr std::array FEMALE_NAMES{"Lan", "Hương", "Linh", "Trang", "Thảo", "Vy",  "Ngân",
+                                  "Hà",  "Yến",   "Nhi",  "Quỳnh", "Châu", "Chi", "Trâm"};
+constexpr std::array FEMALE_FIRST{"Ngọc", "Thu", "Mai", "Thùy", "Kim", "Mỹ", "Bích", "Diệu", "Khánh", "Hồng"};
+constexpr std::array HOMETOWNS{"Hà Nội",  "Sài Gòn",   "Đà Nẵng",   "Huế",
+                               "Cần Thơ", "Hải Phòng", "Nha Trang", "Đà Lạt"};
+constexpr std::array MALE_FACES{1, 3, 5, 7, 9, 11, 13, 15, 17, 19};
+constexpr std::array FEMALE_FACES{2, 4, 6, 8, 10, 12, 14, 16, 18, 20};
+
+constexpr int PHOTO_PERCENT = 12;
+constexpr int VIP_PERCENT = 15;
+constexpr int IDLE_RESIDENTS = 12;
+/// Every so many residents, one is a friend of each newcomer.
+constexpr int SEATED_FRIEND_SPACING = 29;
+constexpr int IDLE_FRIEND_SPACING = 2;
+
+struct TableKind {
+    int seats;
+    bool isFast;
+    int fewestBots;
+    int mostBots;
+};
+
+constexpr auto TABLE_KINDS = std::to_array<TableKind>({
+    {2, false, 1, 1},
+    {5, false, 3, 4},
+    {9, false, 5, 8},
+    {5, true, 2, 4},
+    {9, true, 4, 7},
+});
+constexpr TableKind FULL_TABLE{5, false, 5, 5};
+constexpr Duration FAST_TURN = std::chrono::seconds(10);
+
+void seatBots(World& world, Table& table, int count) {
+    const TableRules& rules = table.rules;
+    while (table.playerCount() < count) {
+        const int seat = world.chance.between(0, rules.seats - 1);
+        if (!table.seat(seat)) {
+            Account& bot = addResident(world, rules.maxBuyIn() * world.chance.between(400, 2400) / 100);
+            table.sitDown(bot, seat, rules.minBuyIn() * world.chance.between(5, 16));
+            table.seat(seat)->buysInAgain = true;
+        }
+    }
+}
+
+void addTable(World& world, Stake stake, TableKind kind) {
+    TableRules rules{.seats = kind.seats, .smallBlind = stake.smallBlind, .field = stake.field};
+    if (kind.isFast) {
+        rules.flag = TableRules::FAST;
+        rules.turnTime = FAST_TURN;
+    }
+    seatBots(world, world.addTable(rules), world.chance.between(kind.fewestBots, kind.mostBots));
+}
+
+void addEmailAccount(World& world) {
+    Account& account = addNewcomer(world);
+    account.nick = "Nguyễn An";
+    account.picture = QString::number(MALE_FACES[2]);
+    account.hometown = HOMETOWNS.front();
+    account.money = 320 * MILLION;
+    account.bank = 150 * MILLION;
+    account.mirrun = 120;
+    account.experience = 2'600;
+    account.wins = 214;
+    account.losses = 498;
+    account.logins = 40;
+    account.email = world.settings.email;
+    account.passwordDigest = md5(world.settings.password);
+}
+
+} // namespace
+
+void populate(World& world) {
+    for (const Stake stake : STAKES) {
+        for (const TableKind kind : TABLE_KINDS) {
+            addTable(world, stake, kind);
+        }
+        if (stake.field == Field::Senior) {
+            addTable(world, stake, FULL_TABLE);
+        }
+    }
+    for (int index = 0; index < IDLE_RESIDENTS; ++index) {
+        Account& resident = addResident(world, world.chance.between(4, 900) * MILLION);
+        resident.daysOffline = std::max(0, index - IDLE_RESIDENTS / 2);
+    }
+    addEmailAccount(world);
+    world.player = &addNewcomer(world);
+}
+
+Account& addResident(World& world, Chips money) {
+    Chance& chance = world.chance;
+    Account& bot = world.addAccount({.isBot = true, .isMale = chance.percent(55), .money = money});
+    bot.nick = QString(chance.oneOf(bot.isMale ? MALE_FIRST : FEMALE_FIRST)) + ' ';
+    bot.nick += chance.oneOf(bot.isMale ? MALE_NAMES : FEMALE_NAMES);
+    bot.picture = chance.percent(PHOTO_PERCENT)
+                      ? world.settings.address(QString("images/photos/%1.png").arg(bot.uid))
+                      : QString::number(chance.oneOf(bot.isMale ? MALE_FACES : FEMALE_FACES));
+    bot.hometown = chance.oneOf(HOMETOWNS);
+    bot.vip = chance.percent(VIP_PERCENT) ? chance.between(1, 4) : 0;
+    bot.wins = chance.between(20, 3'000);
+    bot.losses = bot.wins * chance.between(150, 400) / 100;
+    bot.experience = 4 * bot.wins + bot.losses;
+    bot.score = chance.between(0, 5'000);
+    bot.mostMoney = money + money / 2;
+    bot.biggestWin = money / 5;
+    return bot;
+}
+
+Account& addNewcomer(World& world) {
+    Account& person = world.addAccount({.money = STARTING_CHIPS, .mostMoney = STARTING_CHIPS});
+    person.nick = QString("Khách %1").arg(person.uid % 10'000, 4, 10, QChar('0'));
+    person.picture = QString::number(MALE_FACES.front());
+    person.props = {{Prop::THROWABLE, 20},
+                    {Prop::DOUBLE_EXPERIENCE, 1},
+                    {Prop::SMALL_LOUDSPEAKER, 5},
+                    {Prop::BIG_LOUDSPEAKER, 2}};
+    for (auto& [uid, other] : world.accounts()) {
+        if (other.isBot && uid % (other.tableId != 0 ? SEATED_FRIEND_SPACING : IDLE_FRIEND_SPACING) == 0) {
+            befriend(person, other);
+        }
+    }
+    return person;
+}
+
+void befriend(Account& one, Account& other) {
+    one.friends.insert(other.uid);
+    other.friends.insert(one.uid);
+}
+
+} // namespace cardora::devserver

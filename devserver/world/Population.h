@@ -1,0 +1,20 @@
+#pragma once
+
+#include "devserver/world/Account.h"
+
+namespace cardora::devserver {
+
+class World;
+
+/// Fills an empty world: tables at every stake with bots at them, the e-mail account and the first guest's.
+void populate(World& world);
+
+/// A bot with a name, a face and a past.
+Account& addResident(World& world, Chips money);
+
+/// A new person's account, with chips, props and some friends among the bots.
+Account& addNewcomer(World& world);
+
+void befriend(Account& one, Account& other);
+
+} // namespace cardora::devserver

@@ -1,0 +1,91 @@
+#include "devserver/world/World.h"
+
+#include "devserver/room/Table.h"
+#include "devserver/world/Levels.h"
+#include "platform/core/Value.h"
+
+namespace cardora::devserver {
+
+namespace {
+
+constexpr Uid FIRST_UID = 100'001;
+constexpr int FIRST_TABLE_ID = 1001;
+constexpr int KEY_LENGTH = 32;
+
+QString randomKey(Chance& chance) {
+    QString key;
+    while (key.size() < KEY_LENGTH) {
+        key += QString::number(chance.between(0, 15), 16);
+    }
+    return key;
+}
+
+} // namespace
+
+World::World(Settings settings) : settings(std::move(settings)), chance(this->settings.seed) {}
+
+World::~World() = default;
+
+Account& World::addAccount(Account account) {
+    const Uid uid = FIRST_UID + static_cast<Uid>(_accounts.size());
+    account.uid = uid;
+    return _accounts[uid] = std::move(account);
+}
+
+Account* World::account(Uid uid) {
+    const auto found = _accounts.find(uid);
+    return found == _accounts.end() ? nullptr : &found->second;
+}
+
+Account* World::findAccount(const std::function<bool(const Account&)>& matches) {
+    for (auto& [uid, account] : _accounts) {
+        if (matches(account)) {
+            return &account;
+        }
+    }
+    return nullptr;
+}
+
+void World::renewKeys(Account& account) {
+    if (!account.keys.mtkey.isEmpty()) {
+        account.outdatedKeys.push_back(account.keys);
+    }
+    account.keys = {randomKey(chance), randomKey(chance)};
+}
+
+Table& World::addTable(const TableRules& rules) {
+    const int id = FIRST_TABLE_ID + static_cast<int>(_tables.size());
+    return *_tables.emplace_back(std::make_unique<Table>(*this, id, rules));
+}
+
+Table* World::table(int id) const {
+    const bool exists = id >= FIRST_TABLE_ID && id - FIRST_TABLE_ID < std::ssize(_tables);
+    return exists ? _tables[id - FIRST_TABLE_ID].get() : nullptr;
+}
+
+Chips World::balance(const Account& account) const {
+    Table* seatedAt = table(account.tableId);
+    return account.money + (seatedAt ? seatedAt->seatOf(account.uid)->chips : 0);
+}
+
+void World::changeMoney(Account& account, Chips change) {
+    account.money += change;
+    pushBalance(account);
+}
+
+void World::pushBalance(const Account& account) const {
+    broadcast.tell(account.uid, Push::CHIP_UPDATE,
+                   Value::object({{"money", account.money},
+                                  {"chips", balance(account) - account.money},
+                                  {"mirrun", account.mirrun}}));
+}
+
+void World::addExperience(Account& account, int gain) {
+    const int levelBefore = levelOf(account.experience);
+    account.experience += gain;
+    if (const int level = levelOf(account.experience); level > levelBefore) {
+        broadcast.tell(account.uid, Push::LEVEL_UP, Packet::fields().i32(level));
+    }
+}
+
+} // namespace cardora::devserver

@@ -1,0 +1,58 @@
+#pragma once
+
+#include "devserver/Settings.h"
+#include "devserver/base/Chance.h"
+#include "devserver/base/Scheduler.h"
+#include "devserver/world/Account.h"
+#include "devserver/world/Broadcaster.h"
+
+namespace cardora::devserver {
+
+class Table;
+struct TableRules;
+
+/// Everything that the servers share: accounts, tables, the clock and the dice.
+/// Accounts and tables are never removed, so references to them stay good.
+class World {
+public:
+    explicit World(Settings settings);
+    ~World();
+
+    Settings settings;
+    Scheduler scheduler;
+    Chance chance;
+    Broadcaster broadcast;
+    FeatureState state;
+    /// What the house has taken in at the tables, less the relief that it has paid.
+    Chips takings = 0;
+    /// The account that logged in last; before any login, the one that the first guest will get.
+    Account* player = nullptr;
+    /// The table that every request for a quick seat gets, when set.
+    Table* stagedTable = nullptr;
+
+    /// Gives it the next user id.
+    Account& addAccount(Account account);
+    [[nodiscard]] Account* account(Uid uid);
+    [[nodiscard]] Account* findAccount(const std::function<bool(const Account&)>& matches);
+    [[nodiscard]] std::map<Uid, Account>& accounts() { return _accounts; }
+    void renewKeys(Account& account);
+
+    Table& addTable(const TableRules& rules);
+    [[nodiscard]] Table* table(int id) const;
+    [[nodiscard]] const std::vector<std::unique_ptr<Table>>& tables() const { return _tables; }
+
+    /// The chips in hand and at a table together, which is what the client shows.
+    [[nodiscard]] Chips balance(const Account& account) const;
+    /// Changes the chips in hand and tells the client.
+    void changeMoney(Account& account, Chips change);
+    /// Tells the client its chips and currency.
+    void pushBalance(const Account& account) const;
+    /// Tells the client of a new level, but not of the experience itself.
+    void addExperience(Account& account, int gain);
+
+private:
+    std::map<Uid, Account> _accounts;
+    std::vector<std::unique_ptr<Table>> _tables;
+};
+
+} // namespace cardora::devserver
