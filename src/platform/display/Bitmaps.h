@@ -1,0 +1,27 @@
+#pragma once
+
+#include "platform/display/Color.h"
+
+#include <QImage>
+
+/// Operations on decoded pictures.
+namespace cardora::Bitmaps {
+
+[[nodiscard]] QImage transparent(QSize size);
+
+/// The picture in a format that paints without conversion.
+[[nodiscard]] QImage paintable(QImage image);
+
+/// Smoothly scaled to exactly `size`. A null picture gives a transparent one.
+[[nodiscard]] QImage scaled(const QImage& image, QSize size);
+
+/// Each channel multiplied by the tint's.
+[[nodiscard]] QImage tinted(QImage image, Color tint);
+
+/// Stretched to `size`, with the corners cut to that radius.
+[[nodiscard]] QImage rounded(const QImage& image, QSize size, double radius);
+
+/// Stretched over a disc of that diameter.
+[[nodiscard]] QImage circular(const QImage& image, int diameter);
+
+} // namespace cardora::Bitmaps

@@ -1,0 +1,15 @@
+#pragma once
+
+#include <cstdint>
+
+namespace cardora {
+
+/// A colour as 0xRRGGBB.
+using Color = std::uint32_t;
+
+inline constexpr Color WHITE = 0xFFFFFF;
+inline constexpr Color BLACK = 0x000000;
+
+enum class BlendMode { Normal, Add, Erase };
+
+} // namespace cardora

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "platform/display/DisplayObject.h"
+
+#include <QImage>
+
+namespace cardora {
+
+/// A leaf that paints itself into a picture of its size on the screen, which is then copied 1:1 each frame.
+/// While its scale is changing a picture of the unscaled size is stretched instead.
+class Drawable : public DisplayObject {
+public:
+    void render(Canvas& canvas) override;
+
+protected:
+    /// The local rectangle that the picture covers, when that is not `localBounds`.
+    [[nodiscard]] virtual QRectF paintBounds() const { return localBounds(); }
+
+    /// The content of `paintBounds` in a picture of exactly that many pixels.
+    [[nodiscard]] virtual QImage rasterize(QSize pixels) const = 0;
+
+    /// To be called when the content changes.
+    void invalidateRaster();
+
+    void leaveStage() override;
+
+private:
+    QImage _raster;
+    QSize _lastWanted;
+};
+
+} // namespace cardora

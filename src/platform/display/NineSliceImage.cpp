@@ -1,0 +1,71 @@
+#include "platform/display/NineSliceImage.h"
+
+#include "platform/display/AssetManager.h"
+#include "platform/display/Bitmaps.h"
+#include "platform/display/Texture.h"
+
+#include <QPainter>
+
+#include <algorithm>
+#include <array>
+
+namespace cardora {
+
+namespace {
+
+/// The four lines that bound three slices along one axis.
+using Cuts = std::array<int, 4>;
+
+Cuts sourceCuts(double startFraction, double endFraction, int length) {
+    const int start = std::clamp(qRound(std::clamp(startFraction, 0.0, 1.0) * length), 0, length - 1);
+    const int end = std::clamp(qRound(std::clamp(endFraction, 0.0, 1.0) * length), start + 1, length);
+    return {0, start, end, length};
+}
+
+// The ends keep their size, or share the length between them when it is too short.
+Cuts targetCuts(const Cuts& source, int length) {
+    const int first = source[1];
+    const int last = source[3] - source[2];
+    if (first + last <= length)
+        return {0, first, length - last, length};
+    const int seam = length * first / (first + last);
+    return {0, seam, seam, length};
+}
+
+QRect cell(const Cuts& columns, int column, const Cuts& rows, int row) {
+    return {columns[column], rows[row], columns[column + 1] - columns[column], rows[row + 1] - rows[row]};
+}
+
+} // namespace
+
+NineSliceImage::NineSliceImage(Ref<Texture> texture, const QRectF& center)
+    : ResizableImage(std::move(texture)), _center(center) {}
+
+NineSliceImage::NineSliceImage(const QString& pictureName, const QRectF& center)
+    : NineSliceImage(assets().getTexture(pictureName), center) {}
+
+QImage NineSliceImage::rasterize(QSize pixels) const {
+    const QImage source = textureFor(pixels);
+    const QSizeF design = (texture()->size() / assets().scale()).expandedTo({1, 1});
+    const auto columns =
+        sourceCuts(_center.left() / design.width(), _center.right() / design.width(), source.width());
+    const auto rows =
+        sourceCuts(_center.top() / design.height(), _center.bottom() / design.height(), source.height());
+    const auto targetColumns = targetCuts(columns, pixels.width());
+    const auto targetRows = targetCuts(rows, pixels.height());
+
+    QImage image(pixels, source.format());
+    QPainter painter(&image);
+    painter.setCompositionMode(QPainter::CompositionMode_Source);
+    for (int row = 0; row < 3; ++row) {
+        for (int column = 0; column < 3; ++column) {
+            const QRect from = cell(columns, column, rows, row);
+            const QRect to = cell(targetColumns, column, targetRows, row);
+            if (!to.isEmpty())
+                painter.drawImage(to.topLeft(), Bitmaps::scaled(source.copy(from), to.size()));
+        }
+    }
+    return image;
+}
+
+} // namespace cardora

@@ -1,0 +1,59 @@
+#pragma once
+
+#include "platform/display/DisplayObject.h"
+
+#include <vector>
+
+namespace cardora {
+
+/// A container, which owns its children and draws them in order. Its bounds are those of its children.
+class Sprite : public DisplayObject {
+public:
+    Sprite();
+    ~Sprite() override;
+
+    /// Makes a child and puts it on top: `_title = add<Label>(text, format);`
+    template <class T, class... Args> Ref<T> add(Args&&... args) {
+        auto child = make<T>(std::forward<Args>(args)...);
+        addChild(child);
+        return child;
+    }
+
+    /// Adding an existing child moves it, without notices. The index is held within range.
+    void addChild(const Ref<DisplayObject>& child);
+    void addChildAt(Ref<DisplayObject> child, int index);
+
+    /// Null, and objects that are not children, are ignored.
+    void removeChild(const Ref<DisplayObject>& child);
+    void removeChild(DisplayObject& child);
+    void removeChildren();
+
+    [[nodiscard]] const std::vector<Ref<DisplayObject>>& children() const { return _children; }
+    [[nodiscard]] int numChildren() const { return int(_children.size()); }
+
+    /// Null, or -1, when there is no such child.
+    [[nodiscard]] Ref<DisplayObject> childAt(int index) const;
+    [[nodiscard]] Ref<DisplayObject> childByName(const QString& name) const;
+    [[nodiscard]] int childIndex(const DisplayObject& child) const;
+
+    /// True for this sprite and for its descendants.
+    [[nodiscard]] bool contains(const DisplayObject* object) const;
+    [[nodiscard]] bool contains(const Ref<DisplayObject>& object) const { return contains(object.get()); }
+
+    [[nodiscard]] QRectF localBounds() const override;
+    void render(Canvas& canvas) override;
+
+protected:
+    [[nodiscard]] DisplayObject* hitTestContent(QPointF local) override;
+
+    /// Called after a child came, went or changed its place in the order.
+    virtual void childrenChanged() {}
+
+private:
+    void setOnStage(bool onStage) override;
+    void endCallbacks() override;
+
+    std::vector<Ref<DisplayObject>> _children;
+};
+
+} // namespace cardora

@@ -1,0 +1,65 @@
+#pragma once
+
+#include "platform/display/Sprite.h"
+
+class QImage;
+
+namespace cardora {
+
+class KeyboardFocus;
+class TouchRouter;
+
+/// The root of the display tree, as large as the screen. The window and the tests feed it their input.
+class Stage : public Sprite {
+public:
+    Stage();
+    ~Stage() override;
+
+    Signal<> backPressed;
+    Signal<> menuPressed;
+    Signal<> focusChanged;
+
+    [[nodiscard]] double stageWidth() const { return _size.width(); }
+    [[nodiscard]] double stageHeight() const { return _size.height(); }
+    void setStageSize(QSize size);
+
+    [[nodiscard]] Color color() const { return _color; }
+    void setColor(Color color);
+
+    /// The native layer: drawn above all children, pop-ups included, and asked first about touches.
+    [[nodiscard]] Sprite& overlay() const { return *_overlay; }
+
+    /// The one finger, in stage coordinates.
+    void touch(TouchPhase phase, QPointF position);
+
+    /// Gives the keyboard to an object that implements `KeyboardFocus`, or to nobody.
+    /// A press outside that object takes it away, before the pressed object hears of the press.
+    void setFocus(const Ref<DisplayObject>& object);
+    [[nodiscard]] KeyboardFocus* focus() const;
+
+    /// The screen as it looks now.
+    [[nodiscard]] QImage snapshot();
+
+    [[nodiscard]] bool needsPaint() const { return _needsPaint; }
+    void setNeedsPaint(bool needed = true) { _needsPaint = needed; }
+
+    [[nodiscard]] QRectF localBounds() const override { return {{}, _size}; }
+    void render(Canvas& canvas) override;
+
+protected:
+    [[nodiscard]] DisplayObject* hitTestContent(QPointF local) override;
+
+private:
+    void dropFocusUnlessWithin(const DisplayObject* pressed);
+
+    QSize _size{1280, 720};
+    Color _color = BLACK;
+    bool _needsPaint = true;
+    Ref<Sprite> _overlay;
+    WeakRef<DisplayObject> _focus;
+    std::unique_ptr<TouchRouter> _touches;
+};
+
+[[nodiscard]] Stage& stage();
+
+} // namespace cardora

@@ -1,0 +1,68 @@
+#pragma once
+
+#include "platform/core/Ref.h"
+#include "platform/display/Color.h"
+
+#include <QImage>
+#include <QString>
+
+#include <vector>
+
+namespace cardora {
+
+/// A picture that display objects share. It measures in screen pixels, is decoded when first drawn, and
+/// keeps its scaled and tinted forms while they are in use.
+class Texture {
+public:
+    /// A picture file, or the `region` of its pixels, shown at `size`.
+    Texture(QString name, QString file, QSizeF size, QRect region = {});
+
+    /// Decoded pixels shown at `size`.
+    Texture(QString name, QImage image, QSizeF size);
+    virtual ~Texture();
+
+    /// Decoded pixels, each covering `scale` screen pixels.
+    [[nodiscard]] static Ref<Texture> fromImage(const QImage& image, double scale = 1, const QString& name = {});
+
+    [[nodiscard]] const QString& name() const { return _name; }
+    [[nodiscard]] QSizeF size() const { return _size; }
+    [[nodiscard]] double width() const { return _size.width(); }
+    [[nodiscard]] double height() const { return _size.height(); }
+
+    /// The picture at its full resolution. For a file this decodes it anew.
+    [[nodiscard]] QImage source() const;
+
+    [[nodiscard]] QImage pixels(QSize size, Color tint = WHITE) const;
+
+    /// The picture at the texture's own size.
+    [[nodiscard]] QImage pixels() const;
+
+    /// A part of this texture, given in its own coordinates.
+    [[nodiscard]] Ref<Texture> subTexture(const QRectF& area) const;
+
+    /// Counts changes of the content, which only render textures have.
+    [[nodiscard]] int revision() const { return _revision; }
+
+    /// Frees the large scaled forms that nothing shows any more.
+    void trim() const;
+
+protected:
+    /// The decoded pixels, for changing them.
+    QImage& edit();
+
+private:
+    struct Form {
+        QImage image;
+        Color tint;
+    };
+
+    QString _name;
+    QSizeF _size;
+    QString _file;
+    QRect _region;
+    QImage _image;
+    int _revision = 0;
+    mutable std::vector<Form> _forms;
+};
+
+} // namespace cardora

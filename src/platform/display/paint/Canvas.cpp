@@ -1,0 +1,132 @@
+#include "platform/display/paint/Canvas.h"
+
+#include "platform/display/DisplayObject.h"
+#include "platform/display/paint/Glow.h"
+
+#include <QPainter>
+
+#include <cmath>
+
+namespace cardora {
+
+namespace {
+
+// Keeps far-flung or huge objects within what integer rectangles can hold.
+constexpr QRectF REACH{-1e6, -1e6, 2e6, 2e6};
+
+// A size is rounded to whole pixels when its picture is made; that much of a stretch is not a scale.
+constexpr double ROUNDING_SLACK = 0.51;
+
+QRect nearestPixels(const QRectF& rect) {
+    const auto held = rect & REACH;
+    return {QPoint(qRound(held.left()), qRound(held.top())),
+            QPoint(qRound(held.right()) - 1, qRound(held.bottom()) - 1)};
+}
+
+QRect touchedPixels(const QRectF& rect) {
+    return (rect & REACH).toAlignedRect().adjusted(-1, -1, 1, 1);
+}
+
+bool isNearlyPixelForPixel(const QTransform& transform, QSize size) {
+    return transform.type() <= QTransform::TxScale &&
+           std::abs(transform.m11() - 1) * size.width() <= ROUNDING_SLACK &&
+           std::abs(transform.m22() - 1) * size.height() <= ROUNDING_SLACK;
+}
+
+} // namespace
+
+Canvas::Canvas(const QRect& viewport) : _state{.clip = viewport} {}
+
+QImage Canvas::picture(DisplayObject& object, const QRect& area, QImage::Format format) {
+    // A picture whose scale has just changed turns sharp at its second drawing.
+    Canvas(area).draw(object);
+    Canvas canvas(area);
+    canvas.draw(object);
+
+    QImage image(area.size(), format);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    painter.translate(-area.topLeft());
+    paintCommands(painter, canvas._commands, area);
+    return image;
+}
+
+void Canvas::draw(DisplayObject& object) {
+    if (!object.isVisible() || object.alpha() == 0 || object.scaleX() == 0 || object.scaleY() == 0)
+        return;
+
+    const State outer = _state;
+    _state.transform = object.transform() * outer.transform;
+    _state.alpha *= object.alpha();
+    if (object.blendMode() != BlendMode::Normal)
+        _state.blendMode = object.blendMode();
+    if (const auto clip = object.clipRect())
+        _state.clip &= nearestPixels(_state.transform.mapRect(*clip));
+
+    if (object.glow())
+        drawGlowing(object);
+    else if (!_state.clip.isEmpty())
+        object.render(*this);
+    _state = outer;
+}
+
+void Canvas::drawGlowing(DisplayObject& object) {
+    const auto first = std::ssize(_commands);
+    object.render(*this);
+    auto halo = object.glow()->around(std::span(_commands).subspan(first));
+    halo.area &= _state.clip;
+    if (!halo.area.isEmpty())
+        _commands.insert(_commands.begin() + first, std::move(halo));
+}
+
+void Canvas::drawImage(const QImage& image, const QRectF& target) {
+    if (image.isNull() || target.isEmpty())
+        return;
+    drawImage(image, QTransform(target.width() / image.width(), 0, 0, target.height() / image.height(), target.x(),
+                                target.y()));
+}
+
+void Canvas::drawImage(const QImage& image, const QTransform& placement, double alpha) {
+    if (image.isNull())
+        return;
+    const auto transform = placement * _state.transform;
+    const auto extent = transform.mapRect(QRectF(image.rect()));
+    if (!extent.intersects(_state.clip))
+        return;
+
+    if (isNearlyPixelForPixel(transform, image.size())) {
+        const QPoint origin(qRound(transform.dx()), qRound(transform.dy()));
+        const auto snapped = QTransform::fromTranslate(origin.x(), origin.y());
+        record({.image = image, .transform = snapped, .alpha = alpha}, {origin, image.size()});
+    } else {
+        record({.image = image, .transform = transform, .alpha = alpha}, touchedPixels(extent));
+    }
+}
+
+void Canvas::fillRect(const QRectF& rect, Color color) {
+    const auto transform = QTransform(rect.width(), 0, 0, rect.height(), rect.x(), rect.y()) * _state.transform;
+    const auto extent = _state.transform.mapRect(rect);
+    const bool isUpright = transform.type() <= QTransform::TxScale;
+    record({.color = color, .transform = transform}, isUpright ? nearestPixels(extent) : touchedPixels(extent));
+}
+
+QSize Canvas::pixelSize(QSizeF size) const {
+    const auto& matrix = _state.transform;
+    const auto pixels = [](double length) { return qRound(std::clamp(length, 1.0, REACH.right())); };
+    return {pixels(size.width() * std::hypot(matrix.m11(), matrix.m12())),
+            pixels(size.height() * std::hypot(matrix.m21(), matrix.m22()))};
+}
+
+bool Canvas::isInView(const QRectF& rect) const {
+    return _state.transform.mapRect(rect).intersects(_state.clip);
+}
+
+void Canvas::record(DrawCommand command, const QRect& extent) {
+    command.area = extent & _state.clip;
+    command.alpha *= _state.alpha;
+    command.blendMode = _state.blendMode;
+    if (!extent.isEmpty() && !command.area.isEmpty())
+        _commands.push_back(std::move(command));
+}
+
+} // namespace cardora

@@ -1,0 +1,53 @@
+#pragma once
+
+#include "platform/display/paint/DrawCommand.h"
+
+#include <vector>
+
+namespace cardora {
+
+class DisplayObject;
+
+/// Turns a display tree into a flat list of draw commands; nothing is painted here.
+/// Objects draw in their own coordinates, under the transform, alpha and clip of their ancestors.
+class Canvas {
+public:
+    explicit Canvas(const QRect& viewport);
+
+    /// The part of an object that lies in `area` of its parent's space, as a picture.
+    [[nodiscard]] static QImage picture(DisplayObject& object, const QRect& area,
+                                        QImage::Format format = QImage::Format_ARGB32_Premultiplied);
+
+    void draw(DisplayObject& object);
+
+    /// A picture with about the pixel size of `target` on the screen is snapped to pixels and copied 1:1.
+    void drawImage(const QImage& image, const QRectF& target);
+
+    /// Draws under a further transform, from the picture's pixels to local coordinates.
+    void drawImage(const QImage& image, const QTransform& placement, double alpha = 1);
+
+    void fillRect(const QRectF& rect, Color color);
+
+    /// How many screen pixels a local size covers.
+    [[nodiscard]] QSize pixelSize(QSizeF size) const;
+
+    [[nodiscard]] bool isInView(const QRectF& rect) const;
+
+    [[nodiscard]] std::vector<DrawCommand> takeCommands() { return std::move(_commands); }
+
+private:
+    struct State {
+        QTransform transform;
+        double alpha = 1;
+        BlendMode blendMode = BlendMode::Normal;
+        QRect clip;
+    };
+
+    void drawGlowing(DisplayObject& object);
+    void record(DrawCommand command, const QRect& extent);
+
+    State _state;
+    std::vector<DrawCommand> _commands;
+};
+
+} // namespace cardora

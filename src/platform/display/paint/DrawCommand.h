@@ -1,0 +1,38 @@
+#pragma once
+
+#include "platform/display/Color.h"
+
+#include <QImage>
+#include <QTransform>
+
+#include <span>
+
+class QPainter;
+
+namespace cardora {
+
+/// One picture or filled rectangle of a frame, with everything that decides its pixels.
+struct DrawCommand {
+    /// Null for a rectangle of `color`.
+    QImage image;
+    Color color = BLACK;
+
+    /// From the picture's pixels, or from the unit square, to the screen.
+    QTransform transform;
+    double alpha = 1;
+    BlendMode blendMode = BlendMode::Normal;
+
+    /// The screen pixels that it may touch, after clipping.
+    QRect area;
+
+    /// Equal for commands that give the same pixels.
+    [[nodiscard]] std::size_t fingerprint() const;
+
+    /// Whether nothing beneath shows through anywhere in `rect`.
+    [[nodiscard]] bool covers(const QRect& rect) const;
+};
+
+/// Paints the part of `commands` that lies in `rect`.
+void paintCommands(QPainter& painter, std::span<const DrawCommand> commands, const QRect& rect);
+
+} // namespace cardora

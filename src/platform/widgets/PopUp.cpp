@@ -1,0 +1,15 @@
+#include "platform/widgets/PopUp.h"
+
+#include "platform/widgets/PopUpManager.h"
+
+namespace cardora {
+
+void PopUp::dismiss(Dismissal) {
+    removeFromParent();
+}
+
+bool PopUp::isOpen() const {
+    return popUpManager().isPopUp(*this);
+}
+
+} // namespace cardora
