@@ -1,0 +1,156 @@
+#include "tests/support/StageTest.h"
+
+#include "platform/core/Clock.h"
+#include "platform/display/KeyboardFocus.h"
+#include "platform/display/Stage.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QInputMethodEvent>
+#include <QKeyEvent>
+
+#include <iostream>
+#include <stdexcept>
+
+namespace cardora {
+
+namespace {
+
+constexpr int DRAG_STEPS = 12;
+constexpr int FLICK_STEPS = 4;
+constexpr Duration REST_BEFORE_LIFTING = 200ms;
+
+// Light compression: the pictures are many, and only looked at.
+constexpr int PNG_QUALITY = 85;
+
+[[noreturn]] void giveUp(const QString& why) {
+    throw std::runtime_error(why.toStdString());
+}
+
+KeyboardFocus& focusedInput() {
+    if (!stage().focus())
+        giveUp("no input has the focus");
+    return *stage().focus();
+}
+
+} // namespace
+
+std::vector<Ref<DisplayObject>> StageTest::findAll(const Query& query) const {
+    auto objects = visibleObjects();
+    std::erase_if(objects, [&](const auto& object) { return !query.matches(*object); });
+    return objects;
+}
+
+Ref<DisplayObject> StageTest::find(const Query& query) const {
+    const auto objects = findAll(query);
+    if (objects.empty())
+        giveUp("the screen does not show " + query.description);
+    return objects.back();
+}
+
+QStringList StageTest::textsIn(const Query& container) const {
+    const Query anyText{"a text", [](const DisplayObject& object) { return !object.shownText().isEmpty(); }};
+    QStringList texts;
+    for (const auto& object : findAll(anyText.within(container)))
+        texts += object->shownText();
+    return texts;
+}
+
+void StageTest::waitUntil(const std::function<bool()>& condition, const QString& what, Duration patience) {
+    const auto deadline = Clock::now() + patience;
+    while (!condition()) {
+        if (Clock::now() >= deadline)
+            giveUp("waited in vain for " + what);
+        runFrame();
+    }
+}
+
+void StageTest::waitFor(const Query& query, Duration patience) {
+    waitUntil([&] { return sees(query); }, query.description, patience);
+}
+
+void StageTest::waitForNo(const Query& query, Duration patience) {
+    waitUntil([&] { return !sees(query); }, "the end of " + query.description, patience);
+}
+
+QPointF StageTest::centerOf(const Query& query) const {
+    return (find(query)->stageBounds() & stage().localBounds()).center();
+}
+
+void StageTest::tapAt(QPointF point) {
+    press(point);
+    release();
+}
+
+void StageTest::doubleTap(const Query& query) {
+    const QPointF point = centerOf(query);
+    tapAt(point);
+    tapAt(point);
+}
+
+void StageTest::drag(QPointF from, QPointF to) {
+    slide(from, to, DRAG_STEPS);
+    advance(REST_BEFORE_LIFTING);
+    release();
+}
+
+void StageTest::flick(QPointF from, QPointF to) {
+    slide(from, to, FLICK_STEPS);
+    release();
+}
+
+void StageTest::slide(QPointF from, QPointF to, int steps) {
+    press(from);
+    for (int step = 1; step <= steps; ++step)
+        moveTo(from + (to - from) * step / steps);
+}
+
+void StageTest::press(QPointF point) {
+    stage().touch(TouchPhase::Began, _finger = point);
+    runFrame();
+}
+
+void StageTest::moveTo(QPointF point) {
+    stage().touch(TouchPhase::Moved, _finger = point);
+    runFrame();
+}
+
+void StageTest::release() {
+    stage().touch(TouchPhase::Ended, _finger);
+    runFrame();
+}
+
+void StageTest::type(const QString& text) {
+    QInputMethodEvent event;
+    event.setCommitString(text);
+    focusedInput().inputMethodEvent(event);
+    runFrame();
+}
+
+void StageTest::pressKey(Qt::Key key, Qt::KeyboardModifiers modifiers) {
+    focusedInput().keyPressed(QKeyEvent(QEvent::KeyPress, key, modifiers));
+    runFrame();
+}
+
+void StageTest::pressBack() {
+    stage().backPressed.emit();
+    runFrame();
+}
+
+void StageTest::shot(const QString& name) const {
+    const QFileInfo file(QCoreApplication::applicationDirPath() + "/../../shots/" + name + ".png");
+    QDir().mkpath(file.path());
+    EXPECT_TRUE(stage().snapshot().save(file.filePath(), nullptr, PNG_QUALITY)) << name.toStdString();
+}
+
+void StageTest::TearDown() {
+    if (!HasFailure())
+        return;
+    const auto& test = *testing::UnitTest::GetInstance()->current_test_info();
+    const auto name = QString("failed/%1.%2").arg(test.test_suite_name(), QString(test.name()).replace('/', '-'));
+    shot(name);
+    std::cout << "The last screen, saved as build/shots/" << name.toStdString() << ".png:\n"
+              << describeScreen().toStdString();
+}
+
+} // namespace cardora
