@@ -55,7 +55,8 @@ Query Query::within(const Query& container) const {
 }
 
 Query text(const QString& text) {
-    return {"the text \"" + text + '"', [=](const DisplayObject& object) { return object.shownText() == text; }};
+    return {"the text \"" + text + '"',
+            [=](const DisplayObject& object) { return object.shownText() == text; }};
 }
 
 Query textContaining(const QString& part) {
@@ -64,7 +65,8 @@ Query textContaining(const QString& part) {
 }
 
 Query picture(const QString& name) {
-    return {"the picture " + name, [=](const DisplayObject& object) { return object.shownPicture() == name; }};
+    return {"the picture " + name,
+            [=](const DisplayObject& object) { return object.shownPicture() == name; }};
 }
 
 Query pictureStartingWith(const QString& prefix) {
@@ -77,12 +79,13 @@ Query named(const QString& name) {
 }
 
 Query exactly(const Ref<DisplayObject>& wanted) {
-    return {wanted ? describe(*wanted) : "nothing", [=](const DisplayObject& object) { return &object == wanted.get(); }};
+    return {wanted ? describe(*wanted) : "nothing",
+            [=](const DisplayObject& object) { return &object == wanted.get(); }};
 }
 
 QString readableName(const std::type_info& type) {
-    const std::unique_ptr<char, decltype(&std::free)> name(abi::__cxa_demangle(type.name(), nullptr, nullptr, nullptr),
-                                                           &std::free);
+    const std::unique_ptr<char, decltype(&std::free)> name(
+        abi::__cxa_demangle(type.name(), nullptr, nullptr, nullptr), &std::free);
     return QString(name.get()).remove("cardora::").remove("(anonymous namespace)::");
 }
 

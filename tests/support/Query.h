@@ -24,8 +24,10 @@ struct Query {
 
 [[nodiscard]] QString readableName(const std::type_info& type);
 
-template <class T> [[nodiscard]] Query ofType() {
-    return {readableName(typeid(T)), [](const DisplayObject& object) { return dynamic_cast<const T*>(&object); }};
+template <class T>
+[[nodiscard]] Query ofType() {
+    return {readableName(typeid(T)),
+            [](const DisplayObject& object) { return dynamic_cast<const T*>(&object); }};
 }
 
 /// What is visible on the screen, from the bottom to the top. Being covered by something does not count.

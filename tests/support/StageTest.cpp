@@ -147,7 +147,8 @@ void StageTest::TearDown() {
     if (!HasFailure())
         return;
     const auto& test = *testing::UnitTest::GetInstance()->current_test_info();
-    const auto name = QString("failed/%1.%2").arg(test.test_suite_name(), QString(test.name()).replace('/', '-'));
+    const auto name =
+        QString("failed/%1.%2").arg(test.test_suite_name(), QString(test.name()).replace('/', '-'));
     shot(name);
     std::cout << "The last screen, saved as build/shots/" << name.toStdString() << ".png:\n"
               << describeScreen().toStdString();

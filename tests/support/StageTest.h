@@ -19,7 +19,10 @@ public:
 
     /// The topmost match.
     [[nodiscard]] Ref<DisplayObject> find(const Query& query) const;
-    template <class T> [[nodiscard]] Ref<T> find() const { return refCast<T>(find(ofType<T>())); }
+    template <class T>
+    [[nodiscard]] Ref<T> find() const {
+        return refCast<T>(find(ofType<T>()));
+    }
 
     /// All texts shown inside the matches of `container`.
     [[nodiscard]] QStringList textsIn(const Query& container) const;

@@ -48,7 +48,9 @@ void AssetManager::enqueue(const QString& path) {
 }
 
 void AssetManager::loadQueue(const Callback<double>& onProgress) {
-    setTimeout(0ms, {this, [this, files = std::exchange(_queue, {}), onProgress] { loadStep(files, 0, onProgress); }});
+    setTimeout(0ms, {this, [this, files = std::exchange(_queue, {}), onProgress] {
+                         loadStep(files, 0, onProgress);
+                     }});
 }
 
 void AssetManager::loadStep(QStringList files, qsizetype done, Callback<double> onProgress) {
@@ -80,7 +82,8 @@ void AssetManager::loadLoosePicture(const QString& file) {
     if (!getTextureAtlas(LOOSE_PICTURES))
         _atlases.push_back(make<TextureAtlas>(LOOSE_PICTURES));
     const QSizeF size = QSizeF(pixels) * _scale / LOOSE_PICTURE_DENSITY;
-    getTextureAtlas(LOOSE_PICTURES)->addTexture(make<Texture>(QFileInfo(file).completeBaseName(), file, size));
+    getTextureAtlas(LOOSE_PICTURES)
+        ->addTexture(make<Texture>(QFileInfo(file).completeBaseName(), file, size));
 }
 
 void AssetManager::removeTextureAtlas(const QString& name) {

@@ -41,7 +41,8 @@ public:
     [[nodiscard]] Ref<Texture> getTexture(const QString& name, const QString& atlasName = {}) const;
 
     /// The frames of a clip, sorted by name, from the first atlas that has any. A miss is reported.
-    [[nodiscard]] std::vector<Ref<Texture>> getTextures(const QString& prefix, const QString& atlasName = {}) const;
+    [[nodiscard]] std::vector<Ref<Texture>> getTextures(const QString& prefix,
+                                                        const QString& atlasName = {}) const;
 
     /// Frees, a little later, the large pictures that nothing shows any more.
     void trimSoon();

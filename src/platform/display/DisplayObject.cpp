@@ -15,7 +15,8 @@ DisplayObject::DisplayObject() = default;
 
 DisplayObject::~DisplayObject() = default;
 
-template <class T> void DisplayObject::changeLooks(T& property, const T& value) {
+template <class T>
+void DisplayObject::changeLooks(T& property, const T& value) {
     if (property == value)
         return;
     property = value;

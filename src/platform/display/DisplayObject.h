@@ -148,7 +148,8 @@ private:
     friend class Sprite;
     friend class Stage;
 
-    template <class T> void changeLooks(T& property, const T& value);
+    template <class T>
+    void changeLooks(T& property, const T& value);
     void bubble(std::string_view name, AnyCallback::Arguments arguments);
     virtual void setOnStage(bool onStage);
     virtual void endCallbacks();

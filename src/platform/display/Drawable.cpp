@@ -19,7 +19,8 @@ void Drawable::render(Canvas& canvas) {
     const QSize wanted = canvas.pixelSize(target.size()).boundedTo(LARGEST_RASTER);
     const bool isSteady = std::exchange(_lastWanted, wanted) == wanted || _raster.isNull();
     const QSize unscaled = target.size().toSize().expandedTo(SMALLEST_RASTER).boundedTo(LARGEST_RASTER);
-    if (const QSize pixels = isSteady ? wanted : unscaled; _raster.size() != pixels && _raster.size() != wanted)
+    if (const QSize pixels = isSteady ? wanted : unscaled;
+        _raster.size() != pixels && _raster.size() != wanted)
         _raster = rasterize(pixels);
     // One more frame tells whether the scale has come to rest.
     if (!isSteady)

@@ -93,7 +93,8 @@ QImage Image::rasterize(QSize pixels) const {
     QImage image(pixels, tile.format());
     QPainter painter(&image);
     painter.setCompositionMode(QPainter::CompositionMode_Source);
-    painter.setBrushOrigin(-qRound(_coordinates.x() * tile.width()), -qRound(_coordinates.y() * tile.height()));
+    painter.setBrushOrigin(-qRound(_coordinates.x() * tile.width()),
+                           -qRound(_coordinates.y() * tile.height()));
     painter.fillRect(image.rect(), tile);
     return image;
 }

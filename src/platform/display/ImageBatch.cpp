@@ -23,7 +23,8 @@ ImageBatch::~ImageBatch() = default;
 void ImageBatch::addImage(const Image& image) {
     if (!image.texture())
         return;
-    _stamps.push_back({image.texture(), image.color(), image.alpha(), image.localBounds().size(), image.transform()});
+    _stamps.push_back(
+        {image.texture(), image.color(), image.alpha(), image.localBounds().size(), image.transform()});
     requestPaint();
 }
 

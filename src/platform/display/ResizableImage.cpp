@@ -5,7 +5,8 @@
 
 namespace cardora {
 
-ResizableImage::ResizableImage(Ref<Texture> texture) : _texture(std::move(texture)), _size(_texture->size()) {}
+ResizableImage::ResizableImage(Ref<Texture> texture)
+    : _texture(std::move(texture)), _size(_texture->size()) {}
 
 void ResizableImage::setTexture(Ref<Texture> texture) {
     if (texture && std::exchange(_texture, texture) != texture)

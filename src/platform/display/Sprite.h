@@ -13,7 +13,8 @@ public:
     ~Sprite() override;
 
     /// Makes a child and puts it on top: `_title = add<Label>(text, format);`
-    template <class T, class... Args> Ref<T> add(Args&&... args) {
+    template <class T, class... Args>
+    Ref<T> add(Args&&... args) {
         auto child = make<T>(std::forward<Args>(args)...);
         addChild(child);
         return child;

@@ -22,7 +22,8 @@ public:
     virtual ~Texture();
 
     /// Decoded pixels, each covering `scale` screen pixels.
-    [[nodiscard]] static Ref<Texture> fromImage(const QImage& image, double scale = 1, const QString& name = {});
+    [[nodiscard]] static Ref<Texture> fromImage(const QImage& image, double scale = 1,
+                                                const QString& name = {});
 
     [[nodiscard]] const QString& name() const { return _name; }
     [[nodiscard]] QSizeF size() const { return _size; }

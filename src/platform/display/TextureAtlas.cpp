@@ -48,8 +48,8 @@ Ref<Texture> TextureAtlas::findTexture(const QString& name) const {
 
 std::vector<Ref<Texture>> TextureAtlas::getTextures(const QString& prefix) const {
     std::vector<Ref<Texture>> textures;
-    for (auto entry = _textures.lower_bound(prefix); entry != _textures.end() && entry->first.startsWith(prefix);
-         ++entry)
+    for (auto entry = _textures.lower_bound(prefix);
+         entry != _textures.end() && entry->first.startsWith(prefix); ++entry)
         textures.push_back(entry->second);
     return textures;
 }

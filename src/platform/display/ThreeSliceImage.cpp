@@ -9,7 +9,8 @@ namespace {
 constexpr double ALL_ACROSS = 1e6;
 
 QRectF centerOf(double first, double middle, Qt::Orientation direction) {
-    return direction == Qt::Horizontal ? QRectF(first, 0, middle, ALL_ACROSS) : QRectF(0, first, ALL_ACROSS, middle);
+    return direction == Qt::Horizontal ? QRectF(first, 0, middle, ALL_ACROSS)
+                                       : QRectF(0, first, ALL_ACROSS, middle);
 }
 
 } // namespace

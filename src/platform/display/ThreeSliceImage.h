@@ -8,7 +8,8 @@ namespace cardora {
 class ThreeSliceImage : public NineSliceImage {
 public:
     /// `first` and `middle` are the lengths of the first two slices, in design pixels of the picture.
-    ThreeSliceImage(Ref<Texture> texture, double first, double middle, Qt::Orientation direction = Qt::Horizontal);
+    ThreeSliceImage(Ref<Texture> texture, double first, double middle,
+                    Qt::Orientation direction = Qt::Horizontal);
     ThreeSliceImage(const QString& pictureName, double first, double middle,
                     Qt::Orientation direction = Qt::Horizontal);
 };

@@ -14,8 +14,8 @@ constexpr double FRAME_ROUNDING = 1e-6;
 } // namespace
 
 MovieClip::MovieClip(std::vector<Ref<Texture>> frames, double fps)
-    : _frames(std::move(frames)),
-      _playback(Seconds(numFrames()), {this, &MovieClip::showCurrentFrame}, {this, [this] { completed.emit(); }}) {
+    : _frames(std::move(frames)), _playback(Seconds(numFrames()), {this, &MovieClip::showCurrentFrame},
+                                            {this, [this] { completed.emit(); }}) {
     setFps(fps);
     showCurrentFrame();
 }

@@ -14,7 +14,9 @@ Timeline::Pose Timeline::Layer::poseAt(Duration time) const {
         return last.pose;
 
     const double share = eased(next->ease, (time - last.time) / (next->time - last.time));
-    const auto between = [&](double Pose::*value) { return std::lerp(last.pose.*value, next->pose.*value, share); };
+    const auto between = [&](double Pose::*value) {
+        return std::lerp(last.pose.*value, next->pose.*value, share);
+    };
     return {last.pose.position + (next->pose.position - last.pose.position) * share, between(&Pose::scaleX),
             between(&Pose::scaleY), between(&Pose::degrees), between(&Pose::alpha)};
 }

@@ -46,7 +46,8 @@ Timeline::Layer readLayer(const Value& json, const Ref<TextureAtlas>& atlas) {
 Ref<TimelineBundle> TimelineBundle::load(const QString& id) {
     const QString stem = Files::applicationDirectory() + "/timeline/" + id;
     QFile file(stem + ".json");
-    const auto json = file.open(QIODevice::ReadOnly) ? Value::parse(QString::fromUtf8(file.readAll())) : Value();
+    const auto json =
+        file.open(QIODevice::ReadOnly) ? Value::parse(QString::fromUtf8(file.readAll())) : Value();
     if (!json["timelines"].isObject())
         return nullptr;
 

@@ -7,8 +7,8 @@ namespace cardora {
 
 struct Timeline;
 
-/// Plays a timeline, already at the screen's scale. It stands at the start until `play`, and loops unless told
-/// otherwise.
+/// Plays a timeline, already at the screen's scale. It stands at the start until `play`, and loops unless
+/// told otherwise.
 class TimelineClip : public Sprite {
 public:
     explicit TimelineClip(Ref<const Timeline> timeline);

@@ -15,7 +15,9 @@ struct Property {
 };
 
 Property clipEdge(double (QRectF::*read)() const, void (QRectF::*write)(double)) {
-    const auto clipOf = [](const DisplayObject& object) { return object.clipRect().value_or(object.localBounds()); };
+    const auto clipOf = [](const DisplayObject& object) {
+        return object.clipRect().value_or(object.localBounds());
+    };
     return {[=](const DisplayObject& object) { return (clipOf(object).*read)(); },
             [=](DisplayObject& object, double value) {
                 QRectF clip = clipOf(object);
@@ -52,7 +54,8 @@ void addTrack(const WeakRef<TweenRun>& handle, const Property& property, TweenRu
     run->tracks.push_back(std::move(track));
 }
 
-template <class T> void configure(const WeakRef<TweenRun>& handle, T TweenRun::*setting, const T& value) {
+template <class T>
+void configure(const WeakRef<TweenRun>& handle, T TweenRun::*setting, const T& value) {
     if (const auto run = handle.lock())
         *run.*setting = value;
 }

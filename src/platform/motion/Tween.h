@@ -12,12 +12,14 @@ namespace cardora {
 
 class TweenRun;
 
-/// A handle on a change over time, which runs on the animation clock from the next frame and dies with its target.
+/// A handle on a change over time, which runs on the animation clock from the next frame and dies with its
+/// target.
 ///
 ///     tween(card, 0.3s).moveTo(seat).alpha(0).ease(Ease::Linear).then({this, &Dealer::dealNext});
 ///
-/// Start values are read when the delay is over. At that moment the tween takes over its properties from earlier
-/// tweens of the target; one that loses all of them ends without completing. Dropping the handle stops nothing.
+/// Start values are read when the delay is over. At that moment the tween takes over its properties from
+/// earlier tweens of the target; one that loses all of them ends without completing. Dropping the handle
+/// stops nothing.
 class Tween {
 public:
     static constexpr int FOREVER = -1;
@@ -79,16 +81,19 @@ private:
 
 Tween tween(Owner* target, Duration duration);
 
-template <class T> Tween tween(const Ref<T>& target, Duration duration) {
+template <class T>
+Tween tween(const Ref<T>& target, Duration duration) {
     return tween(target.get(), duration);
 }
 
 enum class Completion { Skip, Run };
 
-/// Ends all tweens of a target, delayed ones too. With `Completion::Run` they jump to their ends and complete.
+/// Ends all tweens of a target, delayed ones too. With `Completion::Run` they jump to their ends and
+/// complete.
 void killTweensOf(const Owner* target, Completion completion = Completion::Skip);
 
-template <class T> void killTweensOf(const Ref<T>& target, Completion completion = Completion::Skip) {
+template <class T>
+void killTweensOf(const Ref<T>& target, Completion completion = Completion::Skip) {
     killTweensOf(target.get(), completion);
 }
 

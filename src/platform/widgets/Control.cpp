@@ -44,7 +44,8 @@ void Control::setEnabled(bool enabled) {
         invalidate(Invalid::State);
 }
 
-template <class T> void Control::changeSize(T& property, const T& value) {
+template <class T>
+void Control::changeSize(T& property, const T& value) {
     if (property == value)
         return;
     const QSizeF before = actualSize();

@@ -59,7 +59,8 @@ public:
     [[nodiscard]] QRectF localBounds() const override;
 
 protected:
-    /// Runs once: on first reaching the stage, before the added-to-stage handlers, or at the first `validate`.
+    /// Runs once: on first reaching the stage, before the added-to-stage handlers, or at the first
+    /// `validate`.
     virtual void initialize() {}
     virtual void draw() {}
 
@@ -75,7 +76,8 @@ private:
     static constexpr double UNLIMITED = std::numeric_limits<double>::infinity();
 
     void initializeOnce();
-    template <class T> void changeSize(T& property, const T& value);
+    template <class T>
+    void changeSize(T& property, const T& value);
 
     std::optional<double> _explicitWidth;
     std::optional<double> _explicitHeight;

@@ -77,7 +77,8 @@ void PopUpManager::removeAllPopUps() {
 }
 
 void PopUpManager::forget(const PopUp* popUp) {
-    const auto found = std::ranges::find_if(_entries, [&](const auto& entry) { return entry->popUp.get() == popUp; });
+    const auto found =
+        std::ranges::find_if(_entries, [&](const auto& entry) { return entry->popUp.get() == popUp; });
     const auto entry = *found;
     _entries.erase(found);
     entry->dropCallbacks();

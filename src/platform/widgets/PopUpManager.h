@@ -23,7 +23,8 @@ struct PopUpOptions {
     OverlayFactory overlay;
 };
 
-/// Hangs pop-ups on the stage, above the game root. One that leaves the stage in any way takes its overlay along.
+/// Hangs pop-ups on the stage, above the game root. One that leaves the stage in any way takes its overlay
+/// along.
 class PopUpManager : public Owner {
 public:
     PopUpManager();

@@ -23,7 +23,8 @@ public:
     Signal<> transitionStarted;
     Signal<> transitionCompleted;
 
-    void addScreen(const QString& id, const Ref<Screen>& screen, const std::vector<Transition>& transitions = {});
+    void addScreen(const QString& id, const Ref<Screen>& screen,
+                   const std::vector<Transition>& transitions = {});
     void setFadeDuration(Duration duration) { _fadeDuration = duration; }
 
     /// On return the new screen is on the stage and active; the old one stays on the stage through the fade.

@@ -82,8 +82,8 @@ void Canvas::drawGlowing(DisplayObject& object) {
 void Canvas::drawImage(const QImage& image, const QRectF& target) {
     if (image.isNull() || target.isEmpty())
         return;
-    drawImage(image, QTransform(target.width() / image.width(), 0, 0, target.height() / image.height(), target.x(),
-                                target.y()));
+    drawImage(image, QTransform(target.width() / image.width(), 0, 0, target.height() / image.height(),
+                                target.x(), target.y()));
 }
 
 void Canvas::drawImage(const QImage& image, const QTransform& placement, double alpha) {
@@ -104,10 +104,12 @@ void Canvas::drawImage(const QImage& image, const QTransform& placement, double 
 }
 
 void Canvas::fillRect(const QRectF& rect, Color color) {
-    const auto transform = QTransform(rect.width(), 0, 0, rect.height(), rect.x(), rect.y()) * _state.transform;
+    const auto transform =
+        QTransform(rect.width(), 0, 0, rect.height(), rect.x(), rect.y()) * _state.transform;
     const auto extent = _state.transform.mapRect(rect);
     const bool isUpright = transform.type() <= QTransform::TxScale;
-    record({.color = color, .transform = transform}, isUpright ? nearestPixels(extent) : touchedPixels(extent));
+    record({.color = color, .transform = transform},
+           isUpright ? nearestPixels(extent) : touchedPixels(extent));
 }
 
 QSize Canvas::pixelSize(QSizeF size) const {

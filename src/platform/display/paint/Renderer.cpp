@@ -19,7 +19,8 @@ qint64 pixelsOf(const QRect& rect) {
 // Keeps the rectangles apart, joining those that overlap or are cheaper to paint as one.
 void addDamage(std::vector<QRect>& damage, QRect rect) {
     const auto isWorthJoining = [&](const QRect& other) {
-        return other.intersects(rect) || pixelsOf(other | rect) <= pixelsOf(other) + pixelsOf(rect) + RECT_OVERHEAD;
+        return other.intersects(rect) ||
+               pixelsOf(other | rect) <= pixelsOf(other) + pixelsOf(rect) + RECT_OVERHEAD;
     };
     for (auto found = std::ranges::find_if(damage, isWorthJoining); found != damage.end();
          found = std::ranges::find_if(damage, isWorthJoining)) {
@@ -30,7 +31,8 @@ void addDamage(std::vector<QRect>& damage, QRect rect) {
 }
 
 // Commands that are in both frames, in the same order, need no painting; all others do.
-std::vector<QRect> damageBetween(const std::vector<DrawCommand>& before, const std::vector<DrawCommand>& after) {
+std::vector<QRect> damageBetween(const std::vector<DrawCommand>& before,
+                                 const std::vector<DrawCommand>& after) {
     std::vector<std::pair<std::size_t, std::size_t>> placesBefore;
     for (std::size_t place = 0; place < before.size(); ++place)
         placesBefore.emplace_back(before[place].fingerprint(), place);
