@@ -11,9 +11,6 @@ class ModuleBase : public Owner {
 public:
     /// Called once, when the start-up pictures are loaded. Listeners and watchers are added here.
     virtual void initialize() = 0;
-
-    /// The usual answer to a request's error and time-out: the "bad network" tip.
-    static void badNetworkHandler();
 };
 
 } // namespace cardora

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QString>
+
+namespace cardora {
+enum class DialogCallback;
+}
+
+/// Small jobs that many features share.
+namespace cardora::Utils {
+
+/// Slides a plain message in at the top of the screen.
+void showTopTip(const QString& message);
+
+/// The usual answer to a request's error and time-out: the "bad network" tip.
+void badNetworkHandler();
+
+/// Dialog callbacks that open the store, at its chips or at its account currency, when the player confirms.
+void openChipShopHandler(DialogCallback answer);
+void openMirrunShopHandler(DialogCallback answer);
+
+/// The address of an avatar at 100 pixels, where its host offers that size.
+[[nodiscard]] QString processPhotoUrl(const QString& url);
+
+/// Masks whatever matches a pattern of "ROOM.DIRTY_WORD".
+[[nodiscard]] QString dirtyWordFilter(QString text);
+
+} // namespace cardora::Utils

@@ -1,0 +1,64 @@
+#include "util/hand/CalculateCardType.h"
+
+#include "domain/CommandEventNames.h"
+#include "domain/TutoriaUIStatusData.h"
+#include "domain/room/BestPoker.h"
+#include "framework/FrameworkContext.h"
+#include "framework/model/UserData.h"
+
+#include <algorithm>
+
+namespace cardora {
+
+namespace {
+
+// The type and then the five values: hands compare as these do.
+using Strength = std::array<int, 6>;
+
+HandEvaluation lastEvaluation;
+
+Strength strengthOf(const HandEvaluation& hand) {
+    Strength strength{hand.type};
+    std::ranges::transform(hand.highCards, strength.begin() + 1, &Cards::value);
+    return strength;
+}
+
+// A record is hexadecimal: the type, then suit and value of each card. What is unreadable or missing counts
+// as 0, so any hand beats an empty record.
+Strength strengthOf(const QString& record) {
+    Strength strength{};
+    for (qsizetype place = 0; place < std::ssize(strength); ++place)
+        strength[place] = record.mid(2 * place, 1).toInt(nullptr, 16);
+    if (strength.front() > HandTypes::STRAIGHT_FLUSH)
+        strength.front() = 0;
+    return strength;
+}
+
+} // namespace
+
+int CalculateCardType::calculateType(Card handCard1, Card handCard2, std::span<const Card> board) {
+    lastEvaluation = HandEvaluation::of(handCard1, handCard2, board);
+    return lastEvaluation.type;
+}
+
+int CalculateCardType::cardType() {
+    return lastEvaluation.type;
+}
+
+FiveCards CalculateCardType::highCards() {
+    return lastEvaluation.highCards;
+}
+
+FiveCards CalculateCardType::keyCardArray() {
+    return lastEvaluation.keyCards;
+}
+
+void CalculateCardType::setBestPoker() {
+    const auto user = userData();
+    if (!user || isTutoriaRunning() || !std::ranges::all_of(highCards(), &Cards::isValid))
+        return;
+    if (strengthOf(lastEvaluation) > strengthOf(user->get("bestpoker").toString()))
+        context().dispatchEventWith(CommandEventNames::ROOM_SET_BEST_POKER, {cardType(), highCards()});
+}
+
+} // namespace cardora
