@@ -14,7 +14,11 @@ using namespace cardora::assets;
 namespace {
 
 constexpr auto USAGE = "usage: cardora-assets build SOURCES APP_DIR\n"
-                       "       cardora-assets preview SOURCES SHEET OUTPUT.png [NAME_PATTERN [ZOOM]]\n";
+                       "       cardora-assets preview SOURCES SHEET OUTPUT.png [NAME_PATTERN [ZOOM]]\n"
+                       "       cardora-assets collage OUTPUT.png SCREENSHOT...\n";
+
+constexpr QSizeF SCREEN(1280, 720);
+constexpr double SCREENSHOT_ZOOM = 0.49;
 
 /// Fonts need an application object, which takes longer to make than a build with nothing to do.
 QGuiApplication startGraphics(int& argc, char** argv) {
@@ -33,6 +37,18 @@ void preview(const QStringList& arguments) {
     writeFile(arguments[4], encodeImage(contactSheet(sheet.pictures, zoom), "png"));
 }
 
+void collage(const QStringList& arguments) {
+    std::vector<Picture> pictures;
+    for (const QString& path : arguments.sliced(3)) {
+        const QImage shot = QImage::fromData(readFile(path));
+        const auto paint = [shot](QSize size) {
+            return shot.scaled(size, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+        };
+        pictures.push_back({.id = QFileInfo(path).completeBaseName(), .size = SCREEN, .paint = paint});
+    }
+    writeFile(arguments[2], encodeImage(contactSheet(pictures, SCREENSHOT_ZOOM), "png"));
+}
+
 int run(int argc, char** argv) {
     const QStringList arguments(argv, argv + argc);
     if (arguments.value(1) == "build" && arguments.size() == 4) {
@@ -47,6 +63,11 @@ int run(int argc, char** argv) {
     if (arguments.value(1) == "preview" && arguments.size() >= 5) {
         const QGuiApplication graphics = startGraphics(argc, argv);
         preview(arguments);
+        return EXIT_SUCCESS;
+    }
+    if (arguments.value(1) == "collage" && arguments.size() >= 4) {
+        const QGuiApplication graphics = startGraphics(argc, argv);
+        collage(arguments);
         return EXIT_SUCCESS;
     }
     std::cerr << USAGE;

@@ -89,8 +89,9 @@ void addAtlas(Jobs& jobs, const Atlas& atlas) {
 }
 
 /// The start-up atlases answer for each other in the game, so they share their names.
-QString nameSpaceOf(const Destination& destination) {
-    return destination.folder == STARTUP_FOLDER ? destination.folder : destination.stem();
+QString nameSpaceOf(const Picture& picture) {
+    const Destination& destination = picture.destination;
+    return destination.folder == STARTUP_FOLDER && !picture.isTwin ? destination.folder : destination.stem();
 }
 
 /// Sorts the contents of sheets into their atlases.
@@ -118,7 +119,7 @@ public:
 private:
     void add(const Picture& picture) {
         const Destination& destination = picture.destination;
-        _pictureNames.claim(nameSpaceOf(destination), picture.id, picture.source);
+        _pictureNames.claim(nameSpaceOf(picture), picture.id, picture.source);
         if (destination.atlas.isEmpty()) {
             _jobs.push_back(
                 pictureJob(destination.folder + "/" + picture.id + "." + picture.format, picture));

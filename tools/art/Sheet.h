@@ -33,6 +33,8 @@ struct Picture {
     QString format;
     QByteArray recipe;
     std::function<QImage(QSize)> paint;
+    /// Whether it is meant to bear the name of a different picture in another start-up atlas.
+    bool isTwin = false;
 
     [[nodiscard]] QSize pixelSize() const { return (size * PICTURE_SCALE).toSize(); }
 };

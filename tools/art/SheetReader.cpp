@@ -30,8 +30,9 @@ void addPicture(Sheet& sheet, Node element, const QString& source, const Definit
         const auto paint = [svg, place = source + ": " + id](QSize pixels) {
             return within(place, [&] { return renderSvg(svg, pixels); });
         };
-        sheet.pictures.push_back(
-            {id, source, destinationOf(element), size, attribute(element, "format", "png"), svg, paint});
+        sheet.pictures.push_back({id, source, destinationOf(element), size,
+                                  attribute(element, "format", "png"), svg, paint,
+                                  element.attribute("twin").as_bool()});
     }
 }
 

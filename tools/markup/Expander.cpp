@@ -129,7 +129,7 @@ void Expander::expandPart(Node use, const Scope& scope, Node target) {
     bindDefaults(part, use, inner);
     place(use, scope, group);
 
-    _openUses.push_back(use);
+    _openUses.push_back({use, &scope});
     expandChildren(part, inner, group);
     _openUses.pop_back();
 }
@@ -139,10 +139,15 @@ void Expander::expandSlot(const Scope& scope, Node target) {
         throw BuildError("<slot> stands outside a part");
     }
     // A slot among the children belongs to the part around the use, not to the part used.
-    const Node use = _openUses.back();
+    const Use use = _openUses.back();
     _openUses.pop_back();
-    Scope inner(&scope);
-    expandChildren(use, inner, target);
+    Scope inner(use.scope);
+    for (const char* side : {"w", "h"}) {
+        if (const QString* length = scope.find(side)) {
+            inner.set(side, *length);
+        }
+    }
+    expandChildren(use.element, inner, target);
     _openUses.push_back(use);
 }
 

@@ -36,15 +36,21 @@ public:
     void resetUniqueIds() { _uses = 0; }
 
 private:
+    struct Use {
+        Node element;
+        const Scope* scope;
+    };
+
     void expandElement(Node source, Scope& scope, Node target);
     void expandEach(Node each, const Scope& scope, Node target);
     void expandPart(Node use, const Scope& scope, Node target);
+    /// The children of a use see the variables of the place where they stand, and the box of the slot.
     void expandSlot(const Scope& scope, Node target);
 
     Parts _parts;
     QHash<QString, Directive> _directives;
     /// The uses of parts being expanded, innermost last.
-    std::vector<Node> _openUses;
+    std::vector<Use> _openUses;
     int _uses = 0;
 };
 

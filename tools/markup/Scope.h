@@ -14,11 +14,19 @@ public:
 
     void set(const QString& name, const QString& value) { _values.insert(name, value); }
 
-    [[nodiscard]] QString value(const QString& name) const {
+    /// Null when there is no such variable.
+    [[nodiscard]] const QString* find(const QString& name) const {
         for (const Scope* scope = this; scope != nullptr; scope = scope->_outer) {
             if (const auto found = scope->_values.constFind(name); found != scope->_values.cend()) {
-                return *found;
+                return &*found;
             }
+        }
+        return nullptr;
+    }
+
+    [[nodiscard]] QString value(const QString& name) const {
+        if (const QString* found = find(name)) {
+            return *found;
         }
         throw BuildError("unknown variable '" + name + "'");
     }
