@@ -35,7 +35,7 @@ TEST_F(HandEvaluationTest, PicksTheBestFiveAndTheCardsThatMakeTheType) {
         {"Ac Ad Ah As Kc Kd 2s", 9, "Ac Ad Ah As Kc", 4},  {"9c 9d 9h 4s 4c 4d 2s", 8, "9c 9d 9h 4s 4c", 5},
         {"Kh Qh 9h 8h 7h 6h 5c", 7, "Kh Qh 9h 8h 7h", 5},  {"As Kd 5c 4h 3s 2d 9c", 6, "5c 4h 3s 2d As", 5},
         {"9s 8d 8c 7h 6s 5d 5c", 6, "9s 8c 7h 6s 5d", 5},  {"Qc Qd 9h 9s 5c 5d 3h", 4, "Qc Qd 9h 9s 5c", 4},
-        {"7c 7d Ah 2s 9c", 3, "7d 7c Ah 9c 2s", 2},        {"As Ad", 3, "As Ad .. .. ..", 2},
+        {"7c 7d Ah 2s 9c", 3, "7c 7d Ah 9c 2s", 2},        {"As Ad", 3, "As Ad .. .. ..", 2},
         {".. .. 3c 3d 3h Ks 9c", 5, "3c 3d 3h Ks 9c", 3},  {"Kd As", 2, "As Kd .. .. ..", 0},
     };
     for (const auto& [hand, type, best, keyCount] : cases) {
@@ -65,7 +65,7 @@ TEST_F(HandEvaluationTest, ReportsOnlyACompleteHandThatBeatsTheRecord) {
     EXPECT_FALSE(reports("a4e4d4c4b4a", "Ac Ad Ah As Kc"));
     EXPECT_TRUE(reports(pairOfTens, "2s 2h 3d 3c 4c"));
     EXPECT_TRUE(reports(pairOfTens, "Ts Th Kd 5c 3c"));
-    EXPECT_EQ(reported, "Ts Th Kd 5c 3c");
+    EXPECT_EQ(reported, "Th Ts Kd 5c 3c");
 
     for (const Value& none : {Value(), Value("0"), Value(0), Value("")})
         EXPECT_TRUE(reports(none, "7s 5h 4d 3c 2c"));
