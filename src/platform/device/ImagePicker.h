@@ -1,0 +1,34 @@
+#pragma once
+
+#include "platform/device/vendor/VendorExtension.h"
+
+#include <QImage>
+
+namespace cardora {
+
+/// What the player picked; both are empty after a cancel, and for a file that is no picture.
+struct PickedImage {
+    QImage picture;
+    QByteArray jpeg;
+};
+
+/// The phone's gallery, which on the desktop is a file dialog. Refusing, it is not available.
+class ImagePicker : public VendorExtension {
+public:
+    /// Lets the player choose a file and tells its full path later; the empty text after a cancel.
+    using Chooser = std::function<void(const Callback<QString>& chosen)>;
+
+    ImagePicker();
+
+    [[nodiscard]] bool isAvailable() const { return !refuses(); }
+
+    /// The game goes on while the picker is open.
+    void pick(const Callback<PickedImage>& result);
+
+    void setChooser(Chooser chooser) { _chooser = std::move(chooser); }
+
+private:
+    Chooser _chooser;
+};
+
+} // namespace cardora

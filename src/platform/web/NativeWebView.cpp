@@ -1,0 +1,114 @@
+#include "platform/web/NativeWebView.h"
+
+#include "platform/core/Faults.h"
+#include "platform/core/Immortal.h"
+#include "platform/device/Plugins.h"
+
+#include <QPointer>
+#include <QTransform>
+#include <QWidget>
+
+namespace cardora {
+
+namespace {
+
+struct Host {
+    QPointer<QWidget> widget;
+    QTransform stageToWidget;
+    Signal<> changed;
+};
+
+Host& host() {
+    static Immortal<Host> instance;
+    return *instance;
+}
+
+WebEngine* replacementInUse = nullptr;
+
+WebEngine* engine() {
+    if (replacementInUse)
+        return replacementInUse;
+    static auto* const real = static_cast<WebEngine*>(Plugins::load("cardora-web"));
+    return real;
+}
+
+} // namespace
+
+NativeWebView::NativeWebView() {
+    if (auto* browser = engine())
+        _page = browser->createPage(*this, host().widget);
+    host().changed.add({this, &NativeWebView::place});
+}
+
+NativeWebView::~NativeWebView() = default;
+
+void NativeWebView::addCallback(const QString& name, const Callback<Value, Value>& callback) {
+    const bool isNew = _callbacks.insert_or_assign(name, callback).second;
+    if (_page && isNew)
+        _page->addBridgeFunction(name);
+}
+
+void NativeWebView::loadURL(const QString& url) {
+    if (_page)
+        _page->loadUrl(url);
+}
+
+void NativeWebView::loadString(const QString& html) {
+    if (_page)
+        _page->loadHtml(html);
+}
+
+void NativeWebView::setViewPort(const QRectF& viewPort) {
+    _viewPort = viewPort;
+    place();
+}
+
+void NativeWebView::setVisible(bool visible) {
+    _visible = visible;
+    if (_page)
+        _page->setVisible(visible);
+}
+
+void NativeWebView::setHost(QWidget* widget, const QTransform& stageToWidget) {
+    host().widget = widget;
+    host().stageToWidget = stageToWidget;
+    host().changed.emit();
+}
+
+void NativeWebView::use(WebEngine* replacement) {
+    replacementInUse = replacement;
+}
+
+bool NativeWebView::onLocationChanging(const QString& url) {
+    const LocationChange change(url);
+    locationChanging.emitGuarded(change);
+    return !change.isCancelled();
+}
+
+void NativeWebView::onLocationChanged(const QString& url) {
+    locationChanged.emitGuarded(LocationChange(url));
+}
+
+void NativeWebView::onLoaded() {
+    completed.emitGuarded();
+}
+
+void NativeWebView::onFailed(const QString& url, const QString& reason) {
+    failed.emitGuarded(reason + ": " + url);
+}
+
+void NativeWebView::onBridgeCall(const QString& function, const QString& arguments) {
+    const auto found = _callbacks.find(function);
+    if (found == _callbacks.end())
+        return;
+    const auto values = Value::parse(arguments);
+    Faults::guard([&] { found->second(values.at(0), values.at(1)); });
+}
+
+void NativeWebView::place() {
+    const auto& toWidget = host().stageToWidget;
+    if (_page)
+        _page->setGeometry(toWidget.mapRect(_viewPort).toRect(), toWidget.m11());
+}
+
+} // namespace cardora

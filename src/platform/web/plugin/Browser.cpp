@@ -1,0 +1,63 @@
+#include "platform/web/plugin/BrowserView.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QWebEngineProfile>
+#include <QWebEngineView>
+
+#include <unistd.h>
+
+namespace cardora {
+
+namespace {
+
+bool hasGpu() {
+    return !QDir("/dev/dri").entryList({"renderD*"}, QDir::System).isEmpty() &&
+           QGuiApplication::platformName() != "offscreen";
+}
+
+// The engine reads these when its first profile is made.
+void configureEngine() {
+    QByteArray flags = "--disable-logging --log-level=3 ";
+    if (!hasGpu()) {
+        flags += "--disable-gpu ";
+        qputenv("QT_QUICK_BACKEND", "software");
+    }
+    // The sandbox refuses to start under root.
+    if (geteuid() == 0)
+        flags += "--no-sandbox ";
+    qputenv("QTWEBENGINE_CHROMIUM_FLAGS", flags + qgetenv("QTWEBENGINE_CHROMIUM_FLAGS"));
+}
+
+// The engine shuts down with the application, and no page may outlive it.
+void closeAllPages() {
+    auto views = QApplication::allWidgets();
+    views.removeIf([](QWidget* widget) { return !qobject_cast<QWebEngineView*>(widget); });
+    qDeleteAll(views);
+}
+
+/// The real browser. It keeps cookies for the run and writes nothing to the disk.
+class Browser : public WebEngine {
+public:
+    Browser() {
+        configureEngine();
+        _profile = new QWebEngineProfile(QCoreApplication::instance());
+        qAddPostRoutine(&closeAllPages);
+    }
+
+    std::unique_ptr<WebPage> createPage(WebPageClient& client, QWidget* host) override {
+        return std::make_unique<BrowserView>(*_profile, client, host);
+    }
+
+private:
+    QWebEngineProfile* _profile;
+};
+
+} // namespace
+
+} // namespace cardora
+
+extern "C" Q_DECL_EXPORT void* cardoraPlugin() {
+    static cardora::Browser browser;
+    return static_cast<cardora::WebEngine*>(&browser);
+}
