@@ -67,3 +67,11 @@ function(cardora_library target)
     add_library(${target} STATIC ${sources} ${PROJECT_SOURCE_DIR}/cmake/Empty.cpp)
     cardora_configure(${target})
 endfunction()
+
+# A shared library beside the programs, made of one folder and linked to the libraries that follow.
+function(cardora_plugin target folder)
+    cardora_glob(sources ${folder})
+    add_library(${target} MODULE ${sources})
+    cardora_configure(${target})
+    target_link_libraries(${target} PRIVATE ${ARGN})
+endfunction()

@@ -1,4 +1,10 @@
+#include "platform/audio/Audio.h"
 #include "platform/core/Faults.h"
+#include "platform/device/Device.h"
+#include "platform/device/ImagePicker.h"
+#include "platform/web/NativeWebView.h"
+#include "tests/support/RecordedBrowser.h"
+#include "tests/support/RecordedSounds.h"
 
 #include <QApplication>
 #include <QFileInfo>
@@ -38,6 +44,14 @@ void isolateFromTheDesktop(const QTemporaryDir& home) {
     qputenv("CARDORA_DEVICE_ID", "5f0c2b7e9a41d386");
 }
 
+void recordInsteadOfActing() {
+    using namespace cardora;
+    Audio::use(sounds());
+    NativeWebView::use(&browser());
+    Device::setBrowser([](const QString&) {});
+    extension<ImagePicker>().setChooser([](const Callback<QString>& chosen) { chosen({}); });
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -52,5 +66,6 @@ int main(int argc, char** argv) {
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     const QApplication application(argc, argv);
     cardora::Faults::setHandler([](const QString& fault) { ADD_FAILURE() << fault.toStdString(); });
+    recordInsteadOfActing();
     return RUN_ALL_TESTS();
 }

@@ -23,7 +23,7 @@ bool hasSoundServer() {
            QFileInfo::exists("/run/pulse/native");
 }
 
-SoundChannel play(Playback playback) {
+SoundChannel play(SoundPlayback playback) {
     if (!chosenOutput)
         chosenOutput = hasSoundServer() ? static_cast<SoundOutput*>(Plugins::load("cardora-sound")) : nullptr;
     if (!*chosenOutput)
@@ -47,7 +47,8 @@ SoundChannel playFile(const QString& path, double volume, Duration startAt) {
     const auto file = Files::locate(path);
     if (!file)
         return SoundChannel::None;
-    return play({.kind = Playback::Kind::Stream, .fullPath = *file, .volume = volume, .startAt = startAt});
+    return play(
+        {.kind = SoundPlayback::Kind::Stream, .fullPath = *file, .volume = volume, .startAt = startAt});
 }
 
 void stop(SoundChannel channel) {

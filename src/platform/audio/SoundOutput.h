@@ -9,7 +9,7 @@ namespace cardora {
 /// Names one playing of a sound; no playing has the channel `None`.
 enum class SoundChannel : unsigned { None };
 
-struct Playback {
+struct SoundPlayback {
     enum class Kind {
         Clip,   ///< a short WAV file, kept in memory so that it starts at once
         Stream, ///< an MP3 file, decoded while it plays
@@ -27,7 +27,7 @@ class SoundOutput {
 public:
     virtual ~SoundOutput() = default;
 
-    virtual void play(SoundChannel channel, const Playback& playback) = 0;
+    virtual void play(SoundChannel channel, const SoundPlayback& playback) = 0;
 
     /// Does nothing for a channel that has ended.
     virtual void stop(SoundChannel channel) = 0;

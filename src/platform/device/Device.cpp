@@ -8,9 +8,21 @@
 
 namespace cardora {
 
+namespace {
+
+void openInSystemBrowser(const QString& url) {
+    // The desktop would hand any other kind of address to some other program.
+    if (const QUrl address(url); address.scheme() == "http" || address.scheme() == "https")
+        QDesktopServices::openUrl(address);
+}
+
+Device::Browser browserInUse = &openInSystemBrowser;
+
+} // namespace
+
 void Device::openUrl(const QString& url) {
     _openedUrls.append(url);
-    _browser(url);
+    browserInUse(url);
 }
 
 void Device::exit() {
@@ -18,10 +30,8 @@ void Device::exit() {
     QCoreApplication::exit();
 }
 
-void Device::openInSystemBrowser(const QString& url) {
-    // The desktop would hand any other kind of address to some other program.
-    if (const QUrl address(url); address.scheme() == "http" || address.scheme() == "https")
-        QDesktopServices::openUrl(address);
+void Device::setBrowser(Browser browser) {
+    browserInUse = browser;
 }
 
 Device& device() {

@@ -26,16 +26,15 @@ public:
     /// Hands a web address to the system's browser.
     void openUrl(const QString& url);
     [[nodiscard]] const QStringList& openedUrls() const { return _openedUrls; }
-    void setBrowser(Browser browser) { _browser = browser; }
+
+    /// Puts something else in the place of the system's browser.
+    static void setBrowser(Browser browser);
 
     /// Ends the program once the running frame is over.
     void exit();
     [[nodiscard]] bool hasExited() const { return _exited; }
 
 private:
-    static void openInSystemBrowser(const QString& url);
-
-    Browser _browser = &openInSystemBrowser;
     QStringList _openedUrls;
     bool _keepAwake = false;
     bool _exited = false;

@@ -15,7 +15,8 @@ constexpr int JPEG_QUALITY = 90;
 
 void chooseInFileDialog(const Callback<QString>& chosen) {
     const auto folder = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
-    auto* dialog = new QFileDialog(QApplication::activeWindow(), {}, folder, "*.png *.jpg *.jpeg *.gif *.bmp");
+    auto* dialog =
+        new QFileDialog(QApplication::activeWindow(), {}, folder, "*.png *.jpg *.jpeg *.gif *.bmp");
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     dialog->setFileMode(QFileDialog::ExistingFile);
     QObject::connect(dialog, &QDialog::finished, dialog, [dialog, chosen](int outcome) {
@@ -27,7 +28,8 @@ void chooseInFileDialog(const Callback<QString>& chosen) {
 PickedImage load(const QString& fullPath) {
     const auto content = fullPath.isEmpty() ? std::nullopt : Disk::read(fullPath);
     const auto picture = content ? Pictures::decode(*content) : QImage();
-    return picture.isNull() ? PickedImage() : PickedImage{picture, Pictures::encodeJpeg(picture, JPEG_QUALITY)};
+    return picture.isNull() ? PickedImage()
+                            : PickedImage{picture, Pictures::encodeJpeg(picture, JPEG_QUALITY)};
 }
 
 } // namespace

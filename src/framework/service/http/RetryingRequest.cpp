@@ -39,7 +39,8 @@ void RetryingRequest::send(const Ref<const Call>& call) {
                        failureStep(call, call->handlers.timeout));
 }
 
-HttpFailureCallback RetryingRequest::failureStep(const Ref<const Call>& call, const HttpFailureCallback& handler) {
+HttpFailureCallback RetryingRequest::failureStep(const Ref<const Call>& call,
+                                                 const HttpFailureCallback& handler) {
     const auto onFailure = [this, call, handler](const HttpFailure& failure) {
         _current = call;
         if (handler)

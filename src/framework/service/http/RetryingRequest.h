@@ -48,7 +48,8 @@ private:
     };
 
     void send(const Ref<const Call>& call);
-    [[nodiscard]] HttpFailureCallback failureStep(const Ref<const Call>& call, const HttpFailureCallback& handler);
+    [[nodiscard]] HttpFailureCallback failureStep(const Ref<const Call>& call,
+                                                  const HttpFailureCallback& handler);
 
     int _retries;
     int _retriesLeft;

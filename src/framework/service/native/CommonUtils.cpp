@@ -38,7 +38,8 @@ bool CommonUtils::isIos() {
 
 void CommonUtils::openNativeDialog(const QString& title, const QString& message, const QString& button1Txt,
                                    const QString& button2Txt) {
-    call("openNativeDialog", {title.trimmed(), message.trimmed(), button1Txt.trimmed(), button2Txt.trimmed()});
+    call("openNativeDialog",
+         {title.trimmed(), message.trimmed(), button1Txt.trimmed(), button2Txt.trimmed()});
 }
 
 bool CommonUtils::isNetworkAvailable() {

@@ -22,10 +22,10 @@ Speakers::Speakers() : QObject(QCoreApplication::instance()) {}
 
 Speakers::~Speakers() = default;
 
-void Speakers::play(SoundChannel channel, const Playback& playback) {
+void Speakers::play(SoundChannel channel, const SoundPlayback& playback) {
     if (playback.volume <= 0 || QMediaDevices::defaultAudioOutput().isNull())
         return;
-    if (playback.kind == Playback::Kind::Clip)
+    if (playback.kind == SoundPlayback::Kind::Clip)
         playClip(channel, playback);
     else
         playStream(channel, playback);
@@ -33,7 +33,8 @@ void Speakers::play(SoundChannel channel, const Playback& playback) {
 
 void Speakers::stop(SoundChannel channel) {
     for (const auto& [path, players] : _clips) {
-        if (const auto found = std::ranges::find(players, channel, &ClipPlayer::channel); found != players.end())
+        if (const auto found = std::ranges::find(players, channel, &ClipPlayer::channel);
+            found != players.end())
             found->effect->stop();
     }
     if (const auto stream = _streams.extract(channel)) {
@@ -53,7 +54,8 @@ void Speakers::stopAll() {
 
 Speakers::ClipPlayer& Speakers::playerFor(const QString& fullPath) {
     auto& players = _clips[fullPath];
-    const auto idle = std::ranges::find_if(players, [](const auto& each) { return !each.effect->isPlaying(); });
+    const auto idle =
+        std::ranges::find_if(players, [](const auto& each) { return !each.effect->isPlaying(); });
     if (idle != players.end())
         return *idle;
     if (players.size() == PLAYERS_PER_CLIP)
@@ -63,7 +65,7 @@ Speakers::ClipPlayer& Speakers::playerFor(const QString& fullPath) {
     return added;
 }
 
-void Speakers::playClip(SoundChannel channel, const Playback& playback) {
+void Speakers::playClip(SoundChannel channel, const SoundPlayback& playback) {
     auto& player = playerFor(playback.fullPath);
     player.channel = channel;
     player.effect->stop();
@@ -72,7 +74,7 @@ void Speakers::playClip(SoundChannel channel, const Playback& playback) {
     player.effect->play();
 }
 
-void Speakers::playStream(SoundChannel channel, const Playback& playback) {
+void Speakers::playStream(SoundChannel channel, const SoundPlayback& playback) {
     auto* player = _streams[channel] = new QMediaPlayer(this);
     player->setAudioOutput(new QAudioOutput(player));
     player->audioOutput()->setVolume(float(playback.volume));

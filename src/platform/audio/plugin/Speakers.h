@@ -18,7 +18,7 @@ public:
     Speakers();
     ~Speakers() override;
 
-    void play(SoundChannel channel, const Playback& playback) override;
+    void play(SoundChannel channel, const SoundPlayback& playback) override;
     void stop(SoundChannel channel) override;
     void stopAll() override;
 
@@ -29,8 +29,8 @@ private:
     };
 
     ClipPlayer& playerFor(const QString& fullPath);
-    void playClip(SoundChannel channel, const Playback& playback);
-    void playStream(SoundChannel channel, const Playback& playback);
+    void playClip(SoundChannel channel, const SoundPlayback& playback);
+    void playStream(SoundChannel channel, const SoundPlayback& playback);
 
     std::map<QString, std::vector<ClipPlayer>> _clips;
     std::map<SoundChannel, QMediaPlayer*> _streams;

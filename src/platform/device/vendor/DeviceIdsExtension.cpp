@@ -15,7 +15,8 @@ Value DeviceIdsExtension::answer(const QString& function) {
     if (refuses())
         return {};
     const auto& id = device().facts.id;
-    return Value::object({{"getDeviceId", id}, {"getAndroidID", md5("android " + id).left(ANDROID_ID_LENGTH)}})[function];
+    return Value::object(
+        {{"getDeviceId", id}, {"getAndroidID", md5("android " + id).left(ANDROID_ID_LENGTH)}})[function];
 }
 
 } // namespace cardora
