@@ -28,7 +28,8 @@ QString filled(const QString& id, const QString& paint) {
 }
 
 QString texts(const QString& bundle, const QString& name) {
-    return QString("<root><bundle name='%1'><text name='%2' value='Hũ {0}'/></bundle></root>").arg(bundle, name);
+    return QString("<root><bundle name='%1'><text name='%2' value='Hũ {0}'/></bundle></root>")
+        .arg(bundle, name);
 }
 
 /// Runs the real builder on a few small sources.
@@ -61,12 +62,14 @@ protected:
         const QDateTime longAgo = QDateTime::fromSecsSinceEpoch(1000);
         for (const QString& path : outputFiles()) {
             QFile file(output(path));
-            EXPECT_TRUE(file.open(QIODevice::Append) && file.setFileTime(longAgo, QFile::FileModificationTime));
+            EXPECT_TRUE(file.open(QIODevice::Append) &&
+                        file.setFileTime(longAgo, QFile::FileModificationTime));
         }
         const Outcome outcome = tryBuild();
         EXPECT_TRUE(outcome.succeeded) << outcome.messages.toStdString();
         QStringList written = outputFiles();
-        written.removeIf([&](const QString& path) { return QFileInfo(output(path)).lastModified() == longAgo; });
+        written.removeIf(
+            [&](const QString& path) { return QFileInfo(output(path)).lastModified() == longAgo; });
         return written;
     }
 
@@ -86,7 +89,9 @@ protected:
         return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
     }
 
-    [[nodiscard]] QImage image(const QString& id) const { return QImage(output(STARTUP + "main/" + id + ".png")); }
+    [[nodiscard]] QImage image(const QString& id) const {
+        return QImage(output(STARTUP + "main/" + id + ".png"));
+    }
 
 private:
     QTemporaryDir _root;
@@ -188,9 +193,10 @@ TEST_F(AssetBuilderTest, WorksOutFamiliesAndExpressions) {
 TEST_F(AssetBuilderTest, ChildrenOfAPartTakeItsBoxButKeepTheirOwnVariables) {
     write("art/table/parts.svg", "<svg><part id='frame' color='red'><rect width='{w}' height='{h}' "
                                  "fill='{color}'/><let h='{h / 2}'/><slot/></part></svg>");
-    write("art/table/a.svg",
-          sheet("<let color='blue'/>" +
-                picture("a", "<frame x='10' w='10'><rect width='{w}' height='{h}' fill='{color}'/></frame>")));
+    write(
+        "art/table/a.svg",
+        sheet("<let color='blue'/>" +
+              picture("a", "<frame x='10' w='10'><rect width='{w}' height='{h}' fill='{color}'/></frame>")));
     build();
 
     EXPECT_EQ(image("a").pixelColor(5, 2).alpha(), 0);

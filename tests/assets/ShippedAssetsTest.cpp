@@ -67,8 +67,8 @@ QString lacking(const Xml& font, QString text) {
 TEST(ShippedAssetsTest, EveryTextIdThatTheCodeNamesIsInTheLanguageFile) {
     const QSet<QString> allowed = definedTextIds() + OPTIONAL_IDS;
     QSet<QString> named;
-    QDirIterator files(QCoreApplication::applicationDirPath() + "/../../../src", {"*.h", "*.cpp"}, QDir::Files,
-                       QDirIterator::Subdirectories);
+    QDirIterator files(QCoreApplication::applicationDirPath() + "/../../../src", {"*.h", "*.cpp"},
+                       QDir::Files, QDirIterator::Subdirectories);
     while (files.hasNext()) {
         const QFileInfo file(files.next());
         if (file.fileName() == STORE_KEYS_FILE) {
