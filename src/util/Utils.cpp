@@ -8,6 +8,7 @@
 #include "framework/FrameworkContext.h"
 #include "framework/RuntimeInfo.h"
 #include "framework/localization/Localization.h"
+#include "platform/display/Sprite.h"
 
 #include <QRegularExpression>
 
@@ -28,6 +29,10 @@ void mask(QString& text, QAnyStringView patternsId, const QString& stars) {
         if (pattern.isValid() && !pattern.match(QString()).hasMatch())
             text.replace(pattern, stars);
     }
+}
+
+bool isWithin(const DisplayObject* object, const DisplayObject& ancestor) {
+    return object && (object == &ancestor || isWithin(object->parent(), ancestor));
 }
 
 } // namespace
@@ -62,6 +67,15 @@ QString dirtyWordFilter(QString text) {
         mask(text, "ROOM.MASKED_PLACE_NAMES", "**");
     mask(text, "ROOM.DIRTY_WORD", "***");
     return text;
+}
+
+bool checkClick(const Touch& touch, const DisplayObject& object, double margin) {
+    if (!touch.ended() || !isWithin(touch.target, object))
+        return false;
+    const QPointF point = touch.positionIn(object);
+    const QRectF area = object.localBounds().adjusted(-margin, -margin, margin, margin);
+    return point.x() > area.left() && point.x() < area.right() && point.y() > area.top() &&
+           point.y() < area.bottom();
 }
 
 } // namespace cardora::Utils

@@ -3,8 +3,10 @@
 #include <QString>
 
 namespace cardora {
+class DisplayObject;
+class Touch;
 enum class DialogCallback;
-}
+} // namespace cardora
 
 /// Small jobs that many features share.
 namespace cardora::Utils {
@@ -24,5 +26,8 @@ void openMirrunShopHandler(DialogCallback answer);
 
 /// Masks whatever matches a pattern of "ROOM.DIRTY_WORD".
 [[nodiscard]] QString dirtyWordFilter(QString text);
+
+/// Whether the touch belongs to the object and has ended inside its bounds, widened by the margin.
+[[nodiscard]] bool checkClick(const Touch& touch, const DisplayObject& object, double margin = 0);
 
 } // namespace cardora::Utils

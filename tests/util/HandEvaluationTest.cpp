@@ -1,9 +1,11 @@
+#include "devserver/poker/HandRank.h"
 #include "domain/CommandEventNames.h"
 #include "domain/ModelKeys.h"
 #include "domain/TutoriaUIStatusData.h"
 #include "domain/room/BestPoker.h"
 #include "framework/FrameworkContext.h"
 #include "framework/model/Model.h"
+#include "platform/core/Random.h"
 #include "tests/support/SteppedTest.h"
 #include "util/hand/CalculateCardType.h"
 
@@ -46,6 +48,32 @@ TEST_F(HandEvaluationTest, PicksTheBestFiveAndTheCardsThatMakeTheType) {
         std::copy_n(CalculateCardType::highCards().begin(), keyCount, keys.begin());
         EXPECT_EQ(CalculateCardType::keyCardArray(), keys);
     }
+}
+
+std::multiset<int> valuesOf(std::span<const Card> cards) {
+    const auto values = cards | std::views::transform(&Cards::value);
+    return {values.begin(), values.end()};
+}
+
+TEST_F(HandEvaluationTest, AgreesWithTheServersRanking) {
+    constexpr int HANDS = 30'000;
+    // Every other hand comes from few values, so that the rare types and the wheel turn up often.
+    std::vector<Card> decks[] = {devserver::fullDeck(), devserver::fullDeck()};
+    std::erase_if(decks[1],
+                  [](Card card) { return Cards::value(card) > 6 && Cards::value(card) < Cards::KING; });
+
+    std::set<int> typesSeen;
+    for (int round = 0; round < HANDS; ++round) {
+        auto& deck = decks[round % 2];
+        Random::shared().shuffle(deck);
+        const auto cards = std::span(deck).first(5 + round % 3);
+        const auto hand = HandEvaluation::of(cards[0], cards[1], cards.subspan(2));
+        const int serversType = std::min(int(devserver::rankHand(cards).type), HandTypes::STRAIGHT_FLUSH);
+        ASSERT_EQ(hand.type, serversType) << "hand " << round;
+        ASSERT_EQ(valuesOf(hand.highCards), valuesOf(devserver::bestFive(cards))) << "hand " << round;
+        typesSeen.insert(hand.type);
+    }
+    EXPECT_EQ(typesSeen.size(), 9u);
 }
 
 TEST_F(HandEvaluationTest, ReportsOnlyACompleteHandThatBeatsTheRecord) {

@@ -6,6 +6,7 @@
 #include "framework/service/ICookieService.h"
 #include "platform/audio/Audio.h"
 #include "platform/storage/Files.h"
+#include "util/DealerUtil.h"
 #include "util/sound/SoundManager.h"
 
 namespace cardora {
@@ -22,7 +23,7 @@ const QString& voiceFolder() {
 bool isMale(VoiceManager::Speaker speaker) {
     using enum VoiceManager::Speaker;
     switch (speaker) {
-    case Dealer: return 0 == MALE_DEALER_IMAGE; // TODO(join): the image id of the player's dealer
+    case Dealer: return DealerUtil::getImageId(DealerUtil::deafaultId()) == MALE_DEALER_IMAGE;
     case Male: return true;
     case Female: return false;
     case Player: return userField("sex").toString() != "f";

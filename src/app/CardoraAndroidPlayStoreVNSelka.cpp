@@ -1,0 +1,26 @@
+#include "app/CardoraAndroidPlayStoreVNSelka.h"
+
+#include "app/Registrations.h"
+#include "framework/RuntimeInfo.h"
+#include "platform/device/vendor/AttributionExtension.h"
+
+namespace cardora {
+
+namespace {
+
+// Start-up goes on whether or not the extension is there and takes the calls.
+void reportInstall() {
+    auto* attribution = findExtension<AttributionExtension>();
+    if (attribution && attribution->setDeveloperKey(runtimeInfo().getConfigText("AttributionDeveloperKey")))
+        attribution->sendTracking();
+}
+
+} // namespace
+
+void CardoraAndroidPlayStoreVNSelka::onRegisterServiceProvider() {
+    CardoraAndroidEntryBase::onRegisterServiceProvider();
+    registerEditionServices();
+    reportInstall();
+}
+
+} // namespace cardora

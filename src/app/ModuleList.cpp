@@ -1,0 +1,25 @@
+#include "app/Registrations.h"
+#include "framework/module/ModuleManager.h"
+
+namespace cardora {
+
+void registerModules([[maybe_unused]] ModuleManager& manager) {
+    // TODO(login): manager.addModule<LoginModule>();
+    // TODO(tournaments): manager.addModule<NewKonckOutModule>();
+    // TODO(tournaments): manager.addModule<SngMttModule>();
+    // TODO(room): manager.addModule<RoomModule>();
+    // TODO(lobby): manager.addModule<HomeModule>();
+    // TODO(profile): manager.addModule<UserInfoModule>();
+    // TODO(settings): manager.addModule<SystemModule>();
+    // TODO(ranking): manager.addModule<RankingModule>();
+    // TODO(activity): manager.addModule<ActivityModule>();
+    // TODO(mail): manager.addModule<MessageModule>();
+    // TODO(store): manager.addModule<StoreModule>();
+    // TODO(gifts): manager.addModule<GiftModule>();
+    // TODO(friends): manager.addModule<FriendModule>();
+    // TODO(login): manager.addModule<SocialModule>();
+    // TODO(hall): manager.addModule<NewNormalHallModule>();
+    // TODO(tournaments): manager.addModule<MTTHallModule>();
+}
+
+} // namespace cardora

@@ -1,0 +1,25 @@
+#include "app/Registrations.h"
+#include "app/ScreenTransitions.h"
+#include "domain/ScreenNames.h"
+
+namespace cardora {
+
+namespace {
+
+template <class ScreenType>
+void add(ScreenNavigator& navigator, const QString& id) {
+    navigator.addScreen(id, make<ScreenType>(), transitionsFrom(id));
+}
+
+} // namespace
+
+void registerScreens([[maybe_unused]] ScreenNavigator& navigator) {
+    // TODO(login): add<NewLoginPageScreen>(navigator, ScreenNames::LOGIN_PAGE);
+    // TODO(lobby): add<MainPageScreen>(navigator, ScreenNames::MAIN_PAGE);
+    // TODO(hall): add<NewNormalHallScreen>(navigator, ScreenNames::NORMAL_HALL);
+    // TODO(table): add<GameRoomScreen>(navigator, ScreenNames::GAME_ROOM);
+    // TODO(tournaments): add<NewSNGHallScreen>(navigator, ScreenNames::KNOCKOUT_HALL);
+    // TODO(tournaments): add<MTTHallScreen>(navigator, ScreenNames::MTTHall);
+}
+
+} // namespace cardora
