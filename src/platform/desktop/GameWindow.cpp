@@ -1,0 +1,111 @@
+#include "platform/desktop/GameWindow.h"
+
+#include "platform/core/Clock.h"
+#include "platform/core/Faults.h"
+#include "platform/core/FrameLoop.h"
+#include "platform/desktop/Surface.h"
+#include "platform/device/Device.h"
+#include "platform/display/KeyboardFocus.h"
+#include "platform/display/Stage.h"
+
+#include <QGuiApplication>
+#include <QInputMethod>
+#include <QKeyEvent>
+#include <QMouseEvent>
+
+namespace cardora {
+
+GameWindow::GameWindow() {
+    setFixedSize(stage().size().toSize());
+    setFocusPolicy(Qt::StrongFocus);
+    _surface = Surface::create(*this, _renderer);
+    stage().focusChanged.add({this, &GameWindow::followFocus});
+}
+
+GameWindow::~GameWindow() = default;
+
+void GameWindow::start() {
+    runFrame();
+    show();
+}
+
+void GameWindow::timerEvent(QTimerEvent*) {
+    runFrame();
+}
+
+void GameWindow::runFrame() {
+    FrameLoop::instance().runFrame();
+    if (!_suspended) {
+        Faults::guard([this] {
+            if (const auto damage = _renderer.prepareFrame(); !damage.empty())
+                _surface->present(damage);
+        });
+    }
+    scheduleNextFrame();
+}
+
+// Frames keep to a grid, since a timer's whole milliseconds would miss the frame rate.
+void GameWindow::scheduleNextFrame() {
+    const auto now = Clock::now();
+    _nextFrame = std::max(now, _nextFrame + FrameLoop::instance().frameTime());
+    _frameTimer.start(qRound((_nextFrame - now).count()), Qt::PreciseTimer, this);
+}
+
+void GameWindow::mousePressEvent(QMouseEvent* event) {
+    if (event->button() == Qt::LeftButton)
+        touch(TouchPhase::Began, *event);
+}
+
+void GameWindow::mouseMoveEvent(QMouseEvent* event) {
+    touch(TouchPhase::Moved, *event);
+}
+
+void GameWindow::mouseReleaseEvent(QMouseEvent* event) {
+    if (event->button() == Qt::LeftButton)
+        touch(TouchPhase::Ended, *event);
+}
+
+void GameWindow::touch(TouchPhase phase, const QMouseEvent& event) {
+    // A word that is still being composed belongs to the input that the press may leave.
+    if (phase == TouchPhase::Began && stage().focus())
+        QGuiApplication::inputMethod()->commit();
+    Faults::guard([&] { stage().touch(phase, event.position()); });
+}
+
+void GameWindow::keyPressEvent(QKeyEvent* event) {
+    const bool isPhoneKey = event->key() == Qt::Key_Escape || event->key() == Qt::Key_Menu;
+    if (isPhoneKey && !event->isAutoRepeat())
+        (event->key() == Qt::Key_Escape ? stage().backPressed : stage().menuPressed).emitGuarded();
+    else if (auto* focus = stage().focus(); focus && !isPhoneKey)
+        Faults::guard([&] { focus->keyPressed(*event); });
+}
+
+void GameWindow::inputMethodEvent(QInputMethodEvent* event) {
+    if (auto* focus = stage().focus())
+        Faults::guard([&] { focus->inputMethodEvent(*event); });
+}
+
+QVariant GameWindow::inputMethodQuery(Qt::InputMethodQuery query) const {
+    const auto* focus = stage().focus();
+    if (query == Qt::ImEnabled)
+        return focus != nullptr;
+    return focus ? focus->inputMethodQuery(query) : QWidget::inputMethodQuery(query);
+}
+
+void GameWindow::followFocus() {
+    setAttribute(Qt::WA_InputMethodEnabled, stage().focus() != nullptr);
+    QGuiApplication::inputMethod()->update(Qt::ImQueryAll);
+}
+
+void GameWindow::changeEvent(QEvent* event) {
+    if (event->type() != QEvent::WindowStateChange || std::exchange(_suspended, isMinimized()) == isMinimized())
+        return;
+    if (_suspended) {
+        device().deactivated.emitGuarded();
+        device().suspended.emitGuarded();
+    } else {
+        device().activated.emitGuarded();
+    }
+}
+
+} // namespace cardora

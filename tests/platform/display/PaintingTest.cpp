@@ -1,0 +1,128 @@
+#include "platform/core/Random.h"
+#include "platform/display/Bitmaps.h"
+#include "platform/display/Image.h"
+#include "platform/display/NineSliceImage.h"
+#include "platform/display/Quad.h"
+#include "platform/display/RenderTexture.h"
+#include "platform/display/Stage.h"
+#include "platform/display/paint/Renderer.h"
+#include "tests/support/StageTest.h"
+
+#include <QPainter>
+
+namespace cardora {
+namespace {
+
+constexpr QSize SCREEN{200, 120};
+
+class Painting : public StageTest {
+public:
+    Painting() { stage().setStageSize(SCREEN); }
+
+    /// Paints as the window does, until nothing is left to paint. Returns the number of pixels painted.
+    int paintChanges() {
+        int pixels = 0;
+        QPainter painter(&screen);
+        while (stage().needsPaint()) {
+            for (const QRect& rect : _renderer.prepareFrame()) {
+                _renderer.paint(painter, rect);
+                pixels += rect.width() * rect.height();
+            }
+        }
+        return pixels;
+    }
+
+    [[nodiscard]] Color colorAt(int x, int y) const { return stage().snapshot().pixel(x, y) & WHITE; }
+
+    QImage screen{SCREEN, QImage::Format_RGB32};
+
+private:
+    Renderer _renderer;
+};
+
+// A white picture of 12 pixels with a red corner of 4.
+Ref<Texture> cornered() {
+    QImage image = Bitmaps::transparent({12, 12});
+    image.fill(Qt::white);
+    QPainter(&image).fillRect(0, 0, 4, 4, Qt::red);
+    return Texture::fromImage(image);
+}
+
+void changeAtRandom(const Ref<Image>& image, Random& random) {
+    switch (random.below(7)) {
+    case 0: image->setPosition(random.unit() * SCREEN.width(), random.unit() * SCREEN.height()); break;
+    case 1: image->setScale(0.5 + 3 * random.unit()); break;
+    case 2: image->setAlpha(random.unit()); break;
+    case 3: image->setColor(Color(random.below(WHITE))); break;
+    case 4: image->setClipRect(QRectF(0, 0, random.between(4, 12), 12)); break;
+    case 5: stage().addChildAt(image, random.below(stage().numChildren())); break;
+    default: image->removeFromParent(); break;
+    }
+}
+
+TEST_F(Painting, RepaintingOnlyTheChangesGivesTheWholePicture) {
+    const auto texture = cornered();
+    std::vector<Ref<Image>> images;
+    while (images.size() < 30)
+        images.push_back(stage().add<Image>(texture));
+
+    Random random(7);
+    for (int frame = 0; frame < 400; ++frame) {
+        for (int change = random.between(1, 3); change > 0; --change)
+            changeAtRandom(random.pick(images), random);
+        paintChanges();
+        ASSERT_TRUE(screen == stage().snapshot()) << "frame " << frame;
+    }
+}
+
+TEST_F(Painting, AStillScreenPaintsNothingAndASmallChangeLittle) {
+    const auto chip = stage().add<Quad>(10, 10);
+    paintChanges();
+    frames(5);
+    EXPECT_EQ(paintChanges(), 0);
+    chip->setX(5);
+    EXPECT_EQ(paintChanges(), 15 * 10);
+}
+
+TEST_F(Painting, SlicedCornersKeepTheirSize) {
+    stage().add<NineSliceImage>(cornered(), QRectF(4, 4, 4, 4))->setSize(100, 100);
+    EXPECT_EQ(colorAt(3, 3), 0xFF0000u);
+    EXPECT_EQ(colorAt(4, 4), WHITE);
+    EXPECT_EQ(colorAt(99, 99), WHITE);
+    EXPECT_EQ(colorAt(100, 99), BLACK);
+}
+
+TEST_F(Painting, TextureCoordinatesAboveOneRepeat) {
+    const auto image = stage().add<Image>(cornered());
+    image->setSize(36, 12);
+    image->setTextureCoordinates({0, 0, 3, 1});
+    image->setColor(0x80FFFF);
+    EXPECT_EQ(colorAt(25, 1), 0x800000u);
+    EXPECT_EQ(colorAt(30, 1), 0x80FFFFu);
+}
+
+TEST_F(Painting, ErasingARenderTextureShowsInItsImages) {
+    const auto texture = make<RenderTexture>(QSizeF(20, 20));
+    Quad brush(20, 20);
+    texture->draw(brush);
+    stage().add<Image>(texture);
+    EXPECT_EQ(colorAt(15, 5), WHITE);
+
+    brush.setX(10);
+    brush.setBlendMode(BlendMode::Erase);
+    texture->draw(brush);
+    EXPECT_EQ(colorAt(5, 5), WHITE);
+    EXPECT_EQ(colorAt(15, 5), BLACK);
+}
+
+TEST_F(Painting, AGlowLightsTheSurroundingsOnly) {
+    const auto quad = stage().add<Quad>(30, 30);
+    quad->setPosition(50, 50);
+    quad->setGlow(0x00FF00);
+    EXPECT_EQ(colorAt(60, 60), WHITE);
+    EXPECT_GT(qGreen(colorAt(48, 60)), 40);
+    EXPECT_EQ(qRed(colorAt(48, 60)), 0);
+}
+
+} // namespace
+} // namespace cardora
