@@ -7,6 +7,7 @@
 #include "platform/device/Device.h"
 #include "platform/display/KeyboardFocus.h"
 #include "platform/display/Stage.h"
+#include "platform/web/NativeWebView.h"
 
 #include <QGuiApplication>
 #include <QInputMethod>
@@ -19,10 +20,13 @@ GameWindow::GameWindow() {
     setFixedSize(stage().size().toSize());
     setFocusPolicy(Qt::StrongFocus);
     _surface = Surface::create(*this, _renderer);
+    NativeWebView::setHost(this, {});
     stage().focusChanged.add({this, &GameWindow::followFocus});
 }
 
-GameWindow::~GameWindow() = default;
+GameWindow::~GameWindow() {
+    NativeWebView::setHost(nullptr, {});
+}
 
 void GameWindow::start() {
     runFrame();
@@ -98,7 +102,8 @@ void GameWindow::followFocus() {
 }
 
 void GameWindow::changeEvent(QEvent* event) {
-    if (event->type() != QEvent::WindowStateChange || std::exchange(_suspended, isMinimized()) == isMinimized())
+    if (event->type() != QEvent::WindowStateChange ||
+        std::exchange(_suspended, isMinimized()) == isMinimized())
         return;
     if (_suspended) {
         device().deactivated.emitGuarded();

@@ -65,7 +65,8 @@ bool hasHardwareOpenGl() {
         QRegularExpression("llvmpipe|softpipe|swrast|software", QRegularExpression::CaseInsensitiveOption));
 }
 
-template <class Kind> std::unique_ptr<Surface> fill(QWidget& window, const Renderer& renderer) {
+template <class Kind>
+std::unique_ptr<Surface> fill(QWidget& window, const Renderer& renderer) {
     auto surface = std::make_unique<Kind>(window, renderer);
     surface->setAttribute(Qt::WA_TransparentForMouseEvents);
     surface->resize(window.size());

@@ -1,5 +1,5 @@
-#include "platform/core/Timer.h"
 #include "platform/core/Timeout.h"
+#include "platform/core/Timer.h"
 #include "platform/display/Quad.h"
 #include "platform/display/Stage.h"
 #include "platform/motion/Tween.h"

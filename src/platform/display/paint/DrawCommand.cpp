@@ -56,6 +56,12 @@ void paintCommand(QPainter& painter, const DrawCommand& command, const QRect& ar
 
 } // namespace
 
+bool DrawCommand::operator==(const DrawCommand& other) const {
+    return image.cacheKey() == other.image.cacheKey() && color == other.color &&
+           transform == other.transform && alpha == other.alpha && blendMode == other.blendMode &&
+           area == other.area;
+}
+
 std::size_t DrawCommand::fingerprint() const {
     return qHashMulti(0, image.cacheKey(), color, qHash(transform), alpha, int(blendMode), area);
 }

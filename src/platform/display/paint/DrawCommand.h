@@ -25,7 +25,8 @@ struct DrawCommand {
     /// The screen pixels that it may touch, after clipping.
     QRect area;
 
-    /// Equal for commands that give the same pixels.
+    /// Equal commands give the same pixels, and have the same fingerprint.
+    bool operator==(const DrawCommand& other) const;
     [[nodiscard]] std::size_t fingerprint() const;
 
     /// Whether nothing beneath shows through anywhere in `rect`.

@@ -45,9 +45,8 @@ std::vector<QRect> damageBetween(const std::vector<DrawCommand>& before,
             addDamage(damage, before[next].area);
     };
     for (const auto& command : after) {
-        const auto fingerprint = command.fingerprint();
-        const auto match = std::ranges::lower_bound(placesBefore, std::pair(fingerprint, next));
-        if (match != placesBefore.end() && match->first == fingerprint) {
+        const auto match = std::ranges::lower_bound(placesBefore, std::pair(command.fingerprint(), next));
+        if (match != placesBefore.end() && match->second >= next && before[match->second] == command) {
             dropUpTo(match->second);
             ++next;
         } else {
