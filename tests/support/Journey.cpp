@@ -1,0 +1,84 @@
+#include "tests/support/Journey.h"
+
+#include "app/LaunchGame.h"
+#include "framework/FrameworkContext.h"
+#include "framework/FrameworkEventTypes.h"
+#include "framework/FrameworkGlobal.h"
+#include "framework/Layout.h"
+#include "platform/device/Device.h"
+#include "platform/display/Stage.h"
+#include "platform/widgets/ScreenNavigator.h"
+
+#include <QThreadPool>
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace cardora {
+
+void Journey::launch() {
+    if (FrameworkGlobal::entry())
+        throw std::logic_error("a process holds one game: run journeys through ctest, one to a process");
+
+    Owner listener;
+    bool hasStarted = false;
+    stage().setStageSize(device().facts.screenSize);
+    launchGame();
+    context().addEventListener(FrameworkEventTypes::INITIALIZE_COMPLETE,
+                               {&listener, [&] { hasStarted = true; }});
+    waitUntil([&] { return hasStarted; }, "the end of the start-up");
+}
+
+void Journey::earlierRun(const std::function<void()>& run) {
+    // A forked process has no threads, so none may be waiting for work.
+    QThreadPool::globalInstance()->waitForDone();
+    std::fflush(nullptr);
+    const pid_t child = fork();
+    if (child == 0) {
+        try {
+            run();
+        } catch (const std::exception& error) {
+            ADD_FAILURE() << error.what();
+        }
+        TearDown();
+        std::fflush(nullptr);
+        _exit(HasFailure() ? EXIT_FAILURE : EXIT_SUCCESS);
+    }
+
+    int status = -1;
+    if (child < 0 || waitpid(child, &status, 0) != child || status != 0)
+        throw std::runtime_error("the earlier run failed");
+}
+
+void Journey::suspend() {
+    device().deactivated.emit();
+    device().suspended.emit();
+    frames(1);
+}
+
+void Journey::resume() {
+    device().activated.emit();
+    frames(1);
+}
+
+QString Journey::activeScreen() const {
+    const auto* navigator = FrameworkGlobal::screenNavigator();
+    return navigator ? navigator->activeScreenID() : QString();
+}
+
+void Journey::waitForScreen(const QString& id) {
+    waitUntil([&] { return activeScreen() == id && !FrameworkGlobal::screenNavigator()->isTransitioning(); },
+              "the screen " + id);
+}
+
+QPointF Journey::at(double x, double y) const {
+    return layoutScale(QPointF(x, y));
+}
+
+void Journey::TearDown() {
+    EXPECT_EQ(server.journal().unknown().join(", "), "") << "the stand-in does not know these requests";
+    EXPECT_EQ(server.journal().violations().join(", "), "") << "the client broke the protocol";
+    StageTest::TearDown();
+}
+
+} // namespace cardora

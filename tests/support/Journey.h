@@ -1,0 +1,47 @@
+#pragma once
+
+#include "devserver/StandIn.h"
+#include "framework/localization/Localization.h"
+#include "tests/support/StageTest.h"
+#include "tests/support/StandInNetwork.h"
+
+namespace cardora {
+
+/// The whole client against the stand-in servers in one process, on a stepped clock, with fresh storage.
+/// A missing picture, sound or text, a swallowed exception, or a request that the servers do not know fails
+/// it. CARDORA_SCREEN runs it on another screen size.
+class Journey : public StageTest {
+public:
+    devserver::StandIn server;
+    StandInNetwork network{server};
+
+    /// Starts the game and waits until the start-up screen has gone.
+    void launch();
+
+    /// Plays `run` in a process of its own, so that the rest of the journey is a restart with the same
+    /// storage. It must come before `launch`; the servers forget what happened in it.
+    void earlierRun(const std::function<void()>& run);
+
+    /// Sends the application to the background and brings it back.
+    void suspend();
+    void resume();
+
+    [[nodiscard]] QString activeScreen() const;
+
+    /// Waits until that screen is active and its fade is over.
+    void waitForScreen(const QString& id);
+
+    /// A point given in design pixels from the top left.
+    [[nodiscard]] QPointF at(double x, double y) const;
+
+protected:
+    void TearDown() override;
+};
+
+/// The text of that id in the language file.
+template <class... Args>
+[[nodiscard]] Query textOf(const QString& id, const Args&... args) {
+    return text(Localization::getText(id, args...));
+}
+
+} // namespace cardora
