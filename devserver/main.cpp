@@ -1,0 +1,78 @@
+#include "devserver/net/SocketServer.h"
+
+#include <QCommandLineParser>
+#include <QCoreApplication>
+#include <QRandomGenerator>
+#include <QTime>
+
+#include <iostream>
+
+namespace {
+
+using namespace cardora::devserver;
+
+constexpr uint HIGHEST_PORT = 65'535;
+
+void describeOptions(QCommandLineParser& parser) {
+    const Settings defaults;
+    parser.setApplicationDescription("A stand-in for Cardora's servers, on loopback only and in memory.");
+    parser.addHelpOption();
+    parser.addOptions({
+        {"port", "The HTTP port; 0 picks free ports.", "port", QString::number(defaults.httpPort)},
+        {"proxy-port", "The first of the proxy's two ports; by default the one after the HTTP port.", "port"},
+        {"seed", "Makes the world and the deals repeatable.", "number"},
+        {"plain-proxy", "Name the proxy in plain form in the login reply, not as tokens."},
+        {"email", "The address of the e-mail account.", "address", defaults.email},
+        {"password", "The password of the e-mail account.", "password", defaults.password},
+        {"quiet", "Do not log the requests."},
+    });
+}
+
+uint number(const QCommandLineParser& parser, const QString& option, uint highest) {
+    bool isNumber = false;
+    const uint value = parser.value(option).toUInt(&isNumber);
+    if (!isNumber || value > highest) {
+        throw std::runtime_error(QString("--%1 takes a number from 0 to %2").arg(option).arg(highest).toStdString());
+    }
+    return value;
+}
+
+int portAfter(int port) { return port == 0 ? 0 : port + 1; }
+
+void logLine(const QString& line) {
+    std::cout << QTime::currentTime().toString("HH:mm:ss.zzz ").append(line).toStdString() << std::endl;
+}
+
+Settings readSettings(const QCommandLineParser& parser) {
+    Settings settings{.isLively = true, .keepsJournal = false};
+    settings.httpPort = static_cast<int>(number(parser, "port", HIGHEST_PORT - 2));
+    settings.proxyPort = parser.isSet("proxy-port") ? static_cast<int>(number(parser, "proxy-port", HIGHEST_PORT - 1))
+                                                    : portAfter(settings.httpPort);
+    settings.spareProxyPort = portAfter(settings.proxyPort);
+    settings.seed = parser.isSet("seed") ? number(parser, "seed", UINT_MAX) : QRandomGenerator::global()->generate();
+    settings.proxyForm = parser.isSet("plain-proxy") ? ProxyForm::Plain : ProxyForm::Tokens;
+    settings.email = parser.value("email");
+    settings.password = parser.value("password");
+    if (!parser.isSet("quiet")) {
+        settings.log = logLine;
+    }
+    return settings;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    const QCoreApplication application(argc, argv);
+    QCommandLineParser parser;
+    describeOptions(parser);
+    parser.process(application);
+
+    try {
+        SocketServer server(readSettings(parser));
+        std::cout << "listening on " << server.standIn().site().address().toStdString() << std::endl;
+        return QCoreApplication::exec();
+    } catch (const std::runtime_error& error) {
+        std::cerr << "cardora-devserver: " << error.what() << '\n';
+        return EXIT_FAILURE;
+    }
+}

@@ -1,0 +1,122 @@
+#include "platform/core/Digest.h"
+#include "tests/devserver/WireClient.h"
+
+#include <QImage>
+#include <gtest/gtest.h>
+
+namespace cardora::devserver {
+
+TEST(StandInSite, LogsInGuestsByDeviceAndTheEmailAccountByPassword) {
+    StandIn server;
+    server.player().money = 123;
+    server.nextLogin("fbPwdBit", 1);
+    server.nextLogin("nick", {});
+    const Value first = logIn(server, "mobile_request=one");
+    EXPECT_EQ(first["money"], 123);
+    EXPECT_EQ(first["fbPwdBit"], 1);
+    EXPECT_FALSE(first.has("nick"));
+
+    const Value again = logIn(server, "mobile_request=one");
+    EXPECT_EQ(again["uid"], first["uid"]);
+    EXPECT_EQ(again["fbPwdBit"], 0);
+    EXPECT_EQ(logIn(server, "mobile_request=two")["money"], STARTING_CHIPS);
+
+    const QString email = "mobile_request=one&email=an%40cardora.example&encryptPassword=";
+    EXPECT_EQ(logIn(server, email + md5("cardora123"))["nick"], "Nguyễn An");
+    EXPECT_EQ(logIn(server, email + md5("guess"))["uid"], -99);
+    EXPECT_EQ(logIn(server, "email=&encryptPassword=")["uid"], -98);
+}
+
+TEST(StandInSite, OnlyTheRenewalTakesOutdatedKeysAndASecondDeviceEndsTheFirstOnesLink) {
+    StandIn server;
+    WireClient old(server, "same");
+    const auto oldLink = old.open(BROADCAST_PORT);
+    const WireClient current(server, "same");
+    const auto link = current.open(BROADCAST_PORT);
+    oldLink->await(BroadcastCommand::DOUBLE_LOGIN);
+
+    EXPECT_EQ(old.post("user/getUserFun")->status, HttpReply::FORBIDDEN);
+    EXPECT_FALSE(old.open(BROADCAST_PORT)->isOpen());
+    EXPECT_EQ(current.post("user/setmtkey", "skey=guess")->status, HttpReply::FORBIDDEN);
+    const Value keys = old.call("user/setmtkey");
+    old.record.set("mtkey", keys["mtkey"]).set("skey", keys["skey"]);
+    EXPECT_EQ(old.call("user/getUserFun"), 20);
+}
+
+TEST(StandInSite, AQuickSeatFitsTheRequestAndThePurse) {
+    StandIn server;
+    WireClient guest(server, "guest");
+    const std::vector<std::tuple<QString, Chips, int>> cases{
+        {"", 50'000, 1}, {"field=3", MILLION, 1}, {"field=2&sb=200000&flag=2", 200'000, 2}};
+    for (const auto& [fields, smallBlind, flag] : cases) {
+        const Table& table = *server.world().table(guest.call("table/quickIn", fields)["tid"].toInt());
+        EXPECT_EQ(table.rules.smallBlind, smallBlind);
+        EXPECT_EQ(table.rules.flag, flag);
+        EXPECT_TRUE(table.hasFreeSeat());
+        guest.enter(table.id());
+        EXPECT_NE(guest.call("table/quickIn", fields)["tid"].toInt(), table.id()) << "a switch finds another table";
+    }
+}
+
+TEST(StandInSite, RelaysInvitationsAndLoudspeakersAndCalculatesOdds) {
+    StandIn server;
+    const WireClient host(server, "host");
+    const WireClient guest(server, "guest");
+    const auto link = guest.open(BROADCAST_PORT);
+    const Packet invitation = Packet(BroadcastCommand::FOR_ONE).i32(guest.uid()).i32(Push::INVITATION).string("{}");
+    host.open(BROADCAST_PORT)->send(invitation);
+    EXPECT_EQ(link->inbox.back().bytes(), invitation.bytes());
+    EXPECT_EQ(host.call("lb/speak", "type=8198&content=Xin+ch%C3%A0o"), result(0));
+    EXPECT_TRUE(link->inbox.back().body().contains("\"text\":\"Xin chào\""));
+
+    // Of 46 rivers: one royal flush, eight flushes, three straights, one set, twelve two pairs.
+    Packet request = Packet(SlotCommand::CALCULATE).i32(6);
+    std::ranges::for_each(parseCards("Ad Kd Qd Jd 2c 2h"), [&](Card card) { request.i32(card); });
+    const auto slot = guest.open(SLOT_PORT);
+    slot->send(request);
+    PacketReader odds = slot->await(SlotCommand::ODDS);
+    for (const int expected : {217, 0, 0, 0, 1739, 652, 217, 2609}) {
+        EXPECT_EQ(odds.i32(), expected);
+    }
+}
+
+TEST(StandInSite, ServesFilesUnderTheirHashAndListsWhatItDoesNotKnow) {
+    StandIn server;
+    const QString address = server.site().file("gifts.xml", "<a/>");
+    EXPECT_NE(server.site().file("gifts.xml", "<b/>"), address);
+    EXPECT_EQ(fetch(server, address)->body, "<a/>");
+    const Account* withPhoto = server.world().findAccount([](const Account& each) { return each.picture.size() > 5; });
+    EXPECT_FALSE(QImage::fromData(fetch(server, withPhoto->picture)->body).isNull());
+
+    const WireClient guest(server, "guest");
+    EXPECT_EQ(guest.post("no/such")->status, HttpReply::NOT_FOUND);
+    guest.open(SLOT_PORT)->send(Packet(0x4242));
+    EXPECT_EQ(server.journal().unknown(), (QStringList{"no/such", "slot 0x4242"}));
+}
+
+TEST(StandInSite, OverridesApplyInOrderAndThenGiveWay) {
+    StandIn server;
+    WireClient guest(server, "guest");
+    const QString name = "user/getUserFun";
+    server.on(name).silence().times(2);
+    server.on(name).drop().once();
+    server.on(name).refuse();
+    server.on(name).reply(7);
+    EXPECT_FALSE(guest.post(name) || guest.post(name));
+    EXPECT_EQ(guest.post(name)->status, HttpReply::NO_CONNECTION);
+    EXPECT_EQ(guest.call(name, "mark=last"), 7);
+    EXPECT_EQ(server.journal().last(name).text("mark"), "last");
+    server.restore(name);
+    server.on("*").rubbish().once();
+    EXPECT_TRUE(guest.call(name).isAbsent());
+    EXPECT_EQ(guest.call(name), 20);
+
+    const int tableId = server.stage().id();
+    server.on(Link::Room, RoomRequest::LOGIN).refuse(0x9004).once();
+    server.on(Link::Room, RoomRequest::LOGIN).delay(3s);
+    EXPECT_EQ(guest.enter(tableId).await(RoomMessage::LOGIN_REFUSED).u16(), 0x9004);
+    guest.enter(tableId).await(RoomMessage::SNAPSHOT);
+    EXPECT_EQ(server.world().scheduler.now(), 3s);
+}
+
+} // namespace cardora::devserver
