@@ -21,7 +21,7 @@ struct Opponent {
 
 /// A table set up for a test.
 struct Stage {
-    TableRules rules{.waitsForPerson = true};
+    TableRules rules{};
     std::vector<Opponent> opponents{{.seat = 1}, {.seat = 2}};
     /// The scripts of its first hands.
     std::vector<Deal> deals{};

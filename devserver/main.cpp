@@ -32,12 +32,15 @@ uint number(const QCommandLineParser& parser, const QString& option, uint highes
     bool isNumber = false;
     const uint value = parser.value(option).toUInt(&isNumber);
     if (!isNumber || value > highest) {
-        throw std::runtime_error(QString("--%1 takes a number from 0 to %2").arg(option).arg(highest).toStdString());
+        throw std::runtime_error(
+            QString("--%1 takes a number from 0 to %2").arg(option).arg(highest).toStdString());
     }
     return value;
 }
 
-int portAfter(int port) { return port == 0 ? 0 : port + 1; }
+int portAfter(int port) {
+    return port == 0 ? 0 : port + 1;
+}
 
 void logLine(const QString& line) {
     std::cout << QTime::currentTime().toString("HH:mm:ss.zzz ").append(line).toStdString() << std::endl;
@@ -46,10 +49,12 @@ void logLine(const QString& line) {
 Settings readSettings(const QCommandLineParser& parser) {
     Settings settings{.isLively = true, .keepsJournal = false};
     settings.httpPort = static_cast<int>(number(parser, "port", HIGHEST_PORT - 2));
-    settings.proxyPort = parser.isSet("proxy-port") ? static_cast<int>(number(parser, "proxy-port", HIGHEST_PORT - 1))
-                                                    : portAfter(settings.httpPort);
+    settings.proxyPort = parser.isSet("proxy-port")
+                             ? static_cast<int>(number(parser, "proxy-port", HIGHEST_PORT - 1))
+                             : portAfter(settings.httpPort);
     settings.spareProxyPort = portAfter(settings.proxyPort);
-    settings.seed = parser.isSet("seed") ? number(parser, "seed", UINT_MAX) : QRandomGenerator::global()->generate();
+    settings.seed =
+        parser.isSet("seed") ? number(parser, "seed", UINT_MAX) : QRandomGenerator::global()->generate();
     settings.proxyForm = parser.isSet("plain-proxy") ? ProxyForm::Plain : ProxyForm::Tokens;
     settings.email = parser.value("email");
     settings.password = parser.value("password");

@@ -18,6 +18,10 @@ constexpr auto DEALERS = std::to_array<Dealer>({
     {3, "Mỹ Linh", "Điềm tĩnh trong mọi ván bài lớn."},
     {4, "Bảo Trâm", "Vui tính, thích những cú lật ngược."},
     {5, "Minh Quân", "Lịch lãm với mười năm kinh nghiệm."},
+    {10, "Diệu Hương", "Nét duyên xứ Huế trong tà áo dài."},
+    {11, "Hồng Nhung", "Sắc đỏ cho một ngày thắng lớn."},
+    {15, "Khánh Vy", "Sắc sảo, không bỏ sót một lá bài."},
+    {23, "Kim Ngân", "Nữ hoàng của những bàn cược cao."},
 });
 
 Value dealerList() {

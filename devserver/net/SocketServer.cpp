@@ -13,7 +13,8 @@ constexpr std::chrono::milliseconds TICK{25};
 
 int listenOn(QTcpServer& listener, int port) {
     if (!listener.listen(QHostAddress(HOST), static_cast<quint16>(port))) {
-        const QString problem = QString("cannot listen on %1:%2: %3").arg(HOST).arg(port).arg(listener.errorString());
+        const QString problem =
+            QString("cannot listen on %1:%2: %3").arg(HOST).arg(port).arg(listener.errorString());
         throw std::runtime_error(problem.toStdString());
     }
     return listener.serverPort();

@@ -22,7 +22,7 @@ struct TableRules {
     /// From a hand's end to the next one's start. Without it, as long as the client takes to show the result.
     std::optional<Duration> pause{};
     /// No hand starts while only bots are seated.
-    bool waitsForPerson = false;
+    bool waitsForPerson = true;
     Chips emotePrice = 0;
     /// The owner and the password of a private table.
     Uid owner = 0;

@@ -56,7 +56,8 @@ void seatBots(World& world, Table& table, int count) {
 }
 
 void addTable(World& world, Stake stake, TableKind kind) {
-    TableRules rules{.seats = kind.seats, .smallBlind = stake.smallBlind, .field = stake.field};
+    TableRules rules{
+        .seats = kind.seats, .smallBlind = stake.smallBlind, .field = stake.field, .waitsForPerson = false};
     if (kind.isFast) {
         rules.flag = TableRules::FAST;
         rules.turnTime = FAST_TURN;

@@ -74,7 +74,8 @@ Packet anyRequest(Chance& chance, const TableRules& rules) {
         Packet(RoomRequest::BET).i8(3).i64(0),
         Packet(RoomRequest::BET).i8(3).i64(chips),
         Packet(chance.oneOf(std::array{RoomRequest::STAND, RoomRequest::STAND_AFTER_HAND, RoomRequest::BACK,
-                                       RoomRequest::AUTO_BUY_IN, RoomRequest::TIP_DEALER, RoomRequest::SHOW_CARDS})),
+                                       RoomRequest::AUTO_BUY_IN, RoomRequest::TIP_DEALER,
+                                       RoomRequest::SHOW_CARDS})),
         Packet(chance.between(RoomRequest::LOTTO_NEXT, RoomRequest::LOTTO_KEEP)).i64(0),
         Packet(RoomRequest::GIVE_CHIPS).i8(0).i64(chips / 10).i8(seat),
         Packet(RoomRequest::EMOTE).i32(1).i32(7),
@@ -123,8 +124,8 @@ TEST(StandInLongPlay, TenThousandBotHandsAllEndAndKeepEveryChip) {
 
 TEST(StandInLongPlay, PeopleWhoActAtRandomNeitherStallATableNorChangeItsChips) {
     StandIn server({.keepsJournal = false});
-    Table& table = server.stage({.rules = {.smallBlind = 5'000, .turnTime = 4s, .pause = 1s, .emotePrice = 700},
-                                 .opponents = {}});
+    Table& table = server.stage(
+        {.rules = {.smallBlind = 5'000, .turnTime = 4s, .pause = 1s, .emotePrice = 700}, .opponents = {}});
     std::deque<WireClient> people;
     for (const char* device : {"a", "b", "c", "d"}) {
         people.emplace_back(server, device).enter(table.id());
@@ -142,7 +143,8 @@ TEST(StandInLongPlay, PeopleWhoActAtRandomNeitherStallATableNorChangeItsChips) {
     }
     server.advance(10min);
     EXPECT_GT(table.croupier().handNumber(), 500);
-    EXPECT_EQ(table.playerCount(), 0);
+    EXPECT_EQ(table.croupier().hand(), nullptr);
+    EXPECT_LE(table.playerCount(), 1) << "all but the last one left have timed out";
     EXPECT_EQ(allChips(server.world()), chipsAtStart);
 }
 

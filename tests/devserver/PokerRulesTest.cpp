@@ -40,7 +40,8 @@ std::vector<Chips> limitsOf(const Hand& hand) {
     return {turn.seat, turn.call, turn.minRaise, turn.maxRaise};
 }
 
-void countBoards(CardSet held, std::span<const Card> stock, int draws, std::map<HandType, std::int64_t>& ways) {
+void countBoards(CardSet held, std::span<const Card> stock, int draws,
+                 std::map<HandType, std::int64_t>& ways) {
     if (draws == 0) {
         ++ways[held.rank().type];
     }
@@ -137,7 +138,10 @@ TEST(StandInBetting, SideAndSplitPotsPayExactly) {
          {{50, "As Ah"}, {120, "Qs Qh"}, {300, "Js Jh"}},
          {allIn, allIn, call},
          {{{0, 150}}, {{1, 140}}}},
-        {"an uncalled bet goes back", {{300, "Js Jh"}, {80, "As Ah"}}, {allIn, call}, {{{1, 160}}, {{0, 220}}}},
+        {"an uncalled bet goes back",
+         {{300, "Js Jh"}, {80, "As Ah"}},
+         {allIn, call},
+         {{{1, 160}}, {{0, 220}}}},
         {"the odd chip goes left of the button",
          {{100, "As Qh"}, {100, "5c 3d"}, {100, "Ac Qd"}},
          {call, fold},
@@ -155,7 +159,10 @@ TEST(StandInBetting, SideAndSplitPotsPayExactly) {
          {{21, "As Ah"}, {50, "Qs Qh"}, {90, "Qc Qd"}, {200, "Js Jh"}},
          {allIn, call, call, call},
          {{{0, 84}}, {{1, 44}, {2, 43}}, {{2, 80}}, {{3, 110}}}},
-        {"a big blind all in for less than the small one", {{100, "Js Jh"}, {3, "As Ah"}}, {fold}, {{{1, 6}}, {{0, 2}}}},
+        {"a big blind all in for less than the small one",
+         {{100, "Js Jh"}, {3, "As Ah"}},
+         {fold},
+         {{{1, 6}}, {{0, 2}}}},
     };
     for (const Case& each : cases) {
         Hand hand = dealHand(each.entrants);

@@ -11,14 +11,19 @@ using namespace RoomMessage;
 
 constexpr Chips BUY_IN = 2 * MILLION;
 
-Packet pay(Chips chips) { return Packet(RoomRequest::BET).i8(3).i64(chips); }
+Packet pay(Chips chips) {
+    return Packet(RoomRequest::BET).i8(3).i64(chips);
+}
 
-QByteArray wireForm(const char* cards) { return cardFields(parseCards(cards)).body(); }
+QByteArray wireForm(const char* cards) {
+    return cardFields(parseCards(cards)).body();
+}
 
 bool sawAnyOf(const Wire& wire, const char* cards) {
     return std::ranges::any_of(parseCards(cards), [&](Card card) {
         const QByteArray code = Packet::fields().i16(card).body();
-        return std::ranges::any_of(wire.inbox, [&](const Packet& packet) { return packet.body().contains(code); });
+        return std::ranges::any_of(wire.inbox,
+                                   [&](const Packet& packet) { return packet.body().contains(code); });
     });
 }
 
@@ -52,14 +57,16 @@ TEST_F(StandInRoom, AnAllInRunsOutInOrderAndTheNextHandWaitsForIt) {
     Wire& room = guest.sit(table.id(), 0, BUY_IN);
     room.send(Packet(RoomRequest::AUTO_BUY_IN));
     server.advance(4s);
-    EXPECT_EQ(room.commands(), (std::vector{SNAPSHOT, EXTRA_INFO, OWNER, SAT_DOWN, HAND_START, ACTION, ACTION, TO_ACT}));
+    EXPECT_EQ(room.commands(),
+              (std::vector{SNAPSHOT, EXTRA_INFO, OWNER, SAT_DOWN, HAND_START, ACTION, ACTION, TO_ACT}));
     EXPECT_EQ(room.inbox[5].body(), Packet::fields().i8(0).i8(5).i64(50'000).body());
     EXPECT_EQ(room.inbox[7].body(), Packet::fields().i8(0).i64(50'000).i64(150'000).i64(1'950'000).body());
 
     room.inbox.clear();
     room.send(pay(1'950'000));
     server.advance(1600ms);
-    EXPECT_EQ(room.commands(), (std::vector{ACTION, TO_ACT, ACTION, POTS, ALL_IN, FLOP, TURN, RIVER, GAME_OVER}));
+    EXPECT_EQ(room.commands(),
+              (std::vector{ACTION, TO_ACT, ACTION, POTS, ALL_IN, FLOP, TURN, RIVER, GAME_OVER}));
     Packet pot = Packet::fields().i8(1).i8(1).i64(2 * BUY_IN).i64(2 * BUY_IN);
     pot.i8(1).i32(table.seat(1)->account->uid).i8(3);
     EXPECT_TRUE(room.inbox.back().body().endsWith(pot.body() + wireForm("As Ah Kd 9h 8c")));
@@ -72,11 +79,14 @@ TEST_F(StandInRoom, AnAllInRunsOutInOrderAndTheNextHandWaitsForIt) {
 }
 
 TEST_F(StandInRoom, NobodyIsSentCardsThatWereNotShownDown) {
-    const char* first = "As Kh";
+    // Packets are searched byte by byte, so these are cards whose codes occur in no amount of this hand.
+    const char* first = "As Ks";
     const char* second = "Qs Jh";
     const char* folder = "Ts 9h";
-    Table& table = server.stage({.opponents = {{.seat = 2, .moves = {Move::call(), Move::fold()}}},
-                                 .deals = {{.seats = {{0, first}, {1, second}, {2, folder}}, .board = "8d 7c 4h 3s 2s", .button = 0}}});
+    Table& table = server.stage(
+        {.opponents = {{.seat = 2, .moves = {Move::call(), Move::fold()}}},
+         .deals = {
+             {.seats = {{0, first}, {1, second}, {2, folder}}, .board = "8d 7c 4h 3s 2s", .button = 0}}});
     WireClient other(server, "other");
     WireClient spectator(server, "spectator");
     guest.sit(table.id(), 0, BUY_IN);
@@ -180,9 +190,12 @@ TEST_F(StandInRoom, TwoPeopleSeeEachOthersGesturesAndTheOwnerCanKick) {
     const auto broadcast = other.open(BROADCAST_PORT);
     Wire& room = guest.sit(table.id(), 0, BUY_IN);
     Wire& seen = other.sit(table.id(), 3, BUY_IN);
-    const auto expectSeen = [&](const Packet& packet) { EXPECT_EQ(seen.inbox.back().bytes(), packet.bytes()); };
+    const auto expectSeen = [&](const Packet& packet) {
+        EXPECT_EQ(seen.inbox.back().bytes(), packet.bytes());
+    };
 
-    room.send(Packet(RoomRequest::CHAT).i16(0).i32(1).string("somebody else").i32(0).string("").string("Chào"));
+    room.send(
+        Packet(RoomRequest::CHAT).i16(0).i32(1).string("somebody else").i32(0).string("").string("Chào"));
     expectSeen(chatPacket(table, guest.account(), "Chào"));
     room.send(Packet(RoomRequest::GIFT).i8(0).i32(41).i8(2).i8(3).i32(other.uid()).i8(4).i32(5));
     expectSeen(Packet(GIFT).i8(0).i32(41).i8(1).i8(3).i32(other.uid()));

@@ -54,7 +54,8 @@ TEST(StandInSite, AQuickSeatFitsTheRequestAndThePurse) {
         EXPECT_EQ(table.rules.flag, flag);
         EXPECT_TRUE(table.hasFreeSeat());
         guest.enter(table.id());
-        EXPECT_NE(guest.call("table/quickIn", fields)["tid"].toInt(), table.id()) << "a switch finds another table";
+        EXPECT_NE(guest.call("table/quickIn", fields)["tid"].toInt(), table.id())
+            << "a switch finds another table";
     }
 }
 
@@ -63,7 +64,8 @@ TEST(StandInSite, RelaysInvitationsAndLoudspeakersAndCalculatesOdds) {
     const WireClient host(server, "host");
     const WireClient guest(server, "guest");
     const auto link = guest.open(BROADCAST_PORT);
-    const Packet invitation = Packet(BroadcastCommand::FOR_ONE).i32(guest.uid()).i32(Push::INVITATION).string("{}");
+    const Packet invitation =
+        Packet(BroadcastCommand::FOR_ONE).i32(guest.uid()).i32(Push::INVITATION).string("{}");
     host.open(BROADCAST_PORT)->send(invitation);
     EXPECT_EQ(link->inbox.back().bytes(), invitation.bytes());
     EXPECT_EQ(host.call("lb/speak", "type=8198&content=Xin+ch%C3%A0o"), result(0));
@@ -85,7 +87,8 @@ TEST(StandInSite, ServesFilesUnderTheirHashAndListsWhatItDoesNotKnow) {
     const QString address = server.site().file("gifts.xml", "<a/>");
     EXPECT_NE(server.site().file("gifts.xml", "<b/>"), address);
     EXPECT_EQ(fetch(server, address)->body, "<a/>");
-    const Account* withPhoto = server.world().findAccount([](const Account& each) { return each.picture.size() > 5; });
+    const Account* withPhoto =
+        server.world().findAccount([](const Account& each) { return each.picture.size() > 5; });
     EXPECT_FALSE(QImage::fromData(fetch(server, withPhoto->picture)->body).isNull());
 
     const WireClient guest(server, "guest");

@@ -29,18 +29,20 @@ QByteArray converse(int port, const QByteArrayList& pieces) {
 TEST(StandInSockets, CarriesALoginAndATableVisitAfterMalformedRequests) {
     SocketServer server(ANY_PORTS);
     const int httpPort = server.standIn().world().settings.httpPort;
-    for (const char* malformed : {"\r\n\r\n", "HELLO\r\n\r\n", "POST / HTTP/1.1\r\nContent-Length: -4\r\n\r\n"}) {
+    for (const char* malformed :
+         {"\r\n\r\n", "HELLO\r\n\r\n", "POST / HTTP/1.1\r\nContent-Length: -4\r\n\r\n"}) {
         EXPECT_TRUE(converse(httpPort, {malformed}).startsWith("HTTP/1.1 400"));
     }
 
-    const QByteArray reply =
-        converse(httpPort, {"POST /mobile.php HTTP/1.1\r\nContent-Le", "ngth: 18\r\n\r\nmobile_", "request=abc"});
+    const QByteArray reply = converse(
+        httpPort, {"POST /mobile.php HTTP/1.1\r\nContent-Le", "ngth: 18\r\n\r\nmobile_", "request=abc"});
     const Value record = Value::parse(reply.sliced(reply.indexOf("\r\n\r\n")));
     Packet login = Packet(RoomRequest::LOGIN).i32(server.standIn().stage().id());
     login.i32(record["uid"].toInt()).string(record["mtkey"].toString()).string("1").i32(0);
-    QByteArray stream = converse(record["proxyport"].toInt(),
-                                 {"GET / HTTP/1.1\r\nHOST: x\r\n\r\n", Packet(PROXY_HOP).string(HOST).i32(ROOM_PORT).bytes(),
-                                  login.bytes() + Packet(RoomRequest::LEAVE).bytes()});
+    QByteArray stream =
+        converse(record["proxyport"].toInt(),
+                 {"GET / HTTP/1.1\r\nHOST: x\r\n\r\n", Packet(PROXY_HOP).string(HOST).i32(ROOM_PORT).bytes(),
+                  login.bytes() + Packet(RoomRequest::LEAVE).bytes()});
     EXPECT_EQ(takePacket(stream).value().command(), RoomMessage::SNAPSHOT);
 }
 

@@ -32,9 +32,10 @@ WireClient::WireClient(StandIn& server, const QString& device)
     : record(logIn(server, "mobile_request=" + device)), _server(server) {}
 
 std::optional<HttpReply> WireClient::post(const QString& operation, const QString& fields) const {
-    const QString form = QString("mod=%1&act=%2&uid=%3&mtkey=%4&skey=%5&")
-                             .arg(operation.section('/', 0, 0), operation.section('/', 1), record["uid"].toString(),
-                                  record["mtkey"].toString(), record["skey"].toString());
+    const QString form =
+        QString("mod=%1&act=%2&uid=%3&mtkey=%4&skey=%5&")
+            .arg(operation.section('/', 0, 0), operation.section('/', 1), record["uid"].toString(),
+                 record["mtkey"].toString(), record["skey"].toString());
     return fetch(_server, record["CGI_ROOT"].toString(), form + fields);
 }
 
@@ -44,7 +45,12 @@ Value WireClient::call(const QString& operation, const QString& fields) const {
 
 Wire& WireClient::enter(int tableId) {
     room = std::make_unique<Wire>(_server, ROOM_PORT);
-    room->send(Packet(RoomRequest::LOGIN).i32(tableId).i32(uid()).string(record["mtkey"].toString()).string("1").i32(0));
+    room->send(Packet(RoomRequest::LOGIN)
+                   .i32(tableId)
+                   .i32(uid())
+                   .string(record["mtkey"].toString())
+                   .string("1")
+                   .i32(0));
     return *room;
 }
 
