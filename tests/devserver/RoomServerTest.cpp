@@ -120,6 +120,25 @@ TEST_F(StandInRoom, NobodyIsSentCardsThatWereNotShownDown) {
     EXPECT_FALSE(sawAnyOf(*guest.room, folder) || sawAnyOf(*spectator.room, folder));
 }
 
+TEST_F(StandInRoom, AReturningPlayerGetsTheHandAsItStands) {
+    Table& table = stageLosingHand({Move::check(), Move::raiseTo(150'000)});
+    guest.sit(table.id(), 0, BUY_IN).await(TO_ACT);
+    guest.room->send(pay(50'000));
+    guest.room->await(FLOP);
+    server.drop(Link::Room);
+    server.advance(5s);
+
+    const QByteArray snapshot = guest.enter(table.id()).inbox.front().body();
+    Packet hand = Packet::fields().i8(2).i8(5).i32(1).i8(0).i8(1).i64(200'000);
+    hand.append(cardFields(parseCards("Kd 9h 8c"))).i8(0).i64(150'000).i64(300'000).i64(1'900'000).i8(2);
+    EXPECT_TRUE(snapshot.contains(hand.body()));
+    const Packet opponentAndOwnCards = Packet::fields().i64(9'750'000).i64(150'000).i8(8).i8(1);
+    EXPECT_TRUE(snapshot.contains(opponentAndOwnCards.body() + wireForm("7d 2c")));
+    guest.room->send(pay(150'000));
+    guest.room->await(TURN);
+    EXPECT_EQ(table.seat(0)->chips, 1'750'000);
+}
+
 TEST_F(StandInRoom, AMissedTurnFoldsAndMarksAwayUntilThePlayerIsBackOrLosesTheSeat) {
     Table& table = stageLosingHand();
     Wire& room = guest.sit(table.id(), 0, BUY_IN);
