@@ -1,0 +1,48 @@
+#pragma once
+
+#include "framework/service/IRemoteCacheService.h"
+
+#include <map>
+
+class QImage;
+
+namespace cardora {
+
+class ImageResultHandler;
+class Texture;
+
+/// Keeps each download in a file named after the digest of its address, and each picture in memory as well.
+/// A file that turns out to be damaged is dropped and downloaded again.
+class RemoteCacheService : public IRemoteCacheService, public Owner {
+public:
+    void cacheXML(const QString& url, const Callback<Xml>& resultHandler,
+                  const Callback<>& errorHandler = {}) override;
+    Ref<Sprite> cacheImage(const QString& url, Ref<Sprite> container = {}) override;
+
+private:
+    struct XmlRequest {
+        QString url;
+        QString filepath;
+        Callback<Xml> resultHandler;
+        Callback<> errorHandler;
+    };
+
+    struct PictureLoad {
+        Ref<ImageResultHandler> handler;
+        std::vector<WeakRef<Sprite>> waiting;
+    };
+
+    void onXmlFileRead(const XmlRequest& request, const Xml& document);
+    static void onXmlDownloaded(const XmlRequest& request, const QString& reply);
+
+    [[nodiscard]] bool isWaiting(const Ref<Sprite>& container, const QString& url) const;
+    void stopWaiting(const Ref<Sprite>& container);
+    void wait(const Ref<Sprite>& container, const QString& url);
+    void onPictureLoaded(const QString& url, const QImage& picture);
+
+    // Both by address.
+    std::map<QString, Ref<Texture>> _textureCache;
+    std::map<QString, PictureLoad> _loads;
+};
+
+} // namespace cardora

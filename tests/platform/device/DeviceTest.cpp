@@ -1,0 +1,43 @@
+#include "platform/device/DeviceFacts.h"
+#include "platform/device/ImagePicker.h"
+#include "platform/storage/Pictures.h"
+#include "tests/support/SteppedTest.h"
+
+#include <QTemporaryDir>
+
+namespace cardora {
+namespace {
+
+TEST(DeviceFacts, FallBackOnTheDefaultScreen) {
+    const std::pair<const char*, QSize> cases[] = {
+        {"1920x1080", {1920, 1080}}, {"", {1280, 720}},   {"1920", {1280, 720}},
+        {"0x0", {1280, 720}},        {"axb", {1280, 720}}, {"99999x720", {1280, 720}}};
+    for (const auto& [setting, size] : cases) {
+        qputenv("CARDORA_SCREEN", setting);
+        EXPECT_EQ(DeviceFacts::fromEnvironment().screenSize, size) << setting;
+    }
+}
+
+using Gallery = SteppedTest;
+
+TEST_F(Gallery, GivesAPictureWithItsJpegOrNeither) {
+    const QTemporaryDir folder;
+    QImage photo(30, 20, QImage::Format_RGB32);
+    photo.fill(Qt::red);
+    photo.save(folder.filePath("photo.png"));
+
+    std::vector<PickedImage> results;
+    for (const auto& choice : {folder.filePath("photo.png"), QString()}) {
+        extension<ImagePicker>().setChooser([choice](const Callback<QString>& chosen) { chosen(choice); });
+        extension<ImagePicker>().pick({this, [&](const PickedImage& picked) { results.push_back(picked); }});
+    }
+    EXPECT_TRUE(results.empty());
+    advance(1s);
+    ASSERT_EQ(results.size(), 2);
+    EXPECT_EQ(results[0].picture.pixelColor(0, 0), Qt::red);
+    EXPECT_EQ(Pictures::decode(results[0].jpeg).size(), photo.size());
+    EXPECT_TRUE(results[1].picture.isNull() && results[1].jpeg.isEmpty());
+}
+
+} // namespace
+} // namespace cardora

@@ -1,0 +1,132 @@
+#include "platform/storage/Disk.h"
+#include "platform/storage/EncryptedStore.h"
+#include "platform/storage/Files.h"
+#include "platform/storage/Pictures.h"
+
+#include <QBuffer>
+#include <QDirIterator>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <sys/resource.h>
+
+namespace cardora {
+namespace {
+
+QStringList filesUnder(const QString& folder) {
+    QStringList found;
+    for (QDirIterator entries(folder, QDir::Files, QDirIterator::Subdirectories); entries.hasNext();)
+        found.append(entries.next());
+    return found;
+}
+
+// The system kills the process as soon as a file that it writes reaches this size.
+void dieAfterWriting(rlim_t bytes) {
+    const rlimit noCore{0, 0};
+    const rlimit size{bytes, bytes};
+    setrlimit(RLIMIT_CORE, &noCore);
+    setrlimit(RLIMIT_FSIZE, &size);
+    std::signal(SIGXFSZ, SIG_DFL);
+}
+
+TEST(Files, PreferShippedFilesAndReplaceWhatStandsInStorage) {
+    const auto shipped = Files::read("game-config.xml");
+    ASSERT_TRUE(shipped);
+    ASSERT_TRUE(Files::write("game-config.xml", "mine"));
+    EXPECT_EQ(Files::read("game-config.xml"), shipped);
+
+    ASSERT_TRUE(Files::write("a\\b\\c", "deep"));
+    EXPECT_EQ(Files::read("a/b/c"), "deep");
+    EXPECT_FALSE(Files::exists("a/b"));
+    ASSERT_TRUE(Files::write("a/b", "over a folder"));
+    EXPECT_EQ(Files::read("a/b"), "over a folder");
+}
+
+TEST(Files, RefuseEveryPathThatLeadsOutside) {
+    const QTemporaryDir outside;
+    const auto secret = outside.filePath("secret");
+    const auto storage = Files::applicationStorageDirectory();
+    Disk::write(secret, "kept");
+    Disk::write(Files::dataDirectory() + "/secret", "kept");
+    Files::write("gifts/1.cache", "gift");
+    QFile::link(outside.path(), storage + "/folder-link");
+    QFile::link(secret, storage + "/file-link");
+    QFile::link(outside.filePath("unborn"), storage + "/dangling-link");
+
+    for (const QString& path : QStringList{"../secret", "gifts/../../secret", "gifts\\..\\..\\secret", secret, "",
+                                           ".", "folder-link/secret", "folder-link/new/file", "file-link",
+                                           "dangling-link"}) {
+        SCOPED_TRACE(path.toStdString());
+        EXPECT_FALSE(Files::read(path));
+        EXPECT_FALSE(Files::write(path, "overwritten"));
+        EXPECT_FALSE(Files::remove(path));
+    }
+    EXPECT_EQ(Files::read("gifts/1.cache"), "gift");
+    EXPECT_TRUE(Files::emptyApplicationStorage());
+    EXPECT_EQ(filesUnder(outside.path()), QStringList{secret});
+    EXPECT_EQ(Disk::read(secret), "kept");
+    EXPECT_EQ(Disk::read(Files::dataDirectory() + "/secret"), "kept");
+}
+
+TEST(Storage, AProcessKilledDuringAWriteLeavesTheOldValue) {
+    const QByteArray longValue(200'000, 'n');
+    EncryptedStore store;
+    store.setItem("key", "old");
+    Files::write("file", "old");
+
+    EXPECT_EXIT((dieAfterWriting(50'000), store.setItem("key", longValue)), testing::KilledBySignal(SIGXFSZ), "");
+    EXPECT_EXIT((dieAfterWriting(50'000), Files::write("file", longValue)), testing::KilledBySignal(SIGXFSZ), "");
+
+    EXPECT_EQ(EncryptedStore().item("key"), "old");
+    EXPECT_EQ(Files::read("file"), "old");
+}
+
+TEST(EncryptedStore, KeepsNothingInTheClearAndOutlivesApplicationStorage) {
+    EncryptedStore().setItem("PASSWORD_1001", "correct horse");
+    Files::emptyApplicationStorage();
+    EXPECT_EQ(EncryptedStore().item("PASSWORD_1001"), "correct horse");
+
+    const auto files = filesUnder(Files::dataDirectory()) + filesUnder(qEnvironmentVariable("XDG_CONFIG_HOME"));
+    ASSERT_EQ(files.size(), 2);
+    for (const auto& file : files) {
+        const auto everything = file.toUtf8() + *Disk::read(file);
+        EXPECT_FALSE(everything.contains("horse") || everything.contains("PASSWORD"));
+        EXPECT_FALSE(QFile::permissions(file) & (QFile::ReadGroup | QFile::ReadOther));
+    }
+}
+
+TEST(EncryptedStore, ReadsADamagedOrSwappedItemAsMissingAndKeepsTheOthers) {
+    EncryptedStore store;
+    store.setItem("first", "one");
+    const auto firstFile = filesUnder(Files::dataDirectory()).at(0);
+    const auto sound = *Disk::read(firstFile);
+    store.setItem("second", "two");
+    auto others = filesUnder(Files::dataDirectory());
+    others.removeOne(firstFile);
+    auto flipped = sound;
+    flipped[flipped.size() / 2] ^= 1;
+
+    for (const auto& content : {flipped, sound.chopped(1), QByteArray(), *Disk::read(others.at(0))}) {
+        Disk::write(firstFile, content);
+        EXPECT_FALSE(store.item("first"));
+    }
+    EXPECT_EQ(store.item("second"), "two");
+}
+
+TEST(Pictures, DecodeOnlyWholePictures) {
+    QImage picture(64, 48, QImage::Format_RGB32);
+    for (int index = 0; index < 64 * 48; ++index)
+        picture.setPixel(index % 64, index / 64, index * 7919);
+    QBuffer png;
+    picture.save(&png, "png");
+
+    for (const auto& content : {png.data(), Pictures::encodeJpeg(picture, 90)}) {
+        EXPECT_EQ(Pictures::decode(content).size(), picture.size());
+        EXPECT_TRUE(Pictures::decode(content.left(content.size() * 2 / 3)).isNull());
+    }
+    EXPECT_TRUE(Pictures::decode("<html>404</html>").isNull());
+}
+
+} // namespace
+} // namespace cardora

@@ -1,0 +1,87 @@
+#include "platform/web/NativeWebView.h"
+#include "tests/support/EventLoop.h"
+#include "tests/support/SteppedTest.h"
+
+#include <QTcpServer>
+#include <QTcpSocket>
+#include <QTransform>
+#include <QWidget>
+
+namespace cardora {
+namespace {
+
+constexpr auto ACTIVITY_PAGE = R"(<html><body><script>
+    callAS(2, {type: 'vip', stab: 3});
+    callAS('25', 'Tết có quà');
+    callAS(0);
+    onload = () => setTimeout(() => location = 'cardora://reload?again');
+</script></body></html>)";
+
+constexpr auto CLOSING_PAGE = "<html><script>location = 'http://close.invalid/now'</script></html>";
+
+/// One test, since starting the browser takes a while.
+class RealWebView : public SteppedTest {
+protected:
+    RealWebView() {
+        NativeWebView::use(nullptr);
+        NativeWebView::setHost(&window, {});
+        window.resize(640, 360);
+        window.show();
+        server.listen(QHostAddress::LocalHost);
+        QObject::connect(&server, &QTcpServer::newConnection, [this] { serve(*server.nextPendingConnection()); });
+
+        view = std::make_unique<NativeWebView>();
+        view->setViewPort({20, 10, 600, 340});
+        view->setVisible(true);
+        view->addCallback("callAS", {this, &RealWebView::onCall});
+        view->completed.add({this, [this] { ++loads; }});
+        view->failed.add({this, [this](const QString& text) { failures.append(text); }});
+        view->locationChanging.add({this, &RealWebView::onLocationChanging});
+    }
+
+    static void serve(QTcpSocket& client) {
+        QObject::connect(&client, &QTcpSocket::readyRead, [&client] {
+            client.readAll();
+            client.write("HTTP/1.0 200 OK\r\nContent-Type: text/html; charset=utf-8\r\n\r\n");
+            client.write(ACTIVITY_PAGE);
+            client.disconnectFromHost();
+        });
+    }
+
+    void onCall(const Value& code, const Value& data) { calls.append(code.toString() + ' ' + data.toString("-")); }
+
+    void onLocationChanging(const LocationChange& change) {
+        navigations.append(change.location());
+        change.cancel();
+        if (change.location().startsWith("cardora:"))
+            view->loadString(CLOSING_PAGE);
+        else
+            view.reset();
+    }
+
+    QWidget window;
+    QTcpServer server;
+    std::unique_ptr<NativeWebView> view;
+    QStringList calls;
+    QStringList navigations;
+    QStringList failures;
+    int loads = 0;
+};
+
+TEST_F(RealWebView, APageCallsTheBridgeAndItsNavigationsCanBeTakenOver) {
+    const QString unreachable = "http://127.0.0.1:1/";
+    view->loadURL(unreachable);
+    runEventsUntil([this] { return !failures.isEmpty(); });
+    EXPECT_TRUE(failures.first().endsWith(unreachable)) << failures.first().toStdString();
+    EXPECT_EQ(loads, 0);
+    EXPECT_EQ(window.childrenRect(), QRect(20, 10, 600, 340));
+
+    view->loadURL(QString("http://127.0.0.1:%1/activity").arg(server.serverPort()));
+    runEventsUntil([this] { return !view && window.children().isEmpty(); });
+    EXPECT_EQ(calls, QStringList({R"(2 {"type":"vip","stab":3})", "25 Tết có quà", "0 -"}));
+    EXPECT_EQ(navigations, QStringList({"cardora://reload?again", "http://close.invalid/now"}));
+    EXPECT_GE(loads, 1);
+}
+
+} // namespace
+} // namespace cardora
