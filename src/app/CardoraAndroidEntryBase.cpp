@@ -2,6 +2,7 @@
 
 #include "app/CardoraGame.h"
 #include "app/Registrations.h"
+#include "app/device/CommonAndroidNativeServiceProvider.h"
 #include "domain/ScreenNames.h"
 #include "framework/service/ICommonNativeService.h"
 #include "framework/service/ServiceLocator.h"
@@ -14,7 +15,7 @@ void CardoraAndroidEntryBase::onScreenNavigatorReady(ScreenNavigator& navigator)
 }
 
 void CardoraAndroidEntryBase::onRegisterServiceProvider() {
-    // TODO(join): the Android device service
+    ServiceLocator::registerServiceProvider<ICommonNativeService>(make<CommonAndroidNativeServiceProvider>());
 }
 
 void CardoraAndroidEntryBase::onRegisterModules(ModuleManager& manager) {

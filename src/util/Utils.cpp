@@ -8,6 +8,7 @@
 #include "framework/FrameworkContext.h"
 #include "framework/RuntimeInfo.h"
 #include "framework/localization/Localization.h"
+#include "platform/core/Random.h"
 #include "platform/display/Sprite.h"
 
 #include <QRegularExpression>
@@ -76,6 +77,14 @@ bool checkClick(const Touch& touch, const DisplayObject& object, double margin) 
     const QRectF area = object.localBounds().adjusted(-margin, -margin, margin, margin);
     return point.x() > area.left() && point.x() < area.right() && point.y() > area.top() &&
            point.y() < area.bottom();
+}
+
+QString getRandomMac() {
+    constexpr int MAC_BYTES = 6;
+    QByteArray bytes(MAC_BYTES, '\0');
+    for (char& byte : bytes)
+        byte = char(Random::shared().next());
+    return bytes.toHex(':');
 }
 
 } // namespace cardora::Utils

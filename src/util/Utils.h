@@ -30,4 +30,7 @@ void openMirrunShopHandler(DialogCallback answer);
 /// Whether the touch belongs to the object and has ended inside its bounds, widened by the margin.
 [[nodiscard]] bool checkClick(const Touch& touch, const DisplayObject& object, double margin = 0);
 
+/// Six pairs of random lower-case hexadecimal digits, joined by colons.
+[[nodiscard]] QString getRandomMac();
+
 } // namespace cardora::Utils

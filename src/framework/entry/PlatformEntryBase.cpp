@@ -10,7 +10,6 @@
 #include "framework/service/ICommonNativeService.h"
 #include "framework/service/ICookieService.h"
 #include "framework/service/ServiceLocator.h"
-#include "framework/service/native/DefaultCommonNativeServiceProvider.h"
 #include "platform/core/FrameLoop.h"
 #include "platform/device/Device.h"
 #include "platform/display/AssetManager.h"
@@ -38,7 +37,7 @@ void loadLanguage() {
 }
 
 void startFramework() {
-    ServiceLocator::registerServiceProvider<ICommonNativeService>(make<DefaultCommonNativeServiceProvider>());
+    ServiceLocator::initialize();
     const Xml config = Xml::parse(Files::readConfiguration().value_or(QByteArray()));
     runtimeInfo().initialize(stage().size(), device().facts.operatingSystem, config);
     loadLanguage();

@@ -1,6 +1,8 @@
 #include "framework/service/ServiceLocator.h"
 
 #include "framework/RuntimeInfo.h"
+#include "framework/service/IHttpService.h"
+#include "framework/service/native/DefaultCommonNativeServiceProvider.h"
 #include "platform/core/Immortal.h"
 
 #include <algorithm>
@@ -9,6 +11,8 @@
 namespace cardora {
 
 namespace {
+
+constexpr auto HTTP_TIMEOUT = 20s;
 
 struct Registration {
     std::vector<Ref<IServiceProvider>> providers;
@@ -22,6 +26,11 @@ Registration& registrationOf(std::type_index interface) {
 }
 
 } // namespace
+
+void ServiceLocator::initialize() {
+    httpService().setTimeout(HTTP_TIMEOUT);
+    registerServiceProvider<ICommonNativeService>(make<DefaultCommonNativeServiceProvider>());
+}
 
 void ServiceLocator::addProvider(std::type_index interface, const Ref<IServiceProvider>& provider) {
     auto& providers = registrationOf(interface).providers;

@@ -11,6 +11,10 @@ namespace cardora {
 /// those providers that support the running platform.
 class ServiceLocator {
 public:
+    /// Sets the built-in services up, which have accessors of their own (`httpService()`, `cookieService()`,
+    /// `localFileStorageService()`, `remoteCacheService()`), and offers the desktop's device service.
+    static void initialize();
+
     template <class Interface>
     static void registerServiceProvider(const Ref<IServiceProvider>& provider) {
         addProvider(typeid(Interface), provider);

@@ -4,10 +4,23 @@
 
 #include <QCoreApplication>
 #include <QLibrary>
+#include <QScopeGuard>
 
 namespace cardora::Plugins {
 
+namespace {
+
+// While it starts, the browser describes the graphics system at length, also when all is well.
+void keepOnlyFatal(QtMsgType type, const QMessageLogContext&, const QString& message) {
+    if (type == QtFatalMsg)
+        Faults::report(message);
+}
+
+} // namespace
+
 void* load(const QString& name) {
+    const auto usualHandler = qInstallMessageHandler(&keepOnlyFatal);
+    const QScopeGuard restore([usualHandler] { qInstallMessageHandler(usualHandler); });
     QLibrary library(QCoreApplication::applicationDirPath() + "/lib" + name + ".so");
     if (const auto entry = library.resolve("cardoraPlugin"))
         return reinterpret_cast<void* (*)()>(entry)();

@@ -19,9 +19,11 @@ using enum VendorExtension::Mode;
 class DeviceService : public ServedTest {
 protected:
     ICommonNativeService* startOn(const QString& os = "Linux 4.14") {
-        runtimeInfo().initialize({1280, 720}, os, Xml::parse("<c><PushGoogleProjectID>77</PushGoogleProjectID></c>"));
+        runtimeInfo().initialize({1280, 720}, os,
+                                 Xml::parse("<c><PushGoogleProjectID>77</PushGoogleProjectID></c>"));
         ServiceLocator::initialize();
-        ServiceLocator::registerServiceProvider<ICommonNativeService>(make<CommonAndroidNativeServiceProvider>());
+        ServiceLocator::registerServiceProvider<ICommonNativeService>(
+            make<CommonAndroidNativeServiceProvider>());
         server.on("*").reply("{}");
         return nativeService();
     }
@@ -34,7 +36,8 @@ protected:
     QString tokenPosts(const QString& operation) {
         QStringList logins;
         for (const auto& post : server.journal().requests(operation))
-            logins.append(post.text("token").isEmpty() ? "no token" : post.text("uid") + '/' + post.text("mtkey"));
+            logins.append(post.text("token").isEmpty() ? "no token"
+                                                       : post.text("uid") + '/' + post.text("mtkey"));
         return logins.join(' ');
     }
 };
@@ -53,7 +56,8 @@ TEST_F(DeviceService, MakesDoWithExtensionsThatHaveNoAnswer) {
     extension<DeviceUtilitiesExtension>().setMode(Refusing);
     extension<DeviceIdsExtension>().setMode(Refusing);
     auto& phone = *startOn();
-    EXPECT_EQ(phone.getAndroidId() + phone.getDeviceIdNew() + phone.getDeviceId() + phone.getDeviceName(), "");
+    EXPECT_EQ(phone.getAndroidId() + phone.getDeviceIdNew() + phone.getDeviceId() + phone.getDeviceName(),
+              "");
     EXPECT_EQ(phone.getSystemInfo(), "\"\"");
     const auto mac = phone.getMacAddress();
     EXPECT_TRUE(mac.contains(QRegularExpression("^([0-9a-f]{2}:){5}[0-9a-f]{2}$"))) << mac.toStdString();
@@ -82,12 +86,15 @@ TEST_F(DeviceService, KeepsOneDialogHandlerAndOneMessagePending) {
     auto& phone = *startOn();
     QStringList heard;
     for (const QString name : {"first", "second"}) {
-        phone.openNativeDialog(" Title ", "?", "Yes", {}, {this, [&, name](const QString& button) { heard += name + button; }});
-        CommonUtils::instance().sendSmsDirectly("8000", name, {this, [&, name](bool sent) { heard += name + (sent ? " sent" : " lost"); }});
+        phone.openNativeDialog(" Title ", "?", "Yes", {},
+                               {this, [&, name](const QString& button) { heard += name + button; }});
+        CommonUtils::instance().sendSmsDirectly(
+            "8000", name, {this, [&, name](bool sent) { heard += name + (sent ? " sent" : " lost"); }});
     }
     advance(1s);
     EXPECT_EQ(heard, QStringList({"second0", "first sent"}));
-    EXPECT_EQ(extension<DeviceUtilitiesExtension>().callsOf("openNativeDialog").at(0), Value::Array({"Title", "?", "Yes", ""}));
+    EXPECT_EQ(extension<DeviceUtilitiesExtension>().callsOf("openNativeDialog").at(0),
+              Value::Array({"Title", "?", "Yes", ""}));
 }
 
 TEST_F(DeviceService, PostsThePushTokenForEachLoginNewestFirst) {

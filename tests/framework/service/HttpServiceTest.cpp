@@ -12,11 +12,12 @@ namespace {
 const IHttpService::Params LIST{{"mod", "friend"}, {"act", "list"}};
 
 class Http : public ServedTest {
-protected:
+public:
     Http() {
         ServiceLocator::initialize();
-        context().addEventListener(FrameworkEventTypes::SERVER_STOP,
-                                   {this, [this](const QString& message) { heard.append("stop " + message); }});
+        context().addEventListener(FrameworkEventTypes::SERVER_STOP, {this, [this](const QString& message) {
+                                                                          heard.append("stop " + message);
+                                                                      }});
     }
 
     void onReply(const QString& reply) { heard.append(reply); }
@@ -24,7 +25,8 @@ protected:
     void onTimeout() { heard.append("timeout"); }
 
     void post(const QString& requestId = {}) {
-        httpService().POST(LIST, {this, &Http::onReply}, {this, &Http::onError}, {this, &Http::onTimeout}, requestId);
+        httpService().POST(LIST, {this, &Http::onReply}, {this, &Http::onError}, {this, &Http::onTimeout},
+                           requestId);
     }
 
     QString heardWithin(Duration time) {
@@ -120,7 +122,8 @@ TEST_F(Http, AHandlerMayCancelEverythingAndAnOwnerMayGo) {
 TEST_F(Http, RetriesBadRepliesAndFailuresWhileTheBudgetLasts) {
     RetryingRequest request(3);
     const RetryingRequest::Handlers handlers{
-        .reply = {this, [&](const QString& reply) { reply == "bad" ? void(request.retry()) : onReply(reply); }},
+        .reply = {this,
+                  [&](const QString& reply) { reply == "bad" ? void(request.retry()) : onReply(reply); }},
         .givenUp = {this, [this] { heard.append("given up"); }}};
     server.on("friend/list").refuse().once();
     server.on("friend/list").silence().once();

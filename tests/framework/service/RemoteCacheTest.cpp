@@ -11,10 +11,15 @@ namespace {
 
 class RemoteCache : public ServedTest {
 protected:
+    QString serve(const QString& path, const QByteArray& content) {
+        server.site().folder(path, [content](const QString&) { return content; });
+        return server.site().address(path);
+    }
+
     QString servePicture(const QString& path, int width) {
         QImage picture(width, 10, QImage::Format_RGB32);
         picture.fill(Qt::green);
-        return server.site().file(path, Pictures::encodeJpeg(picture, 90));
+        return serve(path, Pictures::encodeJpeg(picture, 90));
     }
 
     Ref<Sprite> watchedContainer() {
@@ -93,7 +98,7 @@ TEST_F(RemoteCache, TriesAFailedPictureAgainAtTheNextRequest) {
 }
 
 TEST_F(RemoteCache, KeepsOnlySoundXmlAndReplacesADamagedFile) {
-    const auto url = server.site().file("wheel.xml", "\xEF\xBB\xBF<prizes/>");
+    const auto url = serve("wheel.xml", "\xEF\xBB\xBF<prizes/>");
     server.on("wheel.xml").reply("<prizes>").once();
     server.on("wheel.xml").silence().once();
     for (const auto* outcome : {"error", "error", "prizes", "prizes"})
@@ -108,7 +113,7 @@ TEST_F(RemoteCache, KeepsOnlySoundXmlAndReplacesADamagedFile) {
 }
 
 TEST_F(RemoteCache, DeliversButDoesNotKeepXmlTooLongForItsCount) {
-    const auto url = server.site().file("long.xml", "<gifts>" + QByteArray(70'000, 'x') + "</gifts>");
+    const auto url = serve("long.xml", "<gifts>" + QByteArray(70'000, 'x') + "</gifts>");
     EXPECT_EQ(fetchXml(url), "gifts");
     EXPECT_FALSE(Files::exists("xmlcache/" + md5(url)));
 }

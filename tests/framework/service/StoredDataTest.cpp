@@ -15,8 +15,11 @@ TEST(Cookies, KeepEachTypeInItsBigEndianForm) {
     cookieService().writeString("empty", "");
 
     CookieService nextRun;
-    const std::pair<const char*, const char*> items[] = {{"integer", "fffffffe"}, {"number", "3ff8000000000000"},
-                                                         {"flag", "00"}, {"text", "000348c5a9"}, {"empty", "0000"}};
+    const std::pair<const char*, const char*> items[] = {{"integer", "fffffffe"},
+                                                         {"number", "3ff8000000000000"},
+                                                         {"flag", "00"},
+                                                         {"text", "000348c5a9"},
+                                                         {"empty", "0000"}};
     for (const auto& [key, bytes] : items)
         EXPECT_EQ(nextRun.readByteArray(key), QByteArray::fromHex(bytes)) << key;
     EXPECT_EQ(nextRun.readInteger("integer"), -2);
@@ -68,8 +71,10 @@ TEST_F(LocalFiles, ReadBackAnObjectUnlessItsFileIsDamaged) {
 
     const auto sound = *Files::read("gifts/1.cache");
     EXPECT_TRUE(sound.endsWith(QByteArray::fromHex("01 00000002 00000001 00000008 80112233 ff445566")));
-    EXPECT_EQ(files.syncReadObjectFromLocalFile<Picture>("gifts\\1.cache")->bitmapdata, twoPixels()->bitmapdata);
-    for (const QByteArray& damaged : QByteArrayList{sound.chopped(1), sound.chopped(1) + 'x', 'X' + sound.mid(1), ""}) {
+    EXPECT_EQ(files.syncReadObjectFromLocalFile<Picture>("gifts\\1.cache")->bitmapdata,
+              twoPixels()->bitmapdata);
+    for (const QByteArray& damaged :
+         QByteArrayList{sound.chopped(1), sound.chopped(1) + 'x', 'X' + sound.mid(1), ""}) {
         Files::write("gifts/1.cache", damaged);
         EXPECT_FALSE(files.syncReadObjectFromLocalFile<Picture>("gifts/1.cache"));
     }
@@ -80,7 +85,8 @@ TEST_F(LocalFiles, ReadXmlLaterButAMissingFileAtOnce) {
     Files::write("xmlcache/cut", Files::read("xmlcache/sound")->chopped(3));
     QStringList names;
     for (const auto* path : {"xmlcache/sound", "xmlcache/cut", "xmlcache/missing"})
-        files.readXmlFromLocalFile(path, {this, [&](const Xml& xml) { names.append(xml.attribute("name", "null")); }});
+        files.readXmlFromLocalFile(
+            path, {this, [&](const Xml& xml) { names.append(xml.attribute("name", "null")); }});
     EXPECT_EQ(names, QStringList{"null"});
     frames(1);
     EXPECT_EQ(names, QStringList({"null", "Hoa hồng", "null"}));

@@ -9,9 +9,9 @@ namespace cardora {
 namespace {
 
 TEST(DeviceFacts, FallBackOnTheDefaultScreen) {
-    const std::pair<const char*, QSize> cases[] = {
-        {"1920x1080", {1920, 1080}}, {"", {1280, 720}},   {"1920", {1280, 720}},
-        {"0x0", {1280, 720}},        {"axb", {1280, 720}}, {"99999x720", {1280, 720}}};
+    const std::pair<const char*, QSize> cases[] = {{"1920x1080", {1920, 1080}}, {"", {1280, 720}},
+                                                   {"1920", {1280, 720}},       {"0x0", {1280, 720}},
+                                                   {"axb", {1280, 720}},        {"99999x720", {1280, 720}}};
     for (const auto& [setting, size] : cases) {
         qputenv("CARDORA_SCREEN", setting);
         EXPECT_EQ(DeviceFacts::fromEnvironment().screenSize, size) << setting;

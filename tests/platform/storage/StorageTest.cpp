@@ -54,9 +54,9 @@ TEST(Files, RefuseEveryPathThatLeadsOutside) {
     QFile::link(secret, storage + "/file-link");
     QFile::link(outside.filePath("unborn"), storage + "/dangling-link");
 
-    for (const QString& path : QStringList{"../secret", "gifts/../../secret", "gifts\\..\\..\\secret", secret, "",
-                                           ".", "folder-link/secret", "folder-link/new/file", "file-link",
-                                           "dangling-link"}) {
+    for (const QString& path :
+         QStringList{"../secret", "gifts/../../secret", "gifts\\..\\..\\secret", secret, "", ".",
+                     "folder-link/secret", "folder-link/new/file", "file-link", "dangling-link"}) {
         SCOPED_TRACE(path.toStdString());
         EXPECT_FALSE(Files::read(path));
         EXPECT_FALSE(Files::write(path, "overwritten"));
@@ -75,8 +75,10 @@ TEST(Storage, AProcessKilledDuringAWriteLeavesTheOldValue) {
     store.setItem("key", "old");
     Files::write("file", "old");
 
-    EXPECT_EXIT((dieAfterWriting(50'000), store.setItem("key", longValue)), testing::KilledBySignal(SIGXFSZ), "");
-    EXPECT_EXIT((dieAfterWriting(50'000), Files::write("file", longValue)), testing::KilledBySignal(SIGXFSZ), "");
+    EXPECT_EXIT((dieAfterWriting(50'000), store.setItem("key", longValue)), testing::KilledBySignal(SIGXFSZ),
+                "");
+    EXPECT_EXIT((dieAfterWriting(50'000), Files::write("file", longValue)), testing::KilledBySignal(SIGXFSZ),
+                "");
 
     EXPECT_EQ(EncryptedStore().item("key"), "old");
     EXPECT_EQ(Files::read("file"), "old");
@@ -87,7 +89,8 @@ TEST(EncryptedStore, KeepsNothingInTheClearAndOutlivesApplicationStorage) {
     Files::emptyApplicationStorage();
     EXPECT_EQ(EncryptedStore().item("PASSWORD_1001"), "correct horse");
 
-    const auto files = filesUnder(Files::dataDirectory()) + filesUnder(qEnvironmentVariable("XDG_CONFIG_HOME"));
+    const auto files =
+        filesUnder(Files::dataDirectory()) + filesUnder(qEnvironmentVariable("XDG_CONFIG_HOME"));
     ASSERT_EQ(files.size(), 2);
     for (const auto& file : files) {
         const auto everything = file.toUtf8() + *Disk::read(file);

@@ -28,7 +28,8 @@ protected:
         window.resize(640, 360);
         window.show();
         server.listen(QHostAddress::LocalHost);
-        QObject::connect(&server, &QTcpServer::newConnection, [this] { serve(*server.nextPendingConnection()); });
+        QObject::connect(&server, &QTcpServer::newConnection,
+                         [this] { serve(*server.nextPendingConnection()); });
 
         view = std::make_unique<NativeWebView>();
         view->setViewPort({20, 10, 600, 340});
@@ -48,7 +49,9 @@ protected:
         });
     }
 
-    void onCall(const Value& code, const Value& data) { calls.append(code.toString() + ' ' + data.toString("-")); }
+    void onCall(const Value& code, const Value& data) {
+        calls.append(code.toString() + ' ' + data.toString("-"));
+    }
 
     void onLocationChanging(const LocationChange& change) {
         navigations.append(change.location());

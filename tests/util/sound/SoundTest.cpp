@@ -23,7 +23,8 @@ class Sounding : public SteppedTest {
 protected:
     Sounding() {
         runtimeInfo().initialize({1280, 720}, "Linux", {});
-        ServiceLocator::registerServiceProvider<ICommonNativeService>(make<CommonAndroidNativeServiceProvider>());
+        ServiceLocator::registerServiceProvider<ICommonNativeService>(
+            make<CommonAndroidNativeServiceProvider>());
         Localization::use("vn_VN_selka", {});
         model().setData(UserData::KEY, make<UserData>(Value::object({{"sex", "f"}, {"defaultHeguan", 1}})));
     }
@@ -55,7 +56,8 @@ TEST_F(Sounding, TheTurnAlertFollowsTheCountdown) {
     EXPECT_EQ(heardWithin(20s), "Alert 0.5, Alert 6.0, Alert 6.3, Clock 7.0");
     EXPECT_EQ(vibrations(), std::vector<Value::Array>{{500.0}});
 
-    model().setData(ModelKeys::USER_IN_TUTOTIA, make<TutoriaUIStatusData>(TutoriaUIStatusData{.isStart = true}));
+    model().setData(ModelKeys::USER_IN_TUTOTIA,
+                    make<TutoriaUIStatusData>(TutoriaUIStatusData{.isStart = true}));
     SoundManager::playAlertSound();
     EXPECT_EQ(heardWithin(20s), "Alert 0.5");
 }

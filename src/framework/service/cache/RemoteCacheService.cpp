@@ -72,8 +72,9 @@ Ref<Sprite> RemoteCacheService::cacheImage(const QString& url, Ref<Sprite> conta
 
 bool RemoteCacheService::isWaiting(const Ref<Sprite>& container, const QString& url) const {
     const auto load = _loads.find(url);
-    return load != _loads.end() &&
-           std::ranges::any_of(load->second.waiting, [&](const auto& each) { return each.lock() == container; });
+    return load != _loads.end() && std::ranges::any_of(load->second.waiting, [&](const auto& each) {
+               return each.lock() == container;
+           });
 }
 
 void RemoteCacheService::stopWaiting(const Ref<Sprite>& container) {
@@ -86,7 +87,8 @@ void RemoteCacheService::wait(const Ref<Sprite>& container, const QString& url) 
     load.waiting.push_back(container);
     if (load.handler)
         return;
-    const Callback<QImage> finished{this, [this, url](const QImage& picture) { onPictureLoaded(url, picture); }};
+    const Callback<QImage> finished{this,
+                                    [this, url](const QImage& picture) { onPictureLoaded(url, picture); }};
     load.handler = make<ImageResultHandler>(url, "imgcache/" + md5(url), finished);
 }
 
