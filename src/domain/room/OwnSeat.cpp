@@ -1,0 +1,17 @@
+#include "domain/room/OwnSeat.h"
+
+#include "domain/ModelKeys.h"
+#include "domain/room/Seats.h"
+#include "framework/model/Model.h"
+
+namespace cardora {
+
+int ownSeatId() {
+    return model().getData(ModelKeys::USER_SELF_SEAT_ID, Seats::NONE);
+}
+
+bool isOwnSeat(int seatId) {
+    return Seats::isSeat(seatId) && seatId == ownSeatId();
+}
+
+} // namespace cardora

@@ -1,0 +1,116 @@
+#include "protocol/LabaSocketDataProvider.h"
+
+#include "domain/CommandEventNames.h"
+#include "domain/ModelKeys.h"
+#include "domain/room/LoginSuccData.h"
+#include "domain/room/RequestLoginData.h"
+#include "framework/FrameworkContext.h"
+#include "framework/model/Model.h"
+#include "protocol/ServerCommand.h"
+#include "protocol/wire/PacketReader.h"
+#include "protocol/wire/PacketWriter.h"
+#include "util/Utils.h"
+
+namespace cardora {
+
+using namespace ServerCommand;
+
+namespace {
+
+constexpr int LOGIN_COMMAND = 0x1001;
+constexpr auto HEARTBEAT_PERIOD = 20s;
+constexpr auto REPLY_WAIT = 3s;
+constexpr int MISSES_WHEN_LOST = 3;
+constexpr int NO_OWNER = -1;
+
+Value invitation(const UserData& user, const RequestLoginData& address, const LoginSuccData& table) {
+    return Value::object({
+        {"uid", user.uid()},
+        {"name", user.nick()},
+        {"picUrl", user.get("s_picture").toString()},
+        {"tid", address.tid},
+        {"ip", address.ip},
+        {"port", address.port},
+        {"tableName", table.tableName},
+        {"smallBlind", table.smallBlind},
+        {"tableType", table.roomType},
+        {"tableLevel", table.tableLevel},
+        {"flag", table.tableFlag},
+        {"roomOwner", NO_OWNER},
+    });
+}
+
+} // namespace
+
+LabaSocketDataProvider::LabaSocketDataProvider(Listener& listener)
+    : _listener(listener), _heartbeat(HEARTBEAT_PERIOD, {this, &LabaSocketDataProvider::beat}) {}
+
+void LabaSocketDataProvider::startConnect() {
+    connectTo(Utils::proxyIp, userField("BROADCAST_PORT").toInt());
+    _replyWait.cancel();
+    _misses = 0;
+    _heartbeat.restart();
+}
+
+void LabaSocketDataProvider::getInvitePlayGame(int friendUid) {
+    const auto user = userData();
+    const auto address = model().getData(ModelKeys::ROOM_REQUEST_LOGIN_DATA);
+    const auto table = model().getData(ModelKeys::ROOM_LOGIN_SUCC_DATA);
+    if (!user || !address || !table)
+        return;
+    PacketWriter packet(LB_SVR_CMD_SINGLE);
+    packet.writeInt32(friendUid).writeInt32(LB_SVR_TYPE_INVITE_PLAY);
+    send(packet.writeString(invitation(*user, *address, *table).toJson()));
+}
+
+void LabaSocketDataProvider::logIn() {
+    _isDisplaced = false;
+    sendUserLogin(LOGIN_COMMAND);
+}
+
+void LabaSocketDataProvider::socketInputHandler(PacketReader& packet) {
+    switch (packet.command()) {
+    case LB_SVR_CMD_SINGLE:
+        packet.readInt32(); // the addressee
+        return _listener.onSingleMessage(packet.readInt32(), packet);
+    case LB_SVR_CMD_SYSTEM:
+        packet.readString();
+        return _listener.onSystemMessage(packet.readInt32(), packet);
+    case LB_SVR_TYPE_DOUBLE_LOGIN:
+        _isDisplaced = true;
+        return context().dispatchEventWith(CommandEventNames::ROOM_DOUBLE_LOGIN_ERROR);
+    }
+    // Any other packet without a body answers the heartbeat.
+    if (packet.bytesLeft() == 0) {
+        _replyWait.cancel();
+        _misses = 0;
+    }
+}
+
+void LabaSocketDataProvider::reconnect() {
+    closeSocket();
+    if (!userData())
+        return;
+    Utils::proxyChange();
+    if (!_isDisplaced)
+        connectAgain();
+}
+
+void LabaSocketDataProvider::beat() {
+    if (!connected()) {
+        _misses = 0;
+        reconnect();
+        return;
+    }
+    send(PacketWriter(LB_SVR_CMD_HEARTBEAT));
+    _replyWait = setTimeout(REPLY_WAIT, {this, &LabaSocketDataProvider::onMiss});
+}
+
+void LabaSocketDataProvider::onMiss() {
+    if (++_misses < MISSES_WHEN_LOST)
+        return;
+    _misses = 0;
+    reconnect();
+}
+
+} // namespace cardora

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "domain/match/MatchUserOutData.h"
+#include "domain/match/TableIdData.h"
+#include "domain/match/UserRankingData.h"
+#include "protocol/SharedRecord.h"
+
+namespace cardora {
+
+class PacketReader;
+
+/// Decodes the messages of multi-table tournaments (T) and knockouts (K).
+class MatchMessages {
+public:
+    /// Ignores the commands that are not its own.
+    void handle(PacketReader& packet);
+
+private:
+    void userRankingT(PacketReader& packet);
+    void userRankingK(PacketReader& packet);
+    void publishRanking(PacketReader& packet, int count, int ranking);
+    void userOutT(PacketReader& packet);
+    void userOutK(PacketReader& packet);
+    [[nodiscard]] MatchUserOutData refreshedElimination() const;
+    void broadcastTableId(PacketReader& packet);
+
+    SharedRecord<UserRankingData> _ranking;
+    SharedRecord<MatchUserOutData> _elimination;
+    SharedRecord<TableIdData> _table;
+};
+
+} // namespace cardora
