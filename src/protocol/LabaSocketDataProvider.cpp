@@ -9,7 +9,7 @@
 #include "protocol/ServerCommand.h"
 #include "protocol/wire/PacketReader.h"
 #include "protocol/wire/PacketWriter.h"
-#include "util/Utils.h"
+#include "util/ProxyList.h"
 
 namespace cardora {
 
@@ -46,7 +46,7 @@ LabaSocketDataProvider::LabaSocketDataProvider(Listener& listener)
     : _listener(listener), _heartbeat(HEARTBEAT_PERIOD, {this, &LabaSocketDataProvider::beat}) {}
 
 void LabaSocketDataProvider::startConnect() {
-    connectTo(Utils::proxyIp, userField("BROADCAST_PORT").toInt());
+    connectTo(proxyList().proxyIp(), userField("BROADCAST_PORT").toInt());
     _replyWait.cancel();
     _misses = 0;
     _heartbeat.restart();
@@ -91,7 +91,7 @@ void LabaSocketDataProvider::reconnect() {
     closeSocket();
     if (!userData())
         return;
-    Utils::proxyChange();
+    proxyList().proxyChange();
     if (!_isDisplaced)
         connectAgain();
 }

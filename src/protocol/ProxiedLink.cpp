@@ -7,7 +7,7 @@
 #include "protocol/wire/PacketReader.h"
 #include "protocol/wire/PacketWriter.h"
 #include "protocol/wire/SocketEvent.h"
-#include "util/Utils.h"
+#include "util/ProxyList.h"
 
 namespace cardora {
 
@@ -43,12 +43,12 @@ void ProxiedLink::closeSocket() {
 void ProxiedLink::connectTo(const QString& ip, int port) {
     _ip = ip;
     _port = port;
-    dial(Utils::proxyIp, Utils::proxyPort);
+    dial(proxyList().proxyIp(), proxyList().proxyPort());
 }
 
 void ProxiedLink::connectAgain() {
     ProxiedLink::closeSocket();
-    _retry = setTimeout(RETRY_DELAY, {this, [this, ip = Utils::proxyIp, port = Utils::proxyPort] { dial(ip, port); }});
+    _retry = setTimeout(RETRY_DELAY, {this, [this, ip = proxyList().proxyIp(), port = proxyList().proxyPort()] { dial(ip, port); }});
 }
 
 void ProxiedLink::send(const PacketWriter& packet) {

@@ -4,7 +4,7 @@
 #include "protocol/ServerCommand.h"
 #include "protocol/wire/PacketReader.h"
 #include "protocol/wire/PacketWriter.h"
-#include "util/Utils.h"
+#include "util/ProxyList.h"
 
 namespace cardora {
 
@@ -21,7 +21,7 @@ constexpr auto ODDS_DELAY = 1s;
 } // namespace
 
 void SlotSocketDataProvider::startConnect() {
-    connectTo(Utils::proxyIp, userField("TIGER_PORT").toInt());
+    connectTo(proxyList().proxyIp(), userField("TIGER_PORT").toInt());
 }
 
 void SlotSocketDataProvider::shutDown() {
@@ -52,7 +52,7 @@ void SlotSocketDataProvider::logIn() {
 }
 
 void SlotSocketDataProvider::onAttemptFailed() {
-    Utils::proxyChange();
+    proxyList().proxyChange();
     if (_reconnectTimes < MAX_RETRIES) {
         ++_reconnectTimes;
         connectAgain();
@@ -73,7 +73,7 @@ void SlotSocketDataProvider::onMiss() {
         return;
     _misses = 0;
     closeSocket();
-    Utils::proxyChange();
+    proxyList().proxyChange();
     startConnect();
 }
 

@@ -6,12 +6,25 @@
 
 namespace cardora {
 
+namespace {
+// TODO(join): the table calls supplySelfInGame with SeatManager::selfInGame.
+bool (*selfInGameQuery)() = nullptr;
+}
+
 int ownSeatId() {
     return model().getData(ModelKeys::USER_SELF_SEAT_ID, Seats::NONE);
 }
 
 bool isOwnSeat(int seatId) {
     return Seats::isSeat(seatId) && seatId == ownSeatId();
+}
+
+bool isSelfInGame() {
+    return selfInGameQuery && selfInGameQuery();
+}
+
+void supplySelfInGame(bool (*query)()) {
+    selfInGameQuery = query;
 }
 
 } // namespace cardora

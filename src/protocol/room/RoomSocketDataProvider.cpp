@@ -15,7 +15,7 @@
 #include "protocol/room/WalletMessages.h"
 #include "protocol/wire/PacketReader.h"
 #include "protocol/wire/PacketWriter.h"
-#include "util/Utils.h"
+#include "util/ProxyList.h"
 
 namespace cardora {
 
@@ -91,12 +91,12 @@ void RoomSocketDataProvider::onConnectTimeout() {
         return;
     closeSocket();
     reportAttempt(ATTEMPT_TIMED_OUT);
-    Utils::proxyChange();
+    proxyList().proxyChange();
     context().dispatchEventWith(CommandEventNames::ROOM_SOCKET_ERROR);
 }
 
 void RoomSocketDataProvider::reconnect() {
-    Utils::proxyChange();
+    proxyList().proxyChange();
     if (_reconnectTimes < MAX_RETRIES) {
         ++_reconnectTimes;
         connectAgain();

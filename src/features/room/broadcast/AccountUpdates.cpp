@@ -1,0 +1,68 @@
+#include "features/room/broadcast/AccountUpdates.h"
+
+#include "domain/CommandEventNames.h"
+#include "domain/ModelKeys.h"
+#include "domain/social/OpenGraphStory.h"
+#include "features/room/PersonalRecords.h"
+#include "framework/FrameworkContext.h"
+#include "framework/model/Model.h"
+#include "platform/core/Timeout.h"
+#include "util/ExpUtil.h"
+
+namespace cardora {
+
+namespace {
+
+constexpr auto WHEEL_SPIN = 7s;
+
+enum class Balance { SHOW, LEAVE };
+
+/// The chips in hand and at a table together; nothing when the update does not tell them.
+std::optional<qint64> totalOf(const Value& update) {
+    const auto money = update["money"].number();
+    if (!money)
+        return std::nullopt;
+    return Value(*money + update["chips"].toNumber()).toLong();
+}
+
+void apply(UserData& user, const Value& update, Balance balance) {
+    const auto total = totalOf(update);
+    if (total && balance == Balance::SHOW)
+        user.setMoney(*total);
+    if (update["mirrun"].number())
+        user.set("mirrun", update["mirrun"].toLong());
+    if (update["exp"].toLong() > 0)
+        user.set("experience", update["exp"].toLong());
+    if (total && *total > user.get("maxmoney").toLong())
+        savePersonalRecord("maxmoney", *total);
+}
+
+} // namespace
+
+void AccountUpdates::levelUp(UserData& user, int level) {
+    user.set("level", level);
+    context().dispatchEventWith(CommandEventNames::SOCIAL_OG, {.type = "level", .data = level});
+    // TODO(tasks): call TaskReporter::reportUserLevel(level).
+    const QString title = ExpUtil::instance().getTitleByExp(user.get("experience").toInt());
+    if (!title.isEmpty() && title != user.get("title").toString())
+        user.set("title", title);
+}
+
+void AccountUpdates::updateChips(UserData& user, const Value& update) {
+    if (!update.isObject())
+        return;
+    _lastChipUpdate = update;
+    if (model().getData(ModelKeys::IS_ACTIVITY_WHEEL_OPENED))
+        setTimeout(WHEEL_SPIN, {this, &AccountUpdates::applyHeldUpdate});
+    else if (model().getData(ModelKeys::IS_LOGIN_REWARD_PAGE_OPENED))
+        apply(user, update, Balance::LEAVE);
+    else
+        apply(user, update, Balance::SHOW);
+}
+
+void AccountUpdates::applyHeldUpdate() const {
+    if (const auto user = userData())
+        apply(*user, _lastChipUpdate, Balance::SHOW);
+}
+
+} // namespace cardora

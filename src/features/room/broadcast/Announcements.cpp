@@ -1,0 +1,185 @@
+#include "features/room/broadcast/Announcements.h"
+
+#include "domain/CommandEventNames.h"
+#include "domain/ModelKeys.h"
+#include "domain/ScreenNames.h"
+#include "domain/UIEventNames.h"
+#include "domain/match/MatchEntry.h"
+#include "domain/notices/DialogRequest.h"
+#include "domain/notices/ShareCard.h"
+#include "domain/notices/TopTipRequest.h"
+#include "domain/room/ChatLine.h"
+#include "domain/room/OwnSeat.h"
+#include "features/room/ChatHistory.h"
+#include "framework/FrameworkContext.h"
+#include "framework/localization/Localization.h"
+#include "framework/model/Model.h"
+#include "framework/service/IHttpService.h"
+#include "platform/core/Timeout.h"
+#include "platform/core/Xml.h"
+#include "platform/display/AssetManager.h"
+#include "platform/display/Image.h"
+#include "protocol/CommonFunction.h"
+#include "util/Formatter.h"
+#include "util/Utils.h"
+
+namespace cardora {
+
+namespace {
+
+/// Long enough for the hand that earned it to be played out.
+constexpr auto ACHIEVEMENT_DELAY = 12s;
+
+/// Long enough for the reels to stop.
+constexpr auto LUCKY_SLOT_DELAY = 3s;
+
+enum PromptType { DIALOG_PROMPT = 1, CARD_PROMPT };
+enum PushType { PLAIN_PUSH = 1, JOIN_MATCH_PUSH, SIGN_UP_PUSH };
+
+void showTip(const TopTipRequest& tip) {
+    context().dispatchEventWith(UIEventNames::SHOW_TOP_TIP, tip);
+}
+
+QString achievementName(int gloryId) {
+    for (const Xml& glory : Localization::getXml("XML_RESOURCE.GLORY_LIST").descendants("a")) {
+        if (glory.attribute("id").toInt() == gloryId)
+            return glory.child("b").text();
+    }
+    return {};
+}
+
+void showAchievementTip(int gloryId) {
+    const auto badge = assets().findTexture("glory_" + QString::number(gloryId), "main-texture");
+    if (!badge)
+        return;
+    const QString message = Localization::getText("COMMON.GET_NEW_GLORY") + " \n★ " + achievementName(gloryId) + " ★";
+    // TODO(join): while SOCIAL_SHARE_ENABLED, add a 120 × 60 ShareButton "gloryGot" that fills the name into `message`.
+    showTip({.message = message, .image = make<Image>(badge)});
+}
+
+void showJoinMatchTip(const Value& push) {
+    // TODO(join): add a 120 × 60 JoinMatchButton labelled `Bmg` for MatchEntry::parse(entry).
+    if (const Value entry = Value::parse(push["Mdata"].toString()); entry.isObject())
+        showTip({.message = push["Msg"].toString()});
+}
+
+void showSignUpTip(const Value& push) {
+    // TODO(join): add a 120 × 60 RegisterButton labelled `Bmg` for TournamentVO::parseXML(tournament).
+    if (const Xml tournament = Xml::parse(push["Mdata"].toString().toUtf8()))
+        showTip({.message = push["Msg"].toString()});
+}
+
+} // namespace
+
+void Announcements::showServerNotice(const QString& message) {
+    showTip({.message = message, .type = TopTipRequest::Type::BROADCAST});
+}
+
+void Announcements::showActivityCompleted() {
+    context().dispatchEventWith(UIEventNames::SYSTEM_NOTICE_TASK_FINISHED, -1);
+    showServerNotice(Localization::getText("COMMON.GAME_ACTIVITY_COMPLETE_TIPS"));
+}
+
+void Announcements::showSmallLoudspeaker(const Value& line) {
+    if (!line.isObject() || !model().getData(ModelKeys::USER_LOGINED_ROOM))
+        return;
+    const ChatLine spoken{line["nick"].toString(), line["text"].toString(), ChatLine::Type::SMALL_LABA};
+    addToChatHistory(spoken);
+    model().setData(ModelKeys::ROOM_SMALL_LABA_DATA, make<ChatLine>(spoken));
+}
+
+void Announcements::showBigLoudspeaker(const Value& line) {
+    TopTipRequest tip{.type = TopTipRequest::Type::LABA};
+    if (line.isObject())
+        tip.message = line["nick"].toString() + " : " + line["text"].toString();
+    showTip(tip);
+}
+
+void Announcements::showPrompt(const Value& prompt) {
+    const QString message = prompt["msg"].toString();
+    switch (prompt["type"].toInt()) {
+    case DIALOG_PROMPT:
+        return context().dispatchEventWith(UIEventNames::OPEN_DIALOG, message);
+    case CARD_PROMPT:
+        return context().dispatchEventWith(CommandEventNames::ROOM_LEFT_BOTTOM_MESSAGE_NOTICE, {.title = message, .image = QString("iniviteCodeImage")});
+    }
+}
+
+void Announcements::showPush(const Value& push) {
+    if (!push["Mt"].isNumber())
+        return;
+    switch (push["Mt"].toInt()) {
+    case PLAIN_PUSH:
+        return showTip({.message = push["Msg"].toString()});
+    case JOIN_MATCH_PUSH:
+        return showJoinMatchTip(push);
+    case SIGN_UP_PUSH:
+        return showSignUpTip(push);
+    }
+}
+
+void Announcements::offerRedPackCard(const QString& count) {
+    const ShareCard card{
+        .title = Localization::getText("ACTIVITY.NEW_YEAR_ACT_RED_PACK_FEED_TEXT", count),
+        .feedId = "newYearRedPack",
+        .image = QString("newYearRedPack"),
+    };
+    context().dispatchEventWith(CommandEventNames::ROOM_FACEBOOK_SHARE, card);
+}
+
+void Announcements::offerDollCard(const QString& name, int dollId) {
+    const auto fillFeed = [name, dollId](ShareFeed* feed) {
+        feed->message.replace("{0}", name);
+        feed->picture.replace("{0}", QString::number(dollId));
+    };
+    const ShareCard card{
+        .title = Localization::getText("SOCIAL.COLLECT_GIFT_SHARE_TITLE", name),
+        .feedId = "collectGift",
+        .image = QString("collectGift"),
+        .callBack = {this, fillFeed},
+    };
+    context().dispatchEventWith(CommandEventNames::ROOM_FACEBOOK_SHARE, card);
+}
+
+void Announcements::showAchievement(int gloryId) {
+    model().setData(ModelKeys::USER_GLORY_FINISH, gloryId);
+    setTimeout(ACHIEVEMENT_DELAY, {this, [gloryId] { showAchievementTip(gloryId); }});
+}
+
+void Announcements::promptForMatch(const Value& prompt) {
+    if (!prompt.isObject())
+        return;
+    const MatchEntry match = MatchEntry::parse(prompt);
+    if (CommonFunction::activeScreenId() == ScreenNames::GAME_ROOM) {
+        if (isSelfInGame())
+            model().setData(ModelKeys::ROOM_TOURNAMENT_DATA, make<MatchEntry>(match));
+        return;
+    }
+    const auto onAnswer = [match](DialogCallback answer) {
+        if (answer == DialogCallback::CONFIRM)
+            CommonFunction::enterFromLobby(match.table());
+    };
+    const DialogRequest dialog{
+        .message = Localization::getText("COMMON.ENTER_MATCH_ROOM_TIP", match.time),
+        .cancel = Localization::getText("COMMON.CANCEL"),
+        .callback = {this, onAnswer},
+    };
+    context().dispatchEventWith(UIEventNames::OPEN_DIALOG, dialog);
+}
+
+void Announcements::claimLuckySlot(const LuckySlotWin& win, int attemptsLeft) {
+    const auto onReply = [this, win, attemptsLeft](const QString& reply) {
+        if (Value::parse(reply)["ret"].number() == 0)
+            onLuckySlotClaimed(win);
+        else if (attemptsLeft > 1)
+            claimLuckySlot(win, attemptsLeft - 1);
+    };
+    httpService().POST({{"mod", "tiger"}, {"act", "reward"}, {"winTime", win.time}}, {this, onReply}, &Utils::badNetworkHandler);
+}
+
+void Announcements::onLuckySlotClaimed(const LuckySlotWin& win) {
+    const QString message = Localization::getText("ROOM.SLOT_LUCKY_GET_REWARD", Formatter::formatBigNumber(win.amount));
+    delayedCall(LUCKY_SLOT_DELAY, {this, [message] { Utils::showTopTip(message); }});
+}
+
+} // namespace cardora

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "platform/core/Owner.h"
+
+#include <QString>
+
+namespace cardora {
+
+/// Loads the dealers that the player can choose from, and tells the server of a choice.
+class DealerService : public Owner {
+public:
+    DealerService();
+
+    /// Repeats a failed request a few times, and then gives up in silence.
+    void getDealerData();
+
+private:
+    void requestList();
+    void onList(const QString& reply);
+    void choose(int dealerId);
+
+    int _attemptsLeft = 0;
+};
+
+} // namespace cardora

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "domain/match/TournamentRun.h"
+#include "platform/core/Owner.h"
+
+namespace cardora {
+
+struct MatchUserOutData;
+
+/// Asks what the player has won on leaving a tournament, and passes on how to reach the winner of a real prize.
+class TournamentPrizes : public Owner {
+public:
+    TournamentPrizes();
+
+private:
+    struct Claim {
+        TournamentRun run;
+        Ref<MatchUserOutData> elimination;
+        int attemptsLeft = 0;
+    };
+
+    void onEliminated(const Ref<MatchUserOutData>& elimination);
+    void requestReward(Claim claim);
+    void onReward(const Claim& claim, const QString& reply);
+};
+
+} // namespace cardora
