@@ -1,13 +1,14 @@
 #include "app/Registrations.h"
+#include "features/room/RoomModule.h"
 #include "framework/module/ModuleManager.h"
 
 namespace cardora {
 
-void registerModules([[maybe_unused]] ModuleManager& manager) {
+void registerModules(ModuleManager& manager) {
     // TODO(login): manager.addModule<LoginModule>();
     // TODO(tournaments): manager.addModule<NewKonckOutModule>();
     // TODO(tournaments): manager.addModule<SngMttModule>();
-    // TODO(room): manager.addModule<RoomModule>();
+    manager.addModule<RoomModule>();
     // TODO(lobby): manager.addModule<HomeModule>();
     // TODO(profile): manager.addModule<UserInfoModule>();
     // TODO(settings): manager.addModule<SystemModule>();

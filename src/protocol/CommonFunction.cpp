@@ -46,7 +46,8 @@ void raiseTransition(const QString& name) {
 
 void directPlayNow(Origin enterFrom) {
     gotoScreen(ScreenNames::GAME_ROOM, FRAMES_BEFORE_TABLE);
-    context().dispatchEventWith(CommandEventNames::PREPARE_LOGIN_ROOM, {.playNow = true, .enterFrom = enterFrom});
+    context().dispatchEventWith(CommandEventNames::PREPARE_LOGIN_ROOM,
+                                {.playNow = true, .enterFrom = enterFrom});
 }
 
 } // namespace
@@ -94,7 +95,8 @@ void enterFromLobby(const RoomInfo& table) {
     if (from != ScreenNames::MAIN_PAGE && from != ScreenNames::NORMAL_HALL)
         return;
     gotoScreen(ScreenNames::GAME_ROOM);
-    context().dispatchEventWith(CommandEventNames::PREPARE_LOGIN_ROOM, {.enterFrom = getEnterFrom(from), .roomInfo = table});
+    context().dispatchEventWith(CommandEventNames::PREPARE_LOGIN_ROOM,
+                                {.enterFrom = getEnterFrom(from), .roomInfo = table});
 }
 
 void acceptInvitation(const RoomInfo& table) {

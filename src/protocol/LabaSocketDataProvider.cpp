@@ -73,9 +73,7 @@ void LabaSocketDataProvider::socketInputHandler(PacketReader& packet) {
     case LB_SVR_CMD_SINGLE:
         packet.readInt32(); // the addressee
         return _listener.onSingleMessage(packet.readInt32(), packet);
-    case LB_SVR_CMD_SYSTEM:
-        packet.readString();
-        return _listener.onSystemMessage(packet.readInt32(), packet);
+    case LB_SVR_CMD_SYSTEM: packet.readString(); return _listener.onSystemMessage(packet.readInt32(), packet);
     case LB_SVR_TYPE_DOUBLE_LOGIN:
         _isDisplaced = true;
         return context().dispatchEventWith(CommandEventNames::ROOM_DOUBLE_LOGIN_ERROR);

@@ -48,7 +48,8 @@ void ProxiedLink::connectTo(const QString& ip, int port) {
 
 void ProxiedLink::connectAgain() {
     ProxiedLink::closeSocket();
-    _retry = setTimeout(RETRY_DELAY, {this, [this, ip = proxyList().proxyIp(), port = proxyList().proxyPort()] { dial(ip, port); }});
+    _retry = setTimeout(RETRY_DELAY, {this, [this, ip = proxyList().proxyIp(),
+                                             port = proxyList().proxyPort()] { dial(ip, port); }});
 }
 
 void ProxiedLink::send(const PacketWriter& packet) {
@@ -58,11 +59,14 @@ void ProxiedLink::send(const PacketWriter& packet) {
 }
 
 void ProxiedLink::sendUserLogin(int command) {
-    send(PacketWriter(command).writeInt32(userField("uid").toInt()).writeString(userField("mtkey").toString()));
+    send(PacketWriter(command)
+             .writeInt32(userField("uid").toInt())
+             .writeString(userField("mtkey").toString()));
 }
 
 void ProxiedLink::reportAttempt(int time) const {
-    httpService().POST({{"mod", "tj"}, {"act", "proxy"}, {"ip", _socket.host()}, {"port", _socket.port()}, {"time", time}});
+    httpService().POST(
+        {{"mod", "tj"}, {"act", "proxy"}, {"ip", _socket.host()}, {"port", _socket.port()}, {"time", time}});
 }
 
 void ProxiedLink::dial(const QString& proxyIp, int proxyPort) {

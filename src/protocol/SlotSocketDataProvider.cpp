@@ -80,12 +80,9 @@ void SlotSocketDataProvider::onMiss() {
 void SlotSocketDataProvider::socketInputHandler(PacketReader& packet) {
     _misses = 0;
     switch (packet.command()) {
-    case SLOT_SVR_RECV_CMD_CALCULATOR:
-        return onOdds(packet);
-    case SLOT_SVR_RECV_CMD_SLOT_SUCC:
-        return onSpin(packet);
-    case SLOT_SVR_RECV_CMD_SLOT_FAIL:
-        return onSpinRefused(packet);
+    case SLOT_SVR_RECV_CMD_CALCULATOR: return onOdds(packet);
+    case SLOT_SVR_RECV_CMD_SLOT_SUCC: return onSpin(packet);
+    case SLOT_SVR_RECV_CMD_SLOT_FAIL: return onSpinRefused(packet);
     }
 }
 
@@ -96,7 +93,8 @@ void SlotSocketDataProvider::onOdds(PacketReader& packet) {
 
     _hasOddsReply = true;
     _oddsPublication.cancel();
-    _oddsPublication = setTimeout(ODDS_DELAY, {this, [odds] { model().setData(ModelKeys::ROOM_CALCULATOR_DATA, odds); }});
+    _oddsPublication =
+        setTimeout(ODDS_DELAY, {this, [odds] { model().setData(ModelKeys::ROOM_CALCULATOR_DATA, odds); }});
 }
 
 void SlotSocketDataProvider::onSpin(PacketReader& packet) {

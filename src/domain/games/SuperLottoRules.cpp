@@ -10,7 +10,8 @@ namespace cardora {
 
 bool SuperLottoRules::checkEnabled(const LoginSuccData& table) {
     const bool isSwitchedOn = std::atoll(userField("superLotto").toString().toUtf8().constData()) != 0;
-    return isSwitchedOn && table.roomType == LoginSuccData::ROOM_TYPE_NORMAL && double(table.smallBlind) >= minSmallBlind();
+    return isSwitchedOn && table.roomType == LoginSuccData::ROOM_TYPE_NORMAL &&
+           double(table.smallBlind) >= minSmallBlind();
 }
 
 double SuperLottoRules::minSmallBlind() {

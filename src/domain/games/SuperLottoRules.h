@@ -8,7 +8,11 @@ struct LoginSuccData;
 
 /// Where the lucky pot is played, and why a ticket may be refused.
 struct SuperLottoRules {
-    enum Refusal : int { ERROR_CODE_SYSTEM_ERROR = 0x9431, ERROR_CODE_MOENY_NOT_ENOUGH, ERROR_CODE_NOT_IN_SEAT };
+    enum Refusal : int {
+        ERROR_CODE_SYSTEM_ERROR = 0x9431,
+        ERROR_CODE_MOENY_NOT_ENOUGH,
+        ERROR_CODE_NOT_IN_SEAT
+    };
 
     /// Whether this table offers the lottery to the logged-in user.
     [[nodiscard]] static bool checkEnabled(const LoginSuccData& table);

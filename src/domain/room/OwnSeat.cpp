@@ -9,7 +9,7 @@ namespace cardora {
 namespace {
 // TODO(join): the table calls supplySelfInGame with SeatManager::selfInGame.
 bool (*selfInGameQuery)() = nullptr;
-}
+} // namespace
 
 int ownSeatId() {
     return model().getData(ModelKeys::USER_SELF_SEAT_ID, Seats::NONE);

@@ -15,7 +15,8 @@
 
 namespace cardora {
 
-TableActions::TableActions(RoomSocketDataProvider& room, SlotSocketDataProvider& slot) : _room(room), _slot(slot) {
+TableActions::TableActions(RoomSocketDataProvider& room, SlotSocketDataProvider& slot)
+    : _room(room), _slot(slot) {
     using namespace CommandEventNames;
     using Room = RoomSocketDataProvider;
     FrameworkContext& bus = context();

@@ -27,27 +27,26 @@ void confirmLeaveRoom() {
 
 const char* refusalTextId(int code) {
     switch (code) {
-    case LoginSuccData::ERROR_LOGIN_USER_DISABLE:
-        return "COMMON.USER_FORBIDDEN";
-    case LoginSuccData::ERROR_LOGIN_ROOM_FULL:
-        return "COMMON.ROOM_FULL";
-    case LoginSuccData::ERROR_LOGIN_SERVER_STOP:
-        return "ROOM.LEAVE_TABLE_CONFIRM";
-    case LoginSuccData::ERROR_LOGIN_KICKOUT:
-        return "ROOM.AGAIN_ENTER_ROOM_FAIL";
-    default:
-        return "COMMON.CONNECT_ROOM_FAIL";
+    case LoginSuccData::ERROR_LOGIN_USER_DISABLE: return "COMMON.USER_FORBIDDEN";
+    case LoginSuccData::ERROR_LOGIN_ROOM_FULL: return "COMMON.ROOM_FULL";
+    case LoginSuccData::ERROR_LOGIN_SERVER_STOP: return "ROOM.LEAVE_TABLE_CONFIRM";
+    case LoginSuccData::ERROR_LOGIN_KICKOUT: return "ROOM.AGAIN_ENTER_ROOM_FAIL";
+    default: return "COMMON.CONNECT_ROOM_FAIL";
     }
 }
 
 void showRefusal(int code) {
-    const DialogRequest dialog{.message = Localization::getText(refusalTextId(code)), .callback = &confirmLeaveRoom,};
+    const DialogRequest dialog{
+        .message = Localization::getText(refusalTextId(code)),
+        .callback = &confirmLeaveRoom,
+    };
     context().dispatchEventWith(UIEventNames::OPEN_DIALOG, dialog);
 }
 
 } // namespace
 
-TableEntry::TableEntry(RoomSocketDataProvider& room, SlotSocketDataProvider& slot, LabaSocketDataProvider& laba)
+TableEntry::TableEntry(RoomSocketDataProvider& room, SlotSocketDataProvider& slot,
+                       LabaSocketDataProvider& laba)
     : _room(room), _slot(slot), _laba(laba) {
     _request->playNow = true;
     model().setData(ModelKeys::ROOM_REQUEST_LOGIN_DATA, _request);
@@ -55,7 +54,8 @@ TableEntry::TableEntry(RoomSocketDataProvider& room, SlotSocketDataProvider& slo
 
     using namespace CommandEventNames;
     context().addEventListener(PREPARE_LOGIN_ROOM, {this, &TableEntry::prepareLoginRoom});
-    context().addEventListener(REQUEST_BRING_GROUPS_ENTER_ROOM, {this, &TableEntry::prepareLoginBringGroupsRoom});
+    context().addEventListener(REQUEST_BRING_GROUPS_ENTER_ROOM,
+                               {this, &TableEntry::prepareLoginBringGroupsRoom});
     context().addEventListener(ROOM_SOCKET_ERROR, {this, &TableEntry::badNetworkLeaveRoomHandler});
 }
 
@@ -98,7 +98,8 @@ void TableEntry::openSlotLink() {
 void TableEntry::quickIn(Value::Object search) {
     _search = search;
     search.insert(search.begin(), {{"mod", "table"}, {"act", "quickIn"}});
-    httpService().POST(search, {this, &TableEntry::quickInHandler}, {this, &TableEntry::badNetworkLeaveRoomHandler});
+    httpService().POST(search, {this, &TableEntry::quickInHandler},
+                       {this, &TableEntry::badNetworkLeaveRoomHandler});
 }
 
 void TableEntry::quickInHandler(const QString& reply) {
@@ -133,18 +134,16 @@ void TableEntry::setAddress(const RoomInfo& table) {
 void TableEntry::roomLoginFailHandler(int code) {
     switch (code) {
     case LoginSuccData::ERROR_LOGIN_MTKEY:
-    case LoginSuccData::ERROR_LOGIN_RECONN_ROOM:
-        return reloginRoom();
+    case LoginSuccData::ERROR_LOGIN_RECONN_ROOM: return reloginRoom();
     case LoginSuccData::ERROR_LOGIN_TABLE_ERR:
-    case LoginSuccData::ERROR_LOGIN_OTHER_RELOGIN:
-        return doubleLoginRoomError();
-    default:
-        return showRefusal(code);
+    case LoginSuccData::ERROR_LOGIN_OTHER_RELOGIN: return doubleLoginRoomError();
+    default: return showRefusal(code);
     }
 }
 
 void TableEntry::reloginRoom() {
-    httpService().POST({{"mod", "user"}, {"act", "setmtkey"}}, {this, &TableEntry::resetMtkey}, {this, &TableEntry::badNetworkLeaveRoomHandler});
+    httpService().POST({{"mod", "user"}, {"act", "setmtkey"}}, {this, &TableEntry::resetMtkey},
+                       {this, &TableEntry::badNetworkLeaveRoomHandler});
 }
 
 void TableEntry::resetMtkey(const QString& reply) {
@@ -185,7 +184,8 @@ void TableEntry::onDoubleLoginAnswer(DialogCallback answer) {
     confirmLeaveRoom();
     _room.closeSocket();
     _laba.closeSocket();
-    setTimeout(LOGOUT_DELAY, {&_pendingLogout, [] { context().dispatchEventWith(CommandEventNames::LOGOUT); }});
+    setTimeout(LOGOUT_DELAY,
+               {&_pendingLogout, [] { context().dispatchEventWith(CommandEventNames::LOGOUT); }});
 }
 
 void TableEntry::badNetworkLeaveRoomHandler() {

@@ -16,16 +16,30 @@ GameStartData::Seat readPlayingSeat(PacketReader& packet) {
 }
 
 GameOverData::Player readShownHand(PacketReader& packet) {
-    return {.seatId = packet.readSeat(), .card1 = packet.readCard(), .card2 = packet.readCard(), .cardType = packet.readInt8(),};
+    return {
+        .seatId = packet.readSeat(),
+        .card1 = packet.readCard(),
+        .card2 = packet.readCard(),
+        .cardType = packet.readInt8(),
+    };
 }
 
 GameOverData::Winner readWinner(PacketReader& packet) {
-    return {.seatId = packet.readSeat(), .uid = packet.readInt32(), .cardType = packet.readInt8(), .cards = packet.readCards<5>(),};
+    return {
+        .seatId = packet.readSeat(),
+        .uid = packet.readInt32(),
+        .cardType = packet.readInt8(),
+        .cards = packet.readCards<5>(),
+    };
 }
 
 GameOverData::Pot readWonPot(PacketReader& packet) {
     const int winNumbers = packet.readInt8();
-    return {.winMoney = packet.readChips(), .perMoney = packet.readChips(), .winner = packet.readList(winNumbers, readWinner),};
+    return {
+        .winMoney = packet.readChips(),
+        .perMoney = packet.readChips(),
+        .winner = packet.readList(winNumbers, readWinner),
+    };
 }
 
 void broadcastPots(PacketReader& packet) {
@@ -38,26 +52,20 @@ void broadcastPots(PacketReader& packet) {
 void HandMessages::handle(PacketReader& packet) {
     using Board = TablePublicCard;
     switch (packet.command()) {
-    case SVR_BCCMD_GAME_START:
-        return gameStart(packet);
-    case SVR_BCCMD_BET_TURN_TO:
-        return opTurnToBrordCast(packet);
-    case SVR_BCCMD_BET_SUCC:
-        return betSuccBrordCast(packet);
-    case SVR_BCCMD_CHIPSPOTS:
-        return broadcastPots(packet);
+    case SVR_BCCMD_GAME_START: return gameStart(packet);
+    case SVR_BCCMD_BET_TURN_TO: return opTurnToBrordCast(packet);
+    case SVR_BCCMD_BET_SUCC: return betSuccBrordCast(packet);
+    case SVR_BCCMD_CHIPSPOTS: return broadcastPots(packet);
     case SVR_BCCMD_CARD_FLOP:
-        return saveCard(packet, ModelKeys::ROOM_TABLE_PUBLIC_CARD_FLOP, {&Board::card1, &Board::card2, &Board::card3});
+        return saveCard(packet, ModelKeys::ROOM_TABLE_PUBLIC_CARD_FLOP,
+                        {&Board::card1, &Board::card2, &Board::card3});
     case SVR_BCCMD_CARD_TRUN:
         return saveCard(packet, ModelKeys::ROOM_TABLE_PUBLIC_CARD_TURN, {&Board::card4});
     case SVR_BCCMD_CARD_RIVER:
         return saveCard(packet, ModelKeys::ROOM_TABLE_PUBLIC_CARD_RIVER, {&Board::card5});
-    case SVR_BCCMD_ALLIN:
-        return model().setData(ModelKeys::ROOM_ALL_IN_DATA, true);
-    case SVR_BCCMD_SHOW_HAND_CARD:
-        return broadcastShowHandCard(packet);
-    case SVR_BCCMD_GAME_OVER:
-        return gameOverNormal(packet);
+    case SVR_BCCMD_ALLIN: return model().setData(ModelKeys::ROOM_ALL_IN_DATA, true);
+    case SVR_BCCMD_SHOW_HAND_CARD: return broadcastShowHandCard(packet);
+    case SVR_BCCMD_GAME_OVER: return gameOverNormal(packet);
     }
 }
 
@@ -92,7 +100,8 @@ void HandMessages::betSuccBrordCast(PacketReader& packet) {
     _action.publish(ModelKeys::ROOM_OPERATION_RESULT, action);
 }
 
-void HandMessages::saveCard(PacketReader& packet, Key<Ref<TablePublicCard>> key, std::initializer_list<Card TablePublicCard::*> places) {
+void HandMessages::saveCard(PacketReader& packet, Key<Ref<TablePublicCard>> key,
+                            std::initializer_list<Card TablePublicCard::*> places) {
     TablePublicCard board = _board.copy();
     for (const auto place : places)
         board.*place = packet.readCard();
@@ -100,7 +109,11 @@ void HandMessages::saveCard(PacketReader& packet, Key<Ref<TablePublicCard>> key,
 }
 
 void HandMessages::broadcastShowHandCard(PacketReader& packet) {
-    const ShowHandCardData shown{.seatId = packet.readSeat(), .card1 = packet.readCard(), .card2 = packet.readCard(),};
+    const ShowHandCardData shown{
+        .seatId = packet.readSeat(),
+        .card1 = packet.readCard(),
+        .card2 = packet.readCard(),
+    };
     if (!isOwnSeat(shown.seatId))
         _shownCards.publish(ModelKeys::ROOM_SHOW_HAND_CARD, shown);
 }

@@ -22,7 +22,8 @@ private:
     void gameStart(PacketReader& packet);
     void opTurnToBrordCast(PacketReader& packet);
     void betSuccBrordCast(PacketReader& packet);
-    void saveCard(PacketReader& packet, Key<Ref<TablePublicCard>> key, std::initializer_list<Card TablePublicCard::*> places);
+    void saveCard(PacketReader& packet, Key<Ref<TablePublicCard>> key,
+                  std::initializer_list<Card TablePublicCard::*> places);
     void broadcastShowHandCard(PacketReader& packet);
     void gameOverNormal(PacketReader& packet);
 

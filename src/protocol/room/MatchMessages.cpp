@@ -28,7 +28,8 @@ void matchInofK(PacketReader& packet) {
 }
 
 void announceTableSwitch() {
-    context().dispatchEventWith(UIEventNames::SHOW_TOP_TIP, Localization::getText("HALL.TOURNAMENT_SWITCH_TABLE_TIP"));
+    context().dispatchEventWith(UIEventNames::SHOW_TOP_TIP,
+                                Localization::getText("HALL.TOURNAMENT_SWITCH_TABLE_TIP"));
 }
 
 } // namespace
@@ -36,36 +37,25 @@ void announceTableSwitch() {
 void MatchMessages::handle(PacketReader& packet) {
     switch (packet.command()) {
     case SVR_BCCMD_MATCH_START_T:
-    case SVR_BCCMD_MATCH_START_K:
-        return model().setData(ModelKeys::ROOM_MATCH_START, true);
+    case SVR_BCCMD_MATCH_START_K: return model().setData(ModelKeys::ROOM_MATCH_START, true);
     case SVR_BCCMD_MATCH_END_T:
-    case SVR_BCCMD_MATCH_END_K:
-        return model().setData(ModelKeys::ROOM_MATCH_END, true);
+    case SVR_BCCMD_MATCH_END_K: return model().setData(ModelKeys::ROOM_MATCH_END, true);
     case SVR_BCCMD_MATCH_CLOSE_T:
-    case SVR_BCCMD_MATCH_CLOSE_K:
-        return model().setData(ModelKeys::ROOM_MATCH_CLOSE, true);
+    case SVR_BCCMD_MATCH_CLOSE_K: return model().setData(ModelKeys::ROOM_MATCH_CLOSE, true);
     case SVR_BCCMD_BLIND_CHANGE_T:
         return model().setData(ModelKeys::ROOM_BLIND_CHANGE, readTournamentBlind(packet));
-    case SVR_BCCMD_BLIND_CHANGE_K:
-        return model().setData(ModelKeys::ROOM_BLIND_CHANGE, packet.readChips());
+    case SVR_BCCMD_BLIND_CHANGE_K: return model().setData(ModelKeys::ROOM_BLIND_CHANGE, packet.readChips());
     case SVR_BCCMD_COUNT_DOWN_TIME_T:
         return model().setData(ModelKeys::ROOM_COUNT_DOWN_TIME_T, packet.readInt64());
     case SVR_BCCMD_MATCH_TIME_T:
         return model().setData(ModelKeys::ROOM_MATCH_START_TIME_T, packet.readInt64());
-    case SVR_BCCMD_SWITCH_TABLE_T:
-        return announceTableSwitch();
-    case SVR_CMD_USER_RANKING_T:
-        return userRankingT(packet);
-    case SVR_CMD_USER_RANKING_K:
-        return userRankingK(packet);
-    case SVR_CMD_USER_OUT_T:
-        return userOutT(packet);
-    case SVR_CMD_USER_OUT_K:
-        return userOutK(packet);
-    case SVR_BCCMD_TABLE_ID_K:
-        return broadcastTableId(packet);
-    case SVR_CMD_MATCH_INFO_K:
-        return matchInofK(packet);
+    case SVR_BCCMD_SWITCH_TABLE_T: return announceTableSwitch();
+    case SVR_CMD_USER_RANKING_T: return userRankingT(packet);
+    case SVR_CMD_USER_RANKING_K: return userRankingK(packet);
+    case SVR_CMD_USER_OUT_T: return userOutT(packet);
+    case SVR_CMD_USER_OUT_K: return userOutK(packet);
+    case SVR_BCCMD_TABLE_ID_K: return broadcastTableId(packet);
+    case SVR_CMD_MATCH_INFO_K: return matchInofK(packet);
     }
 }
 
@@ -80,7 +70,12 @@ void MatchMessages::userRankingK(PacketReader& packet) {
 }
 
 void MatchMessages::publishRanking(PacketReader& packet, int count, int ranking) {
-    const UserRankingData standing{.count = count, .ranking = ranking, .selfChip = packet.readChips(), .differChip = packet.readChips(),};
+    const UserRankingData standing{
+        .count = count,
+        .ranking = ranking,
+        .selfChip = packet.readChips(),
+        .differChip = packet.readChips(),
+    };
     _ranking.publish(ModelKeys::ROOM_MATCH_RANKING, standing);
 }
 

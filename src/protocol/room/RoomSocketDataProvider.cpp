@@ -48,7 +48,8 @@ struct RoomSocketDataProvider::Decoders {
 RoomSocketDataProvider::RoomSocketDataProvider() : _decoders(std::make_unique<Decoders>()) {
     _heartbeat.due.add({this, [this] { send(PacketWriter(CLI_CMD_HEART_BEAT)); }});
     _heartbeat.lost.add({this, &RoomSocketDataProvider::onHeartbeatsLost});
-    context().addEventListener(CommandEventNames::CLOSE_ROOM_SOCKET, {this, &RoomSocketDataProvider::closeSocket});
+    context().addEventListener(CommandEventNames::CLOSE_ROOM_SOCKET,
+                               {this, &RoomSocketDataProvider::closeSocket});
 }
 
 RoomSocketDataProvider::~RoomSocketDataProvider() = default;
@@ -119,16 +120,11 @@ void RoomSocketDataProvider::logIn() {
 
 void RoomSocketDataProvider::socketInputHandler(PacketReader& packet) {
     switch (packet.command()) {
-    case CLI_CMD_HEART_BEAT:
-        return _heartbeat.onEcho();
+    case CLI_CMD_HEART_BEAT: return _heartbeat.onEcho();
     case SVR_CMD_LOGIN_SUCC:
-    case SVR_CMD_RELOGIN_SUCC:
-        _decoders->table.loginRoomSucc(packet);
-        return onLoggedIn();
-    case SVR_CMD_LOGIN_FAIL:
-        return onLoginRefused(packet.readUInt16());
-    default:
-        return _decoders->handle(packet);
+    case SVR_CMD_RELOGIN_SUCC: _decoders->table.loginRoomSucc(packet); return onLoggedIn();
+    case SVR_CMD_LOGIN_FAIL: return onLoginRefused(packet.readUInt16());
+    default: return _decoders->handle(packet);
     }
 }
 

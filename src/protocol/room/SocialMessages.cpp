@@ -30,31 +30,27 @@ SendGiftsData::Receiver readGiftReceiver(PacketReader& packet) {
 
 void SocialMessages::handle(PacketReader& packet) {
     switch (packet.command()) {
-    case SVR_BCCMD_CHATMSG:
-        return broadcastChatMsg(packet);
-    case SVR_BCCMD_CHATMSG_NEW:
-        return broadcastChatMsgNew(packet);
-    case SVR_BCCMD_EMOTION:
-        return broadcastEmotion(packet);
-    case SVR_BCCMD_SEND_GIFT:
-        return broadcastSendGift(packet);
-    case SVR_BCCMD_SEND_CHIPS:
-        return broadcastSendChips(packet);
+    case SVR_BCCMD_CHATMSG: return broadcastChatMsg(packet);
+    case SVR_BCCMD_CHATMSG_NEW: return broadcastChatMsgNew(packet);
+    case SVR_BCCMD_EMOTION: return broadcastEmotion(packet);
+    case SVR_BCCMD_SEND_GIFT: return broadcastSendGift(packet);
+    case SVR_BCCMD_SEND_CHIPS: return broadcastSendChips(packet);
     case SVR_CMD_SEND_CHIPS_FAIL:
         return model().setData(ModelKeys::ROOM_SEND_CHIPS_FAIL, packet.readUInt16());
-    case SVR_CMD_SEND_DEALER_CHIP_SUCC:
-        return broadcastSendDealerChips(packet);
+    case SVR_CMD_SEND_DEALER_CHIP_SUCC: return broadcastSendDealerChips(packet);
     case SVR_CMD_SEND_DEALER_CHIP_FAIL:
         return context().dispatchEventWith(CommandEventNames::SEND_DEALER_CHIP_FAIL);
-    case SVR_BCCMD_SEND_HD:
-        return broadcastSendHD(packet);
-    case SVR_BCCMD_ADD_FRIEND:
-        return broadcastAddFriend(packet);
+    case SVR_BCCMD_SEND_HD: return broadcastSendHD(packet);
+    case SVR_BCCMD_ADD_FRIEND: return broadcastAddFriend(packet);
     }
 }
 
 void SocialMessages::broadcastChatMsg(PacketReader& packet) {
-    const ChatData line{.seatId = packet.readSeat(), .senderName = packet.readString(), .message = readChatText(packet),};
+    const ChatData line{
+        .seatId = packet.readSeat(),
+        .senderName = packet.readString(),
+        .message = readChatText(packet),
+    };
     _chat.publish(ModelKeys::ROOM_CHAT_DATA, line);
 }
 
@@ -92,7 +88,11 @@ void SocialMessages::broadcastSendGift(PacketReader& packet) {
 }
 
 void SocialMessages::broadcastSendChips(PacketReader& packet) {
-    const SendChipsData given{.senderSeatId = packet.readSeat(), .sendChips = packet.readChips(), .recieverSeatId = packet.readSeatOrDealer(),};
+    const SendChipsData given{
+        .senderSeatId = packet.readSeat(),
+        .sendChips = packet.readChips(),
+        .recieverSeatId = packet.readSeatOrDealer(),
+    };
     _chips.publish(ModelKeys::ROOM_SEND_CHIPS_DATA, given);
 }
 

@@ -30,7 +30,8 @@ void readRules(PacketReader& packet, LoginSuccData& table) {
 }
 
 int boardSize(LoginSuccData::GameState state) {
-    const bool hasBoard = state >= LoginSuccData::GAME_STATE_FLOP_ROUND && state <= LoginSuccData::GAME_STATE_RIVER_ROUND;
+    const bool hasBoard =
+        state >= LoginSuccData::GAME_STATE_FLOP_ROUND && state <= LoginSuccData::GAME_STATE_RIVER_ROUND;
     return hasBoard ? state + 1 : 0;
 }
 
@@ -105,28 +106,17 @@ void ownerLeft(PacketReader& packet) {
 
 void TableMessages::handle(PacketReader& packet) {
     switch (packet.command()) {
-    case SVR_CMD_EXTRA_LOGIN_INFO:
-        return extraLoginInfo(packet);
-    case SVR_BCCMD_SITDOWN:
-        return broadcastSitdown(packet);
-    case SVR_CMD_SITEDOWN_FAIL:
-        return model().setData(ModelKeys::ROOM_SIT_FAIL_DATA, packet.readUInt16());
-    case SVR_BCCMD_STAND:
-        return broadcastStand(packet);
-    case SVR_BCCMD_LEAVE_SEAT:
-        return broadcastLeaveSeat(packet);
-    case SVR_BCCMD_TABLE_OWNER:
-        return model().setData(ModelKeys::PRIVATE_ROOM_OWNER, packet.readInt32());
-    case SERVER_CMD_BROADCAST_OWNER_LEAVE:
-        return ownerLeft(packet);
-    case SVR_BCCMD_KITOUT:
-        return showNotice("ROOM.ONWER_KICK_SUCCESS_NOTICE");
-    case SERVER_CMD_LOGOUT:
-        return model().setData(ModelKeys::ROOM_USER_KICK_OUT, true);
-    case SVR_BCCMD_SVR_SWITCH:
-        return context().dispatchEventWith(UIEventNames::ROOM_SERVER_SWITCH);
-    case SVR_BCCMD_SVR_STOP:
-        return context().dispatchEventWith(UIEventNames::ROOM_SERVER_STOP);
+    case SVR_CMD_EXTRA_LOGIN_INFO: return extraLoginInfo(packet);
+    case SVR_BCCMD_SITDOWN: return broadcastSitdown(packet);
+    case SVR_CMD_SITEDOWN_FAIL: return model().setData(ModelKeys::ROOM_SIT_FAIL_DATA, packet.readUInt16());
+    case SVR_BCCMD_STAND: return broadcastStand(packet);
+    case SVR_BCCMD_LEAVE_SEAT: return broadcastLeaveSeat(packet);
+    case SVR_BCCMD_TABLE_OWNER: return model().setData(ModelKeys::PRIVATE_ROOM_OWNER, packet.readInt32());
+    case SERVER_CMD_BROADCAST_OWNER_LEAVE: return ownerLeft(packet);
+    case SVR_BCCMD_KITOUT: return showNotice("ROOM.ONWER_KICK_SUCCESS_NOTICE");
+    case SERVER_CMD_LOGOUT: return model().setData(ModelKeys::ROOM_USER_KICK_OUT, true);
+    case SVR_BCCMD_SVR_SWITCH: return context().dispatchEventWith(UIEventNames::ROOM_SERVER_SWITCH);
+    case SVR_BCCMD_SVR_STOP: return context().dispatchEventWith(UIEventNames::ROOM_SERVER_STOP);
     }
 }
 

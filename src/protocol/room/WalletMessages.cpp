@@ -21,17 +21,18 @@ void buyLottoFail(PacketReader& packet) {
 
 void WalletMessages::handle(PacketReader& packet) {
     switch (packet.command()) {
-    case SVR_BCCMD_BUY_LOTTO_SUCCEED:
-        return buyLottoSucceed(packet);
-    case SVR_BCCMD_BUY_LOTTO_FAIL:
-        return buyLottoFail(packet);
-    case SVR_CMD_USER_CRASH:
-        return userCrash(packet);
+    case SVR_BCCMD_BUY_LOTTO_SUCCEED: return buyLottoSucceed(packet);
+    case SVR_BCCMD_BUY_LOTTO_FAIL: return buyLottoFail(packet);
+    case SVR_CMD_USER_CRASH: return userCrash(packet);
     }
 }
 
 void WalletMessages::buyLottoSucceed(PacketReader& packet) {
-    const LottoPurchase purchase{.seatId = packet.readSeat(), .uid = packet.readInt32(), .money = packet.readChips(),};
+    const LottoPurchase purchase{
+        .seatId = packet.readSeat(),
+        .uid = packet.readInt32(),
+        .money = packet.readChips(),
+    };
     _purchase.publish(ModelKeys::LOTTO_BUY_SUCCEED, purchase);
     if (const auto user = userData(); user && user->uid() == purchase.uid)
         model().setData(ModelKeys::LOTTO_IS_CURRENT_BUY, true);

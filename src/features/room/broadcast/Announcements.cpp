@@ -52,8 +52,10 @@ void showAchievementTip(int gloryId) {
     const auto badge = assets().findTexture("glory_" + QString::number(gloryId), "main-texture");
     if (!badge)
         return;
-    const QString message = Localization::getText("COMMON.GET_NEW_GLORY") + " \n★ " + achievementName(gloryId) + " ★";
-    // TODO(join): while SOCIAL_SHARE_ENABLED, add a 120 × 60 ShareButton "gloryGot" that fills the name into `message`.
+    const QString message =
+        Localization::getText("COMMON.GET_NEW_GLORY") + " \n★ " + achievementName(gloryId) + " ★";
+    // TODO(join): while SOCIAL_SHARE_ENABLED, add a 120 × 60 ShareButton "gloryGot" that fills the name into
+    // `message`.
     showTip({.message = message, .image = make<Image>(badge)});
 }
 
@@ -98,10 +100,10 @@ void Announcements::showBigLoudspeaker(const Value& line) {
 void Announcements::showPrompt(const Value& prompt) {
     const QString message = prompt["msg"].toString();
     switch (prompt["type"].toInt()) {
-    case DIALOG_PROMPT:
-        return context().dispatchEventWith(UIEventNames::OPEN_DIALOG, message);
+    case DIALOG_PROMPT: return context().dispatchEventWith(UIEventNames::OPEN_DIALOG, message);
     case CARD_PROMPT:
-        return context().dispatchEventWith(CommandEventNames::ROOM_LEFT_BOTTOM_MESSAGE_NOTICE, {.title = message, .image = QString("iniviteCodeImage")});
+        return context().dispatchEventWith(CommandEventNames::ROOM_LEFT_BOTTOM_MESSAGE_NOTICE,
+                                           {.title = message, .image = QString("iniviteCodeImage")});
     }
 }
 
@@ -109,12 +111,9 @@ void Announcements::showPush(const Value& push) {
     if (!push["Mt"].isNumber())
         return;
     switch (push["Mt"].toInt()) {
-    case PLAIN_PUSH:
-        return showTip({.message = push["Msg"].toString()});
-    case JOIN_MATCH_PUSH:
-        return showJoinMatchTip(push);
-    case SIGN_UP_PUSH:
-        return showSignUpTip(push);
+    case PLAIN_PUSH: return showTip({.message = push["Msg"].toString()});
+    case JOIN_MATCH_PUSH: return showJoinMatchTip(push);
+    case SIGN_UP_PUSH: return showSignUpTip(push);
     }
 }
 
@@ -174,11 +173,13 @@ void Announcements::claimLuckySlot(const LuckySlotWin& win, int attemptsLeft) {
         else if (attemptsLeft > 1)
             claimLuckySlot(win, attemptsLeft - 1);
     };
-    httpService().POST({{"mod", "tiger"}, {"act", "reward"}, {"winTime", win.time}}, {this, onReply}, &Utils::badNetworkHandler);
+    httpService().POST({{"mod", "tiger"}, {"act", "reward"}, {"winTime", win.time}}, {this, onReply},
+                       &Utils::badNetworkHandler);
 }
 
 void Announcements::onLuckySlotClaimed(const LuckySlotWin& win) {
-    const QString message = Localization::getText("ROOM.SLOT_LUCKY_GET_REWARD", Formatter::formatBigNumber(win.amount));
+    const QString message =
+        Localization::getText("ROOM.SLOT_LUCKY_GET_REWARD", Formatter::formatBigNumber(win.amount));
     delayedCall(LUCKY_SLOT_DELAY, {this, [message] { Utils::showTopTip(message); }});
 }
 

@@ -8,8 +8,8 @@ namespace cardora {
 
 class Value;
 
-/// Shows the player what the broadcast server has to say, as a top tip, a dialog or a card. Whatever waits for
-/// a timer, an answer or a reply keeps the values of its own message.
+/// Shows the player what the broadcast server has to say, as a top tip, a dialog or a card. Whatever waits
+/// for a timer, an answer or a reply keeps the values of its own message.
 class Announcements : public Owner {
 public:
     /// The amount and the time of a win, as the server wrote them.

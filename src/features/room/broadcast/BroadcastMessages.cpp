@@ -29,7 +29,8 @@ void onScore(UserData& user, const Value& update) {
 
 void onInvitation(const Value& invitation) {
     if (invitation.isObject())
-        context().dispatchEventWith(UIEventNames::SHOW_FRIENDS_INVITE, {invitation["name"].toString(), RoomInfo::parse(invitation)});
+        context().dispatchEventWith(UIEventNames::SHOW_FRIENDS_INVITE,
+                                    {invitation["name"].toString(), RoomInfo::parse(invitation)});
 }
 
 void onActivityProgress(PacketReader& packet) {
@@ -82,70 +83,46 @@ void BroadcastMessages::onSingleMessage(int type, PacketReader& packet) {
 }
 
 void BroadcastMessages::updateAccount(int type, PacketReader& packet, UserData& user) {
-    // TODO(tasks): on LB_SVR_TYPE_MB_USER_PAY, call TaskReporter::reportUserPay with its one string as a number.
+    // TODO(tasks): on LB_SVR_TYPE_MB_USER_PAY, call TaskReporter::reportUserPay with its one string as a
+    // number.
     switch (type) {
-    case LB_SVR_TYPE_LEVEL_UP:
-        return AccountUpdates::levelUp(user, packet.readInt32());
-    case LB_SVR_TYPE_EXP:
-        return user.add("experience", packet.readInt32());
-    case LB_SVR_TYPE_EDIT_CHIP:
-        return _account.updateChips(user, packet.readJson());
-    case LB_SVR_TYPE_GET_VIP:
-        return setIfSent(user, "vip", packet.readJson()["vip_level"]);
-    case LB_SVR_TYPE_EDIT_SCORE:
-        return onScore(user, packet.readJson());
-    case LB_SVR_TYPE_MB_DISCOUNT:
-        return user.set("discount", packet.readInt32());
-    case LB_SVR_TYPE_MB_ITEM_DISCOUNT:
-        return setIfSent(user, "itemDiscount", packet.readJson());
+    case LB_SVR_TYPE_LEVEL_UP: return AccountUpdates::levelUp(user, packet.readInt32());
+    case LB_SVR_TYPE_EXP: return user.add("experience", packet.readInt32());
+    case LB_SVR_TYPE_EDIT_CHIP: return _account.updateChips(user, packet.readJson());
+    case LB_SVR_TYPE_GET_VIP: return setIfSent(user, "vip", packet.readJson()["vip_level"]);
+    case LB_SVR_TYPE_EDIT_SCORE: return onScore(user, packet.readJson());
+    case LB_SVR_TYPE_MB_DISCOUNT: return user.set("discount", packet.readInt32());
+    case LB_SVR_TYPE_MB_ITEM_DISCOUNT: return setIfSent(user, "itemDiscount", packet.readJson());
     }
 }
 
 void BroadcastMessages::announce(int type, PacketReader& packet) {
     switch (type) {
-    case LB_SVR_TYPE_MESSAGE:
-        return context().dispatchEventWith(CommandEventNames::NEW_MESSAGE_NOTICE);
+    case LB_SVR_TYPE_MESSAGE: return context().dispatchEventWith(CommandEventNames::NEW_MESSAGE_NOTICE);
     case LB_SVR_TYPE_DOSH_BOARD_MESSAGE:
         return context().dispatchEventWith(CommandEventNames::NEW_DOSH_BOARD_MESSAGE_NOTICE);
-    case LB_SVR_TYPE_INVITE_PLAY:
-        return onInvitation(packet.readJson());
-    case LB_SVR_TYPE_GLORY_FINISH:
-        return _announcements.showAchievement(packet.readInt32());
-    case LB_SVR_TYPE_MATCH_PROMPT:
-        return _announcements.promptForMatch(packet.readJson());
-    case LB_SVR_TYPE_PUSH_MATCH_MESSAGE:
-        return Announcements::showPush(packet.readJson());
-    case LB_SVR_TYPE_SLOT_REWARD:
-        return onLuckySlot(packet, _announcements);
-    case LB_SVR_TYPE_SUCCESS_ACT:
-        return onActivityProgress(packet);
-    case LB_SVR_TYPE_MB_SYS_MSG:
-        return onActivityMessage(packet);
-    case LB_SVR_TYPE_MB_DOLL_ACQUIRE_PROMPT:
-        return onDoll(packet, _announcements);
-    case LB_SVR_TYPE_MB_ACCEPT_RED_PACKS:
-        return Announcements::offerRedPackCard(packet.readString());
-    case LB_SVR_TYPE_MB_SINGLE_MESSAGE:
-        return Utils::showTopTip(packet.readString());
-    case LB_SVR_TYPE_MB_COMMON_MESSAGE_PROMPT:
-        return Announcements::showPrompt(packet.readJson());
+    case LB_SVR_TYPE_INVITE_PLAY: return onInvitation(packet.readJson());
+    case LB_SVR_TYPE_GLORY_FINISH: return _announcements.showAchievement(packet.readInt32());
+    case LB_SVR_TYPE_MATCH_PROMPT: return _announcements.promptForMatch(packet.readJson());
+    case LB_SVR_TYPE_PUSH_MATCH_MESSAGE: return Announcements::showPush(packet.readJson());
+    case LB_SVR_TYPE_SLOT_REWARD: return onLuckySlot(packet, _announcements);
+    case LB_SVR_TYPE_SUCCESS_ACT: return onActivityProgress(packet);
+    case LB_SVR_TYPE_MB_SYS_MSG: return onActivityMessage(packet);
+    case LB_SVR_TYPE_MB_DOLL_ACQUIRE_PROMPT: return onDoll(packet, _announcements);
+    case LB_SVR_TYPE_MB_ACCEPT_RED_PACKS: return Announcements::offerRedPackCard(packet.readString());
+    case LB_SVR_TYPE_MB_SINGLE_MESSAGE: return Utils::showTopTip(packet.readString());
+    case LB_SVR_TYPE_MB_COMMON_MESSAGE_PROMPT: return Announcements::showPrompt(packet.readJson());
     }
 }
 
 void BroadcastMessages::onSystemMessage(int type, PacketReader& packet) {
     switch (type) {
-    case LB_SVR_TYPE_ALL_TIP:
-        return Announcements::showServerNotice(packet.readString());
-    case LB_SVR_TYPE_SMALL_LABA:
-        return Announcements::showSmallLoudspeaker(packet.readJson());
-    case LB_SVR_TYPE_BIG_LABA:
-        return Announcements::showBigLoudspeaker(packet.readJson());
-    case LB_SVR_TYPE_PUSH_MESSAGE:
-        return Announcements::showPush(packet.readJson());
-    case LB_SVR_TYPE_LOTTO_REWARD:
-        return onLottoPrize(packet);
-    case LB_SVR_TYPE_LOTTO_POOL:
-        return model().setData(ModelKeys::LOTTO_POOL, packet.readChips());
+    case LB_SVR_TYPE_ALL_TIP: return Announcements::showServerNotice(packet.readString());
+    case LB_SVR_TYPE_SMALL_LABA: return Announcements::showSmallLoudspeaker(packet.readJson());
+    case LB_SVR_TYPE_BIG_LABA: return Announcements::showBigLoudspeaker(packet.readJson());
+    case LB_SVR_TYPE_PUSH_MESSAGE: return Announcements::showPush(packet.readJson());
+    case LB_SVR_TYPE_LOTTO_REWARD: return onLottoPrize(packet);
+    case LB_SVR_TYPE_LOTTO_POOL: return model().setData(ModelKeys::LOTTO_POOL, packet.readChips());
     }
 }
 

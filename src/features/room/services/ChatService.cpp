@@ -36,7 +36,8 @@ void onSpoken(const QString& reply) {
 /// A loudspeaker is named by the type of the broadcast that carries its words back.
 template <int BROADCAST_TYPE>
 void speak(const QString& text) {
-    httpService().POST({{"mod", "lb"}, {"act", "speak"}, {"type", BROADCAST_TYPE}, {"content", text}}, &onSpoken, &Utils::badNetworkHandler);
+    httpService().POST({{"mod", "lb"}, {"act", "speak"}, {"type", BROADCAST_TYPE}, {"content", text}},
+                       &onSpoken, &Utils::badNetworkHandler);
 }
 
 } // namespace

@@ -67,7 +67,8 @@ void DealerService::requestList() {
     if (_attemptsLeft == 0)
         return;
     --_attemptsLeft;
-    httpService().POST({{"mod", "changeDeinger"}, {"act", "DeingerList"}}, {this, &DealerService::onList}, {this, &DealerService::requestList});
+    httpService().POST({{"mod", "changeDeinger"}, {"act", "DeingerList"}}, {this, &DealerService::onList},
+                       {this, &DealerService::requestList});
 }
 
 void DealerService::onList(const QString& reply) {
@@ -81,7 +82,8 @@ void DealerService::onList(const QString& reply) {
 }
 
 void DealerService::choose(int dealerId) {
-    httpService().POST({{"mod", "changeDeinger"}, {"act", "signChange"}, {"deingerId", dealerId}}, {this, [dealerId](const QString& reply) { onChosen(dealerId, reply); }});
+    httpService().POST({{"mod", "changeDeinger"}, {"act", "signChange"}, {"deingerId", dealerId}},
+                       {this, [dealerId](const QString& reply) { onChosen(dealerId, reply); }});
 }
 
 } // namespace cardora

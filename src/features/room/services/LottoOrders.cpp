@@ -19,12 +19,9 @@ namespace {
 
 const char* refusalTextId(int code) {
     switch (code) {
-    case SuperLottoRules::ERROR_CODE_MOENY_NOT_ENOUGH:
-        return "LOTTO.MOENY_NOT_ENOUGH";
-    case SuperLottoRules::ERROR_CODE_NOT_IN_SEAT:
-        return "LOTTO.NOT_IN_SEAT";
-    default:
-        return "LOTTO.SYSTEM_ERROR";
+    case SuperLottoRules::ERROR_CODE_MOENY_NOT_ENOUGH: return "LOTTO.MOENY_NOT_ENOUGH";
+    case SuperLottoRules::ERROR_CODE_NOT_IN_SEAT: return "LOTTO.NOT_IN_SEAT";
+    default: return "LOTTO.SYSTEM_ERROR";
     }
 }
 

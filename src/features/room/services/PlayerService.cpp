@@ -49,14 +49,16 @@ void onOfflineFriendInvited(const QString& reply) {
     if (result.isAbsent())
         return;
     const bool wasSent = result["ret"].number() == 0;
-    Utils::showTopTip(Localization::getText(wasSent ? "FRIEND.FRIEND_POPUP_INVITE_SUCC" : "FRIEND.FRIEND_POPUP_CALLBACK_FAILE"));
+    Utils::showTopTip(Localization::getText(wasSent ? "FRIEND.FRIEND_POPUP_INVITE_SUCC"
+                                                    : "FRIEND.FRIEND_POPUP_CALLBACK_FAILE"));
 }
 
 void inviteOfflineFriend(const OfflineInvitation& invitation) {
     const IHttpService::Params request{{"mod", "invite"}, {"act", "friend"}, {"fuid", invitation.fuid}};
     const QString pushHost = runtimeInfo().getConfigText(PUSH_HOST_SETTING);
     if (Localization::currentLocaleId() == PUSH_LOCALE && !pushHost.isEmpty())
-        httpService().POST_URL(pushHost + PUSH_PATH, request, &onOfflineFriendInvited, &Utils::badNetworkHandler);
+        httpService().POST_URL(pushHost + PUSH_PATH, request, &onOfflineFriendInvited,
+                               &Utils::badNetworkHandler);
     else
         httpService().POST(request, &onOfflineFriendInvited, &Utils::badNetworkHandler);
 }
@@ -69,7 +71,8 @@ PlayerService::PlayerService(LabaSocketDataProvider& laba) {
     context().addEventListener(ROOM_SET_MAX_AWARD, &saveBiggestWin);
     context().addEventListener(ROOM_GET_USER_RANKING, &loadRanking);
     context().addEventListener(ROOM_REQUEST_ADD_FRIEND, {this, &PlayerService::addFriend});
-    context().addEventListener(SEND_INVITE_FRIENDS_MESSAGE, {&laba, &LabaSocketDataProvider::getInvitePlayGame});
+    context().addEventListener(SEND_INVITE_FRIENDS_MESSAGE,
+                               {&laba, &LabaSocketDataProvider::getInvitePlayGame});
     context().addEventListener(SEND_INVITE_OFFLINE_FRIENDS_MESSAGE, &inviteOfflineFriend);
 }
 

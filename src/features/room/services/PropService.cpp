@@ -70,7 +70,8 @@ int resultOf(const Value& use) {
 
 void onExpCardUsed(const QString& reply) {
     if (const Value use = Value::parse(reply); use.isObject())
-        model().setData(ModelKeys::ROOM_USE_EXP_CARD_DATA, make<ExpCardUse>(resultOf(use), use["expire"].toInt()));
+        model().setData(ModelKeys::ROOM_USE_EXP_CARD_DATA,
+                        make<ExpCardUse>(resultOf(use), use["expire"].toInt()));
 }
 
 void onPropUsed(const QString& reply) {
@@ -97,7 +98,8 @@ PropService::PropService() {
 }
 
 void PropService::loadThrowableCount() {
-    httpService().POST({{"mod", "user"}, {"act", "getUserFun"}}, &onThrowableCount, &Utils::badNetworkHandler);
+    httpService().POST({{"mod", "user"}, {"act", "getUserFun"}}, &onThrowableCount,
+                       &Utils::badNetworkHandler);
 }
 
 } // namespace cardora

@@ -40,7 +40,8 @@ void onContactSent(const QString& reply) {
 
 void sendContact(const TournamentContact& contact) {
     const IHttpService::Params request{
-        {"mod", "match"}, {"act", "email"}, {"mid", contact.run.mid}, {"time", contact.run.time}, {"email", contact.email}, {"tel", contact.tel},
+        {"mod", "match"},           {"act", "email"},         {"mid", contact.run.mid},
+        {"time", contact.run.time}, {"email", contact.email}, {"tel", contact.tel},
     };
     httpService().POST(request, &onContactSent, &Utils::badNetworkHandler);
 }
@@ -66,9 +67,14 @@ void TournamentPrizes::requestReward(Claim claim) {
     }
     --claim.attemptsLeft;
     const IHttpService::Params request{
-        {"mod", "match"}, {"act", "reward"}, {"mid", claim.run.mid}, {"time", claim.run.time}, {"rank", claim.elimination->ranking},
+        {"mod", "match"},
+        {"act", "reward"},
+        {"mid", claim.run.mid},
+        {"time", claim.run.time},
+        {"rank", claim.elimination->ranking},
     };
-    httpService().POST(request, {this, [this, claim](const QString& reply) { onReward(claim, reply); }}, {this, [this, claim] { requestReward(claim); }});
+    httpService().POST(request, {this, [this, claim](const QString& reply) { onReward(claim, reply); }},
+                       {this, [this, claim] { requestReward(claim); }});
 }
 
 void TournamentPrizes::onReward(const Claim& claim, const QString& reply) {

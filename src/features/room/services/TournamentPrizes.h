@@ -7,7 +7,8 @@ namespace cardora {
 
 struct MatchUserOutData;
 
-/// Asks what the player has won on leaving a tournament, and passes on how to reach the winner of a real prize.
+/// Asks what the player has won on leaving a tournament, and passes on how to reach the winner of a real
+/// prize.
 class TournamentPrizes : public Owner {
 public:
     TournamentPrizes();
