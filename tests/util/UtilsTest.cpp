@@ -8,6 +8,7 @@
 #include "framework/localization/Localization.h"
 #include "framework/model/Model.h"
 #include "tests/support/SteppedTest.h"
+#include "util/DealerUtil.h"
 #include "util/ExpUtil.h"
 #include "util/Formatter.h"
 #include "util/ProxyList.h"
@@ -94,6 +95,24 @@ TEST_F(UtilsTest, LimitsTablesByWealthAndOffersAQuickSeat) {
     dialogs[0].callback(DialogCallback::CLOSE);
     dialogs[1].callback(DialogCallback::CONFIRM);
     EXPECT_EQ(quickSeats, 1);
+}
+
+TEST_F(UtilsTest, MapsDealersToTheEditionsPictures) {
+    EXPECT_EQ(DealerUtil::getImageId(1), 6);
+    EXPECT_EQ(DealerUtil::getImageId(17), 0);
+    EXPECT_EQ(DealerUtil::getImageId(4), 4);
+    EXPECT_EQ(DealerUtil::getRoomDealerY(23), -96);
+    EXPECT_EQ(DealerUtil::getRoomDealerY(17), -98);
+    EXPECT_EQ(DealerUtil::deafaultId(), 6);
+    logIn({{"defaultHeguan", "11"}});
+    EXPECT_EQ(DealerUtil::deafaultId(), 11);
+}
+
+TEST_F(UtilsTest, OneMalformedPairVoidsTheDealerMap) {
+    LocalizationResource texts;
+    texts.textPool["COMMON.DEALER_ID_MAP"] = {"1:6,17"};
+    Localization::use("xx", texts);
+    EXPECT_EQ(DealerUtil::getImageId(1), 1);
 }
 
 TEST_F(UtilsTest, DeciphersTheProxiesAndRotatesPastMalformedTokens) {
