@@ -21,6 +21,12 @@ QString labelsOf(const testing::TestInfo& test) {
     return QFileInfo(test.file()).path().section("tests/", -1).replace('/', ';');
 }
 
+// The browser's library frees an object by the wrong size and never frees its globals.
+std::string environmentOf(const testing::TestSuite& suite) {
+    const bool runsTheBrowser = std::string_view(suite.name()) == "RealWebView";
+    return runsTheBrowser ? " ENVIRONMENT ASAN_OPTIONS=new_delete_type_mismatch=0:detect_leaks=0" : "";
+}
+
 // The game has process-wide state, so ctest gives every test a process of its own.
 void listForCtest(const std::string& program) {
     const auto& all = *testing::UnitTest::GetInstance();
@@ -31,7 +37,7 @@ void listForCtest(const std::string& program) {
             const auto name = std::string(suite.name()) + "." + test.name();
             std::cout << "add_test(" << name << " \"" << program << "\" --gtest_filter=" << name << ")\n"
                       << "set_tests_properties(" << name << " PROPERTIES TIMEOUT " << TIMEOUT_SECONDS
-                      << " LABELS \"" << labelsOf(test).toStdString() << "\")\n";
+                      << environmentOf(suite) << " LABELS \"" << labelsOf(test).toStdString() << "\")\n";
         }
     }
 }
@@ -63,7 +69,6 @@ int main(int argc, char** argv) {
 
     const QTemporaryDir home;
     isolateFromTheDesktop(home);
-    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     const QApplication application(argc, argv);
     cardora::Faults::setHandler([](const QString& fault) { ADD_FAILURE() << fault.toStdString(); });
     recordInsteadOfActing();

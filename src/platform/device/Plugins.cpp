@@ -10,7 +10,7 @@ namespace cardora::Plugins {
 
 namespace {
 
-// While it starts, the browser describes the graphics system at length, also when all is well.
+// While they start, the libraries warn of what they do not find, a GPU for one, also when all is well.
 void keepOnlyFatal(QtMsgType type, const QMessageLogContext&, const QString& message) {
     if (type == QtFatalMsg)
         Faults::report(message);

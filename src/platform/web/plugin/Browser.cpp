@@ -1,7 +1,7 @@
 #include "platform/web/plugin/BrowserView.h"
 
 #include <QApplication>
-#include <QDir>
+#include <QLoggingCategory>
 #include <QWebEngineProfile>
 #include <QWebEngineView>
 
@@ -11,15 +11,13 @@ namespace cardora {
 
 namespace {
 
-bool hasGpu() {
-    return !QDir("/dev/dri").entryList({"renderD*"}, QDir::System).isEmpty() &&
-           QGuiApplication::platformName() != "offscreen";
-}
-
 // The engine reads these when its first profile is made.
 void configureEngine() {
+    // Its report on the graphics system reads the shared OpenGL context, and crashes when there is none.
+    QLoggingCategory::setFilterRules("qt.webenginecontext=false");
     QByteArray flags = "--disable-logging --log-level=3 ";
-    if (!hasGpu()) {
+    // The window asks for a shared context only where there may be a GPU.
+    if (!QCoreApplication::testAttribute(Qt::AA_ShareOpenGLContexts)) {
         flags += "--disable-gpu ";
         qputenv("QT_QUICK_BACKEND", "software");
     }
