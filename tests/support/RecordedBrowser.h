@@ -33,7 +33,7 @@ public:
     void addBridgeFunction(const QString& name) override { bridgeFunctions.append(name); }
     void loadUrl(const QString& url) override { loads.append(url); }
     void loadHtml(const QString& html) override { loads.append(html); }
-    void setGeometry(const QRect& areaInHost, double) override { area = areaInHost; }
+    void setGeometry(const QRect& areaInHost) override { area = areaInHost; }
     void setVisible(bool isVisible) override { visible = isVisible; }
 
 private:

@@ -20,12 +20,12 @@ GameWindow::GameWindow() {
     setFixedSize(stage().size().toSize());
     setFocusPolicy(Qt::StrongFocus);
     _surface = Surface::create(*this, _renderer);
-    NativeWebView::setHost(this, {});
+    NativeWebView::setHost(this);
     stage().focusChanged.add({this, &GameWindow::followFocus});
 }
 
 GameWindow::~GameWindow() {
-    NativeWebView::setHost(nullptr, {});
+    NativeWebView::setHost(nullptr);
 }
 
 void GameWindow::start() {

@@ -1,28 +1,13 @@
 #include "platform/web/NativeWebView.h"
 
 #include "platform/core/Faults.h"
-#include "platform/core/Immortal.h"
 #include "platform/device/Plugins.h"
-
-#include <QPointer>
-#include <QTransform>
-#include <QWidget>
 
 namespace cardora {
 
 namespace {
 
-struct Host {
-    QPointer<QWidget> widget;
-    QTransform stageToWidget;
-    Signal<> changed;
-};
-
-Host& host() {
-    static Immortal<Host> instance;
-    return *instance;
-}
-
+QWidget* host = nullptr;
 WebEngine* replacementInUse = nullptr;
 
 WebEngine* engine() {
@@ -36,8 +21,7 @@ WebEngine* engine() {
 
 NativeWebView::NativeWebView() {
     if (auto* browser = engine())
-        _page = browser->createPage(*this, host().widget);
-    host().changed.add({this, &NativeWebView::place});
+        _page = browser->createPage(*this, host);
 }
 
 NativeWebView::~NativeWebView() = default;
@@ -60,7 +44,8 @@ void NativeWebView::loadString(const QString& html) {
 
 void NativeWebView::setViewPort(const QRectF& viewPort) {
     _viewPort = viewPort;
-    place();
+    if (_page)
+        _page->setGeometry(viewPort.toRect());
 }
 
 void NativeWebView::setVisible(bool visible) {
@@ -69,10 +54,8 @@ void NativeWebView::setVisible(bool visible) {
         _page->setVisible(visible);
 }
 
-void NativeWebView::setHost(QWidget* widget, const QTransform& stageToWidget) {
-    host().widget = widget;
-    host().stageToWidget = stageToWidget;
-    host().changed.emit();
+void NativeWebView::setHost(QWidget* widget) {
+    host = widget;
 }
 
 void NativeWebView::use(WebEngine* replacement) {
@@ -103,12 +86,6 @@ void NativeWebView::onBridgeCall(const QString& function, const QString& argumen
         return;
     const auto values = Value::parse(arguments);
     Faults::guard([&] { found->second(values.at(0), values.at(1)); });
-}
-
-void NativeWebView::place() {
-    const auto& toWidget = host().stageToWidget;
-    if (_page)
-        _page->setGeometry(toWidget.mapRect(_viewPort).toRect(), toWidget.m11());
 }
 
 } // namespace cardora

@@ -8,8 +8,6 @@
 
 #include <map>
 
-class QTransform;
-
 namespace cardora {
 
 /// A navigation that the page began. Cancelling has an effect only before it has happened.
@@ -54,8 +52,8 @@ public:
     [[nodiscard]] bool isVisible() const { return _visible; }
     void setVisible(bool visible);
 
-    /// For the window: the widget that the pages are children of, and where the stage lies in it.
-    static void setHost(QWidget* widget, const QTransform& stageToWidget);
+    /// For the window: the widget that shows the stage, pixel for pixel. Pages are its children.
+    static void setHost(QWidget* widget);
 
     /// Puts another browser in the real one's place; null brings that back.
     static void use(WebEngine* replacement);
@@ -66,8 +64,6 @@ private:
     void onLoaded() override;
     void onFailed(const QString& url, const QString& reason) override;
     void onBridgeCall(const QString& function, const QString& arguments) override;
-
-    void place();
 
     QRectF _viewPort;
     bool _visible = false;

@@ -34,9 +34,7 @@ public:
     virtual void addBridgeFunction(const QString& name) = 0;
     virtual void loadUrl(const QString& url) = 0;
     virtual void loadHtml(const QString& html) = 0;
-
-    /// `zoom` is the size of one of the page's pixels in the host's.
-    virtual void setGeometry(const QRect& areaInHost, double zoom) = 0;
+    virtual void setGeometry(const QRect& areaInHost) = 0;
     virtual void setVisible(bool visible) = 0;
 };
 

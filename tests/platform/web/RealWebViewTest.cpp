@@ -4,7 +4,6 @@
 
 #include <QTcpServer>
 #include <QTcpSocket>
-#include <QTransform>
 #include <QWidget>
 
 namespace cardora {
@@ -14,9 +13,11 @@ constexpr auto ACTIVITY_PAGE = R"(<html><body><script>
     callAS(2, {type: 'vip', stab: 3});
     callAS('25', 'Tết có quà');
     callAS(0);
-    onload = () => setTimeout(() => location = 'cardora://reload?again');
 </script></body></html>)";
 
+constexpr auto FORM_PAGE = "<form method='POST' action='%1'><input name='uid' "
+                           "value='7'></form><script>document.forms[0].submit()</script>";
+constexpr auto RELOADING_PAGE = "<html><script>location = 'cardora://reload?again'</script></html>";
 constexpr auto CLOSING_PAGE = "<html><script>location = 'http://close.invalid/now'</script></html>";
 
 /// One test, since starting the browser takes a while.
@@ -24,7 +25,7 @@ class RealWebView : public SteppedTest {
 protected:
     RealWebView() {
         NativeWebView::use(nullptr);
-        NativeWebView::setHost(&window, {});
+        NativeWebView::setHost(&window);
         window.resize(640, 360);
         window.show();
         server.listen(QHostAddress::LocalHost);
@@ -42,7 +43,8 @@ protected:
 
     static void serve(QTcpSocket& client) {
         QObject::connect(&client, &QTcpSocket::readyRead, [&client] {
-            client.readAll();
+            if (!client.peek(client.bytesAvailable()).endsWith("uid=7"))
+                return;
             client.write("HTTP/1.0 200 OK\r\nContent-Type: text/html; charset=utf-8\r\n\r\n");
             client.write(ACTIVITY_PAGE);
             client.disconnectFromHost();
@@ -55,6 +57,8 @@ protected:
 
     void onLocationChanging(const LocationChange& change) {
         navigations.append(change.location());
+        if (change.location().endsWith("/activity"))
+            return;
         change.cancel();
         if (change.location().startsWith("cardora:"))
             view->loadString(CLOSING_PAGE);
@@ -79,11 +83,14 @@ TEST_F(RealWebView, APageCallsTheBridgeAndItsNavigationsCanBeTakenOver) {
     EXPECT_EQ(loads, 0);
     EXPECT_EQ(window.childrenRect(), QRect(20, 10, 600, 340));
 
-    view->loadURL(QString("http://127.0.0.1:%1/activity").arg(server.serverPort()));
-    runEventsUntil([this] { return !view && window.children().isEmpty(); });
+    const auto activity = QString("http://127.0.0.1:%1/activity").arg(server.serverPort());
+    view->loadString(QString(FORM_PAGE).arg(activity));
+    runEventsUntil([this] { return calls.size() == 3 && loads > 0; });
     EXPECT_EQ(calls, QStringList({R"(2 {"type":"vip","stab":3})", "25 Tết có quà", "0 -"}));
-    EXPECT_EQ(navigations, QStringList({"cardora://reload?again", "http://close.invalid/now"}));
-    EXPECT_GE(loads, 1);
+
+    view->loadString(RELOADING_PAGE);
+    runEventsUntil([this] { return !view && window.children().isEmpty(); });
+    EXPECT_EQ(navigations, QStringList({activity, "cardora://reload?again", "http://close.invalid/now"}));
 }
 
 } // namespace

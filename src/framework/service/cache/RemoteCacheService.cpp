@@ -30,30 +30,30 @@ void show(Sprite& container, const Ref<Texture>& texture) {
 
 void RemoteCacheService::cacheXML(const QString& url, const Callback<Xml>& resultHandler,
                                   const Callback<>& errorHandler) {
-    const XmlRequest request{url, "xmlcache/" + md5(url), resultHandler, errorHandler};
+    const XMLResultHandlerAdapter request{url, "xmlcache/" + md5(url), resultHandler, errorHandler};
     localFileStorageService().readXmlFromLocalFile(
         request.filepath, {this, [this, request](const Xml& document) { onXmlFileRead(request, document); }});
 }
 
-void RemoteCacheService::onXmlFileRead(const XmlRequest& request, const Xml& document) {
+void RemoteCacheService::onXmlFileRead(const XMLResultHandlerAdapter& request, const Xml& document) {
     if (document) {
-        request.resultHandler(document);
+        request.targetResultHandler(document);
         return;
     }
     Files::remove(request.filepath);
     const auto onReply = [request](const QString& reply) { onXmlDownloaded(request, reply); };
-    httpService().GET_URL_WITHOUT_DEFAULT_PARAMS(request.url, {this, onReply}, request.errorHandler,
-                                                 request.errorHandler);
+    httpService().GET_URL_WITHOUT_DEFAULT_PARAMS(request.url, {this, onReply}, request.targetErrorHandler,
+                                                 request.targetErrorHandler);
 }
 
-void RemoteCacheService::onXmlDownloaded(const XmlRequest& request, const QString& reply) {
+void RemoteCacheService::onXmlDownloaded(const XMLResultHandlerAdapter& request, const QString& reply) {
     const auto document = Xml::parse(reply.toUtf8());
     if (!document) {
-        request.errorHandler();
+        request.targetErrorHandler();
         return;
     }
     localFileStorageService().writeXmlToLocalFile(document, request.filepath);
-    request.resultHandler(document);
+    request.targetResultHandler(document);
 }
 
 Ref<Sprite> RemoteCacheService::cacheImage(const QString& url, Ref<Sprite> container) {

@@ -20,11 +20,11 @@ public:
     Ref<Sprite> cacheImage(const QString& url, Ref<Sprite> container = {}) override;
 
 private:
-    struct XmlRequest {
+    struct XMLResultHandlerAdapter {
         QString url;
         QString filepath;
-        Callback<Xml> resultHandler;
-        Callback<> errorHandler;
+        Callback<Xml> targetResultHandler;
+        Callback<> targetErrorHandler;
     };
 
     struct PictureLoad {
@@ -32,8 +32,8 @@ private:
         std::vector<WeakRef<Sprite>> waiting;
     };
 
-    void onXmlFileRead(const XmlRequest& request, const Xml& document);
-    static void onXmlDownloaded(const XmlRequest& request, const QString& reply);
+    void onXmlFileRead(const XMLResultHandlerAdapter& request, const Xml& document);
+    static void onXmlDownloaded(const XMLResultHandlerAdapter& request, const QString& reply);
 
     [[nodiscard]] bool isWaiting(const Ref<Sprite>& container, const QString& url) const;
     void stopWaiting(const Ref<Sprite>& container);

@@ -16,6 +16,15 @@ namespace {
 // Beyond this many at once, a new playing of a clip takes over from its oldest.
 constexpr std::size_t PLAYERS_PER_CLIP = 4;
 
+// A file can be wound only once its length is known.
+void windForward(QMediaPlayer* player, Duration to) {
+    const auto wind = [player, start = qint64(to.count())](qint64 length) {
+        if (length > start && player->position() < start)
+            player->setPosition(start);
+    };
+    QObject::connect(player, &QMediaPlayer::durationChanged, player, wind, Qt::QueuedConnection);
+}
+
 } // namespace
 
 Speakers::Speakers() : QObject(QCoreApplication::instance()) {}
@@ -82,9 +91,10 @@ void Speakers::playStream(SoundChannel channel, const SoundPlayback& playback) {
         if (status == QMediaPlayer::EndOfMedia || status == QMediaPlayer::InvalidMedia)
             stop(channel);
     };
-    connect(player, &QMediaPlayer::mediaStatusChanged, this, onStatus, Qt::QueuedConnection);
+    connect(player, &QMediaPlayer::mediaStatusChanged, player, onStatus, Qt::QueuedConnection);
+    if (playback.startAt > Duration::zero())
+        windForward(player, playback.startAt);
     player->setSource(QUrl::fromLocalFile(playback.fullPath));
-    player->setPosition(qint64(playback.startAt.count()));
     player->play();
 }
 

@@ -21,7 +21,7 @@ public:
     void addBridgeFunction(const QString& name) override;
     void loadUrl(const QString& url) override;
     void loadHtml(const QString& html) override;
-    void setGeometry(const QRect& areaInHost, double zoom) override;
+    void setGeometry(const QRect& areaInHost) override;
     void setVisible(bool visible) override;
 
 private:
