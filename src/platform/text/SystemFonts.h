@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QStringList>
+
+class QFont;
+
+namespace cardora {
+
+struct TextFormat;
+
+/// The fonts installed on the device.
+namespace SystemFonts {
+
+[[nodiscard]] QStringList names();
+
+/// The first installed font of the format's list, or else the device's sans-serif one.
+[[nodiscard]] QFont fontFor(const TextFormat& format);
+[[nodiscard]] QFont emojiFont(double size);
+
+} // namespace SystemFonts
+
+} // namespace cardora
