@@ -4,15 +4,10 @@
 
 namespace cardora {
 
-namespace {
-
-// Some keyboards send Vietnamese accents as separate marks, while fonts hold the composed letters.
-QString tidy(const QString& text) {
+QString StyledText::tidy(const QString& text) {
     QString result = text.normalized(QString::NormalizationForm_C);
     return result.replace(QLatin1String("\r\n"), QLatin1String("\n")).replace('\r', '\n').replace('\t', ' ');
 }
-
-} // namespace
 
 StyledText::StyledText(const TextFormat& format, const QString& text) : _format(format) {
     append(text, format);

@@ -18,6 +18,9 @@ public:
 
     explicit StyledText(const TextFormat& format, const QString& text = {});
 
+    /// Unifies line ends and composes accents: some keyboards send them as separate marks, which fonts lack.
+    [[nodiscard]] static QString tidy(const QString& text);
+
     void append(const QString& text, const TextFormat& format);
 
     [[nodiscard]] const QString& text() const { return _text; }
