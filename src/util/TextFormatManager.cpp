@@ -1,5 +1,7 @@
 #include "util/TextFormatManager.h"
 
+#include "framework/RuntimeInfo.h"
+#include "framework/localization/Localization.h"
 #include "platform/core/Immortal.h"
 #include "platform/widgets/Button.h"
 #include "platform/widgets/Label.h"
@@ -36,8 +38,8 @@ double shrunk(double size, int level) {
 }
 
 TextSettings currentSettings() {
-    // TODO(join): read the language file and the runtime information.
-    return {.renderType = 1, .sizeScaleLevel = 3, .direction = "ltr"};
+    return TextSettings::read(&Localization::findText, runtimeInfo().isAndroid(),
+                              runtimeInfo().layoutScale());
 }
 
 } // namespace
@@ -95,16 +97,19 @@ TextFormat TextFormatManager::scaleFontSize(const TextFormat& value) const {
 TextRendererFactory TextFormatManager::defaultRendererFactory() const {
     if (drawsWithBitmapFonts())
         return bitmapFontTextRenderFactory;
-    const bool known = textRenderType == TEXT_RENDER_TYPE_TEXTFIELD || textRenderType == TEXT_RENDER_TYPE_RICH;
+    const bool known =
+        textRenderType == TEXT_RENDER_TYPE_TEXTFIELD || textRenderType == TEXT_RENDER_TYPE_RICH;
     return known ? freeTextFactory() : nullptr;
 }
 
 TextRendererFactory TextFormatManager::fixedTextFactory() const {
-    return textRenderType == TEXT_RENDER_TYPE_RICH ? RichTextFieldTextRenderFactory : bitmapFontTextRenderFactory;
+    return textRenderType == TEXT_RENDER_TYPE_RICH ? RichTextFieldTextRenderFactory
+                                                   : bitmapFontTextRenderFactory;
 }
 
 TextRendererFactory TextFormatManager::freeTextFactory() const {
-    const bool rich = textRenderType == TEXT_RENDER_TYPE_RICH || textRenderType == TEXT_RENDER_TYPE_BITMAP_AND_RICH;
+    const bool rich =
+        textRenderType == TEXT_RENDER_TYPE_RICH || textRenderType == TEXT_RENDER_TYPE_BITMAP_AND_RICH;
     return rich ? RichTextFieldTextRenderFactory : textFieldTextRenderFactory;
 }
 

@@ -23,12 +23,14 @@ public:
 
     /// For numbers, titles and fixed texts.
     void tryUseBitmapFont(Label& label, const TextFormat& textFormat) const;
-    void tryUseBitmapFont(Button& button, const TextFormat& textFormat, const OptionalFormat& downTextFormat = {},
+    void tryUseBitmapFont(Button& button, const TextFormat& textFormat,
+                          const OptionalFormat& downTextFormat = {},
                           const OptionalFormat& disabledTextFormat = {}) const;
 
     /// For free text: names, chat, prices.
     void tryUseTextField(Label& label, const TextFormat& textFormat) const;
-    void tryUseTextField(Button& button, const TextFormat& textFormat, const OptionalFormat& downTextFormat = {},
+    void tryUseTextField(Button& button, const TextFormat& textFormat,
+                         const OptionalFormat& downTextFormat = {},
                          const OptionalFormat& disabledTextFormat = {}) const;
 
     /// The style shrunk by the language's size-scale level.

@@ -100,6 +100,7 @@ QByteArray BitmapFont::description() const {
     const Node info = font.append_child("info");
     setAttribute(info, "face", _font.family());
     setAttribute(info, "size", _font.pixelSize());
+    setAttribute(info, "weight", static_cast<int>(_font.weight()));
     setNumbers(font.append_child("common"), {{"lineHeight", _lineHeight},
                                              {"base", _base},
                                              {"scaleW", _sheetSize.width()},

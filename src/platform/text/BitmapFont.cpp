@@ -22,14 +22,16 @@ double number(const Xml& element, const char* name) {
 BitmapFont::Glyph glyphOf(const Xml& element) {
     const QRectF area(number(element, "x"), number(element, "y"), number(element, "width"),
                       number(element, "height"));
-    return {area.toRect(), {number(element, "xoffset"), number(element, "yoffset")}, number(element, "xadvance")};
+    return {
+        area.toRect(), {number(element, "xoffset"), number(element, "yoffset")}, number(element, "xadvance")};
 }
 
 } // namespace
 
 BitmapFont::BitmapFont(const QImage& sheet, const Xml& description)
     : _sheet(sheet.convertToFormat(QImage::Format_ARGB32_Premultiplied)),
-      _face(description.child("info").attribute("face")), _bold(number(description.child("info"), "bold") != 0),
+      _face(description.child("info").attribute("face")),
+      _weight(description.child("info").attribute("weight", "400").toInt()),
       _size(std::abs(number(description.child("info"), "size"))),
       _lineHeight(number(description.child("common"), "lineHeight")),
       _base(number(description.child("common"), "base")) {
@@ -62,7 +64,8 @@ double BitmapFont::kerning(QChar first, QChar second) const {
 }
 
 bool BitmapFont::covers(const QString& text) const {
-    return std::ranges::all_of(text, [this](QChar character) { return character == '\n' || glyph(character); });
+    return std::ranges::all_of(text,
+                               [this](QChar character) { return character == '\n' || glyph(character); });
 }
 
 } // namespace cardora

@@ -26,7 +26,7 @@ public:
 
     [[nodiscard]] const QImage& sheet() const { return _sheet; }
     [[nodiscard]] const QString& face() const { return _face; }
-    [[nodiscard]] bool isBold() const { return _bold; }
+    [[nodiscard]] int weight() const { return _weight; }
     [[nodiscard]] double size() const { return _size; }
     [[nodiscard]] double lineHeight() const { return _lineHeight; }
 
@@ -40,7 +40,7 @@ public:
 private:
     QImage _sheet;
     QString _face;
-    bool _bold;
+    int _weight;
     double _size;
     double _lineHeight;
     double _base;

@@ -1,5 +1,6 @@
 #include "platform/text/BitmapTextLayout.h"
 
+#include "platform/display/Color.h"
 #include "platform/text/BitmapFont.h"
 
 #include <QPainter>
@@ -11,7 +12,6 @@ namespace cardora {
 
 namespace {
 
-constexpr QRgb WHITE = 0xFFFFFF;
 constexpr double UNDERLINE_DROP_PER_SIZE = 0.1;
 constexpr double UNDERLINE_HEIGHT_PER_SIZE = 0.06;
 
@@ -92,7 +92,8 @@ void BitmapTextLayout::paintLine(QPainter& painter, int index, QPointF origin) c
         paintRun(painter, run, origin + QPointF(std::round(widthOf(line(index).start, run.start)), 0));
 }
 
-// Glyphs are set at the sheet's size and reduced together by averaging, which keeps thin strokes and spacing even.
+// Glyphs are set at the sheet's size and reduced together by averaging, which keeps thin strokes and spacing
+// even.
 void BitmapTextLayout::paintRun(QPainter& painter, const StyledText::Run& run, QPointF origin) const {
     const double scale = run.format.size / _font->size();
     const double margin = overhang();

@@ -24,7 +24,8 @@ void EditableText::moveCaret(int position, bool selecting) {
 }
 
 void EditableText::moveLeft(bool selecting) {
-    moveCaret(_anchor == _caret || selecting ? Graphemes::before(_text, _caret) : selectionStart(), selecting);
+    moveCaret(_anchor == _caret || selecting ? Graphemes::before(_text, _caret) : selectionStart(),
+              selecting);
 }
 
 void EditableText::moveRight(bool selecting) {

@@ -25,6 +25,7 @@ public:
 
     [[nodiscard]] int length() const { return static_cast<int>(_text.size()); }
     [[nodiscard]] int caret() const { return _caret; }
+    [[nodiscard]] int anchor() const { return _anchor; }
     [[nodiscard]] int selectionStart() const { return std::min(_caret, _anchor); }
     [[nodiscard]] int selectionEnd() const { return std::max(_caret, _anchor); }
     [[nodiscard]] QString selectedText() const;

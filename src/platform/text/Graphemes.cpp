@@ -41,8 +41,10 @@ QString left(const QString& text, int length) {
 bool isEmoji(QStringView grapheme) {
     if (grapheme.size() < 2)
         return false;
-    const char32_t first = grapheme[0].isHighSurrogate() ? QChar::surrogateToUcs4(grapheme[0], grapheme[1]) : 0;
-    return (first >= FIRST_PICTOGRAPH && first <= LAST_PICTOGRAPH) || grapheme.contains(QChar(EMOJI_SELECTOR));
+    const char32_t first =
+        grapheme[0].isHighSurrogate() ? QChar::surrogateToUcs4(grapheme[0], grapheme[1]) : 0;
+    return (first >= FIRST_PICTOGRAPH && first <= LAST_PICTOGRAPH) ||
+           grapheme.contains(QChar(EMOJI_SELECTOR));
 }
 
 } // namespace cardora::Graphemes

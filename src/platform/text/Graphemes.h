@@ -4,7 +4,8 @@
 
 #include <vector>
 
-/// Graphemes are what a reader takes for one character: a letter with its accents, an emoji with its modifiers.
+/// Graphemes are what a reader takes for one character: a letter with its accents, an emoji with its
+/// modifiers.
 namespace cardora::Graphemes {
 
 /// Every position at which the text may be cut, from 0 to its length.

@@ -17,7 +17,8 @@ QString characterOf(const QString& entity) {
                                                {"quot", "\""}, {"apos", "'"}, {"nbsp", QChar(QChar::Nbsp)}};
     if (!entity.startsWith('#'))
         return NAMED.value(entity);
-    const char32_t code = entity.startsWith("#x") ? entity.mid(2).toUInt(nullptr, 16) : entity.mid(1).toUInt();
+    const char32_t code =
+        entity.startsWith("#x") ? entity.mid(2).toUInt(nullptr, 16) : entity.mid(1).toUInt();
     return code > 0 && code <= QChar::LastValidCodePoint ? QString::fromUcs4(&code, 1) : QString();
 }
 

@@ -27,7 +27,7 @@ QFont fontOf(const TextFormat& format, const BitmapFont* replaced) {
     QFont font = SystemFonts::fontFor(format);
     if (replaced) {
         font.setFamily(replaced->face());
-        font.setBold(replaced->isBold());
+        font.setWeight(static_cast<QFont::Weight>(replaced->weight()));
     }
     return font;
 }

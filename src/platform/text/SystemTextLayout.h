@@ -12,7 +12,8 @@ class BitmapFont;
 /// A text shaped with the device's fonts, in any script and either direction.
 class SystemTextLayout : public TextLayout {
 public:
-    SystemTextLayout(const StyledText& content, double wrapWidth, Qt::LayoutDirection direction = Qt::LeftToRight);
+    SystemTextLayout(const StyledText& content, double wrapWidth,
+                     Qt::LayoutDirection direction = Qt::LeftToRight);
 
     /// Stands in for a bitmap font that lacks a character, in that font's face and line height.
     SystemTextLayout(const StyledText& content, double wrapWidth, const BitmapFont& replaced);

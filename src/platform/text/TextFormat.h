@@ -10,7 +10,8 @@ enum class FontKind { System, Bitmap };
 
 /// How a text looks; a plain value. Variants chain: `format.withColor(0xFFE400).aligned(TextAlign::Right)`.
 struct TextFormat {
-    /// A comma-separated list of system fonts, of which the first installed one serves, or a bitmap font's name.
+    /// A comma-separated list of system fonts, of which the first installed one serves, or a bitmap font's
+    /// name.
     QString font;
 
     /// In screen pixels, like `leading` and `letterSpacing`.

@@ -1,7 +1,5 @@
 #include "platform/text/TextLayout.h"
 
-#include <QPointF>
-
 #include <algorithm>
 #include <cmath>
 
@@ -11,12 +9,18 @@ namespace {
 constexpr double OVERHANG_PER_SIZE = 0.25;
 }
 
-TextLayout::TextLayout(StyledText content, Metrics metrics) : _content(std::move(content)), _metrics(metrics) {}
+TextLayout::TextLayout(StyledText content, Metrics metrics)
+    : _content(std::move(content)), _metrics(metrics) {}
 
 TextLayout::~TextLayout() = default;
 
 QSizeF TextLayout::size() const {
     return {std::ceil(std::ranges::max(_lines, {}, &Line::width).width), _lines.back().bottom};
+}
+
+QRectF TextLayout::bounds(double width) const {
+    const auto widest = std::ranges::max_element(_lines, {}, &Line::width);
+    return {QPointF(indentOf(static_cast<int>(widest - _lines.begin()), width), 0), size()};
 }
 
 double TextLayout::overhang() const {

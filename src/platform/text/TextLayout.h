@@ -2,7 +2,7 @@
 
 #include "platform/text/StyledText.h"
 
-#include <QSizeF>
+#include <QRectF>
 
 #include <limits>
 
@@ -26,6 +26,9 @@ public:
     [[nodiscard]] QSizeF size() const;
     [[nodiscard]] int lineCount() const { return static_cast<int>(_lines.size()); }
     [[nodiscard]] double baseline() const { return _lines.front().baseline; }
+
+    /// The area of the lines when they are aligned within `width`.
+    [[nodiscard]] QRectF bounds(double width) const;
 
     /// How far accents and overhangs may reach beyond the size.
     [[nodiscard]] double overhang() const;

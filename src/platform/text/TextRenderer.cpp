@@ -49,8 +49,8 @@ Ref<const TextLayout> TextRenderer::layOutWithin(const StyledText& text, double 
 
     const auto cutAt = [&](int length) { return layOut(text.cut(length, CUT_MARK), wrapWidth); };
     const auto cuts = Graphemes::boundaries(text.text());
-    const auto tooLong = std::partition_point(cuts.begin() + 1, cuts.end(),
-                                              [&](int length) { return fits(*cutAt(length)); });
+    const auto tooLong =
+        std::partition_point(cuts.begin() + 1, cuts.end(), [&](int length) { return fits(*cutAt(length)); });
     return cutAt(*(tooLong - 1));
 }
 

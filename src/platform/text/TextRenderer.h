@@ -15,8 +15,8 @@ public:
     [[nodiscard]] virtual Ref<const TextLayout> layOut(const StyledText& text, double wrapWidth) const = 0;
 
     /// As `layOut`, but a text that needs more than `maxLines` or `maxWidth` is cut to fit and ends in "..".
-    [[nodiscard]] Ref<const TextLayout> layOutWithin(const StyledText& text, double wrapWidth, double maxWidth,
-                                                     int maxLines) const;
+    [[nodiscard]] Ref<const TextLayout> layOutWithin(const StyledText& text, double wrapWidth,
+                                                     double maxWidth, int maxLines) const;
 };
 
 using TextRendererFactory = Ref<TextRenderer> (*)();

@@ -26,6 +26,17 @@ using Padding = QMarginsF;
     return align == Align::Center ? qRound(spare / 2) : align == Align::End ? spare : 0;
 }
 
+/// The corner of something of that size when it is aligned in an area.
+[[nodiscard]] constexpr QPointF aligned(QSizeF size, const QRectF& area, Align horizontal, Align vertical) {
+    return {area.left() + offsetFor(horizontal, area.width() - size.width()),
+            area.top() + offsetFor(vertical, area.height() - size.height())};
+}
+
+/// How far a rectangle reaches to the right of and below the origin.
+[[nodiscard]] constexpr QSizeF extentOf(const QRectF& rect) {
+    return QSizeF(rect.right(), rect.bottom()).expandedTo({0, 0});
+}
+
 [[nodiscard]] constexpr double along(Direction direction, QPointF point) {
     return direction == Direction::Horizontal ? point.x() : point.y();
 }

@@ -1,5 +1,7 @@
 #include "platform/widgets/Layout.h"
 
+#include "platform/display/DisplayObject.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -51,7 +53,8 @@ Arrangement stack(const Layout& layout, const Sizes& items, QSizeF view) {
         if (stretches)
             item.setWidth(block.width());
         const double spare = std::max(room, block.width()) - item.width();
-        result.places.emplace_back(QPointF(layout.padding.left() + offsetFor(layout.horizontalAlign, spare), y), item);
+        result.places.emplace_back(
+            QPointF(layout.padding.left() + offsetFor(layout.horizontalAlign, spare), y), item);
         y += item.height() + layout.gap;
     }
     return result;
@@ -63,8 +66,10 @@ Arrangement tile(const Layout& layout, const Sizes& items, QSizeF view, QPointF 
     const double lineGap = layout.lineGap.value_or(layout.gap);
     const QSizeF cell = largestOf(items);
     const QSizeF room = view.shrunkBy(layout.padding);
-    const int columns = view.width() > 0 ? countFitting(room.width(), cell.width(), layout.gap) : std::max(count, 1);
-    const int rows = layout.paged ? countFitting(room.height(), cell.height(), lineGap) : divideUp(count, columns);
+    const int columns =
+        view.width() > 0 ? countFitting(room.width(), cell.width(), layout.gap) : std::max(count, 1);
+    const int rows =
+        layout.paged ? countFitting(room.height(), cell.height(), lineGap) : divideUp(count, columns);
     const QSizeF block(spanOf(columns, cell.width(), layout.gap), spanOf(rows, cell.height(), lineGap));
 
     Arrangement result{{}, block.grownBy(layout.padding)};
@@ -73,8 +78,10 @@ Arrangement tile(const Layout& layout, const Sizes& items, QSizeF view, QPointF 
         const QPointF inPage(index % columns * (cell.width() + layout.gap),
                              index / columns % rows * (cell.height() + lineGap));
         const QSizeF spare = cell - items[index];
-        const QPointF inCell(offsetFor(Align::Center, spare.width()), offsetFor(Align::Center, spare.height()));
-        result.places.emplace_back(cornerOf(layout, block, view) + page * pageStep + inPage + inCell, items[index]);
+        const QPointF inCell(offsetFor(Align::Center, spare.width()),
+                             offsetFor(Align::Center, spare.height()));
+        result.places.emplace_back(cornerOf(layout, block, view) + page * pageStep + inPage + inCell,
+                                   items[index]);
         if (layout.paged)
             result.size = view + QSizeF(pageStep.x(), pageStep.y()) * page;
     }
@@ -102,6 +109,14 @@ Arrangement transposed(Arrangement arrangement) {
 }
 
 } // namespace
+
+void Layout::stretch(DisplayObject& item, QSizeF view) const {
+    const QSizeF room = view.shrunkBy(padding);
+    if (flow == Flow::Vertical && horizontalAlign == Align::Stretch && room.width() > 0)
+        item.setWidth(room.width());
+    if (flow == Flow::Horizontal && verticalAlign == Align::Stretch && room.height() > 0)
+        item.setHeight(room.height());
+}
 
 // The two sideways flows are the other two, mirrored along the diagonal.
 Arrangement Layout::arrange(const Sizes& items, QSizeF view) const {

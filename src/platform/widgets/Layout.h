@@ -7,6 +7,8 @@
 
 namespace cardora {
 
+class DisplayObject;
+
 /// Tiles are all as large as the largest item. Rows fill from the left, columns from the top.
 enum class Flow { Vertical, Horizontal, TiledRows, TiledColumns };
 
@@ -32,6 +34,9 @@ struct Layout {
 
     /// Tiles fill one view after the other, side by side, and none lies across two.
     bool paged = false;
+
+    /// Gives an item the width or height of the view, if the layout stretches that side.
+    void stretch(DisplayObject& item, QSizeF view) const;
 
     /// A side of `view` that is 0 is taken to be as long as the items need.
     [[nodiscard]] Arrangement arrange(const std::vector<QSizeF>& items, QSizeF view) const;

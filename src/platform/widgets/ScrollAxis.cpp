@@ -37,7 +37,8 @@ int ScrollAxis::page() const {
 }
 
 int ScrollAxis::pageCount() const {
-    return _viewLength > 0 && _maximum > 0 ? 1 + static_cast<int>(std::ceil((_maximum - SLACK) / _viewLength)) : 1;
+    return _viewLength > 0 && _maximum > 0 ? 1 + static_cast<int>(std::ceil((_maximum - SLACK) / _viewLength))
+                                           : 1;
 }
 
 void ScrollAxis::setRange(double viewLength, double contentLength) {
@@ -75,6 +76,8 @@ void ScrollAxis::drag(double finger, Duration time) {
         return;
     const double wanted = *_grip - finger;
     _position = inRange(wanted) + (_elastic ? (wanted - inRange(wanted)) * ELASTICITY : 0);
+    if (_samples.back().time == time)
+        _samples.pop_back();
     _samples.push_back({finger, time});
     while (time - _samples.front().time > VELOCITY_WINDOW)
         _samples.pop_front();
@@ -99,6 +102,12 @@ void ScrollAxis::settle() {
     moveTo(_snapsToPages ? page() * _viewLength : _position, SETTLE_TIME);
 }
 
+void ScrollAxis::finish() {
+    if (!_travel)
+        settle();
+    moveTo(_travel ? _travel->to : _position, Duration::zero());
+}
+
 void ScrollAxis::advance(Duration elapsed) {
     if (_travel)
         travel(elapsed);
@@ -115,7 +124,8 @@ double ScrollAxis::velocityAt(Duration time) const {
     const Duration span = time - _samples.front().time;
     if (span <= Duration::zero() || time - _samples.back().time > VELOCITY_WINDOW)
         return 0;
-    return std::clamp((_samples.front().finger - _samples.back().finger) / span.count(), -TOP_SPEED, TOP_SPEED);
+    return std::clamp((_samples.front().finger - _samples.back().finger) / span.count(), -TOP_SPEED,
+                      TOP_SPEED);
 }
 
 void ScrollAxis::glide(Duration elapsed) {

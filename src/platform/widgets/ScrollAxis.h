@@ -35,6 +35,9 @@ public:
 
     /// Sets off for the nearest place of rest, unless it is there.
     void settle();
+
+    /// Goes at once to where the present move would end, or else to the nearest place of rest.
+    void finish();
     void advance(Duration elapsed);
 
 private:

@@ -12,7 +12,8 @@ namespace {
 constexpr auto DEFAULT_FONT_NAMES = "Helvetica Neue, Helvetica, Roboto, Arial, _sans";
 
 QString fontNamesFor(const TextSettings& settings) {
-    const QString deviceFont = settings.fontKeys.isEmpty() ? QString() : settings.deviceFont(SystemFonts::names());
+    const QString deviceFont =
+        settings.fontKeys.isEmpty() ? QString() : settings.deviceFont(SystemFonts::names());
     return deviceFont.isEmpty() ? DEFAULT_FONT_NAMES : deviceFont;
 }
 

@@ -38,7 +38,8 @@ public:
     const QString textDirection;
     const double scale;
 
-    /// The conversions keep only size, colour, alignment and letter spacing, unless the kind is right already.
+    /// The conversions keep only size, colour, alignment and letter spacing, unless the kind is right
+    /// already.
     [[nodiscard]] TextFormat toBitmapFont(const TextFormat& textFont) const;
     [[nodiscard]] TextFormat toTextFormat(const TextFormat& bitmapFont) const;
 
