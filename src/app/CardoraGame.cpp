@@ -5,7 +5,10 @@
 #include "framework/service/ILocalFileStorageService.h"
 #include "platform/display/AssetManager.h"
 #include "platform/display/Texture.h"
+#include "platform/text/BitmapFont.h"
+#include "platform/widgets/Label.h"
 #include "platform/widgets/ScreenNavigator.h"
+#include "util/TextFormatManager.h"
 #include "util/sound/SoundManager.h"
 
 namespace cardora {
@@ -14,12 +17,24 @@ namespace {
 
 constexpr auto SCREEN_FADE = 0.5s;
 
+void registerFont(const QString& name, const QString& picture, const QString& description) {
+    const QImage sheet = assets().getTexture(picture, "main-texture")->source();
+    BitmapFont::add(name,
+                    make<BitmapFont>(sheet, localFileStorageService().syncReadXmlFromLocalFile(description)));
+}
+
+void registerFonts() {
+    const QString locale = Localization::currentLocaleId();
+    registerFont("SUB_MENU_TITLE_FMT", "sub_menu_title_font", "font/sub_menu_text_" + locale + ".fnt");
+    registerFont("NUMBER_FONT", "common-number-font", "font/number-font.fnt");
+}
+
 } // namespace
 
 void CardoraGame::initialize(ScreenNavigator& navigator) {
     // TODO(join): the theme
-    // TODO(join): the fonts
-    // TODO(join): the default text renderer
+    registerFonts();
+    Label::setDefaultRendererFactory(textStyles().defaultRendererFactory());
     registerScreens(navigator);
     navigator.setFadeDuration(SCREEN_FADE);
     registerPopUps();

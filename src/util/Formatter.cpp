@@ -1,6 +1,7 @@
 #include "util/Formatter.h"
 
 #include "framework/localization/Localization.h"
+#include "platform/widgets/Label.h"
 
 #include <QDateTime>
 
@@ -108,6 +109,15 @@ QString secondTo0S(qint64 seconds) {
 
 QString secondTo0H0M0S(qint64 seconds) {
     return padded(count(seconds, HOUR)) + ':' + secondTo0M0S(seconds % HOUR);
+}
+
+double spliceSingleLineLongString(const QString& text, double width, Label& label) {
+    return spliceMultiLineLongString(text, width, 1, label);
+}
+
+double spliceMultiLineLongString(const QString& text, double width, int lines, Label& label) {
+    label.setText(label.shortened(text, width, std::max(lines, 1)));
+    return label.textWidth();
 }
 
 } // namespace cardora::Formatter

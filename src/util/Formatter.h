@@ -4,6 +4,10 @@
 
 class QDateTime;
 
+namespace cardora {
+class Label;
+}
+
 /// Numbers, durations and dates as the player reads them. An amount is a number or a numeric field of a
 /// record; anything else counts as 0.
 namespace cardora::Formatter {
@@ -30,5 +34,10 @@ namespace cardora::Formatter {
 [[nodiscard]] QString secondTo0M(qint64 seconds);     ///< "62"
 [[nodiscard]] QString secondTo0S(qint64 seconds);     ///< "05"
 [[nodiscard]] QString secondTo0H0M0S(qint64 seconds); ///< "01:02:05"
+
+/// Give the label the text, cut with ".." where it would be wider than `width` screen pixels or need more
+/// lines than `lines`, and return the width of what it shows.
+double spliceSingleLineLongString(const QString& text, double width, Label& label);
+double spliceMultiLineLongString(const QString& text, double width, int lines, Label& label);
 
 } // namespace cardora::Formatter

@@ -43,7 +43,8 @@ TEST_F(StartUpTest, AColdStartRunsTheBarToItsEnd) {
     advance(1s);
     EXPECT_EQ(events.join(' '), "assets");
     shot("app/start-up");
-    waitForNo(exactly(bar), 2500ms);
+    waitFor(text("99%"), 2500ms);
+    waitForNo(exactly(bar), 200ms);
     advance(1s);
     EXPECT_EQ(bar->progress(), 1);
     EXPECT_EQ(events.join(' '), "assets ready");

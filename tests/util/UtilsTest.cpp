@@ -7,6 +7,7 @@
 #include "framework/crypto/RC4.h"
 #include "framework/localization/Localization.h"
 #include "framework/model/Model.h"
+#include "platform/widgets/Label.h"
 #include "tests/support/SteppedTest.h"
 #include "util/DealerUtil.h"
 #include "util/ExpUtil.h"
@@ -55,6 +56,17 @@ TEST_F(UtilsTest, FormatsClockTexts) {
                                              {-61, "00:00 0:00 00:00:00"}};
     for (const auto& [seconds, texts] : cases)
         EXPECT_EQ(secondTo0M0S(seconds) + ' ' + secondTo0H0M(seconds) + ' ' + secondTo0H0M0S(seconds), texts);
+}
+
+TEST_F(UtilsTest, ShortensOnlyATextThatDoesNotFit) {
+    const QString name = "Nguyễn Hoàng Phương Thảo";
+    Label label;
+    const double fullWidth = Formatter::spliceSingleLineLongString(name, 1000, label);
+    EXPECT_EQ(label.text(), name);
+    EXPECT_LE(Formatter::spliceSingleLineLongString(name, fullWidth / 2, label), fullWidth / 2);
+    EXPECT_TRUE(label.text().startsWith("Nguyễn") && label.text().endsWith(".."));
+    Formatter::spliceSingleLineLongString(name, 0, label);
+    EXPECT_EQ(label.text(), "..");
 }
 
 TEST_F(UtilsTest, TurnsExperienceIntoLevels) {

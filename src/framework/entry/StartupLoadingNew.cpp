@@ -6,6 +6,7 @@
 #include "platform/display/Quad.h"
 #include "platform/display/Texture.h"
 #include "platform/storage/Files.h"
+#include "platform/widgets/Label.h"
 
 #include <algorithm>
 #include <cmath>
@@ -37,7 +38,8 @@ constexpr double PULSE_FAINTEST = 0.5;
 StartupLoadingNew::StartupLoadingNew() {
     setTouchable(false);
     addBackground();
-    // TODO(join): the two labels
+    _progressLabel = addLabel({}, PROGRESS_LABEL_OFFSET);
+    _loadingLabel = addLabel("Loading...", LOADING_LABEL_OFFSET);
     FrameLoop::instance().enterFrame.add({this, &StartupLoadingNew::onEnterFrame});
 }
 
@@ -53,14 +55,34 @@ void StartupLoadingNew::addBackground() {
         add<Image>(make<Texture>(BACKGROUND, *file, screen));
 }
 
+Ref<Label> StartupLoadingNew::addLabel(const QString& text, double offsetY) {
+    const TextFormat format{.font = FONTS, .size = layoutScale(FONT_SIZE), .align = TextAlign::Center};
+    const double width = layoutScale(LABEL_WIDTH);
+    const auto label = add<Label>(text, format);
+    label->setRendererFactory(&textFieldTextRenderFactory);
+    label->setWidth(width);
+    label->setPosition(layoutCenter(0, stageWidth(), width),
+                       stageHeight() * LABELS_AT + layoutScale(offsetY));
+    return label;
+}
+
 void StartupLoadingNew::onEnterFrame() {
     if (_progress >= _expectProgress)
         return;
     const double delay = std::lerp(MIN_DELAY_TIME, MAX_DELAY_TIME, _expectProgress);
     const double perSecond = std::max((_expectProgress - _progress) / delay, 1 / EXPECT_TOTAL_TIME);
     _progress = std::min(_progress + perSecond / FrameLoop::instance().frameRate(), _expectProgress);
+    _progressLabel->setText(QString::number(std::lround(_progress * 100)) + '%');
+    pulseLoadingLabel();
     if (_progress == 1)
         completed.emit();
+}
+
+void StartupLoadingNew::pulseLoadingLabel() {
+    const double alpha = _loadingLabel->alpha() + (_isBrightening ? PULSE_STEP : -PULSE_STEP);
+    if (alpha >= 1 || alpha <= PULSE_FAINTEST)
+        _isBrightening = alpha <= PULSE_FAINTEST;
+    _loadingLabel->setAlpha(std::max(alpha, PULSE_FAINTEST));
 }
 
 } // namespace cardora
