@@ -238,7 +238,7 @@ TEST_F(RoomServices, EachAchievementShowsItsOwnBadgeIfThereIsOne) {
         badge.save(&png, "PNG");
         const QString file = QString("glory_%1.png").arg(id);
         ASSERT_TRUE(Files::write(file, png.data()));
-        assets().load(file);
+        assets().load(*Files::locate(file));
     };
     addBadge(9001);
     addBadge(9002);
