@@ -11,8 +11,8 @@ namespace {
 /// Settings that the language file may leave out.
 const QSet<QString> OPTIONAL_IDS{"COMMON.TEXT_RENDER_TYPE_ANDROID", "COMMON.TEXT_RENDER_TYPE_IOS"};
 
-/// The keys of the persistent store look like text ids.
-const QString STORE_KEYS_FILE = "CookieKeys.h";
+/// The keys of the persistent store and of the plug-in callbacks look like text ids.
+const QStringList KEY_FILES{"CookieKeys.h", "PluginCallbacks.h"};
 
 QString read(const QString& path) {
     QFile file(path);
@@ -71,7 +71,7 @@ TEST(ShippedAssetsTest, EveryTextIdThatTheCodeNamesIsInTheLanguageFile) {
                        QDir::Files, QDirIterator::Subdirectories);
     while (files.hasNext()) {
         const QFileInfo file(files.next());
-        if (file.fileName() == STORE_KEYS_FILE) {
+        if (KEY_FILES.contains(file.fileName())) {
             continue;
         }
         const QSet<QString> ids = textIdsIn(read(file.filePath()));
