@@ -9,6 +9,7 @@
 #include "platform/widgets/Label.h"
 #include "platform/widgets/ScreenNavigator.h"
 #include "util/TextFormatManager.h"
+#include "util/ZoruraZezedTheme.h"
 #include "util/sound/SoundManager.h"
 
 namespace cardora {
@@ -32,7 +33,7 @@ void registerFonts() {
 } // namespace
 
 void CardoraGame::initialize(ScreenNavigator& navigator) {
-    // TODO(join): the theme
+    ZoruraZezedTheme::install();
     registerFonts();
     Label::setDefaultRendererFactory(textStyles().defaultRendererFactory());
     registerScreens(navigator);
