@@ -1,0 +1,8 @@
+#pragma once
+
+namespace cardora {
+
+/// True while the application is in the background, where purely visual work is skipped.
+[[nodiscard]] bool isAppDeactivated();
+
+} // namespace cardora
