@@ -1,0 +1,52 @@
+#pragma once
+
+#include "platform/core/Event.h"
+#include "platform/net/ImageLoader.h"
+
+#include <deque>
+#include <map>
+#include <vector>
+
+namespace cardora {
+
+class BitmapdataPersistantWrapper;
+class Sprite;
+class Texture;
+
+/// Fills containers with the pictures of gifts: from memory, else from a cache file, else from the server.
+/// It loads one picture at a time and pauses between the steps, so that a list of gifts never stalls a frame.
+class GiftLoader : public Owner {
+public:
+    /// Dispatched on a container once it holds its picture.
+    static constexpr Event<> COMPLETE{"complete"};
+
+    /// Empties the container at once; the newest request for it wins. An id of 0 or less leaves it empty.
+    static void loadAndSetGift(const Ref<Sprite>& container, const QString& giftId);
+
+    GiftLoader();
+
+private:
+    struct Request {
+        WeakRef<Sprite> container;
+        QString giftId;
+    };
+
+    void request(const Ref<Sprite>& container, const QString& giftId);
+    void runJob();
+    void onCacheRead(const Ref<BitmapdataPersistantWrapper>& record);
+    void download();
+    void onLoaderComplete(const QImage& picture);
+    void keepDownload(const QImage& picture);
+    void keepTexture(const QImage& picture);
+    void onGiftReady();
+    void processNextInQueue();
+
+    std::map<QString, Ref<Texture>> _giftIdTextureMapping;
+    /// A container goes on waiting after a failed load, and is filled if a later one succeeds.
+    std::vector<Request> _waiting;
+    /// Gift ids; the first is being loaded.
+    std::deque<QString> _loadQueue;
+    ImageLoader _loader;
+};
+
+} // namespace cardora
