@@ -56,7 +56,7 @@ void fill(Sprite& container, const Ref<Texture>& texture) {
 } // namespace
 
 void GiftLoader::loadAndSetGift(const Ref<Sprite>& container, const QString& giftId) {
-    getInstance<GiftLoader>().request(container, giftId);
+    Singleton::getInstance<GiftLoader>().request(container, giftId);
 }
 
 GiftLoader::GiftLoader() {

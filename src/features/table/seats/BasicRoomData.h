@@ -12,14 +12,10 @@ inline constexpr int TWO_SEAT_LIST[] = {2, 6};
 /// Empty for a size that is not served.
 [[nodiscard]] constexpr std::span<const int> seatList(int tableSize) {
     switch (tableSize) {
-    case 9:
-        return NINE_SEAT_LIST;
-    case 5:
-        return FIVE_SEAT_LIST;
-    case 2:
-        return TWO_SEAT_LIST;
-    default:
-        return {};
+    case 9: return NINE_SEAT_LIST;
+    case 5: return FIVE_SEAT_LIST;
+    case 2: return TWO_SEAT_LIST;
+    default: return {};
     }
 }
 

@@ -161,7 +161,8 @@ void SeatLayer::sitDownSelf(UserSeat& seat) {
 void SeatLayer::takeOwnSeat(UserSeat& seat) {
     setOwnSeatId(seat.seatId());
     ring->turnToFrontView(seat);
-    // TODO(join): if (countdown.seat()) AnimationManager::showTableLight(countdown.seat(), TURN_SEAT_DURATION);
+    // TODO(join): if (countdown.seat()) AnimationManager::showTableLight(countdown.seat(),
+    // TURN_SEAT_DURATION);
 }
 
 void SeatLayer::setOwnSeatId(int seatId) {
@@ -250,7 +251,8 @@ void SeatLayer::newerTipHandler(const NewerTipId& tip) const {
     const auto other = ring->seat(occupancy.getNotEmptySeatId());
     if (!other || tip.screenName != TIP_SCREEN || tip.id != PLAYER_CARD_TIP)
         return;
-    // TODO(join): NewerTipManager::registerNewerTip(TIP_SCREEN, PLAYER_CARD_TIP, "VERTICAL", null, seatBounds);
+    // TODO(join): NewerTipManager::registerNewerTip(TIP_SCREEN, PLAYER_CARD_TIP, "VERTICAL", null,
+    // seatBounds);
 }
 
 void SeatLayer::selfUseGift(int giftId) const {

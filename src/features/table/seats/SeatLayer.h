@@ -5,6 +5,7 @@
 #include "features/table/seats/Occupancy.h"
 #include "features/table/seats/OwnSeat.h"
 #include "features/table/seats/TurnCountdown.h"
+#include "platform/core/Signal.h"
 
 namespace cardora {
 

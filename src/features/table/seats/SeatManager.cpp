@@ -25,7 +25,7 @@ struct State {
 };
 
 State& state() {
-    return getInstance<State>();
+    return Singleton::getInstance<State>();
 }
 
 /// Made at first use, which must come after the pictures are loaded.

@@ -24,7 +24,8 @@ void TurnCountdown::start(const Ref<UserSeat>& seat) {
         return;
     seat->startTimer();
     if (seat->isSelf() && userData() && !isTutoriaRunning())
-        _shakeCardTimeout = setTimeout(Seconds(_seconds * CALM_SHARE), {this, &TurnCountdown::shakeCardTimeout});
+        _shakeCardTimeout =
+            setTimeout(Seconds(_seconds * CALM_SHARE), {this, &TurnCountdown::shakeCardTimeout});
 }
 
 void TurnCountdown::stop() {

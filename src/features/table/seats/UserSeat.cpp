@@ -23,6 +23,7 @@
 #include "platform/display/ThreeSliceImage.h"
 #include "platform/motion/Tween.h"
 #include "platform/widgets/Widget.h"
+#include "util/PoolManager.h"
 #include "util/analytics/AnalysisEventIds.h"
 #include "util/analytics/AnalysisUtil.h"
 #include "util/hand/HandEvaluation.h"
@@ -241,7 +242,7 @@ void UserSeat::startTimer() {
     stopTimer();
     if (isAppDeactivated())
         return;
-    _timer = SeatTimer::seatTimerPool().retrive();
+    _timer = PoolManager::seatTimerPool().retrive();
     _timer->setRunning(!isSelf() || (userData() && !isTutoriaRunning()));
     addChildAt(_timer, 0);
 }
@@ -308,7 +309,8 @@ void UserSeat::cleanUp() {
     _gift->show(0);
     _photo->vacate();
     setOccupantVisible(false);
-    model().removePropertyWatcher(ModelKeys::USER_DATA, OWN_PHOTO_FIELD, {this, &UserSeat::onOwnPhotoChanged});
+    model().removePropertyWatcher(ModelKeys::USER_DATA, OWN_PHOTO_FIELD,
+                                  {this, &UserSeat::onOwnPhotoChanged});
 }
 
 } // namespace cardora

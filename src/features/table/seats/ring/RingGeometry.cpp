@@ -98,16 +98,11 @@ QPointF RingGeometry::dealerButtonSpot(int slot, QSizeF buttonSize) const {
     const double gap = layoutScale(DEALER_BUTTON_GAP);
 
     switch (slot) {
-    case TOP_RIGHT:
-        return {seat.right() + gap, seat.bottom() - buttonSize.height()};
-    case UPPER_RIGHT:
-        return {seat.left(), seat.bottom() + gap};
-    case UPPER_LEFT:
-        return {seat.right() - buttonSize.width(), seat.bottom() + gap};
-    case TOP_LEFT:
-        return {seat.left() - buttonSize.width() - gap, seat.bottom() - buttonSize.height()};
-    default:
-        return dealtCards[slot] + layoutScale(0, DEALER_BUTTON_BELOW_CARDS);
+    case TOP_RIGHT: return {seat.right() + gap, seat.bottom() - buttonSize.height()};
+    case UPPER_RIGHT: return {seat.left(), seat.bottom() + gap};
+    case UPPER_LEFT: return {seat.right() - buttonSize.width(), seat.bottom() + gap};
+    case TOP_LEFT: return {seat.left() - buttonSize.width() - gap, seat.bottom() - buttonSize.height()};
+    default: return dealtCards[slot] + layoutScale(0, DEALER_BUTTON_BELOW_CARDS);
     }
 }
 

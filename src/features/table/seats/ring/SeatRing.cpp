@@ -73,15 +73,16 @@ void SeatRing::turnSeatAnimation(UserSeat& seat, const std::vector<int>& path) {
         guides.pop_back();
         // TODO(join): ChipManager::moveBetZoneSprite(seat.seatId(), placesAlong(path, geometry.bets), TURN);
     }
-    tween(&seat, TURN)
-        .curveTo(guides, geometry.seats[seat.positionId()])
-        .then({this, [this, &seat] { turnCompleteHandler(seat); }});
+    tween(&seat, TURN).curveTo(guides, geometry.seats[seat.positionId()]).then({this, [this, &seat] {
+                                                                                    turnCompleteHandler(seat);
+                                                                                }});
 }
 
 void SeatRing::turnCompleteHandler(const UserSeat& seat) {
     const bool isOwn = seat.seatId() == SeatManager::selfSeatId();
     // TODO(join): if (seat.inGame() && !isOwn) DealCardManager::showDealCard(seat.positionId());
-    // TODO(join): if (const qint64 bet = seat.seatData()->betInChips) ChipManager::modifyBet(seat.positionId(), bet);
+    // TODO(join): if (const qint64 bet = seat.seatData()->betInChips)
+    // ChipManager::modifyBet(seat.positionId(), bet);
     if (isOwn && !isTutoriaRunning())
         showArrow();
 }
@@ -105,7 +106,8 @@ void SeatRing::setDealerPosition(int dealerSeatId, Duration duration) {
     if (!dealer)
         return;
 
-    const QPointF spot = RingGeometry::instance().dealerButtonSpot(dealer->positionId(), _dealerButton->size());
+    const QPointF spot =
+        RingGeometry::instance().dealerButtonSpot(dealer->positionId(), _dealerButton->size());
     if (wasVisible && duration > 0s)
         tween(_dealerButton, duration).moveTo(spot);
     else

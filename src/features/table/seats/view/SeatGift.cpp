@@ -4,10 +4,6 @@
 #include "features/table/seats/UserSeat.h"
 #include "platform/display/Image.h"
 #include "platform/motion/Tween.h"
-#include "platform/widgets/Widget.h"
-#include "util/Utils.h"
-
-#include <QLineF>
 
 namespace cardora {
 
@@ -49,7 +45,7 @@ void SeatGift::flyFrom(QPointF start) {
 
 void SeatGift::onTouch(const Touch& touch) {
     touch.stopPropagation();
-    if (Utils::checkClick(touch, *this) && QLineF(touch.startPosition, touch.position).length() <= dragThreshold())
+    if (_touchHelper.check(touch, *this) == TouchHelper::CLICK)
         tapped.emit();
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/display/Sprite.h"
+#include "util/TouchHelper.h"
 
 namespace cardora {
 
@@ -25,6 +26,7 @@ private:
 
     Ref<Image> _giftButton;
     Ref<Sprite> _giftSprite;
+    TouchHelper _touchHelper;
 };
 
 } // namespace cardora

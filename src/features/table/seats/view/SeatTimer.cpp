@@ -3,18 +3,17 @@
 #include "framework/Layout.h"
 #include "framework/RuntimeInfo.h"
 #include "framework/task/TaskExecutor.h"
-#include "platform/core/Immortal.h"
 #include "platform/display/Image.h"
 #include "platform/display/RenderTexture.h"
 #include "platform/motion/Tween.h"
+#include "util/PoolManager.h"
 
 namespace cardora {
 
 namespace {
 
-constexpr QRectF FRAME{-8, -8, 124, 180};
+constexpr QSizeF FRAME_SIZE{124, 180};
 constexpr auto FADE_OUT = 500ms;
-constexpr std::size_t SPARE_TIMERS = 4;
 
 CountdownBrush::Pace pace;
 
@@ -24,15 +23,8 @@ void SeatTimer::setCountdown(int seconds) {
     pace = CountdownBrush::Pace::of(seconds, runtimeInfo().frameRate());
 }
 
-ObjectPool<SeatTimer>& SeatTimer::seatTimerPool() {
-    static Immortal<ObjectPool<SeatTimer>> pool(
-        [] { return ObjectPool<SeatTimer>(&make<SeatTimer>, SPARE_TIMERS); });
-    return *pool;
-}
-
-SeatTimer::SeatTimer() : _frame(make<RenderTexture>(layoutScale(FRAME.size()))) {
+SeatTimer::SeatTimer() : _frame(make<RenderTexture>(layoutScale(FRAME_SIZE))) {
     setTouchable(false);
-    setPosition(layoutScale(FRAME.topLeft()));
     _canvas = add<Image>(_frame);
 
     _eraser = make<Image>("room-seat-timer-brush");
@@ -81,7 +73,7 @@ void SeatTimer::hide() {
 
 void SeatTimer::onHidden() {
     removeFromParent();
-    seatTimerPool().recycle(refTo(this));
+    PoolManager::seatTimerPool().recycle(refTo(this));
 }
 
 } // namespace cardora

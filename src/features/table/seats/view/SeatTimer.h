@@ -1,7 +1,6 @@
 #pragma once
 
 #include "features/table/seats/view/CountdownBrush.h"
-#include "framework/support/ObjectPool.h"
 #include "platform/display/Sprite.h"
 
 namespace cardora {
@@ -15,7 +14,6 @@ class SeatTimer : public Sprite {
 public:
     /// The length of a turn, for all timers.
     static void setCountdown(int seconds);
-    [[nodiscard]] static ObjectPool<SeatTimer>& seatTimerPool();
 
     SeatTimer();
 
