@@ -1,10 +1,9 @@
 #include "features/table/cards/HandCard.h"
 
 #include "framework/Layout.h"
+#include "platform/core/Angle.h"
 #include "platform/motion/Tween.h"
 #include "util/sound/SoundManager.h"
-
-#include <QtMath>
 
 #include <algorithm>
 
@@ -42,9 +41,9 @@ void HandCard::setHandCard(Card first, Card second) {
 
 void HandCard::setHandCardShowingPosition() {
     const auto& [first, second] = _handCardV;
-    first->setRotation(qDegreesToRadians(CARD_0_ROTATION));
+    first->setRotation(radians(CARD_0_ROTATION));
     first->setY(card0Y);
-    second->setRotation(qDegreesToRadians(CARD_1_ROTATION));
+    second->setRotation(radians(CARD_1_ROTATION));
     second->setX(card1X);
 }
 

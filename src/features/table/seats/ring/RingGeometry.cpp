@@ -2,8 +2,7 @@
 
 #include "features/table/seats/UserSeat.h"
 #include "framework/Layout.h"
-
-#include <QtMath>
+#include "platform/core/Angle.h"
 
 namespace cardora {
 
@@ -68,7 +67,7 @@ RingGeometry measure() {
         ring.bets[index] = betOrigin + layoutScale(slot.bet);
         ring.pots[index] = betOrigin + layoutScale(POTS[index]);
         ring.dealtCards[index] = dealOrigin + layoutScale(slot.dealtCards);
-        ring.shownCards[index] = {qDegreesToRadians(slot.shownDegrees), int(shown.x()), int(shown.y())};
+        ring.shownCards[index] = {radians(slot.shownDegrees), int(shown.x()), int(shown.y())};
     }
     ring.dealtCards.back() = dealOrigin + layoutScale(DECK);
     return ring;
