@@ -1,0 +1,36 @@
+#pragma once
+
+#include "platform/text/TextFormat.h"
+#include "platform/text/TextRenderer.h"
+#include "platform/widgets/Widget.h"
+
+namespace cardora {
+
+class Label;
+
+/// A label on a background that follows the size of the text.
+class LabelWithBackground : public Widget {
+public:
+    explicit LabelWithBackground(const TextFormat& textFormat, TextRendererFactory textRendererFactory = nullptr);
+
+    [[nodiscard]] const QString& text() const;
+    void setText(const QString& text);
+
+    [[nodiscard]] const Ref<DisplayObject>& background() const { return _background; }
+    void setBackground(const Ref<DisplayObject>& background);
+
+    /// In screen pixels; each holds on both sides.
+    void setLeftPadding(double padding) { change(_leftPadding, padding); }
+    void setTopPadding(double padding) { change(_topPadding, padding); }
+
+protected:
+    void draw() override;
+
+private:
+    Ref<Label> _label;
+    Ref<DisplayObject> _background;
+    double _leftPadding;
+    double _topPadding;
+};
+
+} // namespace cardora
