@@ -1,0 +1,57 @@
+#include "ui/hub/TutorialFlow.h"
+
+#include "domain/CommandEventNames.h"
+#include "domain/ModelKeys.h"
+#include "framework/FrameworkContext.h"
+#include "framework/model/Model.h"
+#include "platform/core/Timeout.h"
+#include "platform/display/DisplayObject.h"
+#include "ui/hub/HubFeatures.h"
+
+namespace cardora {
+
+namespace {
+
+constexpr auto GIFT_FIELD = "user_gift";
+/// The view stays while its screen fades.
+constexpr auto VIEW_LINGERS = 500ms;
+
+bool isRewardDue() {
+    const Value course = Value::parse(userField("newCourse").toString());
+    return course["bit"].number() == 0.0 && !model().getData(ModelKeys::USER_RECEIVED_TUTORIAL_REWARD);
+}
+
+} // namespace
+
+void TutorialFlow::userStartTutoriaHandler(const Callback<>& onLeft) {
+    _callback = onLeft;
+    _userGiftId = userField(GIFT_FIELD).toInt();
+    if (!_tutoriaStart && _features.startTutoria)
+        _tutoriaStart = _features.startTutoria();
+}
+
+void TutorialFlow::userCompleteTutoriaHandler() {
+    if (isRewardDue())
+        _features.showTutoriaReward();
+    else
+        context().dispatchEventWith(CommandEventNames::USER_QUIT_TUTORIA);
+    restoreGift();
+}
+
+void TutorialFlow::userQuitTutoriaHandler() {
+    _callback();
+    setTimeout(VIEW_LINGERS, {this, &TutorialFlow::removeView});
+    restoreGift();
+}
+
+void TutorialFlow::restoreGift() const {
+    if (const auto user = userData())
+        user->set(GIFT_FIELD, _userGiftId);
+}
+
+void TutorialFlow::removeView() {
+    if (const auto view = std::exchange(_tutoriaStart, nullptr))
+        view->dispose();
+}
+
+} // namespace cardora

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "platform/core/Callback.h"
+#include "platform/core/Value.h"
+
+namespace cardora {
+
+class DisplayObject;
+struct HubFeatures;
+
+/// The hub's part in the tutorial: it keeps the running view, and gives the player their gift back afterwards.
+class TutorialFlow : public Owner {
+public:
+    explicit TutorialFlow(const HubFeatures& features) : _features(features) {}
+
+    /// `onLeft` is called when the tutorial's room is left.
+    void userStartTutoriaHandler(const Callback<>& onLeft);
+    void userCompleteTutoriaHandler();
+    void userQuitTutoriaHandler();
+
+private:
+    void restoreGift() const;
+    void removeView();
+
+    const HubFeatures& _features;
+    Ref<DisplayObject> _tutoriaStart;
+    Callback<> _callback;
+    int _userGiftId = 0;
+};
+
+} // namespace cardora

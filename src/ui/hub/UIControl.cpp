@@ -1,0 +1,159 @@
+#include "ui/hub/UIControl.h"
+
+#include "domain/CommandEventNames.h"
+#include "domain/ModelKeys.h"
+#include "domain/UIEventNames.h"
+#include "domain/notices/UserCardRequest.h"
+#include "domain/notices/WebPageRequest.h"
+#include "domain/room/TableUserData.h"
+#include "domain/social/Invitations.h"
+#include "framework/FrameworkContext.h"
+#include "framework/RuntimeInfo.h"
+#include "framework/localization/Localization.h"
+#include "framework/model/Model.h"
+#include "framework/support/Singleton.h"
+#include "platform/device/Device.h"
+#include "platform/display/Stage.h"
+#include "platform/widgets/PopUpManager.h"
+#include "ui/popups/NetWorkDialog.h"
+#include "ui/tips/TopTip.h"
+#include "util/Utils.h"
+#include "util/Version.h"
+
+namespace cardora {
+
+namespace {
+
+void openDialog(const DialogRequest& request) {
+    const bool isEmpty = request.message.isEmpty() && request.title.isEmpty() && !request.callback;
+    if (!isEmpty)
+        make<Dialog>(request)->open();
+}
+
+void showTopTip(const TopTipRequest& request) {
+    if (!request.message.isEmpty() || request.image || request.button)
+        TopTip::instance().show(request);
+}
+
+void checkVersion(bool isAskedFor) {
+    if (!userData())
+        return;
+    const int installed = getVersionNumber(runtimeInfo().getConfigText("version"));
+    if (installed < getVersionNumber(userField("curVersion").toString())) {
+        // TODO(join): show a PromptUpdate with the user record's verTitle, verMessage and updateUrl.
+    } else if (isAskedFor) {
+        Utils::showTopTip(Localization::getText("COMMON.UPDATE_LASTEST_VERSION"));
+    }
+}
+
+void openWebPage(const WebPageRequest& page) {
+    if (page.url.isEmpty())
+        return;
+    if (page.tage == WebPageRequest::SYSTEM_BROWSER)
+        device().openUrl(page.url);
+    // TODO(join): else openAndGo(page.url, 0, 0, page.full) of the WebView.
+}
+
+} // namespace
+
+UIControl& UIControl::instance() {
+    return Singleton::getInstance<UIControl>();
+}
+
+void UIControl::initialize() {
+    listenForNotices();
+    listenForFeatures();
+    listenForTutorial();
+    stage().touched.add({this, &UIControl::touchStageHandler});
+}
+
+void UIControl::listenForNotices() {
+    auto& bus = context();
+    bus.addEventListener(UIEventNames::OPEN_DIALOG, &openDialog);
+    bus.addEventListener(UIEventNames::OPEN_NETWORK_DIALOG, {this, &UIControl::openNetWorkDialog});
+    bus.addEventListener(UIEventNames::SHOW_TOP_TIP, &showTopTip);
+    bus.addEventListener(UIEventNames::SHOW_WEB_PAGE, &openWebPage);
+    bus.addEventListener(UIEventNames::SHOW_FRIENDS_INVITE, {&_invitations, &FriendInvitations::showFriendsInvite});
+    bus.addEventListener(UIEventNames::REMOVE_ALL_POPUP, {this, &UIControl::removeAllPopup});
+    bus.addEventListener(CommandEventNames::CHECK_VERSION, &checkVersion);
+    // TODO(join): ROOM_FACEBOOK_SHARE goes to show of RoomFeedPopUp (onRoomShare).
+    // TODO(join): ROOM_LEFT_BOTTOM_MESSAGE_NOTICE goes to show of RoomMessageNotice (onRoomLeftBottomMessageNotice).
+}
+
+void UIControl::listenForFeatures() {
+    auto& bus = context();
+    bus.addEventListener(UIEventNames::SHOW_USER_INFO, {this, &UIControl::showUserInfo});
+    bus.addEventListener(CommandEventNames::OPEN_USER_INFO_POP_UP, {this, &UIControl::openCommonUserInfoPage});
+    bus.addEventListener(UIEventNames::SHOW_INVITE_CARD_INFO_PAGE, {this, &UIControl::openInvitePage});
+    bus.addEventListener(UIEventNames::SHOW_MATCH_COUNTS_DIALOG, {this, [this] { features.showMatchCountDialog(); }});
+    bus.addEventListener(UIEventNames::SHOW_SUPER_LOTTO_REWARD,
+                         {this, [this](const Ref<SuperLottoVO>& win) { features.showLottoReward(win); }});
+    bus.addEventListener(UIEventNames::GET_TASK_REWARD, {this, &UIControl::taskRewardAnimation});
+    model().watchData(ModelKeys::ROOM_LOGIN_SUCC_DATA, {this, &UIControl::loginSucc}, false);
+}
+
+void UIControl::listenForTutorial() {
+    using namespace CommandEventNames;
+    auto& bus = context();
+    bus.addEventListener(FIRST_LODE_POP_UP_TUTORIA_DIALOG, {this, [this] { features.showTutoriaOffer(); }});
+    bus.addEventListener(USER_START_TUTORIA, {&_tutorial, &TutorialFlow::userStartTutoriaHandler});
+    bus.addEventListener(USER_COMLETE_TUTORIA, {&_tutorial, &TutorialFlow::userCompleteTutoriaHandler});
+    bus.addEventListener(USER_QUIT_TUTORIA_AND_CLEAN_ROOM, {&_tutorial, &TutorialFlow::userQuitTutoriaHandler});
+}
+
+bool UIControl::removeTopPopup() {
+    const auto top = popUpManager().topModal();
+    if (top)
+        top->popUp->dismiss();
+    return top.has_value();
+}
+
+void UIControl::removeAllPopup() {
+    while (const auto top = popUpManager().topModal()) {
+        top->popUp->dismiss();
+        popUpManager().removePopUp(top->popUp);
+    }
+}
+
+void UIControl::touchStageHandler(const Touch& touch) {
+    if (_touchHelper.check(touch, stage()) != TouchHelper::CLICK)
+        return;
+    if (const auto top = popUpManager().topModal(); top && top->overlay.get() == touch.target)
+        top->popUp->dismiss();
+}
+
+void UIControl::openNetWorkDialog(const NetworkDialogRequest& request) {
+    if (const auto last = _netWorkDialog.lock(); last && last->isOpen())
+        return;
+    const auto dialog = make<NetWorkDialog>(request);
+    _netWorkDialog = dialog;
+    dialog->open();
+}
+
+void UIControl::showUserInfo(const Ref<TableUserData>& seat) const {
+    if (seat)
+        (seat->isSelf() ? features.showSelfUserInfo : features.showOtherUserInfo)(seat);
+}
+
+void UIControl::openCommonUserInfoPage(const UserCardRequest& request) const {
+    if (request.uid != 0)
+        features.showCommonUserInfo(request);
+}
+
+void UIControl::openInvitePage(int itemId) const {
+    if (itemId != 0)
+        features.showInviteCardInfo(itemId);
+}
+
+void UIControl::taskRewardAnimation(const QString& message) const {
+    if (features.finishedTask)
+        model().setData(ModelKeys::CURRENRT_FINISHED_TASK, features.finishedTask() - 1);
+    features.showTaskReward(message);
+}
+
+void UIControl::loginSucc(const Ref<LoginSuccData>& snapshot) const {
+    if (snapshot && userData())
+        features.claimLottoReward(snapshot);
+}
+
+} // namespace cardora

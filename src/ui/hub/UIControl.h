@@ -1,0 +1,50 @@
+#pragma once
+
+#include "ui/hub/FriendInvitations.h"
+#include "ui/hub/HubFeatures.h"
+#include "ui/hub/TutorialFlow.h"
+#include "util/TouchHelper.h"
+
+namespace cardora {
+
+class NetWorkDialog;
+class Touch;
+struct NetworkDialogRequest;
+
+/// The hub: it turns the presentation events of the bus into dialogs, banners, cards and pages, and closes the
+/// topmost pop-up for the back key and for a tap beside it. Pop-ups without an overlay are none of its business.
+class UIControl : public Owner {
+public:
+    static UIControl& instance();
+
+    HubFeatures features;
+
+    void initialize();
+
+    /// Asks the topmost modal pop-up to go. False when there is none; true also when it chooses to stay.
+    /// A screen's back key calls this first.
+    bool removeTopPopup();
+
+    /// Asks each modal pop-up to go, and removes those that stay.
+    void removeAllPopup();
+
+private:
+    void listenForNotices();
+    void listenForFeatures();
+    void listenForTutorial();
+
+    void touchStageHandler(const Touch& touch);
+    void openNetWorkDialog(const NetworkDialogRequest& request);
+    void showUserInfo(const Ref<TableUserData>& seat) const;
+    void openCommonUserInfoPage(const UserCardRequest& request) const;
+    void openInvitePage(int itemId) const;
+    void taskRewardAnimation(const QString& message) const;
+    void loginSucc(const Ref<LoginSuccData>& snapshot) const;
+
+    TouchHelper _touchHelper;
+    WeakRef<NetWorkDialog> _netWorkDialog;
+    FriendInvitations _invitations{features};
+    TutorialFlow _tutorial{features};
+};
+
+} // namespace cardora

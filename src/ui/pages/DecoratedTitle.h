@@ -1,0 +1,17 @@
+#pragma once
+
+#include "platform/display/Sprite.h"
+#include "platform/widgets/Widget.h"
+
+namespace cardora {
+
+struct TextFormat;
+
+/// A heading between two ornaments.
+class DecoratedTitle : public Sprite {
+public:
+    /// `gap` is in design pixels.
+    DecoratedTitle(const QString& text, const TextFormat& format, const QString& ornament, double gap);
+};
+
+} // namespace cardora
