@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QString>
+
 namespace cardora {
 
 class PlatformEntryBase;
@@ -13,6 +15,9 @@ public:
 
     /// Null until the start-up pictures are loaded.
     [[nodiscard]] static ScreenNavigator* screenNavigator() { return _screenNavigator; }
+
+    /// Empty until the first screen is shown.
+    [[nodiscard]] static QString activeScreenID();
 
 private:
     friend class GameBase;

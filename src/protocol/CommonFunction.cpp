@@ -53,8 +53,7 @@ void directPlayNow(Origin enterFrom) {
 } // namespace
 
 QString activeScreenId() {
-    const ScreenNavigator* navigator = FrameworkGlobal::screenNavigator();
-    return navigator ? navigator->activeScreenID() : QString();
+    return FrameworkGlobal::activeScreenID();
 }
 
 void gotoScreen(const QString& screenId, int delayFrames) {

@@ -4,7 +4,7 @@
 
 namespace cardora {
 
-void PopUp::dismiss(Dismissal) {
+void PopUp::dismiss() {
     removeFromParent();
 }
 

@@ -103,6 +103,14 @@ std::vector<Ref<PopUp>> PopUpManager::popUps() const {
     return open;
 }
 
+std::optional<PopUpManager::Modal> PopUpManager::topModal() const {
+    for (const auto& entry : _entries | std::views::reverse) {
+        if (entry->overlay)
+            return Modal{entry->popUp, entry->overlay};
+    }
+    return std::nullopt;
+}
+
 Ref<PopUp> PopUpManager::topPopUp() const {
     return _entries.empty() ? nullptr : _entries.back()->popUp;
 }

@@ -3,6 +3,7 @@
 #include "platform/core/Signal.h"
 
 #include <functional>
+#include <optional>
 #include <vector>
 
 namespace cardora {
@@ -27,6 +28,11 @@ struct PopUpOptions {
 /// along.
 class PopUpManager : public Owner {
 public:
+    struct Modal {
+        Ref<PopUp> popUp;
+        Ref<DisplayObject> overlay;
+    };
+
     PopUpManager();
     ~PopUpManager() override;
 
@@ -50,6 +56,9 @@ public:
 
     /// Null when none is open.
     [[nodiscard]] Ref<PopUp> topPopUp() const;
+
+    /// The topmost pop-up that has an overlay.
+    [[nodiscard]] std::optional<Modal> topModal() const;
 
 private:
     struct Entry;

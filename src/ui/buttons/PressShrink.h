@@ -7,8 +7,8 @@ namespace cardora {
 
 class DisplayObject;
 
-/// Shrinks a pressed object a little about its centre. It works on the pivot and leaves the position alone, so
-/// the owner may move the object at any time.
+/// Shrinks a pressed object a little about its centre. It works on the pivot and leaves the position alone,
+/// so the owner may move the object at any time.
 class PressShrink {
 public:
     explicit PressShrink(DisplayObject& object) : _object(object) {}

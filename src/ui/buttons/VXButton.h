@@ -16,7 +16,8 @@ public:
     [[nodiscard]] static Ref<VXButton> withIcon(const Skin& image);
 
     /// A label on a skin.
-    [[nodiscard]] static Ref<VXButton> withText(const QString& txt, const TextFormat& format, const Skin& skin);
+    [[nodiscard]] static Ref<VXButton> withText(const QString& txt, const TextFormat& format,
+                                                const Skin& skin);
 
     /// Lays the button out at once, on the round default background if `userDefSkin` and else on `skin`.
     /// The present scale becomes the one to which the button returns after a press.

@@ -11,7 +11,8 @@ class DisplayObject;
 class JuhuaAndHintManager {
 public:
     static void showJuhua(const DisplayObject& /*target*/) {}
-    static void showHint(const DisplayObject& /*target*/, const QString& /*message*/, bool /*isDark*/ = true) {}
+    static void showHint(const DisplayObject& /*target*/, const QString& /*message*/,
+                         bool /*isDark*/ = true) {}
     static void clear(const DisplayObject& /*target*/) {}
 };
 

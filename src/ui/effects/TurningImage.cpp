@@ -7,10 +7,13 @@
 
 namespace cardora {
 
-TurningImage::TurningImage(const QString& pictureName, double turnSpeed) : Image(pictureName), _turnSpeed(turnSpeed) {
+TurningImage::TurningImage(const QString& pictureName, double turnSpeed)
+    : Image(pictureName), _turnSpeed(turnSpeed) {
     centerPivot();
     addedToStage.add({this, [this] { taskExecutor().addEnterframeCallback({this, &TurningImage::turn}); }});
-    removedFromStage.add({this, [this] { taskExecutor().removeEnterframeCallback({this, &TurningImage::turn}); }});
+    removedFromStage.add({this, [this] {
+                              taskExecutor().removeEnterframeCallback({this, &TurningImage::turn});
+                          }});
 }
 
 double TurningImage::turnsPerSecond(double turns) {

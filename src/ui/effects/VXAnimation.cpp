@@ -9,9 +9,10 @@
 
 namespace cardora {
 
-VXAnimation::VXAnimation(const QString& id, const QString& mcKey, Sprite* parent, QPointF position, EffectType type,
-                         const QString& currentScreen)
-    : _id(id), _mcKey(mcKey), _linkage(mcKey), _currentScreen(currentScreen), _type(type), _position(position) {
+VXAnimation::VXAnimation(const QString& id, const QString& mcKey, Sprite* parent, QPointF position,
+                         EffectType type, const QString& currentScreen)
+    : _id(id), _mcKey(mcKey), _linkage(mcKey), _currentScreen(currentScreen), _type(type),
+      _position(position) {
     setParent(parent);
 }
 

@@ -13,16 +13,17 @@ class MovieClip;
 class Sprite;
 class TimelineClip;
 
-/// Loads a decorative effect on demand and plays it inside a parent. It is a controller, not a display object:
-/// its owner keeps it, and stops or removes it when the view leaves the screen.
+/// Loads a decorative effect on demand and plays it inside a parent. It is a controller, not a display
+/// object: its owner keeps it, and stops or removes it when the view leaves the screen.
 class VXAnimation : public Owner {
 public:
-    /// `mcKey` is the frames' common prefix, or the name of the timeline. With a `currentScreen`, a load that ends
-    /// while another screen is active shows nothing.
+    /// `mcKey` is the frames' common prefix, or the name of the timeline. With a `currentScreen`, a load that
+    /// ends while another screen is active shows nothing.
     VXAnimation(const QString& id, const QString& mcKey, Sprite* parent, QPointF position = {},
                 EffectType type = EffectType::Frames, const QString& currentScreen = {});
 
-    /// Loads the effect if need be. With a delay it plays once for each `playMC`; without, a looping one starts.
+    /// Loads the effect if need be. With a delay it plays once for each `playMC`; without, a looping one
+    /// starts.
     void showMovieClip(int fps = 8, bool isloop = true, Duration delay = {}, bool isTouchable = false);
 
     /// A delay given here stays for later plays.

@@ -20,7 +20,8 @@ void VXAnimationLoadManage::serveRequests() {
         if (const auto found = _finished.find(request.id); found != _finished.end())
             request.onComplete(found->second);
         else
-            _loader.load(request.id, request.type, {this, [this, request](const EffectData& data) { onLoaded(request, data); }});
+            _loader.load(request.id, request.type,
+                         {this, [this, request](const EffectData& data) { onLoaded(request, data); }});
     }
 }
 

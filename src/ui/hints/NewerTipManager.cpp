@@ -18,13 +18,15 @@ void NewerTipManager::initialize() {
     for (const Xml& screen : Localization::getXml("COMMON.NEWER_TIP_TEXT").children()) {
         for (const Xml& hint : screen.children()) {
             if (!isRecorded(screen.attribute("id"), hint.attribute("id")))
-                _pending.push_back(make<NewerTipItem>(screen.attribute("id"), hint.attribute("id"), hint.text()));
+                _pending.push_back(
+                    make<NewerTipItem>(screen.attribute("id"), hint.attribute("id"), hint.text()));
         }
     }
 }
 
-void NewerTipManager::registerNewerTip(const QString& screenName, const QString& id, NewerTipDirection direction,
-                                       const Ref<DisplayObject>& button, std::optional<QRectF> bounds) {
+void NewerTipManager::registerNewerTip(const QString& screenName, const QString& id,
+                                       NewerTipDirection direction, const Ref<DisplayObject>& button,
+                                       std::optional<QRectF> bounds) {
     if (const auto item = findPending(screenName, id)) {
         item->direction = direction;
         item->bounds = bounds;
@@ -56,8 +58,8 @@ bool NewerTipManager::isRecorded(const QString& screenName, const QString& id) c
 }
 
 Ref<NewerTipItem> NewerTipManager::findPending(const QString& screenName, const QString& id) const {
-    const auto found =
-        std::ranges::find_if(_pending, [&](const auto& item) { return item->screenName == screenName && item->id == id; });
+    const auto found = std::ranges::find_if(
+        _pending, [&](const auto& item) { return item->screenName == screenName && item->id == id; });
     return found == _pending.end() ? nullptr : *found;
 }
 

@@ -5,13 +5,13 @@
 #include "domain/ScreenNavEventNames.h"
 #include "domain/UIEventNames.h"
 #include "domain/room/EnterRoomData.h"
+#include "domain/room/OwnSeat.h"
 #include "domain/social/Invitations.h"
 #include "framework/FrameworkContext.h"
 #include "framework/FrameworkGlobal.h"
 #include "framework/localization/Localization.h"
 #include "platform/widgets/Screen.h"
 #include "platform/widgets/ScreenNavigator.h"
-#include "ui/hub/HubFeatures.h"
 #include "ui/tips/TopTipWithButton.h"
 
 namespace cardora {
@@ -24,7 +24,8 @@ void dispatchOnScreen(auto event, const auto&... data) {
 
 void enterRoom(Event<> transition, RequestLoginData::Origin from, const RoomInfo& table) {
     dispatchOnScreen(transition);
-    context().dispatchEventWith(CommandEventNames::PREPARE_LOGIN_ROOM, {.enterFrom = from, .roomInfo = table});
+    context().dispatchEventWith(CommandEventNames::PREPARE_LOGIN_ROOM,
+                                {.enterFrom = from, .roomInfo = table});
 }
 
 void join(const RoomInfo& table) {
@@ -39,12 +40,11 @@ void join(const RoomInfo& table) {
 
 } // namespace
 
-void FriendInvitations::showFriendsInvite(const FriendInvitation& invitation) {
-    const bool isInHand =
-        FrameworkGlobal::activeScreenID() == ScreenNames::GAME_ROOM && _features.selfInGame && _features.selfInGame();
-    const QString text =
-        Localization::getText(isInHand ? "FRIEND.INGAME_INVITE_TIP" : "FRIEND.OUTGAME_INVITE_TIP", invitation.name);
-    make<TopTipWithButton>(text, Callback<>(this, [table = invitation.table] { join(table); }))->show();
+void showFriendsInvite(const FriendInvitation& invitation) {
+    const bool isInHand = FrameworkGlobal::activeScreenID() == ScreenNames::GAME_ROOM && isSelfInGame();
+    const QString text = Localization::getText(
+        isInHand ? "FRIEND.INGAME_INVITE_TIP" : "FRIEND.OUTGAME_INVITE_TIP", invitation.name);
+    make<TopTipWithButton>(text, Callback<>(&context(), [table = invitation.table] { join(table); }))->show();
 }
 
 } // namespace cardora

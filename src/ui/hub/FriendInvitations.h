@@ -1,22 +1,11 @@
 #pragma once
 
-#include "platform/core/Owner.h"
-
 namespace cardora {
 
 struct FriendInvitation;
-struct HubFeatures;
-struct RoomInfo;
 
-/// The hub's answer to a friend's invitation: a banner whose button leads to the friend's table.
-class FriendInvitations : public Owner {
-public:
-    explicit FriendInvitations(const HubFeatures& features) : _features(features) {}
-
-    void showFriendsInvite(const FriendInvitation& invitation);
-
-private:
-    const HubFeatures& _features;
-};
+/// Shows a friend's invitation in a banner. Its button leads to the friend's table from the main page, the
+/// cash-game hall and another table, whichever is active when it is pressed.
+void showFriendsInvite(const FriendInvitation& invitation);
 
 } // namespace cardora

@@ -32,9 +32,6 @@ struct HubFeatures {
     Callback<QString> showTaskReward;
     int (*finishedTask)() = nullptr;
 
-    /// Whether the player takes part in the hand that is being played.
-    bool (*selfInGame)() = nullptr;
-
     Callback<> showTutoriaOffer;
     Callback<> showTutoriaReward;
     /// Makes the tutorial's view, starts it and returns it.

@@ -5,8 +5,8 @@
 
 namespace cardora {
 
-/// The one pop-up of a class that is made at first use and shown again and again. It is forgotten at logout, with
-/// whatever it knew of the player.
+/// The one pop-up of a class that is made at first use and shown again and again. It is forgotten at logout,
+/// with whatever it knew of the player.
 template <class T>
 [[nodiscard]] Ref<T> keptPopUp() {
     static Immortal<Ref<T>> kept;

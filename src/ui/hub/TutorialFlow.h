@@ -8,7 +8,8 @@ namespace cardora {
 class DisplayObject;
 struct HubFeatures;
 
-/// The hub's part in the tutorial: it keeps the running view, and gives the player their gift back afterwards.
+/// The hub's part in the tutorial: it keeps the running view, and gives the player their gift back
+/// afterwards.
 class TutorialFlow : public Owner {
 public:
     explicit TutorialFlow(const HubFeatures& features) : _features(features) {}

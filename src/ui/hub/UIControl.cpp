@@ -15,6 +15,7 @@
 #include "platform/device/Device.h"
 #include "platform/display/Stage.h"
 #include "platform/widgets/PopUpManager.h"
+#include "ui/hub/FriendInvitations.h"
 #include "ui/popups/NetWorkDialog.h"
 #include "ui/tips/TopTip.h"
 #include "util/Utils.h"
@@ -73,19 +74,22 @@ void UIControl::listenForNotices() {
     bus.addEventListener(UIEventNames::OPEN_NETWORK_DIALOG, {this, &UIControl::openNetWorkDialog});
     bus.addEventListener(UIEventNames::SHOW_TOP_TIP, &showTopTip);
     bus.addEventListener(UIEventNames::SHOW_WEB_PAGE, &openWebPage);
-    bus.addEventListener(UIEventNames::SHOW_FRIENDS_INVITE, {&_invitations, &FriendInvitations::showFriendsInvite});
+    bus.addEventListener(UIEventNames::SHOW_FRIENDS_INVITE, &showFriendsInvite);
     bus.addEventListener(UIEventNames::REMOVE_ALL_POPUP, {this, &UIControl::removeAllPopup});
     bus.addEventListener(CommandEventNames::CHECK_VERSION, &checkVersion);
     // TODO(join): ROOM_FACEBOOK_SHARE goes to show of RoomFeedPopUp (onRoomShare).
-    // TODO(join): ROOM_LEFT_BOTTOM_MESSAGE_NOTICE goes to show of RoomMessageNotice (onRoomLeftBottomMessageNotice).
+    // TODO(join): ROOM_LEFT_BOTTOM_MESSAGE_NOTICE goes to show of RoomMessageNotice
+    // (onRoomLeftBottomMessageNotice).
 }
 
 void UIControl::listenForFeatures() {
     auto& bus = context();
     bus.addEventListener(UIEventNames::SHOW_USER_INFO, {this, &UIControl::showUserInfo});
-    bus.addEventListener(CommandEventNames::OPEN_USER_INFO_POP_UP, {this, &UIControl::openCommonUserInfoPage});
+    bus.addEventListener(CommandEventNames::OPEN_USER_INFO_POP_UP,
+                         {this, &UIControl::openCommonUserInfoPage});
     bus.addEventListener(UIEventNames::SHOW_INVITE_CARD_INFO_PAGE, {this, &UIControl::openInvitePage});
-    bus.addEventListener(UIEventNames::SHOW_MATCH_COUNTS_DIALOG, {this, [this] { features.showMatchCountDialog(); }});
+    bus.addEventListener(UIEventNames::SHOW_MATCH_COUNTS_DIALOG,
+                         {this, [this] { features.showMatchCountDialog(); }});
     bus.addEventListener(UIEventNames::SHOW_SUPER_LOTTO_REWARD,
                          {this, [this](const Ref<SuperLottoVO>& win) { features.showLottoReward(win); }});
     bus.addEventListener(UIEventNames::GET_TASK_REWARD, {this, &UIControl::taskRewardAnimation});
@@ -98,7 +102,8 @@ void UIControl::listenForTutorial() {
     bus.addEventListener(FIRST_LODE_POP_UP_TUTORIA_DIALOG, {this, [this] { features.showTutoriaOffer(); }});
     bus.addEventListener(USER_START_TUTORIA, {&_tutorial, &TutorialFlow::userStartTutoriaHandler});
     bus.addEventListener(USER_COMLETE_TUTORIA, {&_tutorial, &TutorialFlow::userCompleteTutoriaHandler});
-    bus.addEventListener(USER_QUIT_TUTORIA_AND_CLEAN_ROOM, {&_tutorial, &TutorialFlow::userQuitTutoriaHandler});
+    bus.addEventListener(USER_QUIT_TUTORIA_AND_CLEAN_ROOM,
+                         {&_tutorial, &TutorialFlow::userQuitTutoriaHandler});
 }
 
 bool UIControl::removeTopPopup() {

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "ui/hub/FriendInvitations.h"
 #include "ui/hub/HubFeatures.h"
 #include "ui/hub/TutorialFlow.h"
 #include "util/TouchHelper.h"
@@ -11,8 +10,9 @@ class NetWorkDialog;
 class Touch;
 struct NetworkDialogRequest;
 
-/// The hub: it turns the presentation events of the bus into dialogs, banners, cards and pages, and closes the
-/// topmost pop-up for the back key and for a tap beside it. Pop-ups without an overlay are none of its business.
+/// The hub: it turns the presentation events of the bus into dialogs, banners, cards and pages, and closes
+/// the topmost pop-up for the back key and for a tap beside it. Pop-ups without an overlay are none of its
+/// business.
 class UIControl : public Owner {
 public:
     static UIControl& instance();
@@ -43,7 +43,6 @@ private:
 
     TouchHelper _touchHelper;
     WeakRef<NetWorkDialog> _netWorkDialog;
-    FriendInvitations _invitations{features};
     TutorialFlow _tutorial{features};
 };
 

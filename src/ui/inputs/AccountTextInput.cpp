@@ -20,7 +20,8 @@ constexpr double MARK_GAP = 20;
 
 AccountTextInput::AccountTextInput(const Skin& textures, const QString& defaultText, double bgWidth,
                                    bool displayAsPassword, bool checkEmail)
-    : TextInput(textures, textStyles().toTextFormat(textStyles().style(FONT_SIZE, TextStyleSource::LIGHT_TEXT_COLOR))),
+    : TextInput(textures,
+                textStyles().toTextFormat(textStyles().style(FONT_SIZE, TextStyleSource::LIGHT_TEXT_COLOR))),
       _defaultText(defaultText), _checkEmail(checkEmail),
       _placeholder(add<Label>(defaultText, textStyles().commonInputTipTextFormat)), _mark(add<Image>()) {
     setSize(bgWidth, layoutScale(HEIGHT));
@@ -32,7 +33,8 @@ AccountTextInput::AccountTextInput(const Skin& textures, const QString& defaultT
 }
 
 bool AccountTextInput::isEmailAddress(const QString& text) {
-    static const QRegularExpression ADDRESS(QRegularExpression::anchoredPattern(R"([\w-]+(\.[\w-]+)*@[\w-]+(\.[\w-]+)+)"));
+    static const QRegularExpression ADDRESS(
+        QRegularExpression::anchoredPattern(R"([\w-]+(\.[\w-]+)*@[\w-]+(\.[\w-]+)+)"));
     return ADDRESS.match(text).hasMatch();
 }
 

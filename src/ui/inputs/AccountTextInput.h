@@ -6,13 +6,13 @@ namespace cardora {
 
 class Image;
 
-/// The one-line field of the account, password and code forms. It checks itself on losing the focus, and shows the
-/// result as a mark beside its right edge.
+/// The one-line field of the account, password and code forms. It checks itself on losing the focus, and
+/// shows the result as a mark beside its right edge.
 class AccountTextInput : public TextInput {
 public:
     /// `defaultText` is the placeholder, and `bgWidth` is in screen pixels.
-    AccountTextInput(const Skin& textures, const QString& defaultText, double bgWidth, bool displayAsPassword = false,
-                     bool checkEmail = false);
+    AccountTextInput(const Skin& textures, const QString& defaultText, double bgWidth,
+                     bool displayAsPassword = false, bool checkEmail = false);
 
     [[nodiscard]] const QString& defaultText() const { return _defaultText; }
 

@@ -12,8 +12,10 @@ constexpr QRectF BOX{0, 0, 30, 30};
 constexpr QPointF TICK_OFFSET{4, 4};
 } // namespace
 
-CommonCheck::CommonCheck(const QString& labelText, const TextFormat& unselectedLabelTf, const TextFormat& selectedLabelTf)
-    : CheckBox(labelText, unselectedLabelTf, selectedLabelTf, {.labelOffset = 40, .touchArea = {0, -20, 156, 80}}) {
+CommonCheck::CommonCheck(const QString& labelText, const TextFormat& unselectedLabelTf,
+                         const TextFormat& selectedLabelTf)
+    : CheckBox(labelText, unselectedLabelTf, selectedLabelTf,
+               {.labelOffset = 40, .touchArea = {0, -20, 156, 80}}) {
     setSkins(BOX_SKIN.image(layoutScale(BOX)));
     setTick("prompt_up_pop_up_check_select", TICK_OFFSET);
 }

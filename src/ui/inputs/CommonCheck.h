@@ -7,7 +7,8 @@ namespace cardora {
 /// The small square check box.
 class CommonCheck : public CheckBox {
 public:
-    CommonCheck(const QString& labelText, const TextFormat& unselectedLabelTf, const TextFormat& selectedLabelTf);
+    CommonCheck(const QString& labelText, const TextFormat& unselectedLabelTf,
+                const TextFormat& selectedLabelTf);
 };
 
 } // namespace cardora

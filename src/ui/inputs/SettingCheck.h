@@ -7,7 +7,8 @@ namespace cardora {
 /// The usual check box for an option: a dark box with a large tick.
 class SettingCheck : public CommonSettingCheck {
 public:
-    SettingCheck(const QString& labelText, const TextFormat& unselectedLabelTf, const TextFormat& selectedLabelTf)
+    SettingCheck(const QString& labelText, const TextFormat& unselectedLabelTf,
+                 const TextFormat& selectedLabelTf)
         : CommonSettingCheck(labelText, unselectedLabelTf, selectedLabelTf, "common-check-unselected",
                              "common-check-selected", TOUCH_AREA) {}
 

@@ -16,8 +16,8 @@ constexpr double MARKER_EXTRA_WIDTH = 16;
 constexpr auto FADE = 0.2s;
 } // namespace
 
-CommonPagePopUp::CommonPagePopUp(const QString& title, std::vector<PageTabGroupData> tabGroupDataV, double defaultWidth,
-                                 double defaultHeight)
+CommonPagePopUp::CommonPagePopUp(const QString& title, std::vector<PageTabGroupData> tabGroupDataV,
+                                 double defaultWidth, double defaultHeight)
     : PageFrame(title, defaultWidth, defaultHeight, TAB_COLUMN_WIDTH), LEFT_TOP_PADDING(TOP_PADDING),
       _tabGroupData(std::move(tabGroupDataV)) {}
 

@@ -8,18 +8,19 @@ namespace cardora {
 
 class PageTabGroup;
 
-/// The page pop-up with a column of tabs. A subclass builds one page for each tab, and puts the selected one into
-/// `mainContent` in `onToggleGroup`.
+/// The page pop-up with a column of tabs. A subclass builds one page for each tab, and puts the selected one
+/// into `mainContent` in `onToggleGroup`.
 class CommonPagePopUp : public PageFrame {
 public:
     /// The sizes are in design pixels. Tabs are numbered through all groups.
-    CommonPagePopUp(const QString& title, std::vector<PageTabGroupData> tabGroupDataV, double defaultWidth = 940,
-                    double defaultHeight = 572);
+    CommonPagePopUp(const QString& title, std::vector<PageTabGroupData> tabGroupDataV,
+                    double defaultWidth = 940, double defaultHeight = 572);
 
     void show();
     void hide() { removeFromParent(); }
 
-    /// The tab that every later showing starts on, whichever the player looked at last. Out of range it is the first.
+    /// The tab that every later showing starts on, whichever the player looked at last. Out of range it is
+    /// the first.
     void setCurrentTab(int tab);
     [[nodiscard]] int tabGroupNum() const;
 

@@ -7,8 +7,8 @@ constexpr auto ZOOM = 0.3s;
 constexpr double OPENING_SCALE = 0.8;
 } // namespace
 
-CommonPagePopUpNotTabGroup::CommonPagePopUpNotTabGroup(const QString& title, double defaultWidth, double defaultHeight,
-                                                       double leftWidth)
+CommonPagePopUpNotTabGroup::CommonPagePopUpNotTabGroup(const QString& title, double defaultWidth,
+                                                       double defaultHeight, double leftWidth)
     : PageFrame(title, defaultWidth, defaultHeight, leftWidth), RIGHT_PADDING(LEFT_PADDING) {
     CONTENT_WIDTH -= LEFT_PADDING + RIGHT_PADDING;
 }

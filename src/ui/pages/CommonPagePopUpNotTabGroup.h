@@ -8,8 +8,8 @@ namespace cardora {
 class CommonPagePopUpNotTabGroup : public PageFrame {
 public:
     /// The sizes are in design pixels.
-    explicit CommonPagePopUpNotTabGroup(const QString& title, double defaultWidth = 868, double defaultHeight = 572,
-                                        double leftWidth = 370);
+    explicit CommonPagePopUpNotTabGroup(const QString& title, double defaultWidth = 868,
+                                        double defaultHeight = 572, double leftWidth = 370);
 
     void show();
     void hidePopUp() { removeFromParent(); }

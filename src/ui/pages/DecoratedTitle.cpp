@@ -6,7 +6,8 @@
 
 namespace cardora {
 
-DecoratedTitle::DecoratedTitle(const QString& text, const TextFormat& format, const QString& ornament, double gap) {
+DecoratedTitle::DecoratedTitle(const QString& text, const TextFormat& format, const QString& ornament,
+                               double gap) {
     setTouchable(false);
     const auto left = add<Image>(ornament);
     const auto label = add<Label>(text, format);

@@ -2,6 +2,7 @@
 
 #include "framework/Layout.h"
 #include "platform/motion/Tween.h"
+#include "platform/widgets/Widget.h"
 #include "ui/Skins.h"
 #include "ui/pages/DecoratedTitle.h"
 #include "util/TextFormatManager.h"
@@ -17,10 +18,11 @@ constexpr double OPENING_ALPHA = 0.5;
 } // namespace
 
 PageFrame::PageFrame(const QString& title, double width, double height, double leftWidth)
-    : FramedPopUp(width, height), TAB_GROUP_WIDTH(int(layoutScale(leftWidth))), LEFT_PADDING(int(layoutScale(SIDE_MARGIN))),
-      TOP_PADDING(int(layoutScale(TITLE_BAND))), BOTTOM_PADDING(int(layoutScale(BOTTOM_BAND))),
-      CONTENT_WIDTH(POPUP_WIDTH - TAB_GROUP_WIDTH), CONTENT_HEIGHT(POPUP_HEIGHT - TOP_PADDING - BOTTOM_PADDING),
-      mainContent(make<Sprite>()), _title(title) {}
+    : FramedPopUp(width, height), TAB_GROUP_WIDTH(int(layoutScale(leftWidth))),
+      LEFT_PADDING(int(layoutScale(SIDE_MARGIN))), TOP_PADDING(int(layoutScale(TITLE_BAND))),
+      BOTTOM_PADDING(int(layoutScale(BOTTOM_BAND))), CONTENT_WIDTH(POPUP_WIDTH - TAB_GROUP_WIDTH),
+      CONTENT_HEIGHT(POPUP_HEIGHT - TOP_PADDING - BOTTOM_PADDING), mainContent(make<Sprite>()),
+      _title(title) {}
 
 void PageFrame::initialize() {
     bgSprite = add<Sprite>();
@@ -29,7 +31,8 @@ void PageFrame::initialize() {
     leftBackground = Skins::leftBgTexture.addTo(*bgSprite);
     _topLight = addHeaderLight();
     addCloseButton();
-    _titleContainer = add<DecoratedTitle>(_title, textStyles().pagePopUpTitleTF, "page-pop-up-title-decoration", TITLE_GAP);
+    _titleContainer =
+        add<DecoratedTitle>(_title, textStyles().pagePopUpTitleTF, "page-pop-up-title-decoration", TITLE_GAP);
     PageFrame::layOutFrame();
 }
 

@@ -6,8 +6,8 @@ namespace cardora {
 
 class NineSliceImage;
 
-/// What the two frames of the large page pop-ups share: a title band, a left column beside the main area, and an
-/// opening that fades in. The frame's pivot is its centre.
+/// What the two frames of the large page pop-ups share: a title band, a left column beside the main area, and
+/// an opening that fades in. The frame's pivot is its centre.
 class PageFrame : public FramedPopUp {
 protected:
     /// The sizes are in design pixels.

@@ -8,8 +8,8 @@ namespace cardora {
 class Image;
 class Texture;
 
-/// The base of the photo loaders: a box of a fixed size that shows one picture fitted into it, and runs at most one
-/// download. The last picture stays until another is there.
+/// The base of the photo loaders: a box of a fixed size that shows one picture fitted into it, and runs at
+/// most one download. The last picture stays until another is there.
 class PhotoBox : public Sprite {
 public:
     /// A downloaded picture is on show.

@@ -6,7 +6,8 @@ namespace cardora {
 
 struct PhotoCacheData;
 
-/// A picture to download, and the key under which the photo cache keeps it: "<uid>_100", "<uid>_50" and so on.
+/// A picture to download, and the key under which the photo cache keeps it: "<uid>_100", "<uid>_50" and so
+/// on.
 struct PhotoRequest {
     QString key;
     QString url;

@@ -35,7 +35,8 @@ Ref<Texture> VXPhotoLoader::takeFromCache() const {
 }
 
 Ref<Texture> VXPhotoLoader::adopt(const QImage& picture) {
-    const int diameter = std::min({picture.width(), picture.height(), int(2 * imageWidth()), int(2 * imageHeight())});
+    const int diameter =
+        std::min({picture.width(), picture.height(), int(2 * imageWidth()), int(2 * imageHeight())});
     const QImage square =
         picture.copy((picture.width() - diameter) / 2, (picture.height() - diameter) / 2, diameter, diameter);
     const auto texture = Texture::fromImage(Bitmaps::circular(square, diameter), 1, _key);

@@ -8,7 +8,8 @@ namespace cardora {
 class VXPhotoLoader : public PhotoBox {
 public:
     /// The box in screen pixels. `isUser` chooses the square built-in faces over the round ones.
-    VXPhotoLoader(double width, double height, bool isUser = true) : PhotoBox(width, height), _isUser(isUser) {}
+    VXPhotoLoader(double width, double height, bool isUser = true)
+        : PhotoBox(width, height), _isUser(isUser) {}
 
     /// `url` is the player's photo field. A face that the game lacks leaves the last picture on show.
     void loadPhoto(qint64 uid, const QString& url);

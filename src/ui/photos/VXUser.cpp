@@ -13,7 +13,8 @@ constexpr double NAME_GAP = 2;
 constexpr int MEDALS = 3;
 } // namespace
 
-void VXUser::setSkin(double imageW, double imageH, const std::optional<TextFormat>& textFormat, double labeW) {
+void VXUser::setSkin(double imageW, double imageH, const std::optional<TextFormat>& textFormat,
+                     double labeW) {
     if (_photo)
         return;
     _photo = add<VXPhotoLoader>(imageW, imageH, _isUser);

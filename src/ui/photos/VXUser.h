@@ -14,7 +14,8 @@ class VXUser : public Sprite {
 public:
     explicit VXUser(bool isUser = true) : _isUser(isUser) {}
 
-    /// Builds the widget, in screen pixels; only the first call counts. The name is `labeW` wider than the photo.
+    /// Builds the widget, in screen pixels; only the first call counts. The name is `labeW` wider than the
+    /// photo.
     void setSkin(double imageW, double imageH, const std::optional<TextFormat>& textFormat, double labeW);
 
     /// `rank` counts from 1.

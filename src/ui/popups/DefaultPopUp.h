@@ -16,7 +16,8 @@ public:
     static constexpr double DEFAULT_BAND_HEIGHT = 16;
 
     /// In design pixels.
-    explicit DefaultPopUp(double popUpWidth = 640, double popUpHeight = 420, double headerHeight = DEFAULT_BAND_HEIGHT,
+    explicit DefaultPopUp(double popUpWidth = 640, double popUpHeight = 420,
+                          double headerHeight = DEFAULT_BAND_HEIGHT,
                           double bottomHeight = DEFAULT_BAND_HEIGHT);
 
 protected:
@@ -29,7 +30,9 @@ protected:
 
     [[nodiscard]] QRectF headerArea() const { return {0, 0, double(POPUP_WIDTH), HEADER_HEIGHT}; }
     [[nodiscard]] QRectF bodyArea() const { return innerArea(HEADER_HEIGHT, BOTTOM_HEIGHT); }
-    [[nodiscard]] QRectF bottomArea() const { return {0, POPUP_HEIGHT - BOTTOM_HEIGHT, double(POPUP_WIDTH), BOTTOM_HEIGHT}; }
+    [[nodiscard]] QRectF bottomArea() const {
+        return {0, POPUP_HEIGHT - BOTTOM_HEIGHT, double(POPUP_WIDTH), BOTTOM_HEIGHT};
+    }
 
     /// In screen pixels. `EDGE_DISTANCE` is the usual margin.
     const double EDGE_DISTANCE;

@@ -54,7 +54,8 @@ void Dialog::addBackground() {
 
 void Dialog::addLabels() {
     const Looks own = looks();
-    _messageLabel = add<Label>(_request.message, own.message.aligned(_request.alignSP.value_or(own.message.align)));
+    _messageLabel =
+        add<Label>(_request.message, own.message.aligned(_request.alignSP.value_or(own.message.align)));
     _messageLabel->setX(layoutScale(own.messageLeft));
     _messageLabel->wrapAt(actualWidth() - layoutScale(own.messageLeft + PADDING));
 
@@ -68,16 +69,18 @@ void Dialog::addButtons() {
     _closeButton->triggered.add({this, &Dialog::close});
     addChild(_closeButton);
 
-    _confirmButton = addTextButton(textOr(_request.confirm, "COMMON.CONFIRM"), looks().confirm, Skins::yellowBtnBig,
-                                   DialogCallback::CONFIRM);
+    _confirmButton = addTextButton(textOr(_request.confirm, "COMMON.CONFIRM"), looks().confirm,
+                                   Skins::yellowBtnBig, DialogCallback::CONFIRM);
     if (isShowCancel())
-        _cancelButton = addTextButton(_request.cancel, looks().cancel, Skins::blueBtnBig, DialogCallback::CANCEL);
+        _cancelButton =
+            addTextButton(_request.cancel, looks().cancel, Skins::blueBtnBig, DialogCallback::CANCEL);
 }
 
 Ref<VXButton> Dialog::addTextButton(const QString& text, const TextFormat& format, const SlicedSkin& skin,
                                     DialogCallback answer) {
     const double halfWidth = (actualWidth() - layoutScale(3 * PADDING)) / 2;
-    const QSizeF size(isShowCancel() ? halfWidth : layoutScale(LONE_BUTTON_WIDTH), layoutScale(BUTTON_HEIGHT));
+    const QSizeF size(isShowCancel() ? halfWidth : layoutScale(LONE_BUTTON_WIDTH),
+                      layoutScale(BUTTON_HEIGHT));
     const auto button = VXButton::withText(text, format, skin);
     button->setSize(size);
     button->setMinTouchSize(size + layoutScale(EXTRA_TOUCH_SIZE));
@@ -91,7 +94,8 @@ double Dialog::contentHeight() const {
 }
 
 void Dialog::draw() {
-    const Padding aroundContent = layoutScale(Padding(0, HEADER_HEIGHT + PADDING, 0, BUTTON_HEIGHT + 2 * PADDING));
+    const Padding aroundContent =
+        layoutScale(Padding(0, HEADER_HEIGHT + PADDING, 0, BUTTON_HEIGHT + 2 * PADDING));
     const double needed = contentHeight() + aroundContent.top() + aroundContent.bottom();
     const QRectF frame(0, 0, actualWidth(), std::max(needed, stageHeight() / 2));
     setMeasuredSize(frame.size());

@@ -11,8 +11,8 @@ class SlicedSkin;
 class VXButton;
 struct TextFormat;
 
-/// The modal message box, opened through "OPEN_DIALOG". It grows with its message, and reports the player's choice
-/// once.
+/// The modal message box, opened through "OPEN_DIALOG". It grows with its message, and reports the player's
+/// choice once.
 class Dialog : public PopUp {
 public:
     explicit Dialog(DialogRequest request);
@@ -58,7 +58,8 @@ protected:
 private:
     void addLabels();
     void addButtons();
-    Ref<VXButton> addTextButton(const QString& text, const TextFormat& format, const SlicedSkin& skin, DialogCallback answer);
+    Ref<VXButton> addTextButton(const QString& text, const TextFormat& format, const SlicedSkin& skin,
+                                DialogCallback answer);
     void layOutButtons(const QRectF& frame);
     void closeButtonHandler(DialogCallback answer);
 

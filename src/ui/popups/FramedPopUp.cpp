@@ -27,12 +27,14 @@ void FramedPopUp::open() {
 }
 
 void FramedPopUp::addToStageHandler() {
-    context().addEventListener(UIEventNames::ROOM_PASSIVE_LEAVE_ROOM, {this, &FramedPopUp::onPassiveLeaveRoom});
+    context().addEventListener(UIEventNames::ROOM_PASSIVE_LEAVE_ROOM,
+                               {this, &FramedPopUp::onPassiveLeaveRoom});
     model().setData(ModelKeys::HAS_POP_UP, true);
 }
 
 void FramedPopUp::removeFromStageHandler() {
-    context().removeEventListener(UIEventNames::ROOM_PASSIVE_LEAVE_ROOM, {this, &FramedPopUp::onPassiveLeaveRoom});
+    context().removeEventListener(UIEventNames::ROOM_PASSIVE_LEAVE_ROOM,
+                                  {this, &FramedPopUp::onPassiveLeaveRoom});
     model().setData(ModelKeys::HAS_POP_UP, false);
 }
 

@@ -6,8 +6,8 @@ namespace cardora {
 
 class Button;
 
-/// What all framed pop-ups share: a size, a close button on the top right corner, the "HAS_POP_UP" flag, and closing
-/// when the player is taken from the table. A closed pop-up can be opened again.
+/// What all framed pop-ups share: a size, a close button on the top right corner, the "HAS_POP_UP" flag, and
+/// closing when the player is taken from the table. A closed pop-up can be opened again.
 class FramedPopUp : public PopUp {
 public:
     /// Shows the pop-up, modal and centred.

@@ -17,14 +17,15 @@ constexpr double PICTURE_TOP = 50;
 } // namespace
 
 NetWorkDialog::NetWorkDialog(const NetworkDialogRequest& request)
-    : Dialog(request.dialog), _picture(request.myTexture.isEmpty() ? make<Image>() : make<Image>(request.myTexture)) {
+    : Dialog(request.dialog),
+      _picture(request.myTexture.isEmpty() ? make<Image>() : make<Image>(request.myTexture)) {
     setWidth(layoutScale(WIDTH));
 }
 
 Dialog::Looks NetWorkDialog::looks() const {
     const auto& styles = textStyles();
-    return {styles.middleLightTextFormat, styles.dialogConfirmTextFormat, styles.dialogCancelTextFormat, GLOW_SIZE,
-            PADDING};
+    return {styles.middleLightTextFormat, styles.dialogConfirmTextFormat, styles.dialogCancelTextFormat,
+            GLOW_SIZE, PADDING};
 }
 
 void NetWorkDialog::addBackground() {
@@ -33,13 +34,15 @@ void NetWorkDialog::addBackground() {
 
     const QRectF glow = layoutScale(QRectF(INNER_PANEL_INSET, HEADER_HEIGHT, GLOW_SIZE, GLOW_SIZE));
     fitTo(*add<Image>("turning-glow-image"), glow);
-    _picture->setPosition(layoutCenter(glow.left(), glow.width(), _picture->width()), glow.top() + layoutScale(PICTURE_TOP));
+    _picture->setPosition(layoutCenter(glow.left(), glow.width(), _picture->width()),
+                          glow.top() + layoutScale(PICTURE_TOP));
     addChild(_picture);
 }
 
 void NetWorkDialog::layOutBackground(const QRectF& frame) {
     Dialog::layOutBackground(frame);
-    fitTo(*_backgroundUp, frame - layoutScale(Padding(INNER_PANEL_INSET, HEADER_HEIGHT, INNER_PANEL_INSET, EDGE_DISTANCE)));
+    fitTo(*_backgroundUp,
+          frame - layoutScale(Padding(INNER_PANEL_INSET, HEADER_HEIGHT, INNER_PANEL_INSET, EDGE_DISTANCE)));
 }
 
 double NetWorkDialog::contentHeight() const {

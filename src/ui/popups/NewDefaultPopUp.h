@@ -11,7 +11,8 @@ class NineSliceImage;
 class NewDefaultPopUp : public FramedPopUp {
 public:
     /// In design pixels.
-    explicit NewDefaultPopUp(double popUpWidth = 640, double popUpHeight = 420) : FramedPopUp(popUpWidth, popUpHeight) {}
+    explicit NewDefaultPopUp(double popUpWidth = 640, double popUpHeight = 420)
+        : FramedPopUp(popUpWidth, popUpHeight) {}
 
 protected:
     void initialize() override;

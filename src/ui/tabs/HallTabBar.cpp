@@ -31,7 +31,8 @@ void HallTabBar::setBtnText(const QStringList& textArr) {
     const auto selector = SELECTOR.image();
     const double margin = layoutScale(SIDE_MARGIN);
     const QSizeF tab((background->width() - 2 * margin) / double(textArr.size()), selector->height());
-    addStrip(background, selector, {QPointF(margin, layoutCenter(0, background->height(), tab.height())), tab}, tab.width());
+    addStrip(background, selector,
+             {QPointF(margin, layoutCenter(0, background->height(), tab.height())), tab}, tab.width());
     addTabs(textArr, textStyles().newHallBarNormalFmt);
     for (const auto& button : _tabs)
         styleTab(*button, false);

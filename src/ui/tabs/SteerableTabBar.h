@@ -4,8 +4,8 @@
 
 namespace cardora {
 
-/// A tab bar on which nothing is chosen until its owner or the player chooses. Its index changes when a slide starts.
-/// Owners listen for `TAB_CHANGE` before their first `gotoTab`.
+/// A tab bar on which nothing is chosen until its owner or the player chooses. Its index changes when a slide
+/// starts. Owners listen for `TAB_CHANGE` before their first `gotoTab`.
 class SteerableTabBar : public TabBar {
 public:
     /// Builds the tabs; once for a bar, and only for one that was made without texts.

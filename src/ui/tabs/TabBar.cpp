@@ -8,8 +8,8 @@
 
 namespace cardora {
 
-void TabBar::addStrip(const Ref<DisplayObject>& background, const Ref<DisplayObject>& selector, const QRectF& firstTab,
-                      double step) {
+void TabBar::addStrip(const Ref<DisplayObject>& background, const Ref<DisplayObject>& selector,
+                      const QRectF& firstTab, double step) {
     _background = background;
     _selector = selector;
     _firstTab = firstTab;

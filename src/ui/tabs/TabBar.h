@@ -21,8 +21,8 @@ public:
 
 protected:
     /// The selector rests in `firstTab`, which is in screen pixels like the `step` from one tab to the next.
-    void addStrip(const Ref<DisplayObject>& background, const Ref<DisplayObject>& selector, const QRectF& firstTab,
-                  double step);
+    void addStrip(const Ref<DisplayObject>& background, const Ref<DisplayObject>& selector,
+                  const QRectF& firstTab, double step);
     void addTabs(const QStringList& texts, const TextFormat& format);
     [[nodiscard]] bool hasTab(int index) const { return index >= 0 && index < buttonNum(); }
 

@@ -17,7 +17,8 @@ constexpr Padding SELECTOR_INSET = paddingOf(3);
 TabNavigator::TabNavigator(double popUpWidth, const QStringList& textArray)
     : _tabWidth((popUpWidth - layoutScale(SIDE_MARGINS)) / TABS_ACROSS) {
     const QRectF tab(0, 0, _tabWidth, layoutScale(HEIGHT));
-    addStrip(Skins::tabBarBackground.image(tab), Skins::tabBarSelector.image(), tab - layoutScale(SELECTOR_INSET), _tabWidth);
+    addStrip(Skins::tabBarBackground.image(tab), Skins::tabBarSelector.image(),
+             tab - layoutScale(SELECTOR_INSET), _tabWidth);
     if (!textArray.isEmpty())
         setBtnText(textArray);
 }
@@ -29,7 +30,8 @@ void TabNavigator::setBtnText(const QStringList& textArr) {
 }
 
 void TabNavigator::styleTab(Button& tab, bool isChosen) const {
-    tab.setLabelFormat(isChosen ? textStyles().storePopupLabelSelectedFmt : textStyles().storePopupLabelNormalFmt);
+    tab.setLabelFormat(isChosen ? textStyles().storePopupLabelSelectedFmt
+                                : textStyles().storePopupLabelNormalFmt);
 }
 
 } // namespace cardora

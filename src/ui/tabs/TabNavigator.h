@@ -4,7 +4,8 @@
 
 namespace cardora {
 
-/// The tall tab bar of the bank and the gift pop-ups. Three tabs fill a pop-up's width; fewer make a shorter bar.
+/// The tall tab bar of the bank and the gift pop-ups. Three tabs fill a pop-up's width; fewer make a shorter
+/// bar.
 class TabNavigator final : public SteerableTabBar {
 public:
     /// `popUpWidth` is in screen pixels.

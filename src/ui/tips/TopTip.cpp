@@ -29,8 +29,8 @@ constexpr auto WAIT_AFTER_SCROLL = 1.8s;
 } // namespace
 
 TopTip::TopTip()
-    : _view(add<TopTipView>(stageWidth() - layoutScale(2 * TIP_X_GAP))), _imageLaba(make<Image>("icon_toptip_laba")),
-      _imageMsg(make<Image>("icon_toptip_message")) {}
+    : _view(add<TopTipView>(stageWidth() - layoutScale(2 * TIP_X_GAP))),
+      _imageLaba(make<Image>("icon_toptip_laba")), _imageMsg(make<Image>("icon_toptip_message")) {}
 
 TopTip& TopTip::instance() {
     static Immortal<Ref<TopTip>> banner([] { return make<TopTip>(); });
@@ -62,10 +62,13 @@ void TopTip::show(const TopTipRequest& request) {
     if (_currentData == tip || std::ranges::count(_waitQueue, tip) > 0)
         return;
 
-    const auto hasItsKey = [&](const TopTipData& other) { return !tip.key.isEmpty() && other.key == tip.key; };
+    const auto hasItsKey = [&](const TopTipData& other) {
+        return !tip.key.isEmpty() && other.key == tip.key;
+    };
     if (_currentData && hasItsKey(*_currentData)) {
         display(tip);
-    } else if (const auto waiting = std::ranges::find_if(_waitQueue, hasItsKey); waiting != _waitQueue.end()) {
+    } else if (const auto waiting = std::ranges::find_if(_waitQueue, hasItsKey);
+               waiting != _waitQueue.end()) {
         *waiting = tip;
     } else if (!runtimeInfo().isSleeping()) {
         _waitQueue.push_back(tip);

@@ -16,7 +16,8 @@ public:
 
     static TopTip& instance();
 
-    /// Drops a tip that is waiting or showing already. One with a key replaces the tip of that key in its place.
+    /// Drops a tip that is waiting or showing already. One with a key replaces the tip of that key in its
+    /// place.
     void show(const TopTipRequest& request);
 
     /// Starts the next tip unless one is playing; with none waiting, the banner leaves the stage.

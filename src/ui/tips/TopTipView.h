@@ -8,7 +8,8 @@ class Label;
 class NineSliceImage;
 struct TopTipData;
 
-/// The face of the top banner: its plate, picture, text and button. A plain line that is too long can be scrolled.
+/// The face of the top banner: its plate, picture, text and button. A plain line that is too long can be
+/// scrolled.
 class TopTipView : public Sprite {
 public:
     /// In screen pixels.

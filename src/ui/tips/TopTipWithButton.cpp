@@ -41,7 +41,8 @@ TopTipWithButton::TopTipWithButton(const QString& text, const Callback<>& callBa
 }
 
 void TopTipWithButton::addButton(const QString& label) {
-    const auto button = add<DynamicHitAreaButton>(Skins::greenUpScale9Textures, Skins::greenDownScale9Textures);
+    const auto button =
+        add<DynamicHitAreaButton>(Skins::greenUpScale9Textures, Skins::greenDownScale9Textures);
     button->setLabel(label, textStyles().middleLightTextFormat);
     button->setSize(layoutScale(BUTTON_SIZE));
     button->setPosition(actualWidth() - layoutScale(BUTTON_SIZE.width() + INSET), layoutScale(BUTTON_TOP));

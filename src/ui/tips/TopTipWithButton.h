@@ -5,8 +5,8 @@
 
 namespace cardora {
 
-/// A one-off banner with an offer and its button. It slides in at the top, and leaves by itself or at a press.
-/// Nothing queues it: `make<TopTipWithButton>(text, callback)->show()`.
+/// A one-off banner with an offer and its button. It slides in at the top, and leaves by itself or at a
+/// press. Nothing queues it: `make<TopTipWithButton>(text, callback)->show()`.
 class TopTipWithButton : public PopUp {
 public:
     /// `text` is plain, so it may hold a player's name. Without `btnText` the button says "COMMON.CONFIRM".

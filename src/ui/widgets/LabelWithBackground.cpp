@@ -10,7 +10,8 @@ constexpr double LEFT_PADDING = 8;
 constexpr double TOP_PADDING = 4;
 } // namespace
 
-LabelWithBackground::LabelWithBackground(const TextFormat& textFormat, TextRendererFactory textRendererFactory)
+LabelWithBackground::LabelWithBackground(const TextFormat& textFormat,
+                                         TextRendererFactory textRendererFactory)
     : _label(add<Label>(QString(), textFormat)), _leftPadding(layoutScale(LEFT_PADDING)),
       _topPadding(layoutScale(TOP_PADDING)) {
     _label->setRendererFactory(textRendererFactory);

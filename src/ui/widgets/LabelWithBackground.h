@@ -11,7 +11,8 @@ class Label;
 /// A label on a background that follows the size of the text.
 class LabelWithBackground : public Widget {
 public:
-    explicit LabelWithBackground(const TextFormat& textFormat, TextRendererFactory textRendererFactory = nullptr);
+    explicit LabelWithBackground(const TextFormat& textFormat,
+                                 TextRendererFactory textRendererFactory = nullptr);
 
     [[nodiscard]] const QString& text() const;
     void setText(const QString& text);

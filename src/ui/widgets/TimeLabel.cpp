@@ -16,7 +16,9 @@ constexpr int MINUTES_PER_DAY = 24 * MINUTES_PER_HOUR;
 TimeLabel::TimeLabel(Color textColor) : Label({}, textStyles().numberStyle(FONT_SIZE, textColor)) {
     addedToStage.add({this, &TimeLabel::readClock});
     device().activated.add({this, &TimeLabel::readClock});
-    removedFromStage.add({this, [this] { FrameLoop::instance().animate.remove({this, &TimeLabel::advance}); }});
+    removedFromStage.add({this, [this] {
+                              FrameLoop::instance().animate.remove({this, &TimeLabel::advance});
+                          }});
     readClock();
 }
 

@@ -19,6 +19,7 @@
 #include "platform/core/Xml.h"
 #include "platform/display/AssetManager.h"
 #include "platform/display/Image.h"
+#include "platform/text/Markup.h"
 #include "protocol/CommonFunction.h"
 #include "util/Formatter.h"
 #include "util/Utils.h"
@@ -93,7 +94,7 @@ void Announcements::showSmallLoudspeaker(const Value& line) {
 void Announcements::showBigLoudspeaker(const Value& line) {
     TopTipRequest tip{.type = TopTipRequest::Type::LABA};
     if (line.isObject())
-        tip.message = line["nick"].toString() + " : " + line["text"].toString();
+        tip.message = Markup::escape(line["nick"].toString() + " : " + line["text"].toString());
     showTip(tip);
 }
 
