@@ -1,7 +1,7 @@
 #include "devserver/net/SocketServer.h"
 
 #include <QCommandLineParser>
-#include <QCoreApplication>
+#include <QGuiApplication>
 #include <QRandomGenerator>
 #include <QTime>
 
@@ -67,7 +67,9 @@ Settings readSettings(const QCommandLineParser& parser) {
 } // namespace
 
 int main(int argc, char** argv) {
-    const QCoreApplication application(argc, argv);
+    // Painting the gifts needs fonts, but no display.
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    const QGuiApplication application(argc, argv);
     QCommandLineParser parser;
     describeOptions(parser);
     parser.process(application);

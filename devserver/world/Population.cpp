@@ -1,5 +1,6 @@
 #include "devserver/world/Population.h"
 
+#include "devserver/world/Gifts.h"
 #include "devserver/room/Table.h"
 #include "devserver/world/World.h"
 #include "platform/core/Digest.h"
@@ -21,6 +22,8 @@ constexpr std::array FEMALE_FACES{2, 4, 6, 8, 10, 12, 14, 16, 18, 20};
 
 constexpr int PHOTO_PERCENT = 12;
 constexpr int VIP_PERCENT = 15;
+/// Every so many seated residents, one wears a gift.
+constexpr int GIFT_SPACING = 3;
 constexpr int IDLE_RESIDENTS = 12;
 /// Every so many residents, one is a friend of each newcomer.
 constexpr int SEATED_FRIEND_SPACING = 29;
@@ -49,6 +52,7 @@ void seatBots(World& world, Table& table, int count) {
         const int seat = world.chance.between(0, rules.seats - 1);
         if (!table.seat(seat)) {
             Account& bot = addResident(world, rules.maxBuyIn() * world.chance.between(400, 2400) / 100);
+            bot.giftId = bot.uid % GIFT_SPACING == 0 ? 1 + bot.uid % GIFT_COUNT : 0;
             table.sitDown(bot, seat, rules.minBuyIn() * world.chance.between(5, 16));
             table.seat(seat)->buysInAgain = true;
         }
