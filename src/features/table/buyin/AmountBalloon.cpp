@@ -1,5 +1,6 @@
 #include "features/table/buyin/AmountBalloon.h"
 
+#include "platform/widgets/ShrinkInto.h"
 #include "framework/Layout.h"
 #include "platform/display/Image.h"
 #include "platform/display/ThreeSliceImage.h"
@@ -14,7 +15,7 @@ constexpr double PLATE_CAP = 16;
 constexpr double PLATE_MIDDLE = 4;
 constexpr double POINTER_OVERLAP = 3;
 constexpr double TEXT_SIZE = 32;
-constexpr double TEXT_WIDTH = 164;
+constexpr QMarginsF TEXT_MARGINS{8, 0, 8, 0};
 } // namespace
 
 AmountBalloon::AmountBalloon() {
@@ -31,8 +32,7 @@ AmountBalloon::AmountBalloon() {
 
 void AmountBalloon::setText(const QString& text) {
     _label->setText(text);
-    _label->shrinkToFit(layoutScale(TEXT_WIDTH));
-    placeIn(*_label, _plate->bounds());
+    shrinkInto(*_label, _plate->bounds() - layoutScale(TEXT_MARGINS));
 }
 
 } // namespace cardora

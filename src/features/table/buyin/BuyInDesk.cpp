@@ -8,7 +8,7 @@
 #include "domain/room/LoginSuccData.h"
 #include "domain/room/RequestBuyInData.h"
 #include "domain/store/StoreRequest.h"
-#include "features/table/buyin/BuyInRange.h"
+#include "features/table/buyin/BuyInPopUp.h"
 #include "framework/FrameworkContext.h"
 #include "framework/localization/Localization.h"
 #include "framework/model/Model.h"
@@ -74,10 +74,14 @@ void BuyInDesk::buyDefaultAmountFor(int seatId) {
         context().dispatchEventWith(CommandEventNames::USER_BUY_IN, {seatId, getDefaultBuyInChips()});
 }
 
-void BuyInDesk::chooseAmountFor([[maybe_unused]] int seatId) {
+void BuyInDesk::chooseAmountFor(int seatId) {
     if (!admit())
         return;
-    // TODO(join): the pop-up
+    if (!_popUp)
+        _popUp = make<BuyInPopUp>();
+    _popUp->setLimits(_minBuyIn, _maxBuyIn);
+    _popUp->setSeatId(seatId);
+    _popUp->open();
 }
 
 bool BuyInDesk::admit() {

@@ -1,5 +1,6 @@
 #include "features/table/seats/view/SeatCaptions.h"
 
+#include "platform/widgets/ShrinkInto.h"
 #include "framework/Layout.h"
 #include "platform/widgets/Label.h"
 #include "util/Formatter.h"
@@ -16,13 +17,6 @@ constexpr double STATUS_SIZE = 20;
 constexpr Color STATUS_COLOR = 0xFFCC00;
 constexpr double CHIPS_SIZE = 22;
 constexpr Color CHIPS_COLOR = 0xC5C5C5;
-
-/// Centres the label in the band, and shrinks a text that is too long for it.
-void fitInto(Label& label, const QRectF& designBand) {
-    const QRectF band = layoutScale(designBand);
-    label.setScale(std::min(1.0, band.width() / std::max(1.0, label.textWidth())));
-    placeIn(label, band);
-}
 
 } // namespace
 
@@ -49,7 +43,7 @@ void SeatCaptions::setPlayerName(const QString& name) {
 
 void SeatCaptions::setChips(qint64 chips) {
     _chipLabel->setText(Formatter::formatChipsForNumberFont(chips));
-    fitInto(*_chipLabel, BOTTOM_BAND);
+    shrinkInto(*_chipLabel, layoutScale(BOTTOM_BAND));
 }
 
 void SeatCaptions::showName() {
@@ -59,7 +53,7 @@ void SeatCaptions::showName() {
 
 void SeatCaptions::showStatus(const QString& status) {
     _statusLabel->setText(status);
-    fitInto(*_statusLabel, TOP_BAND);
+    shrinkInto(*_statusLabel, layoutScale(TOP_BAND));
     _nameLabel->setVisible(false);
     _statusLabel->setVisible(true);
 }

@@ -1,5 +1,6 @@
 #include "features/table/seats/view/SeatPhoto.h"
 
+#include "ui/photos/PhotoLoader.h"
 #include "domain/room/TableUserData.h"
 #include "framework/Layout.h"
 #include "framework/PhotoCache.h"
@@ -30,7 +31,7 @@ SeatPhoto::SeatPhoto() {
 
     _strip = add<Sprite>();
     _portrait = _strip->add<Sprite>();
-    _photoLoader = _portrait->add<Image>("room-default-male-photo");
+    _photoLoader = _portrait->add<PhotoLoader>(window.width(), window.height());
     _vipIcon = _portrait->add<Image>();
     _photoOverlay = _portrait->add<Quad>(window.size(), BLACK);
     _photoOverlay->setAlpha(FADE_ALPHA);
@@ -51,11 +52,9 @@ void SeatPhoto::replace(const TableUserData& occupant) {
 }
 
 void SeatPhoto::load(const TableUserData& occupant, const QString& address) {
-    // TODO(join): the photo loader, with its cache and download.
-    const auto face = assets().findTexture("imgface_" + address);
     const auto byGender = occupant.gender == "m" ? "room-default-male-photo" : "room-default-female-photo";
-    _photoLoader->setTexture(face ? face : assets().getTexture(byGender));
-    _photoLoader->setSize(layoutScale(WINDOW.size()));
+    _photoLoader->setData(assets().getTexture(byGender));
+    _photoLoader->loadPhoto(cacheKey(occupant), address);
 }
 
 void SeatPhoto::showBadge(int vip) {

@@ -6,6 +6,7 @@
 namespace cardora {
 
 class Image;
+class PhotoLoader;
 class Quad;
 struct TableUserData;
 
@@ -42,7 +43,7 @@ private:
 
     Ref<Sprite> _strip;
     Ref<Sprite> _portrait;
-    Ref<Image> _photoLoader;
+    Ref<PhotoLoader> _photoLoader;
     Ref<Image> _vipIcon;
     Ref<Quad> _photoOverlay;
     Ref<Image> _sitdownImage;

@@ -1,0 +1,112 @@
+#include "domain/ModelKeys.h"
+#include "features/table/cards/FlipingImage.h"
+#include "features/table/cards/HandCard.h"
+#include "framework/model/Model.h"
+#include "platform/display/Stage.h"
+#include "tests/support/Journey.h"
+#include "tests/support/RecordedSounds.h"
+
+namespace cardora {
+
+namespace {
+
+constexpr Card TEN_OF_SPADES = 1034;
+constexpr Card QUEEN_OF_DIAMONDS = 268;
+
+class CardViews : public Journey {
+protected:
+    void SetUp() override {
+        launch();
+        pair = stage().add<HandCard>();
+        pair->setPosition(at(640, 360));
+        pair->setHandCard(TEN_OF_SPADES, QUEEN_OF_DIAMONDS);
+    }
+
+    [[nodiscard]] PokerCard& card(int index) const { return *pair->handCardV()[index]; }
+    [[nodiscard]] bool shows(int index, const QString& name) const {
+        return sees(picture(name).within(exactly(pair->handCardV()[index])));
+    }
+
+    Ref<HandCard> pair;
+};
+
+} // namespace
+
+TEST_F(CardViews, AFaceIsMadeOfItsRankAndSuitAndIgnoresCodesThatNameNoCard) {
+    for (const Card nonsense : {NO_CARD, 0x50A, 0x10F, -1})
+        card(0).setCard(nonsense);
+
+    for (const auto name : {"poker-black-10", "poker-small-spade", "poker-big-spade"})
+        EXPECT_TRUE(shows(0, name)) << name;
+    for (const auto name : {"poker-red-12", "poker-small-diamond", "poker-character-12"})
+        EXPECT_TRUE(shows(1, name)) << name;
+}
+
+TEST_F(CardViews, AFlipWaitsOnItsBackThenTurnsForTwentyFrames) {
+    card(0).fadeCard();
+    card(0).flipCard();
+    advance(450ms);
+    EXPECT_TRUE(shows(0, "poker-back"));
+    EXPECT_EQ(card(0).overlay(), PokerCard::Overlay::None);
+
+    waitUntil([&] { return !shows(0, "poker-back"); }, "the face to come round", 300ms);
+    frames(9);
+    EXPECT_FALSE(card(0).isFaceUp());
+    frames(1);
+    EXPECT_TRUE(shows(0, "poker-black-10"));
+}
+
+TEST_F(CardViews, AFlipEndsOnTheFaceWhenCutShort) {
+    pair->flipHandCard();
+    advance(300ms);
+    pair->refresh();
+    advance(2s);
+    EXPECT_FALSE(sees(ofType<PokerCard>()));
+    EXPECT_TRUE(card(0).isFaceUp());
+    EXPECT_EQ(sounds().count("ShowCard"), 0);
+
+    pair->flipHandCard();
+    advance(600ms);
+    EXPECT_EQ(sounds().count("ShowCard"), 1);
+    suspend();
+    EXPECT_TRUE(card(0).isFaceUp() && card(1).isFaceUp());
+
+    model().setData(ModelKeys::APP_DEACTIVATE, true);
+    card(0).flipCard();
+    EXPECT_TRUE(card(0).isFaceUp());
+}
+
+TEST_F(CardViews, OneOverlayAtATimeAndOnlyOnTheCardNamed) {
+    pair->hightLightHandCard(Cards::of(Cards::HEART, Cards::TEN));
+    pair->hightLightHandCard(QUEEN_OF_DIAMONDS);
+    EXPECT_FALSE(shows(0, "poker-hight-light"));
+    EXPECT_TRUE(shows(1, "poker-hight-light"));
+
+    pair->fadeHandCard();
+    EXPECT_EQ(count(picture("poker-dark-light")), 2);
+    EXPECT_FALSE(sees(picture("poker-hight-light")));
+}
+
+TEST_F(CardViews, AShakingCardStaysNearItsPlaceAndReturnsToIt) {
+    const QPointF rest = card(1).position();
+    double farthest = 0;
+    for (int frame = 0; frame < 100; ++frame) {
+        card(1).shakeCard();
+        frames(1);
+        farthest = std::max(farthest, (card(1).position() - rest).manhattanLength());
+    }
+    EXPECT_GT(farthest, 0);
+    EXPECT_LE(farthest, 4);
+
+    card(1).stopShakeCard();
+    frames(5);
+    EXPECT_EQ(card(1).position(), rest);
+}
+
+TEST(FlipingImage, TheRecedingEdgeChangesSidesAtTheHalfTurn) {
+    using Corners = Image::Corners;
+    EXPECT_EQ(FlipingImage::cornersAt(-0.5, {80, 160}), (Corners{{{20, 0}, {60, 10}, {20, 160}, {60, 150}}}));
+    EXPECT_EQ(FlipingImage::cornersAt(0.5, {80, 160}), (Corners{{{20, 10}, {60, 0}, {20, 150}, {60, 160}}}));
+}
+
+} // namespace cardora
