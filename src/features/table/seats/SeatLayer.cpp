@@ -1,5 +1,6 @@
 #include "features/table/seats/SeatLayer.h"
 
+#include "ui/hints/NewerTipManager.h"
 #include "domain/CommandEventNames.h"
 #include "domain/ModelKeys.h"
 #include "domain/TutoriaUIStatusData.h"
@@ -50,7 +51,7 @@ void inviteFriends() {
 
 void showPlayerCard(const UserSeat& seat) {
     AnalysisUtil::onEvent(seat.isSelf() ? AnalysisEventIds::ROOM_MY_HEAD : AnalysisEventIds::ROOM_OTHER_HEAD);
-    // TODO(join): NewerTipManager::finishNewerTip(TIP_SCREEN, PLAYER_CARD_TIP);
+    NewerTipManager::instance().finishNewerTip(TIP_SCREEN, PLAYER_CARD_TIP);
     if (!isTutoriaRunning())
         context().dispatchEventWith(UIEventNames::SHOW_USER_INFO, seat.seatData());
 }
@@ -251,8 +252,8 @@ void SeatLayer::newerTipHandler(const NewerTipId& tip) const {
     const auto other = ring->seat(occupancy.getNotEmptySeatId());
     if (!other || tip.screenName != TIP_SCREEN || tip.id != PLAYER_CARD_TIP)
         return;
-    // TODO(join): NewerTipManager::registerNewerTip(TIP_SCREEN, PLAYER_CARD_TIP, "VERTICAL", null,
-    // seatBounds);
+    const QRectF bounds = RingGeometry::instance().seatBounds(other->positionId());
+    NewerTipManager::instance().registerNewerTip(TIP_SCREEN, PLAYER_CARD_TIP, NewerTipDirection::VERTICAL, nullptr, bounds);
 }
 
 void SeatLayer::selfUseGift(int giftId) const {
