@@ -1,7 +1,7 @@
 #include "devserver/world/Population.h"
 
-#include "devserver/world/Gifts.h"
 #include "devserver/room/Table.h"
+#include "devserver/world/Gifts.h"
 #include "devserver/world/World.h"
 #include "platform/core/Digest.h"
 

@@ -1,11 +1,12 @@
+#include "features/gifts/GiftLoader.h"
 #include "domain/ModelKeys.h"
 #include "domain/gifts/GiftPictureNames.h"
-#include "features/gifts/GiftLoader.h"
 #include "framework/Layout.h"
 #include "framework/model/Model.h"
 #include "framework/model/UserData.h"
 #include "platform/display/Sprite.h"
 #include "platform/storage/Files.h"
+#include "tests/devserver/WireClient.h"
 #include "tests/support/Journey.h"
 
 namespace cardora {
@@ -16,7 +17,8 @@ class GiftPictures : public Journey {
 protected:
     void start() {
         launch();
-        model().setData(ModelKeys::USER_DATA, make<UserData>(server.site().userRecord(server.player())));
+        model().setData(ModelKeys::USER_DATA,
+                        make<UserData>(devserver::logIn(server, "mobile_request=guest")));
     }
 
     static Ref<Sprite> request(const QString& giftId) {

@@ -49,8 +49,8 @@ TEST_F(CardViews, AFlipWaitsOnItsBackThenTurnsForTwentyFrames) {
     EXPECT_TRUE(shows(0, "poker-back"));
     EXPECT_EQ(card(0).overlay(), PokerCard::Overlay::None);
 
-    waitUntil([&] { return !shows(0, "poker-back"); }, "the face to come round", 300ms);
-    frames(9);
+    waitUntil([&] { return !shows(0, "poker-back"); }, "the card to stand edge-on", 300ms);
+    frames(10);
     EXPECT_FALSE(card(0).isFaceUp());
     frames(1);
     EXPECT_TRUE(shows(0, "poker-black-10"));

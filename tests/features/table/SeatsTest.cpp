@@ -18,6 +18,7 @@
 #include "platform/display/Quad.h"
 #include "platform/display/Stage.h"
 #include "platform/widgets/PopUpManager.h"
+#include "tests/devserver/WireClient.h"
 #include "tests/support/Journey.h"
 #include "ui/popups/Dialog.h"
 #include "util/hand/CalculateCardType.h"
@@ -38,7 +39,8 @@ class SeatsAlone : public Journey {
 protected:
     void SetUp() override {
         launch();
-        model().setData(ModelKeys::USER_DATA, make<UserData>(server.site().userRecord(server.player())));
+        model().setData(ModelKeys::USER_DATA,
+                        make<UserData>(devserver::logIn(server, "mobile_request=guest")));
         model().setData(ModelKeys::USER_IN_ROOM, true);
         model().setData(ModelKeys::USER_LOGINED_ROOM, true);
 
@@ -47,8 +49,9 @@ protected:
         SeatManager::initialize(*screen, screen->numChildren());
 
         context().removeEventListeners(CommandEventNames::USER_BUY_IN);
-        context().addEventListener(CommandEventNames::USER_BUY_IN,
-                                   {this, [this](const RequestBuyInData& buyIn) { buyIns.push_back(buyIn); }});
+        context().addEventListener(
+            CommandEventNames::USER_BUY_IN,
+            {this, [this](const RequestBuyInData& buyIn) { buyIns.push_back(buyIn); }});
     }
 
     static UserSitDownData other(int seatId) {
@@ -230,7 +233,8 @@ TEST_F(SeatsAlone, QuickSitBuysInOrSaysWhatStandsInTheWay) {
 }
 
 TEST_F(SeatsAlone, TheTutorialOwnsSeatFourAndIsNeverSeatedOrHurried) {
-    model().setData(ModelKeys::USER_IN_TUTOTIA, make<TutoriaUIStatusData>(TutoriaUIStatusData{.isStart = true}));
+    model().setData(ModelKeys::USER_IN_TUTOTIA,
+                    make<TutoriaUIStatusData>(TutoriaUIStatusData{.isStart = true}));
     userData()->set("CANCEL_LEVEL_LIMIT", 1);
     const auto empty = table(9);
     empty->tableLevel = LoginSuccData::ROOM_LEVEL_NEWER;
@@ -269,7 +273,8 @@ TEST_F(SeatsAlone, TheOwnCardsShakeInTheLastQuarterOfTheTurn) {
 
 TEST_F(SeatsAlone, OnlyTheLatestHandNameShowsAndItLightsItsCards) {
     enter(table(2, {other(2), self(6)}));
-    constexpr Card BOARD[] = {Cards::of(Cards::CLUB, 9), Cards::of(Cards::CLUB, 4), Cards::of(Cards::HEART, 2)};
+    constexpr Card BOARD[] = {Cards::of(Cards::CLUB, 9), Cards::of(Cards::CLUB, 4),
+                              Cards::of(Cards::HEART, 2)};
     const auto& [nine, king] = seat(6).handCard()->handCardV();
     seat(6).handCard()->setHandCard(Cards::of(Cards::SPADE, 9), Cards::of(Cards::SPADE, Cards::KING));
     king->hightLightCard();
@@ -294,12 +299,12 @@ TEST_F(SeatsAlone, ATapOpensThePlayersCardOrTheGiftShopButADragDoesNot) {
     enter(table(9, {other(3)}));
     QStringList opened;
     context().removeEventListeners(UIEventNames::SHOW_USER_INFO);
-    context().addEventListener(UIEventNames::SHOW_USER_INFO, {this, [&](const Ref<TableUserData>& player) {
-                                                                  opened << QString("card %1").arg(player->uid);
-                                                              }});
-    context().addEventListener(CommandEventNames::OPEN_GIFT_POPUP, {this, [&](const GiftPopUpRequest& shop) {
-                                                                        opened << QString("gift %1").arg(shop.uid);
-                                                                    }});
+    context().addEventListener(
+        UIEventNames::SHOW_USER_INFO,
+        {this, [&](const Ref<TableUserData>& player) { opened << QString("card %1").arg(player->uid); }});
+    context().addEventListener(
+        CommandEventNames::OPEN_GIFT_POPUP,
+        {this, [&](const GiftPopUpRequest& shop) { opened << QString("gift %1").arg(shop.uid); }});
 
     const QPointF center = centerOf(at(3, picture("room-seat-background")));
     drag(center, center + QPointF(30, 0));

@@ -1,10 +1,10 @@
 #include "features/table/buyin/AmountBalloon.h"
 
-#include "platform/widgets/ShrinkInto.h"
 #include "framework/Layout.h"
 #include "platform/display/Image.h"
 #include "platform/display/ThreeSliceImage.h"
 #include "platform/widgets/Label.h"
+#include "platform/widgets/ShrinkInto.h"
 #include "util/TextFormatManager.h"
 
 namespace cardora {

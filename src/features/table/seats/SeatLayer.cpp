@@ -1,6 +1,5 @@
 #include "features/table/seats/SeatLayer.h"
 
-#include "ui/hints/NewerTipManager.h"
 #include "domain/CommandEventNames.h"
 #include "domain/ModelKeys.h"
 #include "domain/TutoriaUIStatusData.h"
@@ -14,6 +13,7 @@
 #include "framework/FrameworkContext.h"
 #include "framework/localization/Localization.h"
 #include "framework/model/Model.h"
+#include "ui/hints/NewerTipManager.h"
 #include "util/Utils.h"
 #include "util/analytics/AnalysisEventIds.h"
 #include "util/analytics/AnalysisUtil.h"
@@ -253,7 +253,8 @@ void SeatLayer::newerTipHandler(const NewerTipId& tip) const {
     if (!other || tip.screenName != TIP_SCREEN || tip.id != PLAYER_CARD_TIP)
         return;
     const QRectF bounds = RingGeometry::instance().seatBounds(other->positionId());
-    NewerTipManager::instance().registerNewerTip(TIP_SCREEN, PLAYER_CARD_TIP, NewerTipDirection::VERTICAL, nullptr, bounds);
+    NewerTipManager::instance().registerNewerTip(TIP_SCREEN, PLAYER_CARD_TIP, NewerTipDirection::VERTICAL,
+                                                 nullptr, bounds);
 }
 
 void SeatLayer::selfUseGift(int giftId) const {

@@ -1,8 +1,8 @@
 #include "features/table/seats/view/SeatCaptions.h"
 
-#include "platform/widgets/ShrinkInto.h"
 #include "framework/Layout.h"
 #include "platform/widgets/Label.h"
+#include "platform/widgets/ShrinkInto.h"
 #include "util/Formatter.h"
 #include "util/TextFormatManager.h"
 

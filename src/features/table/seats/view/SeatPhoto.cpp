@@ -1,6 +1,5 @@
 #include "features/table/seats/view/SeatPhoto.h"
 
-#include "ui/photos/PhotoLoader.h"
 #include "domain/room/TableUserData.h"
 #include "framework/Layout.h"
 #include "framework/PhotoCache.h"
@@ -8,6 +7,7 @@
 #include "platform/display/Image.h"
 #include "platform/display/Quad.h"
 #include "platform/motion/Tween.h"
+#include "ui/photos/PhotoLoader.h"
 #include "util/Utils.h"
 
 namespace cardora {
