@@ -9,6 +9,7 @@
 #include "framework/localization/Localization.h"
 #include "framework/model/UserData.h"
 #include "framework/service/ICookieService.h"
+#include "platform/text/Markup.h"
 #include "platform/widgets/Label.h"
 #include "platform/widgets/Slider.h"
 #include "ui/Skins.h"
@@ -26,13 +27,13 @@ namespace {
 constexpr QSizeF POP_UP_SIZE{720, 464};
 constexpr double BOTTOM_BAND = 108;
 
-constexpr QRectF LIMITS_ROW{32, 80, 656, 60};
-constexpr QRectF MIN_BUTTON{32, 196, 108, 84};
-constexpr QRectF MAX_BUTTON{580, 196, 108, 84};
-constexpr QRectF CHECK_ROW{0, 292, 720, 48};
+constexpr QRectF LIMITS_ROW{32, 74, 656, 64};
+constexpr QRectF MIN_BUTTON{32, 200, 108, 84};
+constexpr QRectF MAX_BUTTON{580, 200, 108, 84};
+constexpr QRectF CHECK_ROW{0, 294, 720, 48};
 constexpr QRectF BUY_IN_BUTTON{224, 373, 272, 74};
 
-constexpr QRectF SLIDER{148, 206, 424, 64};
+constexpr QRectF SLIDER{148, 210, 424, 64};
 constexpr double TRACK_INSET = 6;
 constexpr double THUMB_WIDTH = 176;
 constexpr double FULL_TRAVEL = SLIDER.width() - THUMB_WIDTH;
@@ -40,6 +41,8 @@ constexpr double FULL_TRAVEL = SLIDER.width() - THUMB_WIDTH;
 constexpr double TEXT_SIZE = 22;
 constexpr double BUY_IN_TEXT_SIZE = 30;
 constexpr Color TEXT_COLOR = 0xC9D8EE;
+constexpr double LIMIT_SIZE = 28;
+constexpr Color LIMIT_COLOR = 0xFFD45A;
 
 Ref<Button> makeButton(const char* textId, double textSize, const Skin& up, const Skin& down,
                        const QRectF& area) {
@@ -54,8 +57,10 @@ Ref<Button> makeLimitButton(const char* textId, const QRectF& area) {
     return makeButton(textId, TEXT_SIZE, Skins::blueUpScale9Textures, Skins::blueDownScale9Textures, area);
 }
 
-QString limitText(qint64 chips, const char* captionId) {
-    return Formatter::formatChipsForNumberFont(chips) + '\n' + Localization::getText(captionId);
+QString limitMarkup(qint64 chips, const char* captionId) {
+    const QString amount = Formatter::formatChipsForNumberFont(chips);
+    return Markup::font(amount, layoutScale(LIMIT_SIZE), LIMIT_COLOR) + "<br>" +
+           Markup::escape(Localization::getText(captionId));
 }
 
 } // namespace
@@ -134,8 +139,8 @@ void BuyInPopUp::addToStageHandler() {
 }
 
 void BuyInPopUp::showLimits() {
-    _minLabel->setText(limitText(_minBuyInChips, "ROOM.MIN_BUYIN_TEXT"));
-    _maxLabel->setText(limitText(_maxBuyInChips, "ROOM.MAX_BUYIN_TEXT"));
+    _minLabel->setMarkup(limitMarkup(_minBuyInChips, "ROOM.MIN_BUYIN_TEXT"));
+    _maxLabel->setMarkup(limitMarkup(_maxBuyInChips, "ROOM.MAX_BUYIN_TEXT"));
 }
 
 void BuyInPopUp::resetSlider() {

@@ -20,6 +20,7 @@
 #include "framework/localization/Localization.h"
 #include "framework/model/Model.h"
 #include "framework/model/UserData.h"
+#include "platform/display/Image.h"
 #include "platform/display/ThreeSliceImage.h"
 #include "platform/motion/Tween.h"
 #include "platform/widgets/Widget.h"
@@ -35,6 +36,7 @@ namespace {
 
 constexpr double BACKGROUND_CAP = 12;
 constexpr double BACKGROUND_MIDDLE = 8;
+constexpr int ABOVE_SHADOW = 1;
 constexpr QPointF PHOTO_POSITION{4, 32};
 constexpr QPointF CENTER{UserSeat::SIZE.width() / 2, UserSeat::SIZE.height() / 2};
 constexpr QPointF HELD_CARDS_POSITION{148, 96};
@@ -61,6 +63,10 @@ void UserSeat::init() {
 
 UserSeat::UserSeat(int seatId) : _seatId(seatId), _positionId(seatId) {
     init();
+    const auto shadow = add<Image>("room-seat-shadow");
+    shadow->setTouchable(false);
+    shadow->centerAt(layoutScale(CENTER));
+
     const auto background = add<ThreeSliceImage>("room-seat-background", BACKGROUND_CAP, BACKGROUND_MIDDLE);
     background->setWidth(SEAT_WIDTH);
     background->touched.add({this, &UserSeat::onTouch});
@@ -244,7 +250,7 @@ void UserSeat::startTimer() {
         return;
     _timer = PoolManager::seatTimerPool().retrive();
     _timer->setRunning(!isSelf() || (userData() && !isTutoriaRunning()));
-    addChildAt(_timer, 0);
+    addChildAt(_timer, ABOVE_SHADOW);
 }
 
 void UserSeat::stopTimer() {

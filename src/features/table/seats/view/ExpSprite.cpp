@@ -1,9 +1,9 @@
 #include "features/table/seats/view/ExpSprite.h"
 
+#include "features/table/seats/view/AmountPlate.h"
 #include "framework/Layout.h"
 #include "platform/display/Image.h"
 #include "platform/motion/Tween.h"
-#include "platform/widgets/Label.h"
 #include "util/TextFormatManager.h"
 
 namespace cardora {
@@ -27,7 +27,7 @@ ExpSprite::ExpSprite(int amount) : _isGain(amount > 0) {
 
     const auto format =
         TextFormat::bitmap(SUB_MENU_TITLE_FMT, layoutScale(TEXT_SIZE), _isGain ? GAIN_COLOR : LOSS_COLOR);
-    const auto label = add<Label>(QString::asprintf("%+d", amount), format);
+    const auto label = add<AmountPlate>(QString::asprintf("%+d", amount), format);
     label->setPosition((emblem->width() - label->width()) / 2, emblem->height() - layoutScale(TEXT_OVERLAP));
 }
 

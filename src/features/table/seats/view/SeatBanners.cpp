@@ -1,10 +1,10 @@
 #include "features/table/seats/view/SeatBanners.h"
 
 #include "features/table/seats/UserSeat.h"
+#include "features/table/seats/view/AmountPlate.h"
 #include "framework/Layout.h"
 #include "platform/display/Image.h"
 #include "platform/motion/Tween.h"
-#include "platform/widgets/Label.h"
 #include "util/Formatter.h"
 #include "util/TextFormatManager.h"
 
@@ -29,8 +29,8 @@ constexpr double CHARGE_END_ALPHA = 0.7;
 Ref<Sprite> addAmountRow(Sprite& layer, const QString& iconPicture, double designGap, qint64 chips) {
     const auto row = layer.add<Sprite>();
     const auto icon = row->add<Image>(iconPicture);
-    const auto amount = row->add<Label>(Formatter::formatChipsForNumberFont(chips),
-                                        textStyles().numberStyle(AMOUNT_SIZE, AMOUNT_COLOR));
+    const auto amount = row->add<AmountPlate>(Formatter::formatChipsForNumberFont(chips),
+                                              textStyles().numberStyle(AMOUNT_SIZE, AMOUNT_COLOR));
     amount->setPosition(icon->width() + layoutScale(designGap), (icon->height() - amount->height()) / 2);
     row->setX((UserSeat::SEAT_WIDTH - row->width()) / 2);
     return row;

@@ -35,6 +35,7 @@ SeatPhoto::SeatPhoto() {
     _vipIcon = _portrait->add<Image>();
     _photoOverlay = _portrait->add<Quad>(window.size(), BLACK);
     _photoOverlay->setAlpha(FADE_ALPHA);
+    _portrait->add<Image>("room-seat-photo-frame");
     _sitdownImage = _strip->add<Image>();
 
     setFaded(false);
