@@ -16,12 +16,12 @@ class PoolManager {
 public:
     template <class Frame = SmallWinAnimation>
     [[nodiscard]] static ObjectPool<Frame>& winAnimationPool() {
-        return seatFramePool<Frame>({0, 0});
+        return seatFramePool<Frame>();
     }
 
     template <class Frame = SeatTimer>
     [[nodiscard]] static ObjectPool<Frame>& seatTimerPool() {
-        return seatFramePool<Frame>(SEAT_TIMER_POSITION);
+        return seatFramePool<Frame>();
     }
 
     /// The icons of one room flag.
@@ -29,13 +29,13 @@ public:
 
 private:
     static constexpr std::size_t SEAT_FRAMES_HELD = 4;
-    static constexpr QPointF SEAT_TIMER_POSITION{-8, -8};
+    static constexpr QPointF SEAT_FRAME_POSITION{-8, -8};
 
     template <class Frame>
-    static ObjectPool<Frame>& seatFramePool(QPointF position) {
-        const auto create = [position] {
+    static ObjectPool<Frame>& seatFramePool() {
+        const auto create = [] {
             auto frame = make<Frame>();
-            frame->setPosition(layoutScale(position));
+            frame->setPosition(layoutScale(SEAT_FRAME_POSITION));
             return frame;
         };
         static Immortal<ObjectPool<Frame>> pool([&] { return ObjectPool<Frame>(create, SEAT_FRAMES_HELD); });

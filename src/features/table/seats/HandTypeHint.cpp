@@ -3,6 +3,7 @@
 #include "domain/AppState.h"
 #include "domain/ModelKeys.h"
 #include "domain/TutoriaUIStatusData.h"
+#include "features/table/board/PublicCardManager.h"
 #include "features/table/cards/HandCard.h"
 #include "features/table/seats/SeatManager.h"
 #include "features/table/seats/UserSeat.h"
@@ -20,12 +21,12 @@ constexpr double ABOVE_SEAT = 36;
 constexpr auto DELAY = 1s;
 
 void highlightKeyCards(HandCard& holeCards) {
-    // TODO(join): PublicCardManager::removeCardOverlay();
+    PublicCardManager::removeCardOverlay();
     holeCards.removeCardOverlay();
     for (const Card card : CalculateCardType::keyCardArray()) {
         if (card == NO_CARD)
             continue;
-        // TODO(join): PublicCardManager::hightLightPublicCard(card);
+        PublicCardManager::hightLightPublicCard(card);
         holeCards.hightLightHandCard(card);
     }
 }

@@ -6,6 +6,8 @@
 #include "domain/UIEventNames.h"
 #include "domain/notices/NewerTipId.h"
 #include "domain/room/LoginSuccData.h"
+#include "features/table/animation/AnimationManager.h"
+#include "features/table/board/DealCardManager.h"
 #include "features/table/seats/SeatManager.h"
 #include "features/table/seats/UserSeat.h"
 #include "features/table/seats/ring/RingGeometry.h"
@@ -118,7 +120,7 @@ void SeatLayer::restoreTurn(int seatId) {
     if (!seat)
         return;
     countdown.start(seat);
-    // TODO(join): AnimationManager::showTableLight(seat, 0s);
+    AnimationManager::showTableLight(seatId, 0s);
     seat->showName();
 }
 
@@ -162,8 +164,8 @@ void SeatLayer::sitDownSelf(UserSeat& seat) {
 void SeatLayer::takeOwnSeat(UserSeat& seat) {
     setOwnSeatId(seat.seatId());
     ring->turnToFrontView(seat);
-    // TODO(join): if (countdown.seat()) AnimationManager::showTableLight(countdown.seat(),
-    // TURN_SEAT_DURATION);
+    if (const auto& acting = countdown.seat())
+        AnimationManager::showTableLight(acting->seatId(), SeatManager::TURN_SEAT_DURATION);
 }
 
 void SeatLayer::setOwnSeatId(int seatId) {
@@ -190,7 +192,7 @@ void SeatLayer::standUp(int seatId) {
     if (seatId == _own.seatId) {
         standUpSelf();
     } else {
-        // TODO(join): DealCardManager::hideDealCard(seat->positionId());
+        DealCardManager::hideDealCard(seat->positionId());
         occupancy.onOtherStoodUp();
     }
 }

@@ -7,6 +7,7 @@
 #include "domain/gifts/GiftRequests.h"
 #include "domain/room/LoginSuccData.h"
 #include "domain/room/ShowHandCardData.h"
+#include "features/table/animation/SmallWinAnimation.h"
 #include "features/table/cards/HandCard.h"
 #include "features/table/seats/SeatManager.h"
 #include "features/table/seats/ring/RingGeometry.h"
@@ -222,7 +223,8 @@ void UserSeat::playWinAnimation() {
     showStatu(namesAHand ? Localization::getArrayText("ROOM.CARD_TYPE", _cardType - 1)
                          : Localization::getText("ROOM.WIN"));
     removeWinFrame();
-    // TODO(join): _winFrame = winAnimationPool().retrive(); _animationContainer->addChildAt(_winFrame, 0);
+    _winFrame = PoolManager::winAnimationPool().retrive();
+    _animationContainer->addChildAt(_winFrame, 0);
 }
 
 void UserSeat::stopWinAnimation() {
@@ -231,7 +233,10 @@ void UserSeat::stopWinAnimation() {
 }
 
 void UserSeat::removeWinFrame() {
-    // TODO(join): take _winFrame off the seat and recycle it.
+    if (const auto frame = std::exchange(_winFrame, nullptr)) {
+        frame->removeFromParent();
+        PoolManager::winAnimationPool().recycle(frame);
+    }
 }
 
 void UserSeat::playBuyinAnimation(qint64 buyInChips) {

@@ -1,7 +1,10 @@
 #include "features/table/seats/ring/SeatRing.h"
 
 #include "domain/TutoriaUIStatusData.h"
+#include "features/table/animation/AnimationManager.h"
+#include "features/table/board/DealCardManager.h"
 #include "features/table/cards/HandCard.h"
+#include "features/table/chips/ChipManager.h"
 #include "features/table/seats/SeatManager.h"
 #include "features/table/seats/UserSeat.h"
 #include "features/table/seats/ring/RingGeometry.h"
@@ -25,7 +28,7 @@ std::vector<QPointF> placesAlong(const std::vector<int>& path, const Places& pla
 
 /// What lies on the table before a seat cannot follow it round, so it is hidden until the seat has arrived.
 void hideCardsOf(const UserSeat& seat) {
-    // TODO(join): DealCardManager::hideDealCard(seat.positionId());
+    DealCardManager::hideDealCard(seat.positionId());
     if (seat.showedHandCard())
         seat.handCard()->setVisible(false);
 }
@@ -48,7 +51,8 @@ Ref<UserSeat> SeatRing::seat(int seatId) const {
 void SeatRing::turnToFrontView(UserSeat& own) {
     own.holdHandCard();
     const int steps = RingGeometry::FRONT_SLOT - own.positionId();
-    // TODO(join): if (steps != 0) ChipManager::hideAllBet();
+    if (steps != 0)
+        ChipManager::hideAllBet();
 
     for (const auto& seat : _userSeatV) {
         const std::vector<int> path = RingGeometry::path(seat->positionId(), steps);
@@ -71,7 +75,7 @@ void SeatRing::turnSeatAnimation(UserSeat& seat, const std::vector<int>& path) {
     std::vector<QPointF> guides = placesAlong(path, geometry.seats);
     if (!guides.empty()) {
         guides.pop_back();
-        // TODO(join): ChipManager::moveBetZoneSprite(seat.seatId(), placesAlong(path, geometry.bets), TURN);
+        ChipManager::moveBetZoneSprite(path, TURN, seat);
     }
     tween(&seat, TURN).curveTo(guides, geometry.seats[seat.positionId()]).then({this, [this, &seat] {
                                                                                     turnCompleteHandler(seat);
@@ -80,15 +84,16 @@ void SeatRing::turnSeatAnimation(UserSeat& seat, const std::vector<int>& path) {
 
 void SeatRing::turnCompleteHandler(const UserSeat& seat) {
     const bool isOwn = seat.seatId() == SeatManager::selfSeatId();
-    // TODO(join): if (seat.inGame() && !isOwn) DealCardManager::showDealCard(seat.positionId());
-    // TODO(join): if (const qint64 bet = seat.seatData()->betInChips)
-    // ChipManager::modifyBet(seat.positionId(), bet);
+    if (seat.inGame() && !isOwn)
+        DealCardManager::showDealCard(seat.positionId());
+    if (const qint64 bet = seat.seatData()->betInChips)
+        ChipManager::modifyBet(seat.positionId(), bet);
     if (isOwn && !isTutoriaRunning())
         showArrow();
 }
 
 void SeatRing::showArrow() {
-    addChild(_arrow); // TODO(join): AnimationManager::addChildAt(_arrow, 0);
+    AnimationManager::addChildAt(_arrow, 0);
     _arrow->bounceAbove(RingGeometry::instance().seatBounds(RingGeometry::FRONT_SLOT));
 }
 
