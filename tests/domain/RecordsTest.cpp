@@ -1,44 +1,63 @@
-#include "domain/games/SuperLottoVO.h"
-#include "domain/match/TournamentVO.h"
+#include "domain/activity/ActivityNewestVO.h"
+#include "domain/activity/TaskVO.h"
+#include "domain/social/FriendVO.h"
+#include "domain/social/RankingVO.h"
 #include "platform/core/Value.h"
-#include "platform/core/Xml.h"
 
 #include <gtest/gtest.h>
 
 namespace cardora {
 
-TEST(TournamentVO, DerivesItsStatusAlikeFromJsonAndXml) {
-    using Status = TournamentVO::Status;
-    const std::pair<const char*, Status> runs[] = {
-        {R"({"rt":60,"rit":90})", Status::SIGN_UP},
-        {R"({"rt":0,"rit":90})", Status::SIGN_UP},
-        {R"({"bm":1,"rt":60,"rit":0})", Status::SIGNED_UP},
-        {R"({"bm":1,"rt":0,"rit":90})", Status::ENTRY_OPEN},
-        {R"({"bm":1,"rt":-5,"rit":-1})", Status::RUNNING},
-        {R"({"bm":1,"rt":60,"isend":1,"hasReuslt":1})", Status::FINISHED},
-        {R"({"isend":1,"hasReuslt":2})", Status::RUNNING},
-        {R"({"bm":1,"isend":1,"rt":60,"rit":90})", Status::SIGN_UP},
+TEST(RankingVO, FallsBackWhereARowIsIncomplete) {
+    const RankingVO sparse(Value::parse(R"({"uid":"7","score":0,"money":500,"win":3,"ip":"a","tid":4})"));
+    EXPECT_EQ(sparse.chipTotal, 500);
+    EXPECT_EQ(sparse.level, 1);
+    EXPECT_EQ(sparse.winPercent, 0);
+    EXPECT_EQ(sparse.tid, 0);
+
+    const Value row = Value::parse(R"({"score":9,"money":5,"ach":3,"win":2,"lose":1,"stat":-1})");
+    EXPECT_EQ(RankingVO(row).chipTotal, 9);
+    EXPECT_EQ(RankingVO(row, RankingVO::Measure::Achievements).chipTotal, 3);
+    EXPECT_EQ(RankingVO(row).winPercent, 66);
+    EXPECT_EQ(RankingVO(row).upOrDown, RankingVO::Trend::Down);
+}
+
+TEST(FriendVO, CanBeFollowedOnlyToASupportedCashTable) {
+    const std::pair<const char*, bool> cases[] = {
+        {R"({"type":"1","tab":"1","flag":"2"})", true},
+        {R"({"type":1,"tab":3,"flag":1})", false},
+        {R"({"type":1,"tab":1,"flag":8})", false},
+        {R"({"type":2,"tab":1,"flag":1})", false},
     };
-    for (const auto& [json, status] : runs) {
-        const Value run = Value::parse(json);
-        QString elements;
-        for (const auto& [name, value] : run.members())
-            elements += QString("<%1>%2</%1>").arg(name, value.toString());
-        EXPECT_EQ(TournamentVO::parseObject(run)->status, status) << json;
-        EXPECT_EQ(TournamentVO::parseXML(Xml::parse("<a>" + elements.toUtf8() + "</a>"))->status, status)
-            << json;
+    for (const auto& [json, canFollow] : cases) {
+        FriendVO record;
+        record.parse(Value::parse(json));
+        EXPECT_EQ(record.isSupportTable(), canFollow) << json;
     }
 }
 
-TEST(SuperLottoVO, ReadsARowOfTheWinnersList) {
-    SuperLottoVO winner;
-    winner.parse(Value::parse(
-        R"({"lotteryMoney":"5000000000","time":"1/2 10:00 PM","type":11,"id":"42x","card1":1038,"card5":"1034"})"));
-    EXPECT_EQ(winner.money, 5'000'000'000);
-    EXPECT_EQ(winner.time, "1/2\r10:00 PM");
-    EXPECT_EQ(winner.percentage, 80);
-    EXPECT_EQ(winner.rewardId, 42);
-    EXPECT_EQ(winner.cards, (std::array<Card, 5>{1038, 0, 0, 0, 1034}));
+TEST(TaskVO, KeepsWhatASecondReplyLeavesOutAndLetsCanGetDecide) {
+    TaskVO task{.progress = 3};
+    task.parse(Value::parse(R"({"name":"a","status":2,"special":1,"url":"x.png"})"));
+    task.parse(Value::parse(R"({"target":"5"})"));
+    EXPECT_EQ(task.status, TaskVO::STATUS_FINISHED);
+    EXPECT_TRUE(task.special && task.iconUrl == "x.png" && task.name.isEmpty());
+    EXPECT_DOUBLE_EQ(task.ratio(), 0.6);
+    EXPECT_TRUE(TaskVO::compareStatus(task, {}));
+
+    task.parse(Value::parse(R"({"status":2,"canGet":"1"})"));
+    EXPECT_EQ(task.status, TaskVO::STATUS_CAN_REWARD);
+    EXPECT_TRUE(TaskVO::compareStatus({}, task));
+}
+
+TEST(ActivityNewestVO, ReadsTheServersLooseFlags) {
+    ActivityNewestVO activity;
+    activity.parseObeject(Value::parse(R"({"button":"1","attend":"0"})"));
+    EXPECT_TRUE(activity.showRewardButton && activity.isAttended);
+    EXPECT_EQ(activity.pb, -1);
+
+    activity.parseObeject(Value::parse(R"({"button":2,"attend":0})"));
+    EXPECT_FALSE(activity.showRewardButton || activity.isAttended);
 }
 
 } // namespace cardora
