@@ -14,6 +14,8 @@ constexpr double OVERLAP = 2;
 PokerTable::PokerTable() {
     const auto left = add<Image>(HALF);
     const auto right = add<Image>(HALF);
+    // The picture's last column may be half covered, and would show as a line.
+    right->setClipRect(right->localBounds().adjusted(0, 0, -layoutScale(OVERLAP) / 2, 0));
     right->setScaleX(-1);
     right->setX(2 * left->width() - layoutScale(OVERLAP));
 }

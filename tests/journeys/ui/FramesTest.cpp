@@ -40,7 +40,8 @@ protected:
         const auto tabs = add<TabNavigator>(POPUP_WIDTH, QStringList{"Gửi chip", "Rút chip"});
         tabs->gotoTab(0);
         placeIn(*tabs, bodyArea() - paddingOf(EDGE_DISTANCE), Align::Center, Align::Start);
-        const auto save = add<DynamicHitAreaButton>(Skins::greenUpScale9Textures, Skins::greenDownScale9Textures);
+        const auto save =
+            add<DynamicHitAreaButton>(Skins::greenUpScale9Textures, Skins::greenDownScale9Textures);
         save->setLabel("Gửi", textStyles().middleLightTextFormat);
         save->setSize(layoutScale(QSizeF(200, 58)));
         placeIn(*save, bottomArea());
@@ -50,7 +51,10 @@ protected:
 class Store : public CommonPagePopUp {
 public:
     Store()
-        : CommonPagePopUp("Cửa hàng", {{"Mua sắm", {{"Chip"}, {"Đạo cụ"}, {"Thẻ VIP"}}}, {"Của tôi", {{"Túi đồ"}, {"Lịch sử"}}}}, 868) {}
+        : CommonPagePopUp(
+              "Cửa hàng",
+              {{"Mua sắm", {{"Chip"}, {"Đạo cụ"}, {"Thẻ VIP"}}}, {"Của tôi", {{"Túi đồ"}, {"Lịch sử"}}}},
+              868) {}
 
     /// The tabs whose pages were shown.
     QList<int> pages;
@@ -59,7 +63,8 @@ protected:
     void initialize() override {
         CommonPagePopUp::initialize();
         mainContent->setPosition(TAB_GROUP_WIDTH + 2 * LEFT_PADDING, TOP_PADDING + LEFT_PADDING);
-        mainContent->add<NewCommonTabBar>(QStringList{"Tất cả", "Ưu đãi", "Mới"}, CONTENT_WIDTH - 4 * LEFT_PADDING);
+        mainContent->add<NewCommonTabBar>(QStringList{"Tất cả", "Ưu đãi", "Mới"},
+                                          CONTENT_WIDTH - 4 * LEFT_PADDING);
     }
     void OnShowComplete() override { onToggleGroup(); }
     void onToggleGroup() override {

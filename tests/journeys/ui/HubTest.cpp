@@ -96,7 +96,8 @@ TEST_F(Hub, ADialogReportsItsButtonsAndGrowsWithItsMessage) {
     }
     EXPECT_EQ(answers, QStringList({"exit CONFIRM", "exit CANCEL", "exit CLOSE"}));
 
-    context().dispatchEventWith(OPEN_DIALOG, Localization::getStringArray("COMMON.TIPS_TEXT_ARR").mid(0, 5).join(' '));
+    context().dispatchEventWith(OPEN_DIALOG,
+                                Localization::getStringArray("COMMON.TIPS_TEXT_ARR").mid(0, 5).join(' '));
     frames(1);
     EXPECT_GT(find<Dialog>()->height(), stageHeight() / 2);
     EXPECT_NEAR(find<Dialog>()->bounds().center().y(), stageHeight() / 2, 1);
@@ -180,7 +181,8 @@ TEST_F(Hub, ALongLoudspeakerLineScrollsWithItsTagsAsPlainCharacters) {
 
     advance(1500ms);
     EXPECT_NEAR(start - line->x(), layoutScale(120), layoutScale(10));
-    waitUntil([&] { return line->stageBounds().right() <= banner.right() - layoutScale(19.9); }, "the line's end");
+    waitUntil([&] { return line->stageBounds().right() <= banner.right() - layoutScale(19.9); },
+              "the line's end");
     EXPECT_NEAR(secondsUntilGone(textContaining("Minh")), 2, 0.3);
 
     advance(1s);
@@ -189,10 +191,13 @@ TEST_F(Hub, ALongLoudspeakerLineScrollsWithItsTagsAsPlainCharacters) {
 }
 
 TEST_F(Hub, ATipWithAButtonStaysLongerAndLeavesAtAPress) {
-    const auto button = make<DynamicHitAreaButton>(Skins::greenUpScale9Textures, Skins::greenDownScale9Textures);
+    const auto button =
+        make<DynamicHitAreaButton>(Skins::greenUpScale9Textures, Skins::greenDownScale9Textures);
     button->setLabel("Chia sẻ", textStyles().smallLightTextFormat);
     button->setSize(layoutScale(QSizeF(120, 60)));
-    tip({.message = Localization::getText("COMMON.GET_NEW_GLORY"), .image = make<Image>("rank_icon1"), .button = button});
+    tip({.message = Localization::getText("COMMON.GET_NEW_GLORY"),
+         .image = make<Image>("rank_icon1"),
+         .button = button});
     advance(5s);
     shot("ui/tip-reward");
     tap(text("Chia sẻ"));
@@ -203,9 +208,11 @@ TEST_F(Hub, ATipWithAButtonStaysLongerAndLeavesAtAPress) {
 TEST_F(Hub, AnInvitationLeadsToTheTableFromTheScreenThatIsActiveAtThePress) {
     QStringList events;
     context().removeEventListeners(CommandEventNames::PREPARE_LOGIN_ROOM);
-    context().addEventListener(CommandEventNames::PREPARE_LOGIN_ROOM, {this, [&](const EnterRoomData& entry) {
-        events += QString("enter %1 from %2").arg(entry.roomInfo->tid).arg(int(entry.enterFrom));
-    }});
+    context().addEventListener(
+        CommandEventNames::PREPARE_LOGIN_ROOM,
+        {this, [&](const EnterRoomData& entry) {
+             events += QString("enter %1 from %2").arg(entry.roomInfo->tid).arg(int(entry.enterFrom));
+         }});
     const auto invite = [this] {
         context().dispatchEventWith(SHOW_FRIENDS_INVITE, {"Thu Hà", {.tid = 77}});
         advance(600ms);
@@ -213,14 +220,17 @@ TEST_F(Hub, AnInvitationLeadsToTheTableFromTheScreenThatIsActiveAtThePress) {
     const auto acceptOn = [&](const QString& id) {
         invite();
         showBlankScreen(id);
-        screen->addEventListener(ScreenNavEventNames::MAIN_PAGE_2_GAME_ROOM, {this, [&] { events += "main page"; }});
-        screen->addEventListener(ScreenNavEventNames::NORMAL_HALL_2_GAME_ROOM, {this, [&] { events += "hall"; }});
+        screen->addEventListener(ScreenNavEventNames::MAIN_PAGE_2_GAME_ROOM,
+                                 {this, [&] { events += "main page"; }});
+        screen->addEventListener(ScreenNavEventNames::NORMAL_HALL_2_GAME_ROOM,
+                                 {this, [&] { events += "hall"; }});
         screen->addEventListener(ACCEPT_FRIENDS_INVITE, {this, [&] { events += "move"; }});
         doubleTap(textOf("COMMON.CONFIRM"));
         advance(600ms);
         EXPECT_FALSE(sees(ofType<TopTipWithButton>()));
     };
-    for (const auto id : {ScreenNames::MAIN_PAGE, ScreenNames::NORMAL_HALL, ScreenNames::KNOCKOUT_HALL, ScreenNames::GAME_ROOM})
+    for (const auto id : {ScreenNames::MAIN_PAGE, ScreenNames::NORMAL_HALL, ScreenNames::KNOCKOUT_HALL,
+                          ScreenNames::GAME_ROOM})
         acceptOn(id);
     EXPECT_EQ(events, QStringList({"main page", "enter 77 from 1", "hall", "enter 77 from 2", "move"}));
 
@@ -236,7 +246,8 @@ TEST_F(Hub, EventsReachTheFeaturesThatRegistered) {
     auto& features = UIControl::instance().features;
     features.showSelfUserInfo = {this, [&] { opened += "own"; }};
     features.showOtherUserInfo = {this, [&] { opened += "other"; }};
-    features.showCommonUserInfo = {this, [&](const UserCardRequest& card) { opened += QString::number(card.uid); }};
+    features.showCommonUserInfo = {this,
+                                   [&](const UserCardRequest& card) { opened += QString::number(card.uid); }};
     features.showInviteCardInfo = {this, [&](int item) { opened += QString::number(item); }};
     features.showTaskReward = {this, [&](const QString& message) { opened += message; }};
     features.finishedTask = [] { return 3; };
@@ -252,7 +263,8 @@ TEST_F(Hub, EventsReachTheFeaturesThatRegistered) {
         context().dispatchEventWith(SHOW_INVITE_CARD_INFO_PAGE, id);
     }
     context().dispatchEventWith(GET_TASK_REWARD, "reward");
-    context().dispatchEventWith(SHOW_WEB_PAGE, {.url = "http://127.0.0.1/news", .tage = WebPageRequest::SYSTEM_BROWSER});
+    context().dispatchEventWith(SHOW_WEB_PAGE,
+                                {.url = "http://127.0.0.1/news", .tage = WebPageRequest::SYSTEM_BROWSER});
     EXPECT_EQ(opened, QStringList({"own", "other", "770", "77", "reward"}));
     EXPECT_EQ(model().getData(ModelKeys::CURRENRT_FINISHED_TASK), 2);
     EXPECT_EQ(device().openedUrls(), QStringList{"http://127.0.0.1/news"});
@@ -266,7 +278,8 @@ TEST_F(Hub, OnlyAVersionCheckThatWasAskedForSaysThatAllIsUpToDate) {
     context().dispatchEventWith(CommandEventNames::CHECK_VERSION, true);
     waitFor(textOf("COMMON.UPDATE_LASTEST_VERSION"));
 
-    const std::pair<const char*, int> NUMBERS[] = {{"1.2.0", 10200}, {"1.3", 103}, {"2.1b", 201}, {"1.x", 0}, {"", 0}};
+    const std::pair<const char*, int> NUMBERS[] = {
+        {"1.2.0", 10200}, {"1.3", 103}, {"2.1b", 201}, {"1.x", 0}, {"", 0}};
     for (const auto& [version, number] : NUMBERS)
         EXPECT_EQ(getVersionNumber(version), number) << version;
 }

@@ -40,14 +40,18 @@ namespace {
 
 class Widgets : public UiJourney {
 public:
-    [[nodiscard]] QString photoUrl(const QString& name) { return server.world().settings.address("images/photos/" + name); }
+    [[nodiscard]] QString photoUrl(const QString& name) {
+        return server.world().settings.address("images/photos/" + name);
+    }
 };
 
 TEST_F(Widgets, APressedButtonForgivesASlipOfAQuarterInch) {
     const auto button = put<DynamicHitAreaButton>({400, 300}, "blueBtnBig");
     int triggers = 0;
     button->triggered.add({this, [&] { ++triggers; }});
-    const auto beside = [&](double inches) { return button->bounds().bottomRight() + QPointF(inches * device().facts.density, -10); };
+    const auto beside = [&](double inches) {
+        return button->bounds().bottomRight() + QPointF(inches * device().facts.density, -10);
+    };
     drag(button->bounds().center(), beside(0.2));
     drag(button->bounds().center(), beside(0.3));
     tapAt(beside(0.2));
@@ -122,7 +126,8 @@ TEST_F(Widgets, AnAvatarIsCutRoundAndLoadedAgainOnlyForANewAddress) {
     const auto avatar = put<VXPhotoLoader>({0, 0}, 100, 100, false);
     int downloads = 0;
     avatar->completed.add({this, [&] { ++downloads; }});
-    for (const QString& photo : {photoUrl("1.png"), QString("3"), photoUrl("1.png"), photoUrl("2.png"), QString("999")}) {
+    for (const QString& photo :
+         {photoUrl("1.png"), QString("3"), photoUrl("1.png"), photoUrl("2.png"), QString("999")}) {
         avatar->loadPhoto(8, photo);
         advance(200ms);
     }
@@ -190,7 +195,8 @@ TEST_F(Widgets, AnEffectKeepsToItsScreenItsDelayAndItsTimeline) {
 }
 
 TEST_F(Widgets, TheAccountFieldChecksAnAddressOnLosingTheFocus) {
-    const auto field = put<AccountTextInput>({100, 200}, Skins::inputScale9Textures, "Email", layoutScale(400), false, true);
+    const auto field =
+        put<AccountTextInput>({100, 200}, Skins::inputScale9Textures, "Email", layoutScale(400), false, true);
     const auto enter = [&](const QString& entry) {
         field->reset();
         tap(exactly(field));
@@ -206,7 +212,8 @@ TEST_F(Widgets, TheAccountFieldChecksAnAddressOnLosingTheFocus) {
     EXPECT_TRUE(!field->inputCorrect() && sees(picture("verify-wrong")));
     waitFor(textOf("LOGIN.WRONG_EMAIL_FORMAT"));
 
-    for (const char* wrong : {"a..b@c.vn", ".a@c.vn", "a@c.vn.", "a+b@c.vn", "a b@c.vn", "hà@c.vn", "a@b@c.vn"})
+    for (const char* wrong :
+         {"a..b@c.vn", ".a@c.vn", "a@c.vn.", "a+b@c.vn", "a b@c.vn", "hà@c.vn", "a@b@c.vn"})
         EXPECT_FALSE(AccountTextInput::isEmailAddress(wrong)) << wrong;
 }
 
@@ -234,7 +241,8 @@ TEST_F(Widgets, ATapOnItsAnchorFinishesAHintForGood) {
     doubleTap(exactly(anchor));
     hints.finishNewerTip("gameRoom", "unlisted");
     hints.finishNewerTip("gameRoom", "buyChip");
-    EXPECT_EQ(cookieService().readString(CookieKeys::NEWER_TIP_FINISHED_IDS), ",gameRoom_buyChip,gameRoom_unlisted");
+    EXPECT_EQ(cookieService().readString(CookieKeys::NEWER_TIP_FINISHED_IDS),
+              ",gameRoom_buyChip,gameRoom_unlisted");
 
     NewerTipManager afterRestart;
     afterRestart.initialize();
@@ -261,7 +269,8 @@ TEST_F(Widgets, TheSmallWidgetsShowSideBySide) {
     for (int rank = 1; rank <= 4; ++rank) {
         const auto user = put<VXUser>({250.0 + rank * 150, 130}, false);
         user->setSkin(layoutScale(100), layoutScale(100), styles.tinyLightCenterTextFormat, layoutScale(20));
-        user->setData(rank, rank % 2 ? QString::number(rank) : photoUrl(QString("%1.png").arg(rank)), "Nguyễn Thu Hà", rank);
+        user->setData(rank, rank % 2 ? QString::number(rank) : photoUrl(QString("%1.png").arg(rank)),
+                      "Nguyễn Thu Hà", rank);
     }
 
     for (const int row : {0, 1}) {
@@ -269,7 +278,8 @@ TEST_F(Widgets, TheSmallWidgetsShowSideBySide) {
         put<SlotCheck>({60, top}, "Thẻ cào", light, light)->setSelected(row);
         put<CommonCheck>({300, top + 3}, "Không nhắc lại", light, light)->setSelected(row);
         put<SettingCheck>({560, top}, "Tự mua chip", light, light)->setSelected(row);
-        const auto field = put<AccountTextInput>({820, top - 8}, Skins::inputScale9Textures, "Địa chỉ email", layoutScale(360));
+        const auto field = put<AccountTextInput>({820, top - 8}, Skins::inputScale9Textures, "Địa chỉ email",
+                                                 layoutScale(360));
         field->setText(row ? "thuha@mail.vn" : "");
         field->setInputCorrect(row);
     }
@@ -288,7 +298,8 @@ TEST_F(Widgets, TheSmallWidgetsShowSideBySide) {
     EXPECT_EQ(count(picture("slot-check-selected")), 2) << "a check box takes touches well beyond its label";
 
     screen->add<GameBackground>();
-    EXPECT_NEAR(put<PokerTable>({203, 136})->width(), layoutScale(874), 1);
+    EXPECT_NEAR(put<PokerTable>({170, 136})->width(), 2 * Image("poker-table").width() - layoutScale(2),
+                0.01);
     shot("ui/table");
 }
 
