@@ -64,7 +64,7 @@ endfunction()
 # A static library of the sources that cardora_glob finds.
 function(cardora_library target)
     cardora_glob(sources ${ARGN})
-    add_library(${target} STATIC ${sources} ${PROJECT_SOURCE_DIR}/cmake/Empty.cpp)
+    add_library(${target} STATIC ${sources})
     cardora_configure(${target})
 endfunction()
 

@@ -2,6 +2,7 @@
 
 #include "app/Registrations.h"
 #include "framework/RuntimeInfo.h"
+#include "framework/support/Logger.h"
 #include "platform/device/vendor/AttributionExtension.h"
 
 namespace cardora {
@@ -13,6 +14,8 @@ void reportInstall() {
     auto* attribution = findExtension<AttributionExtension>();
     if (attribution && attribution->setDeveloperKey(runtimeInfo().getConfigText("AttributionDeveloperKey")))
         attribution->sendTracking();
+    else
+        Logger::getLogger("CardoraAndroidPlayStoreVNSelka").error("the install was not reported");
 }
 
 } // namespace

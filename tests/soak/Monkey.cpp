@@ -11,8 +11,14 @@ using devserver::Link;
 
 constexpr std::array LINKS{Link::Room, Link::Room, Link::Broadcast, Link::Slot};
 constexpr std::array KEYS{Qt::Key_Backspace, Qt::Key_Return, Qt::Key_Left, Qt::Key_Home, Qt::Key_Delete};
-constexpr std::array PHRASES{"Chào cả bàn!", "an@cardora.example", "cardora123", "<b>{0}</b> &amp;", "😀👨‍👩‍👧 สวัสดี",
-                             "1234567890123456789012345678901234567890", " ", "\n"};
+constexpr std::array PHRASES{"Chào cả bàn!",
+                             "an@cardora.example",
+                             "cardora123",
+                             "<b>{0}</b> &amp;",
+                             "😀👨‍👩‍👧 สวัสดี",
+                             "1234567890123456789012345678901234567890",
+                             " ",
+                             "\n"};
 
 // The commands that the room server sends lie in this range.
 constexpr int FIRST_ROOM_NOTICE = 0x2001;
@@ -33,8 +39,8 @@ void Monkey::act() {
         void (Monkey::*action)();
     };
     static constexpr Habit HABITS[] = {
-        {110, &Monkey::tapAControl}, {16, &Monkey::tapAnywhere},  {16, &Monkey::dragSomething},
-        {20, &Monkey::typeSomething}, {10, &Monkey::pressBack},    {20, &Monkey::watch},
+        {110, &Monkey::tapAControl},    {16, &Monkey::tapAnywhere},  {16, &Monkey::dragSomething},
+        {20, &Monkey::typeSomething},   {10, &Monkey::pressBack},    {20, &Monkey::watch},
         {2, &Monkey::leaveAndComeBack}, {4, &Monkey::upsetARequest}, {2, &Monkey::upsetALink},
     };
     int total = 0;

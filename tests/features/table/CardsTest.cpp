@@ -1,4 +1,5 @@
 #include "domain/ModelKeys.h"
+#include "features/table/cards/CardType.h"
 #include "features/table/cards/FlipingImage.h"
 #include "features/table/cards/HandCard.h"
 #include "framework/model/Model.h"
@@ -40,6 +41,16 @@ TEST_F(CardViews, AFaceIsMadeOfItsRankAndSuitAndIgnoresCodesThatNameNoCard) {
         EXPECT_TRUE(shows(0, name)) << name;
     for (const auto name : {"poker-red-12", "poker-small-diamond", "poker-character-12"})
         EXPECT_TRUE(shows(1, name)) << name;
+}
+
+TEST_F(CardViews, ARowOfFiveOverlapsByANegativeGap) {
+    const auto row = stage().add<CardType>(0.5, -10);
+    row->setCards({0x40E, 0x40D, 0x40C, 0x40B, TEN_OF_SPADES});
+    frames(1);
+
+    const auto last = refCast<PokerCard>(row->childAt(4));
+    EXPECT_EQ(last->card(), TEN_OF_SPADES);
+    EXPECT_DOUBLE_EQ(last->x(), 4 * (PokerCard::CARD_WIDTH * 0.5 - 10));
 }
 
 TEST_F(CardViews, AFlipWaitsOnItsBackThenTurnsForTwentyFrames) {
