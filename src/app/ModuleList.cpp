@@ -1,11 +1,12 @@
 #include "app/Registrations.h"
+#include "features/login/LoginModule.h"
 #include "features/room/RoomModule.h"
 #include "framework/module/ModuleManager.h"
 
 namespace cardora {
 
 void registerModules(ModuleManager& manager) {
-    // TODO(login): manager.addModule<LoginModule>();
+    manager.addModule<LoginModule>();
     // TODO(tournaments): manager.addModule<NewKonckOutModule>();
     // TODO(tournaments): manager.addModule<SngMttModule>();
     manager.addModule<RoomModule>();

@@ -1,6 +1,7 @@
 #include "util/Utils.h"
 
 #include "domain/CommandEventNames.h"
+#include "domain/LoginLocation.h"
 #include "domain/UIEventNames.h"
 #include "domain/notices/DialogRequest.h"
 #include "domain/notices/TopTipRequest.h"
@@ -55,7 +56,8 @@ void openMirrunShopHandler(DialogCallback answer) {
 }
 
 QString processPhotoUrl(const QString& url) {
-    const bool isInternational = runtimeInfo().getConfigText("location") == u"LOGIN_INTERNATIONAL";
+    const bool isInternational =
+        runtimeInfo().getConfigText("location") == LoginLocation::LOGIN_INTERNATIONAL;
     if (isInternational && !url.contains(u"?width=100&height=100"))
         return url;
     return url.endsWith(u"/50") || url.endsWith(u"/30") ? url.chopped(2) + "100" : url;

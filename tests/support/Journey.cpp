@@ -1,6 +1,8 @@
 #include "tests/support/Journey.h"
 
 #include "app/LaunchGame.h"
+#include "domain/CommandEventNames.h"
+#include "domain/LoginTypes.h"
 #include "framework/FrameworkContext.h"
 #include "framework/FrameworkEventTypes.h"
 #include "framework/FrameworkGlobal.h"
@@ -16,6 +18,12 @@
 
 namespace cardora {
 
+namespace {
+
+constexpr Duration MAIN_PAGE_ENTRANCE = 1500ms;
+
+} // namespace
+
 void Journey::launch() {
     if (FrameworkGlobal::entry())
         throw std::logic_error("a process holds one game: run journeys through ctest, one to a process");
@@ -27,6 +35,19 @@ void Journey::launch() {
     context().addEventListener(FrameworkEventTypes::INITIALIZE_COMPLETE,
                                {&listener, [&] { hasStarted = true; }});
     waitUntil([&] { return hasStarted; }, "the end of the start-up");
+}
+
+void Journey::logIn() {
+    if (!FrameworkGlobal::entry())
+        launch();
+
+    Owner listener;
+    bool hasEntered = false;
+    context().addEventListener(CommandEventNames::USER_LOGGED_IN, {&listener, [&] { hasEntered = true; }});
+    context().dispatchEventWith(CommandEventNames::DO_LOGIN, LoginTypes::LOGIN_TYPE_GUEST);
+    waitUntil([&] { return hasEntered && !FrameworkGlobal::screenNavigator()->isTransitioning(); },
+              "the end of the login");
+    advance(MAIN_PAGE_ENTRANCE);
 }
 
 void Journey::earlierRun(const std::function<void()>& run) {

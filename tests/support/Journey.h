@@ -18,6 +18,9 @@ public:
     /// Starts the game and waits until the start-up screen has gone.
     void launch();
 
+    /// Launches if need be, logs in as the guest, and waits until the main page is at rest.
+    void logIn();
+
     /// Plays `run` in a process of its own, so that the rest of the journey is a restart with the same
     /// storage. It must come before `launch`; the servers forget what happened in it.
     void earlierRun(const std::function<void()>& run);

@@ -15,6 +15,11 @@ public:
 
     /// Reports the install.
     void sendTracking() { record("sendTracking"); }
+
+    /// Reports something that the player did, by the token that the campaign has given it.
+    void trackEvent(const QString& token, const Value& parameters) {
+        record("trackEvent", {token, parameters});
+    }
 };
 
 } // namespace cardora
