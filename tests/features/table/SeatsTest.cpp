@@ -8,6 +8,7 @@
 #include "domain/room/RequestBuyInData.h"
 #include "domain/room/ShowHandCardData.h"
 #include "domain/room/UserSitDownData.h"
+#include "features/table/animation/AnimationManager.h"
 #include "features/table/cards/HandCard.h"
 #include "features/table/seats/SeatManager.h"
 #include "features/table/seats/UserSeat.h"
@@ -47,6 +48,7 @@ protected:
         const auto screen = stage().add<Sprite>();
         screen->add<Quad>(stage().size(), FELT);
         SeatManager::initialize(*screen, screen->numChildren());
+        AnimationManager::initialize(*screen, screen->numChildren());
 
         context().removeEventListeners(CommandEventNames::USER_BUY_IN);
         context().addEventListener(
