@@ -5,6 +5,7 @@
 #include "domain/room/LoginSuccData.h"
 #include "domain/room/UserSitDownData.h"
 #include "features/table/cards/HandCard.h"
+#include "features/table/effects/GiftEffects.h"
 #include "features/table/seats/SeatLayer.h"
 #include "features/table/seats/UserSeat.h"
 #include "features/table/seats/ring/RingGeometry.h"
@@ -53,6 +54,7 @@ void SeatManager::refresh() {
 
 void SeatManager::cleanUp() {
     layer().cleanUp();
+    GiftEffects::instance().cleanUp();
 }
 
 // The player's own seat

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "platform/core/Ref.h"
+
+namespace cardora {
+
+struct ChatData;
+struct ChatDataNew;
+
+/// A line of chat in a bubble at its speaker's seat; a quick phrase is also spoken.
+namespace ChatEffect {
+
+void play(const ChatData& line);
+void play(const ChatDataNew& line);
+
+} // namespace ChatEffect
+
+} // namespace cardora

@@ -1,0 +1,48 @@
+#pragma once
+
+#include "domain/room/UserCrashData.h"
+#include "framework/service/http/RetryingRequest.h"
+#include "platform/core/Timer.h"
+#include "ui/popups/DefaultPopUp.h"
+
+namespace cardora {
+
+class ReliefIcon;
+
+/// Tells a player who has gone broke of the relief granted, and of a discount on chips if the server holds
+/// one. It opens by itself, on any screen, whenever a grant arrives.
+class UserCrash : public DefaultPopUp {
+public:
+    /// Makes the one pop-up, which watches for grants from then on.
+    static void startWatching();
+
+    UserCrash();
+
+protected:
+    void initialize() override;
+    void draw() override;
+    void addToStageHandler() override;
+    void removeFromStageHandler() override;
+
+private:
+    void onGrant(const Ref<UserCrashData>& grant);
+    void onDiscountReply(const QString& text);
+    void setDiscount(std::optional<int> percent);
+    void startCountdown(int seconds);
+    void countDown();
+    void forgetPlayer();
+    void buyChips();
+    [[nodiscard]] QString description() const;
+
+    UserCrashData _data;
+    std::optional<int> _discount;
+    int _remainTime = 0;
+    Timer _countdown;
+    RetryingRequest _discountQuery;
+
+    Ref<ReliefIcon> _icon;
+    Ref<Label> _description;
+    Ref<Button> _buyButton;
+};
+
+} // namespace cardora
