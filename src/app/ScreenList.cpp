@@ -1,6 +1,7 @@
 #include "app/Registrations.h"
 #include "app/ScreenTransitions.h"
 #include "domain/ScreenNames.h"
+#include "features/table/GameRoomScreen.h"
 
 namespace cardora {
 
@@ -17,7 +18,7 @@ void registerScreens([[maybe_unused]] ScreenNavigator& navigator) {
     // TODO(login): add<NewLoginPageScreen>(navigator, ScreenNames::LOGIN_PAGE);
     // TODO(lobby): add<MainPageScreen>(navigator, ScreenNames::MAIN_PAGE);
     // TODO(hall): add<NewNormalHallScreen>(navigator, ScreenNames::NORMAL_HALL);
-    // TODO(table): add<GameRoomScreen>(navigator, ScreenNames::GAME_ROOM);
+    add<GameRoomScreen>(navigator, ScreenNames::GAME_ROOM);
     // TODO(tournaments): add<NewSNGHallScreen>(navigator, ScreenNames::KNOCKOUT_HALL);
     // TODO(tournaments): add<MTTHallScreen>(navigator, ScreenNames::MTTHall);
 }

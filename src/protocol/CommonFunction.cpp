@@ -19,7 +19,6 @@ namespace {
 constexpr int FRAMES_BEFORE_TABLE = 2;
 
 Callback<std::optional<Origin>>& tablePlayNow() {
-    // TODO(join): GameRoomScreen registers its own play-now with setTablePlayNow.
     static Immortal<Callback<std::optional<Origin>>> callback;
     return *callback;
 }

@@ -7,7 +7,6 @@
 namespace cardora {
 
 namespace {
-// TODO(join): the table calls supplySelfInGame with SeatManager::selfInGame.
 bool (*selfInGameQuery)() = nullptr;
 } // namespace
 

@@ -22,6 +22,10 @@ namespace {
 /// The cheapest table takes this many of its small blinds.
 constexpr qint64 BLINDS_TO_PLAY = 20;
 
+qint64 cheapestBuyIn() {
+    return BLINDS_TO_PLAY * userField("smallBlid").toLong();
+}
+
 void openDialog(const DialogRequest& dialog) {
     context().dispatchEventWith(UIEventNames::OPEN_DIALOG, dialog);
 }
@@ -69,6 +73,11 @@ qint64 BuyInDesk::getDefaultBuyInChips() const {
     return BuyInRange(_minBuyIn, _maxBuyIn, userField("money").toLong()).defaultAmount();
 }
 
+void BuyInDesk::offerBankIfBroke() {
+    if (userField("money").toLong() < cheapestBuyIn() && userField("bank_money").toLong() > 0)
+        offerBank();
+}
+
 void BuyInDesk::buyDefaultAmountFor(int seatId) {
     if (admit())
         context().dispatchEventWith(CommandEventNames::USER_BUY_IN, {seatId, getDefaultBuyInChips()});
@@ -101,14 +110,13 @@ bool BuyInDesk::admit() {
 }
 
 void BuyInDesk::offerWaysToPay(qint64 money) {
-    const qint64 cheapestBuyIn = BLINDS_TO_PLAY * userField("smallBlid").toLong();
-    if (money > cheapestBuyIn) {
+    if (money > cheapestBuyIn()) {
         openDialog({.message = Localization::getText("ROOM.NOT_ENOUGH_MONEY"),
                     .confirm = Localization::getText("ROOM.BUY_CHIPS"),
                     .cancel = Localization::getText("ROOM.SWITCH_TABLE"),
                     .callback = {this, &BuyInDesk::confirmHandler},
                     .cancelSP = true});
-    } else if (money < cheapestBuyIn) {
+    } else if (money < cheapestBuyIn()) {
         if (userField("bank_money").toLong() > 0)
             offerBank();
         else

@@ -19,6 +19,9 @@ public:
 
     [[nodiscard]] qint64 getDefaultBuyInChips() const;
 
+    /// Points a player who cannot afford even the cheapest table to his savings, if he has any.
+    static void offerBankIfBroke();
+
     void buyDefaultAmountFor(int seatId);
     /// Opens the buy-in pop-up.
     void chooseAmountFor(int seatId);

@@ -1,0 +1,287 @@
+#include "features/table/GameRoomScreen.h"
+
+#include "domain/CommandEventNames.h"
+#include "domain/ModelKeys.h"
+#include "domain/TutoriaUIStatusData.h"
+#include "domain/UIEventNames.h"
+#include "domain/room/LoginSuccData.h"
+#include "domain/room/OwnSeat.h"
+#include "domain/room/RoomMove.h"
+#include "features/table/chips/ChipManager.h"
+#include "features/table/animation/AnimationManager.h"
+#include "features/table/flow/HandFlow.h"
+#include "features/table/flow/HandState.h"
+#include "features/table/flow/HoleCardDeal.h"
+#include "features/table/flow/MatchState.h"
+#include "features/table/flow/Seating.h"
+#include "features/table/flow/Showdown.h"
+#include "features/table/flow/Snapshot.h"
+#include "features/table/flow/TableOffers.h"
+#include "features/table/flow/TableWatchers.h"
+#include "features/table/frame/CashButton.h"
+#include "features/table/frame/GameTableSprite.h"
+#include "features/table/frame/RoomIconButton.h"
+#include "features/table/frame/TableFrame.h"
+#include "features/table/frame/TopBar.h"
+#include "features/table/leaving/LeaveQuestions.h"
+#include "features/table/leaving/TableExit.h"
+#include "features/table/leaving/TableMoves.h"
+#include "features/table/seats/SeatManager.h"
+#include "framework/FrameworkContext.h"
+#include "framework/model/Model.h"
+#include "framework/model/UserData.h"
+#include "ui/loading/LabelLoading.h"
+#include "util/analytics/AnalysisEventIds.h"
+#include "util/analytics/AnalysisUtil.h"
+#include "util/sound/SoundManager.h"
+
+namespace cardora {
+
+struct GameRoomScreen::Parts {
+    explicit Parts(GameRoomScreen& owner) : screen(owner) {}
+
+    GameRoomScreen& screen;
+    TableFrame frame{screen};
+    HandState hand;
+    MatchState match;
+    TableOffers offers;
+    HoleCardDeal deal;
+    TableExit exit{screen, hand};
+    TableMoves moves{screen, exit};
+    LeaveQuestions questions{screen, exit, *frame.topBar};
+    Seating seating{screen, hand, moves};
+    HandFlow flow{screen, hand, deal};
+    Showdown showdown{screen, hand, offers};
+    TableWatchers watchers{flow, showdown, seating, exit};
+};
+
+GameRoomScreen::GameRoomScreen() {
+    addedToStage.add({this, &GameRoomScreen::onShown});
+    removedFromStage.add({this, &GameRoomScreen::onHidden});
+}
+
+GameRoomScreen::~GameRoomScreen() = default;
+
+// The screen's life
+
+void GameRoomScreen::initialize() {
+    _parts = std::make_unique<Parts>(*this);
+    connectLayers();
+    Signal<>& switchTapped = _parts->frame.topBar->switchButton->triggered;
+    switchTapped.add([] { AnalysisUtil::onEvent(AnalysisEventIds::ROOM_CHANGE_TABLE); });
+    switchTapped.add({this, [this] { playNow(); }});
+    model().watchData(ModelKeys::ROOM_LOGIN_SUCC_DATA, {this, &GameRoomScreen::roomLoginSuccHandler});
+}
+
+void GameRoomScreen::connectLayers() {
+    SeatManager::setScreenActions({
+        .setStandUpButton = {this, &GameRoomScreen::setStandUpButton},
+        .switchRoom = {this, &GameRoomScreen::switchRoom},
+    });
+    ChipManager::setHandOutcome({
+        .handledGameOver = [this] { return handledGameOver(); },
+        .selfTrueWin = [this] { return claimSelfTrueWin(); },
+    });
+    supplySelfInGame(&SeatManager::selfInGame);
+}
+
+void GameRoomScreen::onShown() {
+    if (!model().getData(ModelKeys::USER_LOGINED_ROOM)) {
+        showLoading().enterRoom();
+        _parts->frame.controls.hideOperationButton();
+    }
+    model().setData(ModelKeys::USER_IN_ROOM, true);
+    // TODO(join): OperationManager::addEvents();
+    invalidate();
+
+    const auto onMove = [this](const std::optional<RoomMove>& move) { _parts->moves.userStandUpAndLeaveRoom(move); };
+    context().addEventListener(UIEventNames::USER_STAND_UP_AND_LEAVE_ROOM, {&_whileShown, onMove});
+    context().addEventListener(UIEventNames::USER_DIRECT_LEAVE_ROOM, {&_whileShown, [this] { returnToHall(); }});
+    context().addEventListener(CommandEventNames::USER_QUIT_TUTORIA, {&_whileShown, [this] { _parts->exit.userQuitTutoriaHandler(); }});
+}
+
+void GameRoomScreen::onHidden() {
+    _parts->frame.roomLoading->removeFromParent();
+    _answersBackKey = false;
+    _whileShown.dropCallbacks();
+    // TODO(join): OperationManager::removeEvents();
+}
+
+void GameRoomScreen::draw() {
+    if (isInvalid(INVALIDATION_FLAG_MATCH_STATUS))
+        setStandUpButton(SeatManager::selfInSeat() && (!isMatch() || match().isMatchStart));
+    _parts->frame.showAvailableControls();
+}
+
+void GameRoomScreen::onBackKey() {
+    if (_answersBackKey)
+        _parts->questions.returnButtonTriggeredHandler();
+}
+
+// The table
+
+void GameRoomScreen::roomLoginSuccHandler(const Ref<LoginSuccData>& snapshot) {
+    if (!snapshot)
+        return;
+    clearLastSnapshot();
+    _loginSuccData = snapshot;
+    model().setData(ModelKeys::USER_LOGINED_ROOM, true);
+    _answersBackKey = true;
+    bringControlsIn();
+    resetRoomInfo();
+
+    _parts->watchers.bindWatchData();
+    showSnapshot(snapshot, _parts->hand);
+    _parts->seating.welcome(*snapshot);
+    _parts->offers.checkRoomRule(*snapshot);
+    if (userData())
+        _parts->frame.topBar->cash->userCrashHandler();
+    // TODO(diamond): when the user's `diamond` is 1, call DiamondManger::diamondReportStart.
+    invalidate(INVALIDATION_FLAG_MATCH_STATUS);
+}
+
+// A tournament and the tutorial send new snapshots without the table having been left.
+void GameRoomScreen::clearLastSnapshot() {
+    refreshGameRoom();
+    ChipManager::cleanUp();
+    SeatManager::cleanUp();
+}
+
+void GameRoomScreen::bringControlsIn() {
+    AnimationManager::showContainer();
+    // TODO(minigames): show the slot machine with this table's small blind, outside tournaments and the tutorial.
+    // TODO(tournaments): at a tournament's table, show the ranking drawer in its place.
+    _parts->frame.roomLoading->removeFromParent();
+    _parts->frame.controls.showOperationButton();
+    const auto tutorial = model().getData(ModelKeys::USER_IN_TUTOTIA);
+    // TODO(join): OperationManager::buttonContainer()->setVisible(!tutorial || tutorial->isShowOperationBtn);
+}
+
+RequestLoginData GameRoomScreen::requestLoginData() const {
+    const auto request = model().getData(ModelKeys::ROOM_REQUEST_LOGIN_DATA);
+    return request ? *request : RequestLoginData{};
+}
+
+bool GameRoomScreen::isMatch() const {
+    return _loginSuccData && LoginSuccData::isMatch(_loginSuccData->roomType);
+}
+
+MatchState& GameRoomScreen::match() const {
+    return _parts->match;
+}
+
+DisplayObject& GameRoomScreen::gameBackground() const {
+    return *_parts->frame.gameBackground;
+}
+
+Sprite& GameRoomScreen::gameTableSprite() const {
+    return *_parts->frame.gameTableSprite;
+}
+
+void GameRoomScreen::setStandUpButton(bool isOffered) {
+    const TopBar& topBar = *_parts->frame.topBar;
+    topBar.standUpButton->setVisible(isOffered);
+    topBar.switchButton->setVisible(!isOffered && !isMatch());
+}
+
+void GameRoomScreen::resetRoomInfo() {
+    if (!_loginSuccData)
+        return;
+    const int tableId = requestLoginData().tid;
+    _parts->frame.gameTableSprite->showRoomInfo(*_loginSuccData, tableId, match().userRanking);
+    // TODO(join): OperationManager::setRoomInfoLabel(tableId, _loginSuccData->smallBlind);
+}
+
+LabelLoading& GameRoomScreen::showLoading() {
+    addChild(_parts->frame.roomLoading);
+    return *_parts->frame.roomLoading;
+}
+
+// The hand
+
+const std::array<Card, 2>& GameRoomScreen::handCardArr() const {
+    return _parts->hand.handCardArr;
+}
+
+const std::array<Card, 5>& GameRoomScreen::publicCardArr() const {
+    return _parts->hand.publicCardArr;
+}
+
+qint64 GameRoomScreen::getTotalChipsInTable() const {
+    return _parts->flow.getTotalChipsInTable();
+}
+
+bool GameRoomScreen::handledGameOver() const {
+    return _parts->hand.handledGameOver();
+}
+
+bool GameRoomScreen::selfTrueWin() const {
+    return _parts->hand.totalWinChips > _parts->hand.totalBetChips;
+}
+
+void GameRoomScreen::invalidSelfTrueWin() {
+    _parts->hand.totalWinChips = _parts->hand.totalBetChips = 0;
+}
+
+// The player's win is celebrated once, however many pots it is made of.
+bool GameRoomScreen::claimSelfTrueWin() {
+    const bool hasWon = selfTrueWin();
+    if (hasWon)
+        invalidSelfTrueWin();
+    return hasWon;
+}
+
+void GameRoomScreen::setSmallBlindUserSeatId(int seatId) {
+    _parts->deal.setSmallBlindUserSeatId(seatId);
+}
+
+void GameRoomScreen::dealHandCard() {
+    _parts->deal.dealHandCard();
+}
+
+void GameRoomScreen::refreshGameRoom() {
+    _parts->hand.forgetHand();
+    _parts->showdown.stop();
+    _parts->deal.stop();
+    context().dispatchEventWith(UIEventNames::ROOM_CLEAR_CALCULATOR);
+    model().setData(ModelKeys::LOTTO_IS_CURRENT_BUY, false);
+    TableFrame::refreshLayers();
+    _parts->hand.gameRefresh = true;
+}
+
+// Leaving
+
+void GameRoomScreen::cleanUpGameRoom() {
+    _parts->watchers.cancelBindWatchData();
+    _parts->seating.stop();
+    refreshGameRoom();
+    TableFrame::cleanUpLayers();
+    SoundManager::cleanUp();
+
+    const TableFrame& frame = _parts->frame;
+    frame.controls.hideOperationButton();
+    frame.gameTableSprite->hideRoomInfo();
+    frame.topBar->cash->stopCountdown();
+    // TODO(chat): close the chat pop-up.
+    // TODO(review): take the CalculatorPanel off the screen.
+    _parts->match = {};
+    model().setData(ModelKeys::PRIVATE_ROOM_OWNER, 0);
+}
+
+void GameRoomScreen::returnToHall() {
+    _parts->exit.confirmReturn();
+}
+
+void GameRoomScreen::playNow(std::optional<RequestLoginData::Origin> enterFrom) {
+    _parts->moves.playNow(enterFrom);
+}
+
+void GameRoomScreen::switchRoom(const Callback<>& enterRoom) {
+    _parts->exit.switchRoom(enterRoom);
+}
+
+void GameRoomScreen::leaveRoomTimeout() {
+    _parts->exit.leaveRoomTimeout();
+}
+
+} // namespace cardora

@@ -1,0 +1,27 @@
+#include "features/table/Questions.h"
+
+#include "domain/UIEventNames.h"
+#include "framework/FrameworkContext.h"
+#include "framework/localization/Localization.h"
+
+namespace cardora {
+
+// The action has an owner of its own, and does nothing once that is gone.
+Callback<DialogCallback> onConfirm(const Callback<>& action) {
+    return {&context(), [action](DialogCallback answer) {
+                if (answer == DialogCallback::CONFIRM)
+                    action();
+            }};
+}
+
+void askToConfirm(const char* textId, const Callback<>& action) {
+    const DialogRequest dialog{
+        .message = Localization::getText(textId),
+        .confirm = Localization::getText("COMMON.CONFIRM"),
+        .cancel = Localization::getText("COMMON.CANCEL"),
+        .callback = onConfirm(action),
+    };
+    context().dispatchEventWith(UIEventNames::OPEN_DIALOG, dialog);
+}
+
+} // namespace cardora

@@ -1,0 +1,134 @@
+#include "features/table/flow/Seating.h"
+
+#include "domain/CookieKeys.h"
+#include "domain/ModelKeys.h"
+#include "domain/TutoriaUIStatusData.h"
+#include "domain/UIEventNames.h"
+#include "domain/games/LottoPurchase.h"
+#include "domain/room/LoginSuccData.h"
+#include "domain/room/SendChipsData.h"
+#include "domain/room/UserSitDownData.h"
+#include "domain/room/UserStandUpData.h"
+#include "features/table/GameRoomScreen.h"
+#include "features/table/Questions.h"
+#include "features/table/buyin/BuyInDesk.h"
+#include "features/table/flow/BarCues.h"
+#include "features/table/flow/HandState.h"
+#include "features/table/leaving/TableMoves.h"
+#include "features/table/seats/SeatManager.h"
+#include "features/table/seats/UserSeat.h"
+#include "framework/FrameworkContext.h"
+#include "framework/localization/Localization.h"
+#include "framework/model/Model.h"
+#include "framework/model/UserData.h"
+#include "framework/service/ICookieService.h"
+#include "util/Utils.h"
+#include "util/sound/SoundManager.h"
+
+namespace cardora {
+
+namespace {
+
+constexpr auto AUTO_SIT_DOWN_DELAY = 100ms;
+
+void showTip(const char* textId) {
+    Utils::showTopTip(Localization::getText(textId));
+}
+
+bool isTableFull() {
+    return SeatManager::getEmptySeatId() == Seats::NONE;
+}
+
+} // namespace
+
+void Seating::welcome(const LoginSuccData& table) {
+    stop();
+    if (SeatManager::selfInSeat())
+        SeatManager::findEmptySeat();
+    if (SeatManager::selfInSeat() || _screen.isMatch()) {
+        SeatManager::hideAllSitDownButton();
+        return;
+    }
+    SeatManager::showAllSitDownButton();
+    if (isTutoriaRunning())
+        return;
+
+    if (!isTableFull() && sitsDownUnasked()) {
+        _autoSitDown = setTimeout(AUTO_SIT_DOWN_DELAY, &SeatManager::playNowSitDown);
+        return;
+    }
+    BarCues::offerSeat(table);
+    if (isTableFull())
+        offerAnotherTable();
+}
+
+bool Seating::sitsDownUnasked() const {
+    return _screen.requestLoginData().playNow || cookieService().readBoolean(CookieKeys::AUTO_SIT_DOWN, true);
+}
+
+void Seating::offerAnotherTable() {
+    const DialogRequest dialog{
+        .message = Localization::getText("ROOM.ROOM_QUICK_CHANGE_TABLE_DESC"),
+        .confirm = Localization::getText("ROOM.ROOM_QUICK_CHANGE_TABLE"),
+        .cancel = Localization::getText("ROOM.ROOM_CONTINUE_TO_WATCH"),
+        .callback = onConfirm({this, [this] { _moves.playNow(); }}),
+        .cancelSP = true,
+    };
+    context().dispatchEventWith(UIEventNames::OPEN_DIALOG, dialog);
+}
+
+void Seating::userSitDown(const UserSitDownData& player) {
+    SeatManager::setUserSitDown(player);
+    if (isTableFull() && !SeatManager::selfInSeat())
+        BarCues::offerSeat(*_screen.loginSuccData());
+    _screen.invalidate(GameRoomScreen::INVALIDATION_FLAG_MATCH_STATUS);
+}
+
+void Seating::userStandUp(const UserStandUpData& standUp) {
+    const auto seat = SeatManager::getUserSeat(standUp.seatId);
+    if (!seat)
+        return;
+    const bool isOwnSeat = standUp.seatId == SeatManager::selfSeatId();
+    SeatManager::setUserStandUp(standUp.seatId);
+    seat->standUpAnimation();
+    if (!_screen.isMatch() && !SeatManager::selfInSeat())
+        BarCues::offerSeat(*_screen.loginSuccData());
+    _screen.invalidate(GameRoomScreen::INVALIDATION_FLAG_MATCH_STATUS);
+
+    // Last, since it may leave this table.
+    if (isOwnSeat)
+        standUpSelf(standUp.userChips);
+}
+
+void Seating::standUpSelf(qint64 money) {
+    SoundManager::cancelAlertSound();
+    _hand.totalBetChips = _hand.totalWinChips = 0;
+    if (const auto user = userData()) {
+        user->setMoney(money);
+        BuyInDesk::offerBankIfBroke();
+    }
+    _moves.runWaitingMove();
+}
+
+void Seating::sitDownFail(int code) {
+    switch (code) {
+    case UserSitDownData::ERROR_SIT_IP_EQUAL: return showTip("ROOM.SIT_IP_EQUAL");
+    case UserSitDownData::ERROR_SIT_BUYING: return showTip("ROOM.NOT_ENOUGH_CHIPS");
+    case UserSitDownData::ERROR_SIT_IS_HAVE_USER: return showTip("ROOM.ERROR_SEAT");
+    case UserSitDownData::ERROR_SIT_MONEY_TOO_BIG: return showTip("ROOM.TOO_MUCH_CHIPS");
+    }
+}
+
+void Seating::sendChipFail(int code) {
+    switch (code) {
+    case SendChipsData::LESS_THAN_SMALLBLIND: return showTip("ROOM.NOT_ENOUGH_CHIPS_TO_SEND");
+    case SendChipsData::SEND_TOO_MANY_TIMES: return showTip("ROOM.SEND_CHIPS_TOO_MANY_TIMES");
+    }
+}
+
+void Seating::lottoBuySucceed(const LottoPurchase& purchase) {
+    if (const auto seat = SeatManager::getUserSeat(purchase.seatId); seat && !seat->isStanded())
+        seat->setSeatChips(purchase.money);
+}
+
+} // namespace cardora

@@ -1,0 +1,60 @@
+#include "features/table/flow/TableWatchers.h"
+
+#include "domain/ModelKeys.h"
+#include "features/table/flow/HandFlow.h"
+#include "features/table/flow/Seating.h"
+#include "features/table/flow/Showdown.h"
+#include "features/table/leaving/TableExit.h"
+#include "framework/model/Model.h"
+
+namespace cardora {
+
+using namespace ModelKeys;
+
+template <class T>
+void TableWatchers::watch(Key<T> key, const std::type_identity_t<Callback<T>>& handler) {
+    model().watchData(key, {this, [handler](const T& value) { handler(value); }}, false);
+}
+
+template <class Record>
+void TableWatchers::watchRecord(Key<Ref<Record>> key, const std::type_identity_t<Callback<Record>>& handler) {
+    const auto unwrap = [handler](const Ref<Record>& record) {
+        if (record)
+            handler(*record);
+    };
+    model().watchData(key, {this, unwrap}, false);
+}
+
+void TableWatchers::bindWatchData() {
+    cancelBindWatchData();
+    bindHand();
+    bindSeats();
+    // TODO(join): playExpression, sendGift, startHddj, startAddFriend, startSendChip and chatBubble of the seats.
+    // TODO(join): ROOM_LEAVE_SEAT_DATA goes to OperationManager::userAFK.
+    // TODO(review): the hand record follows the start, the results, the streets and the game over.
+    // TODO(tournaments): the match keys.
+}
+
+void TableWatchers::bindHand() {
+    watchRecord(ROOM_GAME_START_DATA, {&_flow, &HandFlow::gameStart});
+    watchRecord(ROOM_OPERATION_TURN_TO, {&_flow, &HandFlow::operationTurnTo});
+    watchRecord(ROOM_OPERATION_RESULT, {&_flow, &HandFlow::operationResult});
+    watchRecord(ROOM_TABLE_PUBLIC_CARD_FLOP, {&_flow, &HandFlow::flopCard});
+    watchRecord(ROOM_TABLE_PUBLIC_CARD_TURN, {&_flow, &HandFlow::turnCard});
+    watchRecord(ROOM_TABLE_PUBLIC_CARD_RIVER, {&_flow, &HandFlow::riverCard});
+    watch(ROOM_POTS_INFO_DATA, {&_showdown, &Showdown::prizePoolInfo});
+    watch(ROOM_ALL_IN_DATA, {&_showdown, &Showdown::allIn});
+    watchRecord(ROOM_GAME_OVER_DATA, {&_showdown, &Showdown::gameOver});
+    watchRecord(ROOM_SHOW_HAND_CARD, {&_showdown, &Showdown::userShowHandCard});
+}
+
+void TableWatchers::bindSeats() {
+    watchRecord(ROOM_USER_SIT_DOWN_DATA, {&_seating, &Seating::userSitDown});
+    watchRecord(ROOM_USER_STAND_UP_DATA, {&_seating, &Seating::userStandUp});
+    watch(ROOM_SIT_FAIL_DATA, &Seating::sitDownFail);
+    watch(ROOM_SEND_CHIPS_FAIL, &Seating::sendChipFail);
+    watchRecord(LOTTO_BUY_SUCCEED, &Seating::lottoBuySucceed);
+    watch(ROOM_USER_KICK_OUT, {&_exit, &TableExit::userKickOutRoom});
+}
+
+} // namespace cardora

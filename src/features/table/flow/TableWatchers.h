@@ -1,0 +1,39 @@
+#pragma once
+
+#include "framework/model/Key.h"
+#include "platform/core/Callback.h"
+
+namespace cardora {
+
+class HandFlow;
+class Seating;
+class Showdown;
+class TableExit;
+
+/// Leads the room server's messages, which arrive as writes to the model, to those who show them.
+/// Between tables nothing is watched.
+class TableWatchers : public Owner {
+public:
+    TableWatchers(HandFlow& flow, Showdown& showdown, Seating& seating, TableExit& exit)
+        : _flow(flow), _showdown(showdown), _seating(seating), _exit(exit) {}
+
+    void bindWatchData();
+    void cancelBindWatchData() { dropCallbacks(); }
+
+private:
+    void bindHand();
+    void bindSeats();
+
+    template <class T>
+    void watch(Key<T> key, const std::type_identity_t<Callback<T>>& handler);
+    /// The handler gets the record itself, and is not called for an empty slot.
+    template <class Record>
+    void watchRecord(Key<Ref<Record>> key, const std::type_identity_t<Callback<Record>>& handler);
+
+    HandFlow& _flow;
+    Showdown& _showdown;
+    Seating& _seating;
+    TableExit& _exit;
+};
+
+} // namespace cardora

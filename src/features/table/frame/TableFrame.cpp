@@ -1,0 +1,120 @@
+#include "features/table/frame/TableFrame.h"
+
+#include "domain/ScreenNames.h"
+#include "domain/TutoriaUIStatusData.h"
+#include "features/table/board/DealCardManager.h"
+#include "features/table/board/PublicCardManager.h"
+#include "features/table/chips/ChipManager.h"
+#include "features/table/animation/AnimationManager.h"
+#include "features/table/frame/GameTableSprite.h"
+#include "features/table/frame/RoomIconButton.h"
+#include "features/table/frame/SignalLabel.h"
+#include "features/table/frame/TopBar.h"
+#include "features/table/seats/SeatManager.h"
+#include "framework/Layout.h"
+#include "framework/model/UserData.h"
+#include "platform/display/Image.h"
+#include "ui/buttons/DynamicHitAreaButton.h"
+#include "ui/hints/NewerTipManager.h"
+#include "ui/loading/LabelLoading.h"
+#include "ui/widgets/GameBackground.h"
+#include "ui/widgets/TimeLabel.h"
+
+namespace cardora {
+
+namespace {
+
+constexpr double TOP_BAR_Y = 8;
+constexpr double TOP_BAR_HIDDEN_Y = -76;
+constexpr double TABLE_BELOW_TOP_SEATS = 84;
+constexpr double CALCULATOR_X = 10;
+/// From the screen's lower edge.
+constexpr double CALCULATOR_RISE = 154;
+constexpr double BOTTOM_ROW_RISE = 82;
+/// From the middle of the screen's upper edge: the signal's right end, and the clock's left one.
+constexpr QPointF SIGNAL_OFFSET{-60, 10};
+constexpr QPointF CLOCK_OFFSET{52, 8};
+
+void addStatusLabels(Sprite& screen) {
+    const QPointF topMiddle(stageWidth() / 2, 0);
+    const auto signal = screen.add<SignalLabel>();
+    signal->setPosition(topMiddle + layoutScale(SIGNAL_OFFSET) - QPointF(signal->width(), 0));
+    screen.add<TimeLabel>()->setPosition(topMiddle + layoutScale(CLOCK_OFFSET));
+}
+
+} // namespace
+
+TableFrame::TableFrame(Sprite& screen) {
+    addRoom(screen);
+    addCalculatorButton(screen);
+    addStatusLabels(screen);
+    addLayers(screen);
+    // TODO(minigames): the activity corner with its list, the lucky-pot pop-up and the slot machine's drawer.
+    // TODO(chat): add the ChatButtonPanel at x 8, as one of the controls that rest at BOTTOM_ROW_RISE.
+    roomLoading = make<LabelLoading>();
+}
+
+void TableFrame::addRoom(Sprite& screen) {
+    gameBackground = screen.add<GameBackground>();
+    gameBackground->setTouchable(true);
+    const auto light = screen.add<Image>("room-light");
+    light->setSize(stageWidth(), stageHeight());
+    light->setTouchable(false);
+
+    topBar = screen.add<TopBar>();
+    controls.add(topBar, layoutScale(TOP_BAR_Y), layoutScale(TOP_BAR_HIDDEN_Y));
+
+    gameTableSprite = screen.add<GameTableSprite>();
+    gameTableSprite->setY(SeatManager::seatPositionV().front().y() + layoutScale(TABLE_BELOW_TOP_SEATS));
+}
+
+void TableFrame::addCalculatorButton(Sprite& screen) {
+    calculatorButton = screen.add<DynamicHitAreaButton>("calculator-btn-up", "calculator-btn-down");
+    calculatorButton->setX(layoutScale(CALCULATOR_X));
+    controls.add(calculatorButton, layoutBottom(layoutScale(CALCULATOR_RISE)), stageHeight());
+    NewerTipManager::instance().registerNewerTip(ScreenNames::GAME_ROOM, "calculator", NewerTipDirection::LEFT, calculatorButton);
+    // TODO(review): make the CalculatorPanel with this button and the screen.
+}
+
+void TableFrame::addLayers(Sprite& screen) {
+    PublicCardManager::initialize(screen, screen.numChildren());
+    SeatManager::initialize(screen, screen.numChildren());
+    DealCardManager::initialize(screen, screen.numChildren());
+    ChipManager::initialize(screen, screen.numChildren());
+    AnimationManager::initialize(screen, screen.numChildren());
+    PublicCardManager::setContainerPosition();
+    // TODO(join): OperationManager::initialize(screen, screen.numChildren());
+    // TODO(join): controls.add(OperationManager::buttonContainer(), layoutBottom(layoutScale(BOTTOM_ROW_RISE)), stageHeight(), TableControls::InTutorial::Shown);
+}
+
+void TableFrame::refreshLayers() {
+    PublicCardManager::refresh();
+    SeatManager::refresh();
+    ChipManager::refresh();
+    DealCardManager::refresh();
+    // The tutorial leaves its win banner up for as long as it likes.
+    if (!isTutoriaRunning())
+        AnimationManager::refresh();
+    // TODO(join): OperationManager::refresh();
+}
+
+void TableFrame::cleanUpLayers() {
+    PublicCardManager::cleanUp();
+    SeatManager::cleanUp();
+    ChipManager::cleanUp();
+    DealCardManager::cleanUp();
+    AnimationManager::cleanUp();
+    // TODO(join): OperationManager::cleanUp();
+}
+
+void TableFrame::showAvailableControls() const {
+    controls.setTutorialRunning(isTutoriaRunning());
+    const bool isLoggedIn = userData() != nullptr;
+    topBar->taskButton->setVisible(isLoggedIn);
+    if (!isLoggedIn) {
+        topBar->standUpButton->setVisible(false);
+        calculatorButton->setVisible(false);
+    }
+}
+
+} // namespace cardora

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "features/table/frame/TableControls.h"
+
+namespace cardora {
+
+class Button;
+class GameTableSprite;
+class LabelLoading;
+class Sprite;
+class TopBar;
+
+/// All that the table's screen shows, stacked from the wallpaper up to the loading overlay. It is built once.
+struct TableFrame {
+    explicit TableFrame(Sprite& screen);
+
+    /// At the end of a hand, and when the table is left.
+    static void refreshLayers();
+    static void cleanUpLayers();
+
+    /// Hides what the tutorial has no use for, and what needs a logged-in player.
+    void showAvailableControls() const;
+
+    Ref<DisplayObject> gameBackground;
+    Ref<TopBar> topBar;
+    Ref<GameTableSprite> gameTableSprite;
+    Ref<Button> calculatorButton;
+    Ref<LabelLoading> roomLoading;
+    TableControls controls;
+
+private:
+    void addRoom(Sprite& screen);
+    void addCalculatorButton(Sprite& screen);
+    void addLayers(Sprite& screen);
+};
+
+} // namespace cardora

@@ -1,0 +1,149 @@
+#include "tests/support/TableJourney.h"
+
+#include "app/ScreenTransitions.h"
+#include "domain/CommandEventNames.h"
+#include "domain/CookieKeys.h"
+#include "domain/ModelKeys.h"
+#include "domain/ScreenNames.h"
+#include "domain/room/EnterRoomData.h"
+#include "domain/room/GameOverData.h"
+#include "domain/room/GameStartData.h"
+#include "domain/room/LoginSuccData.h"
+#include "domain/room/OperationRequestData.h"
+#include "domain/room/OperationTurnToData.h"
+#include "framework/FrameworkContext.h"
+#include "framework/FrameworkGlobal.h"
+#include "framework/model/Model.h"
+#include "framework/model/UserData.h"
+#include "framework/service/ICookieService.h"
+#include "platform/widgets/ScreenNavigator.h"
+#include "protocol/CommonFunction.h"
+#include "ui/popups/Dialog.h"
+
+#include <algorithm>
+
+namespace cardora {
+
+namespace {
+
+/// A whole round of nine players who all take their time.
+constexpr Duration HAND_PATIENCE = 300s;
+constexpr Duration SLIDE_IN = 1s;
+
+OperationRequestData requestFor(devserver::Move move, const devserver::Turn& turn, qint64 streetBet) {
+    using Kind = devserver::Move::Kind;
+    if (move.kind == Kind::RaiseTo)
+        return {OperationRequestData::OP_TYPE_CALL, std::clamp<qint64>(move.amount - streetBet, turn.minRaise, turn.maxRaise)};
+    if (move.kind != Kind::Fold && turn.call == 0)
+        return {OperationRequestData::OP_TYPE_CHECK};
+    if (move.kind == Kind::Call)
+        return {OperationRequestData::OP_TYPE_CALL, turn.call};
+    return {OperationRequestData::OP_TYPE_FOLD};
+}
+
+} // namespace
+
+void TableJourney::enterLobby() {
+    if (userData())
+        return;
+    if (!FrameworkGlobal::entry()) {
+        launch();
+        followHands();
+    }
+    // TODO(join): logInAsGuest, once the login page and the main page stand.
+    ScreenNavigator& navigator = *FrameworkGlobal::screenNavigator();
+    for (const QString id : {ScreenNames::LOGIN_PAGE, ScreenNames::MAIN_PAGE}) {
+        if (!navigator.screen(id))
+            navigator.addScreen(id, make<Screen>(), transitionsFrom(id));
+    }
+    navigator.showScreen(ScreenNames::LOGIN_PAGE);
+    context().dispatchEventWith(CommandEventNames::DO_LOGIN, QString("LOGIN_TYPE_GUEST"));
+    waitForScreen(ScreenNames::MAIN_PAGE);
+}
+
+void TableJourney::followHands() {
+    using namespace ModelKeys;
+    const auto onSnapshot = [this](const Ref<LoginSuccData>& snapshot) {
+        const auto isToAct = [&](const auto& player) { return player->isSelf() && player->seatId == snapshot->betInSeatId; };
+        _isOwnTurn = std::ranges::any_of(snapshot->playerList, isToAct);
+        _isHandOver = false;
+    };
+    const auto onTurn = [this](const Ref<OperationTurnToData>& turn) { _isOwnTurn = turn->seatId == SeatManager::selfSeatId(); };
+    model().watchData(ROOM_LOGIN_SUCC_DATA, {this, onSnapshot}, false);
+    model().watchData(ROOM_OPERATION_TURN_TO, {this, onTurn}, false);
+    model().watchData(ROOM_OPERATION_RESULT, {this, [this] { _isOwnTurn = false; }}, false);
+    model().watchData(ROOM_GAME_START_DATA, {this, [this] { _isHandOver = false; }}, false);
+    model().watchData(ROOM_GAME_OVER_DATA, {this, [this] { _isHandOver = true; }}, false);
+}
+
+void TableJourney::enter(const Staging& staging, bool playNow) {
+    _table = &server.stage(staging);
+    enterLobby();
+    if (playNow) {
+        CommonFunction::playNow();
+    } else {
+        cookieService().writeBoolean(CookieKeys::AUTO_SIT_DOWN, false);
+        CommonFunction::gotoScreen(ScreenNames::GAME_ROOM);
+        context().dispatchEventWith(CommandEventNames::PREPARE_LOGIN_ROOM, {.playNow = false});
+    }
+    waitForTable();
+}
+
+devserver::Table& TableJourney::sitAt(const Staging& staging) {
+    enter(staging, true);
+    waitUntil(&SeatManager::selfInSeat, "the player's seat");
+    return table();
+}
+
+devserver::Table& TableJourney::watch(const Staging& staging) {
+    enter(staging, false);
+    return table();
+}
+
+void TableJourney::waitForTable() {
+    waitUntil([] { return model().getData(ModelKeys::USER_LOGINED_ROOM); }, "the table");
+    advance(SLIDE_IN);
+}
+
+GameRoomScreen& TableJourney::screen() const {
+    return *refCast<GameRoomScreen>(FrameworkGlobal::screenNavigator()->screen(ScreenNames::GAME_ROOM));
+}
+
+void TableJourney::waitForOwnTurn() {
+    waitUntil([this] { return _isOwnTurn; }, "the player's turn", HAND_PATIENCE);
+}
+
+void TableJourney::act(Move move) {
+    waitForOwnTurn();
+    const devserver::Turn turn = table().croupier().turn().value();
+    const qint64 streetBet = seat(turn.seat).seatData()->betInChips;
+    context().dispatchEventWith(CommandEventNames::PLAY_CARD_OPERATION, requestFor(move, turn, streetBet));
+    _isOwnTurn = false;
+}
+
+void TableJourney::callDown() {
+    waitUntil([this] { return !_isHandOver; }, "a hand");
+    while (!_isHandOver) {
+        waitUntil([this] { return _isOwnTurn || _isHandOver; }, "the player's turn or the hand's end", HAND_PATIENCE);
+        if (_isOwnTurn)
+            act(Move::call());
+    }
+}
+
+void TableJourney::waitForGameOver() {
+    waitUntil([this] { return _isHandOver; }, "the hand's end", HAND_PATIENCE);
+}
+
+void TableJourney::answer(const QString& messageId, const QString& buttonId) {
+    waitFor(textOf(messageId));
+    advance(500ms);
+    tap(textOf(buttonId).within(ofType<Dialog>()));
+}
+
+void TableJourney::askToLeave() {
+    tap(picture("room-head-icon-return"));
+    advance(500ms);
+    tap(textOf("ROOM.RETURN_HALL"));
+}
+
+} // namespace cardora

@@ -1,0 +1,57 @@
+#pragma once
+
+#include "devserver/room/Table.h"
+#include "features/table/GameRoomScreen.h"
+#include "features/table/seats/SeatManager.h"
+#include "features/table/seats/UserSeat.h"
+#include "tests/support/Journey.h"
+
+namespace cardora {
+
+/// A journey that begins at a staged table. The first call that leads to a table also starts the game and logs
+/// the guest in.
+class TableJourney : public Journey {
+public:
+    using Move = devserver::Move;
+    using Staging = devserver::Stage;
+
+    /// "Play now": returns once the player has been seated, at the first free seat, with half the largest buy-in.
+    devserver::Table& sitAt(const Staging& staging = {});
+    /// Returns once the table is shown, with the player standing.
+    devserver::Table& watch(const Staging& staging = {});
+    /// Ends on the main page. Does nothing for a player who is logged in.
+    void enterLobby();
+    void waitForTable();
+
+    [[nodiscard]] GameRoomScreen& screen() const;
+    /// The table that was staged last.
+    [[nodiscard]] devserver::Table& table() const { return *_table; }
+    [[nodiscard]] UserSeat& seat(int seatId) const { return *SeatManager::getUserSeat(seatId); }
+    [[nodiscard]] qint64 chipsAt(int seatId) const { return seat(seatId).seatData()->seatChips; }
+
+    /// Whether the client has heard that the player is to act.
+    [[nodiscard]] bool isOwnTurn() const { return _isOwnTurn; }
+    void waitForOwnTurn();
+    /// Waits for the player's turn and makes that move, or the nearest legal one.
+    void act(Move move);
+    /// Checks and calls until the hand is over.
+    void callDown();
+    /// Whether the last hand that began has ended.
+    [[nodiscard]] bool isHandOver() const { return _isHandOver; }
+    void waitForGameOver();
+
+    /// Waits for the dialog with the text of that id, and taps one of its buttons.
+    void answer(const QString& messageId, const QString& buttonId = "COMMON.CONFIRM");
+    /// Takes the quick settings' way back to the hall.
+    void askToLeave();
+
+private:
+    void followHands();
+    void enter(const Staging& staging, bool playNow);
+
+    devserver::Table* _table = nullptr;
+    bool _isOwnTurn = false;
+    bool _isHandOver = false;
+};
+
+} // namespace cardora
