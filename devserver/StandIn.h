@@ -22,7 +22,7 @@ struct Opponent {
 /// A table set up for a test.
 struct Stage {
     TableRules rules{};
-    std::vector<Opponent> opponents{{.seat = 1}, {.seat = 2}};
+    std::vector<Opponent> opponents{{.seat = 2}, {.seat = 6}};
     /// The scripts of its first hands.
     std::vector<Deal> deals{};
 };

@@ -76,7 +76,6 @@ void addTableServices(Site& site) {
     site.constant("match/reward", Value::object({{"desc", "10M Chip"}}));
     site.constant("match/email", 1);
     site.constant("tiger/reward", result(0));
-    site.constant("break/getInfo", result(0));
 }
 
 } // namespace cardora::devserver

@@ -158,7 +158,7 @@ std::optional<int> Table::refusalOf(const Account& account, int seatId, Chips ch
     if (account.tableId != 0) {
         return Refusal::ALREADY_SEATED;
     }
-    if (seatId < 0 || seatId >= rules.seats) {
+    if (std::ranges::count(rules.seatIds(), seatId) == 0) {
         return Refusal::NO_SUCH_SEAT;
     }
     if (_seats.contains(seatId)) {

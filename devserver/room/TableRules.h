@@ -6,6 +6,8 @@
 
 #include <optional>
 
+#include <vector>
+
 namespace cardora::devserver {
 
 struct TableRules {
@@ -27,6 +29,15 @@ struct TableRules {
     /// The owner and the password of a private table.
     Uid owner = 0;
     QString password{};
+
+    /// A smaller table spreads its seats over the nine places.
+    [[nodiscard]] std::vector<int> seatIds() const {
+        switch (seats) {
+        case 2: return {2, 6};
+        case 5: return {0, 2, 4, 6, 8};
+        default: return {0, 1, 2, 3, 4, 5, 6, 7, 8};
+        }
+    }
 
     [[nodiscard]] Chips minBuyIn() const { return smallBlind * SMALL_BLINDS_IN_MIN_BUY_IN; }
     [[nodiscard]] Chips maxBuyIn() const { return minBuyIn() * buyInRatio; }

@@ -49,7 +49,7 @@ constexpr Duration FAST_TURN = std::chrono::seconds(10);
 void seatBots(World& world, Table& table, int count) {
     const TableRules& rules = table.rules;
     while (table.playerCount() < count) {
-        const int seat = world.chance.between(0, rules.seats - 1);
+        const int seat = rules.seatIds()[world.chance.between(0, rules.seats - 1)];
         if (!table.seat(seat)) {
             Account& bot = addResident(world, rules.maxBuyIn() * world.chance.between(400, 2400) / 100);
             bot.giftId = bot.uid % GIFT_SPACING == 0 ? 1 + bot.uid % GIFT_COUNT : 0;

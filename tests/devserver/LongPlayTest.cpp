@@ -65,7 +65,7 @@ private:
 
 /// A well-formed request with arbitrary values, whether or not it makes sense just now.
 Packet anyRequest(Chance& chance, const TableRules& rules) {
-    const int seat = chance.between(-1, rules.seats);
+    const int seat = chance.between(-1, MAX_SEATS);
     const Chips chips = chance.between(-2, 24) * rules.minBuyIn() / chance.between(1, 3);
     const std::vector<Packet> requests{
         Packet(RoomRequest::SIT_DOWN).i8(seat).i64(chips),

@@ -39,7 +39,8 @@ class StandInRoom : public testing::Test {
 protected:
     /// The guest is on the button against one opponent, who holds the better hand.
     Table& stageLosingHand(std::deque<Move> moves = {}) {
-        return server.stage({.opponents = {{.seat = 1, .moves = std::move(moves)}},
+        return server.stage({.rules = {.seats = 9},
+                             .opponents = {{.seat = 1, .moves = std::move(moves)}},
                              .deals = {{"7d 2c", {{1, "As Ah"}}, "Kd 9h 8c 4s 3h", 0}}});
     }
 
@@ -84,7 +85,8 @@ TEST_F(StandInRoom, NobodyIsSentCardsThatWereNotShownDown) {
     const char* second = "Qs Jh";
     const char* folder = "Ts 9h";
     Table& table = server.stage(
-        {.opponents = {{.seat = 2, .moves = {Move::call(), Move::fold()}}},
+        {.rules = {.seats = 9},
+         .opponents = {{.seat = 2, .moves = {Move::call(), Move::fold()}}},
          .deals = {
              {.seats = {{0, first}, {1, second}, {2, folder}}, .board = "8d 7c 4h 3s 2s", .button = 0}}});
     WireClient other(server, "other");
@@ -129,7 +131,7 @@ TEST_F(StandInRoom, AReturningPlayerGetsTheHandAsItStands) {
     server.advance(5s);
 
     const QByteArray snapshot = guest.enter(table.id()).inbox.front().body();
-    Packet hand = Packet::fields().i8(2).i8(5).i32(1).i8(0).i8(1).i64(200'000);
+    Packet hand = Packet::fields().i8(2).i8(9).i32(1).i8(0).i8(1).i64(200'000);
     hand.append(cardFields(parseCards("Kd 9h 8c"))).i8(0).i64(150'000).i64(300'000).i64(1'900'000).i8(2);
     EXPECT_TRUE(snapshot.contains(hand.body()));
     const Packet opponentAndOwnCards = Packet::fields().i64(9'750'000).i64(150'000).i8(8).i8(1);
@@ -187,7 +189,7 @@ TEST_F(StandInRoom, RefusesBadSeatsAndLogins) {
     guest.account().money = 30 * MILLION;
     Wire& room = guest.enter(table.id());
     const std::vector<std::tuple<int, Chips, int>> sitDowns{{1, BUY_IN, Refusal::SEAT_TAKEN},
-                                                            {5, BUY_IN, Refusal::NO_SUCH_SEAT},
+                                                            {9, BUY_IN, Refusal::NO_SUCH_SEAT},
                                                             {0, MILLION - 1, Refusal::BAD_BUY_IN},
                                                             {0, 20 * MILLION + 1, Refusal::BUY_IN_TOO_LARGE}};
     for (const auto& [seat, chips, code] : sitDowns) {
@@ -204,7 +206,7 @@ TEST_F(StandInRoom, RefusesBadSeatsAndLogins) {
 }
 
 TEST_F(StandInRoom, TwoPeopleSeeEachOthersGesturesAndTheOwnerCanKick) {
-    Table& table = server.stage({.rules = {.owner = guest.uid()}, .opponents = {}});
+    Table& table = server.stage({.rules = {.seats = 9, .owner = guest.uid()}, .opponents = {}});
     WireClient other(server, "other");
     const auto broadcast = other.open(BROADCAST_PORT);
     Wire& room = guest.sit(table.id(), 0, BUY_IN);

@@ -33,7 +33,8 @@ constexpr Duration SLIDE_IN = 1s;
 OperationRequestData requestFor(devserver::Move move, const devserver::Turn& turn, qint64 streetBet) {
     using Kind = devserver::Move::Kind;
     if (move.kind == Kind::RaiseTo)
-        return {OperationRequestData::OP_TYPE_CALL, std::clamp<qint64>(move.amount - streetBet, turn.minRaise, turn.maxRaise)};
+        return {OperationRequestData::OP_TYPE_CALL,
+                std::clamp<qint64>(move.amount - streetBet, turn.minRaise, turn.maxRaise)};
     if (move.kind != Kind::Fold && turn.call == 0)
         return {OperationRequestData::OP_TYPE_CHECK};
     if (move.kind == Kind::Call)
@@ -64,11 +65,15 @@ void TableJourney::enterLobby() {
 void TableJourney::followHands() {
     using namespace ModelKeys;
     const auto onSnapshot = [this](const Ref<LoginSuccData>& snapshot) {
-        const auto isToAct = [&](const auto& player) { return player->isSelf() && player->seatId == snapshot->betInSeatId; };
+        const auto isToAct = [&](const auto& player) {
+            return player->isSelf() && player->seatId == snapshot->betInSeatId;
+        };
         _isOwnTurn = std::ranges::any_of(snapshot->playerList, isToAct);
         _isHandOver = false;
     };
-    const auto onTurn = [this](const Ref<OperationTurnToData>& turn) { _isOwnTurn = turn->seatId == SeatManager::selfSeatId(); };
+    const auto onTurn = [this](const Ref<OperationTurnToData>& turn) {
+        _isOwnTurn = turn->seatId == SeatManager::selfSeatId();
+    };
     model().watchData(ROOM_LOGIN_SUCC_DATA, {this, onSnapshot}, false);
     model().watchData(ROOM_OPERATION_TURN_TO, {this, onTurn}, false);
     model().watchData(ROOM_OPERATION_RESULT, {this, [this] { _isOwnTurn = false; }}, false);
@@ -124,7 +129,8 @@ void TableJourney::act(Move move) {
 void TableJourney::callDown() {
     waitUntil([this] { return !_isHandOver; }, "a hand");
     while (!_isHandOver) {
-        waitUntil([this] { return _isOwnTurn || _isHandOver; }, "the player's turn or the hand's end", HAND_PATIENCE);
+        waitUntil([this] { return _isOwnTurn || _isHandOver; }, "the player's turn or the hand's end",
+                  HAND_PATIENCE);
         if (_isOwnTurn)
             act(Move::call());
     }

@@ -8,14 +8,15 @@
 
 namespace cardora {
 
-/// A journey that begins at a staged table. The first call that leads to a table also starts the game and logs
-/// the guest in.
+/// A journey that begins at a staged table. The first call that leads to a table also starts the game and
+/// logs the guest in.
 class TableJourney : public Journey {
 public:
     using Move = devserver::Move;
     using Staging = devserver::Stage;
 
-    /// "Play now": returns once the player has been seated, at the first free seat, with half the largest buy-in.
+    /// "Play now": returns once the player has been seated, at the first free seat, with half the largest
+    /// buy-in.
     devserver::Table& sitAt(const Staging& staging = {});
     /// Returns once the table is shown, with the player standing.
     devserver::Table& watch(const Staging& staging = {});

@@ -7,8 +7,8 @@
 #include "domain/room/LoginSuccData.h"
 #include "domain/room/OwnSeat.h"
 #include "domain/room/RoomMove.h"
-#include "features/table/chips/ChipManager.h"
 #include "features/table/animation/AnimationManager.h"
+#include "features/table/chips/ChipManager.h"
 #include "features/table/flow/HandFlow.h"
 #include "features/table/flow/HandState.h"
 #include "features/table/flow/HoleCardDeal.h"
@@ -94,10 +94,14 @@ void GameRoomScreen::onShown() {
     // TODO(join): OperationManager::addEvents();
     invalidate();
 
-    const auto onMove = [this](const std::optional<RoomMove>& move) { _parts->moves.userStandUpAndLeaveRoom(move); };
+    const auto onMove = [this](const std::optional<RoomMove>& move) {
+        _parts->moves.userStandUpAndLeaveRoom(move);
+    };
     context().addEventListener(UIEventNames::USER_STAND_UP_AND_LEAVE_ROOM, {&_whileShown, onMove});
-    context().addEventListener(UIEventNames::USER_DIRECT_LEAVE_ROOM, {&_whileShown, [this] { returnToHall(); }});
-    context().addEventListener(CommandEventNames::USER_QUIT_TUTORIA, {&_whileShown, [this] { _parts->exit.userQuitTutoriaHandler(); }});
+    context().addEventListener(UIEventNames::USER_DIRECT_LEAVE_ROOM,
+                               {&_whileShown, [this] { returnToHall(); }});
+    context().addEventListener(CommandEventNames::USER_QUIT_TUTORIA,
+                               {&_whileShown, [this] { _parts->exit.userQuitTutoriaHandler(); }});
 }
 
 void GameRoomScreen::onHidden() {
@@ -111,6 +115,7 @@ void GameRoomScreen::draw() {
     if (isInvalid(INVALIDATION_FLAG_MATCH_STATUS))
         setStandUpButton(SeatManager::selfInSeat() && (!isMatch() || match().isMatchStart));
     _parts->frame.showAvailableControls();
+    _parts->frame.gameTableSprite->setBoardDealt(publicCardArr().front() != NO_CARD);
 }
 
 void GameRoomScreen::onBackKey() {
@@ -149,7 +154,8 @@ void GameRoomScreen::clearLastSnapshot() {
 
 void GameRoomScreen::bringControlsIn() {
     AnimationManager::showContainer();
-    // TODO(minigames): show the slot machine with this table's small blind, outside tournaments and the tutorial.
+    // TODO(minigames): show the slot machine with this table's small blind, outside tournaments and the
+    // tutorial.
     // TODO(tournaments): at a tournament's table, show the ranking drawer in its place.
     _parts->frame.roomLoading->removeFromParent();
     _parts->frame.controls.showOperationButton();
@@ -247,6 +253,7 @@ void GameRoomScreen::refreshGameRoom() {
     model().setData(ModelKeys::LOTTO_IS_CURRENT_BUY, false);
     TableFrame::refreshLayers();
     _parts->hand.gameRefresh = true;
+    invalidate(Invalid::Data);
 }
 
 // Leaving

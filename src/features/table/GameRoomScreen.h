@@ -14,7 +14,8 @@ struct LoginSuccData;
 struct MatchState;
 
 /// The poker table's screen. The server deals and decides; this shows what it reports and passes the player's
-/// wishes on. Its jobs are done by those in `frame/`, `flow/` and `leaving/`, which exist once it has been shown.
+/// wishes on. Its jobs are done by those in `frame/`, `flow/` and `leaving/`, which exist once it has been
+/// shown.
 class GameRoomScreen : public Screen {
 public:
     /// Asks for the stand-up and switch buttons to be brought up to date.
@@ -49,7 +50,8 @@ public:
     [[nodiscard]] qint64 getTotalChipsInTable() const;
     /// False once a new hand has begun: what is left of the last one's end must then stop.
     [[nodiscard]] bool handledGameOver() const;
-    /// Whether the player has won more in this hand than he has put in; false again after `invalidSelfTrueWin`.
+    /// Whether the player has won more in this hand than he has put in; false again after
+    /// `invalidSelfTrueWin`.
     [[nodiscard]] bool selfTrueWin() const;
     void invalidSelfTrueWin();
 

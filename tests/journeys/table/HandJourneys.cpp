@@ -53,7 +53,10 @@ protected:
             .rules = {.pause = pause},
             .opponents = {{.seat = 2, .chips = 2'000'000, .moves = {Move::allIn()}},
                           {.seat = 6, .chips = 5'000'000, .moves = {Move::allIn()}}},
-            .deals = {{.player = "Kh Kd", .seats = {{2, "As Ac"}, {6, "Qs Qc"}}, .board = "2h 7c 9d Js 3c", .button = 0}},
+            .deals = {{.player = "Kh Kd",
+                       .seats = {{2, "As Ac"}, {6, "Qs Qc"}},
+                       .board = "2h 7c 9d Js 3c",
+                       .button = 0}},
         });
         act(Move::raiseTo(5'000'000));
         waitForGameOver();
@@ -64,9 +67,12 @@ class FlushHand : public Hands, public testing::WithParamInterface<int> {
 protected:
     /// Everybody else calls to the end, with nothing that beats a flush.
     [[nodiscard]] static Staging staging(int seats) {
-        const std::map<int, std::vector<int>> opponents{{2, {6}}, {5, {2, 4, 6, 8}}, {9, {1, 2, 3, 4, 5, 6, 7, 8}}};
+        const std::map<int, std::vector<int>> opponents{
+            {2, {6}}, {5, {2, 4, 6, 8}}, {9, {1, 2, 3, 4, 5, 6, 7, 8}}};
         const char* holdings[] = {"Ks Qd", "Qs Jd", "Js Td", "Ts 8d", "8s 6d", "6s 5d", "5s 3d", "3s Qc"};
-        Staging staged{.rules = {.seats = seats}, .opponents = {}, .deals = {{.player = "Ah 9h", .board = "Kh 7h 2c 9s 4h", .button = 0}}};
+        Staging staged{.rules = {.seats = seats},
+                       .opponents = {},
+                       .deals = {{.player = "Ah 9h", .board = "Kh 7h 2c 9s 4h", .button = 0}}};
         for (const int seatId : opponents.at(seats)) {
             staged.deals[0].seats[seatId] = holdings[staged.opponents.size()];
             staged.opponents.push_back({.seat = seatId, .chips = 3'000'000 + 1'250'000 * seatId});
@@ -167,7 +173,7 @@ TEST_F(Hands, AHandThatStartsEarlyFindsACleanTable) {
     EXPECT_EQ(boardSize(), 0);
     EXPECT_FALSE(showsHand(2));
     EXPECT_TRUE(showsHand(0));
-    EXPECT_EQ(screen().getTotalChipsInTable(), table().croupier().hand()->chipsInPlay() - chipsAt(0) - chipsAt(2) - (table().seat(6) ? chipsAt(6) : 0));
+    EXPECT_EQ(screen().getTotalChipsInTable(), table().croupier().hand()->chipsInPlay());
     expectServersStacks();
 }
 
@@ -175,7 +181,9 @@ TEST_F(Hands, OnlyTheWinnerAndTheLastRaiserMustShow) {
     const std::deque raisesTheRiver{Move::call(), Move::call(), Move::call(), Move::raiseTo(BIG_BLIND)};
     sitAt({
         .opponents = {{.seat = 2, .moves = raisesTheRiver}, {.seat = 4}, {.seat = 6}},
-        .deals = {{.player = "3d 4c", .seats = {{2, "5d 6c"}, {4, "Ks Kc"}, {6, "8d 3c"}}, .board = "Kh Kd 9c Js 2h"}},
+        .deals = {{.player = "3d 4c",
+                   .seats = {{2, "5d 6c"}, {4, "Ks Kc"}, {6, "8d 3c"}},
+                   .board = "Kh Kd 9c Js 2h"}},
     });
     callDown();
     advance(2s);
@@ -191,8 +199,12 @@ TEST_F(Hands, ALinkDroppedOnTheFlopComesBackToTheSameHand) {
     // The first hand leaves a board behind that would make the second one a flush.
     sitAt({
         .rules = {.turnTime = 60s},
-        .opponents = {{.seat = 2, .moves = {Move::call(), Move::call(), Move::call(), Move::call(), Move::call(), Move::raiseTo(250'000)}}, {.seat = 6}},
-        .deals = {{.player = "2c 3d", .board = "Kh Qh 8h 5h 4h", .button = 0}, {.player = "9h 9d", .board = "9s 5c 2d 5d Jc", .button = 0}},
+        .opponents = {{.seat = 2,
+                       .moves = {Move::call(), Move::call(), Move::call(), Move::call(), Move::call(),
+                                 Move::raiseTo(250'000)}},
+                      {.seat = 6}},
+        .deals = {{.player = "2c 3d", .board = "Kh Qh 8h 5h 4h", .button = 0},
+                  {.player = "9h 9d", .board = "9s 5c 2d 5d Jc", .button = 0}},
     });
     callDown();
     act(Move::call());
@@ -232,12 +244,15 @@ TEST_F(Hands, SeatsThatDoNotExistAndPotsWithoutWinnersBreakNothing) {
     UserSitDownData stranger;
     stranger.seatId = NO_SUCH_SEAT;
     model().setData(ROOM_USER_SIT_DOWN_DATA, make<UserSitDownData>(stranger));
-    model().setData(ROOM_GAME_START_DATA, make<GameStartData>(GameStartData{.dealerSeatId = NO_SUCH_SEAT, .seatArray = {{NO_SUCH_SEAT}}}));
+    model().setData(ROOM_GAME_START_DATA, make<GameStartData>(GameStartData{.dealerSeatId = NO_SUCH_SEAT,
+                                                                            .seatArray = {{NO_SUCH_SEAT}}}));
     model().setData(ROOM_OPERATION_TURN_TO, make<OperationTurnToData>(OperationTurnToData{NO_SUCH_SEAT}));
     for (const auto type : {OperationResultData::SEAT_SMALLBLIND, OperationResultData::SEAT_FOLD})
-        model().setData(ROOM_OPERATION_RESULT, make<OperationResultData>(OperationResultData{NO_SUCH_SEAT, type, 500}));
+        model().setData(ROOM_OPERATION_RESULT,
+                        make<OperationResultData>(OperationResultData{NO_SUCH_SEAT, type, 500}));
     model().setData(ROOM_POTS_INFO_DATA, std::vector<qint64>(12, 1000));
-    const GameOverData result{.playerList = {{NO_SUCH_SEAT}}, .chipsPotsInfo = {{500, 500, {}}, {500, 500, {{NO_SUCH_SEAT}}}}};
+    const GameOverData result{.playerList = {{NO_SUCH_SEAT}},
+                              .chipsPotsInfo = {{500, 500, {}}, {500, 500, {{NO_SUCH_SEAT}}}}};
     model().setData(ROOM_GAME_OVER_DATA, make<GameOverData>(result));
     model().setData(ROOM_SHOW_HAND_CARD, make<ShowHandCardData>(ShowHandCardData{NO_SUCH_SEAT}));
     model().setData(ROOM_USER_STAND_UP_DATA, make<UserStandUpData>(UserStandUpData{NO_SUCH_SEAT}));
@@ -250,28 +265,35 @@ TEST_F(Hands, SeatsThatDoNotExistAndPotsWithoutWinnersBreakNothing) {
 
 TEST_F(Hands, TwoHundredHandsAgainstTheBotsKeepEveryStackRight) {
     constexpr int HANDS = 200;
-    constexpr std::array MOVES{Move::fold(), Move::check(), Move::call(), Move::call(), Move::call(), Move::raiseTo(4 * BIG_BLIND)};
+    constexpr std::array MOVES{Move::fold(), Move::check(), Move::call(),
+                               Move::call(), Move::call(),  Move::raiseTo(4 * BIG_BLIND)};
     Random chance(7);
     server.player().money = 700'000'000;
-    sitAt({.rules = {.seats = 9}, .opponents = {{1, 900'000}, {2, 2'345'678}, {4}, {5, 4'000'001}, {7}, {8, 1'500'000}}});
+    sitAt({.rules = {.seats = 9},
+           .opponents = {{1, 900'000}, {2, 2'345'678}, {4}, {5, 4'000'001}, {7}, {8, 1'500'000}}});
     for (devserver::Seat* taken : table().seats())
         taken->isScripted = false;
 
     // The stacks are compared as the table is cleared, which is after the last pot and before the next hand.
     int handsCompared = 0;
     int sidePots = 0;
-    model().watchData(ModelKeys::LOTTO_IS_CURRENT_BUY, {this, [&] {
-        if (!isHandOver())
-            return;
-        ASSERT_EQ(table().croupier().hand(), nullptr);
-        SCOPED_TRACE(testing::Message() << "hand " << ++handsCompared);
-        expectServersStacks();
-        sidePots += model().getData(ModelKeys::ROOM_GAME_OVER_DATA)->chipsPotsInfo.size() > 1;
-    }}, false);
+    model().watchData(ModelKeys::LOTTO_IS_CURRENT_BUY,
+                      {this,
+                       [&] {
+                           if (!isHandOver())
+                               return;
+                           ASSERT_EQ(table().croupier().hand(), nullptr);
+                           SCOPED_TRACE(testing::Message() << "hand " << ++handsCompared);
+                           expectServersStacks();
+                           sidePots +=
+                               model().getData(ModelKeys::ROOM_GAME_OVER_DATA)->chipsPotsInfo.size() > 1;
+                       }},
+                      false);
 
     while (handsCompared < HANDS && !HasFailure()) {
         const int before = handsCompared;
-        waitUntil([&] { return isOwnTurn() || handsCompared > before; }, "the player's turn or the hand's end", 300s);
+        waitUntil([&] { return isOwnTurn() || handsCompared > before; },
+                  "the player's turn or the hand's end", 300s);
         if (isOwnTurn())
             act(chance.chance(0.03) ? Move::allIn() : chance.pick(MOVES));
     }

@@ -53,7 +53,8 @@ void reveal(const CurrentHand& hand, Street street) {
 
 void nameOwnHand(const CurrentHand& hand, int boardCards) {
     const auto [first, second] = hand.handCardArr;
-    const int type = CalculateCardType::calculateType(first, second, std::span(hand.publicCardArr).first(boardCards));
+    const int type =
+        CalculateCardType::calculateType(first, second, std::span(hand.publicCardArr).first(boardCards));
     SeatManager::setCurrentCardType(Localization::getArrayText("ROOM.CARD_TYPE", type - 1));
 }
 

@@ -6,11 +6,11 @@
 #include "domain/room/OperationTurnToData.h"
 #include "domain/room/TablePublicCard.h"
 #include "features/table/GameRoomScreen.h"
-#include "features/table/board/DealCardManager.h"
-#include "features/table/cards/HandCard.h"
-#include "features/table/board/PublicCardManager.h"
-#include "features/table/chips/ChipManager.h"
 #include "features/table/animation/AnimationManager.h"
+#include "features/table/board/DealCardManager.h"
+#include "features/table/board/PublicCardManager.h"
+#include "features/table/cards/HandCard.h"
+#include "features/table/chips/ChipManager.h"
 #include "features/table/flow/BarCues.h"
 #include "features/table/flow/HandState.h"
 #include "features/table/flow/HoleCardDeal.h"
@@ -190,6 +190,7 @@ void HandFlow::beginStreet(Board::Street street, std::initializer_list<Card> car
 
     const int firstCard = Board::firstCardOf(street);
     std::ranges::copy(cards, _hand.publicCardArr.begin() + firstCard);
+    _screen.invalidate(Invalid::Data);
     if (!_hand.allAllIn)
         Board::reveal(_hand, street);
     else if (!_hand.firstWithheldCard)

@@ -21,7 +21,8 @@ struct TablePublicCard;
 /// Plays a hand out as the server reports it: its start, the turns, the players' actions and the streets.
 class HandFlow : public Owner {
 public:
-    HandFlow(GameRoomScreen& screen, HandState& hand, HoleCardDeal& deal) : _screen(screen), _hand(hand), _deal(deal) {}
+    HandFlow(GameRoomScreen& screen, HandState& hand, HoleCardDeal& deal)
+        : _screen(screen), _hand(hand), _deal(deal) {}
 
     void gameStart(const GameStartData& start);
     void operationTurnTo(const OperationTurnToData& turn);

@@ -15,7 +15,8 @@ struct UserStandUpData;
 /// Follows the players as they sit down and stand up, and offers a seat to the player who only watches.
 class Seating : public Owner {
 public:
-    Seating(GameRoomScreen& screen, HandState& hand, TableMoves& moves) : _screen(screen), _hand(hand), _moves(moves) {}
+    Seating(GameRoomScreen& screen, HandState& hand, TableMoves& moves)
+        : _screen(screen), _hand(hand), _moves(moves) {}
 
     /// For a table that has just been laid out: seats the player, or offers a seat or another table.
     void welcome(const LoginSuccData& table);

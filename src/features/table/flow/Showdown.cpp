@@ -6,10 +6,10 @@
 #include "domain/room/ShowHandCardData.h"
 #include "domain/social/OpenGraphStory.h"
 #include "features/table/GameRoomScreen.h"
+#include "features/table/animation/AnimationManager.h"
 #include "features/table/board/DealCardManager.h"
 #include "features/table/cards/HandCard.h"
 #include "features/table/chips/ChipManager.h"
-#include "features/table/animation/AnimationManager.h"
 #include "features/table/flow/Board.h"
 #include "features/table/flow/HandState.h"
 #include "features/table/flow/TableOffers.h"
@@ -65,11 +65,15 @@ void turnUp(UserSeat& seat) {
 
 bool isMasterInHand(const GameOverData::Player& player) {
     const auto seat = SeatManager::getUserSeat(player.seatId);
-    return seat && seat->inGame() && ExpUtil::instance().getLevelByExp(seat->seatData()->exp) >= userField("level").toInt() + MASTER_LEAD;
+    return seat && seat->inGame() &&
+           ExpUtil::instance().getLevelByExp(seat->seatData()->exp) >=
+               userField("level").toInt() + MASTER_LEAD;
 }
 
 bool deservesApplause(const GameOverData::Pot& pot) {
-    return std::ranges::any_of(pot.winner, [](const GameOverData::Winner& winner) { return winner.cardType >= GameOverData::TYPE_FOUR_KIND; });
+    return std::ranges::any_of(pot.winner, [](const GameOverData::Winner& winner) {
+        return winner.cardType >= GameOverData::TYPE_FOUR_KIND;
+    });
 }
 
 } // namespace
@@ -169,7 +173,8 @@ bool Showdown::canShowSelfHandCard() const {
     const int ownSeatId = SeatManager::selfSeatId();
     if (!_gameOverData.chipsPotsInfo.empty()) {
         const auto& winners = _gameOverData.chipsPotsInfo.front().winner;
-        if (const auto won = std::ranges::find(winners, ownSeatId, &GameOverData::Winner::seatId); won != winners.end())
+        if (const auto won = std::ranges::find(winners, ownSeatId, &GameOverData::Winner::seatId);
+            won != winners.end())
             return !wasShownDown(won->cardType);
     }
     const auto& players = _gameOverData.playerList;
@@ -182,7 +187,8 @@ void Showdown::tellOfBeatingAMaster() const {
     if (!SeatManager::selfInRound() || double(_hand.totalWinChips - _hand.totalBetChips) < newsworthy)
         return;
     const QString alreadyTold = CookieKeys::SENDED_MASTER_OG + userField("uid").toString();
-    if (std::ranges::none_of(_gameOverData.playerList, isMasterInHand) || cookieService().readBoolean(alreadyTold))
+    if (std::ranges::none_of(_gameOverData.playerList, isMasterInHand) ||
+        cookieService().readBoolean(alreadyTold))
         return;
     context().dispatchEventWith(CommandEventNames::SOCIAL_OG, {.type = "master"});
     cookieService().writeBoolean(alreadyTold, true);
@@ -194,7 +200,8 @@ void Showdown::offerHigherTable() const {
 }
 
 void Showdown::allInTimerHandler(int firstCard) {
-    const auto step = std::ranges::find_if(RUN_OUT, [=](const RunOutStep& next) { return firstCard < next.street; });
+    const auto step =
+        std::ranges::find_if(RUN_OUT, [=](const RunOutStep& next) { return firstCard < next.street; });
     if (step == std::end(RUN_OUT)) {
         payAfter(PAY_DELAY_AFTER_RUN_OUT);
         clearAfterPaying();
@@ -213,7 +220,8 @@ void Showdown::clearAfterPaying() {
     const Duration delay = TIME_PER_POT * std::ssize(_gameOverData.chipsPotsInfo) + CLEAR_DELAY;
     _clearing.cancel();
     _clearing = setTimeout(delay, {&_screen, &GameRoomScreen::refreshGameRoom});
-    // TODO(tasks): while selfInRound, call TaskReporter::reportGameOver after the same delay, with this hand's values.
+    // TODO(tasks): while selfInRound, call TaskReporter::reportGameOver after the same delay, with this
+    // hand's values.
 }
 
 void Showdown::gatherPrizePoolComplete() const {

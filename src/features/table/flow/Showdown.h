@@ -10,11 +10,12 @@ class TableOffers;
 struct HandState;
 struct ShowHandCardData;
 
-/// Ends a hand: gathers the bets, opens the hands, runs a withheld board out, has the pots paid, and clears the
-/// table. The server may begin the next hand at any moment, which cuts all of this short.
+/// Ends a hand: gathers the bets, opens the hands, runs a withheld board out, has the pots paid, and clears
+/// the table. The server may begin the next hand at any moment, which cuts all of this short.
 class Showdown : public Owner {
 public:
-    Showdown(GameRoomScreen& screen, HandState& hand, TableOffers& offers) : _screen(screen), _hand(hand), _offers(offers) {}
+    Showdown(GameRoomScreen& screen, HandState& hand, TableOffers& offers)
+        : _screen(screen), _hand(hand), _offers(offers) {}
 
     void prizePoolInfo(const std::vector<qint64>& pots);
     void allIn();

@@ -2,10 +2,10 @@
 
 #include "domain/TutoriaUIStatusData.h"
 #include "domain/room/LoginSuccData.h"
-#include "features/table/buyin/BuyInRange.h"
 #include "features/table/board/DealCardManager.h"
-#include "features/table/cards/HandCard.h"
 #include "features/table/board/PublicCardManager.h"
+#include "features/table/buyin/BuyInRange.h"
+#include "features/table/cards/HandCard.h"
 #include "features/table/chips/ChipManager.h"
 #include "features/table/flow/BarCues.h"
 #include "features/table/flow/Board.h"

@@ -3,8 +3,8 @@
 #include "domain/CookieKeys.h"
 #include "domain/UIEventNames.h"
 #include "domain/room/LoginSuccData.h"
-#include "features/table/Questions.h"
 #include "domain/room/RoomFlag.h"
+#include "features/table/Questions.h"
 #include "framework/FrameworkContext.h"
 #include "framework/localization/Localization.h"
 #include "framework/model/UserData.h"
@@ -35,7 +35,8 @@ bool hasOutgrown(LoginSuccData::Level level) {
 } // namespace
 
 void TableOffers::checkToHighLevelTable(const LoginSuccData& table) {
-    if (_isPromptToHightLevelTable || table.roomType != LoginSuccData::ROOM_TYPE_NORMAL || !hasOutgrown(table.tableLevel))
+    if (_isPromptToHightLevelTable || table.roomType != LoginSuccData::ROOM_TYPE_NORMAL ||
+        !hasOutgrown(table.tableLevel))
         return;
     const int offersMade = cookieService().readInteger(CookieKeys::TO_HIGH_LEVEL_TABLE);
     if (offersMade >= OFFERS_PER_DEVICE)
@@ -47,12 +48,14 @@ void TableOffers::checkToHighLevelTable(const LoginSuccData& table) {
 
 void TableOffers::checkRoomRule(const LoginSuccData& table) {
     const bool hasAnte = table.tableFlag == RoomFlag::DABI_NORMAL || table.tableFlag == RoomFlag::DABI_QUICK;
-    if (table.roomType != LoginSuccData::ROOM_TYPE_NORMAL || !hasAnte || std::exchange(_isRoomRuleShown, true))
+    if (table.roomType != LoginSuccData::ROOM_TYPE_NORMAL || !hasAnte ||
+        std::exchange(_isRoomRuleShown, true))
         return;
     if (!Localization::hasText(ANTE_RULE))
         return;
     const QString ante = Formatter::formatBigNumber(SMALL_BLINDS_IN_ANTE * double(table.smallBlind));
-    const DialogRequest notice{.message = Localization::getText(ANTE_RULE, ante), .confirm = Localization::getText("COMMON.CONFIRM")};
+    const DialogRequest notice{.message = Localization::getText(ANTE_RULE, ante),
+                               .confirm = Localization::getText("COMMON.CONFIRM")};
     context().dispatchEventWith(UIEventNames::OPEN_DIALOG, notice);
 }
 

@@ -5,6 +5,7 @@
 #include "features/table/flow/Seating.h"
 #include "features/table/flow/Showdown.h"
 #include "features/table/leaving/TableExit.h"
+#include "features/table/seats/SeatManager.h"
 #include "framework/model/Model.h"
 
 namespace cardora {
@@ -29,7 +30,7 @@ void TableWatchers::bindWatchData() {
     cancelBindWatchData();
     bindHand();
     bindSeats();
-    // TODO(join): playExpression, sendGift, startHddj, startAddFriend, startSendChip and chatBubble of the seats.
+    bindEffects();
     // TODO(join): ROOM_LEAVE_SEAT_DATA goes to OperationManager::userAFK.
     // TODO(review): the hand record follows the start, the results, the streets and the game over.
     // TODO(tournaments): the match keys.
@@ -55,6 +56,15 @@ void TableWatchers::bindSeats() {
     watch(ROOM_SEND_CHIPS_FAIL, &Seating::sendChipFail);
     watchRecord(LOTTO_BUY_SUCCEED, &Seating::lottoBuySucceed);
     watch(ROOM_USER_KICK_OUT, {&_exit, &TableExit::userKickOutRoom});
+}
+
+void TableWatchers::bindEffects() {
+    watch(ROOM_EXPRESSION_DATA, &SeatManager::playExpression);
+    watch(ROOM_SEND_GIFT_DATA, &SeatManager::sendGift);
+    watch(ROOM_HDDJ_DATA, &SeatManager::startHddj);
+    watch(ROOM_ADD_FRIEND_DATA, &SeatManager::startAddFriend);
+    watch(ROOM_SEND_CHIPS_DATA, &SeatManager::startSendChip);
+    watch(ROOM_CHAT_DATA, &SeatManager::chatBubble);
 }
 
 } // namespace cardora

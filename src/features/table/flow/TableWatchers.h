@@ -23,6 +23,7 @@ public:
 private:
     void bindHand();
     void bindSeats();
+    void bindEffects();
 
     template <class T>
     void watch(Key<T> key, const std::type_identity_t<Callback<T>>& handler);

@@ -55,7 +55,8 @@ void CashButton::addCountdownBadge() {
     _cashTimeSprite->setTouchable(false);
     _cashTimeSprite->setVisible(false);
     _cashTimeSprite->add<Image>("user-crash-time-small-background");
-    placeIn(*_cashTimeSprite, _addCashButton->bounds().translated(layoutScale(BADGE_SHIFT)), Align::Center, Align::End);
+    placeIn(*_cashTimeSprite, _addCashButton->bounds().translated(layoutScale(BADGE_SHIFT)), Align::Center,
+            Align::End);
     _cashTimerLabel = _cashTimeSprite->add<Label>(QString(), textStyles().userCrashCashDialogFmt);
 }
 

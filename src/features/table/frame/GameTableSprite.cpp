@@ -46,7 +46,8 @@ GameTableSprite::GameTableSprite() {
 
     _roomInfoLabel = addLine();
     _roomInfoLabel->setY(layoutScale(INFO_Y));
-    const auto format = TextFormat::bitmap(SUB_MENU_TITLE_FMT, layoutScale(INFO_SIZE), INFO_COLOR, TextAlign::Center);
+    const auto format =
+        TextFormat::bitmap(SUB_MENU_TITLE_FMT, layoutScale(INFO_SIZE), INFO_COLOR, TextAlign::Center);
     textStyles().tryUseBitmapFont(*_roomInfoLabel, format);
 
     _roomInfoTips = addLine();
@@ -71,9 +72,14 @@ void GameTableSprite::showRoomInfo(const LoginSuccData& table, int tableId, cons
 }
 
 void GameTableSprite::showHelp() {
-    _roomInfoTips->setText(Localization::getXml("SETTING.HELP_CONTENT").child("page").child("caption").text());
+    _roomInfoTips->setText(
+        Localization::getXml("SETTING.HELP_CONTENT").child("page").child("caption").text());
     _roomInfoTips->setY(layoutScale(HELP_MIDDLE) - _roomInfoTips->height() / 2);
     _roomInfoTips->setVisible(true);
+}
+
+void GameTableSprite::setBoardDealt(bool isDealt) {
+    _roomInfoLabel->setAlpha(isDealt ? 0 : 1);
 }
 
 void GameTableSprite::hideRoomInfo() {

@@ -18,6 +18,8 @@ public:
     /// The stakes, with the table's number or the player's ranking in a match; for newcomers, some help too.
     void showRoomInfo(const LoginSuccData& table, int tableId, const QString& ranking);
     void hideRoomInfo();
+    /// The stakes are printed where the board lies, and would show between its cards.
+    void setBoardDealt(bool isDealt);
 
 private:
     [[nodiscard]] Ref<Label> addLine();

@@ -16,7 +16,8 @@ public:
     enum class InTutorial { Hidden, Shown };
 
     /// The control rests at `restY`, and waits at `hiddenY` off the screen.
-    void add(const Ref<DisplayObject>& view, double restY, double hiddenY, InTutorial rule = InTutorial::Hidden);
+    void add(const Ref<DisplayObject>& view, double restY, double hiddenY,
+             InTutorial rule = InTutorial::Hidden);
 
     void showOperationButton() const;
     void hideOperationButton() const;

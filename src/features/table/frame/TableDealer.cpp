@@ -8,6 +8,8 @@
 #include "domain/UIEventNames.h"
 #include "domain/room/Dealer.h"
 #include "domain/room/LoginSuccData.h"
+#include "features/chat/ChatBubble.h"
+#include "features/table/animation/AnimationManager.h"
 #include "features/table/seats/SeatManager.h"
 #include "framework/FrameworkContext.h"
 #include "framework/Layout.h"
@@ -46,11 +48,13 @@ TableDealer::TableDealer(double tableWidth) : _tableWidth(tableWidth) {
     touched.add({this, &TableDealer::dealerTouchHandler});
     context().addEventListener(UIEventNames::CONFIRM_DEALER_INFO, {this, &TableDealer::dealerUpdate});
     context().addEventListener(UIEventNames::SHOW_DEALER_ACTION, {this, &TableDealer::showDealerAction});
-    model().watchProperty(ModelKeys::USER_DATA, "defaultHeguan", {this, [this] { dealerUpdate(DealerUtil::deafaultId()); }});
+    model().watchProperty(ModelKeys::USER_DATA, "defaultHeguan",
+                          {this, [this] { dealerUpdate(DealerUtil::deafaultId()); }});
 
     const QSizeF tip = layoutScale(NEWER_TIP_SIZE);
     const QRectF tipArea(QPointF((stageWidth() - tip.width()) / 2, 0), tip);
-    NewerTipManager::instance().registerNewerTip(ScreenNames::GAME_ROOM, NEWER_TIP, NewerTipDirection::LEFT, {}, tipArea);
+    NewerTipManager::instance().registerNewerTip(ScreenNames::GAME_ROOM, NEWER_TIP, NewerTipDirection::LEFT,
+                                                 {}, tipArea);
 }
 
 void TableDealer::dealerUpdate(int dealerId) {
@@ -74,7 +78,8 @@ void TableDealer::dealerTouchHandler(const Touch& touch) {
 }
 
 void TableDealer::openPopUp() {
-    // TODO(join): make the DealerButtonGroup at fromTableTop(POP_UP_OFFSET) and show it, unless it is on the stage.
+    // TODO(join): make the DealerButtonGroup at fromTableTop(POP_UP_OFFSET) and show it, unless it is on the
+    // stage.
     AnalysisUtil::onEvent(AnalysisEventIds::ROOM_DEALER);
     stage().touched.add({this, &TableDealer::closePopUpUnlessWithin});
     context().dispatchEventWith(CommandEventNames::TUTORIA_USER_CLICKED_DEALER);
@@ -97,8 +102,15 @@ void TableDealer::showDealerAction(const DealerAction& action) {
     say(Localization::getArrayText(PHRASES, index, action.userName));
 }
 
-void TableDealer::say([[maybe_unused]] const QString& words) {
-    // TODO(join): a ChatBubble at fromTableTop(BUBBLE_OFFSET), BUBBLE_TEXT_WIDTH wide, in the animation layer for SPEECH.
+void TableDealer::say(const QString& words) {
+    if (!_dealerChatBubble) {
+        _dealerChatBubble = make<ChatBubble>(ChatBubble::LEFT_FRAME, QString(), BUBBLE_TEXT_WIDTH);
+        _dealerChatBubble->setPosition(fromTableTop(BUBBLE_OFFSET));
+    }
+    _dealerChatBubble->setChatText(words);
+    AnimationManager::addChild(_dealerChatBubble);
+    _silence.cancel();
+    _silence = delayedCall(SPEECH, {_dealerChatBubble.get(), &ChatBubble::removeFromParent});
 }
 
 } // namespace cardora

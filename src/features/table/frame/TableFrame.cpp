@@ -2,10 +2,10 @@
 
 #include "domain/ScreenNames.h"
 #include "domain/TutoriaUIStatusData.h"
+#include "features/table/animation/AnimationManager.h"
 #include "features/table/board/DealCardManager.h"
 #include "features/table/board/PublicCardManager.h"
 #include "features/table/chips/ChipManager.h"
-#include "features/table/animation/AnimationManager.h"
 #include "features/table/frame/GameTableSprite.h"
 #include "features/table/frame/RoomIconButton.h"
 #include "features/table/frame/SignalLabel.h"
@@ -72,7 +72,8 @@ void TableFrame::addCalculatorButton(Sprite& screen) {
     calculatorButton = screen.add<DynamicHitAreaButton>("calculator-btn-up", "calculator-btn-down");
     calculatorButton->setX(layoutScale(CALCULATOR_X));
     controls.add(calculatorButton, layoutBottom(layoutScale(CALCULATOR_RISE)), stageHeight());
-    NewerTipManager::instance().registerNewerTip(ScreenNames::GAME_ROOM, "calculator", NewerTipDirection::LEFT, calculatorButton);
+    NewerTipManager::instance().registerNewerTip(ScreenNames::GAME_ROOM, "calculator",
+                                                 NewerTipDirection::LEFT, calculatorButton);
     // TODO(review): make the CalculatorPanel with this button and the screen.
 }
 
@@ -84,7 +85,8 @@ void TableFrame::addLayers(Sprite& screen) {
     AnimationManager::initialize(screen, screen.numChildren());
     PublicCardManager::setContainerPosition();
     // TODO(join): OperationManager::initialize(screen, screen.numChildren());
-    // TODO(join): controls.add(OperationManager::buttonContainer(), layoutBottom(layoutScale(BOTTOM_ROW_RISE)), stageHeight(), TableControls::InTutorial::Shown);
+    // TODO(join): controls.add(OperationManager::buttonContainer(),
+    // layoutBottom(layoutScale(BOTTOM_ROW_RISE)), stageHeight(), TableControls::InTutorial::Shown);
 }
 
 void TableFrame::refreshLayers() {

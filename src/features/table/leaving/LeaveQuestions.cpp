@@ -57,7 +57,8 @@ void LeaveQuestions::returnButtonTriggeredHandler() {
 }
 
 bool LeaveQuestions::isPlayingAMatch() const {
-    const bool hasBegun = SeatManager::roomType() != LoginSuccData::ROOM_TYPE_TOURNAMENT || _screen.match().isMatchStart;
+    const bool hasBegun =
+        SeatManager::roomType() != LoginSuccData::ROOM_TYPE_TOURNAMENT || _screen.match().isMatchStart;
     return _screen.isMatch() && SeatManager::selfInSeat() && hasBegun;
 }
 

@@ -77,7 +77,8 @@ QuickSettingPanel::QuickSettingPanel() {
     const auto background = BACKGROUND.addTo(*this);
     addButtonRow("icon_back_to_hall", "ROOM.RETURN_HALL", {this, &QuickSettingPanel::returnToHall});
     if (Localization::findText("ROOM.GAME_REVIEW_POP_UP_IS_OPEN") == "1")
-        addButtonRow("icon_game_review", "ROOM.GAME_REVIEW_POP_UP_TITLE", {this, &QuickSettingPanel::openGameReview});
+        addButtonRow("icon_game_review", "ROOM.GAME_REVIEW_POP_UP_TITLE",
+                     {this, &QuickSettingPanel::openGameReview});
     addVolumeRow();
     if (VoiceManager::isSupported())
         _voice = addSwitchRow("icon_voice", "ROOM.QUICK_SETTING_VOICE", &switchVoice);
@@ -85,7 +86,8 @@ QuickSettingPanel::QuickSettingPanel() {
 
     setSize(layoutScale(QSizeF(ROW.width() + 2 * BORDER, _rowCount * ROW.height() + BORDER)));
     background->setSize(actualSize());
-    context().addEventListener(UIEventNames::ROOM_PASSIVE_LEAVE_ROOM, {this, &QuickSettingPanel::removeFromParent});
+    context().addEventListener(UIEventNames::ROOM_PASSIVE_LEAVE_ROOM,
+                               {this, &QuickSettingPanel::removeFromParent});
 }
 
 QRectF QuickSettingPanel::addRow() {
@@ -125,7 +127,8 @@ void QuickSettingPanel::addVolumeRow() {
     _volume->touched.add({this, &QuickSettingPanel::onVolumeTouched});
 }
 
-Ref<ToggleSwitch> QuickSettingPanel::addSwitchRow(const char* icon, const char* textId, const Callback<bool>& onChange) {
+Ref<ToggleSwitch> QuickSettingPanel::addSwitchRow(const char* icon, const char* textId,
+                                                  const Callback<bool>& onChange) {
     const QRectF row = addRow();
     const auto picture = add<Image>(icon);
     placeIn(*picture, row, Align::Start);
