@@ -6,6 +6,7 @@
 #include "domain/UIEventNames.h"
 #include "domain/notices/NewerTipId.h"
 #include "domain/room/LoginSuccData.h"
+#include "features/actionbar/OperationManager.h"
 #include "features/table/animation/AnimationManager.h"
 #include "features/table/board/DealCardManager.h"
 #include "features/table/seats/SeatManager.h"
@@ -151,7 +152,7 @@ void SeatLayer::sitDown(const TableUserData& player) {
 
 void SeatLayer::sitDownSelf(UserSeat& seat) {
     occupancy.hideAllSitDownButton();
-    // TODO(join): OperationManager::showDisabledCase();
+    OperationManager::showDisabledCase();
     _own.buyInChips = seat.seatData()->seatChips;
     seat.sitDownAnimation(seat.positionId() == RingGeometry::FRONT_SLOT ? UserSeat::SLIDE_DURATION : 0s);
     takeOwnSeat(seat);
@@ -198,7 +199,7 @@ void SeatLayer::standUp(int seatId) {
 }
 
 void SeatLayer::standUpSelf() {
-    // TODO(join): OperationManager::showDisabledCase();
+    OperationManager::showDisabledCase();
     endOwnHand();
     setOwnSeatId(Seats::NONE);
     ring->hideArrow();

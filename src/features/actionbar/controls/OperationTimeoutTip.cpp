@@ -1,0 +1,41 @@
+#include "features/actionbar/controls/OperationTimeoutTip.h"
+
+#include "framework/Layout.h"
+#include "framework/RuntimeInfo.h"
+#include "framework/localization/Localization.h"
+#include "platform/display/NineSliceImage.h"
+#include "platform/display/Quad.h"
+#include "platform/widgets/Label.h"
+#include "ui/SlicedSkin.h"
+#include "util/Formatter.h"
+#include "util/TextFormatManager.h"
+
+namespace cardora {
+
+namespace {
+
+constexpr int SECONDS_AWAY = 300;
+constexpr Color SHADE_COLOR = 0x1A1A1A;
+constexpr double SHADE_ALPHA = 0.85;
+constexpr SlicedSkin PLATE{"room-label-loading-background", {16, 16, 8, 8}};
+constexpr Padding TEXT_PADDING = paddingOf(16, 8);
+
+} // namespace
+
+OperationTimeoutTip::OperationTimeoutTip()
+    : _timer(1s, {this, &OperationTimeoutTip::showTimeLeft}, SECONDS_AWAY) {
+    add<Quad>(runtimeInfo().stageSize(), SHADE_COLOR)->setAlpha(SHADE_ALPHA);
+    _plate = PLATE.addTo(*this);
+    _label = add<Label>(QString(), textStyles().smallLightTextFormat.aligned(TextAlign::Center));
+    showTimeLeft();
+    _timer.start();
+}
+
+void OperationTimeoutTip::showTimeLeft() {
+    const QString timeLeft = Formatter::secondTo0M0S(SECONDS_AWAY - _timer.currentCount());
+    _label->setText(Localization::getText("ROOM.OPERATION_TIMEOUT_TEXT", timeLeft));
+    placeIn(*_label, {{}, runtimeInfo().stageSize()});
+    fitTo(*_plate, _label->bounds() + layoutScale(TEXT_PADDING));
+}
+
+} // namespace cardora

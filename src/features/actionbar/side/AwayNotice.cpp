@@ -1,0 +1,36 @@
+#include "features/actionbar/side/AwayNotice.h"
+
+#include "domain/CommandEventNames.h"
+#include "features/actionbar/controls/OperationTimeoutTip.h"
+#include "features/table/seats/SeatManager.h"
+#include "features/table/seats/UserSeat.h"
+#include "framework/FrameworkContext.h"
+
+namespace cardora {
+
+void AwayNotice::setTable(int tableId) {
+    if (std::exchange(_tableId, tableId) != tableId)
+        dismiss();
+}
+
+void AwayNotice::onSeatAway(int seatId) {
+    const auto seat = SeatManager::getUserSeat(seatId);
+    if (!seat || !seat->isSelf() || !_screen || isShown())
+        return;
+    _overlay = _screen->add<OperationTimeoutTip>();
+    _overlay->touched.add({this, &AwayNotice::onTouch});
+}
+
+void AwayNotice::dismiss() {
+    if (const auto overlay = std::exchange(_overlay, nullptr))
+        overlay->dispose();
+}
+
+void AwayNotice::onTouch(const Touch& touch) {
+    if (!touch.began())
+        return;
+    context().dispatchEventWith(CommandEventNames::ROOM_REQUEST_BACK_SEAT);
+    dismiss();
+}
+
+} // namespace cardora
