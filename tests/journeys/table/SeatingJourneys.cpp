@@ -1,3 +1,4 @@
+#include "devserver/world/Population.h"
 #include "domain/CookieKeys.h"
 #include "features/table/buyin/AmountBalloon.h"
 #include "features/table/buyin/BuyInPopUp.h"
@@ -7,9 +8,8 @@
 #include "features/table/seats/view/SeatTimer.h"
 #include "framework/model/UserData.h"
 #include "framework/service/ICookieService.h"
-#include "devserver/world/Population.h"
-#include "tests/support/TableJourney.h"
 #include "tests/support/RecordedSounds.h"
+#include "tests/support/TableJourney.h"
 
 namespace cardora {
 
@@ -61,7 +61,8 @@ TEST_P(SeatingAtEachSize, APickedSeatTurnsToTheFrontAndIsDealtIn) {
     shot(QString("table/seats-%1-playing").arg(size));
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, SeatingAtEachSize, testing::Values(2, 5, 9), testing::PrintToStringParamName());
+INSTANTIATE_TEST_SUITE_P(Table, SeatingAtEachSize, testing::Values(2, 5, 9),
+                         testing::PrintToStringParamName());
 
 TEST_F(SeatingByHand, TheServerGetsTheAmountOnTheBalloon) {
     auto& staged = watch();

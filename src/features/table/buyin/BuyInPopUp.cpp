@@ -9,6 +9,7 @@
 #include "framework/localization/Localization.h"
 #include "framework/model/UserData.h"
 #include "framework/service/ICookieService.h"
+#include "platform/display/Image.h"
 #include "platform/text/Markup.h"
 #include "platform/widgets/Label.h"
 #include "platform/widgets/Slider.h"
@@ -37,6 +38,7 @@ constexpr QRectF SLIDER{148, 210, 424, 64};
 constexpr double TRACK_INSET = 6;
 constexpr double THUMB_WIDTH = 176;
 constexpr double FULL_TRAVEL = SLIDER.width() - THUMB_WIDTH;
+constexpr Color IDLE_THUMB_TINT = 0x7C8CB4;
 
 constexpr double TEXT_SIZE = 22;
 constexpr double BUY_IN_TEXT_SIZE = 30;
@@ -103,7 +105,8 @@ void BuyInPopUp::addSlider() {
     const auto track = add<TrackImage>(layoutScale(SLIDER.width() - 2 * TRACK_INSET));
     placeIn(*track, layoutScale(SLIDER));
 
-    _slider = add<Slider>("common-transparent-skin", "common-slider-thumb-horizontal");
+    _thumb = make<Image>("common-slider-thumb-horizontal");
+    _slider = add<Slider>("common-transparent-skin", _thumb);
     fitTo(*_slider, layoutScale(SLIDER));
     _slider->changed.add({this, &BuyInPopUp::onSliderChanged});
 
@@ -145,6 +148,7 @@ void BuyInPopUp::showLimits() {
 
 void BuyInPopUp::resetSlider() {
     _slider->setEnabled(_range.offersAChoice());
+    _thumb->setColor(_range.offersAChoice() ? WHITE : IDLE_THUMB_TINT);
     _minButton->setEnabled(_range.offersAChoice());
     _maxButton->setEnabled(_range.offersAChoice());
 

@@ -7,6 +7,7 @@
 namespace cardora {
 
 class AmountBalloon;
+class Image;
 class SettingCheck;
 class Slider;
 
@@ -45,6 +46,7 @@ private:
     Ref<Label> _minLabel;
     Ref<Label> _maxLabel;
     Ref<Slider> _slider;
+    Ref<Image> _thumb;
     Ref<AmountBalloon> _balloon;
     Ref<Button> _minButton;
     Ref<Button> _maxButton;
