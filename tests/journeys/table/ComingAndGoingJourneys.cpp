@@ -1,0 +1,245 @@
+#include "domain/CommandEventNames.h"
+#include "domain/ModelKeys.h"
+#include "domain/ScreenNames.h"
+#include "domain/ScreenNavEventNames.h"
+#include "domain/TutoriaUIStatusData.h"
+#include "domain/UIEventNames.h"
+#include "domain/room/LoginSuccData.h"
+#include "domain/room/RoomMove.h"
+#include "domain/room/UserPlayGameData.h"
+#include "features/table/buyin/BuyInPopUp.h"
+#include "features/table/cards/PokerCard.h"
+#include "features/table/leaving/QuickSettingPanel.h"
+#include "framework/FrameworkContext.h"
+#include "framework/FrameworkGlobal.h"
+#include "framework/model/Model.h"
+#include "framework/model/UserData.h"
+#include "platform/widgets/ScreenNavigator.h"
+#include "tests/support/TableJourney.h"
+#include "ui/loading/LabelLoading.h"
+#include "ui/popups/Dialog.h"
+
+namespace cardora {
+
+namespace {
+
+using namespace devserver::RoomRequest;
+using devserver::Link;
+
+const Query STAND_UP = picture("room-head-icon-stand");
+const Query SWITCH_TABLE = picture("room-head-icon-switch");
+
+class ComingAndGoing : public TableJourney {
+protected:
+    [[nodiscard]] int sent(int command) { return server.journal().count(Link::Room, command); }
+
+    void expectOffTheTable() {
+        EXPECT_FALSE(model().getData(ModelKeys::USER_IN_ROOM));
+        EXPECT_FALSE(model().getData(ModelKeys::USER_LOGINED_ROOM));
+        EXPECT_EQ(model().getData(ModelKeys::USER_SELF_SEAT_ID), Seats::NONE);
+        EXPECT_FALSE(SeatManager::selfInSeat());
+        EXPECT_FALSE(server.isConnected(Link::Room));
+    }
+
+    void expectAFreshTableNext() {
+        sitAt({.opponents = {{.seat = 8, .nick = "Thu Hà"}}});
+        EXPECT_EQ(SeatManager::sitDownSeatV().size(), 2);
+        EXPECT_TRUE(seat(2).isEmpty() && seat(6).isEmpty());
+        EXPECT_TRUE(sees(text("Thu Hà")));
+        EXPECT_EQ(count(ofType<PokerCard>()), 0);
+    }
+
+    void sitByHand(int seatId) {
+        tap(exactly(SeatManager::getUserSeat(seatId)));
+        waitFor(ofType<BuyInPopUp>());
+        advance(500ms);
+        tap(textOf("ROOM.SIT_TEXT").within(ofType<BuyInPopUp>()));
+    }
+
+    /// Shows a table that no server runs, as the tutorial does.
+    void showMadeUpTable(LoginSuccData::RoomType type,
+                         LoginSuccData::Level level = LoginSuccData::ROOM_LEVEL_NEWER) {
+        enterLobby();
+        FrameworkGlobal::screenNavigator()->showScreen(ScreenNames::GAME_ROOM);
+        const LoginSuccData table{
+            .smallBlind = 10, .maxBuyIn = 20'000, .roomType = type, .tableLevel = level, .maxSeatCount = 9};
+        model().setData(ModelKeys::ROOM_LOGIN_SUCC_DATA, make<LoginSuccData>(table));
+        waitForTable();
+    }
+};
+
+} // namespace
+
+TEST_F(ComingAndGoing, AWatcherIsRefusedASeatTakesAnotherAndStandsUpAgain) {
+    watch({.rules = {.smallBlind = 5'000, .field = devserver::Field::Newcomer}});
+    EXPECT_EQ(sent(SIT_DOWN), 0);
+    EXPECT_TRUE(sees(SWITCH_TABLE) && !sees(STAND_UP));
+    EXPECT_TRUE(sees(textOf("ROOM.ROOM_INFO", table().id(), "5000", "10K")));
+    shot("table/watching");
+
+    server.on(Link::Room, SIT_DOWN).refuse(devserver::Refusal::SEAT_TAKEN).once();
+    sitByHand(4);
+    waitFor(textOf("ROOM.ERROR_SEAT"));
+    EXPECT_FALSE(SeatManager::selfInSeat());
+    waitForNo(textOf("ROOM.ERROR_SEAT"));
+
+    sitByHand(8);
+    waitForOwnTurn();
+    EXPECT_EQ(SeatManager::selfSeatId(), 8);
+    EXPECT_TRUE(sees(STAND_UP) && !sees(SWITCH_TABLE));
+
+    tap(STAND_UP);
+    answer("ROOM.LEAVE_TABLE_CONFIRM", "COMMON.CANCEL");
+    advance(1s);
+    EXPECT_EQ(sent(STAND), 0);
+    tap(STAND_UP);
+    answer("ROOM.LEAVE_TABLE_CONFIRM");
+    advance(1s);
+    EXPECT_TRUE(seat(8).isEmpty());
+    EXPECT_TRUE(sees(SWITCH_TABLE) && !sees(STAND_UP));
+    EXPECT_EQ(userData()->money(), server.player().money);
+    shot("table/stood-up");
+}
+
+TEST_F(ComingAndGoing, AFullTableOffersAnotherAndTheSwitchButtonLeadsToAThird) {
+    watch({.rules = {.seats = 2}});
+    shot("table/full");
+    devserver::Table& second = server.stage({.opponents = {}});
+    answer("ROOM.ROOM_QUICK_CHANGE_TABLE_DESC", "ROOM.ROOM_QUICK_CHANGE_TABLE");
+    EXPECT_TRUE(sees(textOf("ROOM.ENTER_GAME")));
+    advance(400ms);
+    shot("table/entering");
+    waitForTable();
+    EXPECT_EQ(second.playerCount(), 1);
+    EXPECT_EQ(SeatManager::sitDownSeatV().size(), 1);
+
+    tap(STAND_UP);
+    devserver::Table& third = server.stage();
+    advance(1s);
+    tap(SWITCH_TABLE);
+    waitForTable();
+    EXPECT_EQ(second.playerCount(), 0);
+    EXPECT_TRUE(third.seatOf(server.player().uid));
+    EXPECT_FALSE(sees(ofType<LabelLoading>()));
+}
+
+TEST_F(ComingAndGoing, LeavingAsksFirstAndCountsAHandOfTwoPotsAsOneWin) {
+    sitAt({
+        .opponents = {{.seat = 2, .chips = 1'000'000, .moves = {Move::allIn()}},
+                      {.seat = 6, .chips = 3'000'000, .moves = {Move::allIn()}}},
+        .deals = {{.player = "As Ac", .seats = {{2, "Kh Kd"}, {6, "Qs Qc"}}, .board = "2h 7c 9d Js 3c"}},
+    });
+    callDown();
+    waitUntil([] { return !SeatManager::selfInGame(); }, "the cleared table");
+    askToLeave();
+    answer("ROOM.LEAVE_TABLE_CONFIRM2");
+    waitForScreen(ScreenNames::MAIN_PAGE);
+    expectOffTheTable();
+
+    const auto visit = model().getData(ModelKeys::ROOM_USER_PLAY_GAME_DATA);
+    EXPECT_EQ(visit->userPlayGameCounts, 1);
+    EXPECT_EQ(visit->userPlayGameWinCounts, 1);
+    EXPECT_EQ(visit->userOwnMoneyChange, 4'000'000);
+}
+
+TEST_F(ComingAndGoing, AnOwnerInTheHandIsAskedTwiceAndASilentServerHoldsHimFiveSeconds) {
+    sitAt({.rules = {.owner = server.player().uid}});
+    waitForOwnTurn();
+    server.on(Link::Room, LEAVE).silence();
+    askToLeave();
+    answer("ROOM.LEAVE_TABLE_CONFIRM");
+    answer("ROOM.DISMISS_ROOM_OPERATE");
+
+    advance(4800ms);
+    EXPECT_EQ(activeScreen(), ScreenNames::GAME_ROOM);
+    EXPECT_TRUE(sees(textOf("ROOM.LEAVE_GAME")));
+    advance(400ms);
+    EXPECT_EQ(activeScreen(), ScreenNames::MAIN_PAGE);
+    expectOffTheTable();
+}
+
+TEST_F(ComingAndGoing, AKickOutLeavesNobodyBehindForTheNextTable) {
+    sitAt();
+    waitForOwnTurn();
+    table().kick(server.player().uid);
+    answer("ROOM.ONWER_KICK_SUCCESS_NOTICE");
+    waitForScreen(ScreenNames::MAIN_PAGE);
+    expectOffTheTable();
+    EXPECT_EQ(sent(LEAVE), 0);
+    expectAFreshTableNext();
+}
+
+TEST_F(ComingAndGoing, ALogoutAtTheTableTearsItDown) {
+    sitAt();
+    waitForOwnTurn();
+    context().dispatchEventWith(CommandEventNames::LOGOUT);
+    waitForScreen(ScreenNames::LOGIN_PAGE);
+    expectOffTheTable();
+    table().dismiss(server.player().uid);
+    expectAFreshTableNext();
+}
+
+TEST_F(ComingAndGoing, MovesThatWaitForTheHandRunAfterItAndAreDroppedByALeave) {
+    const auto leaveAfterHand = [] {
+        context().dispatchEventWith(UIEventNames::USER_STAND_UP_AND_LEAVE_ROOM, std::nullopt);
+    };
+    sitAt();
+    waitForOwnTurn();
+    const RoomMove toBiggerTable{.type = RoomMove::ROOM_TO_ROOM_NEXT_HAND_PLAY_NOW_BIG_FIELD, .field = 3};
+    context().dispatchEventWith(UIEventNames::USER_STAND_UP_AND_LEAVE_ROOM, toBiggerTable);
+    callDown();
+    EXPECT_EQ(sent(LEAVE), 0);
+    waitUntil([&] { return sent(LOGIN) == 2; }, "the second table");
+    EXPECT_EQ(server.journal().last("table/quickIn").number("field"), 3);
+
+    waitForOwnTurn();
+    leaveAfterHand();
+    callDown();
+    waitForScreen(ScreenNames::MAIN_PAGE);
+    expectOffTheTable();
+
+    sitAt();
+    waitForOwnTurn();
+    leaveAfterHand();
+    screen().returnToHall();
+    waitForScreen(ScreenNames::MAIN_PAGE);
+    sitAt({.opponents = {}});
+    tap(STAND_UP);
+    advance(3s);
+    EXPECT_EQ(activeScreen(), ScreenNames::GAME_ROOM);
+}
+
+TEST_F(ComingAndGoing, AMatchEnteredFromTheMatchHallLeadsBackToItsOwnHall) {
+    QStringList raised;
+    for (const auto type : {LoginSuccData::ROOM_TYPE_KNOCKOUT, LoginSuccData::ROOM_TYPE_TOURNAMENT}) {
+        showMadeUpTable(type);
+        EXPECT_FALSE(sees(SWITCH_TABLE) || sees(STAND_UP));
+        Owner listener;
+        for (const auto way :
+             {ScreenNavEventNames::GAME_ROOM_2_SNG_PAGE, ScreenNavEventNames::GAME_ROOM_2_MTT_PAGE})
+            screen().addEventListener(way, {&listener, [&raised, way] { raised << way.name.data(); }});
+        model().getData(ModelKeys::ROOM_REQUEST_LOGIN_DATA)->enterFrom = RequestLoginData::MATCH_HALL;
+        screen().leaveRoomTimeout();
+        EXPECT_FALSE(model().hasData(ModelKeys::ROOM_USER_PLAY_GAME_DATA));
+    }
+    EXPECT_EQ(raised.join(" "), "gameRoom2SngPage gameRoom2MttPage");
+}
+
+TEST_F(ComingAndGoing, TheTutorialsTableSeatsNobodyAndHidesItsControlsUntilItIsQuit) {
+    server.nextLogin("CANCEL_LEVEL_LIMIT", 1);
+    enterLobby();
+    model().setData(ModelKeys::USER_IN_TUTOTIA,
+                    make<TutoriaUIStatusData>(TutoriaUIStatusData{.isStart = true}));
+    showMadeUpTable(LoginSuccData::ROOM_TYPE_TUTORIA);
+    EXPECT_FALSE(sees(ofType<Dialog>()));
+    EXPECT_FALSE(sees(pictureStartingWith("room-head-icon")) || sees(picture("calculator-btn-up")));
+    pressBack();
+    EXPECT_FALSE(sees(ofType<QuickSettingPanel>()));
+
+    context().dispatchEventWith(CommandEventNames::USER_QUIT_TUTORIA);
+    EXPECT_EQ(activeScreen(), ScreenNames::MAIN_PAGE);
+    sitAt();
+    EXPECT_TRUE(sees(STAND_UP) && sees(picture("calculator-btn-up")));
+}
+
+} // namespace cardora
