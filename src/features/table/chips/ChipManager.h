@@ -21,7 +21,7 @@ public:
         /// False once the next hand has begun.
         std::function<bool()> handledGameOver = [] { return true; };
 
-        /// Whether the player has won more than he put in. It is not asked again after it has held.
+        /// Whether the player has won more than he put in. It is cheered once a hand.
         std::function<bool()> selfTrueWin = [] { return false; };
     };
 

@@ -1,7 +1,5 @@
 #pragma once
 
-#include "platform/core/Ref.h"
-
 namespace cardora {
 
 struct ChatData;

@@ -7,10 +7,6 @@
 
 namespace cardora {
 
-namespace {
-constexpr double TABLE_BELOW_TOP_SEATS = 84;
-}
-
 std::optional<QRectF> EffectPlaces::seat(int seatId) {
     const auto seat = SeatManager::getUserSeat(seatId);
     if (!seat)
@@ -19,7 +15,7 @@ std::optional<QRectF> EffectPlaces::seat(int seatId) {
 }
 
 QPointF EffectPlaces::dealer() {
-    return {stageWidth() / 2, SeatManager::seatPositionV()[0].y() + layoutScale(TABLE_BELOW_TOP_SEATS)};
+    return {stageWidth() / 2, RingGeometry::instance().tableTop()};
 }
 
 } // namespace cardora

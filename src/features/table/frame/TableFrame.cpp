@@ -11,6 +11,7 @@
 #include "features/table/frame/SignalLabel.h"
 #include "features/table/frame/TopBar.h"
 #include "features/table/seats/SeatManager.h"
+#include "features/table/seats/ring/RingGeometry.h"
 #include "framework/Layout.h"
 #include "framework/model/UserData.h"
 #include "platform/display/Image.h"
@@ -26,7 +27,6 @@ namespace {
 
 constexpr double TOP_BAR_Y = 8;
 constexpr double TOP_BAR_HIDDEN_Y = -76;
-constexpr double TABLE_BELOW_TOP_SEATS = 84;
 constexpr double CALCULATOR_X = 10;
 /// From the screen's lower edge.
 constexpr double CALCULATOR_RISE = 154;
@@ -65,7 +65,7 @@ void TableFrame::addRoom(Sprite& screen) {
     controls.add(topBar, layoutScale(TOP_BAR_Y), layoutScale(TOP_BAR_HIDDEN_Y));
 
     gameTableSprite = screen.add<GameTableSprite>();
-    gameTableSprite->setY(SeatManager::seatPositionV().front().y() + layoutScale(TABLE_BELOW_TOP_SEATS));
+    gameTableSprite->setY(RingGeometry::instance().tableTop());
 }
 
 void TableFrame::addCalculatorButton(Sprite& screen) {

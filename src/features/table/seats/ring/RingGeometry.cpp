@@ -8,6 +8,8 @@ namespace cardora {
 
 namespace {
 
+constexpr double TABLE_BELOW_TOP_SEATS = 84;
+
 constexpr QSizeF RING_SIZE{928, 616};
 constexpr double BETS_WIDTH = 688;
 constexpr double DEALT_CARDS_WIDTH = 696;
@@ -85,6 +87,10 @@ std::vector<int> RingGeometry::path(int fromSlot, int steps) {
     for (int step = 1; step <= std::abs(steps); ++step)
         passed.push_back(wrapped(fromSlot + (steps > 0 ? step : -step)));
     return passed;
+}
+
+double RingGeometry::tableTop() const {
+    return seats.front().y() + layoutScale(TABLE_BELOW_TOP_SEATS);
 }
 
 QRectF RingGeometry::seatBounds(int slot) const {

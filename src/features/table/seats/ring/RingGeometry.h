@@ -24,6 +24,7 @@ struct RingGeometry {
     /// The slots that a seat passes in so many steps, clockwise when positive; the last is where it ends.
     [[nodiscard]] static std::vector<int> path(int fromSlot, int steps);
 
+    [[nodiscard]] double tableTop() const;
     [[nodiscard]] QRectF seatBounds(int slot) const;
     [[nodiscard]] QPointF dealerButtonSpot(int slot, QSizeF buttonSize) const;
 
