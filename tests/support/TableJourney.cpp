@@ -9,14 +9,18 @@
 #include "domain/room/GameOverData.h"
 #include "domain/room/GameStartData.h"
 #include "domain/room/LoginSuccData.h"
-#include "domain/room/OperationRequestData.h"
 #include "domain/room/OperationTurnToData.h"
+#include "features/actionbar/BarControls.h"
+#include "features/actionbar/OperationManager.h"
+#include "features/actionbar/controls/OperationButton.h"
+#include "features/actionbar/raise/RaiseSlider.h"
 #include "framework/FrameworkContext.h"
 #include "framework/FrameworkGlobal.h"
 #include "framework/model/Model.h"
 #include "framework/model/UserData.h"
 #include "framework/service/ICookieService.h"
 #include "platform/widgets/ScreenNavigator.h"
+#include "platform/widgets/Slider.h"
 #include "protocol/CommonFunction.h"
 #include "ui/popups/Dialog.h"
 
@@ -29,17 +33,22 @@ namespace {
 /// A whole round of nine players who all take their time.
 constexpr Duration HAND_PATIENCE = 300s;
 constexpr Duration SLIDE_IN = 1s;
+constexpr int SEARCH_STEPS = 40;
 
-OperationRequestData requestFor(devserver::Move move, const devserver::Turn& turn, qint64 streetBet) {
-    using Kind = devserver::Move::Kind;
-    if (move.kind == Kind::RaiseTo)
-        return {OperationRequestData::OP_TYPE_CALL,
-                std::clamp<qint64>(move.amount - streetBet, turn.minRaise, turn.maxRaise)};
-    if (move.kind != Kind::Fold && turn.call == 0)
-        return {OperationRequestData::OP_TYPE_CHECK};
-    if (move.kind == Kind::Call)
-        return {OperationRequestData::OP_TYPE_CALL, turn.call};
-    return {OperationRequestData::OP_TYPE_FOLD};
+/// Drags the thumb to the lowest place that gives at least these chips.
+void slideTo(StageTest& test, const RaiseSlider& panel, qint64 chips) {
+    const QRectF travel = panel.slider().stageBounds();
+    test.press(panel.slider().localToGlobal(panel.slider().thumbCenter()));
+    double enough = travel.top();
+    double tooLittle = travel.bottom();
+    for (int step = 0; step < SEARCH_STEPS && panel.raiseChips() != chips; ++step) {
+        const double y = (enough + tooLittle) / 2;
+        test.moveTo({travel.center().x(), y});
+        (panel.raiseChips() >= chips ? enough : tooLittle) = y;
+    }
+    if (panel.raiseChips() < chips)
+        test.moveTo({travel.center().x(), enough});
+    test.release();
 }
 
 } // namespace
@@ -120,10 +129,27 @@ void TableJourney::waitForOwnTurn() {
 
 void TableJourney::act(Move move) {
     waitForOwnTurn();
-    const devserver::Turn turn = table().croupier().turn().value();
-    const qint64 streetBet = seat(turn.seat).seatData()->betInChips;
-    context().dispatchEventWith(CommandEventNames::PLAY_CARD_OPERATION, requestFor(move, turn, streetBet));
     _isOwnTurn = false;
+    const BarControls& bar = OperationManager::controls();
+    const bool canCheck = bar.checkButton->isVisible();
+    if (move.kind == Move::Kind::RaiseTo && bar.raiseButton->isEnabled())
+        raiseBy(move.amount - OperationManager::myBetInChips());
+    else if (move.kind != Move::Kind::Fold && canCheck)
+        tap(exactly(bar.checkButton));
+    else if (move.kind == Move::Kind::Call || move.kind == Move::Kind::RaiseTo)
+        tap(exactly(bar.callButton));
+    else
+        tap(exactly(bar.foldButton));
+}
+
+void TableJourney::raiseBy(qint64 chips) {
+    const BarControls& bar = OperationManager::controls();
+    tap(exactly(bar.raiseButton));
+    if (!bar.raiseSlider->isVisible())
+        return;
+    slideTo(*this, *bar.raiseSlider,
+            std::clamp(chips, bar.raiseSlider->minRaiseChips(), bar.raiseSlider->maxRaiseChips()));
+    tap(exactly(bar.confirmButton));
 }
 
 void TableJourney::callDown() {

@@ -33,7 +33,7 @@ public:
     /// Whether the client has heard that the player is to act.
     [[nodiscard]] bool isOwnTurn() const { return _isOwnTurn; }
     void waitForOwnTurn();
-    /// Waits for the player's turn and makes that move, or the nearest legal one.
+    /// Waits for the player's turn and makes that move on the action bar, or the nearest one that it offers.
     void act(Move move);
     /// Checks and calls until the hand is over.
     void callDown();
@@ -48,6 +48,7 @@ public:
 
 private:
     void followHands();
+    void raiseBy(qint64 chips);
     void enter(const Staging& staging, bool playNow);
 
     devserver::Table* _table = nullptr;

@@ -156,8 +156,8 @@ bool OperationManager::isSelfFold() {
     return bar().street.isSelfFold;
 }
 
-void OperationManager::showQuickSitdownBtn(qint64 minBuyinChips, qint64 maxBuyinChips) {
-    layer().views.offerSeat(minBuyinChips, maxBuyinChips);
+void OperationManager::showQuickSitdownBtn() {
+    layer().views.offerSeat();
 }
 
 void OperationManager::showBuyInAgainBtn() {
@@ -177,9 +177,8 @@ void OperationManager::setRoomInfoLabel(int tid, qint64 smallBlind) {
     layer().away.setTable(tid);
 }
 
-void OperationManager::userAFK(const Ref<LeaveSeatData>& away) {
-    if (away)
-        layer().away.onSeatAway(away->seatId);
+void OperationManager::userAFK(const LeaveSeatData& away) {
+    layer().away.onSeatAway(away.seatId);
 }
 
 bool OperationManager::selfAFK() {

@@ -77,7 +77,7 @@ public:
 
     // What the bar shows to a player who cannot act. A view lasts until the next case or view.
 
-    static void showQuickSitdownBtn(qint64 minBuyinChips, qint64 maxBuyinChips);
+    static void showQuickSitdownBtn();
     static void showBuyInAgainBtn();
     static void showShowHandCardBtn();
     static void showRoomTip();
@@ -85,7 +85,7 @@ public:
     static void setRoomInfoLabel(int tid, qint64 smallBlind);
 
     /// Raises the away overlay if the seat is the player's own.
-    static void userAFK(const Ref<LeaveSeatData>& away);
+    static void userAFK(const LeaveSeatData& away);
     [[nodiscard]] static bool selfAFK();
 };
 

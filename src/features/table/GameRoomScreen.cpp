@@ -7,6 +7,7 @@
 #include "domain/room/LoginSuccData.h"
 #include "domain/room/OwnSeat.h"
 #include "domain/room/RoomMove.h"
+#include "features/actionbar/OperationManager.h"
 #include "features/table/animation/AnimationManager.h"
 #include "features/table/chips/ChipManager.h"
 #include "features/table/flow/HandFlow.h"
@@ -91,7 +92,7 @@ void GameRoomScreen::onShown() {
         _parts->frame.controls.hideOperationButton();
     }
     model().setData(ModelKeys::USER_IN_ROOM, true);
-    // TODO(join): OperationManager::addEvents();
+    OperationManager::addEvents();
     invalidate();
 
     const auto onMove = [this](const std::optional<RoomMove>& move) {
@@ -108,7 +109,7 @@ void GameRoomScreen::onHidden() {
     _parts->frame.roomLoading->removeFromParent();
     _answersBackKey = false;
     _whileShown.dropCallbacks();
-    // TODO(join): OperationManager::removeEvents();
+    OperationManager::removeEvents();
 }
 
 void GameRoomScreen::draw() {
@@ -137,7 +138,7 @@ void GameRoomScreen::roomLoginSuccHandler(const Ref<LoginSuccData>& snapshot) {
 
     _parts->watchers.bindWatchData();
     showSnapshot(snapshot, _parts->hand);
-    _parts->seating.welcome(*snapshot);
+    _parts->seating.welcome();
     _parts->offers.checkRoomRule(*snapshot);
     if (userData())
         _parts->frame.topBar->cash->userCrashHandler();
@@ -160,7 +161,7 @@ void GameRoomScreen::bringControlsIn() {
     _parts->frame.roomLoading->removeFromParent();
     _parts->frame.controls.showOperationButton();
     const auto tutorial = model().getData(ModelKeys::USER_IN_TUTOTIA);
-    // TODO(join): OperationManager::buttonContainer()->setVisible(!tutorial || tutorial->isShowOperationBtn);
+    OperationManager::buttonContainer()->setVisible(!tutorial || tutorial->isShowOperationBtn);
 }
 
 RequestLoginData GameRoomScreen::requestLoginData() const {
@@ -195,7 +196,7 @@ void GameRoomScreen::resetRoomInfo() {
         return;
     const int tableId = requestLoginData().tid;
     _parts->frame.gameTableSprite->showRoomInfo(*_loginSuccData, tableId, match().userRanking);
-    // TODO(join): OperationManager::setRoomInfoLabel(tableId, _loginSuccData->smallBlind);
+    OperationManager::setRoomInfoLabel(tableId, _loginSuccData->smallBlind);
 }
 
 LabelLoading& GameRoomScreen::showLoading() {

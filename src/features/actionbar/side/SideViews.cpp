@@ -45,20 +45,14 @@ void layOnTable(const Ref<HandCard>& hand) {
 
 } // namespace
 
-qint64 SideViews::quickBuyIn(qint64 money, qint64 minimum, qint64 maximum) {
-    if (money < minimum)
-        return 0;
-    return minimum == maximum ? minimum : std::min(money, maximum / 2);
-}
-
 SideViews::SideViews(ActionBar& bar, BarControls& controls) : _bar(bar), _controls(controls) {
     controls.quickSitdownButton->triggered.add(&SeatManager::playNowSitDown);
     controls.buyInAgainButton->triggered.add({this, &SideViews::buyInAgain});
     controls.showHandCardButton->triggered.add({this, &SideViews::showSelfHandCard});
 }
 
-void SideViews::offerSeat(qint64 minBuyinChips, qint64 maxBuyinChips) {
-    const qint64 chips = quickBuyIn(userField("money").toLong(), minBuyinChips, maxBuyinChips);
+void SideViews::offerSeat() {
+    const qint64 chips = SeatManager::getDefaultBuyInChips();
     if (chips == 0)
         return _bar.show(BarCase::Disabled);
     _controls.quickSitdownButton->setBuyInChips(chips);

@@ -14,12 +14,9 @@ struct UserStandUpData;
 /// What the action bar offers a player who cannot act: a seat, a new buy-in, showing the cards, or advice.
 class SideViews : public Owner {
 public:
-    /// What the quick-sit button offers to bring; 0 for a player who cannot pay the minimum.
-    [[nodiscard]] static qint64 quickBuyIn(qint64 money, qint64 minimum, qint64 maximum);
-
     SideViews(ActionBar& bar, BarControls& controls);
 
-    void offerSeat(qint64 minBuyinChips, qint64 maxBuyinChips);
+    void offerSeat();
     void offerBuyInAgain();
     void offerToShowCards();
     void showTips();

@@ -5,6 +5,7 @@
 #include "domain/room/LoginSuccData.h"
 #include "domain/room/OperationResultData.h"
 #include "domain/room/OperationTurnToData.h"
+#include "features/actionbar/OperationManager.h"
 #include "features/table/cards/HandCard.h"
 #include "features/table/flow/HandState.h"
 #include "features/table/seats/SeatManager.h"
@@ -16,18 +17,126 @@
 #include "util/analytics/AnalysisUtil.h"
 #include "util/sound/SoundManager.h"
 
-namespace cardora {
+namespace cardora::BarCues {
 
-namespace BarCues {
+namespace {
 
-// TODO(join): the calls of OperationManager.
+using Action = OperationResultData;
 
-void onSnapshot(const LoginSuccData&, CurrentHand&) {}
-void onTurn(const OperationTurnToData&, const CurrentHand&) {}
-void onResult(const OperationResultData&, qint64) {}
-void onOwnFold() {}
-void offerSeat(const LoginSuccData&) {}
+constexpr Duration TURN_VIBRATION = 500ms;
 
-} // namespace BarCues
+qint64 ownSeatChips() {
+    const auto seat = SeatManager::getSelfSeat();
+    return seat ? seat->seatData()->seatChips : 0;
+}
 
-} // namespace cardora
+BarCase caseForOwnTurn(qint64 callChips) {
+    if (callChips == 0)
+        return BarCase::CanCheck;
+    return callChips >= ownSeatChips() ? BarCase::CallIsAllIn : BarCase::MustCall;
+}
+
+BarCase caseForSnapshot(const LoginSuccData& table, const CurrentHand& hand) {
+    if (!SeatManager::selfInGame() || table.betInSeatId == Seats::NONE || hand.selfAllIn)
+        return BarCase::Disabled;
+    return table.betInSeatId == SeatManager::selfSeatId() ? caseForOwnTurn(table.callNeedChips)
+                                                          : BarCase::Waiting;
+}
+
+void noteStreetBets(const LoginSuccData& table, const UserSeat& own) {
+    OperationManager::setMyBetInChips(own.seatData()->betInChips);
+    for (const auto& player : table.playerList)
+        OperationManager::setCurrentMaxBetInChips(player->betInChips);
+}
+
+void beginOwnTurn(const OperationTurnToData& turn) {
+    const bool mayMissTurn =
+        model().getData(ModelKeys::HAS_POP_UP) && OperationManager::currentCheckFlag() == AUTO_NOTHING;
+    if (mayMissTurn && nativeService())
+        nativeService()->vibrate(TURN_VIBRATION);
+    SoundManager::playAlertSound();
+    OperationManager::setOperationTurnToData(turn.callChips, turn.minRaiseChips, turn.maxRaiseChips);
+    OperationManager::setCaseFlag(caseForOwnTurn(turn.callChips));
+    OperationManager::applyAutoOperation();
+}
+
+/// Whether the player is behind after this action; nothing when it leaves that as it was.
+std::optional<bool> leavesPlayerBehind(const Action& result, bool isOwn) {
+    switch (result.operationType) {
+    case Action::SEAT_SMALLBLIND: return isOwn;
+    case Action::SEAT_BIGBLIND:
+    case Action::SEAT_RAISE: return !isOwn;
+    case Action::SEAT_ALLIN:
+        return result.betInChips > OperationManager::myBetInChips() ? std::optional(!isOwn) : std::nullopt;
+    case Action::SEAT_CALL: return isOwn ? std::optional(false) : std::nullopt;
+    default: return std::nullopt;
+    }
+}
+
+bool canTopUp() {
+    const qint64 buyIn = SeatManager::selfBuyInChips();
+    return !LoginSuccData::isMatch(SeatManager::roomType()) && buyIn > ownSeatChips() &&
+           buyIn < userField("money").toLong();
+}
+
+} // namespace
+
+void onSnapshot(const LoginSuccData& table, CurrentHand& hand) {
+    OperationManager::refresh();
+    OperationManager::handleLoginSucc(table);
+    if (const auto own = SeatManager::getSelfSeat(); own && SeatManager::selfInGame()) {
+        noteStreetBets(table, *own);
+        const bool isAnothersTurn = table.betInSeatId != Seats::NONE && table.betInSeatId != own->seatId();
+        hand.selfAllIn = isAnothersTurn && ownSeatChips() == 0;
+    }
+    OperationManager::setCaseFlag(caseForSnapshot(table, hand));
+    OperationManager::applyCaseFlag();
+}
+
+void onTurn(const OperationTurnToData& turn, const CurrentHand& hand) {
+    if (hand.selfAllIn)
+        return OperationManager::showDisabledCase();
+    if (turn.seatId == SeatManager::selfSeatId())
+        beginOwnTurn(turn);
+    else
+        OperationManager::setCaseFlag(OperationManager::hasRaise() ? BarCase::WaitingBehind
+                                                                   : BarCase::Waiting);
+
+    // Showing the same boxes again would untick them.
+    const BarCase next = OperationManager::caseFlag();
+    if (next < BarCase::Waiting || next != OperationManager::currentCase())
+        OperationManager::applyCaseFlag();
+}
+
+void onResult(const OperationResultData& result, qint64 addedChips) {
+    const bool isOwn = result.seatId == SeatManager::selfSeatId();
+    if (const auto isBehind = leavesPlayerBehind(result, isOwn))
+        OperationManager::setHasRaise(*isBehind);
+    if (!isOwn || result.operationType == Action::SEAT_BIGBLIND)
+        OperationManager::setCurrentMaxRaiseChips(addedChips);
+
+    if (isOwn)
+        OperationManager::setMyBetInChips(result.betInChips);
+    else if (SeatManager::selfInGame())
+        OperationManager::setCurrentMaxBetInChips(result.betInChips);
+}
+
+void onOwnFold() {
+    if (const auto own = SeatManager::getSelfSeat(); own && !OperationManager::isSelfFold()) {
+        AnalysisUtil::onEvent(AnalysisEventIds::EVT_AUTO_FOLD);
+        own->handCard()->fadeHandCard();
+    }
+    if (canTopUp())
+        OperationManager::showBuyInAgainBtn();
+    else
+        OperationManager::showDisabledCase();
+}
+
+void offerSeat() {
+    if (SeatManager::getEmptySeatId() == Seats::NONE)
+        OperationManager::showRoomTip();
+    else
+        OperationManager::showQuickSitdownBtn();
+}
+
+} // namespace cardora::BarCues

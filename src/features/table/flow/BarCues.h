@@ -18,7 +18,7 @@ void onResult(const OperationResultData& result, qint64 addedChips);
 void onOwnFold();
 
 /// For a player who stands: a quick seat, or some advice while the table is full.
-void offerSeat(const LoginSuccData& table);
+void offerSeat();
 
 } // namespace BarCues
 

@@ -5,6 +5,7 @@
 #include "domain/room/GameStartData.h"
 #include "domain/room/OperationTurnToData.h"
 #include "domain/room/TablePublicCard.h"
+#include "features/actionbar/OperationManager.h"
 #include "features/table/GameRoomScreen.h"
 #include "features/table/animation/AnimationManager.h"
 #include "features/table/board/DealCardManager.h"
@@ -181,7 +182,7 @@ void HandFlow::riverCard(const TablePublicCard& board) {
 
 void HandFlow::beginStreet(Board::Street street, std::initializer_list<Card> cards) {
     if (const auto own = SeatManager::getSelfSeat(); own && SeatManager::selfInGame()) {
-        // TODO(join): OperationManager::refresh();
+        OperationManager::refresh();
         _hand.totalBetChips += own->seatData()->betInChips;
     }
     for (const auto& seat : SeatManager::userSeatV())

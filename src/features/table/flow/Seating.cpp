@@ -41,7 +41,7 @@ bool isTableFull() {
 
 } // namespace
 
-void Seating::welcome(const LoginSuccData& table) {
+void Seating::welcome() {
     stop();
     if (SeatManager::selfInSeat())
         SeatManager::findEmptySeat();
@@ -57,7 +57,7 @@ void Seating::welcome(const LoginSuccData& table) {
         _autoSitDown = setTimeout(AUTO_SIT_DOWN_DELAY, &SeatManager::playNowSitDown);
         return;
     }
-    BarCues::offerSeat(table);
+    BarCues::offerSeat();
     if (isTableFull())
         offerAnotherTable();
 }
@@ -80,7 +80,7 @@ void Seating::offerAnotherTable() {
 void Seating::userSitDown(const UserSitDownData& player) {
     SeatManager::setUserSitDown(player);
     if (isTableFull() && !SeatManager::selfInSeat())
-        BarCues::offerSeat(*_screen.loginSuccData());
+        BarCues::offerSeat();
     _screen.invalidate(GameRoomScreen::INVALIDATION_FLAG_MATCH_STATUS);
 }
 
@@ -92,7 +92,7 @@ void Seating::userStandUp(const UserStandUpData& standUp) {
     SeatManager::setUserStandUp(standUp.seatId);
     seat->standUpAnimation();
     if (!_screen.isMatch() && !SeatManager::selfInSeat())
-        BarCues::offerSeat(*_screen.loginSuccData());
+        BarCues::offerSeat();
     _screen.invalidate(GameRoomScreen::INVALIDATION_FLAG_MATCH_STATUS);
 
     // Last, since it may leave this table.

@@ -7,7 +7,6 @@ namespace cardora {
 class GameRoomScreen;
 class TableMoves;
 struct HandState;
-struct LoginSuccData;
 struct LottoPurchase;
 struct UserSitDownData;
 struct UserStandUpData;
@@ -19,7 +18,7 @@ public:
         : _screen(screen), _hand(hand), _moves(moves) {}
 
     /// For a table that has just been laid out: seats the player, or offers a seat or another table.
-    void welcome(const LoginSuccData& table);
+    void welcome();
     void stop() { _autoSitDown.cancel(); }
 
     void userSitDown(const UserSitDownData& player);

@@ -5,6 +5,7 @@
 #include "domain/TutoriaUIStatusData.h"
 #include "domain/room/ShowHandCardData.h"
 #include "domain/social/OpenGraphStory.h"
+#include "features/actionbar/OperationManager.h"
 #include "features/table/GameRoomScreen.h"
 #include "features/table/animation/AnimationManager.h"
 #include "features/table/board/DealCardManager.h"
@@ -98,7 +99,7 @@ void Showdown::gameOver(const GameOverData& result) {
     _hand.gameRefresh = false;
     if (const auto own = SeatManager::getSelfSeat()) {
         _hand.totalBetChips += SeatManager::selfInGame() ? own->seatData()->betInChips : 0;
-        // TODO(join): OperationManager::showDisabledCase();
+        OperationManager::showDisabledCase();
     }
 
     openHands();
@@ -106,7 +107,7 @@ void Showdown::gameOver(const GameOverData& result) {
     tellOfBeatingAMaster();
     closeSeats();
     if (canShowSelfHandCard()) {
-        // TODO(join): OperationManager::showShowHandCardBtn();
+        OperationManager::showShowHandCardBtn();
     }
 
     if (_hand.allAllIn) {

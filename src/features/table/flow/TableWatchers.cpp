@@ -1,6 +1,7 @@
 #include "features/table/flow/TableWatchers.h"
 
 #include "domain/ModelKeys.h"
+#include "features/actionbar/OperationManager.h"
 #include "features/table/flow/HandFlow.h"
 #include "features/table/flow/Seating.h"
 #include "features/table/flow/Showdown.h"
@@ -31,7 +32,7 @@ void TableWatchers::bindWatchData() {
     bindHand();
     bindSeats();
     bindEffects();
-    // TODO(join): ROOM_LEAVE_SEAT_DATA goes to OperationManager::userAFK.
+    watchRecord(ROOM_LEAVE_SEAT_DATA, &OperationManager::userAFK);
     // TODO(review): the hand record follows the start, the results, the streets and the game over.
     // TODO(tournaments): the match keys.
 }

@@ -2,6 +2,8 @@
 
 #include "domain/ScreenNames.h"
 #include "domain/TutoriaUIStatusData.h"
+#include "features/actionbar/OperationManager.h"
+#include "features/table/GameRoomScreen.h"
 #include "features/table/animation/AnimationManager.h"
 #include "features/table/board/DealCardManager.h"
 #include "features/table/board/PublicCardManager.h"
@@ -44,11 +46,12 @@ void addStatusLabels(Sprite& screen) {
 
 } // namespace
 
-TableFrame::TableFrame(Sprite& screen) {
+TableFrame::TableFrame(GameRoomScreen& screen) {
     addRoom(screen);
     addCalculatorButton(screen);
     addStatusLabels(screen);
     addLayers(screen);
+    addActionBar(screen);
     // TODO(minigames): the activity corner with its list, the lucky-pot pop-up and the slot machine's drawer.
     // TODO(chat): add the ChatButtonPanel at x 8, as one of the controls that rest at BOTTOM_ROW_RISE.
     roomLoading = make<LabelLoading>();
@@ -84,9 +87,13 @@ void TableFrame::addLayers(Sprite& screen) {
     ChipManager::initialize(screen, screen.numChildren());
     AnimationManager::initialize(screen, screen.numChildren());
     PublicCardManager::setContainerPosition();
-    // TODO(join): OperationManager::initialize(screen, screen.numChildren());
-    // TODO(join): controls.add(OperationManager::buttonContainer(),
-    // layoutBottom(layoutScale(BOTTOM_ROW_RISE)), stageHeight(), TableControls::InTutorial::Shown);
+}
+
+void TableFrame::addActionBar(GameRoomScreen& screen) {
+    OperationManager::initialize(screen, screen.numChildren(),
+                                 {gameBackground, [&screen] { return screen.getTotalChipsInTable(); }});
+    controls.add(OperationManager::buttonContainer(), layoutBottom(layoutScale(BOTTOM_ROW_RISE)),
+                 stageHeight(), TableControls::InTutorial::Shown);
 }
 
 void TableFrame::refreshLayers() {
@@ -97,7 +104,7 @@ void TableFrame::refreshLayers() {
     // The tutorial leaves its win banner up for as long as it likes.
     if (!isTutoriaRunning())
         AnimationManager::refresh();
-    // TODO(join): OperationManager::refresh();
+    OperationManager::refresh();
 }
 
 void TableFrame::cleanUpLayers() {
@@ -106,7 +113,7 @@ void TableFrame::cleanUpLayers() {
     ChipManager::cleanUp();
     DealCardManager::cleanUp();
     AnimationManager::cleanUp();
-    // TODO(join): OperationManager::cleanUp();
+    OperationManager::cleanUp();
 }
 
 void TableFrame::showAvailableControls() const {

@@ -5,6 +5,7 @@
 namespace cardora {
 
 class Button;
+class GameRoomScreen;
 class GameTableSprite;
 class LabelLoading;
 class Sprite;
@@ -12,7 +13,7 @@ class TopBar;
 
 /// All that the table's screen shows, stacked from the wallpaper up to the loading overlay. It is built once.
 struct TableFrame {
-    explicit TableFrame(Sprite& screen);
+    explicit TableFrame(GameRoomScreen& screen);
 
     /// At the end of a hand, and when the table is left.
     static void refreshLayers();
@@ -32,6 +33,7 @@ private:
     void addRoom(Sprite& screen);
     void addCalculatorButton(Sprite& screen);
     void addLayers(Sprite& screen);
+    void addActionBar(GameRoomScreen& screen);
 };
 
 } // namespace cardora
