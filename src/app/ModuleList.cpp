@@ -1,4 +1,5 @@
 #include "app/Registrations.h"
+#include "features/lobby/HomeModule.h"
 #include "features/login/LoginModule.h"
 #include "features/room/RoomModule.h"
 #include "framework/module/ModuleManager.h"
@@ -10,7 +11,7 @@ void registerModules(ModuleManager& manager) {
     // TODO(tournaments): manager.addModule<NewKonckOutModule>();
     // TODO(tournaments): manager.addModule<SngMttModule>();
     manager.addModule<RoomModule>();
-    // TODO(lobby): manager.addModule<HomeModule>();
+    manager.addModule<HomeModule>();
     // TODO(profile): manager.addModule<UserInfoModule>();
     // TODO(settings): manager.addModule<SystemModule>();
     // TODO(ranking): manager.addModule<RankingModule>();

@@ -1,6 +1,7 @@
 #include "app/Registrations.h"
 #include "app/ScreenTransitions.h"
 #include "domain/ScreenNames.h"
+#include "features/lobby/MainPageScreen.h"
 #include "features/table/GameRoomScreen.h"
 
 namespace cardora {
@@ -14,9 +15,9 @@ void add(ScreenNavigator& navigator, const QString& id) {
 
 } // namespace
 
-void registerScreens([[maybe_unused]] ScreenNavigator& navigator) {
+void registerScreens(ScreenNavigator& navigator) {
     // TODO(login): add<NewLoginPageScreen>(navigator, ScreenNames::LOGIN_PAGE);
-    // TODO(lobby): add<MainPageScreen>(navigator, ScreenNames::MAIN_PAGE);
+    add<MainPageScreen>(navigator, ScreenNames::MAIN_PAGE);
     // TODO(hall): add<NewNormalHallScreen>(navigator, ScreenNames::NORMAL_HALL);
     add<GameRoomScreen>(navigator, ScreenNames::GAME_ROOM);
     // TODO(tournaments): add<NewSNGHallScreen>(navigator, ScreenNames::KNOCKOUT_HALL);

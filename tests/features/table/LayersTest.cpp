@@ -25,12 +25,14 @@
 #include "features/table/seats/SeatManager.h"
 #include "features/table/seats/UserSeat.h"
 #include "framework/FrameworkContext.h"
+#include "framework/FrameworkGlobal.h"
 #include "framework/model/Model.h"
 #include "framework/model/UserData.h"
 #include "framework/service/ICookieService.h"
 #include "platform/display/Stage.h"
 #include "platform/display/Texture.h"
 #include "platform/motion/MovieClip.h"
+#include "platform/widgets/ScreenNavigator.h"
 #include "tests/support/Journey.h"
 #include "tests/support/RecordedSounds.h"
 
@@ -52,6 +54,7 @@ class LayersAlone : public Journey {
 protected:
     void SetUp() override {
         logIn();
+        FrameworkGlobal::screenNavigator()->setVisible(false);
         const auto screen = stage().add<Sprite>();
         for (const auto initialize :
              {&PublicCardManager::initialize, &SeatManager::initialize, &DealCardManager::initialize,

@@ -1,0 +1,41 @@
+#include "features/lobby/LogoutRequest.h"
+
+#include "domain/CommandEventNames.h"
+#include "domain/CookieKeys.h"
+#include "domain/LoginTypes.h"
+#include "domain/UIEventNames.h"
+#include "domain/notices/DialogRequest.h"
+#include "features/lobby/LoginOutPopUp.h"
+#include "framework/FrameworkContext.h"
+#include "framework/localization/Localization.h"
+#include "framework/service/ICookieService.h"
+#include "platform/display/Stage.h"
+
+namespace cardora {
+
+namespace {
+
+void onAnswer(DialogCallback answer) {
+    if (answer == DialogCallback::CONFIRM)
+        context().dispatchEventWith(CommandEventNames::LOGOUT);
+}
+
+} // namespace
+
+bool acceptsLogoutRequests() {
+    return cookieService().readString(CookieKeys::LOGIN_TYPE) != LoginTypes::LOGIN_TYPE_91 &&
+           stage().overlay().numChildren() == 0;
+}
+
+void confirmLogout(LogoutSource source) {
+    if (source == LogoutSource::BackKey)
+        return make<LoginOutPopUp>()->show();
+    context().dispatchEventWith(UIEventNames::OPEN_DIALOG,
+                                {.message = Localization::getText("LOGIN.USER_LOGOUT_CONFIRM_MESSAGE"),
+                                 .title = Localization::getText("LOGIN.USER_LOGOUT_CONFIRM_TITLE"),
+                                 .confirm = Localization::getText("COMMON.CONFIRM"),
+                                 .cancel = Localization::getText("COMMON.CANCEL"),
+                                 .callback = &onAnswer});
+}
+
+} // namespace cardora

@@ -1,0 +1,12 @@
+#pragma once
+
+namespace cardora {
+
+enum class LogoutSource { Settings, BackKey };
+
+/// False while a web page covers the game, and for a login that its own platform ends.
+[[nodiscard]] bool acceptsLogoutRequests();
+/// The back key gets the logout pop-up with its shortcuts, the settings a plain question.
+void confirmLogout(LogoutSource source);
+
+} // namespace cardora

@@ -1,0 +1,57 @@
+#include "features/lobby/userbar/TaskProgressRow.h"
+
+#include "domain/activity/TaskVO.h"
+#include "framework/Layout.h"
+#include "framework/localization/Localization.h"
+#include "framework/model/UserData.h"
+#include "platform/widgets/Label.h"
+#include "platform/widgets/ProgressBar.h"
+#include "ui/SlicedSkin.h"
+#include "util/TextFormatManager.h"
+
+namespace cardora {
+
+namespace {
+
+constexpr QRectF NAME{0, 0, 130, 34};
+constexpr QRectF BAR{130, 0, 205, 34};
+constexpr Padding FILL_INSETS{8, 8.5, 8, 8};
+constexpr double FILL_CAP = 8;
+constexpr double FILL_MIDDLE = 4;
+
+} // namespace
+
+TaskProgressRow::TaskProgressRow(const char* captionId, const char* fillPicture)
+    : _caption(Localization::getText(captionId)) {
+    _name = add<Label>(QString(), textStyles().main_winTFmt);
+    _name->setVerticalAlign(Align::Center);
+    fitTo(*_name, layoutScale(NAME));
+
+    _bar = add<ProgressBar>("main_user_progress_bg", SlicedSkin(fillPicture, FILL_CAP, FILL_MIDDLE));
+    _bar->setPadding(layoutScale(FILL_INSETS));
+    fitTo(*_bar, layoutScale(BAR));
+
+    _count = add<Label>(QString(), textStyles().main_leveTFmt);
+    _count->setVerticalAlign(Align::Center);
+    fitTo(*_count, layoutScale(BAR));
+
+    reset();
+    loginEnded().add({this, &TaskProgressRow::reset});
+}
+
+void TaskProgressRow::show(const Ref<TaskVO>& task) {
+    if (task)
+        showProgress(task->name, *task);
+}
+
+void TaskProgressRow::reset() {
+    showProgress(_caption, {});
+}
+
+void TaskProgressRow::showProgress(const QString& name, const TaskVO& task) {
+    _name->setText(name);
+    _bar->setValue(task.ratio());
+    _count->setText(QString("%1/%2").arg(task.progress).arg(task.target));
+}
+
+} // namespace cardora
