@@ -35,6 +35,7 @@
 #include "util/analytics/AnalysisEventIds.h"
 #include "util/analytics/AnalysisUtil.h"
 #include "util/sound/SoundManager.h"
+#include "ui/hub/UIControl.h"
 
 namespace cardora {
 
@@ -107,7 +108,6 @@ void GameRoomScreen::onShown() {
 
 void GameRoomScreen::onHidden() {
     _parts->frame.roomLoading->removeFromParent();
-    _answersBackKey = false;
     _whileShown.dropCallbacks();
     OperationManager::removeEvents();
 }
@@ -120,7 +120,10 @@ void GameRoomScreen::draw() {
 }
 
 void GameRoomScreen::onBackKey() {
-    if (_answersBackKey)
+    // There is no table to leave while one is being entered or left.
+    if (_parts->frame.roomLoading->isOnStage())
+        UIControl::instance().removeTopPopup();
+    else
         _parts->questions.returnButtonTriggeredHandler();
 }
 
@@ -132,7 +135,6 @@ void GameRoomScreen::roomLoginSuccHandler(const Ref<LoginSuccData>& snapshot) {
     clearLastSnapshot();
     _loginSuccData = snapshot;
     model().setData(ModelKeys::USER_LOGINED_ROOM, true);
-    _answersBackKey = true;
     bringControlsIn();
     resetRoomInfo();
 

@@ -92,7 +92,6 @@ private:
     Ref<LoginSuccData> _loginSuccData;
     /// The bus listeners that last only while the screen is on the stage.
     Owner _whileShown;
-    bool _answersBackKey = false;
 };
 
 } // namespace cardora

@@ -107,6 +107,8 @@ TEST_F(ComingAndGoing, AFullTableOffersAnotherAndTheSwitchButtonLeadsToAThird) {
     devserver::Table& second = server.stage({.opponents = {}});
     answer("ROOM.ROOM_QUICK_CHANGE_TABLE_DESC", "ROOM.ROOM_QUICK_CHANGE_TABLE");
     EXPECT_TRUE(sees(textOf("ROOM.ENTER_GAME")));
+    pressBack();
+    EXPECT_FALSE(sees(ofType<QuickSettingPanel>()));
     advance(400ms);
     shot("table/entering");
     waitForTable();

@@ -82,6 +82,7 @@ TEST_F(TableFrames, TheCashButtonCountsAnOfferDownAndTheDealerSpeaks) {
     waitFor(text("01:01:55"));
     EXPECT_TRUE(sees(text(Localization::getArrayText("ROOM.DEALER_SPEEK_ARRAY", 0, "An"))));
     EXPECT_EQ(sounds().count("woman/20"), 1);
+    EXPECT_TRUE(sees(text("+30%")));
     shot("table/offer-and-dealer");
 
     server.on("break/getInfo").reply(Value::parse(R"({"ret":1,"info":{"expire":2}})")).once();

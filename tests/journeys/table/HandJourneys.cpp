@@ -236,6 +236,22 @@ TEST_F(Hands, ALinkDroppedOnTheFlopComesBackToTheSameHand) {
     expectServersStacks();
 }
 
+TEST_F(Hands, AHandGoesOnAfterTheApplicationWasSuspended) {
+    sitAt();
+    waitForOwnTurn();
+    const auto held = screen().handCardArr();
+    suspend();
+    advance(3s);
+    resume();
+    waitForTable();
+    EXPECT_EQ(screen().handCardArr(), held);
+    EXPECT_EQ(server.journal().count(Link::Room, devserver::RoomRequest::SIT_DOWN), 1);
+
+    callDown();
+    advance(3s);
+    expectServersStacks();
+}
+
 TEST_F(Hands, SeatsThatDoNotExistAndPotsWithoutWinnersBreakNothing) {
     using namespace ModelKeys;
     constexpr int NO_SUCH_SEAT = 99;

@@ -30,9 +30,7 @@ bool holdsCards(const CurrentHand& hand) {
 }
 
 void recordFinalHand() {
-    // The tutorial's scripted cards are no record of the player's.
-    if (!isTutoriaRunning())
-        CalculateCardType::setBestPoker();
+    CalculateCardType::setBestPoker();
     model().setData(ModelKeys::ROOM_CARD_TYPE, CalculateCardType::cardType());
 }
 

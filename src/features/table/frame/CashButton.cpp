@@ -16,6 +16,7 @@
 #include "util/Utils.h"
 #include "util/analytics/AnalysisEventIds.h"
 #include "util/analytics/AnalysisUtil.h"
+#include "ui/widgets/DiscountLabel.h"
 
 namespace cardora {
 
@@ -40,10 +41,11 @@ void addCashButtonTriggeredHandler() {
 CashButton::CashButton(double touchMargin) : _countdown(1s, {this, &CashButton::tick}) {
     _addCashButton = add<RoomIconButton>("room-head-icon-cash", touchMargin);
     _addCashButton->triggered.add(&addCashButtonTriggeredHandler);
-    // TODO(join): _discountLabel = add<DiscountLabel>(DiscountLabel::Type::Small);
+    _discountLabel = add<DiscountLabel>(DiscountLabel::TYPE_SMALL);
+    _discountLabel->setX(-_discountLabel->childAt(0)->width() / 2);
     addCountdownBadge();
 
-    model().watchData(ModelKeys::STORE_DISCOUNT, {this, &CashButton::discountWatcher});
+    model().watchData(ModelKeys::STORE_DISCOUNT, {_discountLabel.get(), &DiscountLabel::setDiscount});
     const Callback<> askAgain{this, &CashButton::onOfferChanged};
     context().addEventListener(CommandEventNames::GAME_USER_CRASH_FLAGE, askAgain);
     context().addEventListener(CommandEventNames::USER_CASH_AND_BUY_CHIPS_SUCC, askAgain);
@@ -58,10 +60,6 @@ void CashButton::addCountdownBadge() {
     placeIn(*_cashTimeSprite, _addCashButton->bounds().translated(layoutScale(BADGE_SHIFT)), Align::Center,
             Align::End);
     _cashTimerLabel = _cashTimeSprite->add<Label>(QString(), textStyles().userCrashCashDialogFmt);
-}
-
-void CashButton::discountWatcher([[maybe_unused]] int percent) {
-    // TODO(join): the DiscountLabel shows it, centred on the left edge.
 }
 
 void CashButton::onOfferChanged() {

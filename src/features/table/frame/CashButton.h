@@ -29,7 +29,6 @@ private:
     void showRemainTime();
     void tick();
     void endOffer();
-    void discountWatcher(int percent);
 
     Ref<RoomIconButton> _addCashButton;
     Ref<DiscountLabel> _discountLabel;
