@@ -224,6 +224,7 @@ TEST_F(Hands, ALinkDroppedOnTheFlopComesBackToTheSameHand) {
     EXPECT_EQ(handName(), "Sám cô");
     EXPECT_EQ(count(text("250K")), 2);
     EXPECT_EQ(screen().getTotalChipsInTable(), chipsInTable);
+    EXPECT_TRUE(sees(textOf("ROOM.CALL", "$250K")));
     shot("table/re-entered");
 
     act(Move::call());
