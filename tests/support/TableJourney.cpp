@@ -91,7 +91,7 @@ void TableJourney::followHands() {
 }
 
 void TableJourney::enter(const Staging& staging, bool playNow) {
-    _table = &server.stage(staging);
+    stageTable(staging);
     enterLobby();
     if (playNow) {
         CommonFunction::playNow();

@@ -20,6 +20,8 @@ public:
     devserver::Table& sitAt(const Staging& staging = {});
     /// Returns once the table is shown, with the player standing.
     devserver::Table& watch(const Staging& staging = {});
+    /// Sets the table up that the next quick seat leads to.
+    void stageTable(const Staging& staging) { _table = &server.stage(staging); }
     /// Ends on the main page. Does nothing for a player who is logged in.
     void enterLobby();
     void waitForTable();

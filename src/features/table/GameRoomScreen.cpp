@@ -31,11 +31,11 @@
 #include "framework/FrameworkContext.h"
 #include "framework/model/Model.h"
 #include "framework/model/UserData.h"
+#include "ui/hub/UIControl.h"
 #include "ui/loading/LabelLoading.h"
 #include "util/analytics/AnalysisEventIds.h"
 #include "util/analytics/AnalysisUtil.h"
 #include "util/sound/SoundManager.h"
-#include "ui/hub/UIControl.h"
 
 namespace cardora {
 

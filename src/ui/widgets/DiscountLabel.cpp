@@ -28,7 +28,8 @@ DiscountLabel::DiscountLabel(Type type, bool autoChange) {
         _off = add<Image>("discount-label-off");
         _off->setPosition(layoutCenter(0, _background->width(), _off->width()), layoutScale(OFF_Y));
     }
-    _number = add<Label>(QString(), isSmall ? textStyles().discountSmallTextFormat : textStyles().discountBigTextFormat);
+    _number = add<Label>(QString(),
+                         isSmall ? textStyles().discountSmallTextFormat : textStyles().discountBigTextFormat);
     setTouchable(false);
     setVisible(false);
     setAutoChange(autoChange);

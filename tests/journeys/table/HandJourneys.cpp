@@ -102,7 +102,11 @@ protected:
 TEST_P(FlushHand, IsCalledDownAndWon) {
     const int players = GetParam();
     server.player().biggestWin = 0;
-    sitAt(staging(players));
+    stageTable(staging(players));
+    enterLobby();
+    advance(1s);
+    tap(picture("main_playnow_btn_icon"));
+    waitForTable();
     const int own = SeatManager::selfSeatId();
     EXPECT_EQ(chipsAt(own), BUY_IN);
     EXPECT_EQ(seat(own).positionId(), 4);

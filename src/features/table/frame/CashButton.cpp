@@ -11,12 +11,12 @@
 #include "framework/model/UserData.h"
 #include "framework/service/IHttpService.h"
 #include "platform/widgets/Label.h"
+#include "ui/widgets/DiscountLabel.h"
 #include "util/Formatter.h"
 #include "util/TextFormatManager.h"
 #include "util/Utils.h"
 #include "util/analytics/AnalysisEventIds.h"
 #include "util/analytics/AnalysisUtil.h"
-#include "ui/widgets/DiscountLabel.h"
 
 namespace cardora {
 
