@@ -10,6 +10,9 @@ constexpr int RESET_MAIL_SENT = -96;
 constexpr int UNKNOWN_EMAIL = -98;
 constexpr int WRONG_PASSWORD = -99;
 
+/// What the social network would tell of a newcomer.
+constexpr const char* SOCIAL_NAMES[] = {"Minh Khôi", "Gia Bảo", "Hoàng Nam"};
+
 Value outcome(int code) {
     return Value::object({{"uid", code}});
 }
@@ -46,11 +49,16 @@ Value logIn(Site& site, World& world, const Form& form) {
         }
         return admit(site, world, *account);
     }
-    const QString field = form.has("signed_request") ? "signed_request" : "mobile_request";
+    const bool isSocial = form.has("signed_request");
+    const QString field = isSocial ? "signed_request" : "mobile_request";
     if (form.text(field).isEmpty()) {
         return outcome(UNUSABLE_REQUEST);
     }
-    return admit(site, world, accountByIdentity(world, field + ':' + form.text(field)));
+    Account& account = accountByIdentity(world, field + ':' + form.text(field));
+    if (isSocial && account.logins == 0) {
+        account.nick = SOCIAL_NAMES[account.uid % std::size(SOCIAL_NAMES)];
+    }
+    return admit(site, world, account);
 }
 
 /// The forgotten-password request, or else the check for a newer version, of which there is none.

@@ -95,7 +95,6 @@ void addDefaults(World&, Account&, Value& record) {
                        {"tableLimit1", 800 * MILLION},
                        {"tableLimit2", 80'000 * MILLION},
                        {"isSendChips", 1},
-                       {"fbPwdBit", 0},
                        {"bank_password", 0},
                        {"ticket", 0},
                        {"discount", 0},

@@ -64,6 +64,12 @@ struct Account {
     QString identity{};
     QString email{};
     QString passwordDigest{};
+
+    /// Empty for an account without a second password. The question is counted from 1.
+    QString secondPasswordDigest{};
+    int securityQuestion = 1;
+    QString securityAnswer{};
+
     int logins = 0;
     Keys keys{};
     std::vector<Keys> outdatedKeys{};

@@ -2,6 +2,8 @@
 #include "features/lobby/HomeModule.h"
 #include "features/login/LoginModule.h"
 #include "features/room/RoomModule.h"
+#include "features/settings/SystemModule.h"
+#include "features/social/SocialModule.h"
 #include "framework/module/ModuleManager.h"
 
 namespace cardora {
@@ -13,14 +15,14 @@ void registerModules(ModuleManager& manager) {
     manager.addModule<RoomModule>();
     manager.addModule<HomeModule>();
     // TODO(profile): manager.addModule<UserInfoModule>();
-    // TODO(settings): manager.addModule<SystemModule>();
+    manager.addModule<SystemModule>();
     // TODO(ranking): manager.addModule<RankingModule>();
     // TODO(activity): manager.addModule<ActivityModule>();
     // TODO(mail): manager.addModule<MessageModule>();
     // TODO(store): manager.addModule<StoreModule>();
     // TODO(gifts): manager.addModule<GiftModule>();
     // TODO(friends): manager.addModule<FriendModule>();
-    // TODO(login): manager.addModule<SocialModule>();
+    manager.addModule<SocialModule>();
     // TODO(hall): manager.addModule<NewNormalHallModule>();
     // TODO(tournaments): manager.addModule<MTTHallModule>();
 }

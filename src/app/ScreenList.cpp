@@ -3,6 +3,7 @@
 #include "domain/ScreenNames.h"
 #include "features/lobby/MainPageScreen.h"
 #include "features/table/GameRoomScreen.h"
+#include "features/login/screen/NewLoginPageScreen.h"
 
 namespace cardora {
 
@@ -16,7 +17,7 @@ void add(ScreenNavigator& navigator, const QString& id) {
 } // namespace
 
 void registerScreens(ScreenNavigator& navigator) {
-    // TODO(login): add<NewLoginPageScreen>(navigator, ScreenNames::LOGIN_PAGE);
+    add<NewLoginPageScreen>(navigator, ScreenNames::LOGIN_PAGE);
     add<MainPageScreen>(navigator, ScreenNames::MAIN_PAGE);
     // TODO(hall): add<NewNormalHallScreen>(navigator, ScreenNames::NORMAL_HALL);
     add<GameRoomScreen>(navigator, ScreenNames::GAME_ROOM);

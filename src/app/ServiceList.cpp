@@ -1,6 +1,8 @@
 #include "app/Registrations.h"
 #include "features/login/service/GuestLoginService.h"
 #include "features/login/service/LoginServiceProvider.h"
+#include "features/login/service/MirrunLoginService.h"
+#include "features/social/FacebookLoginService.h"
 #include "framework/service/ServiceLocator.h"
 
 namespace cardora {
@@ -17,8 +19,8 @@ void addLogin(const QString& loginType) {
 
 void registerEditionServices() {
     addLogin<GuestLoginService>(LoginTypes::LOGIN_TYPE_GUEST);
-    // TODO(login): ILoginService for "LOGIN_TYPE_VX" with MirrunLoginService, platform "all"
-    // TODO(login): ILoginService for "LOGIN_TYPE_FACEBOOK" with FacebookLoginService, platform "all"
+    addLogin<MirrunLoginService>(LoginTypes::LOGIN_TYPE_VX);
+    addLogin<FacebookLoginService>(LoginTypes::LOGIN_TYPE_FACEBOOK);
     // TODO(store): IPurchaseService with PlayStoreAndroidPurchaseService
 }
 

@@ -1,3 +1,4 @@
+#include "features/login/UpdateNotice.h"
 #include "features/login/LoginModule.h"
 
 #include "domain/CommandEventNames.h"
@@ -101,6 +102,8 @@ void LoginModule::initialize() {
 void LoginModule::onStartUpComplete() {
     model().setData(ModelKeys::STORE_SUPPORT_VX, isSwitchedOn(runtimeInfo().getConfigText("supported_vx")));
     _loginType = cookieService().readString(CookieKeys::LOGIN_TYPE);
+    if (runtimeInfo().isAndroid())
+        requestUpdateNotice(_loginType);
 }
 
 void LoginModule::logIn(const QString& loginType) {
@@ -139,7 +142,7 @@ void LoginModule::handOver() {
     removeLoading();
     if (!userData())
         return;
-    enterMainPage();
+    _gate.admit();
     taskExecutor().callLater({this, &LoginModule::reportStay},
                              SECONDS_THAT_COUNT_AS_A_STAY * runtimeInfo().frameRate());
 }

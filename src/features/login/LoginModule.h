@@ -1,5 +1,6 @@
 #pragma once
 
+#include "features/login/gate/SecondPasswordGate.h"
 #include "framework/module/ModuleBase.h"
 
 #include <QString>
@@ -33,6 +34,7 @@ private:
     /// Of the present or the last attempt.
     QString _loginType;
     Ref<LabelLoading> _labelLoading;
+    SecondPasswordGate _gate{{this, &LoginModule::enterMainPage}};
 };
 
 } // namespace cardora

@@ -89,13 +89,17 @@ void TextInput::keyPressed(const QKeyEvent& event) {
     commitComposition();
     const QString before = text();
     const bool isReturn = event.key() == Qt::Key_Return || event.key() == Qt::Key_Enter;
-    if (isReturn && !_field.isMultiline())
+    if (isReturn && returnKey() != Qt::EnterKeyReturn)
         return entered.emit();
     if (isReturn)
         _field.insert("\n");
     else if (!handleShortcut(event) && !handleCaretKey(event))
         handleTyping(event);
     finishEdit(before);
+}
+
+Qt::EnterKeyType TextInput::returnKey() const {
+    return _returnKey.value_or(_field.isMultiline() ? Qt::EnterKeyReturn : Qt::EnterKeyDone);
 }
 
 bool TextInput::handleShortcut(const QKeyEvent& event) {
@@ -159,7 +163,7 @@ QVariant TextInput::inputMethodQuery(Qt::InputMethodQuery query) const {
     case Qt::ImHints:
         return ((_masked ? SECRET : Qt::ImhNone) | (_field.isMultiline() ? Qt::ImhMultiLine : Qt::ImhNone))
             .toInt();
-    case Qt::ImEnterKeyType: return _field.isMultiline() ? Qt::EnterKeyReturn : Qt::EnterKeyDone;
+    case Qt::ImEnterKeyType: return returnKey();
     case Qt::ImCursorRectangle: return _view->caretOnStage();
     case Qt::ImSurroundingText: return masked(text());
     case Qt::ImCurrentSelection: return masked(_field.selectedText());

@@ -23,7 +23,7 @@ public:
     Signal<> focusIn;
     Signal<> focusOut;
 
-    /// The return key, in a field of one line.
+    /// The return key, unless it starts a new line.
     Signal<> entered;
 
     [[nodiscard]] const QString& text() const { return _field.text(); }
@@ -38,6 +38,10 @@ public:
 
     void setDisplayAsPassword(bool masked);
     void setMultiline(bool multiline);
+
+    /// What the soft keyboard's return key says. One that says "done" or "next" starts no new line.
+    void setReturnKey(Qt::EnterKeyType label) { _returnKey = label; }
+
     void setMaxChars(int maxChars) { _field.setMaxChars(maxChars); }
     void setAllowedCharacters(const QString& characters) { _field.setAllowedCharacters(characters); }
     void selectAll();
@@ -63,6 +67,7 @@ protected:
 
 private:
     void onTouch(const Touch& touch);
+    [[nodiscard]] Qt::EnterKeyType returnKey() const;
     bool handleShortcut(const QKeyEvent& event);
     bool handleCaretKey(const QKeyEvent& event);
     void handleTyping(const QKeyEvent& event);
@@ -76,6 +81,7 @@ private:
     QString _composition;
     TextFormat _format;
     Padding _padding;
+    std::optional<Qt::EnterKeyType> _returnKey;
     bool _masked = false;
     bool _focused = false;
 

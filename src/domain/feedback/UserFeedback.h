@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QString>
+
+namespace cardora {
+
+/// What a message to the staff is about, by the server's codes.
+enum class FeedbackType {
+    GameProblem = 1000,
+    Payment = 1001,
+    Account = 1002,
+    Advice = 1003,
+    SecondPassword = 1004,
+    BeforeLogin = 8000,
+};
+
+/// A message to send to the staff.
+struct UserFeedback {
+    FeedbackType type = FeedbackType::GameProblem;
+    QString content;
+};
+
+} // namespace cardora

@@ -1,0 +1,8 @@
+#pragma once
+
+/// Where a feed can be shared.
+namespace cardora::SharePlatforms {
+
+inline constexpr char FACEBOOK[] = "FACEBOOK";
+
+} // namespace cardora::SharePlatforms

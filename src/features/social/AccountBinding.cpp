@@ -1,0 +1,47 @@
+#include "features/social/AccountBinding.h"
+
+#include "domain/CommandEventNames.h"
+#include "domain/CookieKeys.h"
+#include "domain/UIEventNames.h"
+#include "framework/FrameworkContext.h"
+#include "framework/service/ICookieService.h"
+#include "framework/service/IHttpService.h"
+
+namespace cardora {
+
+void AccountBinding::perform() {
+    sdk().postToGraph("/me?fields=id", {}, {this, &AccountBinding::onProfile});
+}
+
+void AccountBinding::onRefused(bool isCancelled) {
+    showTip(isCancelled ? "SOCIAL.FACKBOOK_ACCOUNT_BIND_AUTH_CANCELED"
+                        : "SOCIAL.FACKBOOK_ACCOUNT_BIND_AUTH_FAILED");
+}
+
+void AccountBinding::onProfile(const Value& answer) {
+    if (!answer.exists())
+        return;
+    httpService().POST({{"mod", "email"}, {"act", "fbBind"}, {"signed_request", sdk().accessToken()}},
+                       {this, &AccountBinding::onReply}, {this, [this] { onReply({}); }});
+}
+
+void AccountBinding::onReply(const QString& reply) {
+    if (reply == u"2")
+        onBound();
+    else if (reply == u"1")
+        showTip("SOCIAL.FACKBOOK_ACCOUNT_HAS_USED");
+    else if (reply == u"0")
+        showTip("SOCIAL.FACKBOOK_ACCOUNT_NOT_RIGHT");
+    else
+        showTip("SOCIAL.FACKBOOK_ACCOUNT_BIND_ERROR");
+}
+
+void AccountBinding::onBound() {
+    showTip("SOCIAL.FACKBOOK_ACCOUNT_BIND_SUCCESSED");
+    context().dispatchEventWith(UIEventNames::HIDE_GUEST_LOGIN_BUTTON);
+    cookieService().writeBoolean(CookieKeys::FACKBOOK_ACCOUNT_BINDING, true);
+    context().dispatchEventWith(CommandEventNames::FACEBOOK_ACCOUNT_BINDING_POP_UP_HIDE);
+    context().dispatchEventWith(CommandEventNames::LOGOUT);
+}
+
+} // namespace cardora
