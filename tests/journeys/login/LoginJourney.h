@@ -32,11 +32,12 @@ public:
         const Query tip = textOf(textId).within(ofType<TopTipView>());
         waitFor(tip);
         waitForNo(tip);
+        advance(0.2s);
     }
 
     void waitForMainPage() {
-        const int before = entries;
-        waitUntil([&] { return entries > before; }, "the entry into the game");
+        ++_awaitedEntries;
+        waitUntil([&] { return entries == _awaitedEntries; }, "the entry into the game");
         advance(1s);
     }
 
@@ -45,6 +46,9 @@ public:
         waitForScreen(ScreenNames::LOGIN_PAGE);
         advance(1.1s);
     }
+
+private:
+    int _awaitedEntries = 0;
 };
 
 } // namespace cardora

@@ -47,7 +47,6 @@ TEST_F(SocialJourney, TheNextPlayerSeesNothingOfOneWhoSharedAndLeft) {
     // This one is still on its way at the logout.
     share();
     logOut();
-    shot("login/after-logout");
     EXPECT_FALSE(isBusy());
     EXPECT_FALSE(sdk.isSignedIn());
 
@@ -144,7 +143,9 @@ TEST_F(SocialJourney, AnInvitationTellsWhomItReached) {
 }
 
 TEST_F(SocialJourney, ABoundGuestComesBackThroughTheSocialButton) {
-    logIn();
+    launch();
+    chooseGuest();
+    waitForMainPage();
     const int uid = userData()->uid();
     const std::pair<const char*, const char*> refusals[] = {{"0", "SOCIAL.FACKBOOK_ACCOUNT_NOT_RIGHT"},
                                                             {"1", "SOCIAL.FACKBOOK_ACCOUNT_HAS_USED"},

@@ -21,7 +21,7 @@ constexpr QRectF QUESTION_AREA{0, 80, SIZE.width(), 68};
 constexpr double ICON_GAP = 12;
 constexpr double ANSWER_TOP = 160;
 constexpr double BUTTON_TOP = 244;
-constexpr double TIP_TOP = 328;
+constexpr double TIP_TOP = 340;
 constexpr double TIP_WIDTH = SIZE.width() - 64;
 
 } // namespace
