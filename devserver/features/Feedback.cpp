@@ -8,7 +8,8 @@ namespace cardora::devserver {
 namespace {
 
 constexpr Duration TIME_TO_ANSWER = 1min;
-constexpr auto STAFF_ANSWER = "Cảm ơn bạn đã liên hệ. Chúng tôi đang kiểm tra và sẽ báo lại cho bạn sớm nhất.";
+constexpr auto STAFF_ANSWER =
+    "Cảm ơn bạn đã liên hệ. Chúng tôi đang kiểm tra và sẽ báo lại cho bạn sớm nhất.";
 
 struct Message {
     int type = 0;

@@ -2,8 +2,8 @@
 #include "app/ScreenTransitions.h"
 #include "domain/ScreenNames.h"
 #include "features/lobby/MainPageScreen.h"
-#include "features/table/GameRoomScreen.h"
 #include "features/login/screen/NewLoginPageScreen.h"
+#include "features/table/GameRoomScreen.h"
 
 namespace cardora {
 

@@ -1,5 +1,5 @@
-#include "features/login/UpdateNotice.h"
 #include "features/login/LoginModule.h"
+#include "features/login/UpdateNotice.h"
 
 #include "domain/CommandEventNames.h"
 #include "domain/CookieKeys.h"
@@ -11,6 +11,7 @@
 #include "features/login/service/Admission.h"
 #include "features/login/service/ILoginService.h"
 #include "features/login/service/LoginConfig.h"
+#include "features/login/service/LoginDevice.h"
 #include "features/login/service/LoginResultTypes.h"
 #include "framework/FrameworkContext.h"
 #include "framework/FrameworkEventTypes.h"
@@ -19,7 +20,6 @@
 #include "framework/localization/Localization.h"
 #include "framework/model/Model.h"
 #include "framework/model/UserData.h"
-#include "framework/service/ICommonNativeService.h"
 #include "framework/service/ICookieService.h"
 #include "framework/service/IHttpService.h"
 #include "framework/service/ServiceLocator.h"
@@ -130,7 +130,7 @@ void LoginModule::onLoginResult(const QString& result) {
 
 void LoginModule::onSuccess() {
     cookieService().writeString(CookieKeys::LOGIN_TYPE, _loginType);
-    nativeService()->initPushNotification();
+    loginDevice().initPushNotification();
     taskExecutor().callLater({this, &LoginModule::handOver}, HAND_OVER_FRAMES);
     for (const auto& [loginType, eventId] : SUCCESS_EVENTS) {
         if (_loginType == loginType)
@@ -158,12 +158,9 @@ void LoginModule::reportStay() {
 }
 
 void LoginModule::showLoading() {
-    const auto screen = FrameworkGlobal::screenNavigator()->activeScreen();
-    if (!screen)
-        return;
     if (!_labelLoading)
         _labelLoading = make<LabelLoading>(false);
-    screen->addChild(_labelLoading);
+    FrameworkGlobal::screenNavigator()->activeScreen()->addChild(_labelLoading);
     _labelLoading->loginGame();
 }
 

@@ -16,7 +16,8 @@ void onNotice(const QString& text) {
     const QString newest = notice["curVersion"].toString();
     if (getVersionNumber(runtimeInfo().getConfigText("version")) >= getVersionNumber(newest))
         return;
-    // TODO(join): unless PromptUpdate::checkNotPrompt, show a PromptUpdate with verTitle, verMessage, updateUrl.
+    // TODO(join): unless PromptUpdate::checkNotPrompt, show a PromptUpdate with verTitle, verMessage,
+    // updateUrl.
 }
 
 } // namespace

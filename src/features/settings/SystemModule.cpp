@@ -20,7 +20,8 @@ void onFeedbackReply(const QString& text) {
     if (!reply.exists())
         return;
     const bool isAccepted = reply["ret"].number() == 0;
-    Utils::showTopTip(Localization::getText(isAccepted ? "SETTING.FEEDBACK_SUCCEED" : "SETTING.FEEDBACK_FAIL"));
+    Utils::showTopTip(
+        Localization::getText(isAccepted ? "SETTING.FEEDBACK_SUCCEED" : "SETTING.FEEDBACK_FAIL"));
 }
 
 void addToHistory(const QString& content) {

@@ -15,7 +15,8 @@ Value inviteCodeStory() {
         {"name", Localization::getText("FRIEND.FRIEND_POPUP_MY_INVITE_FEED_NAME")},
         {"picture", Localization::getText("FRIEND.FRIEND_POPUP_MY_INVITE_FEED_PICTURE")},
         {"link", Localization::getText("FRIEND.FRIEND_POPUP_MY_INVITE_FEED_LINK")},
-        {"description", Localization::getText("FRIEND.FRIEND_POPUP_MY_INVITE_FEED_DESCRIPT", userField("nick"), userField("uid"))},
+        {"description", Localization::getText("FRIEND.FRIEND_POPUP_MY_INVITE_FEED_DESCRIPT",
+                                              userField("nick"), userField("uid"))},
         {"filters", "app_users"},
     });
 }
@@ -34,7 +35,8 @@ QStringList invitedIds(const QString& variables) {
 
 void InviteDialog::perform() {
     if (_kind == Kind::Request)
-        return open("apprequests", Value::object({{"message", _invite.message}, {"filters", "app_non_users"}}));
+        return open("apprequests",
+                    Value::object({{"message", _invite.message}, {"filters", "app_non_users"}}));
     open("feed", inviteCodeStory());
     reportFeed("inviteCode");
 }
@@ -48,7 +50,8 @@ void InviteDialog::open(const QString& dialog, Value params) {
 void InviteDialog::onAnswer(const Value& answer) const {
     const QString error = answer["error"].toString();
     if (answer["params"].exists())
-        _invite.callback(true, invitedIds(answer["params"].toString()).join(','), answer["request"].toString());
+        _invite.callback(true, invitedIds(answer["params"].toString()).join(','),
+                         answer["request"].toString());
     else if (answer["cancel"].exists() || error == u"null")
         _invite.callback(false, "cancel", {});
     else if (answer["error"].exists())

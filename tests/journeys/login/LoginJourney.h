@@ -36,19 +36,19 @@ public:
     }
 
     void waitForMainPage() {
-        ++_awaitedEntries;
-        waitUntil([&] { return entries == _awaitedEntries; }, "the entry into the game");
+        waitForScreen(ScreenNames::MAIN_PAGE);
         advance(1s);
     }
 
-    void logOut() {
-        context().dispatchEventWith(CommandEventNames::LOGOUT);
+    void waitForLoginPage() {
         waitForScreen(ScreenNames::LOGIN_PAGE);
         advance(1.1s);
     }
 
-private:
-    int _awaitedEntries = 0;
+    void logOut() {
+        context().dispatchEventWith(CommandEventNames::LOGOUT);
+        waitForLoginPage();
+    }
 };
 
 } // namespace cardora

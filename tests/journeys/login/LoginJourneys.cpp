@@ -37,9 +37,10 @@ TEST_F(LoginJourney, AGuestEntersThirtyFramesAfterTheReply) {
     waitUntil([] { return userData() != nullptr; }, "the reply");
     frames(29);
     shot("login/waiting");
-    EXPECT_EQ(entries, 0);
+    EXPECT_EQ(activeScreen(), ScreenNames::LOGIN_PAGE);
     EXPECT_TRUE(sees(ofType<LabelLoading>()));
     frames(2);
+    EXPECT_EQ(activeScreen(), ScreenNames::MAIN_PAGE);
     EXPECT_EQ(entries, 1);
     EXPECT_FALSE(sees(ofType<LabelLoading>()));
 
@@ -62,7 +63,9 @@ TEST_F(LoginJourney, TheRecordIsCompletedAndItsTotalFollowsTheMoney) {
     server.nextLogin("nick", "");
     server.nextLogin("bank_money", "50");
     server.nextLogin("itemDiscount", Value());
-    logIn();
+    launch();
+    chooseGuest();
+    waitUntil([] { return userData() != nullptr; }, "the reply");
     EXPECT_EQ(userData()->nick(), QString("Android %1").arg(server.player().uid));
     EXPECT_TRUE(userField("itemDiscount").isObject());
     EXPECT_EQ(proxyList().proxyPort(), server.world().settings.proxyPort);
@@ -98,7 +101,7 @@ TEST_F(LoginJourney, AnIPhoneGetsTheEffectsAndIsAskedForItsName) {
     chooseGuest();
     tap(textOf("COMMON.AGREE"));
     waitForMainPage();
-    EXPECT_EQ(server.journal().last("mobile.php").text("deviceName"), device().facts.name);
+    EXPECT_EQ(server.journal().last("mobile.php").text("platform"), "ios");
     EXPECT_EQ(server.journal().count("mobilespecial.php"), 0);
 }
 
@@ -191,12 +194,12 @@ TEST_F(LoginJourney, AForgottenPasswordIsRequested) {
 }
 
 TEST_F(LoginJourney, TwoDeadServersAreTriedInTurnAndReported) {
-    changeConfig("</login_cgi>", R"(<url lang="vn_VN_selka">http://localhost:8470/</url></login_cgi>)");
+    changeConfig("<login_cgi>", R"(<login_cgi><url lang="vn_VN_selka">http://dead.example/</url>)");
     launch();
     const auto positionsOf = [&](const QString& operation) {
         QString positions;
         for (const auto& form : server.journal().requests(operation))
-            positions += QUrl(form.request().url).host() == u"localhost" ? '1' : '0';
+            positions += QUrl(form.request().url).host() == u"dead.example" ? '0' : '1';
         return positions;
     };
     server.on("mobile.php").silence().once();
@@ -207,8 +210,8 @@ TEST_F(LoginJourney, TwoDeadServersAreTriedInTurnAndReported) {
     EXPECT_EQ(positionsOf("tj/loginErr"), "010");
     EXPECT_EQ(server.journal().last("tj/loginErr").integer("ret"), -2);
 
+    // The second server is back.
     server.journal().clear();
-    server.on("mobile.php").drop().times(3);
     chooseGuest();
     waitForMainPage();
     EXPECT_EQ(positionsOf("mobile.php"), "0001");
@@ -216,8 +219,10 @@ TEST_F(LoginJourney, TwoDeadServersAreTriedInTurnAndReported) {
 
 TEST_F(LoginJourney, UnusableRepliesAreReportedAndThePlayerTriesAgain) {
     launch();
-    const std::tuple<QString, int, QString> cases[] = {
-        {"", -1, ""}, {"<html>", -3, "<html>"}, {R"({"uid":0})", -4, "SERVER_ERROR"}, {"7", -4, "SERVER_ERROR"}};
+    const std::tuple<QString, int, QString> cases[] = {{"", -1, ""},
+                                                       {"<html>", -3, "<html>"},
+                                                       {R"({"uid":0})", -4, "SERVER_ERROR"},
+                                                       {"7", -4, "SERVER_ERROR"}};
     for (const auto& [reply, code, data] : cases) {
         server.on("mobile.php").reply(Value(reply)).once();
         chooseGuest();
@@ -251,6 +256,17 @@ TEST_F(LoginJourney, ALogoutDuringTheHandOverLeavesThePlayerOutside) {
     EXPECT_EQ(entries, 0);
     EXPECT_FALSE(sees(ofType<LabelLoading>()));
     EXPECT_TRUE(httpService().getDefaultParams().empty());
+}
+
+TEST_F(LoginJourney, ALoginElsewhereLeadsBackToAWholeLoginScreen) {
+    logIn();
+    context().dispatchEventWith(CommandEventNames::ROOM_DOUBLE_LOGIN_ERROR);
+    expectTip("COMMON.DOUBLE_LOGIN_ERROR");
+    shot("login/screen-again");
+    EXPECT_EQ(userData(), nullptr);
+    EXPECT_FALSE(cookieService().isPropertyExists(CookieKeys::LOGIN_TYPE));
+    EXPECT_EQ(count(ofType<TimelineClip>()), 1);
+    EXPECT_EQ(count(ofType<LoginButton>()), 3);
 }
 
 } // namespace

@@ -82,8 +82,10 @@ TEST_F(SecondPasswordJourney, OnlyTheNumberZeroMeansThatTheResetIsDone) {
     EXPECT_EQ(server.journal().count("fbloginpwd/modifyPsd"), 0);
 
     const std::pair<const char*, const char*> cases[] = {
-        {"", "LOGIN.FB_LOGIN_RESET_PASSWORD_ERROR"},         {"<html>", "LOGIN.FB_LOGIN_RESET_PASSWORD_ERROR"},
-        {" -5\n", "LOGIN.FB_LOGIN_RESET_PASSWORD_TOO_LANG"}, {"-6", "LOGIN.WRONG_CONFIRM_PASSWORD"},
+        {"", "LOGIN.FB_LOGIN_RESET_PASSWORD_ERROR"},
+        {"<html>", "LOGIN.FB_LOGIN_RESET_PASSWORD_ERROR"},
+        {" -5\n", "LOGIN.FB_LOGIN_RESET_PASSWORD_TOO_LANG"},
+        {"-6", "LOGIN.WRONG_CONFIRM_PASSWORD"},
         {"-8", "LOGIN.FB_LOGIN_RESET_PASSWORD_ERROR"},
     };
     for (const auto& [reply, tip] : cases) {

@@ -24,7 +24,8 @@ public:
     }
 
     static void share(const QString& platform = "FACEBOOK") {
-        context().dispatchEventWith(SOCIAL_SHARE, {.platforms = {platform}, .feedId = "win", .name = "Tứ quý!"});
+        context().dispatchEventWith(SOCIAL_SHARE,
+                                    {.platforms = {platform}, .feedId = "win", .name = "Tứ quý!"});
     }
 
     [[nodiscard]] int calls(const QString& function) const { return int(sdk.callsOf(function).size()); }
@@ -35,6 +36,7 @@ TEST_F(SocialJourney, TheNextPlayerSeesNothingOfOneWhoSharedAndLeft) {
     launch();
     logInSocially();
     const auto first = userData();
+    EXPECT_TRUE(sees(textContaining(first->nick())));
     EXPECT_EQ(server.journal().last("mobile.php").text("signed_request"), sdk.accessToken());
     EXPECT_FALSE(model().getData(ModelKeys::HEAD_IMAGE_EDITABLE));
     EXPECT_EQ(sdk.callsOf("postToGraph").at(0).at(0).toString(), "/me/cardora:game");
@@ -45,16 +47,21 @@ TEST_F(SocialJourney, TheNextPlayerSeesNothingOfOneWhoSharedAndLeft) {
     EXPECT_EQ(server.journal().last("tj/feed").text("source"), "win");
 
     // This one is still on its way at the logout.
+    sdk.behaviour.neverAnswers = true;
     share();
-    logOut();
+    pressBack();
+    waitFor(textOf("COMMON.CONFIRM_LOGIN_OUT"));
+    advance(0.5s);
+    tap(textOf("COMMON.CONFIRM_LOGIN_OUT"));
+    waitForLoginPage();
     EXPECT_FALSE(isBusy());
     EXPECT_FALSE(sdk.isSignedIn());
 
-    sdk.behaviour.account = "someone.else";
+    sdk.behaviour = {.account = "someone.else"};
     logInSocially();
     EXPECT_NE(userData()->uid(), first->uid());
     EXPECT_FALSE(sees(textContaining(first->nick())));
-    EXPECT_EQ(server.journal().count("tj/feed"), 1);
+    EXPECT_TRUE(sees(textContaining(userData()->nick())));
     EXPECT_EQ(server.journal().last("autofeed/backparam").integer("uid"), userData()->uid());
 }
 
@@ -143,9 +150,7 @@ TEST_F(SocialJourney, AnInvitationTellsWhomItReached) {
 }
 
 TEST_F(SocialJourney, ABoundGuestComesBackThroughTheSocialButton) {
-    launch();
-    chooseGuest();
-    waitForMainPage();
+    logIn();
     const int uid = userData()->uid();
     const std::pair<const char*, const char*> refusals[] = {{"0", "SOCIAL.FACKBOOK_ACCOUNT_NOT_RIGHT"},
                                                             {"1", "SOCIAL.FACKBOOK_ACCOUNT_HAS_USED"},

@@ -27,8 +27,8 @@ void ForgetPasswordPopUp::initialize() {
                  textStyles().titleTextFormat.aligned(TextAlign::Center), SUBTITLE_TOP, FIELD_WIDTH);
     _email = addEmailField(EMAIL_TOP, FIELD_WIDTH);
     _email->entered.add({_email.get(), &TextInput::clearFocus});
-    addParagraph(Localization::getText("LOGIN.FORGET_PASSWORD_TIP"), textStyles().mirrunAccountSmallTextFormat,
-                 TIP_TOP, FIELD_WIDTH);
+    addParagraph(Localization::getText("LOGIN.FORGET_PASSWORD_TIP"),
+                 textStyles().mirrunAccountSmallTextFormat, TIP_TOP, FIELD_WIDTH);
     const auto button = addButton("COMMON.SUBMIT", ButtonColor::Blue, BUTTON_TOP, BUTTON_WIDTH);
     button->triggered.add({this, &ForgetPasswordPopUp::submit});
 }

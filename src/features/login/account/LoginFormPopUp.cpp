@@ -31,7 +31,8 @@ void LoginFormPopUp::initialize() {
     addTitle(Localization::getText(_titleId));
 }
 
-Ref<AccountTextInput> LoginFormPopUp::addField(FieldKind kind, const char* promptId, double top, double width) {
+Ref<AccountTextInput> LoginFormPopUp::addField(FieldKind kind, const char* promptId, double top,
+                                               double width) {
     const auto field =
         add<AccountTextInput>(Skins::inputScale9Textures, Localization::getText(promptId), layoutScale(width),
                               kind == FieldKind::Secret, kind == FieldKind::Email);

@@ -49,7 +49,8 @@ void MirrunLoginPopUp::addForgetLink() {
     const auto link = add<DynamicHitAreaButton>("common-transparent-skin");
     link->setIcon("common-question-mark");
     link->setGap(layoutScale(LINK_GAP));
-    link->setLabel(Localization::getText("LOGIN.FORGET_PASSWORD"), textStyles().mirrunAccountMiddleTextFormat);
+    link->setLabel(Localization::getText("LOGIN.FORGET_PASSWORD"),
+                   textStyles().mirrunAccountMiddleTextFormat);
     link->setMinHeight(layoutScale(LINK_HEIGHT));
     link->setPosition(_password->x(), layoutScale(LINK_TOP));
     link->triggered.add({this, &MirrunLoginPopUp::forgetPassword});

@@ -40,8 +40,8 @@ FbLoginFeedBackPopUp::FbLoginFeedBackPopUp()
 
 void FbLoginFeedBackPopUp::initialize() {
     GatePopUp::initialize();
-    addParagraph(Localization::getText("LOGIN.FB_LOGIN_FEEDBACK_TIP"), textStyles().smallLightTextFormat, TIP_TOP,
-                 CONTENT_WIDTH);
+    addParagraph(Localization::getText("LOGIN.FB_LOGIN_FEEDBACK_TIP"), textStyles().smallLightTextFormat,
+                 TIP_TOP, CONTENT_WIDTH);
     addMessageBox();
     addSendButton();
     addHistory();
@@ -96,8 +96,9 @@ void FbLoginFeedBackPopUp::send() {
 
 void FbLoginFeedBackPopUp::loadHistory() {
     JuhuaAndHintManager::showJuhua(*_history);
-    httpService().POST({{"mod", "feedback"}, {"act", "getList"}, {"feedbackid", int(FeedbackType::SecondPassword)}},
-                       {this, &FbLoginFeedBackPopUp::onHistory}, {this, &FbLoginFeedBackPopUp::showEmptyHint});
+    httpService().POST(
+        {{"mod", "feedback"}, {"act", "getList"}, {"feedbackid", int(FeedbackType::SecondPassword)}},
+        {this, &FbLoginFeedBackPopUp::onHistory}, {this, &FbLoginFeedBackPopUp::showEmptyHint});
 }
 
 void FbLoginFeedBackPopUp::onHistory(const QString& text) {

@@ -48,7 +48,8 @@ void FbLoginFindPasswordPopUp::initialize() {
 
 void FbLoginFindPasswordPopUp::addQuestion() {
     const auto icon = add<Image>("help-page-problem-question-icon");
-    const QString text = Localization::getStringArray("LOGIN.FB_LOGIN_PASSWORD_QUESTION").value(qsizetype(_psId) - 1);
+    const QString text =
+        Localization::getStringArray("LOGIN.FB_LOGIN_PASSWORD_QUESTION").value(qsizetype(_psId) - 1);
     const auto question = add<Label>(text, textStyles().smallLightTextFormat);
     question->wrapAt(layoutScale(FIELD_WIDTH));
 

@@ -34,7 +34,8 @@ void FbLoginResetPasswordPopUp::initialize() {
     addParagraph(Localization::getText("LOGIN.FB_LOGIN_RESET_PASSWORD_TIP"),
                  textStyles().smallLightCenterTextFormat, TIP_TOP, FIELD_WIDTH);
     _password = addField(FieldKind::Secret, "LOGIN.FB_LOGIN_RESET_PASSWORD_TIP1", PASSWORD_TOP, FIELD_WIDTH);
-    _repetition = addField(FieldKind::Secret, "LOGIN.FB_LOGIN_RESET_PASSWORD_TIP2", REPETITION_TOP, FIELD_WIDTH);
+    _repetition =
+        addField(FieldKind::Secret, "LOGIN.FB_LOGIN_RESET_PASSWORD_TIP2", REPETITION_TOP, FIELD_WIDTH);
     _password->setReturnKey(Qt::EnterKeyNext);
     _password->entered.add({_repetition.get(), &TextInput::setFocus});
     _repetition->entered.add({this, &FbLoginResetPasswordPopUp::submit});

@@ -34,7 +34,8 @@ void rememberConfirmation() {
 
 } // namespace
 
-SecondPasswordGate::SecondPasswordGate(const Callback<>& enter) : _enter(enter), _statusRequest(STATUS_RETRIES) {
+SecondPasswordGate::SecondPasswordGate(const Callback<>& enter)
+    : _enter(enter), _statusRequest(STATUS_RETRIES) {
     using namespace UIEventNames;
     FrameworkContext& bus = context();
     bus.addEventListener(FB_LOGIN_OPEN_PASSWORD_PAGE, {this, &SecondPasswordGate::openPasswordPage});

@@ -119,7 +119,8 @@ void NewLoginPageScreen::addNotice(const char* textId, const TextFormat& format,
 
 void NewLoginPageScreen::addHelpButton() {
     const auto help = add<Button>("HelpBtn");
-    help->triggered.add([] { context().dispatchEventWith(CommandEventNames::OPEN_HELP_POP_UP, FEEDBACK_TAB); });
+    help->triggered.add(
+        [] { context().dispatchEventWith(CommandEventNames::OPEN_HELP_POP_UP, FEEDBACK_TAB); });
     placeIn(*help, screenLess(HELP_MARGIN), Align::End, Align::End);
 }
 
@@ -193,7 +194,8 @@ void NewLoginPageScreen::onBackKey() {
 }
 
 void NewLoginPageScreen::onMenuKey() {
-    if (const auto handler = FrameworkGlobal::entry()->getPluginCallback(PluginCallbacks::MENU_BUTTON_HANDLER))
+    if (const auto handler =
+            FrameworkGlobal::entry()->getPluginCallback(PluginCallbacks::MENU_BUTTON_HANDLER))
         handler();
 }
 

@@ -3,13 +3,13 @@
 #include "domain/CommandEventNames.h"
 #include "domain/CookieKeys.h"
 #include "domain/LoginTypes.h"
+#include "features/login/service/LoginDevice.h"
 #include "features/login/service/LoginResultTypes.h"
 #include "framework/FrameworkContext.h"
 #include "framework/RuntimeInfo.h"
 #include "framework/localization/Localization.h"
 #include "framework/model/Model.h"
 #include "framework/model/UserData.h"
-#include "framework/service/ICommonNativeService.h"
 #include "framework/service/ICookieService.h"
 #include "framework/service/IHttpService.h"
 #include "platform/device/vendor/AttributionExtension.h"
@@ -36,8 +36,8 @@ void signLaterRequests(const Value& record) {
     http.addDefaultParams("version", runtimeInfo().getConfigText("version"));
     http.addDefaultParams("device", runtimeInfo().device());
     http.addDefaultParams("channel", record["channel"].toString());
-    http.addDefaultParams("mac", nativeService()->getMacAddress());
-    http.addDefaultParams("openUDID", nativeService()->getOpenUDID());
+    http.addDefaultParams("mac", loginDevice().getMacAddress());
+    http.addDefaultParams("openUDID", loginDevice().getOpenUDID());
     http.setDefaultURL(record["CGI_ROOT"].toString());
 }
 

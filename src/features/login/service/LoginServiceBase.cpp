@@ -4,11 +4,11 @@
 #include "domain/LoginTypes.h"
 #include "domain/UIEventNames.h"
 #include "features/login/service/Admission.h"
+#include "features/login/service/LoginDevice.h"
 #include "features/login/service/LoginResultTypes.h"
 #include "framework/FrameworkContext.h"
 #include "framework/RuntimeInfo.h"
 #include "framework/crypto/Base64.h"
-#include "framework/service/ICommonNativeService.h"
 #include "framework/service/IHttpService.h"
 #include "platform/core/Digest.h"
 
@@ -63,7 +63,7 @@ void LoginServiceBase::setConfig(const LoginConfig& config) {
 }
 
 QString LoginServiceBase::deviceName() const {
-    return nativeService()->getDeviceName();
+    return loginDevice().getDeviceName();
 }
 
 void LoginServiceBase::doLogin() {
@@ -72,9 +72,9 @@ void LoginServiceBase::doLogin() {
 
     Value fields = deviceFields();
     fields.set("osVersion", runtimeInfo().versionNumber())
-        .set("systemInfo", nativeService()->getSystemInfo())
+        .set("systemInfo", loginDevice().getSystemInfo())
         .set("android_ver", runtimeInfo().getConfigText("android_ver") == u"2" ? "2" : "")
-        .set("android_id", nativeService()->getAndroidId());
+        .set("android_id", loginDevice().getAndroidId());
     for (const auto& [name, value] : credentials())
         fields.set(name, value);
     httpService().POST_URL(loginCGI(), fields.members(), {this, &LoginServiceBase::onLoginResult},
@@ -91,7 +91,7 @@ void LoginServiceBase::doForget(const QString& email) {
 }
 
 Value::Member LoginServiceBase::mobileRequest() const {
-    return {"mobile_request", withLoginKey(nativeService()->getMacAddress())};
+    return {"mobile_request", withLoginKey(loginDevice().getMacAddress())};
 }
 
 void LoginServiceBase::raiseResult(const QString& result) {
@@ -114,7 +114,7 @@ QString LoginServiceBase::withLoginKey(const QString& text) const {
 }
 
 Value LoginServiceBase::deviceFields() const {
-    ICommonNativeService& phone = *nativeService();
+    ICommonNativeService& phone = loginDevice();
     const QString openUDID = phone.getOpenUDID();
     return Value::object({
         {"mac", phone.getMacAddress()},

@@ -30,7 +30,8 @@ void NewFeedBackItemRender::initialize() {
 
 NewFeedBackItemRender::Speech NewFeedBackItemRender::addSpeech(Sprite& parent, const QString& icon,
                                                                const TextFormat& format) {
-    return {parent.add<Image>(icon), parent.add<Label>(QString(), format), parent.add<Label>(QString(), format)};
+    return {parent.add<Image>(icon), parent.add<Label>(QString(), format),
+            parent.add<Label>(QString(), format)};
 }
 
 void NewFeedBackItemRender::draw() {
@@ -59,7 +60,8 @@ double NewFeedBackItemRender::showSpeech(const Speech& speech, const QString& te
     const double left = speech.icon->bounds().right() + gap;
     speech.text->setText(text);
     speech.text->wrapAt(actualWidth() - left - gap);
-    const QRectF block(left, top, speech.text->width(), std::max(speech.text->height(), speech.icon->height()));
+    const QRectF block(left, top, speech.text->width(),
+                       std::max(speech.text->height(), speech.icon->height()));
     placeIn(*speech.text, block);
 
     speech.date->setText(Formatter::formatDate(date, DATE_PATTERN));

@@ -31,7 +31,8 @@ void SocialNetworkExtension::signIn(const QStringList& readPermissions, const Pe
                  }});
 }
 
-void SocialNetworkExtension::askToPublish(const QStringList& permissions, const PermissionCallback& callback) {
+void SocialNetworkExtension::askToPublish(const QStringList& permissions,
+                                          const PermissionCallback& callback) {
     record("askToPublish", {permissions.join(',')});
     answerLater({this, [this, callback] { callback(permission()); }});
 }
