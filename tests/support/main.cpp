@@ -1,14 +1,7 @@
-#include "platform/audio/Audio.h"
 #include "platform/core/Faults.h"
-#include "platform/device/Device.h"
-#include "platform/device/ImagePicker.h"
-#include "platform/web/NativeWebView.h"
-#include "tests/support/RecordedBrowser.h"
-#include "tests/support/RecordedSounds.h"
+#include "tests/support/Sandbox.h"
 
-#include <QApplication>
 #include <QFileInfo>
-#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 #include <iostream>
@@ -42,22 +35,6 @@ void listForCtest(const std::string& program) {
     }
 }
 
-void isolateFromTheDesktop(const QTemporaryDir& home) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    qputenv("XDG_DATA_HOME", home.filePath("data").toUtf8());
-    qputenv("XDG_CONFIG_HOME", home.filePath("config").toUtf8());
-    qputenv("XDG_RUNTIME_DIR", home.path().toUtf8());
-    qputenv("CARDORA_DEVICE_ID", "5f0c2b7e9a41d386");
-}
-
-void recordInsteadOfActing() {
-    using namespace cardora;
-    Audio::use(sounds());
-    NativeWebView::use(&browser());
-    Device::setBrowser([](const QString&) {});
-    extension<ImagePicker>().setChooser([](const Callback<QString>& chosen) { chosen({}); });
-}
-
 } // namespace
 
 int main(int argc, char** argv) {
@@ -67,10 +44,7 @@ int main(int argc, char** argv) {
         return 0;
     }
 
-    const QTemporaryDir home;
-    isolateFromTheDesktop(home);
-    const QApplication application(argc, argv);
+    const cardora::Sandbox sandbox(argc, argv);
     cardora::Faults::setHandler([](const QString& fault) { ADD_FAILURE() << fault.toStdString(); });
-    recordInsteadOfActing();
     return RUN_ALL_TESTS();
 }

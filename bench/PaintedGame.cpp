@@ -1,0 +1,33 @@
+#include "bench/PaintedGame.h"
+
+#include "platform/device/Device.h"
+
+#include <QPainter>
+
+namespace cardora {
+
+PaintedGame::PaintedGame() : _screen(device().facts.screenSize, QImage::Format_RGB32) {}
+
+FrameTimes PaintedGame::measure(const std::function<void()>& scene) {
+    _times.emplace();
+    scene();
+    return *std::exchange(_times, std::nullopt);
+}
+
+void PaintedGame::runFrame() {
+    if (_times)
+        _times->measure([this] { return updateAndPaint(); });
+    else
+        updateAndPaint();
+}
+
+bool PaintedGame::updateAndPaint() {
+    TableJourney::runFrame();
+    const auto damage = _renderer.prepareFrame();
+    QPainter painter(&_screen);
+    for (const QRect& rect : damage)
+        _renderer.paint(painter, rect);
+    return !damage.empty();
+}
+
+} // namespace cardora

@@ -1,0 +1,108 @@
+#include "bench/PaintedGame.h"
+#include "bench/Reference.h"
+#include "platform/device/Device.h"
+#include "tests/support/RecordedSounds.h"
+#include "tests/support/Sandbox.h"
+
+#include <benchmark/benchmark.h>
+
+#include <fstream>
+#include <unistd.h>
+
+namespace cardora {
+
+namespace {
+
+constexpr int TIMED_HANDS = 10;
+constexpr int WARM_HANDS = 100;
+constexpr int ALL_HANDS = 1000;
+constexpr qint64 DEEP_POCKETS = 1'000'000'000'000;
+
+// A process holds one game, so the scenes run once each, in this file's order, and go on from one another.
+PaintedGame* game = nullptr;
+
+Duration referenceTime() {
+    static const Duration median = measureReference(device().facts.screenSize).percentile(50);
+    return median;
+}
+
+void report(benchmark::State& state, const FrameTimes& times) {
+    for ([[maybe_unused]] auto iteration : state)
+        state.SetIterationTime(Seconds(times.percentile(50)).count());
+    state.counters["painted"] = times.count();
+    state.counters["p99_ms"] = times.percentile(99).count();
+    state.counters["reference_ms"] = referenceTime().count();
+    state.counters["median/reference"] = times.percentile(50) / referenceTime();
+}
+
+double residentMegabytes() {
+    double size = 0;
+    double resident = 0;
+    std::ifstream("/proc/self/statm") >> size >> resident;
+    return resident * getpagesize() / 1e6;
+}
+
+void playHands(int count) {
+    for (int hand = 0; hand < count; ++hand) {
+        game->callDown();
+        // What the harness records is not the game's memory.
+        sounds().clear();
+        game->server.journal().clear();
+    }
+}
+
+void sitAtAFullTable() {
+    PaintedGame::Staging staging{.rules = {.seats = 9, .turnTime = 20s}, .opponents = {}};
+    for (int seat = 1; seat < 9; ++seat)
+        staging.opponents.push_back({.seat = seat, .chips = 5'000'000'000});
+    game->server.player().money = DEEP_POCKETS;
+    game->sitAt(staging);
+}
+
+void stillLoginPage(benchmark::State& state) {
+    game->launch();
+    game->advance(5s);
+    report(state, game->measure([] { game->advance(10s); }));
+}
+
+void mainPage(benchmark::State& state) {
+    report(state, game->measure([] {
+        game->enterLobby();
+        game->advance(30s);
+    }));
+}
+
+void fullTable(benchmark::State& state) {
+    sitAtAFullTable();
+    report(state, game->measure([] { playHands(TIMED_HANDS); }));
+}
+
+void memoryOverAThousandHands(benchmark::State& state) {
+    for ([[maybe_unused]] auto iteration : state) {
+        playHands(WARM_HANDS - TIMED_HANDS);
+        const double warm = residentMegabytes();
+        playHands(ALL_HANDS - WARM_HANDS);
+        state.counters["growth_MB"] = residentMegabytes() - warm;
+    }
+}
+
+void once(benchmark::internal::Benchmark* scene) {
+    scene->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+}
+
+BENCHMARK(stillLoginPage)->Apply(once);
+BENCHMARK(mainPage)->Apply(once);
+BENCHMARK(fullTable)->Apply(once);
+BENCHMARK(memoryOverAThousandHands)->Iterations(1)->Unit(benchmark::kSecond);
+
+} // namespace
+
+} // namespace cardora
+
+int main(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    const cardora::Sandbox sandbox(argc, argv);
+    cardora::PaintedGame game;
+    cardora::game = &game;
+    benchmark::RunSpecifiedBenchmarks();
+}
