@@ -11,7 +11,8 @@ namespace cardora {
 class FrameTimes {
 public:
     /// `frame` returns whether it counts.
-    template <class Frame> void measure(Frame frame) {
+    template <class Frame>
+    void measure(Frame frame) {
         const auto start = std::chrono::steady_clock::now();
         if (frame())
             _times.emplace_back(std::chrono::steady_clock::now() - start);

@@ -8,7 +8,8 @@ class QApplication;
 
 namespace cardora {
 
-/// An application without a desktop: off-screen, with fresh storage, and with sound and browser that only record.
+/// An application without a desktop: off-screen, with fresh storage, and with sound and browser that only
+/// record.
 class Sandbox {
 public:
     Sandbox(int& argc, char** argv);

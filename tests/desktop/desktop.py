@@ -1,0 +1,100 @@
+"""The real programs over real sockets on a virtual display, worked with a real mouse and keyboard."""
+import mmap
+import os
+import re
+import signal
+import struct
+import subprocess
+import tempfile
+import time
+from contextlib import ExitStack, suppress
+from pathlib import Path
+
+ROOT = Path(__file__).resolve().parents[2]
+WIDTH, HEIGHT = 1280, 720
+
+# Only a broken run waits this long; nothing here depends on how fast the machine is.
+PATIENCE_SECONDS = 180
+
+
+class Desktop(ExitStack):
+    """A fresh user's desktop, on which `scripts/play` runs a build."""
+
+    def __init__(self, build):
+        super().__init__()
+        self.build = Path(build).resolve()
+        self.home = Path(self.enter_context(tempfile.TemporaryDirectory()))
+        self.environment = {
+            name: value for name, value in os.environ.items() if not re.match("CARDORA_|QT_|WAYLAND_", name)
+        }
+        self.environment.update(
+            DISPLAY=self._start_display(),
+            XDG_DATA_HOME=str(self.home / "data"),
+            XDG_CONFIG_HOME=str(self.home / "config"),
+            XDG_RUNTIME_DIR=str(self.home),
+            LC_ALL="C.UTF-8",
+        )
+        self.game = None
+
+    def _spawn(self, command, **options):
+        process = subprocess.Popen(command, start_new_session=True, **options)
+
+        def stop():
+            with suppress(ProcessLookupError):
+                os.killpg(process.pid, signal.SIGTERM)
+            process.wait()
+
+        self.callback(stop)
+        return process
+
+    def _start_display(self):
+        command = ["Xvfb", "-displayfd", "1", "-noreset", "-screen", "0", f"{WIDTH}x{HEIGHT}x24", "-fbdir", self.home]
+        number = int(self._spawn(command, stdout=subprocess.PIPE, stderr=subprocess.DEVNULL).stdout.readline())
+        with open(self.home / "Xvfb_screen0", "rb") as file:
+            self._screen = self.enter_context(mmap.mmap(file.fileno(), 0, prot=mmap.PROT_READ))
+        return f":{number}"
+
+    def play(self, *server_arguments):
+        command = [ROOT / "scripts/play", self.build, "--port", "0", *server_arguments]
+        with open(self.home / "errors", "w") as errors:
+            self.game = self._spawn(command, env=self.environment, stderr=errors)
+
+    def errors(self):
+        return (self.home / "errors").read_text()
+
+    def requests(self):
+        """What the servers have received, a line for each request."""
+        log = self.home / "data/cardora/devserver.log"
+        return log.read_text() if log.exists() else ""
+
+    def pixel(self, x, y):
+        """The red, green and blue at a point of the screen."""
+        first = len(self._screen) - WIDTH * HEIGHT * 4
+        blue, green, red = struct.unpack_from("BBB", self._screen, first + (y * WIDTH + x) * 4)
+        return red, green, blue
+
+    def _input(self, *arguments):
+        subprocess.run(["xdotool", *map(str, arguments)], env=self.environment, check=True)
+
+    def click(self, point):
+        self._input("mousemove", *point, "click", 1)
+
+    def press(self, key):
+        self._input("key", key)
+
+    def type(self, text):
+        self._input("type", "--delay", 30, text)
+
+    def until(self, what, condition, action=None, pause=0.5):
+        """Repeats the action until the condition holds, as a player does who sees nothing happen."""
+        deadline = time.monotonic() + PATIENCE_SECONDS
+        while not condition():
+            if time.monotonic() > deadline or (self.game.poll() is not None and not condition()):
+                raise AssertionError(f"waited in vain for {what}\n{self.requests()}\n{self.errors()}")
+            if action:
+                action()
+            time.sleep(pause)
+
+    def until_request(self, name, action=None, pause=0.5):
+        before = self.requests().count(name)
+        self.until(name, lambda: self.requests().count(name) > before, action, pause)
