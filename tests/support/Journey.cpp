@@ -2,7 +2,7 @@
 
 #include "app/LaunchGame.h"
 #include "domain/CommandEventNames.h"
-#include "domain/LoginTypes.h"
+#include "domain/ScreenNames.h"
 #include "framework/FrameworkContext.h"
 #include "framework/FrameworkEventTypes.h"
 #include "framework/FrameworkGlobal.h"
@@ -44,7 +44,10 @@ void Journey::logIn() {
     Owner listener;
     bool hasEntered = false;
     context().addEventListener(CommandEventNames::USER_LOGGED_IN, {&listener, [&] { hasEntered = true; }});
-    context().dispatchEventWith(CommandEventNames::DO_LOGIN, LoginTypes::LOGIN_TYPE_GUEST);
+    const Query guestButton = textOf("NEWLOGIN.LOGINTYPE_GUEST");
+    waitForScreen(ScreenNames::LOGIN_PAGE);
+    waitFor(guestButton);
+    tap(guestButton);
     waitUntil([&] { return hasEntered && !FrameworkGlobal::screenNavigator()->isTransitioning(); },
               "the end of the login");
     advance(MAIN_PAGE_ENTRANCE);

@@ -1,6 +1,5 @@
 #include "tests/support/TableJourney.h"
 
-#include "app/ScreenTransitions.h"
 #include "domain/CommandEventNames.h"
 #include "domain/CookieKeys.h"
 #include "domain/ModelKeys.h"
@@ -60,15 +59,7 @@ void TableJourney::enterLobby() {
         launch();
         followHands();
     }
-    // TODO(join): logInAsGuest, once the login page and the main page stand.
-    ScreenNavigator& navigator = *FrameworkGlobal::screenNavigator();
-    for (const QString id : {ScreenNames::LOGIN_PAGE, ScreenNames::MAIN_PAGE}) {
-        if (!navigator.screen(id))
-            navigator.addScreen(id, make<Screen>(), transitionsFrom(id));
-    }
-    navigator.showScreen(ScreenNames::LOGIN_PAGE);
-    context().dispatchEventWith(CommandEventNames::DO_LOGIN, QString("LOGIN_TYPE_GUEST"));
-    waitForScreen(ScreenNames::MAIN_PAGE);
+    logIn();
 }
 
 void TableJourney::followHands() {

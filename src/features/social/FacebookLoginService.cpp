@@ -11,7 +11,6 @@ namespace cardora {
 namespace {
 
 constexpr int SIGN_IN_ATTEMPTS = 3;
-constexpr int UNUSABLE_REPLIES_PER_TOKEN = 3;
 
 } // namespace
 
@@ -44,9 +43,9 @@ Value::Object FacebookLoginService::credentials() const {
 
 // The token may be what the server cannot use, so now and then a new one is fetched.
 void FacebookLoginService::onServerLoginError() {
-    if (++_unusableReplies < UNUSABLE_REPLIES_PER_TOKEN)
+    if (--_tokenRetryLimit >= 0)
         return;
-    _unusableReplies = 0;
+    _tokenRetryLimit = TOKEN_RETRIES;
     _sdk->signOut();
 }
 
@@ -65,9 +64,9 @@ void FacebookLoginService::onSignIn(const SocialNetworkExtension::Permission& pe
         return doLogin();
     if (permission.isCancelled)
         return;
-    if (++_failedSignIns < SIGN_IN_ATTEMPTS)
+    if (++_getPermissionErrTimes < SIGN_IN_ATTEMPTS)
         return signIn();
-    _failedSignIns = 0;
+    _getPermissionErrTimes = 0;
     raiseResult(LoginResultTypes::PROVIDER_ERROR);
 }
 

@@ -18,6 +18,9 @@ public:
     void logout() override;
 
 private:
+    /// How many unusable replies a token outlasts.
+    static constexpr int TOKEN_RETRIES = 2;
+
     [[nodiscard]] Value::Object credentials() const override;
     void onServerLoginError() override;
 
@@ -29,8 +32,8 @@ private:
     SocialNetworkExtension* _sdk;
     std::optional<SocialPublisher> _publisher;
 
-    int _failedSignIns = 0;
-    int _unusableReplies = 0;
+    int _getPermissionErrTimes = 0;
+    int _tokenRetryLimit = TOKEN_RETRIES;
 };
 
 } // namespace cardora

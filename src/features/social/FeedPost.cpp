@@ -27,8 +27,8 @@ void FeedPost::start() {
 void FeedPost::perform() {
     Value params = Value::object();
     for (const auto& [name, field] : POSTED_FIELDS) {
-        if (!(_feed.*field).isEmpty())
-            params.set(name, _feed.*field);
+        if (!(_sharingFeed.*field).isEmpty())
+            params.set(name, _sharingFeed.*field);
     }
     sdk().postToGraph("/me/feed", params, {this, &FeedPost::onAnswer});
 }
@@ -44,8 +44,8 @@ void FeedPost::onAnswer(const Value& answer) {
         return showTip("SOCIAL.SHARE_MSG_ERROR");
     showTip("SOCIAL.SHARE_MSG_SUCCESS");
     // TODO(tasks): call TaskReporter::reportShare.
-    if (!_feed.feedId.isEmpty())
-        reportFeed(_feed.feedId);
+    if (!_sharingFeed.feedId.isEmpty())
+        reportFeed(_sharingFeed.feedId);
 }
 
 void FeedPost::endBusy() {

@@ -9,7 +9,7 @@ namespace cardora {
 /// Posts a story to the player's feed. "SOCIAL_SHARE_BUSY" holds until it has ended or has taken too long.
 class FeedPost : public SocialAction {
 public:
-    FeedPost(SocialNetworkExtension& sdk, const ShareFeed& feed) : SocialAction(sdk), _feed(feed) {}
+    FeedPost(SocialNetworkExtension& sdk, const ShareFeed& feed) : SocialAction(sdk), _sharingFeed(feed) {}
 
     void start() override;
 
@@ -19,7 +19,7 @@ private:
     void onAnswer(const Value& answer);
     void endBusy();
 
-    ShareFeed _feed;
+    ShareFeed _sharingFeed;
     Timeout _busyTimer;
 };
 

@@ -36,26 +36,26 @@ QStringList invitedIds(const QString& variables) {
 void InviteDialog::perform() {
     if (_kind == Kind::Request)
         return open("apprequests",
-                    Value::object({{"message", _invite.message}, {"filters", "app_non_users"}}));
+                    Value::object({{"message", _inviteData.message}, {"filters", "app_non_users"}}));
     open("feed", inviteCodeStory());
     reportFeed("inviteCode");
 }
 
 void InviteDialog::open(const QString& dialog, Value params) {
-    if (!_invite.exclude_ids.isEmpty())
-        params.set("exclude_ids", _invite.exclude_ids);
+    if (!_inviteData.exclude_ids.isEmpty())
+        params.set("exclude_ids", _inviteData.exclude_ids);
     sdk().openDialog(dialog, params, {this, &InviteDialog::onAnswer});
 }
 
 void InviteDialog::onAnswer(const Value& answer) const {
     const QString error = answer["error"].toString();
     if (answer["params"].exists())
-        _invite.callback(true, invitedIds(answer["params"].toString()).join(','),
-                         answer["request"].toString());
+        _inviteData.callback(true, invitedIds(answer["params"].toString()).join(','),
+                             answer["request"].toString());
     else if (answer["cancel"].exists() || error == u"null")
-        _invite.callback(false, "cancel", {});
+        _inviteData.callback(false, "cancel", {});
     else if (answer["error"].exists())
-        _invite.callback(false, "error", error);
+        _inviteData.callback(false, "error", error);
 }
 
 } // namespace cardora

@@ -12,7 +12,7 @@ public:
     enum class Kind { Request, InviteCode };
 
     InviteDialog(SocialNetworkExtension& sdk, Kind kind, const SocialInvite& invite)
-        : SocialAction(sdk), _kind(kind), _invite(invite) {}
+        : SocialAction(sdk), _kind(kind), _inviteData(invite) {}
 
 private:
     void perform() override;
@@ -20,7 +20,7 @@ private:
     void onAnswer(const Value& answer) const;
 
     Kind _kind;
-    SocialInvite _invite;
+    SocialInvite _inviteData;
 };
 
 } // namespace cardora

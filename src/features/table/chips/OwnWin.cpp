@@ -2,6 +2,7 @@
 
 #include "domain/CommandEventNames.h"
 #include "domain/CookieKeys.h"
+#include "domain/LoginTypes.h"
 #include "domain/TutoriaUIStatusData.h"
 #include "domain/notices/ShareCard.h"
 #include "domain/room/GameOverData.h"
@@ -26,7 +27,7 @@ bool canShare(int handType) {
     const bool isGoodHand =
         handType >= GameOverData::TYPE_FLUSH && handType <= GameOverData::TYPE_ROYAL_FLUSH;
     return isGoodHand && !isTutoriaRunning() &&
-           cookieService().readString(CookieKeys::LOGIN_TYPE) == "LOGIN_TYPE_FACEBOOK";
+           cookieService().readString(CookieKeys::LOGIN_TYPE) == LoginTypes::LOGIN_TYPE_FACEBOOK;
 }
 
 void offerToShare(int handType) {
