@@ -21,6 +21,7 @@ constexpr auto DEALERS = std::to_array<Dealer>({
     {10, "Diệu Hương", "Nét duyên xứ Huế trong tà áo dài."},
     {11, "Hồng Nhung", "Sắc đỏ cho một ngày thắng lớn."},
     {15, "Khánh Vy", "Sắc sảo, không bỏ sót một lá bài."},
+    {22, "Thanh Trúc", "Gương mặt mới, mang vận may đến mọi bàn chơi."},
     {23, "Kim Ngân", "Nữ hoàng của những bàn cược cao."},
 });
 

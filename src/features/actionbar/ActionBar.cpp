@@ -23,11 +23,6 @@ namespace {
 /// An action tapped later than this before the turn's end might not reach the server in time.
 constexpr Duration TURN_MARGIN = 500ms;
 
-qint64 ownSeatChips() {
-    const auto seat = SeatManager::getSelfSeat();
-    return seat ? seat->seatData()->seatChips : 0;
-}
-
 QString raiseLabelFor(qint64 chips) {
     const QString locale = Localization::currentLocaleId();
     const QChar separator = locale == "th_TH" || locale == "id_ID" ? u' ' : u'\n';
@@ -37,17 +32,17 @@ QString raiseLabelFor(qint64 chips) {
 } // namespace
 
 ActionBar::ActionBar(BarControls& controls) : _controls(controls) {
-    controls.checkButton->triggered.add({this, &ActionBar::check});
-    controls.foldButton->triggered.add({this, &ActionBar::fold});
-    controls.callButton->triggered.add({this, &ActionBar::call});
-    controls.raiseButton->triggered.add({this, &ActionBar::openRaisePanel});
+    controls.checkButton->triggered.add({this, &ActionBar::checkButtonHandler});
+    controls.foldButton->triggered.add({this, &ActionBar::foldButtonHandler});
+    controls.callButton->triggered.add({this, &ActionBar::callButtonHandler});
+    controls.raiseButton->triggered.add({this, &ActionBar::raiseButtonHandler});
     controls.confirmButton->triggered.add(
         {controls.raiseSlider.get(), &RaiseSlider::raiseButtonTriggeredHandler});
     controls.raiseSlider->chosen.add({this, &ActionBar::raiseOperation});
     controls.raiseSlider->setStakesSource([this] {
         return RaiseSlider::Stakes{.pot = _pot ? _pot() : 0,
                                    .largestStep = street.currentMaxRaiseChips,
-                                   .seatChips = ownSeatChips()};
+                                   .seatChips = SeatManager::selfSeatChips()};
     });
     _doubleTap.tappedTwice.add({this, &ActionBar::onDoubleTap});
 }
@@ -125,7 +120,7 @@ bool ActionBar::hasOnlyOneRaise() const {
 }
 
 qint64 ActionBar::affordableCall() const {
-    return std::min(_callNeedChips, ownSeatChips());
+    return std::min(_callNeedChips, SeatManager::selfSeatChips());
 }
 
 void ActionBar::setTurn(qint64 callNeedChips, qint64 minRaiseChips, qint64 maxRaiseChips) {
@@ -142,7 +137,7 @@ void ActionBar::noteBet(qint64 chips) {
         clearAutoAction();
     street.currentMaxBetInChips = chips;
     street.myCallNeedChips =
-        std::clamp<qint64>(chips - street.myBetInChips, 0, std::max<qint64>(0, ownSeatChips()));
+        std::clamp<qint64>(chips - street.myBetInChips, 0, std::max<qint64>(0, SeatManager::selfSeatChips()));
     if (street.myCallNeedChips == 0)
         return;
     const QString amount = Formatter::formatChips(street.myCallNeedChips);
@@ -165,12 +160,17 @@ void ActionBar::applyAutoAction() {
     case AUTO_NOTHING: break;
     case AUTO_CHECK_SELECTED:
         if (!street.isBehind())
-            check();
+            checkButtonHandler();
         break;
-    case AUTO_CHECK_OR_FOLD_SELECTED: street.isBehind() ? fold() : check(); break;
+    case AUTO_CHECK_OR_FOLD_SELECTED:
+        if (street.isBehind())
+            foldButtonHandler();
+        else
+            checkButtonHandler();
+        break;
     case AUTO_CALL_ANY_SELECTED:
         if (affordableCall() != 0)
-            call();
+            callButtonHandler();
         break;
     case AUTO_CALL_SELECTED:
         if (street.myCallNeedChips != 0)
@@ -179,14 +179,14 @@ void ActionBar::applyAutoAction() {
     }
 }
 
-void ActionBar::check() {
+void ActionBar::checkButtonHandler() {
     SoundManager::playSound(Sounds::Check);
     send({OperationRequestData::OP_TYPE_CHECK}, BarCase::Waiting);
     if (const auto seat = SeatManager::getSelfSeat())
         seat->showStatu(TableUserData::SEAT_CHECK);
 }
 
-void ActionBar::fold() {
+void ActionBar::foldButtonHandler() {
     SoundManager::playSound(Sounds::Fold);
     street.isSelfFold = true;
     send({OperationRequestData::OP_TYPE_FOLD}, BarCase::Disabled);
@@ -197,7 +197,7 @@ void ActionBar::fold() {
     }
 }
 
-void ActionBar::call() {
+void ActionBar::callButtonHandler() {
     raiseOperation(affordableCall());
 }
 
@@ -205,7 +205,7 @@ void ActionBar::raiseOperation(qint64 raiseChips) {
     send({OperationRequestData::OP_TYPE_CALL, raiseChips}, BarCase::Waiting);
 }
 
-void ActionBar::openRaisePanel() {
+void ActionBar::raiseButtonHandler() {
     if (hasOnlyOneRaise())
         return raiseOperation(_controls.raiseSlider->minRaiseChips());
     _controls.raiseSlider->open();
@@ -215,7 +215,7 @@ void ActionBar::openRaisePanel() {
 
 void ActionBar::onDoubleTap() {
     if (_controls.checkButton->isVisible() && _controls.checkButton->isEnabled())
-        check();
+        checkButtonHandler();
 }
 
 void ActionBar::send(const OperationRequestData& request, BarCase next) {

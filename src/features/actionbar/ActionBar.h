@@ -49,11 +49,11 @@ private:
     [[nodiscard]] bool hasOnlyOneRaise() const;
     [[nodiscard]] qint64 affordableCall() const;
 
-    void check();
-    void fold();
-    void call();
+    void checkButtonHandler();
+    void foldButtonHandler();
+    void callButtonHandler();
     void raiseOperation(qint64 raiseChips);
-    void openRaisePanel();
+    void raiseButtonHandler();
     void onDoubleTap();
     void send(const OperationRequestData& request, BarCase next);
 

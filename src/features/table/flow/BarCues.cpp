@@ -25,15 +25,10 @@ using Action = OperationResultData;
 
 constexpr Duration TURN_VIBRATION = 500ms;
 
-qint64 ownSeatChips() {
-    const auto seat = SeatManager::getSelfSeat();
-    return seat ? seat->seatData()->seatChips : 0;
-}
-
 BarCase caseForOwnTurn(qint64 callChips) {
     if (callChips == 0)
         return BarCase::CanCheck;
-    return callChips >= ownSeatChips() ? BarCase::CallIsAllIn : BarCase::MustCall;
+    return callChips >= SeatManager::selfSeatChips() ? BarCase::CallIsAllIn : BarCase::MustCall;
 }
 
 BarCase caseForSnapshot(const LoginSuccData& table, const CurrentHand& hand) {
@@ -75,7 +70,7 @@ std::optional<bool> leavesPlayerBehind(const Action& result, bool isOwn) {
 
 bool canTopUp() {
     const qint64 buyIn = SeatManager::selfBuyInChips();
-    return !LoginSuccData::isMatch(SeatManager::roomType()) && buyIn > ownSeatChips() &&
+    return !LoginSuccData::isMatch(SeatManager::roomType()) && buyIn > SeatManager::selfSeatChips() &&
            buyIn < userField("money").toLong();
 }
 
@@ -87,7 +82,7 @@ void onSnapshot(const LoginSuccData& table, CurrentHand& hand) {
     if (const auto own = SeatManager::getSelfSeat(); own && SeatManager::selfInGame()) {
         noteStreetBets(table, *own);
         const bool isAnothersTurn = table.betInSeatId != Seats::NONE && table.betInSeatId != own->seatId();
-        hand.selfAllIn = isAnothersTurn && ownSeatChips() == 0;
+        hand.selfAllIn = isAnothersTurn && SeatManager::selfSeatChips() == 0;
     }
     OperationManager::setCaseFlag(caseForSnapshot(table, hand));
     OperationManager::applyCaseFlag();

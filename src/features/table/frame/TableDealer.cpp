@@ -9,6 +9,7 @@
 #include "domain/room/Dealer.h"
 #include "domain/room/LoginSuccData.h"
 #include "features/chat/ChatBubble.h"
+#include "features/dealer/DealerButtonGroup.h"
 #include "features/table/animation/AnimationManager.h"
 #include "features/table/seats/SeatManager.h"
 #include "framework/FrameworkContext.h"
@@ -78,17 +79,23 @@ void TableDealer::dealerTouchHandler(const Touch& touch) {
 }
 
 void TableDealer::openPopUp() {
-    // TODO(join): make the DealerButtonGroup at fromTableTop(POP_UP_OFFSET) and show it, unless it is on the
-    // stage.
+    if (!_dealerButtonGroup) {
+        _dealerButtonGroup = make<DealerButtonGroup>();
+        _dealerButtonGroup->setPosition(fromTableTop(POP_UP_OFFSET));
+        removedFromStage.add({_dealerButtonGroup.get(), &DealerButtonGroup::removeFromParent});
+    }
+    if (_dealerButtonGroup->isOnStage())
+        return;
     AnalysisUtil::onEvent(AnalysisEventIds::ROOM_DEALER);
+    _dealerButtonGroup->dealerButtonGroupShow();
     stage().touched.add({this, &TableDealer::closePopUpUnlessWithin});
     context().dispatchEventWith(CommandEventNames::TUTORIA_USER_CLICKED_DEALER);
 }
 
 void TableDealer::closePopUpUnlessWithin(const Touch& touch) {
-    if (!touch.began())
+    if (!touch.began() || _dealerButtonGroup->contains(touch.target))
         return;
-    // TODO(join): unless the DealerButtonGroup contains touch.target, dealerButtonGroupHide.
+    _dealerButtonGroup->dealerButtonGroupHide();
     stage().touched.remove({this, &TableDealer::closePopUpUnlessWithin});
 }
 

@@ -83,6 +83,11 @@ void SeatManager::setSelfInRound(bool inRound) {
     state().own.inRound = inRound;
 }
 
+qint64 SeatManager::selfSeatChips() {
+    const auto seat = getSelfSeat();
+    return seat ? seat->seatData()->seatChips : 0;
+}
+
 qint64 SeatManager::selfBuyInChips() {
     return state().own.buyInChips;
 }

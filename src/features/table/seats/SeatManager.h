@@ -55,6 +55,8 @@ public:
     /// Dealt into the hand, folded or not.
     [[nodiscard]] static bool selfInRound();
     static void setSelfInRound(bool inRound);
+    /// 0 while standing.
+    [[nodiscard]] static qint64 selfSeatChips();
     [[nodiscard]] static qint64 selfBuyInChips();
     static void setSelfBuyInChips(qint64 chips);
     /// The seconds that a seat has to act.

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "platform/widgets/PopUp.h"
+
+namespace cardora {
+
+class Button;
+enum class DialogCallback;
+
+/// The panel under the dealer, from which the player changes her, tips her or throws a prop at her.
+class DealerButtonGroup : public PopUp {
+public:
+    DealerButtonGroup();
+
+    void dealerButtonGroupShow();
+    void dealerButtonGroupHide();
+
+private:
+    void addProps(const QRectF& strip);
+    void layOut(Button& dealerChangeButton, Button& userSendTipsButton);
+
+    void changeDealer();
+    void tipDealer();
+    void onPropTapped(int hddjId);
+    void throwProp(int hddjId);
+    void offerProps();
+    void onPropsOfferAnswered(DialogCallback answer);
+};
+
+} // namespace cardora

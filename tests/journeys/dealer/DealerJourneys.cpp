@@ -1,0 +1,223 @@
+#include "domain/CommandEventNames.h"
+#include "domain/ModelKeys.h"
+#include "domain/ScreenNames.h"
+#include "domain/TutoriaUIStatusData.h"
+#include "domain/UIEventNames.h"
+#include "domain/store/StoreRequest.h"
+#include "features/dealer/DealerButtonGroup.h"
+#include "features/dealer/DealerImageChoice.h"
+#include "features/dealer/DealerSelector.h"
+#include "features/table/frame/TableDealer.h"
+#include "framework/FrameworkContext.h"
+#include "framework/model/Model.h"
+#include "tests/support/RecordedSounds.h"
+#include "tests/support/TableJourney.h"
+#include "ui/hub/KeptPopUp.h"
+
+namespace cardora {
+
+namespace {
+
+using devserver::Link;
+namespace RoomRequest = devserver::RoomRequest;
+
+constexpr char CHOICE[] = "changeDeinger/signChange";
+constexpr char THROW[] = "user/useUserFun";
+
+class Dealer : public TableJourney {
+protected:
+    void openPanel() {
+        waitForNo(ofType<DealerButtonGroup>());
+        tap(ofType<TableDealer>());
+        advance(700ms);
+    }
+
+    void tapInPanel(const Query& control) {
+        openPanel();
+        tap(control.within(ofType<DealerButtonGroup>()));
+    }
+
+    void openChoice() {
+        tapInPanel(textOf("ROOM.CHANGE_DEALER"));
+        advance(700ms);
+    }
+
+    void tapAndSettle(const Query& control) {
+        tap(control.within(ofType<DealerImageChoice>()));
+        advance(1s);
+    }
+
+    /// The name that the description begins with.
+    [[nodiscard]] QString describedDealer() const {
+        return textsIn(ofType<DealerImageChoice>()).filter(": ").value(0).section(':', 0, 0);
+    }
+
+    /// Of the carousel.
+    [[nodiscard]] QPointF middle() const {
+        const auto carousel = find<DealerSelector>();
+        return carousel->localToGlobal(carousel->clipRect()->center());
+    }
+
+    void expectCentered(const QString& name) {
+        EXPECT_EQ(describedDealer(), name);
+        EXPECT_NEAR(centerOf(text(name).within(ofType<DealerSelector>())).x(), middle().x(), 2);
+        EXPECT_EQ(count(picture("checked")), 1);
+    }
+};
+
+TEST_F(Dealer, TakesATipOrSaysWhyNot) {
+    sitAt();
+    advance(6s);
+    const qint64 money = server.player().money;
+    openPanel();
+    shot("dealer/panel");
+    doubleTap(textOf("ROOM.SEND_TIPS_TO_DEALER"));
+    advance(1s);
+    EXPECT_EQ(server.player().money, money - table().rules.dealerTip());
+
+    server.player().money = 0;
+    tapInPanel(textOf("ROOM.SEND_TIPS_TO_DEALER"));
+    waitFor(textOf("ROOM.DEALER_NO_MONEY"));
+}
+
+TEST_F(Dealer, IsHitByAPropOnceAndThenOffersTheStore) {
+    server.player().props[devserver::Prop::THROWABLE] = 1;
+    sitAt();
+    tapInPanel(picture("hddj-3"));
+    EXPECT_FALSE(sees(ofType<DealerButtonGroup>()));
+    EXPECT_TRUE(sees(picture("hddj-3")));
+    advance(5s);
+    EXPECT_EQ(server.journal().last(THROW).integer("receiverSeatId"), Seats::DEALER);
+    EXPECT_EQ(sounds().count("Tomato"), 1);
+
+    QString storePage;
+    context().addEventListener(CommandEventNames::OPEN_STORE_POPUP,
+                               {this, [&storePage](const StoreRequest& store) { storePage = store.page; }});
+    tapInPanel(picture("hddj-3"));
+    answer("ROOM.NOT_ENOUGH_HDDJ", "COMMON.BUY");
+    EXPECT_EQ(storePage, StoreRequest::PROPS_PAGE);
+    EXPECT_EQ(server.journal().count(THROW), 1);
+}
+
+TEST_F(Dealer, ThePanelScrollsWithoutThrowingAndClosesAtATouchOutside) {
+    sitAt();
+    openPanel();
+    drag(centerOf(picture("hddj-3")), centerOf(picture("hddj-7")));
+    advance(1s);
+    EXPECT_TRUE(sees(ofType<DealerButtonGroup>()));
+    EXPECT_EQ(server.journal().count(THROW), 0);
+
+    tapAt(at(100, 400));
+    waitForNo(ofType<DealerButtonGroup>(), 1s);
+}
+
+TEST_F(Dealer, AsksASpectatorToSitDown) {
+    watch();
+    const std::pair<Query, const char*> refusals[] = {
+        {textOf("ROOM.SEND_TIPS_TO_DEALER"), "ROOM.SIT_DOWN_SEND_CHIPS"},
+        {textOf("ROOM.CHANGE_DEALER"), "ROOM.SIT_DOWN_CHANGE_DEALER"},
+        {picture("hddj-7"), "ROOM.SIT_DOWN_PLAY_HDDJ"},
+    };
+    for (const auto& [control, tip] : refusals) {
+        tapInPanel(control);
+        waitFor(textOf(tip));
+        waitForNo(textOf(tip));
+    }
+    EXPECT_EQ(server.journal().count(Link::Room, RoomRequest::TIP_DEALER), 0);
+    EXPECT_EQ(server.journal().count(THROW), 0);
+}
+
+TEST_F(Dealer, InTheTutorialTipsAndPropsAreOnlyShown) {
+    server.player().props[devserver::Prop::THROWABLE] = 0;
+    sitAt();
+    const TutoriaUIStatusData lesson{.isStart = true, .isShowDealer = true, .isListenerOfDealerClick = true};
+    model().setData(ModelKeys::USER_IN_TUTOTIA, make<TutoriaUIStatusData>(lesson));
+    tapInPanel(textOf("ROOM.SEND_TIPS_TO_DEALER"));
+    tapInPanel(picture("hddj-3"));
+    advance(3s);
+    EXPECT_EQ(sounds().count("Tomato"), 1);
+    EXPECT_EQ(server.journal().count(Link::Room, RoomRequest::TIP_DEALER), 0);
+    EXPECT_EQ(server.journal().count(THROW), 0);
+}
+
+TEST_F(Dealer, AnotherIsChosenAfterARefusal) {
+    sitAt();
+    openChoice();
+    expectCentered("Thanh Trúc");
+    shot("dealer/choice");
+    tapAndSettle(picture("next-Up"));
+    expectCentered("Kim Ngân");
+
+    server.on(CHOICE).reply("-1").once();
+    tapAndSettle(textOf("ROOM.CONFRIM_DEALER_BUTTON"));
+    tapAndSettle(textOf("ROOM.CONFRIM_DEALER_BUTTON"));
+    EXPECT_EQ(server.player().dealerId, 23);
+    EXPECT_EQ(find<TableDealer>()->shownPicture(), "room-dealer-1001");
+    EXPECT_FALSE(sees(ofType<DealerImageChoice>()));
+
+    waitForNo(textOf("COMMON.BAD_NETWORK"));
+    openChoice();
+    tapAndSettle(textOf("ROOM.CONFRIM_DEALER_BUTTON"));
+    EXPECT_FALSE(sees(ofType<DealerImageChoice>()));
+    EXPECT_EQ(server.journal().count(CHOICE), 2);
+}
+
+TEST_F(Dealer, TheCarouselAlwaysComesToRestOnOne) {
+    sitAt();
+    openChoice();
+    tapAndSettle(text("Khánh Vy"));
+    expectCentered("Khánh Vy");
+
+    drag(middle(), middle() - at(160, 0));
+    advance(2s);
+    expectCentered("Thanh Trúc");
+
+    flick(middle() + at(260, 0), middle() - at(140, 0));
+    advance(100ms);
+    tapAt(middle());
+    advance(2s);
+    EXPECT_NE(describedDealer(), "Thanh Trúc");
+    expectCentered(describedDealer());
+}
+
+TEST_F(Dealer, LosingTheTableTurnsTheCarouselAndItsLabelsBack) {
+    sitAt();
+    openChoice();
+    tapAndSettle(picture("previous-Up"));
+    tapAndSettle(named("close"));
+    openChoice();
+    expectCentered("Khánh Vy");
+
+    context().dispatchEventWith(UIEventNames::ROOM_PASSIVE_LEAVE_ROOM, false);
+    EXPECT_FALSE(sees(ofType<DealerImageChoice>()));
+    waitForScreen(ScreenNames::MAIN_PAGE);
+    keptPopUp<DealerImageChoice>()->show();
+    advance(500ms);
+    expectCentered("Ngọc Lan");
+}
+
+TEST_F(Dealer, AShortListOffersOnlyThoseWithAPicture) {
+    server.on("changeDeinger/DeingerList").reply(R"([
+        {"heguan_id": "999", "heguan_name": "Vô Hình", "heguan_desc": "-", "heguan_price": 0},
+        {"heguan_id": "3", "heguan_name": "Mỹ Linh", "heguan_desc": "Điềm tĩnh.", "heguan_price": "5"},
+        {"heguan_id": "5", "heguan_name": "Minh Quân", "heguan_desc": "Lịch lãm.", "heguan_price": 0}])");
+    sitAt();
+    openChoice();
+    expectCentered("Mỹ Linh");
+    EXPECT_TRUE(sees(textOf("ROOM.DEALER_CHARGE_DESCRIBE", 5)));
+    EXPECT_EQ(count(picture("nocheck-point")), 1);
+    tapAndSettle(picture("next-Up"));
+    expectCentered("Minh Quân");
+}
+
+TEST_F(Dealer, CannotBeChangedWithoutTheList) {
+    server.on("changeDeinger/DeingerList").reply("0");
+    sitAt();
+    openChoice();
+    waitFor(textOf("COMMON.BAD_NETWORK"));
+    EXPECT_FALSE(sees(ofType<DealerImageChoice>()));
+}
+
+} // namespace
+
+} // namespace cardora
