@@ -36,7 +36,7 @@ class Desktop(ExitStack):
         )
         self.game = None
 
-    def _spawn(self, command, **options):
+    def spawn(self, command, **options):
         process = subprocess.Popen(command, start_new_session=True, **options)
 
         def stop():
@@ -49,7 +49,7 @@ class Desktop(ExitStack):
 
     def _start_display(self):
         command = ["Xvfb", "-displayfd", "1", "-noreset", "-screen", "0", f"{WIDTH}x{HEIGHT}x24", "-fbdir", self.home]
-        number = int(self._spawn(command, stdout=subprocess.PIPE, stderr=subprocess.DEVNULL).stdout.readline())
+        number = int(self.spawn(command, stdout=subprocess.PIPE, stderr=subprocess.DEVNULL).stdout.readline())
         with open(self.home / "Xvfb_screen0", "rb") as file:
             self._screen = self.enter_context(mmap.mmap(file.fileno(), 0, prot=mmap.PROT_READ))
         return f":{number}"
@@ -57,7 +57,7 @@ class Desktop(ExitStack):
     def play(self, *server_arguments):
         command = [ROOT / "scripts/play", self.build, "--port", "0", *server_arguments]
         with open(self.home / "errors", "w") as errors:
-            self.game = self._spawn(command, env=self.environment, stderr=errors)
+            self.game = self.spawn(command, env=self.environment, stderr=errors)
 
     def errors(self):
         return (self.home / "errors").read_text()
@@ -98,3 +98,8 @@ class Desktop(ExitStack):
     def until_request(self, name, action=None, pause=0.5):
         before = self.requests().count(name)
         self.until(name, lambda: self.requests().count(name) > before, action, pause)
+
+
+# Where a player finds things, in screen pixels.
+GUEST_BUTTON = (978, 463)
+PLAY_NOW_BUTTON = (1090, 630)

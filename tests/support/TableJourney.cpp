@@ -52,13 +52,13 @@ void slideTo(StageTest& test, const RaiseSlider& panel, qint64 chips) {
 
 } // namespace
 
+TableJourney::TableJourney() {
+    followHands();
+}
+
 void TableJourney::enterLobby() {
     if (userData())
         return;
-    if (!FrameworkGlobal::entry()) {
-        launch();
-        followHands();
-    }
     logIn();
 }
 

@@ -15,6 +15,8 @@ public:
     using Move = devserver::Move;
     using Staging = devserver::Stage;
 
+    TableJourney();
+
     /// "Play now": returns once the player has been seated, at the first free seat, with half the largest
     /// buy-in.
     devserver::Table& sitAt(const Staging& staging = {});

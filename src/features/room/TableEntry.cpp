@@ -103,8 +103,8 @@ void TableEntry::quickIn(Value::Object search) {
 }
 
 void TableEntry::quickInHandler(const QString& reply) {
-    if (const Value table = Value::parse(reply); table.exists())
-        enter(RoomInfo::parse(table));
+    if (const auto table = RoomInfo::parse(Value::parse(reply)); table.port > 0)
+        enter(table);
     else
         badNetworkLeaveRoomHandler();
 }

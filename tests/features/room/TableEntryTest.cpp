@@ -52,9 +52,10 @@ TEST_F(TableEntryTest, ARetryRepeatsTheSearchThatFailed) {
     server.on("table/quickIn").refuse().once();
     server.on("table/quickIn").rubbish().once();
     server.on("table/quickIn").silence().once();
+    server.on("table/quickIn").reply("{}").once();
     context().dispatchEventWith(REQUEST_BRING_GROUPS_ENTER_ROOM,
                                 {.group = {.sb = 50'000, .field = 2, .flag = 1}});
-    for (int failure = 0; failure < 3; ++failure)
+    for (int failure = 0; failure < 4; ++failure)
         answer("COMMON.CONNECT_ROOM_FAIL", DialogCallback::CONFIRM);
     waitForSnapshot();
 

@@ -1,0 +1,105 @@
+#include "domain/ModelKeys.h"
+#include "domain/ScreenNames.h"
+#include "framework/model/Model.h"
+#include "platform/core/Clock.h"
+#include "platform/display/paint/Renderer.h"
+#include "platform/widgets/PopUpManager.h"
+#include "tests/soak/Monkey.h"
+#include "tests/support/Journey.h"
+
+#include <QPainter>
+
+namespace cardora {
+namespace {
+
+constexpr int FRAMES_BETWEEN_PAINTS = 25;
+constexpr int STEPS_TO_A_TABLE = 30;
+
+int setting(const char* name, int fallback) {
+    return qEnvironmentVariableIsSet(name) ? qEnvironmentVariableIntValue(name) : fallback;
+}
+
+/// `scripts/soak` runs this for longer and with more seeds.
+class Soak : public Journey {
+protected:
+    /// Finds the way from anywhere to a fresh table by taps alone, now that the servers behave.
+    void findTheWayToATable() {
+        server.restoreAll();
+        advance(30s);
+        for (int step = 0; step < STEPS_TO_A_TABLE && !hasArrived(); ++step) {
+            takeAStep();
+            advance(8s);
+        }
+        EXPECT_TRUE(hasArrived()) << "the player is stuck";
+    }
+
+    void runFrame() override {
+        Journey::runFrame();
+        if (++_frameCount % FRAMES_BETWEEN_PAINTS == 0)
+            paint();
+    }
+
+private:
+    [[nodiscard]] bool hasArrived() const {
+        return _askedToPlay && activeScreen() == ScreenNames::GAME_ROOM &&
+               model().getData(ModelKeys::USER_LOGINED_ROOM) && server.isConnected(devserver::Link::Room);
+    }
+
+    void takeAStep() {
+        const bool isAtATable = activeScreen() == ScreenNames::GAME_ROOM;
+        if (isAtATable && tapIfShown(textOf("COMMON.CONFIRM")))
+            return;
+        if (isAtATable && tapIfShown(textOf("ROOM.RETURN_HALL")))
+            return;
+        if (popUpManager().topPopUp())
+            pressBack();
+        else if (activeScreen() == ScreenNames::LOGIN_PAGE)
+            tapIfShown(textOf("NEWLOGIN.LOGINTYPE_GUEST"));
+        else if (activeScreen() == ScreenNames::MAIN_PAGE)
+            _askedToPlay = tapIfShown(picture("main_playnow_btn_icon"));
+        else
+            pressBack();
+    }
+
+    bool tapIfShown(const Query& query) {
+        const bool isShown = sees(query);
+        if (isShown)
+            tap(query);
+        return isShown;
+    }
+
+    void paint() {
+        QPainter painter(&_screen);
+        for (const QRect& rect : _renderer.prepareFrame())
+            _renderer.paint(painter, rect);
+    }
+
+    Renderer _renderer;
+    QImage _screen{1280, 720, QImage::Format_RGB32};
+    int _frameCount = 0;
+    bool _askedToPlay = false;
+};
+
+TEST_F(Soak, AMonkeyBreaksNothingAndCanGetBackToATable) {
+    const int seed = setting("CARDORA_SOAK_SEED", 1);
+    const auto end = std::chrono::minutes(setting("CARDORA_SOAK_MINUTES", 10));
+    // Printed at once, since a crash would take any later report with it.
+    std::cout << "Seed " << seed << std::endl;
+
+    launch();
+    Monkey monkey(*this, seed);
+    std::map<QString, int> actionsByScreen;
+    while (Clock::now() < end && !HasFailure()) {
+        ++actionsByScreen[activeScreen()];
+        monkey.act();
+    }
+    ASSERT_FALSE(HasFailure()) << "with seed " << seed << " after " << Seconds(Clock::now()).count() << " s";
+    for (const auto& [screen, actions] : actionsByScreen)
+        std::cout << actions << " actions on " << screen.toStdString() << '\n';
+
+    SCOPED_TRACE("with seed " + std::to_string(seed));
+    findTheWayToATable();
+}
+
+} // namespace
+} // namespace cardora
