@@ -1,4 +1,5 @@
 #include "app/Registrations.h"
+#include "features/hall/NewNormalHallModule.h"
 #include "features/lobby/HomeModule.h"
 #include "features/login/LoginModule.h"
 #include "features/room/RoomModule.h"
@@ -23,7 +24,7 @@ void registerModules(ModuleManager& manager) {
     // TODO(gifts): manager.addModule<GiftModule>();
     // TODO(friends): manager.addModule<FriendModule>();
     manager.addModule<SocialModule>();
-    // TODO(hall): manager.addModule<NewNormalHallModule>();
+    manager.addModule<NewNormalHallModule>();
     // TODO(tournaments): manager.addModule<MTTHallModule>();
 }
 

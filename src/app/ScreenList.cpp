@@ -1,6 +1,7 @@
 #include "app/Registrations.h"
 #include "app/ScreenTransitions.h"
 #include "domain/ScreenNames.h"
+#include "features/hall/NewNormalHallScreen.h"
 #include "features/lobby/MainPageScreen.h"
 #include "features/login/screen/NewLoginPageScreen.h"
 #include "features/table/GameRoomScreen.h"
@@ -19,7 +20,7 @@ void add(ScreenNavigator& navigator, const QString& id) {
 void registerScreens(ScreenNavigator& navigator) {
     add<NewLoginPageScreen>(navigator, ScreenNames::LOGIN_PAGE);
     add<MainPageScreen>(navigator, ScreenNames::MAIN_PAGE);
-    // TODO(hall): add<NewNormalHallScreen>(navigator, ScreenNames::NORMAL_HALL);
+    add<NewNormalHallScreen>(navigator, ScreenNames::NORMAL_HALL);
     add<GameRoomScreen>(navigator, ScreenNames::GAME_ROOM);
     // TODO(tournaments): add<NewSNGHallScreen>(navigator, ScreenNames::KNOCKOUT_HALL);
     // TODO(tournaments): add<MTTHallScreen>(navigator, ScreenNames::MTTHall);
