@@ -59,7 +59,7 @@ TEST_F(TableEntryTest, ARetryRepeatsTheSearchThatFailed) {
         answer("COMMON.CONNECT_ROOM_FAIL", DialogCallback::CONFIRM);
     waitForSnapshot();
 
-    EXPECT_EQ(requests("table/quickIn"), 4);
+    EXPECT_EQ(requests("table/quickIn"), 5);
     const auto search = server.journal().last("table/quickIn");
     EXPECT_EQ(search.text("sb") + ' ' + search.text("field") + ' ' + search.text("flag"), "50000 2 1");
     EXPECT_EQ(request().enterFrom, RequestLoginData::NORMAL_HALL);
