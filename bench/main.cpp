@@ -13,6 +13,7 @@ namespace cardora {
 
 namespace {
 
+constexpr int SCROLL_ROUNDS = 20;
 constexpr int TIMED_HANDS = 10;
 constexpr int WARM_HANDS = 100;
 constexpr int ALL_HANDS = 1000;
@@ -72,6 +73,21 @@ void mainPage(benchmark::State& state) {
     }));
 }
 
+void scrollingTheSeniorField(benchmark::State& state) {
+    game->tap(picture("main_normalgame_btn_icon"));
+    game->advance(2s);
+    game->tap(textOf("NEW_HALL.SENIOR_FIELD"));
+    game->advance(2s);
+    report(state, game->measure([] {
+        for (int round = 0; round < SCROLL_ROUNDS; ++round) {
+            game->drag(game->at(640, 600), game->at(640, 250));
+            game->drag(game->at(640, 250), game->at(640, 600));
+        }
+    }));
+    game->pressBack();
+    game->advance(2s);
+}
+
 void fullTable(benchmark::State& state) {
     sitAtAFullTable();
     report(state, game->measure([] { playHands(TIMED_HANDS); }));
@@ -92,6 +108,7 @@ void once(benchmark::internal::Benchmark* scene) {
 
 BENCHMARK(stillLoginPage)->Apply(once);
 BENCHMARK(mainPage)->Apply(once);
+BENCHMARK(scrollingTheSeniorField)->Apply(once);
 BENCHMARK(fullTable)->Apply(once);
 BENCHMARK(memoryOverAThousandHands)->Iterations(1)->Unit(benchmark::kSecond);
 

@@ -7,6 +7,7 @@
 #include "framework/FrameworkContext.h"
 #include "framework/model/UserData.h"
 #include "platform/display/Stage.h"
+#include "platform/motion/TimelineClip.h"
 #include "tests/journeys/hall/HallJourney.h"
 #include "ui/effects/Juhua.h"
 #include "ui/popups/Dialog.h"
@@ -120,6 +121,34 @@ TEST_F(Hall, TheSkipBarAndTheQuickButtonLetTheServerChoose) {
     enteredTable();
     EXPECT_EQ(server.journal().count("table/quickIn"), 2);
     EXPECT_EQ(server.journal().last("table/quickIn").integer("field"), 0);
+}
+
+TEST_F(Hall, TheQuickButtonLeadsBackToAnOfferedTableForTenMinutes) {
+    const int tableId = tableAt(50'000, 9).id();
+    openHall();
+    const auto button = find<QuickEnterButton>();
+    button->offerWayBack({.tid = tableId, .ip = QString(devserver::HOST), .port = devserver::ROOM_PORT});
+    tap(textOf("NEW_HALL.BACK_TO_TABLE"));
+    EXPECT_EQ(enteredTable().id(), tableId);
+
+    leaveTable();
+    waitFor(textOf("NEW_HALL.QUICK_ENTER"), 600s);
+    EXPECT_FALSE(button->table());
+}
+
+TEST_F(Hall, TheTilesShineOneAfterTheOther) {
+    openHall();
+    advance(4500ms);
+    shot("hall/effects");
+    const Query shine{"a playing effect", [](const DisplayObject& object) {
+                          const auto* clip = dynamic_cast<const TimelineClip*>(&object);
+                          return clip && clip->isPlaying();
+                      }};
+    for (const auto& tile : findAll(TILE)) {
+        EXPECT_TRUE(sees(shine.within(exactly(tile))));
+        EXPECT_EQ(count(shine.within(TILE)), 1);
+        advance(1s);
+    }
 }
 
 TEST_F(Hall, TracedFriendsWhoArriveAfterThePlayerLeftOpenNothing) {
