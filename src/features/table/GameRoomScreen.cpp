@@ -8,6 +8,7 @@
 #include "domain/room/OwnSeat.h"
 #include "domain/room/RoomMove.h"
 #include "features/actionbar/OperationManager.h"
+#include "features/chat/ChatButtonPanel.h"
 #include "features/table/animation/AnimationManager.h"
 #include "features/table/chips/ChipManager.h"
 #include "features/table/flow/HandFlow.h"
@@ -272,7 +273,7 @@ void GameRoomScreen::cleanUpGameRoom() {
     frame.controls.hideOperationButton();
     frame.gameTableSprite->hideRoomInfo();
     frame.topBar->cash->stopCountdown();
-    // TODO(chat): close the chat pop-up.
+    frame.chatBar->removeChildFromStage();
     // TODO(review): take the CalculatorPanel off the screen.
     _parts->match = {};
     model().setData(ModelKeys::PRIVATE_ROOM_OWNER, 0);

@@ -3,6 +3,7 @@
 #include "domain/ScreenNames.h"
 #include "domain/TutoriaUIStatusData.h"
 #include "features/actionbar/OperationManager.h"
+#include "features/chat/ChatButtonPanel.h"
 #include "features/table/GameRoomScreen.h"
 #include "features/table/animation/AnimationManager.h"
 #include "features/table/board/DealCardManager.h"
@@ -29,6 +30,7 @@ namespace {
 
 constexpr double TOP_BAR_Y = 8;
 constexpr double TOP_BAR_HIDDEN_Y = -76;
+constexpr double CHAT_BAR_X = 8;
 constexpr double CALCULATOR_X = 10;
 /// From the screen's lower edge.
 constexpr double CALCULATOR_RISE = 154;
@@ -53,7 +55,7 @@ TableFrame::TableFrame(GameRoomScreen& screen) {
     addLayers(screen);
     addActionBar(screen);
     // TODO(minigames): the activity corner with its list, the lucky-pot pop-up and the slot machine's drawer.
-    // TODO(chat): add the ChatButtonPanel at x 8, as one of the controls that rest at BOTTOM_ROW_RISE.
+    addChatBar(screen);
     roomLoading = make<LabelLoading>();
 }
 
@@ -96,6 +98,12 @@ void TableFrame::addActionBar(GameRoomScreen& screen) {
                  stageHeight(), TableControls::InTutorial::Shown);
 }
 
+void TableFrame::addChatBar(Sprite& screen) {
+    chatBar = screen.add<ChatButtonPanel>();
+    chatBar->setX(layoutScale(CHAT_BAR_X));
+    controls.add(chatBar, layoutBottom(layoutScale(BOTTOM_ROW_RISE)), stageHeight());
+}
+
 void TableFrame::refreshLayers() {
     PublicCardManager::refresh();
     SeatManager::refresh();
@@ -120,6 +128,7 @@ void TableFrame::showAvailableControls() const {
     controls.setTutorialRunning(isTutoriaRunning());
     const bool isLoggedIn = userData() != nullptr;
     topBar->taskButton->setVisible(isLoggedIn);
+    chatBar->setTouchable(isLoggedIn);
     if (!isLoggedIn) {
         topBar->standUpButton->setVisible(false);
         calculatorButton->setVisible(false);

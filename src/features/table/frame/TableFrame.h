@@ -5,6 +5,7 @@
 namespace cardora {
 
 class Button;
+class ChatButtonPanel;
 class GameRoomScreen;
 class GameTableSprite;
 class LabelLoading;
@@ -26,12 +27,14 @@ struct TableFrame {
     Ref<TopBar> topBar;
     Ref<GameTableSprite> gameTableSprite;
     Ref<Button> calculatorButton;
+    Ref<ChatButtonPanel> chatBar;
     Ref<LabelLoading> roomLoading;
     TableControls controls;
 
 private:
     void addRoom(Sprite& screen);
     void addCalculatorButton(Sprite& screen);
+    void addChatBar(Sprite& screen);
     void addLayers(Sprite& screen);
     void addActionBar(GameRoomScreen& screen);
 };

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "platform/widgets/Control.h"
+
+namespace cardora {
+
+class ChatPop;
+class Label;
+struct ChatLine;
+
+/// The bar at the table's lower left. It shows the latest line of chat, and opens the chat pop-up on its
+/// phrases or on its emotes.
+class ChatButtonPanel : public Control {
+public:
+    ChatButtonPanel();
+
+    /// Closes the pop-up.
+    void removeChildFromStage();
+
+protected:
+    void initialize() override;
+
+private:
+    void addLine(const QRectF& bar);
+    void renewPopUp();
+    void startListening();
+    void stopListening();
+
+    void openPhrases();
+    void openEmotes();
+    void showTableLine();
+    void showLoudspeakerLine(const Ref<ChatLine>& line);
+    void setChatLog(const ChatLine& line);
+
+    Ref<DisplayObject> _loudspeakerPlate;
+    Ref<Label> _line;
+    Ref<ChatPop> _popUp;
+};
+
+} // namespace cardora
