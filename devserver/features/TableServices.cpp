@@ -11,6 +11,8 @@ namespace {
 
 constexpr int KICKED = 1;
 constexpr int CANNOT_KICK = -3;
+constexpr int WRONG_PASSWORD = -1;
+constexpr int NO_SUCH_TABLE = -2;
 
 Value describePlayer(const Call& call) {
     World& world = call.world;
@@ -65,6 +67,14 @@ Value kick(const Call& call) {
     return result(KICKED);
 }
 
+Value checkPassword(const Call& call) {
+    const Table* table = call.world.table(call.form.integer("tid"));
+    if (!table) {
+        return Value::object({{"iret", NO_SUCH_TABLE}});
+    }
+    return Value::object({{"iret", table->rules.password == call.form.text("password") ? 0 : WRONG_PASSWORD}});
+}
+
 } // namespace
 
 void addTableServices(Site& site) {
@@ -73,6 +83,7 @@ void addTableServices(Site& site) {
     site.operation("friend/setPoker", addFriend);
     site.operation("invite/friend", inviteOfflineFriend);
     site.operation("mobilePrivateRoom/kick", kick);
+    site.operation("mobilePrivateRoom/CheckPWD", checkPassword);
     site.constant("match/reward", Value::object({{"desc", "10M Chip"}}));
     site.constant("match/email", 1);
     site.constant("tiger/reward", result(0));

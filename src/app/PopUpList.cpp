@@ -2,16 +2,20 @@
 #include "features/table/relief/UserCrash.h"
 #include "ui/hints/NewerTipManager.h"
 #include "ui/hub/UIControl.h"
+#include "features/players/cards/SelfUserInfoPopUp.h"
+#include "features/players/cards/UserInfoPopUp.h"
+#include "ui/hub/KeptPopUp.h"
 
 namespace cardora {
 
 namespace {
 
-void registerHubFeatures([[maybe_unused]] HubFeatures& hub) {
+void registerHubFeatures(HubFeatures& hub) {
     // TODO(join): hub.showCommonUserInfo with CommonUserInfoPage
     // TODO(join): hub.showInviteCardInfo with InviteCardInfoPage
     // TODO(join): hub.showMatchCountDialog with MatchCountDialog
-    // TODO(players): hub.showSelfUserInfo with SelfUserInfoPopUp, hub.showOtherUserInfo with UserInfoPopUp
+    hub.showSelfUserInfo = [](const Ref<TableUserData>& seat) { keptPopUp<SelfUserInfoPopUp>()->show(*seat); };
+    hub.showOtherUserInfo = [](const Ref<TableUserData>& seat) { keptPopUp<UserInfoPopUp>()->show(*seat); };
     // TODO(lotto): hub.showLottoReward and hub.claimLottoReward with LottoRewardPopUp
     // TODO(activity): hub.showTaskReward with TaskRewardAnimation, hub.finishedTask with TaskReporter
     // TODO(tutorial): hub.showTutoriaOffer, hub.showTutoriaReward and hub.startTutoria

@@ -1,21 +1,16 @@
 #include "features/dealer/DealerButtonGroup.h"
 
 #include "domain/CommandEventNames.h"
-#include "domain/ModelKeys.h"
 #include "domain/TutoriaUIStatusData.h"
 #include "domain/UIEventNames.h"
-#include "domain/notices/DialogRequest.h"
-#include "domain/room/HddjData.h"
 #include "domain/room/LoginSuccData.h"
 #include "domain/room/SendChipsData.h"
-#include "domain/store/StoreRequest.h"
 #include "features/dealer/DealerHddjButton.h"
 #include "features/dealer/DealerImageChoice.h"
 #include "features/table/seats/SeatManager.h"
 #include "framework/FrameworkContext.h"
 #include "framework/Layout.h"
 #include "framework/localization/Localization.h"
-#include "framework/model/Model.h"
 #include "platform/motion/Tween.h"
 #include "platform/widgets/PopUpManager.h"
 #include "platform/widgets/ScrollContainer.h"
@@ -27,6 +22,7 @@
 #include "util/analytics/AnalysisEventIds.h"
 #include "util/analytics/AnalysisUtil.h"
 #include "util/sound/SoundManager.h"
+#include "features/players/PropThrowing.h"
 
 namespace cardora {
 
@@ -68,13 +64,6 @@ bool checkSeated(const char* sitDownTextId) {
     Utils::showTopTip(
         Localization::getText(isDealerAvailable() ? sitDownTextId : "ROOM.MATCH_TABLE_SEND_CHIPS"));
     return false;
-}
-
-void reportThrow(int hddjId, const QString& failure = {}) {
-    Value properties = Value::object({{"id", hddjId}, {"success", failure.isEmpty()}});
-    if (!failure.isEmpty())
-        properties.set("reason", failure);
-    AnalysisUtil::onEvent(AnalysisEventIds::ROOM_HDDJ_USE, {}, properties);
 }
 
 } // namespace
@@ -162,44 +151,20 @@ void DealerButtonGroup::tipDealer() {
 
 void DealerButtonGroup::onPropTapped(int hddjId) {
     SoundManager::playButtonClickSound();
-    if (isTutoriaRunning())
-        return throwProp(hddjId);
-
-    if (!checkSeated("ROOM.SIT_DOWN_PLAY_HDDJ")) {
+    if (isTutoriaRunning()) {
+        removeFromParent();
+        PropThrowing::showFlight(Seats::DEALER, hddjId);
+    } else if (!checkSeated("ROOM.SIT_DOWN_PLAY_HDDJ")) {
         if (isDealerAvailable()) {
-            reportThrow(hddjId, "not_sit_down");
+            PropThrowing::reportStanding(hddjId);
             dealerButtonGroupHide();
         }
-    } else if (model().getData(ModelKeys::USER_HDDJ_NUMBER) > 0) {
-        context().dispatchEventWith(CommandEventNames::ROOM_BROADCAST_SEND_HDDJ,
-                                    PropThrow{SeatManager::selfSeatId(), hddjId, Seats::DEALER});
-        throwProp(hddjId);
+    } else if (PropThrowing::hasStock()) {
+        removeFromParent();
+        PropThrowing::throwAt(Seats::DEALER, hddjId);
     } else {
-        reportThrow(hddjId, "not_enough");
-        offerProps();
+        PropThrowing::offerStore(hddjId, {this, &DealerButtonGroup::removeFromParent});
     }
-}
-
-void DealerButtonGroup::throwProp(int hddjId) {
-    removeFromParent();
-    const HddjData flight{SeatManager::selfSeatId(), hddjId, Seats::DEALER, userField("uid").toInt()};
-    model().setData(ModelKeys::ROOM_HDDJ_DATA, make<HddjData>(flight));
-    reportThrow(hddjId);
-}
-
-void DealerButtonGroup::offerProps() {
-    const DialogRequest dialog{.message = Localization::getText("ROOM.NOT_ENOUGH_HDDJ"),
-                               .confirm = Localization::getText("COMMON.BUY"),
-                               .callback = {this, &DealerButtonGroup::onPropsOfferAnswered}};
-    context().dispatchEventWith(UIEventNames::OPEN_DIALOG, dialog);
-}
-
-void DealerButtonGroup::onPropsOfferAnswered(DialogCallback answer) {
-    if (answer != DialogCallback::CONFIRM)
-        return;
-    AnalysisUtil::onEvent(AnalysisEventIds::ROOM_HDDJ_TO_STORE);
-    context().dispatchEventWith(CommandEventNames::OPEN_STORE_POPUP, StoreRequest{StoreRequest::PROPS_PAGE});
-    removeFromParent();
 }
 
 } // namespace cardora

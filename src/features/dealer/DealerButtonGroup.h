@@ -5,7 +5,6 @@
 namespace cardora {
 
 class Button;
-enum class DialogCallback;
 
 /// The panel under the dealer, from which the player changes her, tips her or throws a prop at her.
 class DealerButtonGroup : public PopUp {
@@ -22,9 +21,6 @@ private:
     void changeDealer();
     void tipDealer();
     void onPropTapped(int hddjId);
-    void throwProp(int hddjId);
-    void offerProps();
-    void onPropsOfferAnswered(DialogCallback answer);
 };
 
 } // namespace cardora

@@ -24,6 +24,8 @@
 #include "protocol/SlotSocketDataProvider.h"
 #include "protocol/room/RoomSocketDataProvider.h"
 #include "util/TableLimit.h"
+#include "features/players/invite/RoomInviteFriendsPage.h"
+#include "ui/hub/KeptPopUp.h"
 
 namespace cardora {
 
@@ -81,7 +83,7 @@ void RoomModule::initialize() {
     device().activated.add({this, &RoomModule::appActivateHandler});
 
     // TODO(join): on OPEN_GAME_REVIEW_POP_UP, show the one GameReviewPopUp.
-    // TODO(join): on SHOW_INVITE_FRIENDS_DIALOG, call showPopUp of the one RoomInviteFriendsPage.
+    context().addEventListener(UIEventNames::SHOW_INVITE_FRIENDS_DIALOG, [] { keptPopUp<RoomInviteFriendsPage>()->showPopUp(); });
 }
 
 void RoomModule::userLoginHandler() {

@@ -49,6 +49,11 @@ void PhotoLoader::loadPhoto(const QString& key, const QString& photo) {
         loadCached({key, photo});
 }
 
+void PhotoLoader::loadAvatar(const PhotoRequest& request, const QString& gender) {
+    setData(assets().getTexture(gender == "m" ? "room-default-male-photo" : "room-default-female-photo"));
+    loadPhoto(request.key, request.url);
+}
+
 Ref<Texture> PhotoLoader::adopt(const QImage& picture) {
     const auto texture = Texture::fromImage(picture, 1, _key);
     PhotoCache::instance().addToCache(_key, texture);

@@ -31,6 +31,9 @@ public:
     /// As `loadCached` for a player's photo field, which may be the number of a built-in face instead.
     void loadPhoto(const QString& key, const QString& photo);
 
+    /// As `loadPhoto`, with the default picture for that gender until, or unless, there is a better one.
+    void loadAvatar(const PhotoRequest& request, const QString& gender);
+
 protected:
     [[nodiscard]] Ref<Texture> adopt(const QImage& picture) override;
 

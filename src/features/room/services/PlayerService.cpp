@@ -65,15 +65,22 @@ void inviteOfflineFriend(const OfflineInvitation& invitation) {
 
 } // namespace
 
-PlayerService::PlayerService(LabaSocketDataProvider& laba) {
+PlayerService::PlayerService(LabaSocketDataProvider& laba) : _laba(laba) {
     using namespace CommandEventNames;
     context().addEventListener(ROOM_SET_BEST_POKER, &saveBestHand);
     context().addEventListener(ROOM_SET_MAX_AWARD, &saveBiggestWin);
     context().addEventListener(ROOM_GET_USER_RANKING, &loadRanking);
     context().addEventListener(ROOM_REQUEST_ADD_FRIEND, {this, &PlayerService::addFriend});
-    context().addEventListener(SEND_INVITE_FRIENDS_MESSAGE,
-                               {&laba, &LabaSocketDataProvider::getInvitePlayGame});
+    context().addEventListener(SEND_INVITE_FRIENDS_MESSAGE, {this, &PlayerService::inviteOnlineFriend});
     context().addEventListener(SEND_INVITE_OFFLINE_FRIENDS_MESSAGE, &inviteOfflineFriend);
+}
+
+void PlayerService::inviteOnlineFriend(int uid) {
+    if (!_laba.connected())
+        return Utils::badNetworkHandler();
+    _laba.getInvitePlayGame(uid);
+    context().dispatchEventWith(CommandEventNames::UPDATA_FRIENDS_OPERATE_LIST, uid);
+    Utils::showTopTip(Localization::getText("FRIEND.FRIEND_POPUP_INVITE_SUCC"));
 }
 
 void PlayerService::addFriend(int uid) {

@@ -13,7 +13,10 @@ public:
     explicit PlayerService(LabaSocketDataProvider& laba);
 
 private:
+    void inviteOnlineFriend(int uid);
     void addFriend(int uid);
+
+    LabaSocketDataProvider& _laba;
 };
 
 } // namespace cardora

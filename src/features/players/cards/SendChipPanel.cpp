@@ -1,0 +1,97 @@
+#include "features/players/cards/SendChipPanel.h"
+
+#include "framework/Layout.h"
+#include "framework/localization/Localization.h"
+#include "framework/model/UserData.h"
+#include "platform/display/Image.h"
+#include "platform/display/NineSliceImage.h"
+#include "platform/widgets/Button.h"
+#include "platform/widgets/Label.h"
+#include "platform/widgets/Slider.h"
+#include "ui/Skins.h"
+#include "util/Formatter.h"
+#include "util/TextFormatManager.h"
+#include "util/sound/SoundManager.h"
+#include "util/sound/Sounds.h"
+
+namespace cardora {
+
+namespace {
+
+constexpr SlicedSkin GROUND{"user-info-send-chip-bg", {12, 12, 4, 4}};
+constexpr SlicedSkin TRACK{"user-info-send-chip-slider-track-bg", 8, 4};
+constexpr SlicedSkin FILL{"user-info-send-chip-slider-track-overlay", 8, 4};
+
+constexpr Padding MARGINS = paddingOf(9, 0);
+constexpr double SLIDER_WIDTH = 354;
+constexpr QSizeF BUTTON_SIZE{100, 90};
+constexpr QPointF CAPTION_OFFSET{0, -21};
+constexpr QRectF AMOUNT_PLATE{10, 46, 80, 30};
+constexpr double TEXT_SIZE = 20;
+constexpr QRgb AMOUNT_COLOR = 0xFFE38A;
+
+constexpr double SLIDER_END = 100;
+constexpr double SLIDER_START = 50;
+
+/// The largest gift, in currency multiples.
+constexpr double MOST_MULTIPLES = 1000;
+
+double amountAt(double sliderValue) {
+    const int multiple = Localization::getText("COMMON.CURRENCY_MULTIPLE").toInt();
+    return std::max(1.0, sliderValue / SLIDER_END * multiple * MOST_MULTIPLES);
+}
+
+} // namespace
+
+SendChipPanel::SendChipPanel(QSizeF size) {
+    const QRectF area({}, size);
+    GROUND.addTo(*this, area);
+    addSlider(area - layoutScale(MARGINS));
+    addSendButton(area - layoutScale(MARGINS));
+    addedToStage.add({this, &SendChipPanel::reset});
+}
+
+void SendChipPanel::addSlider(const QRectF& area) {
+    _slider = add<Slider>(TRACK, "user-info-send-chip-slider-thumb");
+    _slider->setFill(FILL);
+    _slider->setRange(0, SLIDER_END);
+    _slider->setWidth(layoutScale(SLIDER_WIDTH));
+    _slider->changed.add({this, &SendChipPanel::updateAmount});
+    placeIn(*_slider, area, Align::Start);
+}
+
+void SendChipPanel::addSendButton(const QRectF& area) {
+    const double textSize = layoutScale(TEXT_SIZE);
+    _sendButton = add<Button>(Skins::greenUpScale9Textures, Skins::greenDownScale9Textures, Skins::disabledScale9Textures);
+    _sendButton->setSize(layoutScale(BUTTON_SIZE));
+    _sendButton->setLabel(Localization::getText("ROOM.SEND_CHIPS"), TextFormat::bitmap(SUB_MENU_TITLE_FMT, textSize));
+    _sendButton->setLabelOffset(layoutScale(CAPTION_OFFSET));
+    _sendButton->triggered.add({this, &SendChipPanel::send});
+    placeIn(*_sendButton, area, Align::End);
+
+    fitTo(*_sendButton->add<Image>("user-info-send-chip-text-bg"), layoutScale(AMOUNT_PLATE));
+    _amountLabel = _sendButton->add<Label>(QString(), TextFormat::bitmap(NUMBER_FONT, textSize, AMOUNT_COLOR, TextAlign::Center));
+    _amountLabel->setVerticalAlign(Align::Center);
+    _amountLabel->setTruncates(false);
+    fitTo(*_amountLabel, layoutScale(AMOUNT_PLATE));
+}
+
+void SendChipPanel::reset() {
+    _slider->setValue(SLIDER_START);
+    _sendButton->setEnabled(userData() != nullptr);
+}
+
+void SendChipPanel::updateAmount() {
+    const double amount = amountAt(_slider->value());
+    if (_slider->isDragged() && amount != _amount)
+        SoundManager::playSound(Sounds::WheelTick);
+    _amount = amount;
+    _amountLabel->setText(Formatter::formatChipsForNumberFont(qRound64(amount)));
+}
+
+void SendChipPanel::send() {
+    SoundManager::playButtonClickSound();
+    dispatchEventWith(SEND_BUTTON_TRIGGERD, _amount);
+}
+
+} // namespace cardora

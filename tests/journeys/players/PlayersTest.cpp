@@ -1,0 +1,286 @@
+#include "domain/CommandEventNames.h"
+#include "domain/ModelKeys.h"
+#include "domain/ScreenNames.h"
+#include "domain/ScreenNavEventNames.h"
+#include "domain/social/FriendVO.h"
+#include "domain/store/StoreRequest.h"
+#include "features/players/SendChipSprite.h"
+#include "features/players/cards/SelfUserInfoPopUp.h"
+#include "features/players/cards/SendChipPanel.h"
+#include "features/players/cards/UserInfoPopUp.h"
+#include "features/players/invite/EnterPrivateRoomPopUp.h"
+#include "features/players/invite/RoomInviteFriendsItemRender.h"
+#include "features/players/invite/RoomInviteFriendsPage.h"
+#include "framework/FrameworkContext.h"
+#include "framework/FrameworkGlobal.h"
+#include "framework/model/Model.h"
+#include "framework/model/UserData.h"
+#include "platform/widgets/Screen.h"
+#include "platform/widgets/ScreenNavigator.h"
+#include "platform/widgets/TextInput.h"
+#include "tests/support/TableJourney.h"
+
+namespace cardora {
+
+namespace {
+
+using devserver::Link;
+namespace Prop = devserver::Prop;
+namespace RoomRequest = devserver::RoomRequest;
+
+constexpr int OWN_SEAT = 0;
+constexpr int OTHER_SEAT = 2;
+const Query CARD = ofType<UserInfoPopUp>();
+const Query KICK = picture("user-info-kick-btn-up");
+const Query THUMB = picture("user-info-send-chip-slider-thumb");
+const Query ROW = ofType<RoomInviteFriendsItemRender>();
+
+class PlayerCard : public TableJourney {
+public:
+    PlayerCard() {
+        context().addEventListener(CommandEventNames::OPEN_STORE_POPUP, {this, [this](const StoreRequest& request) { storePage = request.page; }});
+    }
+
+    void open(int seatId = OTHER_SEAT) {
+        advance(1s);
+        tapAt(seat(seatId).stageBounds().center());
+        advance(0.5s);
+    }
+
+    [[nodiscard]] devserver::Account& other() const { return *table().seat(OTHER_SEAT)->account; }
+
+    QString storePage;
+};
+
+class Invitation : public TableJourney {
+public:
+    /// Sits down with some friends in the model, and returns the one who is offline for a day.
+    int sitWithFriends() {
+        enterLobby();
+        const std::vector<int> uids(server.player().friends.begin(), server.player().friends.end());
+        RecordList<FriendVO> friends;
+        const auto add = [&](const QString& name, FriendVO::Status status, int offLineDays = 0) {
+            const int number = int(friends.size()) + 1;
+            friends.push_back(make<FriendVO>(FriendVO{.uid = uids.at(number), .name = name, .chip = 12'345'000 * number, .status = status, .image = QString::number(number), .offLineDays = offLineDays}));
+        };
+        add("Nguyễn Hoàng Bảo Long", FriendVO::STATUS_OFF_LINE, 9);
+        add("Mai", FriendVO::STATUS_OFF_LINE, 1);
+        add("Tuấn", FriendVO::STATUS_ON_LINE);
+        add("Thu Hà", FriendVO::STATUS_AT_PLAY);
+        model().setData(ModelKeys::FRIEND_LIST_NEW, friends);
+        sitAt();
+        return friends[1]->uid;
+    }
+
+    void open() {
+        waitFor(picture("room-invite-friend-icon"));
+        advance(1s);
+        tap(picture("room-invite-friend-icon"));
+        advance(0.5s);
+    }
+
+    void invite(const QString& name) {
+        tap(textOf("FRIEND.TAB_INVITE").within(exactly(refTo(find(text(name).within(ROW))->parent()))));
+        advance(0.5s);
+    }
+
+    [[nodiscard]] int lockedFriends() const { return count(textOf("FRIEND.ALREAD_INVITED_TIP")); }
+};
+
+using PrivateTable = TableJourney;
+
+} // namespace
+
+TEST_F(PlayerCard, ShowsTheRankAndWinRateOfAnotherPlayer) {
+    sitAt({.opponents = {{.seat = OTHER_SEAT, .nick = "Thu Hà"}}});
+    seat(OTHER_SEAT).seatData()->winRound = 1;
+    seat(OTHER_SEAT).seatData()->loseRound = 7;
+    seat(OTHER_SEAT).seatData()->vip = 2;
+
+    for (const auto& [rank, shown] : {std::pair(10001, ">10000"), {10000, "10000"}}) {
+        server.on("user/othermain").reply(Value::object({{"rankMoney", rank}})).once();
+        open();
+        EXPECT_EQ(server.journal().last("user/othermain").integer("puid"), other().uid);
+        EXPECT_TRUE(sees(textOf("ROOM.USERINFO_RANKING", shown)));
+        EXPECT_TRUE(sees(textOf("ROOM.USERINFO_WINRATE", 13)));
+        EXPECT_TRUE(sees(text("Thu Hà").within(CARD)));
+        EXPECT_FALSE(sees(KICK));
+        shot("players/other-card");
+        pressBack();
+    }
+}
+
+TEST_F(PlayerCard, ThrowsTheLastPropAndThenOffersTheStore) {
+    server.player().props = {{Prop::THROWABLE, 1}};
+    sitAt();
+    open();
+    tap(picture("hddj-3"));
+    EXPECT_FALSE(sees(CARD));
+    waitFor(pictureStartingWith("hddj-3"));
+    advance(0.8s);
+    shot("players/prop");
+    EXPECT_EQ(server.journal().last("user/useUserFun").integer("receiverSeatId"), OTHER_SEAT);
+
+    open();
+    tap(picture("hddj-5").within(CARD));
+    answer("ROOM.NOT_ENOUGH_HDDJ", "COMMON.BUY");
+    waitForNo(CARD);
+    EXPECT_EQ(storePage, StoreRequest::PROPS_PAGE);
+    EXPECT_EQ(server.journal().count("user/useUserFun"), 1);
+}
+
+TEST_F(PlayerCard, AChipGiftChangesBothStacksAndATooLargeOneIsRefused) {
+    sitAt();
+    waitForOwnTurn();
+    const qint64 own = chipsAt(OWN_SEAT);
+    const qint64 others = chipsAt(OTHER_SEAT);
+
+    open();
+    tap(textOf("ROOM.SEND_CHIPS"));
+    waitFor(ofType<SendChipSprite>());
+    advance(1.2s);
+    shot("players/chip-gift");
+    waitForNo(ofType<SendChipSprite>());
+    EXPECT_EQ(chipsAt(OWN_SEAT), own - 5'000'000);
+    EXPECT_EQ(chipsAt(OTHER_SEAT), others + 5'000'000);
+
+    open();
+    drag(centerOf(THUMB), centerOf(THUMB) + at(300, 0));
+    EXPECT_TRUE(sees(text("$10M").within(ofType<SendChipPanel>())));
+    tap(textOf("ROOM.SEND_CHIPS"));
+    waitFor(textOf("ROOM.NOT_ENOUGH_CHIPS_TO_SEND"));
+    EXPECT_EQ(chipsAt(OWN_SEAT), own - 5'000'000);
+}
+
+TEST_F(PlayerCard, WhetherChipsMayBeGivenIsDecidedAtEachShowing) {
+    sitAt();
+    open();
+    EXPECT_TRUE(sees(THUMB));
+    pressBack();
+
+    userData()->set("isSendChips", 0);
+    open();
+    EXPECT_TRUE(sees(CARD));
+    EXPECT_FALSE(sees(THUMB));
+    shot("players/card-without-chips");
+}
+
+TEST_F(PlayerCard, AStandingPlayerMayOnlyAskForFriendship) {
+    watch();
+    open();
+    tap(picture("hddj-1"));
+    waitFor(textOf("ROOM.SIT_DOWN_PLAY_HDDJ"));
+    tap(textOf("ROOM.SEND_CHIPS"));
+    waitFor(textOf("ROOM.SIT_DOWN_SEND_CHIPS"));
+    tap(textOf("ROOM.ADD_FRIEND"));
+    advance(1s);
+    EXPECT_TRUE(server.player().friends.contains(other().uid));
+    EXPECT_EQ(server.journal().count(Link::Room, RoomRequest::ADD_FRIEND), 0);
+}
+
+TEST_F(PlayerCard, AFriendRequestReachesTheTableAndTurnsTheButtonIntoAGift) {
+    sitAt();
+    model().setData(ModelKeys::FRIEND_UID_LIST, make<UidList>());
+    open();
+    tap(textOf("ROOM.ADD_FRIEND"));
+    EXPECT_FALSE(sees(CARD));
+    advance(1s);
+    shot("players/friend-request");
+    EXPECT_EQ(server.journal().count(Link::Room, RoomRequest::ADD_FRIEND), 1);
+
+    open();
+    EXPECT_TRUE(sees(textOf("ROOM.PRESENT_GIFT")));
+}
+
+TEST_F(PlayerCard, TheOwnerOfAPrivateTableRemovesAPlayer) {
+    sitAt({.rules = {.owner = server.player().uid}});
+    server.on("mobilePrivateRoom/kick").rubbish().once();
+    open();
+    shot("players/owner-card");
+    tap(KICK);
+    waitFor(textOf("ROOM.ONWER_KICK_FAIL"));
+
+    const int uid = other().uid;
+    open();
+    tap(KICK);
+    waitFor(textOf("ROOM.ONWER_KICK_SUCCESS"));
+    waitUntil([&] { return !table().seatOf(uid); }, "the player to be removed");
+}
+
+TEST_F(PlayerCard, TheOwnCardShowsTheUserAndLeadsToTheProps) {
+    server.player().vip = 1;
+    server.player().score = 1250;
+    sitAt();
+    open(OWN_SEAT);
+    EXPECT_TRUE(sees(text(QString("UID:%1").arg(server.player().uid))));
+    EXPECT_TRUE(sees(textOf("COMMON.USER_SCORE", 1250)));
+    EXPECT_TRUE(sees(picture("vip_icon_1").within(ofType<SelfUserInfoPopUp>())));
+    shot("players/own-card");
+    tap(textOf("ROOM.MY_PROP"));
+    EXPECT_FALSE(sees(ofType<SelfUserInfoPopUp>()));
+    EXPECT_EQ(storePage, StoreRequest::OWNER_PROPS_PAGE);
+}
+
+TEST_F(Invitation, AnOnlineAndAnOfflineFriendStayLockedForFiveMinutes) {
+    const int offlineUid = sitWithFriends();
+    open();
+    auto rows = findAll(ROW);
+    std::ranges::sort(rows, {}, &DisplayObject::y);
+    QStringList order;
+    for (const auto& row : rows)
+        order << refCast<RoomInviteFriendsItemRender>(row)->data()->name;
+    EXPECT_EQ(order, QStringList({"Thu Hà", "Tuấn", "Mai", "Nguyễn Hoàng Bảo Long"}));
+
+    invite("Tuấn");
+    waitFor(textOf("FRIEND.FRIEND_POPUP_INVITE_SUCC"));
+    invite("Mai");
+    EXPECT_EQ(server.journal().count(Link::Broadcast, devserver::BroadcastCommand::FOR_ONE), 1);
+    EXPECT_EQ(server.journal().last("invite/friend").integer("fuid"), offlineUid);
+    shot("players/invite");
+
+    pressBack();
+    advance(290s);
+    open();
+    EXPECT_EQ(lockedFriends(), 2);
+    advance(10s);
+    EXPECT_TRUE(sees(ROW));
+    EXPECT_EQ(lockedFriends(), 0);
+}
+
+TEST_F(Invitation, WithTheBroadcastLinkDownNobodyIsLocked) {
+    sitWithFriends();
+    open();
+    server.setListening(server.world().settings.proxyPort, false);
+    server.setListening(server.world().settings.proxyPort + 1, false);
+    server.drop(Link::Broadcast);
+    advance(0.5s);
+    invite("Tuấn");
+    waitFor(textOf("COMMON.BAD_NETWORK"));
+    EXPECT_EQ(lockedFriends(), 0);
+}
+
+TEST_F(PrivateTable, OnlyTheRightPasswordLeadsToTheTable) {
+    enterLobby();
+    FrameworkGlobal::screenNavigator()->activeScreen()->dispatchEventWith(ScreenNavEventNames::MAIN_PAGE_2_NORMAL_HALL);
+    waitForScreen(ScreenNames::NORMAL_HALL);
+    const devserver::Table& table = server.stage({.rules = {.password = " mở cửa"}});
+    make<EnterPrivateRoomPopUp>()->show({.tid = table.id(), .ip = "127.0.0.1", .port = 9001});
+    advance(0.5s);
+
+    tap(textOf("COMMON.CONFIRM"));
+    advance(1s);
+    EXPECT_EQ(server.journal().count("mobilePrivateRoom/CheckPWD"), 0);
+
+    tap(ofType<TextInput>());
+    type(" mở");
+    pressKey(Qt::Key_Return);
+    waitFor(textOf("LOGIN.PASSWORD_ERROR"));
+    shot("players/password");
+
+    type(" cửa");
+    tap(textOf("COMMON.CONFIRM"));
+    waitForTable();
+    EXPECT_FALSE(sees(ofType<EnterPrivateRoomPopUp>()));
+}
+
+} // namespace cardora
