@@ -11,6 +11,7 @@
 #include "features/chat/ChatRecordItemRender.h"
 #include "framework/FrameworkContext.h"
 #include "framework/Layout.h"
+#include "framework/localization/Localization.h"
 #include "framework/model/Model.h"
 #include "framework/model/UserData.h"
 #include "platform/display/NineSliceImage.h"
@@ -75,6 +76,10 @@ void ChatButtonPanel::addLine(const QRectF& bar) {
     _loudspeakerPlate->setTouchable(false);
     _loudspeakerPlate->setVisible(false);
 
+    _hint = add<Label>(Localization::getText("ROOM.CHAT_BAR_HINT"), textStyles().roomChatNormalLogFmt);
+    _hint->setTouchable(false);
+    placeIn(*_hint, plate - layoutScale(LINE_MARGINS), Align::Start);
+
     _line = add<Label>();
     _line->setTouchable(false);
     _line->setWordWrap(true);
@@ -100,6 +105,7 @@ void ChatButtonPanel::stopListening() {
     model().clearWatcher(ModelKeys::ROOM_SMALL_LABA_DATA, {this, &ChatButtonPanel::showLoudspeakerLine});
     removeChildFromStage();
     _line->setText({});
+    _hint->setVisible(true);
     _loudspeakerPlate->setVisible(false);
 }
 
@@ -137,6 +143,7 @@ void ChatButtonPanel::setChatLog(const ChatLine& line) {
     const auto& styles = textStyles();
     styles.tryUseTextField(*_line, isLoudspeaker ? styles.roomChatLabaLogFmt : styles.roomChatNormalLogFmt);
     _line->setText(captionOf(line));
+    _hint->setVisible(false);
     _loudspeakerPlate->setVisible(isLoudspeaker);
 }
 

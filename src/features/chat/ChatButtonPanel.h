@@ -33,6 +33,7 @@ private:
     void setChatLog(const ChatLine& line);
 
     Ref<DisplayObject> _loudspeakerPlate;
+    Ref<Label> _hint;
     Ref<Label> _line;
     Ref<ChatPop> _popUp;
 };

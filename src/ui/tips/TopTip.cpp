@@ -87,6 +87,8 @@ void TopTip::playNext() {
     _waitQueue.pop_front();
     setPosition(layoutScale(TIP_X_GAP), hiddenY());
     enter(Step::SHOWING);
+    // Each tip comes in anew, above any pop-up that was opened during the last one.
+    removeFromParent();
     popUpManager().addPopUp(refTo(this), {.modal = false, .centered = false});
     FrameLoop::instance().animate.add({this, &TopTip::advance});
 }

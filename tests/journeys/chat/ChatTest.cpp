@@ -77,7 +77,7 @@ TEST_F(Chat, APhraseAndATypedLineComeBackInTheBarABubbleAndTheHistory) {
     EXPECT_TRUE(sees(POP_UP));
     say("  Ván này khó vcl ");
     waitFor(text("Lan : Ván này khó ***").within(BAR));
-    EXPECT_TRUE(sees(text("Ván này khó ***").within(BUBBLE)));
+    EXPECT_EQ(textsIn(BUBBLE), QStringList{"Ván này khó ***"});
     shot("chat/bar");
 
     open();

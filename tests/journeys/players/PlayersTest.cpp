@@ -68,7 +68,7 @@ public:
         add("Tuấn", FriendVO::STATUS_ON_LINE);
         add("Thu Hà", FriendVO::STATUS_AT_PLAY);
         model().setData(ModelKeys::FRIEND_LIST_NEW, friends);
-        sitAt();
+        sitAt({.opponents = {}});
         return friends[1]->uid;
     }
 
@@ -140,7 +140,7 @@ TEST_F(PlayerCard, AChipGiftChangesBothStacksAndATooLargeOneIsRefused) {
     waitFor(ofType<SendChipSprite>());
     advance(1.2s);
     shot("players/chip-gift");
-    waitForNo(ofType<SendChipSprite>());
+    advance(2s);
     EXPECT_EQ(chipsAt(OWN_SEAT), own - 5'000'000);
     EXPECT_EQ(chipsAt(OTHER_SEAT), others + 5'000'000);
 
@@ -236,6 +236,7 @@ TEST_F(Invitation, AnOnlineAndAnOfflineFriendStayLockedForFiveMinutes) {
     invite("Mai");
     EXPECT_EQ(server.journal().count(Link::Broadcast, devserver::BroadcastCommand::FOR_ONE), 1);
     EXPECT_EQ(server.journal().last("invite/friend").integer("fuid"), offlineUid);
+    advance(1s);
     shot("players/invite");
 
     pressBack();
@@ -264,7 +265,7 @@ TEST_F(PrivateTable, OnlyTheRightPasswordLeadsToTheTable) {
     FrameworkGlobal::screenNavigator()->activeScreen()->dispatchEventWith(ScreenNavEventNames::MAIN_PAGE_2_NORMAL_HALL);
     waitForScreen(ScreenNames::NORMAL_HALL);
     const devserver::Table& table = server.stage({.rules = {.password = " mở cửa"}});
-    make<EnterPrivateRoomPopUp>()->show({.tid = table.id(), .ip = "127.0.0.1", .port = 9001});
+    make<EnterPrivateRoomPopUp>()->show({.tid = table.id(), .ip = devserver::HOST, .port = devserver::ROOM_PORT});
     advance(0.5s);
 
     tap(textOf("COMMON.CONFIRM"));

@@ -31,7 +31,7 @@ EmotePanel::EmotePanel(QSizeF size) {
     const QRectF strip(0, size.height() - layoutScale(STRIP_HEIGHT), size.width(), layoutScale(STRIP_HEIGHT));
     add<Quad>(strip.size(), STRIP_COLOR)->setPosition(strip.topLeft());
     for (const char* icon : TAB_ICONS) {
-        addSheet(sheetSize);
+        addSheet(sheetSize, hasPages(_tabs.count()));
         addTab(icon, strip);
     }
 
@@ -46,8 +46,8 @@ EmotePanel::EmotePanel(QSizeF size) {
     showTab(FREE);
 }
 
-void EmotePanel::addSheet(QSizeF size) {
-    const auto sheet = add<ScrollContainer>(Layout{.flow = Flow::TiledColumns, .padding = layoutScale(SHEET_PADDING), .horizontalAlign = Align::Center, .verticalAlign = Align::Center, .paged = true});
+void EmotePanel::addSheet(QSizeF size, bool paged) {
+    const auto sheet = add<ScrollContainer>(Layout{.flow = Flow::TiledColumns, .padding = layoutScale(SHEET_PADDING), .horizontalAlign = Align::Center, .verticalAlign = Align::Center, .paged = paged});
     sheet->setSize(size);
     sheet->setScrollPolicy(ScrollPolicy::Auto, ScrollPolicy::Off);
     sheet->setScrollBars(ScrollBars::None);
@@ -84,7 +84,7 @@ void EmotePanel::loadBear() {
 void EmotePanel::showTab(int tab) {
     for (const auto& sheet : _sheets)
         sheet->setVisible(sheet == _sheets[tab]);
-    _pages->setVisible(tab != VIP_BEAR);
+    _pages->setVisible(hasPages(tab));
     showPage();
 }
 

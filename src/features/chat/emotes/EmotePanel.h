@@ -19,7 +19,9 @@ public:
 private:
     enum Tab { FREE, VIP, VIP_BEAR };
 
-    void addSheet(QSizeF size);
+    [[nodiscard]] static bool hasPages(int tab) { return tab != VIP_BEAR; }
+
+    void addSheet(QSizeF size, bool paged);
     void addTab(const QString& icon, const QRectF& strip);
     void fill(Tab tab, const Emotes::Set& set);
     void loadBear();

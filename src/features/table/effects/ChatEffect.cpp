@@ -34,6 +34,12 @@ void showBubble(const UserSeat& seat, const QString& message) {
     bubble->setPosition(EffectPlaces::seat(seat.seatId())->topLeft() +
                         layoutScale(isOnRight ? RIGHT_BUBBLE_OFFSET : LEFT_BUBBLE_OFFSET));
     AnimationManager::showFor(bubble, LIFETIME);
+
+    // The speaker's earlier bubble would cover this one.
+    const QString name = QString("bubble-%1").arg(seat.seatId());
+    if (const auto earlier = bubble->parent()->childByName(name))
+        earlier->dispose();
+    bubble->setName(name);
 }
 
 void speakPhrase(const UserSeat& seat, const QString& message) {
