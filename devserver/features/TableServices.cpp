@@ -72,7 +72,8 @@ Value checkPassword(const Call& call) {
     if (!table) {
         return Value::object({{"iret", NO_SUCH_TABLE}});
     }
-    return Value::object({{"iret", table->rules.password == call.form.text("password") ? 0 : WRONG_PASSWORD}});
+    return Value::object(
+        {{"iret", table->rules.password == call.form.text("password") ? 0 : WRONG_PASSWORD}});
 }
 
 } // namespace

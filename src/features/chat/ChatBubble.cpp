@@ -8,7 +8,7 @@
 namespace cardora {
 
 namespace {
-constexpr QRectF FRAME_CENTER{34, 16, 4, 4};
+constexpr QRectF FRAME_CENTER{29, 25, 8, 5};
 /// The bottom margin also holds the tail.
 constexpr QMarginsF TEXT_MARGINS{8, 8, 8, 16};
 constexpr int MOST_LINES = 2;

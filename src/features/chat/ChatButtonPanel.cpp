@@ -63,7 +63,8 @@ void ChatButtonPanel::initialize() {
     emoteButton->setIcon(ButtonState::Down, "chat-emt-btn-down");
     emoteButton->setSize(layoutScale(EMOTE_BUTTON_SIZE));
     emoteButton->triggered.add({this, &ChatButtonPanel::openEmotes});
-    NewerTipManager::instance().registerNewerTip(ScreenNames::GAME_ROOM, "expression", NewerTipDirection::DOWN, emoteButton);
+    NewerTipManager::instance().registerNewerTip(ScreenNames::GAME_ROOM, "expression",
+                                                 NewerTipDirection::DOWN, emoteButton);
 
     addLine(area);
     renewPopUp();

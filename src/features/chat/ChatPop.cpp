@@ -97,7 +97,11 @@ void ChatPop::addPhraseList(const QRectF& area) {
     const QStringList texts = Localization::getStringArray("ROOM.PHRASE_ARRAY");
 
     const auto list = _operationPanel->add<List<QString>>(rowsOf<QuickChatRender>);
-    list->setLayout({.flow = Flow::TiledRows, .gap = gap, .padding = layoutScale(PHRASE_PADDING), .horizontalAlign = Align::Center, .verticalAlign = Align::Center});
+    list->setLayout({.flow = Flow::TiledRows,
+                     .gap = gap,
+                     .padding = layoutScale(PHRASE_PADDING),
+                     .horizontalAlign = Align::Center,
+                     .verticalAlign = Align::Center});
     list->setItemSize(QSizeF(phraseWidth, layoutScale(PHRASE_HEIGHT)));
     list->setScrollPolicy(ScrollPolicy::Off, ScrollPolicy::On);
     list->setScrollBars(ScrollBars::None);
@@ -162,7 +166,9 @@ void ChatPop::showPhrases() {
         return;
     _phrases->setVisible(true);
     _emotes->setVisible(false);
-    tween(_arrow, ARROW_MOVE).x(layoutScale(ARROW_X_AT_PHRASES)).then({this, [this] { _input->setSelectedChat(true); }});
+    tween(_arrow, ARROW_MOVE).x(layoutScale(ARROW_X_AT_PHRASES)).then({this, [this] {
+                                                                           _input->setSelectedChat(true);
+                                                                       }});
 }
 
 void ChatPop::showEmotes() {

@@ -24,7 +24,8 @@ void ChatRecordItemRender::draw() {
     const bool isLoudspeaker = data().type == ChatLine::Type::SMALL_LABA;
     const double indent = _icon->width() + layoutScale(ICON_GAP);
     const auto& styles = textStyles();
-    styles.tryUseTextField(*_text, isLoudspeaker ? styles.topTipSmallLabaTextFormat : styles.smallLightTextFormat);
+    styles.tryUseTextField(*_text,
+                           isLoudspeaker ? styles.topTipSmallLabaTextFormat : styles.smallLightTextFormat);
 
     _icon->setVisible(isLoudspeaker);
     _text->setX(isLoudspeaker ? indent : 0);

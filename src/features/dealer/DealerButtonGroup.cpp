@@ -7,6 +7,7 @@
 #include "domain/room/SendChipsData.h"
 #include "features/dealer/DealerHddjButton.h"
 #include "features/dealer/DealerImageChoice.h"
+#include "features/players/PropThrowing.h"
 #include "features/table/seats/SeatManager.h"
 #include "framework/FrameworkContext.h"
 #include "framework/Layout.h"
@@ -22,7 +23,6 @@
 #include "util/analytics/AnalysisEventIds.h"
 #include "util/analytics/AnalysisUtil.h"
 #include "util/sound/SoundManager.h"
-#include "features/players/PropThrowing.h"
 
 namespace cardora {
 

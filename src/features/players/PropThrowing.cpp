@@ -38,7 +38,8 @@ void PropThrowing::throwAt(int seatId, int hddjId) {
 }
 
 void PropThrowing::showFlight(int seatId, int hddjId) {
-    model().setData(ModelKeys::ROOM_HDDJ_DATA, make<HddjData>(ownSeatId(), hddjId, seatId, userField("uid").toInt()));
+    model().setData(ModelKeys::ROOM_HDDJ_DATA,
+                    make<HddjData>(ownSeatId(), hddjId, seatId, userField("uid").toInt()));
 }
 
 void PropThrowing::reportStanding(int hddjId) {
@@ -53,7 +54,10 @@ void PropThrowing::offerStore(int hddjId, const Callback<>& onStoreOpened) {
         context().dispatchEventWith(CommandEventNames::OPEN_STORE_POPUP, {StoreRequest::PROPS_PAGE});
         onStoreOpened();
     };
-    context().dispatchEventWith(UIEventNames::OPEN_DIALOG, {.message = Localization::getText("ROOM.NOT_ENOUGH_HDDJ"), .confirm = Localization::getText("COMMON.BUY"), .callback = {&context(), onAnswer}});
+    context().dispatchEventWith(UIEventNames::OPEN_DIALOG,
+                                {.message = Localization::getText("ROOM.NOT_ENOUGH_HDDJ"),
+                                 .confirm = Localization::getText("COMMON.BUY"),
+                                 .callback = {&context(), onAnswer}});
     report(hddjId, "not_enough");
 }
 

@@ -5,6 +5,7 @@
 #include "domain/TutoriaUIStatusData.h"
 #include "domain/UIEventNames.h"
 #include "domain/social/Invitations.h"
+#include "features/players/invite/RoomInviteFriendsPage.h"
 #include "features/room/TableActions.h"
 #include "features/room/TableEntry.h"
 #include "features/room/broadcast/BroadcastMessages.h"
@@ -23,9 +24,8 @@
 #include "protocol/CommonFunction.h"
 #include "protocol/SlotSocketDataProvider.h"
 #include "protocol/room/RoomSocketDataProvider.h"
-#include "util/TableLimit.h"
-#include "features/players/invite/RoomInviteFriendsPage.h"
 #include "ui/hub/KeptPopUp.h"
+#include "util/TableLimit.h"
 
 namespace cardora {
 
@@ -83,7 +83,8 @@ void RoomModule::initialize() {
     device().activated.add({this, &RoomModule::appActivateHandler});
 
     // TODO(join): on OPEN_GAME_REVIEW_POP_UP, show the one GameReviewPopUp.
-    context().addEventListener(UIEventNames::SHOW_INVITE_FRIENDS_DIALOG, [] { keptPopUp<RoomInviteFriendsPage>()->showPopUp(); });
+    context().addEventListener(UIEventNames::SHOW_INVITE_FRIENDS_DIALOG,
+                               [] { keptPopUp<RoomInviteFriendsPage>()->showPopUp(); });
 }
 
 void RoomModule::userLoginHandler() {

@@ -131,8 +131,9 @@ TEST_F(RoomServices, RecordsFriendsAndInvitationsReachTheServers) {
     enterTable();
     context().dispatchEventWith(SEND_INVITE_FRIENDS_MESSAGE, userData()->uid());
     frames(2);
-    EXPECT_EQ(log.take(),
-              QString("SHOW_FRIENDS_INVITE %1 %2 127.0.0.1 8481").arg(userData()->nick()).arg(tableId));
+    EXPECT_EQ(log.take(), QString("SHOW_TOP_TIP 0 Đã gửi lời mời. | SHOW_FRIENDS_INVITE %1 %2 127.0.0.1 8481")
+                              .arg(userData()->nick())
+                              .arg(tableId));
 }
 
 TEST_F(RoomServices, AutomaticTicketsCarryOverToTablesThatOfferThemUntilOneIsRefused) {

@@ -34,7 +34,8 @@ class Chat : public TableJourney {
 public:
     Chat() {
         server.player().nick = "Lan";
-        context().addEventListener(CommandEventNames::OPEN_STORE_POPUP, {this, [this](const StoreRequest& request) { storePage = request.page; }});
+        context().addEventListener(CommandEventNames::OPEN_STORE_POPUP,
+                                   {this, [this](const StoreRequest& request) { storePage = request.page; }});
     }
 
     void open(const QString& button = "chat-chat-btn-up") {

@@ -38,7 +38,8 @@ const Query ROW = ofType<RoomInviteFriendsItemRender>();
 class PlayerCard : public TableJourney {
 public:
     PlayerCard() {
-        context().addEventListener(CommandEventNames::OPEN_STORE_POPUP, {this, [this](const StoreRequest& request) { storePage = request.page; }});
+        context().addEventListener(CommandEventNames::OPEN_STORE_POPUP,
+                                   {this, [this](const StoreRequest& request) { storePage = request.page; }});
     }
 
     void open(int seatId = OTHER_SEAT) {
@@ -61,7 +62,12 @@ public:
         RecordList<FriendVO> friends;
         const auto add = [&](const QString& name, FriendVO::Status status, int offLineDays = 0) {
             const int number = int(friends.size()) + 1;
-            friends.push_back(make<FriendVO>(FriendVO{.uid = uids.at(number), .name = name, .chip = 12'345'000 * number, .status = status, .image = QString::number(number), .offLineDays = offLineDays}));
+            friends.push_back(make<FriendVO>(FriendVO{.uid = uids.at(number),
+                                                      .name = name,
+                                                      .chip = 12'345'000 * number,
+                                                      .status = status,
+                                                      .image = QString::number(number),
+                                                      .offLineDays = offLineDays}));
         };
         add("Nguyễn Hoàng Bảo Long", FriendVO::STATUS_OFF_LINE, 9);
         add("Mai", FriendVO::STATUS_OFF_LINE, 1);
@@ -262,10 +268,12 @@ TEST_F(Invitation, WithTheBroadcastLinkDownNobodyIsLocked) {
 
 TEST_F(PrivateTable, OnlyTheRightPasswordLeadsToTheTable) {
     enterLobby();
-    FrameworkGlobal::screenNavigator()->activeScreen()->dispatchEventWith(ScreenNavEventNames::MAIN_PAGE_2_NORMAL_HALL);
+    FrameworkGlobal::screenNavigator()->activeScreen()->dispatchEventWith(
+        ScreenNavEventNames::MAIN_PAGE_2_NORMAL_HALL);
     waitForScreen(ScreenNames::NORMAL_HALL);
     const devserver::Table& table = server.stage({.rules = {.password = " mở cửa"}});
-    make<EnterPrivateRoomPopUp>()->show({.tid = table.id(), .ip = devserver::HOST, .port = devserver::ROOM_PORT});
+    make<EnterPrivateRoomPopUp>()->show(
+        {.tid = table.id(), .ip = devserver::HOST, .port = devserver::ROOM_PORT});
     advance(0.5s);
 
     tap(textOf("COMMON.CONFIRM"));

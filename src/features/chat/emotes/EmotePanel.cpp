@@ -14,7 +14,8 @@ namespace cardora {
 
 namespace {
 constexpr SlicedSkin SELECTED_TAB{"chat-expression-tab-bg", {14, 14, 4, 4}};
-constexpr const char* TAB_ICONS[] = {"chat-normal-expression-icon", "chat-vip-expression-icon", "chat-vip-bear-expression-icon"};
+constexpr const char* TAB_ICONS[] = {"chat-normal-expression-icon", "chat-vip-expression-icon",
+                                     "chat-vip-bear-expression-icon"};
 
 constexpr double SHEET_SHARE = 2.0 / 3;
 constexpr Padding SHEET_PADDING = paddingOf(0, 4);
@@ -35,7 +36,8 @@ EmotePanel::EmotePanel(QSizeF size) {
         addTab(icon, strip);
     }
 
-    _pages = add<PageIndicator>("activity_center_page_indicator_dark", "activity_center_page_indicator_light", layoutScale(DOT_GAP));
+    _pages = add<PageIndicator>("activity_center_page_indicator_dark", "activity_center_page_indicator_light",
+                                layoutScale(DOT_GAP));
     _pages->setPageCount(PAGE_COUNT);
     placeIn(*_pages, QRectF(QPointF(0, sheetSize.height()), strip.topRight()));
 
@@ -47,7 +49,11 @@ EmotePanel::EmotePanel(QSizeF size) {
 }
 
 void EmotePanel::addSheet(QSizeF size, bool paged) {
-    const auto sheet = add<ScrollContainer>(Layout{.flow = Flow::TiledColumns, .padding = layoutScale(SHEET_PADDING), .horizontalAlign = Align::Center, .verticalAlign = Align::Center, .paged = paged});
+    const auto sheet = add<ScrollContainer>(Layout{.flow = Flow::TiledColumns,
+                                                   .padding = layoutScale(SHEET_PADDING),
+                                                   .horizontalAlign = Align::Center,
+                                                   .verticalAlign = Align::Center,
+                                                   .paged = paged});
     sheet->setSize(size);
     sheet->setScrollPolicy(ScrollPolicy::Auto, ScrollPolicy::Off);
     sheet->setScrollBars(ScrollBars::None);

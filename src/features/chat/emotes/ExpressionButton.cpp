@@ -31,7 +31,11 @@ void openVipStore(DialogCallback answer) {
 }
 
 void offerVip() {
-    context().dispatchEventWith(UIEventNames::OPEN_DIALOG, {.message = Localization::getText("ROOM.GOLD_CARD_PLAY_EMOTION"), .confirm = Localization::getText("LOGIN.BECOME_VIP"), .cancel = Localization::getText("COMMON.CANCEL"), .callback = &openVipStore});
+    context().dispatchEventWith(UIEventNames::OPEN_DIALOG,
+                                {.message = Localization::getText("ROOM.GOLD_CARD_PLAY_EMOTION"),
+                                 .confirm = Localization::getText("LOGIN.BECOME_VIP"),
+                                 .cancel = Localization::getText("COMMON.CANCEL"),
+                                 .callback = &openVipStore});
 }
 
 } // namespace

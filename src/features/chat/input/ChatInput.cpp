@@ -58,7 +58,8 @@ QString prompt() {
 }
 
 Ref<Button> addGreenButton(Sprite& parent, const char* labelId) {
-    const auto button = parent.add<DynamicHitAreaButton>(Skins::greenUpScale9Textures, Skins::greenDownScale9Textures);
+    const auto button =
+        parent.add<DynamicHitAreaButton>(Skins::greenUpScale9Textures, Skins::greenDownScale9Textures);
     button->setLabel(Localization::getText(labelId), textStyles().smallLightTextFormat);
     return button;
 }
@@ -78,7 +79,10 @@ void onOfferAnswered(DialogCallback answer) {
 }
 
 void offerLoudspeaker(const ChatWay& way) {
-    context().dispatchEventWith(UIEventNames::OPEN_DIALOG, {.message = Localization::getText(way.offerId), .confirm = Localization::getText("GIFT.BUY"), .cancel = Localization::getText("COMMON.CANCEL"), .callback = &onOfferAnswered});
+    context().dispatchEventWith(UIEventNames::OPEN_DIALOG, {.message = Localization::getText(way.offerId),
+                                                            .confirm = Localization::getText("GIFT.BUY"),
+                                                            .cancel = Localization::getText("COMMON.CANCEL"),
+                                                            .callback = &onOfferAnswered});
 }
 
 } // namespace

@@ -30,7 +30,8 @@ constexpr double FIRST_ALPHA = 0.5;
 constexpr auto FADE = 0.3s;
 
 QString rankText(int rank) {
-    const QString place = rank > LAST_EXACT_RANK ? QString(">%1").arg(LAST_EXACT_RANK) : QString::number(rank);
+    const QString place =
+        rank > LAST_EXACT_RANK ? QString(">%1").arg(LAST_EXACT_RANK) : QString::number(rank);
     return Localization::getText("ROOM.USERINFO_RANKING", place);
 }
 
@@ -42,7 +43,10 @@ int winPercent(const TableUserData& player) {
 } // namespace
 
 PlayerFacts::PlayerFacts(const Places& places)
-    : _name(add<Label>()), _chips(addLine("icon_chip", places.chips)), _level(addLine("icon_level", places.level)), _winRate(addLine("user-info-win-rate-icon", places.winRate)), _rank(addLine("user-info-rank-icon", places.rank)) {
+    : _name(add<Label>()), _chips(addLine("icon_chip", places.chips)),
+      _level(addLine("icon_level", places.level)),
+      _winRate(addLine("user-info-win-rate-icon", places.winRate)),
+      _rank(addLine("user-info-rank-icon", places.rank)) {
     setTouchable(false);
     textStyles().tryUseTextField(*_name, textStyles().middleLightTextFormat.aligned(places.nameAlign));
     _name->setVerticalAlign(Align::Center);
@@ -64,7 +68,8 @@ Ref<Label> PlayerFacts::addLine(const QString& icon, QPointF place) {
 void PlayerFacts::showPlayer(const TableUserData& player) {
     _name->setText(player.name);
     _chips->setText(Formatter::formatChips(player.totalChips));
-    _level->setText(Localization::getText("ROOM.USERINFO_LEVEL", ExpUtil::instance().getLevelByExp(player.exp)));
+    _level->setText(
+        Localization::getText("ROOM.USERINFO_LEVEL", ExpUtil::instance().getLevelByExp(player.exp)));
     _winRate->setText(Localization::getText("ROOM.USERINFO_WINRATE", winPercent(player)));
     if (userData())
         context().dispatchEventWith(CommandEventNames::ROOM_GET_USER_RANKING, player.uid);

@@ -20,7 +20,9 @@ constexpr QPointF VIP_MARK_CENTER{8, 12};
 } // namespace
 
 PlayerPortrait::PlayerPortrait()
-    : _photo(add<PhotoLoader>(layoutScale(PHOTO.width()), layoutScale(PHOTO.height()))), _maleFrame(MALE_FRAME.addTo(*this, layoutScale(FRAME))), _femaleFrame(FEMALE_FRAME.addTo(*this, layoutScale(FRAME))), _vipMark(add<Image>("vip_icon_1")) {
+    : _photo(add<PhotoLoader>(layoutScale(PHOTO.width()), layoutScale(PHOTO.height()))),
+      _maleFrame(MALE_FRAME.addTo(*this, layoutScale(FRAME))),
+      _femaleFrame(FEMALE_FRAME.addTo(*this, layoutScale(FRAME))), _vipMark(add<Image>("vip_icon_1")) {
     _photo->setPosition(layoutScale(PHOTO.topLeft()));
     _vipMark->centerAt(layoutScale(VIP_MARK_CENTER));
     _vipMark->setVisible(false);
@@ -30,7 +32,8 @@ void PlayerPortrait::showPlayer(const TableUserData& player) {
     const bool isMale = player.gender == "m";
     _maleFrame->setVisible(isMale);
     _femaleFrame->setVisible(!isMale);
-    _photo->loadAvatar({QString("%1_100").arg(player.uid), Utils::processPhotoUrl(player.photoUrl)}, player.gender);
+    _photo->loadAvatar({QString("%1_100").arg(player.uid), Utils::processPhotoUrl(player.photoUrl)},
+                       player.gender);
 }
 
 void PlayerPortrait::showVip(int level) {

@@ -27,7 +27,12 @@ constexpr QRectF INNER_PANEL{4, 16, 612, 244};
 constexpr QPointF PORTRAIT{24, 44};
 constexpr QRectF UID_LINE{24, 206, PlayerPortrait::SIDE, 28};
 constexpr QRgb UID_COLOR = 0x9CB1C8;
-constexpr PlayerFacts::Places FACTS{.name = {198, 42, 380, 40}, .nameAlign = TextAlign::Left, .chips = {196, 98}, .level = {406, 98}, .winRate = {196, 194}, .rank = {196, 146}};
+constexpr PlayerFacts::Places FACTS{.name = {198, 42, 380, 40},
+                                    .nameAlign = TextAlign::Left,
+                                    .chips = {196, 98},
+                                    .level = {406, 98},
+                                    .winRate = {196, 194},
+                                    .rank = {196, 146}};
 constexpr QPointF SCORE{406, 146};
 
 constexpr QRectF FRIENDS_BUTTON{15, 276, 188, 60};
@@ -73,7 +78,8 @@ void SelfUserInfoPopUp::initialize() {
     _score = _facts->addLine("user-info-score-icon", SCORE);
     _score->setText(Localization::getText("COMMON.USER_SCORE", 0));
 
-    model().watchProperty(ModelKeys::USER_DATA, "vip", {this, [this](const Value& vip) { _portrait->showVip(vip.toInt()); }});
+    model().watchProperty(ModelKeys::USER_DATA, "vip",
+                          {this, [this](const Value& vip) { _portrait->showVip(vip.toInt()); }});
 }
 
 void SelfUserInfoPopUp::addFrame() {
@@ -92,8 +98,10 @@ void SelfUserInfoPopUp::addShortcuts() {
     friends->setIcon("user-info-my-friend-btn-icon");
     friends->setGap(layoutScale(ICON_GAP));
 
-    addShortcut("ROOM.MY_PROP", PROPS_BUTTON, &openProps)->setSkins(Skins::blueUpScale9Textures, Skins::blueDownScale9Textures);
-    addShortcut("GIFT.MY_GIFT", GIFTS_BUTTON, &openGifts)->setSkins(Skins::greenUpScale9Textures, Skins::greenDownScale9Textures);
+    addShortcut("ROOM.MY_PROP", PROPS_BUTTON, &openProps)
+        ->setSkins(Skins::blueUpScale9Textures, Skins::blueDownScale9Textures);
+    addShortcut("GIFT.MY_GIFT", GIFTS_BUTTON, &openGifts)
+        ->setSkins(Skins::greenUpScale9Textures, Skins::greenDownScale9Textures);
 }
 
 Ref<Button> SelfUserInfoPopUp::addShortcut(const char* labelId, const QRectF& area, void (*action)()) {

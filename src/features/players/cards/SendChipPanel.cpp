@@ -62,15 +62,18 @@ void SendChipPanel::addSlider(const QRectF& area) {
 
 void SendChipPanel::addSendButton(const QRectF& area) {
     const double textSize = layoutScale(TEXT_SIZE);
-    _sendButton = add<Button>(Skins::greenUpScale9Textures, Skins::greenDownScale9Textures, Skins::disabledScale9Textures);
+    _sendButton = add<Button>(Skins::greenUpScale9Textures, Skins::greenDownScale9Textures,
+                              Skins::disabledScale9Textures);
     _sendButton->setSize(layoutScale(BUTTON_SIZE));
-    _sendButton->setLabel(Localization::getText("ROOM.SEND_CHIPS"), TextFormat::bitmap(SUB_MENU_TITLE_FMT, textSize));
+    _sendButton->setLabel(Localization::getText("ROOM.SEND_CHIPS"),
+                          TextFormat::bitmap(SUB_MENU_TITLE_FMT, textSize));
     _sendButton->setLabelOffset(layoutScale(CAPTION_OFFSET));
     _sendButton->triggered.add({this, &SendChipPanel::send});
     placeIn(*_sendButton, area, Align::End);
 
     fitTo(*_sendButton->add<Image>("user-info-send-chip-text-bg"), layoutScale(AMOUNT_PLATE));
-    _amountLabel = _sendButton->add<Label>(QString(), TextFormat::bitmap(NUMBER_FONT, textSize, AMOUNT_COLOR, TextAlign::Center));
+    _amountLabel = _sendButton->add<Label>(
+        QString(), TextFormat::bitmap(NUMBER_FONT, textSize, AMOUNT_COLOR, TextAlign::Center));
     _amountLabel->setVerticalAlign(Align::Center);
     _amountLabel->setTruncates(false);
     fitTo(*_amountLabel, layoutScale(AMOUNT_PLATE));

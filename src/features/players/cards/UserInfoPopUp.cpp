@@ -41,7 +41,12 @@ constexpr QPointF PORTRAIT{63, 32};
 constexpr QPointF KICK_CENTER = PORTRAIT + QPointF(PlayerPortrait::SIDE, 12);
 constexpr QRectF UID_LINE{10, 190, 260, 26};
 constexpr QRgb UID_COLOR = 0x9CB1C8;
-constexpr PlayerFacts::Places FACTS{.name = {10, 214, 260, 40}, .nameAlign = TextAlign::Center, .chips = {32, 258}, .level = {32, 292}, .winRate = {32, 326}, .rank = {32, 360}};
+constexpr PlayerFacts::Places FACTS{.name = {10, 214, 260, 40},
+                                    .nameAlign = TextAlign::Center,
+                                    .chips = {32, 258},
+                                    .level = {32, 292},
+                                    .winRate = {32, 326},
+                                    .rank = {32, 360}};
 constexpr QRectF FRIEND_BUTTON{30, 404, 220, 60};
 constexpr double FRIEND_ICON_GAP = 8;
 
@@ -105,7 +110,8 @@ void UserInfoPopUp::addPlayerColumn() {
     _kickButton->centerAt(layoutScale(KICK_CENTER));
     _kickButton->triggered.add({this, &UserInfoPopUp::kick});
 
-    _friendButton = add<DynamicHitAreaButton>(CardSkins::FRIEND_UP, CardSkins::FRIEND_DOWN, Skins::disabledScale9Textures);
+    _friendButton = add<DynamicHitAreaButton>(CardSkins::FRIEND_UP, CardSkins::FRIEND_DOWN,
+                                              Skins::disabledScale9Textures);
     _friendButton->setLabelFormat(textStyles().smallLightTextFormat);
     _friendButton->setGap(layoutScale(FRIEND_ICON_GAP));
     _friendButton->triggered.add({this, &UserInfoPopUp::onFriendButton});
@@ -113,7 +119,8 @@ void UserInfoPopUp::addPlayerColumn() {
 }
 
 void UserInfoPopUp::addActionColumn() {
-    _props = add<ScrollContainer>(Layout{.flow = Flow::TiledRows, .horizontalAlign = Align::Center, .verticalAlign = Align::Center});
+    _props = add<ScrollContainer>(
+        Layout{.flow = Flow::TiledRows, .horizontalAlign = Align::Center, .verticalAlign = Align::Center});
     _props->setScrollPolicy(ScrollPolicy::Off, ScrollPolicy::On);
     for (int id = 1; id <= HddjButton::PROP_COUNT; ++id)
         _props->content().add<HddjButton>(id)->chosen.add({this, &UserInfoPopUp::throwProp});
@@ -176,7 +183,11 @@ void UserInfoPopUp::requestFriendship() const {
 }
 
 void UserInfoPopUp::openGifts() const {
-    context().dispatchEventWith(CommandEventNames::OPEN_GIFT_POPUP, {.isInRoom = true, .uid = _seatData.uid, .seatId = _seatData.seatId, .userNick = _seatData.name, .tabId = 0});
+    context().dispatchEventWith(CommandEventNames::OPEN_GIFT_POPUP, {.isInRoom = true,
+                                                                     .uid = _seatData.uid,
+                                                                     .seatId = _seatData.seatId,
+                                                                     .userNick = _seatData.name,
+                                                                     .tabId = 0});
 }
 
 void UserInfoPopUp::throwProp(int hddjId) {
@@ -205,14 +216,16 @@ void UserInfoPopUp::giveChips(double amount) {
     if (!SeatManager::selfInSeat())
         return showTip("ROOM.SIT_DOWN_SEND_CHIPS");
 
-    context().dispatchEventWith(CommandEventNames::ROOM_BROADCAST_SEND_CHIP, {SeatManager::selfSeatId(), qint64(amount), _seatData.seatId});
+    context().dispatchEventWith(CommandEventNames::ROOM_BROADCAST_SEND_CHIP,
+                                {SeatManager::selfSeatId(), qint64(amount), _seatData.seatId});
     removeFromParent();
 }
 
 void UserInfoPopUp::kick() {
     JuhuaAndHintManager::showJuhua(*this);
     removeFromParent();
-    httpService().POST({{"mod", "mobilePrivateRoom"}, {"act", "kick"}, {"puid", _seatData.uid}}, &onKickAnswered, &Utils::badNetworkHandler);
+    httpService().POST({{"mod", "mobilePrivateRoom"}, {"act", "kick"}, {"puid", _seatData.uid}},
+                       &onKickAnswered, &Utils::badNetworkHandler);
 }
 
 } // namespace cardora

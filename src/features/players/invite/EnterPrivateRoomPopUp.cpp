@@ -51,12 +51,14 @@ void showTableScreen() {
 
 void enter(const RoomInfo& table) {
     taskExecutor().callLater(&showTableScreen, 1);
-    context().dispatchEventWith(CommandEventNames::PREPARE_LOGIN_ROOM, {.enterFrom = RequestLoginData::NORMAL_HALL, .roomInfo = table});
+    context().dispatchEventWith(CommandEventNames::PREPARE_LOGIN_ROOM,
+                                {.enterFrom = RequestLoginData::NORMAL_HALL, .roomInfo = table});
 }
 
 } // namespace
 
-EnterPrivateRoomPopUp::EnterPrivateRoomPopUp() : DefaultPopUp(FRAME.width(), FRAME.height(), DEFAULT_HEADER_HEIGHT) {}
+EnterPrivateRoomPopUp::EnterPrivateRoomPopUp()
+    : DefaultPopUp(FRAME.width(), FRAME.height(), DEFAULT_HEADER_HEIGHT) {}
 
 void EnterPrivateRoomPopUp::show(const RoomInfo& roomInfo) {
     _roomInfo = roomInfo;
@@ -74,7 +76,8 @@ void EnterPrivateRoomPopUp::initialize() {
     _warning = add<Image>("password-error-warm");
     addInput();
 
-    const auto button = add<DynamicHitAreaButton>(Skins::greenUpScale9Textures, Skins::greenDownScale9Textures);
+    const auto button =
+        add<DynamicHitAreaButton>(Skins::greenUpScale9Textures, Skins::greenDownScale9Textures);
     button->setLabel(Localization::getText("COMMON.CONFIRM"), textStyles().dialogConfirmTextFormat);
     button->triggered.add({this, &EnterPrivateRoomPopUp::confirm});
     fitTo(*button, layoutScale(CONFIRM_BUTTON));
@@ -107,7 +110,9 @@ void EnterPrivateRoomPopUp::confirm() {
     RoomInfo table = _roomInfo;
     table.password = password;
     JuhuaAndHintManager::showJuhua(*this);
-    httpService().POST({{"mod", "mobilePrivateRoom"}, {"act", "CheckPWD"}, {"password", password}, {"tid", table.tid}}, {this, [this, table](const QString& reply) { onChecked(reply, table); }}, &Utils::badNetworkHandler);
+    httpService().POST(
+        {{"mod", "mobilePrivateRoom"}, {"act", "CheckPWD"}, {"password", password}, {"tid", table.tid}},
+        {this, [this, table](const QString& reply) { onChecked(reply, table); }}, &Utils::badNetworkHandler);
 }
 
 void EnterPrivateRoomPopUp::onChecked(const QString& reply, const RoomInfo& table) {

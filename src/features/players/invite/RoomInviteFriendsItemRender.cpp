@@ -38,7 +38,8 @@ void RoomInviteFriendsItemRender::initialize() {
     _chips = addText(CHIPS);
     _chips->setColor(CHIPS_COLOR);
 
-    _button = add<DynamicHitAreaButton>(Skins::greenUpScale9Textures, Skins::greenDownScale9Textures, Skins::disabledScale9Textures);
+    _button = add<DynamicHitAreaButton>(Skins::greenUpScale9Textures, Skins::greenDownScale9Textures,
+                                        Skins::disabledScale9Textures);
     _button->setLabelFormat(textStyles().smallLightTextFormat);
     _button->triggered.add({this, &RoomInviteFriendsItemRender::invite});
     fitTo(*_button, layoutScale(BUTTON));
@@ -62,7 +63,8 @@ void RoomInviteFriendsItemRender::draw() {
     _photo->loadAvatar({QString("%1_50").arg(person.uid), person.image}, person.sex);
     _name->setText(person.name);
     _chips->setText(Localization::getText("COMMON.USER_CHIP", Formatter::formatBigNumber(person.chip)));
-    _button->setLabel(Localization::getText(person.isOperate ? "FRIEND.ALREAD_INVITED_TIP" : "FRIEND.TAB_INVITE"));
+    _button->setLabel(
+        Localization::getText(person.isOperate ? "FRIEND.ALREAD_INVITED_TIP" : "FRIEND.TAB_INVITE"));
     _button->setEnabled(!person.isOperate);
 }
 

@@ -46,7 +46,9 @@ void requestFriends() {
 
 } // namespace
 
-RoomInviteFriendsPage::RoomInviteFriendsPage() : DefaultPopUp(PAGE.width(), PAGE.height(), DEFAULT_HEADER_HEIGHT), _refreshTimer(REFRESH_INTERVAL, &requestFriends) {
+RoomInviteFriendsPage::RoomInviteFriendsPage()
+    : DefaultPopUp(PAGE.width(), PAGE.height(), DEFAULT_HEADER_HEIGHT),
+      _refreshTimer(REFRESH_INTERVAL, &requestFriends) {
     // The timers that would lift the locks end with the page, which ends with the login.
     loginEnded().add({this, [] { model().clearData(LOCKS); }});
 }
@@ -69,13 +71,15 @@ void RoomInviteFriendsPage::addToStageHandler() {
     DefaultPopUp::addToStageHandler();
     requestFriends();
     _refreshTimer.restart();
-    context().addEventListener(CommandEventNames::UPDATA_FRIENDS_OPERATE_LIST, {this, &RoomInviteFriendsPage::lock});
+    context().addEventListener(CommandEventNames::UPDATA_FRIENDS_OPERATE_LIST,
+                               {this, &RoomInviteFriendsPage::lock});
 }
 
 void RoomInviteFriendsPage::removeFromStageHandler() {
     DefaultPopUp::removeFromStageHandler();
     _refreshTimer.stop();
-    context().removeEventListener(CommandEventNames::UPDATA_FRIENDS_OPERATE_LIST, {this, &RoomInviteFriendsPage::lock});
+    context().removeEventListener(CommandEventNames::UPDATA_FRIENDS_OPERATE_LIST,
+                                  {this, &RoomInviteFriendsPage::lock});
 }
 
 void RoomInviteFriendsPage::showFriends(const RecordList<FriendVO>& friends) {
