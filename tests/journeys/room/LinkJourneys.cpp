@@ -1,0 +1,169 @@
+#include "devserver/wire/Packet.h"
+#include "domain/ModelKeys.h"
+#include "domain/ScreenNames.h"
+#include "domain/room/LoginSuccData.h"
+#include "framework/model/Model.h"
+#include "framework/model/UserData.h"
+#include "platform/core/Clock.h"
+#include "tests/devserver/WireClient.h"
+#include "tests/support/TableJourney.h"
+
+namespace cardora {
+
+namespace {
+
+using devserver::Link;
+namespace RoomRequest = devserver::RoomRequest;
+
+constexpr auto PLAY_NOW = "main_playnow_btn_icon";
+
+/// The player's way to a table and the links that carry it, when the network or the servers let them down.
+class LinkJourney : public TableJourney {
+public:
+    [[nodiscard]] int firstProxy() { return server.world().settings.proxyPort; }
+    [[nodiscard]] int logins(Link link) { return server.journal().count(link, devserver::LINK_LOGIN); }
+
+    /// The reports since the journal was cleared: "8471 -1" for a failure, "8471 up" for a connection.
+    [[nodiscard]] QString proxyReports() {
+        QStringList reports;
+        for (const devserver::Form& report : server.journal().requests("tj/proxy"))
+            reports += report.text("port") + ' ' + (report.integer("time") < 0 ? report.text("time") : "up");
+        return reports.join(", ");
+    }
+
+    /// Back on the main page after a first table, so that all three links are up.
+    void returnFromATable() {
+        watch();
+        askToLeave();
+        waitForScreen(ScreenNames::MAIN_PAGE);
+        advance(1s);
+        ASSERT_TRUE(server.isConnected(Link::Broadcast) && server.isConnected(Link::Slot));
+        server.journal().clear();
+    }
+
+    void playNow() {
+        tap(picture(PLAY_NOW));
+        waitForScreen(ScreenNames::GAME_ROOM);
+    }
+
+    [[nodiscard]] int tableId() const {
+        return model().getData(ModelKeys::ROOM_REQUEST_LOGIN_DATA)->tid;
+    }
+};
+
+} // namespace
+
+TEST_F(LinkJourney, ARefusingProxyIsReportedAndTheNextOneLeadsToTheTable) {
+    returnFromATable();
+    server.setListening(firstProxy(), false);
+    playNow();
+    waitForTable();
+    EXPECT_EQ(proxyReports(), QString("%1 -1, %2 up").arg(firstProxy()).arg(firstProxy() + 1));
+    EXPECT_TRUE(server.isConnected(Link::Broadcast) && server.isConnected(Link::Slot))
+        << "links that are up stay on their proxy";
+    EXPECT_EQ(logins(Link::Room), 1);
+}
+
+TEST_F(LinkJourney, WhenNoProxyAnswersTheFailureComesTenSecondsAfterTheStartAndARetryWorks) {
+    returnFromATable();
+    network.setConnectionsHang(true);
+    Duration handOver{};
+    model().watchData(ModelKeys::ROOM_REQUEST_LOGIN_DATA, {this, [&] { handOver = Clock::now(); }}, false);
+    playNow();
+    waitFor(textOf("COMMON.CONNECT_ROOM_FAIL"), 30s);
+    EXPECT_NEAR(Seconds(Clock::now() - handOver).count(), 10.5, 0.1) << "the link starts after half a second";
+    EXPECT_EQ(proxyReports(), QString("%1 -1, %2 -2").arg(firstProxy()).arg(firstProxy() + 1));
+    EXPECT_FALSE(model().getData(ModelKeys::USER_LOGINED_ROOM));
+    shot("room/connect-failure");
+
+    network.setConnectionsHang(false);
+    answer("COMMON.CONNECT_ROOM_FAIL", "COMMON.RETRY");
+    waitForTable();
+    EXPECT_EQ(activeScreen(), ScreenNames::GAME_ROOM);
+    EXPECT_EQ(logins(Link::Room), 1);
+}
+
+TEST_F(LinkJourney, WhenEchoesStopTheRetryRestoresTheSeat) {
+    sitAt({.opponents = {{.seat = 2}}});
+    const int seatId = SeatManager::selfSeatId();
+    const int table = tableId();
+    server.on(Link::Room, RoomRequest::HEARTBEAT).silence().times(3);
+    waitFor(textOf("ROOM.ROOM_LOSE_NETWORK_DESC"), 30s);
+    EXPECT_FALSE(server.isConnected(Link::Room));
+    advance(500ms);
+    shot("room/lost-network");
+
+    tap(textOf("ROOM.ROOM_LOSE_NETWORK_RETRY"));
+    waitForTable();
+    waitUntil(&SeatManager::selfInSeat, "the player's seat");
+    EXPECT_EQ(SeatManager::selfSeatId(), seatId);
+    EXPECT_EQ(tableId(), table);
+    EXPECT_EQ(logins(Link::Room), 2);
+}
+
+TEST_F(LinkJourney, AnOutdatedKeyIsRenewedAndTheSameConnectionIsLeftForANewOne) {
+    enterLobby();
+    const QString oldKey = userField("mtkey").toString();
+    server.on(Link::Room, RoomRequest::LOGIN).reply(devserver::Packet(0x2002).i16(0x9001)).once();
+    playNow();
+    waitForTable();
+    EXPECT_EQ(logins(Link::Room), 2);
+    EXPECT_EQ(server.journal().count("user/setmtkey"), 1);
+    EXPECT_NE(userField("mtkey").toString(), oldKey);
+    EXPECT_EQ(userField("mtkey").toString(), server.player().keys.mtkey);
+    EXPECT_EQ(server.journal().count("tj/proxy"), 2 + 2) << "a new connection for the second login";
+    EXPECT_EQ(server.journal().unknown().join(", "), "");
+}
+
+TEST_F(LinkJourney, AfterASuspensionThePlayerIsBackAtTheSameSeat) {
+    sitAt({.opponents = {{.seat = 2}}});
+    const int seatId = SeatManager::selfSeatId();
+    const int table = tableId();
+    suspend();
+    EXPECT_FALSE(server.isConnected(Link::Room) || server.isConnected(Link::Broadcast));
+    advance(5s);
+
+    resume();
+    waitForTable();
+    waitUntil(&SeatManager::selfInSeat, "the player's seat");
+    EXPECT_EQ(activeScreen(), ScreenNames::GAME_ROOM);
+    EXPECT_EQ(SeatManager::selfSeatId(), seatId);
+    EXPECT_EQ(tableId(), table);
+    EXPECT_TRUE(server.isConnected(Link::Broadcast));
+    EXPECT_EQ(server.journal().count("tj/loginNineOne"), 1);
+}
+
+TEST_F(LinkJourney, AChipPushChangesTheBalanceOnTheMainPage) {
+    server.player().money = 1'000'000;
+    enterLobby();
+    advance(2s);
+    ASSERT_TRUE(sees(text("1M")));
+    server.world().changeMoney(server.player(), 2'500'000);
+    waitFor(text("3.5M"));
+    EXPECT_EQ(userData()->money(), 3'500'000);
+}
+
+TEST_F(LinkJourney, ALoginElsewhereLeadsFromTheMainPageToTheLoginScreen) {
+    enterLobby();
+    advance(2s);
+    const QString device = server.journal().last("mobile.php").text("mobile_request");
+    const devserver::WireClient elsewhere(server, device);
+    const auto link = elsewhere.open(devserver::BROADCAST_PORT);
+    waitForScreen(ScreenNames::LOGIN_PAGE);
+    EXPECT_EQ(userData(), nullptr);
+    advance(70s);
+    EXPECT_EQ(logins(Link::Broadcast), 2) << "the link does not reopen itself";
+}
+
+TEST_F(LinkJourney, ALoginElsewhereIsLeftToTheTableWhileThePlayerSitsThere) {
+    sitAt({.opponents = {{.seat = 2}}});
+    const QString device = server.journal().last("mobile.php").text("mobile_request");
+    const devserver::WireClient elsewhere(server, device);
+    const auto link = elsewhere.open(devserver::BROADCAST_PORT);
+    advance(3s);
+    EXPECT_EQ(activeScreen(), ScreenNames::GAME_ROOM);
+    EXPECT_NE(userData(), nullptr);
+    EXPECT_TRUE(SeatManager::selfInSeat());
+}
+
+} // namespace cardora
