@@ -1,6 +1,7 @@
 #include "devserver/net/SocketServer.h"
 
 #include <QCoreApplication>
+#include <QProcess>
 #include <QTcpSocket>
 #include <gtest/gtest.h>
 
@@ -22,6 +23,15 @@ QByteArray converse(int port, const QByteArrayList& pieces) {
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
     }
     return socket.readAll();
+}
+
+/// The program as a developer starts it, beside the tests; its exit code and all that it wrote.
+std::pair<int, QString> run(const QStringList& arguments) {
+    QProcess program;
+    program.setProcessChannelMode(QProcess::MergedChannels);
+    program.start(QCoreApplication::applicationDirPath() + "/cardora-devserver", arguments);
+    EXPECT_TRUE(program.waitForFinished(-1)) << program.errorString().toStdString();
+    return {program.exitCode(), QString::fromUtf8(program.readAll())};
 }
 
 } // namespace
@@ -51,6 +61,22 @@ TEST(StandInSockets, ATakenPortIsAnError) {
     Settings clash = ANY_PORTS;
     clash.proxyPort = first.standIn().world().settings.httpPort;
     EXPECT_THROW(SocketServer{clash}, std::runtime_error);
+}
+
+TEST(StandInProgram, ExplainsItsOptionsAndNamesAPortThatIsTaken) {
+    const auto [helpCode, help] = run({"--help"});
+    EXPECT_EQ(helpCode, 0);
+    for (const char* option : {"--port", "--proxy-port", "--seed", "--plain-proxy", "--email", "--quiet"})
+        EXPECT_TRUE(help.contains(option)) << option;
+
+    SocketServer first(ANY_PORTS);
+    const QString taken = QString::number(first.standIn().world().settings.httpPort);
+    const auto [code, output] = run({"--port", taken, "--quiet"});
+    EXPECT_NE(code, 0);
+    EXPECT_TRUE(output.contains(QString("cannot listen on %1:%2").arg(HOST, taken))) << output.toStdString();
+    EXPECT_FALSE(output.contains("listening on"));
+
+    EXPECT_NE(run({"--port", "70000"}).first, 0);
 }
 
 } // namespace cardora::devserver

@@ -22,6 +22,9 @@ inline constexpr Event<> SOCKET_SEC{"SOCKET_SEC"};
 /// The server has ended the connection.
 inline constexpr Event<> SOCKET_CLOSE{"SOCKET_CLOSE"};
 
+/// Never raised: a packet that is sent raises nothing.
+inline constexpr Event<> SOCKET_OUTPUT{"SOCKET_OUTPUT"};
+
 } // namespace SocketEvent
 
 } // namespace cardora
