@@ -1,3 +1,4 @@
+#include "devserver/Settings.h"
 #include "domain/CommandEventNames.h"
 #include "domain/ModelKeys.h"
 #include "domain/ScreenNames.h"
@@ -5,6 +6,7 @@
 #include "domain/TutoriaUIStatusData.h"
 #include "domain/UIEventNames.h"
 #include "domain/room/LoginSuccData.h"
+#include "domain/room/RoomInfo.h"
 #include "domain/room/RoomMove.h"
 #include "domain/room/UserPlayGameData.h"
 #include "features/table/buyin/BuyInPopUp.h"
@@ -209,6 +211,62 @@ TEST_F(ComingAndGoing, MovesThatWaitForTheHandRunAfterItAndAreDroppedByALeave) {
     tap(STAND_UP);
     advance(3s);
     EXPECT_EQ(activeScreen(), ScreenNames::GAME_ROOM);
+}
+
+TEST_F(ComingAndGoing, AFriendsTableAndAnInvitationAreReachedAtOnceOrAfterTheHand) {
+    const auto at = [](const devserver::Table& table) {
+        return RoomInfo{.tid = table.id(), .ip = QString(devserver::HOST), .port = devserver::ROOM_PORT};
+    };
+    const auto expectAt = [&](const devserver::Table& table, int logins) {
+        waitUntil([&] { return sent(LOGIN) == logins; }, "the next table");
+        waitForTable();
+        EXPECT_EQ(server.journal().last(Link::Room, LOGIN).i32(), table.id());
+        EXPECT_EQ(screen().requestLoginData().enterFrom, RequestLoginData::MAIN_PAGE);
+    };
+    const auto move = [](RoomMove::Type type, std::optional<RoomInfo> table) {
+        context().dispatchEventWith(UIEventNames::USER_STAND_UP_AND_LEAVE_ROOM,
+                                    RoomMove{.type = type, .roomInfo = std::move(table)});
+    };
+    sitAt();
+    move(RoomMove::ROOM_TO_ROOM_OF_TRACK_FRINED_NOW, std::nullopt);
+    move(RoomMove::ROOM_TO_ROOM_OF_TRACK_FRINED_NEXT_HAND, std::nullopt);
+    advance(1s);
+    EXPECT_EQ(sent(LEAVE), 0);
+
+    const devserver::Table& friends = server.stage();
+    move(RoomMove::ROOM_TO_ROOM_OF_TRACK_FRINED_NOW, at(friends));
+    expectAt(friends, 2);
+
+    waitForOwnTurn();
+    const devserver::Table& later = server.stage();
+    move(RoomMove::ROOM_TO_ROOM_OF_TRACK_FRINED_NEXT_HAND, at(later));
+    advance(1s);
+    EXPECT_EQ(sent(LOGIN), 2);
+    callDown();
+    expectAt(later, 3);
+
+    waitForOwnTurn();
+    devserver::Table& inviting = server.stage();
+    screen().dispatchEventWith(UIEventNames::ACCEPT_FRIENDS_INVITE, at(inviting));
+    advance(1s);
+    EXPECT_EQ(sent(LOGIN), 3);
+    callDown();
+    expectAt(inviting, 4);
+    EXPECT_TRUE(inviting.seatOf(server.player().uid));
+}
+
+TEST_F(ComingAndGoing, ASwitchThatTheServerIgnoresEndsInTheHall) {
+    sitAt();
+    server.on(Link::Room, LEAVE).silence();
+    context().dispatchEventWith(UIEventNames::USER_STAND_UP_AND_LEAVE_ROOM,
+                                RoomMove{.type = RoomMove::ROOM_TO_ROOM_PLAY_NOW});
+    advance(4800ms);
+    EXPECT_EQ(activeScreen(), ScreenNames::GAME_ROOM);
+    EXPECT_TRUE(sees(textOf("ROOM.ENTER_GAME")));
+    advance(400ms);
+    EXPECT_EQ(activeScreen(), ScreenNames::MAIN_PAGE);
+    expectOffTheTable();
+    EXPECT_EQ(server.journal().count("table/quickIn"), 1);
 }
 
 TEST_F(ComingAndGoing, AMatchEnteredFromTheMatchHallLeadsBackToItsOwnHall) {

@@ -1,6 +1,7 @@
 #include "domain/CommandEventNames.h"
 #include "domain/CookieKeys.h"
 #include "domain/ModelKeys.h"
+#include "domain/ScreenNames.h"
 #include "domain/UIEventNames.h"
 #include "domain/room/Dealer.h"
 #include "domain/room/GameOverData.h"
@@ -48,6 +49,13 @@ TEST_F(TableFrames, TheQuickSettingsEditTheStoredSettings) {
     EXPECT_EQ(find<Slider>()->value(), 60);
     EXPECT_EQ(SoundManager::soundTransform(), 0) << "showing a setting is no change of it";
     shot("table/quick-settings");
+
+    int reviews = 0;
+    context().addEventListener(CommandEventNames::OPEN_GAME_REVIEW_POP_UP, {this, [&] { ++reviews; }});
+    tap(textOf("ROOM.GAME_REVIEW_POP_UP_TITLE"));
+    EXPECT_EQ(reviews, 1);
+    EXPECT_FALSE(sees(ofType<QuickSettingPanel>()));
+    EXPECT_EQ(activeScreen(), ScreenNames::GAME_ROOM);
 }
 
 TEST_F(TableFrames, AnIconButtonForgivesASmallSlipOnly) {
