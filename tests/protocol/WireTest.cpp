@@ -148,6 +148,20 @@ TEST_F(Wire, EveryRequestHasItsBytes) {
     expectSent(SLOT, "1003 ME 0000000000002710", USER_PLAY_SLOT, 10'000);
 }
 
+TEST_F(Wire, AnInvitationNamesThePlayersTable) {
+    userData()->set("nick", "An");
+    userData()->set("s_picture", "a.png");
+    (void)receive(ROOM, samples().front().packet);
+    const int tableId = model().getData(ModelKeys::ROOM_REQUEST_LOGIN_DATA)->tid;
+    const QString invitation = QString(R"({"uid":%1,"name":"An","picUrl":"a.png","tid":%2,"ip":"127.0.0.1",)"
+                                       R"("port":%3,"tableName":"Bàn 7","smallBlind":10,"tableType":1,)"
+                                       R"("tableLevel":2,"flag":2,"roomOwner":-1})")
+                                   .arg(server.player().uid)
+                                   .arg(tableId)
+                                   .arg(ROOM);
+    expectSent(LABA, "1003 0000004E 00001009 '" + invitation + "'", SEND_INVITE_FRIENDS_MESSAGE, 78);
+}
+
 TEST_F(Wire, EachLinkOpensWithTheHopAndItsLogin) {
     const QString key = '\'' + userField("mtkey").toString() + '\'';
     EXPECT_EQ(network.takeSent(LABA),

@@ -46,9 +46,7 @@ public:
         waitForScreen(ScreenNames::GAME_ROOM);
     }
 
-    [[nodiscard]] int tableId() const {
-        return model().getData(ModelKeys::ROOM_REQUEST_LOGIN_DATA)->tid;
-    }
+    [[nodiscard]] int tableId() const { return model().getData(ModelKeys::ROOM_REQUEST_LOGIN_DATA)->tid; }
 };
 
 } // namespace
