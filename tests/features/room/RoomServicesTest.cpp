@@ -229,6 +229,13 @@ TEST_F(RoomServices, EachLuckySlotWinIsClaimedWithItsOwnValuesFourTimesAtMost) {
     (void)receive(LABA, "1003 ME 0000200A '' '' '' '5000' '' 'third'");
     advance(4s);
     EXPECT_EQ(requests("tiger/reward"), 4);
+
+    server.on("tiger/reward").reply(R"({"ret":0})");
+    (void)receive(LABA, "1003 ME 0000200A '' '' '' '9' '' 'fourth'");
+    advance(1s);
+    logOut();
+    advance(4s);
+    EXPECT_FALSE(log.take().contains("SHOW_TOP_TIP")) << "the win was the last player's";
 }
 
 TEST_F(RoomServices, EachAchievementShowsItsOwnBadgeIfThereIsOne) {
@@ -253,6 +260,11 @@ TEST_F(RoomServices, EachAchievementShowsItsOwnBadgeIfThereIsOne) {
     EXPECT_TRUE(badges.isEmpty());
     advance(0.2s);
     EXPECT_EQ(badges.join(' '), "glory_9001 glory_9002");
+
+    (void)receive(LABA, "1003 ME 0000100200002329");
+    logOut();
+    advance(13s);
+    EXPECT_EQ(badges.size(), 2) << "the next player did not earn it";
 }
 
 TEST_F(RoomServices, ARefusedReliefReportIsRepeatedFiveTimes) {

@@ -12,7 +12,10 @@ public:
     void onSingleMessage(int type, PacketReader& packet) override;
     void onSystemMessage(int type, PacketReader& packet) override;
 
-    void forgetUser() { _account.forgetUser(); }
+    void forgetUser() {
+        _account.forgetUser();
+        _announcements.forgetUser();
+    }
 
 private:
     void updateAccount(int type, PacketReader& packet, UserData& user);
