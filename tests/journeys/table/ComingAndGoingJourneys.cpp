@@ -8,6 +8,7 @@
 #include "domain/room/LoginSuccData.h"
 #include "domain/room/RoomInfo.h"
 #include "domain/room/RoomMove.h"
+#include "domain/room/TableUserData.h"
 #include "domain/room/UserPlayGameData.h"
 #include "features/table/buyin/BuyInPopUp.h"
 #include "features/table/cards/PokerCard.h"
@@ -60,11 +61,15 @@ protected:
 
     /// Shows a table that no server runs, as the tutorial does.
     void showMadeUpTable(LoginSuccData::RoomType type,
-                         LoginSuccData::Level level = LoginSuccData::ROOM_LEVEL_NEWER) {
+                         LoginSuccData::Level level = LoginSuccData::ROOM_LEVEL_NEWER,
+                         bool isSeated = false) {
         enterLobby();
         FrameworkGlobal::screenNavigator()->showScreen(ScreenNames::GAME_ROOM);
-        const LoginSuccData table{
+        LoginSuccData table{
             .smallBlind = 10, .maxBuyIn = 20'000, .roomType = type, .tableLevel = level, .maxSeatCount = 9};
+        if (isSeated)
+            table.playerList.push_back(
+                make<TableUserData>(TableUserData{.seatId = 0, .uid = userData()->uid(), .seatChips = 1000}));
         model().setData(ModelKeys::ROOM_LOGIN_SUCC_DATA, make<LoginSuccData>(table));
         waitForTable();
     }
@@ -283,6 +288,37 @@ TEST_F(ComingAndGoing, AMatchEnteredFromTheMatchHallLeadsBackToItsOwnHall) {
         EXPECT_FALSE(model().hasData(ModelKeys::ROOM_USER_PLAY_GAME_DATA));
     }
     EXPECT_EQ(raised.join(" "), "gameRoom2SngPage gameRoom2MttPage");
+}
+
+TEST_F(ComingAndGoing, AKnockoutAsksASeatedPlayerBeforeHeLeavesAndAWaitingTournamentDoesNot) {
+    showMadeUpTable(LoginSuccData::ROOM_TYPE_KNOCKOUT, LoginSuccData::ROOM_LEVEL_NEWER, true);
+    ASSERT_TRUE(SeatManager::selfInSeat());
+    askToLeave();
+    answer("ROOM.LEAVE_MATCH_CONFIRM", "COMMON.CANCEL");
+    advance(6s);
+    EXPECT_EQ(activeScreen(), ScreenNames::GAME_ROOM);
+
+    showMadeUpTable(LoginSuccData::ROOM_TYPE_TOURNAMENT, LoginSuccData::ROOM_LEVEL_NEWER, true);
+    askToLeave();
+    EXPECT_FALSE(sees(ofType<Dialog>()));
+    EXPECT_TRUE(sees(textOf("ROOM.LEAVE_GAME")));
+}
+
+TEST_F(ComingAndGoing, ASingleGameIsLeftAfterASecondWithoutTheRoomServer) {
+    int singleGameLeaves = 0;
+    context().addEventListener(CommandEventNames::SINGLE_GAME_LEAVE_ROOM,
+                               {this, [&] { ++singleGameLeaves; }});
+    showMadeUpTable(LoginSuccData::ROOM_TYPE_SINGLE_GAME);
+    askToLeave();
+    answer("COMMON.SINGLE_GAME_USER_RETURN_DESC");
+    EXPECT_EQ(singleGameLeaves, 1);
+    EXPECT_TRUE(sees(textOf("ROOM.LEAVE_GAME")));
+    advance(900ms);
+    EXPECT_EQ(activeScreen(), ScreenNames::GAME_ROOM);
+    advance(200ms);
+    EXPECT_EQ(activeScreen(), ScreenNames::MAIN_PAGE);
+    EXPECT_FALSE(model().getData(ModelKeys::USER_IN_ROOM));
+    EXPECT_EQ(sent(LEAVE), 0);
 }
 
 TEST_F(ComingAndGoing, TheTutorialsTableSeatsNobodyAndHidesItsControlsUntilItIsQuit) {
