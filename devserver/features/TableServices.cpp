@@ -13,6 +13,20 @@ constexpr int KICKED = 1;
 constexpr int CANNOT_KICK = -3;
 constexpr int WRONG_PASSWORD = -1;
 constexpr int NO_SUCH_TABLE = -2;
+constexpr int CASH_TABLE = 1;
+
+/// Where a player sits, or for how long they have been away.
+Value describeWhereabouts(Value player, const Table* table, const Account& shown) {
+    if (!table) {
+        return shown.daysOffline > 0 ? player.set("od", shown.daysOffline) : player;
+    }
+    return player.set("tid", table->id())
+        .set("ip", QString(HOST))
+        .set("port", ROOM_PORT)
+        .set("tab", CASH_TABLE)
+        .set("fld", QString::number(static_cast<int>(table->rules.field)))
+        .set("sb", table->rules.smallBlind);
+}
 
 Value describePlayer(const Call& call) {
     World& world = call.world;
@@ -22,15 +36,21 @@ Value describePlayer(const Call& call) {
     }
     const Chips balance = world.balance(*shown);
     const auto isRicher = [&](const auto& entry) { return world.balance(entry.second) > balance; };
-    return Value::object({
+    Value player = Value::object({
         {"uid", shown->uid},
         {"nick", shown->nick},
+        {"sex", shown->isMale ? "m" : "f"},
+        {"img", shown->picture},
         {"level", levelOf(shown->experience)},
         {"money", balance},
+        {"score", shown->score},
+        {"vip", shown->vip},
         {"win", shown->wins},
         {"lose", shown->losses},
+        {"fri", call.account.friends.contains(shown->uid) ? 1 : 0},
         {"rankMoney", std::ranges::count_if(world.accounts(), isRicher) + 1},
     });
+    return describeWhereabouts(player, world.table(shown->tableId), *shown);
 }
 
 Value keepRecords(const Call& call) {

@@ -1,19 +1,31 @@
 #include "app/Registrations.h"
+#include "domain/notices/UserCardRequest.h"
+#include "features/players/cards/CommonUserInfoPage.h"
 #include "features/players/cards/SelfUserInfoPopUp.h"
 #include "features/players/cards/UserInfoPopUp.h"
 #include "features/table/relief/UserCrash.h"
 #include "ui/hints/NewerTipManager.h"
 #include "ui/hub/KeptPopUp.h"
 #include "ui/hub/UIControl.h"
+#include "ui/popups/InviteCardInfoPage.h"
+#include "ui/popups/MatchCountDialog.h"
 
 namespace cardora {
 
 namespace {
 
 void registerHubFeatures(HubFeatures& hub) {
-    // TODO(join): hub.showCommonUserInfo with CommonUserInfoPage
-    // TODO(join): hub.showInviteCardInfo with InviteCardInfoPage
-    // TODO(join): hub.showMatchCountDialog with MatchCountDialog
+    hub.showCommonUserInfo = [](const UserCardRequest& request) {
+        const auto card = keptPopUp<CommonUserInfoPage>();
+        card->setParentScreen(request.parent);
+        card->show(QString::number(request.uid));
+    };
+    hub.showInviteCardInfo = [](int productId) {
+        const auto page = keptPopUp<InviteCardInfoPage>();
+        page->setData(productId);
+        page->show();
+    };
+    hub.showMatchCountDialog = [] { keptPopUp<MatchCountDialog>()->open(); };
     hub.showSelfUserInfo = [](const Ref<TableUserData>& seat) {
         keptPopUp<SelfUserInfoPopUp>()->show(*seat);
     };

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/core/Duration.h"
 #include "platform/core/Owner.h"
 #include "util/TouchHelper.h"
 
@@ -10,6 +11,7 @@
 namespace cardora {
 
 class DisplayObject;
+class NewerTip;
 class Touch;
 
 /// Where a hint's arrow points. The last two choose by the anchor's place on the screen.
@@ -32,16 +34,34 @@ public:
     [[nodiscard]] Ref<DisplayObject> button() const { return _button.lock(); }
     void setButton(const Ref<DisplayObject>& button);
 
-    /// Announces that the hint is off the screen.
+    /// The longest slide out of the anchor, in design pixels, and its time.
+    static constexpr double MAX_TWEEN_DISTANCE = 64;
+    static constexpr Duration tweenTime = 500ms;
+
+    /// Slides the bubble out of the anchor, or out of `bounds`, onto the active screen, and lets it vanish
+    /// that long after the call. False when there is nothing to point at.
+    bool showTip(Duration duration);
+
+    /// Takes the bubble away, and announces it.
     void remove();
 
-    // TODO(join): showTip, and the NewerTip bubble that remove takes away.
+    /// Null until the first showing.
+    [[nodiscard]] const Ref<NewerTip>& bubble() const { return _bubble; }
+
+    [[nodiscard]] const QRectF& currentBounds() const { return _currentBounds; }
+    void setCurrentBounds(const QRectF& bounds);
+
+    void dispose();
 
 private:
     void onAnchorTouched(const Touch& touch);
+    [[nodiscard]] NewerTipDirection facing(const QRectF& target) const;
+    void slideIn(QPointF start, QPointF end, Duration duration);
 
     WeakRef<DisplayObject> _button;
     TouchHelper _touchHelper;
+    Ref<NewerTip> _bubble;
+    QRectF _currentBounds;
 };
 
 } // namespace cardora

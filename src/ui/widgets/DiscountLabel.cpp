@@ -1,5 +1,6 @@
 #include "ui/widgets/DiscountLabel.h"
 
+#include "domain/store/ProductVO.h"
 #include "framework/Layout.h"
 #include "framework/model/Model.h"
 #include "framework/model/UserData.h"
@@ -17,8 +18,16 @@ constexpr double NUMBER_OVERLAP = 2;
 
 } // namespace
 
-int DiscountLabel::getItemDiscount() {
-    return userField(DISCOUNTS)["discount"].toInt();
+int DiscountLabel::getItemDiscount(const ProductVO* value) {
+    const Value& discounts = userField(DISCOUNTS);
+    if (!value)
+        return discounts["discount"].toInt();
+    if (const Value& own = discounts["item" + value->id]; own.exists())
+        return own.toInt();
+    const char* kind = dynamic_cast<const ChipsProductVO*>(value)    ? "chipDiscount"
+                       : dynamic_cast<const MirrunProductVO*>(value) ? "mirrunDiscount"
+                                                                     : nullptr;
+    return kind ? discounts[kind].toInt() : 0;
 }
 
 DiscountLabel::DiscountLabel(Type type, bool autoChange) {

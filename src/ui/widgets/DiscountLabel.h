@@ -6,15 +6,16 @@ namespace cardora {
 
 class Image;
 class Label;
+struct ProductVO;
 
 /// A badge for a bonus or a price cut, which shows only while there is one. It takes no touches.
 class DiscountLabel : public Sprite {
 public:
     enum Type { TYPE_SMALL = 1, TYPE_BIG };
 
-    /// The player's general discount, in per cent.
-    // TODO(store): with a product, its own entry of `itemDiscount`, else `chipDiscount` or `mirrunDiscount`.
-    [[nodiscard]] static int getItemDiscount();
+    /// In per cent: without a product the player's general discount; with one, that product's own entry,
+    /// else the entry for its kind.
+    [[nodiscard]] static int getItemDiscount(const ProductVO* value = nullptr);
 
     explicit DiscountLabel(Type type, bool autoChange = true);
 

@@ -29,17 +29,27 @@ PlayerPortrait::PlayerPortrait()
 }
 
 void PlayerPortrait::showPlayer(const TableUserData& player) {
-    const bool isMale = player.gender == "m";
+    showPlayer(player.uid, player.gender, player.photoUrl);
+}
+
+void PlayerPortrait::showPlayer(int uid, const QString& gender, const QString& photo) {
+    const bool isMale = gender == "m";
     _maleFrame->setVisible(isMale);
     _femaleFrame->setVisible(!isMale);
-    _photo->loadAvatar({QString("%1_100").arg(player.uid), Utils::processPhotoUrl(player.photoUrl)},
-                       player.gender);
+    _photo->loadAvatar({QString("%1_100").arg(uid), Utils::processPhotoUrl(photo)}, gender);
 }
 
 void PlayerPortrait::showVip(int level) {
-    _vipMark->setVisible(level > 0);
-    if (const auto mark = assets().findTexture(QString("vip_icon_%1").arg(level)))
+    if (const auto mark = assets().findTexture(QString("vip_icon_%1").arg(level))) {
         _vipMark->setTexture(mark);
+        _hasVipPicture = true;
+    }
+    _vipMark->setVisible(level > 0 && _hasVipPicture);
+}
+
+void PlayerPortrait::forgetVip() {
+    _hasVipPicture = false;
+    _vipMark->setVisible(false);
 }
 
 } // namespace cardora

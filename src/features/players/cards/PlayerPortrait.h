@@ -16,15 +16,20 @@ public:
     PlayerPortrait();
 
     void showPlayer(const TableUserData& player);
+    /// The photo field is a built-in face's number or a picture's address.
+    void showPlayer(int uid, const QString& gender, const QString& photo);
 
-    /// A level without a picture of its own keeps the last one.
+    /// A level without a picture of its own keeps the last one, unless that was forgotten.
     void showVip(int level);
+    /// For the next player, whose level may have no picture.
+    void forgetVip();
 
 private:
     Ref<PhotoLoader> _photo;
     Ref<DisplayObject> _maleFrame;
     Ref<DisplayObject> _femaleFrame;
     Ref<Image> _vipMark;
+    bool _hasVipPicture = false;
 };
 
 } // namespace cardora

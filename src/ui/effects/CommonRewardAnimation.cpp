@@ -1,0 +1,84 @@
+#include "ui/effects/CommonRewardAnimation.h"
+
+#include "platform/core/Random.h"
+#include "platform/motion/Tween.h"
+#include "util/sound/SoundManager.h"
+
+namespace cardora {
+
+namespace {
+
+constexpr int CHIPS = 10;
+constexpr int SPARE_RECORDS = 100;
+constexpr int PICTURES = 6;
+/// The side of the square around the start from which the chips set off, in design pixels.
+constexpr double SPREAD = 160;
+constexpr double LANDING_SCALE = 0.7;
+constexpr double SHORTEST_FLIGHT = 0.5;
+constexpr double FLIGHT_RANGE = 0.4;
+constexpr double MOST_SPIN = 0.4;
+/// Where a spin that runs below nothing starts again; not a whole turn, but it keeps the chips tumbling.
+constexpr double SPIN_RESTART = 360;
+constexpr auto SOUND_DELAY = 200ms;
+
+} // namespace
+
+CommonRewardAnimation::CommonRewardAnimation()
+    : ParticleBurst(numberedPictures("act-task-reward-chip-icon-", PICTURES)),
+      _pool(&make<VirtureChip>, SPARE_RECORDS) {}
+
+void CommonRewardAnimation::show(QPointF sPoint, QPointF gPoint) {
+    _goal = gPoint;
+    start(sPoint);
+    _sound = delayedCall(SOUND_DELAY, {this, [] { SoundManager::playSound(Sounds::ChipDropping); }});
+}
+
+int CommonRewardAnimation::maxInFlight() const {
+    return CHIPS;
+}
+
+void CommonRewardAnimation::launch() {
+    const auto chip = _pool.retrive();
+    const QPointF place = scatter(SPREAD);
+    chip->x = place.x();
+    chip->y = place.y();
+    chip->id = Random::shared().below(pictureCount());
+    chip->scaleX = chip->scaleY = 1;
+    chip->rotation = 0;
+    _inFlight.push_back(chip);
+
+    const auto flight = Seconds(SHORTEST_FLIGHT + FLIGHT_RANGE * Random::shared().unit());
+    tween(chip.get(), std::chrono::duration_cast<Duration>(flight))
+        .field(chip->x, _goal.x())
+        .field(chip->y, _goal.y())
+        .field(chip->scaleX, LANDING_SCALE)
+        .field(chip->scaleY, LANDING_SCALE)
+        .ease(Ease::CubicIn)
+        .onUpdate({this,
+                   [chip] {
+                       chip->rotation -= MOST_SPIN * Random::shared().unit();
+                       if (chip->rotation < 0)
+                           chip->rotation = SPIN_RESTART;
+                   }})
+        .then({this, [this, chip] { land(chip); }});
+}
+
+void CommonRewardAnimation::land(const Ref<VirtureChip>& chip) {
+    killTweensOf(chip.get());
+    std::erase(_inFlight, chip);
+    _pool.recycle(chip);
+}
+
+void CommonRewardAnimation::stampParticles() {
+    for (const auto& chip : _inFlight)
+        stamp(chip->id, {chip->x, chip->y}, chip->scaleX, chip->rotation);
+}
+
+void CommonRewardAnimation::clearParticles() {
+    for (const auto& chip : _inFlight)
+        killTweensOf(chip.get());
+    _inFlight.clear();
+    _pool.setMaxObjectHolden(0);
+}
+
+} // namespace cardora

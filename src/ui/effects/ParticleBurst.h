@@ -1,0 +1,65 @@
+#pragma once
+
+#include "platform/core/Duration.h"
+#include "platform/core/Timeout.h"
+#include "platform/display/Sprite.h"
+
+#include <QStringList>
+
+namespace cardora {
+
+class Image;
+class ImageBatch;
+
+/// A one-shot celebration over the whole stage: it launches particles for about a second, draws them all
+/// through one batch refilled each frame from a few shared pictures, and removes itself half a second after
+/// the last one has gone.
+class ParticleBurst : public Sprite {
+public:
+    ~ParticleBurst() override;
+
+    /// Stops at once, with whatever is still flying.
+    void dispose();
+
+    /// The particles drawn in this frame.
+    [[nodiscard]] int particlesShown() const;
+
+protected:
+    explicit ParticleBurst(const QStringList& pictures);
+
+    /// Puts the burst on top of the stage; it starts moving a tenth of a second later.
+    void start(QPointF origin);
+
+    /// "prefix1", "prefix2" and so on.
+    [[nodiscard]] static QStringList numberedPictures(const QString& prefix, int count);
+    /// A point anywhere in a square of that side, in design pixels, around the origin.
+    [[nodiscard]] QPointF scatter(double side) const;
+
+    [[nodiscard]] QPointF origin() const { return _origin; }
+    [[nodiscard]] int pictureCount() const { return int(_pictures.size()); }
+
+    /// Stamps one of the pictures, as placed, into this frame's batch.
+    void stamp(int picture, QPointF position, double scale, double rotation);
+
+    [[nodiscard]] virtual int maxInFlight() const = 0;
+    [[nodiscard]] virtual int inFlight() const = 0;
+    virtual void launch() = 0;
+    virtual void stampParticles() = 0;
+    /// Drops the particles' tweens and records.
+    virtual void clearParticles() = 0;
+
+private:
+    void beginSteps();
+    void step(Duration elapsed);
+    void end();
+
+    std::vector<Ref<Image>> _pictures;
+    Ref<ImageBatch> _batch;
+    QPointF _origin;
+    double _budget = 0;
+    bool _isEnding = false;
+    Timeout _beginning;
+    Timeout _ending;
+};
+
+} // namespace cardora
