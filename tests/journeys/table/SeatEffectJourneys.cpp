@@ -82,6 +82,7 @@ TEST_F(SeatEffectJourney, GiftsChipsAndAFriendRequestFlyBetweenTheSeats) {
     const int stranger = seat(6).seatData()->uid;
     context().dispatchEventWith(CommandEventNames::ROOM_BROADCAST_SEND_CHIP, {OWN, 125'000, 3});
     show(Packet(RoomMessage::GIFT).i8(5).i32(3).i8(2).i8(OWN).i32(userData()->uid()).i8(2).i32(stranger));
+    seat(6).seatData()->name = "<b>Tú</b>";
     show(Packet(RoomMessage::FRIEND_REQUEST).i8(6).i8(OWN));
     const int otherGift = seat(2).seatData()->giftId;
     advance(1200ms);
@@ -92,6 +93,7 @@ TEST_F(SeatEffectJourney, GiftsChipsAndAFriendRequestFlyBetweenTheSeats) {
     EXPECT_EQ(sounds().count("woman/19"), 1);
     shot("table/gifts");
 
+    EXPECT_TRUE(sees(textOf("ROOM.ROOM_ADD_FRIEND_TIP", "<b>Tú</b>"))) << "a name shows as it is written";
     std::vector<int> befriended;
     context().addEventListener(CommandEventNames::ROOM_REQUEST_ADD_FRIEND,
                                {this, [&](int uid) { befriended.push_back(uid); }});

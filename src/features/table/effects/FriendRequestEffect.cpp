@@ -17,6 +17,7 @@
 #include "platform/core/Value.h"
 #include "platform/display/Image.h"
 #include "platform/motion/Tween.h"
+#include "platform/text/Markup.h"
 #include "platform/widgets/Button.h"
 #include "ui/Skins.h"
 #include "util/TextFormatManager.h"
@@ -56,10 +57,10 @@ void offerToAccept(const UserSeat& sender) {
     button->setLabel(Localization::getText("COMMON.CONFIRM"), textStyles().smallLightTextFormat);
     button->setSize(layoutScale(BUTTON_SIZE));
     button->triggered.add({&sender, [&sender, uid = player.uid] { accept(sender, uid); }});
-    context().dispatchEventWith(
-        UIEventNames::SHOW_TOP_TIP,
-        TopTipRequest{.message = Localization::getText("ROOM.ROOM_ADD_FRIEND_TIP", player.name),
-                      .button = button});
+    context().dispatchEventWith(UIEventNames::SHOW_TOP_TIP,
+                                TopTipRequest{.message = Localization::getText("ROOM.ROOM_ADD_FRIEND_TIP",
+                                                                               Markup::escape(player.name)),
+                                              .button = button});
 }
 
 void flyEnvelope(QPointF start, QPointF end) {
