@@ -6,6 +6,8 @@
 #include "domain/UIEventNames.h"
 #include "domain/social/Invitations.h"
 #include "features/players/invite/RoomInviteFriendsPage.h"
+#include "features/review/GameReviewPopUp.h"
+#include "features/review/record/GameReviewRecorder.h"
 #include "features/room/TableActions.h"
 #include "features/room/TableEntry.h"
 #include "features/room/broadcast/BroadcastMessages.h"
@@ -82,7 +84,8 @@ void RoomModule::initialize() {
     device().suspended.add({this, &RoomModule::appSuspendHandler});
     device().activated.add({this, &RoomModule::appActivateHandler});
 
-    // TODO(join): on OPEN_GAME_REVIEW_POP_UP, show the one GameReviewPopUp.
+    context().addEventListener(CommandEventNames::OPEN_GAME_REVIEW_POP_UP,
+                               [] { keptPopUp<GameReviewPopUp>()->show(); });
     context().addEventListener(UIEventNames::SHOW_INVITE_FRIENDS_DIALOG,
                                [] { keptPopUp<RoomInviteFriendsPage>()->showPopUp(); });
 }
@@ -102,7 +105,7 @@ void RoomModule::userLogoutHandler() {
     _parts->entry.forgetUser();
     _parts->lotto.forgetUser();
     _parts->broadcastMessages.forgetUser();
-    // TODO(join): empty GameRoomScreen::gameReviewVct.
+    GameReviewRecorder::clearGameReviewVct();
 }
 
 void RoomModule::appDeactivateHandler() {

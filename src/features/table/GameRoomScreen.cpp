@@ -9,6 +9,8 @@
 #include "domain/room/RoomMove.h"
 #include "features/actionbar/OperationManager.h"
 #include "features/chat/ChatButtonPanel.h"
+#include "features/review/calculator/CalculatorPanel.h"
+#include "features/review/record/GameReviewRecorder.h"
 #include "features/table/animation/AnimationManager.h"
 #include "features/table/chips/ChipManager.h"
 #include "features/table/flow/HandFlow.h"
@@ -55,7 +57,8 @@ struct GameRoomScreen::Parts {
     Seating seating{screen, hand, moves};
     HandFlow flow{screen, hand, deal};
     Showdown showdown{screen, hand, offers};
-    TableWatchers watchers{flow, showdown, seating, exit};
+    GameReviewRecorder review{screen};
+    TableWatchers watchers{flow, showdown, seating, exit, review};
 };
 
 GameRoomScreen::GameRoomScreen() {
@@ -274,7 +277,7 @@ void GameRoomScreen::cleanUpGameRoom() {
     frame.gameTableSprite->hideRoomInfo();
     frame.topBar->cash->stopCountdown();
     frame.chatBar->removeChildFromStage();
-    // TODO(review): take the CalculatorPanel off the screen.
+    frame.calculatorPanel->removeFromParent();
     _parts->match = {};
     model().setData(ModelKeys::PRIVATE_ROOM_OWNER, 0);
 }

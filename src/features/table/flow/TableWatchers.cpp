@@ -2,6 +2,7 @@
 
 #include "domain/ModelKeys.h"
 #include "features/actionbar/OperationManager.h"
+#include "features/review/record/GameReviewRecorder.h"
 #include "features/table/flow/HandFlow.h"
 #include "features/table/flow/Seating.h"
 #include "features/table/flow/Showdown.h"
@@ -33,8 +34,13 @@ void TableWatchers::bindWatchData() {
     bindSeats();
     bindEffects();
     watchRecord(ROOM_LEAVE_SEAT_DATA, &OperationManager::userAFK);
-    // TODO(review): the hand record follows the start, the results, the streets and the game over.
+    _review.bindWatchData();
     // TODO(tournaments): the match keys.
+}
+
+void TableWatchers::cancelBindWatchData() {
+    dropCallbacks();
+    _review.cancelBindWatchData();
 }
 
 void TableWatchers::bindHand() {

@@ -5,6 +5,7 @@
 
 namespace cardora {
 
+class GameReviewRecorder;
 class HandFlow;
 class Seating;
 class Showdown;
@@ -14,11 +15,12 @@ class TableExit;
 /// Between tables nothing is watched.
 class TableWatchers : public Owner {
 public:
-    TableWatchers(HandFlow& flow, Showdown& showdown, Seating& seating, TableExit& exit)
-        : _flow(flow), _showdown(showdown), _seating(seating), _exit(exit) {}
+    TableWatchers(HandFlow& flow, Showdown& showdown, Seating& seating, TableExit& exit,
+                  GameReviewRecorder& review)
+        : _flow(flow), _showdown(showdown), _seating(seating), _exit(exit), _review(review) {}
 
     void bindWatchData();
-    void cancelBindWatchData() { dropCallbacks(); }
+    void cancelBindWatchData();
 
 private:
     void bindHand();
@@ -35,6 +37,7 @@ private:
     Showdown& _showdown;
     Seating& _seating;
     TableExit& _exit;
+    GameReviewRecorder& _review;
 };
 
 } // namespace cardora

@@ -4,6 +4,7 @@
 #include "domain/TutoriaUIStatusData.h"
 #include "features/actionbar/OperationManager.h"
 #include "features/chat/ChatButtonPanel.h"
+#include "features/review/calculator/CalculatorPanel.h"
 #include "features/table/GameRoomScreen.h"
 #include "features/table/animation/AnimationManager.h"
 #include "features/table/board/DealCardManager.h"
@@ -79,7 +80,7 @@ void TableFrame::addCalculatorButton(Sprite& screen) {
     controls.add(calculatorButton, layoutBottom(layoutScale(CALCULATOR_RISE)), stageHeight());
     NewerTipManager::instance().registerNewerTip(ScreenNames::GAME_ROOM, "calculator",
                                                  NewerTipDirection::LEFT, calculatorButton);
-    // TODO(review): make the CalculatorPanel with this button and the screen.
+    calculatorPanel = make<CalculatorPanel>(*calculatorButton, screen, *gameBackground);
 }
 
 void TableFrame::addLayers(Sprite& screen) {

@@ -5,6 +5,7 @@
 namespace cardora {
 
 class Button;
+class CalculatorPanel;
 class ChatButtonPanel;
 class GameRoomScreen;
 class GameTableSprite;
@@ -27,6 +28,8 @@ struct TableFrame {
     Ref<TopBar> topBar;
     Ref<GameTableSprite> gameTableSprite;
     Ref<Button> calculatorButton;
+    /// Off the screen while closed.
+    Ref<CalculatorPanel> calculatorPanel;
     Ref<ChatButtonPanel> chatBar;
     Ref<LabelLoading> roomLoading;
     TableControls controls;

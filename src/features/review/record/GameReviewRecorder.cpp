@@ -1,0 +1,142 @@
+#include "features/review/record/GameReviewRecorder.h"
+
+#include "domain/ModelKeys.h"
+#include "domain/room/GameOverData.h"
+#include "domain/room/GameStartData.h"
+#include "domain/room/TablePublicCard.h"
+#include "domain/room/TableUserData.h"
+#include "features/review/record/GameReviewData.h"
+#include "features/table/GameRoomScreen.h"
+#include "features/table/seats/SeatManager.h"
+#include "features/table/seats/UserSeat.h"
+#include "framework/localization/Localization.h"
+#include "framework/model/Model.h"
+#include "platform/core/Clock.h"
+
+#include <algorithm>
+
+namespace cardora {
+
+namespace {
+
+template <class Record>
+void follow(Owner& owner, Key<Ref<Record>> key, void (GameReviewRecorder::*handler)(const Record&),
+            GameReviewRecorder& recorder) {
+    const auto unwrap = [&recorder, handler](const Ref<Record>& record) {
+        if (record)
+            (recorder.*handler)(*record);
+    };
+    model().watchData(key, {&owner, unwrap}, false);
+}
+
+} // namespace
+
+const Ref<GameReviewRecorder::Hands>& GameReviewRecorder::gameReviewVct() {
+    static const auto hands = make<Hands>();
+    return hands;
+}
+
+void GameReviewRecorder::clearGameReviewVct() {
+    gameReviewVct()->clear();
+}
+
+bool GameReviewRecorder::isOpen() {
+    return Localization::findText("ROOM.GAME_REVIEW_POP_UP_IS_OPEN") == "1";
+}
+
+QString GameReviewRecorder::dateText(const QDateTime& time) {
+    const QDate date = time.date();
+    return QString("%1-%2-%3").arg(date.year()).arg(date.month()).arg(date.day());
+}
+
+QString GameReviewRecorder::timeText(const QDateTime& time) {
+    return QString("%1:%2").arg(time.time().hour()).arg(time.time().minute(), 2, 10, QChar('0'));
+}
+
+void GameReviewRecorder::bindWatchData() {
+    cancelBindWatchData();
+    using namespace ModelKeys;
+    follow(*this, ROOM_GAME_START_DATA, &GameReviewRecorder::gameStart, *this);
+    follow(*this, ROOM_OPERATION_RESULT, &GameReviewRecorder::operationResult, *this);
+    follow(*this, ROOM_TABLE_PUBLIC_CARD_FLOP, &GameReviewRecorder::flopCard, *this);
+    follow(*this, ROOM_TABLE_PUBLIC_CARD_TURN, &GameReviewRecorder::turnCard, *this);
+    follow(*this, ROOM_TABLE_PUBLIC_CARD_RIVER, &GameReviewRecorder::riverCard, *this);
+    follow(*this, ROOM_GAME_OVER_DATA, &GameReviewRecorder::gameOver, *this);
+}
+
+void GameReviewRecorder::cancelBindWatchData() {
+    dropCallbacks();
+    _gameReviewData.reset();
+}
+
+// A hand that is still open here was left before its end, and belongs to no review.
+void GameReviewRecorder::gameStart(const GameStartData& start) {
+    _gameReviewData.reset();
+    const int selfSeatId = SeatManager::selfSeatId();
+    if (std::ranges::none_of(start.seatArray,
+                             [selfSeatId](const auto& seat) { return seat.seatId == selfSeatId; }))
+        return;
+
+    const auto hand = make<GameReviewData>();
+    const QDateTime now = Clock::wallTime();
+    hand->gameStartTime1 = dateText(now);
+    hand->gameStartTime2 = timeText(now);
+    hand->dealerSeatId = start.dealerSeatId;
+    hand->selfSeatId = selfSeatId;
+    hand->selfHandCard1 = start.handCard1;
+    hand->selfHandCard2 = start.handCard2;
+    for (const GameStartData::Seat& entry : start.seatArray) {
+        const auto seat = SeatManager::getUserSeat(entry.seatId);
+        if (!seat)
+            continue;
+        hand->playerList.push_back({.seatId = entry.seatId,
+                                    .uid = seat->seatData()->uid,
+                                    .name = seat->seatData()->name,
+                                    .seatChips = entry.seatChips});
+    }
+    _gameReviewData = hand;
+}
+
+void GameReviewRecorder::operationResult(const OperationResultData& result) {
+    if (!_gameReviewData || !Seats::isSeat(result.seatId))
+        return;
+    auto& street = _gameReviewData->streetActions(_gameReviewData->gameStatus);
+    street[result.seatId].gameBetDataVct.push_back(
+        {.seatId = result.seatId, .operationType = result.operationType, .betInChips = result.betInChips});
+}
+
+void GameReviewRecorder::flopCard(const TablePublicCard& /*board*/) {
+    beginStreet(GameReviewData::FLOP);
+}
+
+void GameReviewRecorder::turnCard(const TablePublicCard& /*board*/) {
+    beginStreet(GameReviewData::TURN);
+}
+
+void GameReviewRecorder::riverCard(const TablePublicCard& /*board*/) {
+    beginStreet(GameReviewData::RIVER);
+}
+
+// The screen's board holds the cards as dealt, even those that an all-in keeps back for the run-out.
+void GameReviewRecorder::beginStreet(int street) {
+    if (!_gameReviewData)
+        return;
+    _gameReviewData->publicCardArr = _screen.publicCardArr();
+    _gameReviewData->gameStatus = street;
+}
+
+void GameReviewRecorder::gameOver(const GameOverData& gameOver) {
+    const auto hand = std::exchange(_gameReviewData, nullptr);
+    if (!hand || !isOpen())
+        return;
+    hand->gameOverData = make<GameOverData>(gameOver);
+    hand->publicCardArr = _screen.publicCardArr();
+    hand->caculateWinChips();
+
+    Hands& hands = *gameReviewVct();
+    if (hands.size() >= MAX_HANDS)
+        hands.erase(hands.begin());
+    hands.push_back(hand);
+}
+
+} // namespace cardora
