@@ -98,6 +98,19 @@ TEST_F(Review, KeepsTheLastSixteenHandsAndOpensOnTheNewest) {
     EXPECT_TRUE(sees(text(newest->gameStartTime2).within(ofType<GameReviewPopUp>())));
 }
 
+TEST_F(Review, WithoutHandsTheDetailButtonSaysSo) {
+    sitAt({.opponents = {{.seat = 2, .moves = {Move::stall()}}, {.seat = 4}}});
+    tap(picture("room-head-icon-return"));
+    advance(500ms);
+    tap(textOf("ROOM.GAME_REVIEW_POP_UP_TITLE"));
+    advance(500ms);
+    EXPECT_FALSE(sees(ofType<GameReviewTableRender>()));
+    tap(named("next").within(ofType<GameReviewPopUp>()));
+    tap(named("detail"));
+    waitFor(textOf("ROOM.GAME_REVIEW_POP_UP_NO_REVIEW_TIPS"));
+    EXPECT_FALSE(sees(ofType<GameReviewListInfoPopUp>()));
+}
+
 TEST_F(Review, TheDetailListsEachStreetsActions) {
     sitAt({.opponents = {{.seat = 2, .chips = 20'000'000, .moves = {Move::raiseTo(300'000)}},
                          {.seat = 4, .chips = 20'000'000, .moves = {Move::fold()}}},
