@@ -242,8 +242,11 @@ TEST_F(ComingAndGoing, AFriendsTableAndAnInvitationAreReachedAtOnceOrAfterTheHan
     move(RoomMove::ROOM_TO_ROOM_OF_TRACK_FRINED_NOW, at(friends));
     expectAt(friends, 2);
 
+    // Of the moves that wait, the friend's table comes last and so decides.
     waitForOwnTurn();
+    const devserver::Table& passedOver = server.stage();
     const devserver::Table& later = server.stage();
+    screen().dispatchEventWith(UIEventNames::ACCEPT_FRIENDS_INVITE, at(passedOver));
     move(RoomMove::ROOM_TO_ROOM_OF_TRACK_FRINED_NEXT_HAND, at(later));
     advance(1s);
     EXPECT_EQ(sent(LOGIN), 2);
