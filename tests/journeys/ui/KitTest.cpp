@@ -12,14 +12,23 @@
 #include "platform/widgets/Check.h"
 #include "tests/journeys/ui/UiJourney.h"
 #include "tests/support/RecordedSounds.h"
+#include "ui/Skins.h"
+#include "ui/buttons/DynamicHitAreaButton.h"
+#include "ui/buttons/HeaderSmallButton.h"
+#include "ui/buttons/VXButton.h"
 #include "ui/effects/CommonRewardAnimation.h"
 #include "ui/effects/CommonRibbonAnimation.h"
+#include "ui/effects/TurningImage.h"
 #include "ui/hints/NewerTip.h"
 #include "ui/hints/NewerTipItem.h"
+#include "ui/inputs/CommonSettingCheck.h"
 #include "ui/popups/InviteCardInfoPage.h"
 #include "ui/popups/MatchCountDialog.h"
+#include "ui/tabs/NewCommonTabBar.h"
+#include "ui/tabs/TabNavigator.h"
 #include "ui/widgets/DiscountLabel.h"
 #include "util/Formatter.h"
+#include "util/TextFormatManager.h"
 
 namespace cardora {
 
@@ -208,6 +217,58 @@ TEST_F(Kit, AHintSlidesOutOfItsAnchorKeepsOnTheScreenAndVanishesOnTime) {
     EXPECT_FALSE(make<NewerTipItem>("blank", "none", "?")->showTip(3s));
     item->remove();
     EXPECT_FALSE(sees(ofType<NewerTip>()));
+}
+
+TEST_F(Kit, TheButtonsBarsBadgesAndGlowsShowSideBySide) {
+    const auto& styles = textStyles();
+    const auto green =
+        put<DynamicHitAreaButton>({60, 40}, Skins::greenUpScale9Textures, Skins::greenDownScale9Textures,
+                                  Skins::disabledScale9Textures);
+    green->setLabel(Localization::getText("COMMON.CONFIRM"), styles.smallLightTextFormat);
+    green->setSize(layoutScale(QSizeF(200, 64)));
+    const auto disabled =
+        put<DynamicHitAreaButton>({290, 40}, Skins::greenUpScale9Textures, Skins::greenDownScale9Textures,
+                                  Skins::disabledScale9Textures);
+    disabled->setLabel(Localization::getText("COMMON.CONFIRM"), styles.smallLightTextFormat);
+    disabled->setSize(layoutScale(QSizeF(200, 64)));
+    disabled->setEnabled(false);
+    const auto confirm = VXButton::withText(Localization::getText("COMMON.CONFIRM"),
+                                            styles.smallLightTextFormat, Skins::yellowBtnBig);
+    confirm->setSize(layoutScale(QSizeF(220, 74)));
+    screen->addChild(confirm);
+    confirm->setPosition(at(520, 36));
+    const auto cancel = VXButton::withText(Localization::getText("COMMON.CANCEL"),
+                                           styles.smallLightTextFormat, Skins::blueBtnBig);
+    cancel->setSize(layoutScale(QSizeF(220, 74)));
+    screen->addChild(cancel);
+    cancel->setPosition(at(770, 36));
+    const auto close = VXButton::withIcon("closeBtn");
+    screen->addChild(close);
+    close->setPosition(at(1040, 40));
+    put<HeaderSmallButton>({1140, 40}, "common-return-icon-up", "common-return-icon-down");
+
+    put<NewCommonTabBar>({60, 170}, QStringList{"Hôm nay", "Tuần này", "Tất cả"}, layoutScale(520));
+    put<TabNavigator>({640, 160}, layoutScale(620), QStringList{"Gửi chip", "Rút chip"})->gotoTab(1);
+
+    setUser({{"itemDiscount", Value::object({{"discount", 20}})}});
+    put<DiscountLabel>({80, 300}, DiscountLabel::TYPE_SMALL);
+    put<DiscountLabel>({220, 290}, DiscountLabel::TYPE_BIG, false)->setDiscount(-15);
+    put<DiscountLabel>({360, 290}, DiscountLabel::TYPE_BIG, false)->setDiscount(35);
+    const auto glow = put<TurningImage>({640, 380}, "turning-glow-image", TurningImage::turnsPerSecond(1));
+    put<Image>({580, 330}, "common-win-dialog-chips")->setScale(0.7);
+    put<CommonSettingCheck>({860, 320}, Localization::getText("COMMON.UPDATE_NOT_PROMPT"),
+                            styles.dialogCheckLabelUnselectWinFmt, styles.dialogCheckLabelSelectWinFmt,
+                            "common-check-default-yellow", "common-check-selected-dark");
+    put<CommonSettingCheck>({860, 400}, Localization::getText("COMMON.UPDATE_NOT_PROMPT"),
+                            styles.dialogCheckLabelUnselectWinFmt, styles.dialogCheckLabelSelectWinFmt,
+                            "common-check-default-yellow", "common-check-selected-dark")
+        ->setSelected(true);
+    advance(500ms);
+    shot("ui/buttons-and-bars");
+    EXPECT_TRUE(sees(text("+20%")));
+    EXPECT_TRUE(sees(text("15%")));
+    EXPECT_TRUE(sees(picture("discount-label-off")));
+    EXPECT_NE(glow->rotation(), 0);
 }
 
 } // namespace

@@ -3,7 +3,6 @@
 #include "domain/CommandEventNames.h"
 #include "domain/ModelKeys.h"
 #include "domain/ScreenNames.h"
-#include "domain/UIEventNames.h"
 #include "domain/gifts/GiftRequests.h"
 #include "domain/room/EnterRoomData.h"
 #include "domain/room/PlayerRanking.h"
