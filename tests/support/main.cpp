@@ -14,10 +14,15 @@ QString labelsOf(const testing::TestInfo& test) {
     return QFileInfo(test.file()).path().section("tests/", -1).replace('/', ';');
 }
 
-// The browser's library frees an object by the wrong size and never frees its globals.
+// The browser's library frees an object by the wrong size and never frees its globals. Qt's network
+// hands every request to a thread of its own, and when the program ends while that thread still holds one,
+// what it held is left behind, more often the busier the machine; our own network code's lifetimes are
+// checked over the stand-in's transport instead.
 std::string environmentOf(const testing::TestSuite& suite) {
-    const bool runsTheBrowser = std::string_view(suite.name()) == "RealWebView";
-    return runsTheBrowser ? " ENVIRONMENT ASAN_OPTIONS=new_delete_type_mismatch=0:detect_leaks=0" : "";
+    const std::string_view name = suite.name();
+    if (name == "RealWebView")
+        return " ENVIRONMENT ASAN_OPTIONS=new_delete_type_mismatch=0:detect_leaks=0";
+    return name == "RealNetwork" ? " ENVIRONMENT ASAN_OPTIONS=detect_leaks=0" : "";
 }
 
 // The game has process-wide state, so ctest gives every test a process of its own.
