@@ -12,7 +12,9 @@
 #include "features/review/record/GameReviewRecorder.h"
 #include "features/review/table/GameReviewTableRender.h"
 #include "features/review/table/GameReviewUserSeat.h"
+#include "framework/Layout.h"
 #include "framework/model/Model.h"
+#include "platform/device/Device.h"
 #include "platform/widgets/Label.h"
 #include "platform/widgets/List.h"
 #include "tests/support/TableJourney.h"
@@ -200,6 +202,27 @@ TEST_F(Review, TheOddsPanelShowsTheServersChances) {
     const int likeliest = 7;
     EXPECT_TRUE(sees(textContaining(Localization::getArrayText("ROOM.CARD_TYPE", 10 - likeliest) + ":")));
     shot("review/calculator-hint");
+}
+
+TEST_F(Review, ASwipeOnTheLeftOfTheFeltOpensAndClosesTheOddsPanel) {
+    sitAt({.opponents = {{.seat = 2, .moves = {Move::stall()}}, {.seat = 4}}});
+    const double inch = device().facts.density;
+    const QPointF start = at(40, 300);
+
+    drag(start, start + QPointF(inch * 0.05, 0));
+    advance(500ms);
+    EXPECT_FALSE(panel());
+    drag(start, start + QPointF(stageWidth() / 2, 0));
+    advance(500ms);
+    EXPECT_FALSE(panel()) << "a swipe that strays into the right half";
+
+    drag(start, start + QPointF(inch * 0.3, 0));
+    advance(500ms);
+    ASSERT_TRUE(panel());
+    EXPECT_DOUBLE_EQ(panel()->x(), 0);
+    drag(start + QPointF(inch * 0.3, 0), start);
+    advance(500ms);
+    EXPECT_FALSE(panel());
 }
 
 TEST_F(Review, TheRiverShowsTheMadeHandAtAHundred) {
