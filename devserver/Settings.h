@@ -16,6 +16,15 @@ inline constexpr int SLOT_PORT = 8483;
 
 enum class ProxyForm { Tokens, Plain };
 
+/// A version of the client that the servers announce.
+struct Release {
+    QString version;
+    QString title;
+    QString message;
+    /// Where the store sells it.
+    QString updateUrl;
+};
+
 struct Settings {
     int httpPort = 8470;
     int proxyPort = 8471;
@@ -26,6 +35,8 @@ struct Settings {
     /// Whether bots chat and emote now and then.
     bool isLively = false;
     bool keepsJournal = true;
+    /// Announced by the update check and the login when it is newer than the client's.
+    Release newest{.version = "3.1.1"};
     /// The one e-mail account that exists from the start.
     QString email = "an@cardora.example";
     QString password = "cardora123";

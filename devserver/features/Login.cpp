@@ -61,12 +61,26 @@ Value logIn(Site& site, World& world, const Form& form) {
     return admit(site, world, account);
 }
 
-/// The forgotten-password request, or else the check for a newer version, of which there is none.
+Value releaseFields(const Release& newest) {
+    return Value::object({{"curVersion", newest.version},
+                          {"verTitle", newest.title},
+                          {"verMessage", newest.message},
+                          {"updateUrl", newest.updateUrl}});
+}
+
+/// The forgotten-password request, or else the check for a newer version.
 Value special(World& world, const Form& form) {
     if (form.has("mirrunemail")) {
         return outcome(accountByEmail(world, form) ? RESET_MAIL_SENT : UNKNOWN_EMAIL);
     }
-    return Value::object();
+    return releaseFields(world.settings.newest);
+}
+
+void addRelease(World& world, Account&, Value& record) {
+    const Value fields = releaseFields(world.settings.newest);
+    for (const auto& [name, value] : fields.members()) {
+        record.set(name, value);
+    }
 }
 
 } // namespace
@@ -74,6 +88,7 @@ Value special(World& world, const Form& form) {
 void addLogin(Site& site) {
     site.script("mobile.php", [&site](World& world, const Form& form) { return logIn(site, world, form); });
     site.script("mobilespecial.php", special);
+    site.loginFields(addRelease);
     site.script("tj/loginErr", [](World&, const Form&) { return result(0); });
 }
 

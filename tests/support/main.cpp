@@ -20,7 +20,7 @@ QString labelsOf(const testing::TestInfo& test) {
 // checked over the stand-in's transport instead.
 std::string environmentOf(const testing::TestSuite& suite) {
     const std::string_view name = suite.name();
-    if (name == "RealWebView")
+    if (name.starts_with("RealWeb"))
         return " ENVIRONMENT ASAN_OPTIONS=new_delete_type_mismatch=0:detect_leaks=0";
     return name == "RealNetwork" ? " ENVIRONMENT ASAN_OPTIONS=detect_leaks=0" : "";
 }

@@ -16,6 +16,7 @@
 #include "ui/Skins.h"
 #include "ui/buttons/DynamicHitAreaButton.h"
 #include "ui/effects/JuhuaAndHintManager.h"
+#include "ui/sharing/ShareButton.h"
 #include "util/DealerUtil.h"
 #include "util/TextFormatManager.h"
 #include "util/Utils.h"
@@ -35,6 +36,7 @@ constexpr QSizeF ARROW_TOUCH_SIZE{92, 92};
 constexpr QRectF LABELS_BAND{MARGIN, 250, SIZE.width() - 2 * MARGIN, 112};
 constexpr int DESCRIPTION_LINES = 2;
 constexpr double PRICE_GAP = 8;
+constexpr double SHARE_GAP = 32;
 constexpr SlicedSkin PRICE_PLATE{"room-dealer-price-background", 14, 4};
 constexpr Padding PRICE_PADDING = paddingOf(16, 2);
 constexpr double DOTS_GAP = 12;
@@ -157,8 +159,12 @@ void DealerImageChoice::addButtons() {
     button->setLabel(Localization::getText("ROOM.CONFRIM_DEALER_BUTTON"), textStyles().middleLightTextFormat);
     button->setSize(layoutScale(BUTTON_SIZE));
     button->triggered.add({this, &DealerImageChoice::Confirm});
-    // TODO(join): while SOCIAL_SHARE_ENABLED, a ShareButton "changeDealer" stands 32 to its left.
     placeIn(*button, bodyArea().translated(0, -layoutScale(BUTTON_RISE)), Align::Center, Align::End);
+
+    // It fades out while sharing is off.
+    const auto share = add<ShareButton>("changeDealer", FeedFiller(), layoutScale(BUTTON_SIZE.width()),
+                                        layoutScale(BUTTON_SIZE.height()));
+    share->setPosition(button->x() - layoutScale(SHARE_GAP) - share->width(), button->y());
 }
 
 void DealerImageChoice::ShineImageSmall() {

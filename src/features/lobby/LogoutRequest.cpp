@@ -23,7 +23,7 @@ void onAnswer(DialogCallback answer) {
 } // namespace
 
 bool acceptsLogoutRequests() {
-    // TODO(join): ask the WebView whether it is open, unless it puts its frame on the overlay.
+    // A page of the web view lies on the overlay too.
     return cookieService().readString(CookieKeys::LOGIN_TYPE) != LoginTypes::LOGIN_TYPE_91 &&
            stage().overlay().numChildren() == 0;
 }

@@ -3,6 +3,7 @@
 #include "features/login/service/LoginServiceBase.h"
 #include "framework/RuntimeInfo.h"
 #include "framework/service/IHttpService.h"
+#include "ui/update/PromptUpdate.h"
 #include "util/Version.h"
 
 namespace cardora {
@@ -14,10 +15,12 @@ void onNotice(const QString& text) {
     if (!notice.has("curVersion") || !notice.has("verMessage") || !notice.has("verTitle"))
         return;
     const QString newest = notice["curVersion"].toString();
-    if (getVersionNumber(runtimeInfo().getConfigText("version")) >= getVersionNumber(newest))
+    if (getVersionNumber(runtimeInfo().getConfigText("version")) >= getVersionNumber(newest) ||
+        PromptUpdate::checkNotPrompt())
         return;
-    // TODO(join): unless PromptUpdate::checkNotPrompt, show a PromptUpdate with verTitle, verMessage,
-    // updateUrl.
+    make<PromptUpdate>(notice["verTitle"].toString(), notice["verMessage"].toString(),
+                       notice["updateUrl"].toString())
+        ->show();
 }
 
 } // namespace

@@ -84,8 +84,10 @@ void NativeWebView::onBridgeCall(const QString& function, const QString& argumen
     const auto found = _callbacks.find(function);
     if (found == _callbacks.end())
         return;
+    // The call may close the view, and this with it.
+    const auto callback = found->second;
     const auto values = Value::parse(arguments);
-    Faults::guard([&] { found->second(values.at(0), values.at(1)); });
+    Faults::guard([&] { callback(values.at(0), values.at(1)); });
 }
 
 } // namespace cardora

@@ -3,6 +3,7 @@
 #include "domain/CommandEventNames.h"
 #include "domain/ModelKeys.h"
 #include "domain/UIEventNames.h"
+#include "domain/notices/ShareCard.h"
 #include "domain/notices/UserCardRequest.h"
 #include "domain/notices/WebPageRequest.h"
 #include "domain/room/TableUserData.h"
@@ -15,9 +16,13 @@
 #include "platform/device/Device.h"
 #include "platform/display/Stage.h"
 #include "platform/widgets/PopUpManager.h"
+#include "ui/cards/RoomFeedPopUp.h"
+#include "ui/cards/RoomMessageNotice.h"
 #include "ui/hub/FriendInvitations.h"
 #include "ui/popups/NetWorkDialog.h"
 #include "ui/tips/TopTip.h"
+#include "ui/update/PromptUpdate.h"
+#include "ui/web/WebView.h"
 #include "util/Utils.h"
 #include "util/Version.h"
 
@@ -41,7 +46,9 @@ void checkVersion(bool isAskedFor) {
         return;
     const int installed = getVersionNumber(runtimeInfo().getConfigText("version"));
     if (installed < getVersionNumber(userField("curVersion").toString())) {
-        // TODO(join): show a PromptUpdate with the user record's verTitle, verMessage and updateUrl.
+        make<PromptUpdate>(userField("verTitle").toString(), userField("verMessage").toString(),
+                           userField("updateUrl").toString())
+            ->show();
     } else if (isAskedFor) {
         Utils::showTopTip(Localization::getText("COMMON.UPDATE_LASTEST_VERSION"));
     }
@@ -52,7 +59,16 @@ void openWebPage(const WebPageRequest& page) {
         return;
     if (page.tage == WebPageRequest::SYSTEM_BROWSER)
         device().openUrl(page.url);
-    // TODO(join): else openAndGo(page.url, 0, 0, page.full) of the WebView.
+    else
+        WebView::instance().openAndGo(page.url, 0, 0, page.full);
+}
+
+void onRoomShare(const ShareCard& card) {
+    RoomFeedPopUp::instance().show(card.title, card.feedId, card.image, card.callBack);
+}
+
+void onRoomLeftBottomMessageNotice(const NoticeCard& card) {
+    RoomMessageNotice::instance().show(card.title, card.image);
 }
 
 } // namespace
@@ -77,9 +93,8 @@ void UIControl::listenForNotices() {
     bus.addEventListener(UIEventNames::SHOW_FRIENDS_INVITE, &showFriendsInvite);
     bus.addEventListener(UIEventNames::REMOVE_ALL_POPUP, {this, &UIControl::removeAllPopup});
     bus.addEventListener(CommandEventNames::CHECK_VERSION, &checkVersion);
-    // TODO(join): ROOM_FACEBOOK_SHARE goes to show of RoomFeedPopUp (onRoomShare).
-    // TODO(join): ROOM_LEFT_BOTTOM_MESSAGE_NOTICE goes to show of RoomMessageNotice
-    // (onRoomLeftBottomMessageNotice).
+    bus.addEventListener(CommandEventNames::ROOM_FACEBOOK_SHARE, &onRoomShare);
+    bus.addEventListener(CommandEventNames::ROOM_LEFT_BOTTOM_MESSAGE_NOTICE, &onRoomLeftBottomMessageNotice);
 }
 
 void UIControl::listenForFeatures() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ui/hub/HubFeatures.h"
+#include "ui/hub/TexturesRestoringTip.h"
 #include "ui/hub/TutorialFlow.h"
 #include "util/TouchHelper.h"
 
@@ -28,6 +29,9 @@ public:
     /// Asks each modal pop-up to go, and removes those that stay.
     void removeAllPopup();
 
+    /// Covers the screen for a few seconds while the phone rebuilds its pictures.
+    void addTexturesRestoringTip() { _texturesRestoringTip.show(); }
+
 private:
     void listenForNotices();
     void listenForFeatures();
@@ -44,6 +48,7 @@ private:
     TouchHelper _touchHelper;
     WeakRef<NetWorkDialog> _netWorkDialog;
     TutorialFlow _tutorial{features};
+    TexturesRestoringTip _texturesRestoringTip;
 };
 
 } // namespace cardora

@@ -5,6 +5,7 @@
 #include "domain/ScreenNames.h"
 #include "domain/UIEventNames.h"
 #include "domain/match/MatchEntry.h"
+#include "domain/match/TournamentVO.h"
 #include "domain/notices/DialogRequest.h"
 #include "domain/notices/ShareCard.h"
 #include "domain/notices/TopTipRequest.h"
@@ -12,6 +13,7 @@
 #include "domain/room/OwnSeat.h"
 #include "features/room/ChatHistory.h"
 #include "framework/FrameworkContext.h"
+#include "framework/Layout.h"
 #include "framework/localization/Localization.h"
 #include "framework/model/Model.h"
 #include "framework/service/IHttpService.h"
@@ -21,6 +23,9 @@
 #include "platform/display/Image.h"
 #include "platform/text/Markup.h"
 #include "protocol/CommonFunction.h"
+#include "ui/match/JoinMatchButton.h"
+#include "ui/match/RegisterButton.h"
+#include "ui/sharing/ShareButton.h"
 #include "util/Formatter.h"
 #include "util/Utils.h"
 
@@ -30,6 +35,9 @@ namespace {
 
 /// Long enough for the hand that earned it to be played out.
 constexpr auto ACHIEVEMENT_DELAY = 12s;
+
+/// The button of a pushed tip, in design pixels.
+constexpr QSizeF TIP_BUTTON{120, 60};
 
 /// Long enough for the reels to stop.
 constexpr auto LUCKY_SLOT_DELAY = 3s;
@@ -55,21 +63,32 @@ void showAchievementTip(int gloryId) {
         return;
     const QString message =
         Localization::getText("COMMON.GET_NEW_GLORY") + " \n★ " + achievementName(gloryId) + " ★";
-    // TODO(join): while SOCIAL_SHARE_ENABLED, add a 120 × 60 ShareButton "gloryGot" that fills the name into
-    // `message`.
-    showTip({.message = message, .image = make<Image>(badge)});
+    TopTipRequest tip{.message = message, .image = make<Image>(badge)};
+    if (model().getData(ModelKeys::SOCIAL_SHARE_ENABLED)) {
+        const QString name = achievementName(gloryId);
+        const FeedFiller fill{&context(), [name](ShareFeed* feed) { feed->message.replace("{0}", name); }};
+        tip.button = make<ShareButton>("gloryGot", fill, layoutScale(TIP_BUTTON.width()),
+                                       layoutScale(TIP_BUTTON.height()));
+    }
+    showTip(tip);
 }
 
 void showJoinMatchTip(const Value& push) {
-    // TODO(join): add a 120 × 60 JoinMatchButton labelled `Bmg` for MatchEntry::parse(entry).
-    if (const Value entry = Value::parse(push["Mdata"].toString()); entry.isObject())
-        showTip({.message = push["Msg"].toString()});
+    if (const Value entry = Value::parse(push["Mdata"].toString()); entry.isObject()) {
+        showTip({.message = push["Msg"].toString(),
+                 .button = make<JoinMatchButton>(push["Bmg"].toString(), MatchEntry::parse(entry),
+                                                 layoutScale(TIP_BUTTON.width()),
+                                                 layoutScale(TIP_BUTTON.height()))});
+    }
 }
 
 void showSignUpTip(const Value& push) {
-    // TODO(join): add a 120 × 60 RegisterButton labelled `Bmg` for TournamentVO::parseXML(tournament).
-    if (const Xml tournament = Xml::parse(push["Mdata"].toString().toUtf8()))
-        showTip({.message = push["Msg"].toString()});
+    if (const Xml tournament = Xml::parse(push["Mdata"].toString().toUtf8())) {
+        showTip({.message = push["Msg"].toString(),
+                 .button = make<RegisterButton>(push["Bmg"].toString(), TournamentVO::parseXML(tournament),
+                                                layoutScale(TIP_BUTTON.width()),
+                                                layoutScale(TIP_BUTTON.height()))});
+    }
 }
 
 } // namespace
