@@ -10,8 +10,10 @@
 #include "features/review/detail/GameReviewPlayerListItemRender.h"
 #include "features/review/record/GameReviewData.h"
 #include "features/review/record/GameReviewRecorder.h"
+#include "features/review/table/GameReviewPublicCard.h"
 #include "features/review/table/GameReviewTableRender.h"
 #include "features/review/table/GameReviewUserSeat.h"
+#include "features/table/cards/PokerCard.h"
 #include "framework/Layout.h"
 #include "framework/model/Model.h"
 #include "platform/device/Device.h"
@@ -98,6 +100,28 @@ TEST_F(Review, KeepsTheLastSixteenHandsAndOpensOnTheNewest) {
     advance(1500ms);
     EXPECT_EQ(review()->pageIndex(), 15);
     EXPECT_TRUE(sees(text(newest->gameStartTime2).within(ofType<GameReviewPopUp>())));
+}
+
+TEST_F(Review, APageTurnsTheTableSoThatThePlayerSitsAtTheBottom) {
+    std::vector<devserver::Opponent> others;
+    for (const int seat : {0, 1, 2, 3, 4, 5, 7, 8})
+        others.push_back({.seat = seat, .moves = {Move::call()}});
+    sitAt({.rules = {.seats = 9},
+           .opponents = others,
+           .deals = {{.player = "Ah Ad", .board = "Ac 7c 2d 9s 3h"}}});
+    ASSERT_EQ(SeatManager::selfSeatId(), 6);
+    callDown();
+    advance(1s);
+
+    openReview();
+    shot("review/nine-seats");
+    const auto page = find<GameReviewTableRender>();
+    const auto slotOfSeat = [&page](int seatId) { return page->seat(seatId).position(); };
+    EXPECT_EQ(slotOfSeat(6), layoutScale(QPointF(360, 322)));
+    EXPECT_EQ(slotOfSeat(2), layoutScale(QPointF(522, 80)));
+    EXPECT_EQ(slotOfSeat(1), layoutScale(QPointF(180, 80)));
+    EXPECT_EQ(slotOfSeat(7), layoutScale(QPointF(180, 322)));
+    EXPECT_EQ(page->board().card(0).overlay(), PokerCard::Overlay::Highlight);
 }
 
 TEST_F(Review, WithoutHandsTheDetailButtonSaysSo) {

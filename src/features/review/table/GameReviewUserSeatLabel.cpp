@@ -16,26 +16,22 @@ constexpr double NAME_WIDTH = 100;
 constexpr double RESULT_GAP = 4;
 constexpr int FOLD = 2;
 
-/// Where the name line and the hand-type line stand; a hand type to the left of the seat also stands off by
-/// its own width.
+/// Where the name line and the hand-type line stand. The hand type lies under the cards of a seat whose plate
+/// is above them and over those of a seat whose plate is below, so that neighbours on a full ring keep clear
+/// of each other.
 struct Placement {
     QPointF name;
     QPointF cardType;
-    bool cardTypeOnLeft = false;
 };
 
 Placement placementOf(const QString& position) {
     using Label = GameReviewUserSeatLabel;
-    if (position == Label::SEAT_POSITION_RIGHT_TOP)
-        return {{0, 0}, {-30, 80}, true};
-    if (position == Label::SEAT_POSITION_RIGHT_DOWN)
-        return {{0, 100}, {-30, 50}, true};
+    if (position == Label::SEAT_POSITION_RIGHT_TOP || position == Label::SEAT_POSITION_LEFT_TOP)
+        return {{0, 0}, {0, 132}};
+    if (position == Label::SEAT_POSITION_RIGHT_DOWN || position == Label::SEAT_POSITION_LEFT_DOWN)
+        return {{0, 100}, {0, -6}};
     if (position == Label::SEAT_POSITION_BOTTOM)
         return {{0, 110}, {0, 0}};
-    if (position == Label::SEAT_POSITION_LEFT_TOP)
-        return {{0, 0}, {70, 80}};
-    if (position == Label::SEAT_POSITION_LEFT_DOWN)
-        return {{0, 100}, {70, 50}};
     return {{0, 0}, {0, 140}};
 }
 
@@ -116,10 +112,7 @@ void GameReviewUserSeatLabel::draw() {
     const QPointF name = layoutScale(placement.name);
     centreOn(*_name, name);
     centreOn(*_result, {name.x(), _name->bounds().bottom() + layoutScale(RESULT_GAP)});
-    QPointF cardType = layoutScale(placement.cardType);
-    if (placement.cardTypeOnLeft)
-        cardType.rx() -= _cardType->width();
-    centreOn(*_cardType, cardType);
+    centreOn(*_cardType, layoutScale(placement.cardType));
 }
 
 } // namespace cardora
