@@ -42,6 +42,14 @@ void listForCtest(const std::string& program) {
 
 } // namespace
 
+#if defined(__SANITIZE_ADDRESS__)
+// The leak checker's own record of the libraries' thread-local storage goes astray on this system and
+// crashes it as the program ends. Without it the checker still scans each thread's own storage.
+extern "C" const char* __asan_default_options() {
+    return "intercept_tls_get_addr=0";
+}
+#endif
+
 int main(int argc, char** argv) {
     testing::InitGoogleTest(&argc, argv);
     if (argc > 1 && std::string_view(argv[1]) == "--list-for-ctest") {
