@@ -15,9 +15,11 @@
 #include "platform/display/NineSliceImage.h"
 #include "platform/widgets/Label.h"
 #include "platform/widgets/PopUpManager.h"
+#include "ui/Skins.h"
 #include "ui/SlicedSkin.h"
 #include "ui/buttons/DynamicHitAreaButton.h"
 #include "ui/inputs/CommonSettingCheck.h"
+#include "ui/sharing/ShareButton.h"
 #include "util/Formatter.h"
 #include "util/TextFormatManager.h"
 
@@ -39,6 +41,7 @@ constexpr double COLUMN_LEFT = 220;
 constexpr double COLUMN_TOP = 164;
 constexpr double LINE_GAP = 8;
 constexpr QPointF CHECK{44, 352};
+constexpr QRectF SHARE{325, 340, 200, 60};
 
 /// The cheers of the language array: three for a win, three for a loss, one for breaking even.
 constexpr int WIN_CHEERS = 0;
@@ -122,8 +125,14 @@ void MatchCountDialog::addControls() {
     close->centerAt({layoutScale(DIALOG.width()), 0});
     close->triggered.add({this, &MatchCountDialog::removeFromParent});
 
-    // TODO(join): under the text column, a 200 × 60 ShareButton "statWin" on the green skins, shown for a
-    // win and filling the chips won into its message.
+    const auto fill = [this](ShareFeed* feed) { feed->message.replace("{0}", QString::number(_winnings)); };
+    _share = add<ShareButton>("statWin", FeedFiller{this, fill}, layoutScale(SHARE.width()),
+                              layoutScale(SHARE.height()));
+    _share->setSkins(Skins::greenUpScale3Textures, Skins::greenDownScale3Textures,
+                     Skins::greyUpScale3Textures);
+    _share->setLabelFormat(textStyles().dialogConfirmTextFormat);
+    _share->setPosition(layoutScale(SHARE.topLeft()));
+
     _check = add<CommonSettingCheck>(Localization::getText("COMMON.UPDATE_NOT_PROMPT"),
                                      textStyles().dialogCheckLabelUnselectWinFmt,
                                      textStyles().dialogCheckLabelSelectWinFmt, "common-check-default-yellow",
@@ -134,6 +143,8 @@ void MatchCountDialog::addControls() {
 
 void MatchCountDialog::showResult(const UserPlayGameData& visit) {
     const qint64 result = visit.userCurrentOwnMoney - visit.userBeforeOwnMoney;
+    _winnings = std::max<qint64>(result, 0);
+    _share->setVisible(result > 0);
     _result->setText(resultText(result));
     if (const QString cheer = pickCheer(result); !cheer.isEmpty())
         _cheer->setText(cheer);

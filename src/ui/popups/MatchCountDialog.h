@@ -6,6 +6,7 @@ namespace cardora {
 
 class CommonSettingCheck;
 class Label;
+class ShareButton;
 struct UserPlayGameData;
 
 /// Sums up a stay at a cash table once the player is back in the lobby: the hands played and won, the chips
@@ -29,6 +30,8 @@ private:
     void onRemoved();
 
     bool _checkIsSelect = false;
+    /// Of the stay shown, for the post.
+    qint64 _winnings = 0;
 
     Ref<Label> _title;
     Ref<DisplayObject> _chips;
@@ -37,6 +40,7 @@ private:
     Ref<Label> _counts;
     Ref<Label> _money;
     Ref<Label> _cheer;
+    Ref<ShareButton> _share;
     Ref<CommonSettingCheck> _check;
 };
 

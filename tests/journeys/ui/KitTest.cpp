@@ -1,6 +1,7 @@
 #include "domain/CommandEventNames.h"
 #include "domain/CookieKeys.h"
 #include "domain/room/UserPlayGameData.h"
+#include "domain/social/ShareFeed.h"
 #include "domain/store/ProductVO.h"
 #include "framework/Layout.h"
 #include "framework/localization/Localization.h"
@@ -65,6 +66,10 @@ public:
 
 TEST_F(Kit, TheSummaryOfAStayCheersAWinAndItsBoxStopsSummariesForThatPlayerOnly) {
     setUser({{"uid", 5}});
+    model().setData(ModelKeys::SOCIAL_SHARE_ENABLED, true);
+    QString post;
+    context().addEventListener(CommandEventNames::SOCIAL_SHARE,
+                               {this, [&](const ShareFeed& feed) { post = feed.message; }});
     leaveTable(14, 6, 2'000'000, 3'250'000);
     EXPECT_TRUE(sees(textOf("COMMON.USER_WIN_DESC", Formatter::formatChips(1'250'000))));
     EXPECT_TRUE(sees(textOf("COMMON.PLAY_GAME_COUNTS_DESC", 14, 6)));
@@ -72,6 +77,9 @@ TEST_F(Kit, TheSummaryOfAStayCheersAWinAndItsBoxStopsSummariesForThatPlayerOnly)
                             Formatter::formatChips(3'250'000))));
     EXPECT_TRUE(sees(text(cheer(0))) || sees(text(cheer(1))) || sees(text(cheer(2))));
     shot("ui/match-count");
+    tap(textOf("SOCIAL.SHARE"));
+    EXPECT_TRUE(post.contains("1250000 chip")) << post.toStdString();
+    EXPECT_TRUE(sees(SUMMARY));
 
     bool switchedOff = false;
     context().addEventListener(CommandEventNames::SYSTEM_MATCK_COUNT_SWITCH_CHANGE,
@@ -83,6 +91,7 @@ TEST_F(Kit, TheSummaryOfAStayCheersAWinAndItsBoxStopsSummariesForThatPlayerOnly)
     leaveTable(3, 0, 500'000, 500'000);
     EXPECT_TRUE(sees(textOf("COMMON.USER_NO_LOSE_NO_WIN_DESC")));
     EXPECT_TRUE(sees(text(cheer(6))));
+    EXPECT_FALSE(sees(textOf("SOCIAL.SHARE")));
     shot("ui/match-count-even");
     tap(textOf("COMMON.UPDATE_NOT_PROMPT"));
     tap(named("close"));
