@@ -18,7 +18,7 @@ constexpr auto LONGEST = 5s;
 
 // Each sheet has its own time, so a second one is not cut short by the first one's.
 void TexturesRestoringTip::show() {
-    remove();
+    onTexturesRestored();
     _texturesRestoringTipBg = make<Quad>(stageWidth(), stageHeight(), WHITE);
     stage().overlay().addChild(_texturesRestoringTipBg);
 
@@ -32,10 +32,10 @@ void TexturesRestoringTip::show() {
                       layoutCenter(0, stageHeight(), TEXT_BOX.height()));
     stage().overlay().addChild(text);
     _stageText = text;
-    _timeout = setTimeout(LONGEST, {this, &TexturesRestoringTip::remove});
+    _timeout = setTimeout(LONGEST, {this, &TexturesRestoringTip::onTexturesRestored});
 }
 
-void TexturesRestoringTip::remove() {
+void TexturesRestoringTip::onTexturesRestored() {
     _timeout.cancel();
     if (_texturesRestoringTipBg)
         std::exchange(_texturesRestoringTipBg, nullptr)->dispose();

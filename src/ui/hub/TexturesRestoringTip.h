@@ -13,7 +13,8 @@ class TexturesRestoringTip : public Owner {
 public:
     /// Replaces a sheet that is up.
     void show();
-    void remove();
+    /// Takes the sheet away: the pictures are back, or it has been up long enough.
+    void onTexturesRestored();
 
 private:
     Ref<DisplayObject> _texturesRestoringTipBg;

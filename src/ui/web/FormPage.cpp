@@ -34,7 +34,7 @@ void addQuery(Value::Object& fields, QStringView query) {
 
 } // namespace
 
-QString formPage(const QString& address, Value::Object defaults) {
+QString getProxyUrl(const QString& address, Value::Object defaults) {
     const qsizetype queryStart = address.indexOf('?');
     if (queryStart >= 0)
         addQuery(defaults, QStringView(address).mid(queryStart + 1));

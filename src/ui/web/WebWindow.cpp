@@ -124,7 +124,7 @@ void WebWindow::loadURLInternal(const QString& url, bool withProxy, bool isLoadR
     const QString address = WebAddresses::withRandomParameter(url, isLoadRad);
     if (withProxy) {
         _lastLoadType = FORM_PAGE;
-        _lastLoad = formPage(address, httpService().getDefaultParams());
+        _lastLoad = getProxyUrl(address, httpService().getDefaultParams());
         _view->loadString(_lastLoad);
     } else {
         _lastLoadType = ADDRESS;
