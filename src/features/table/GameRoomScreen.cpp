@@ -98,6 +98,7 @@ void GameRoomScreen::onShown() {
     }
     model().setData(ModelKeys::USER_IN_ROOM, true);
     OperationManager::addEvents();
+    _parts->frame.calculatorPanel->addListener();
     invalidate();
 
     const auto onMove = [this](const std::optional<RoomMove>& move) {
@@ -114,6 +115,7 @@ void GameRoomScreen::onHidden() {
     _parts->frame.roomLoading->removeFromParent();
     _whileShown.dropCallbacks();
     OperationManager::removeEvents();
+    _parts->frame.calculatorPanel->removeListener();
 }
 
 void GameRoomScreen::draw() {
