@@ -182,17 +182,26 @@ TEST_F(Review, TheDetailListsEachStreetsActions) {
 }
 
 TEST_F(Review, AHandCutShortByLeavingOrASuspensionIsNotKept) {
-    sitAt({.opponents = {{.seat = 2, .moves = {Move::stall()}}, {.seat = 4}}});
-    waitUntil([this] { return !isHandOver() && SeatManager::selfInRound(); }, "a hand with the player");
+    const auto waitToBeDealtIn = [this] {
+        waitUntil([this] { return !isHandOver() && SeatManager::selfInRound(); }, "a hand with the player");
+    };
+    const Staging slowHand{.opponents = {{.seat = 2, .moves = {Move::stall()}}, {.seat = 4}}};
+    sitAt(slowHand);
+    waitToBeDealtIn();
+    screen().returnToHall();
+    waitForScreen(ScreenNames::MAIN_PAGE);
+
+    sitAt(slowHand);
+    waitToBeDealtIn();
     suspend();
     resume();
     waitForTable();
     waitForGameOver();
     advance(1s);
     EXPECT_TRUE(hands().empty());
-
     screen().returnToHall();
     waitForScreen(ScreenNames::MAIN_PAGE);
+
     sitAt({.opponents = {{.seat = 6, .nick = "Lan Anh"}}});
     callDown();
     advance(1s);
