@@ -46,7 +46,7 @@ TEST_F(DeviceService, AnswersFromThePhoneAndAsksForItsMacOnce) {
     auto& phone = *startOn();
     EXPECT_EQ(phone.getDeviceId(), device().facts.id);
     EXPECT_EQ(phone.getAndroidId().size(), 16);
-    EXPECT_EQ(Value::parse(phone.getSystemInfo())["width"], 1280);
+    EXPECT_EQ(Value::parse(phone.getSystemInfo())["width"], device().facts.screenSize.width());
     EXPECT_EQ(phone.getMacAddress(), phone.getMacAddress());
     EXPECT_EQ(extension<DeviceUtilitiesExtension>().callsOf("getMacAddress").size(), 1);
     EXPECT_EQ(extension<DeviceUtilitiesExtension>().callsOf("setDeskShortcut").size(), 1);
