@@ -13,6 +13,7 @@
 #include "platform/device/Device.h"
 #include "tests/support/TableJourney.h"
 #include "ui/popups/Dialog.h"
+#include "ui/popups/MatchCountDialog.h"
 
 #include <QDateTime>
 
@@ -54,9 +55,6 @@ TEST_F(TableVisit, PlayNowReachesATableAndAWinEndsInTheSummary) {
     });
     enterLobby();
     advance(2s);
-    bool askedForSummary = false;
-    context().addEventListener(UIEventNames::SHOW_MATCH_COUNTS_DIALOG,
-                               {this, [&] { askedForSummary = true; }});
     tap(picture("main_playnow_btn_icon"));
     waitUntil(&SeatManager::selfInSeat, "the player's seat");
     callDown();
@@ -66,10 +64,7 @@ TEST_F(TableVisit, PlayNowReachesATableAndAWinEndsInTheSummary) {
     askToLeave();
     waitForScreen(ScreenNames::MAIN_PAGE);
 
-    EXPECT_TRUE(askedForSummary);
-    EXPECT_EQ(model().getData(ModelKeys::ROOM_USER_PLAY_GAME_DATA)->userOwnMoneyChange, 3'000'000);
-    // TODO(join): expect COMMON.USER_WIN_DESC with "$3M" in the MatchCountDialog.
-    waitFor(picture("hostess"));
+    waitFor(textOf("COMMON.USER_WIN_DESC", "$3M").within(ofType<MatchCountDialog>()));
     EXPECT_TRUE(sees(text("53M")));
     advance(0.5s);
     shot("lobby/visit-summary");
