@@ -7,6 +7,7 @@
 #include "domain/match/TournamentVO.h"
 #include "domain/notices/ShareCard.h"
 #include "domain/room/EnterRoomData.h"
+#include "features/room/broadcast/Announcements.h"
 #include "framework/Layout.h"
 #include "framework/service/ICookieService.h"
 #include "platform/core/Clock.h"
@@ -150,7 +151,10 @@ TEST_F(Cards, AShareButtonFollowsTheSwitchesAndPostsItsFeed) {
     model().setData(ModelKeys::SOCIAL_SHARE_BUSY, true);
     tap(textOf("SOCIAL.SHARE"));
     EXPECT_TRUE(posts.empty());
+    frames(1);
+    shot("ui/share-button-busy");
     model().setData(ModelKeys::SOCIAL_SHARE_BUSY, false);
+    frames(1);
     shot("ui/share-button");
     tap(textOf("SOCIAL.SHARE"));
     ASSERT_EQ(posts.size(), 1u);
@@ -188,6 +192,17 @@ TEST_F(Cards, TheJoinButtonLeadsToTheTournamentFromTheLobbyOnly) {
     shot("ui/match-buttons");
     tap(text("Đăng ký"));
     EXPECT_EQ(applied, tournament);
+}
+
+TEST_F(Cards, APushedTipCarriesTheButtonThatActsOnIt) {
+    const QString entry = R"({"ip":"127.0.0.1","port":8481,"time":"20:30"})";
+    Announcements::showPush(Value::object({{"Mt", 2},
+                                           {"Msg", "Giải Tết sắp bắt đầu lúc 20:30. Vào bàn ngay!"},
+                                           {"Bmg", "Vào giải"},
+                                           {"Mdata", entry}}));
+    advance(1.5s);
+    shot("ui/tip-join-match");
+    EXPECT_TRUE(sees(text("Vào giải").within(ofType<JoinMatchButton>())));
 }
 
 } // namespace

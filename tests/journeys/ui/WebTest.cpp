@@ -20,7 +20,7 @@ namespace {
 using namespace UIEventNames;
 
 constexpr char ACTIVITY[] = "http://127.0.0.1:8470/act/wheel.html";
-constexpr char PAYMENT[] = "http://127.0.0.1:8470/pay/card.php?item=5&&odd=a=b&flag";
+constexpr char PAYMENT[] = "http://127.0.0.1:8470/pay/card.php?item=5&&odd=a=b&flag&note=<b>\"";
 
 class Web : public UiJourney {
 public:
@@ -152,9 +152,9 @@ TEST_F(Web, TheWindowZoomsInPostsItsFormAndClosesOnTheCloseAddress) {
     EXPECT_TRUE(page.visible);
     EXPECT_TRUE(form.contains(R"(<form action="http://127.0.0.1:8470/pay/card.php" method="POST">)"))
         << form.toStdString();
-    for (const char* field :
-         {R"(name="uid" value="7")", R"(name="item" value="5")", R"(name="odd=a=b" value="odd=a=b")",
-          R"(name="flag" value="flag")", R"(name="___rad" value="0.)"})
+    for (const char* field : {R"(name="uid" value="7")", R"(name="item" value="5")",
+                              R"(name="odd=a=b" value="odd=a=b")", R"(name="flag" value="flag")",
+                              R"(name="note" value="&lt;b&gt;&quot;")", R"(name="___rad" value="0.)"})
         EXPECT_TRUE(form.contains(field)) << field;
     EXPECT_FALSE(form.contains(R"(value="0")")) << "the address's field replaces the default";
     shot("ui/web-window");
