@@ -1,7 +1,9 @@
 #include "domain/CommandEventNames.h"
 #include "domain/ScreenNames.h"
 #include "domain/notices/WebPageRequest.h"
+#include "domain/room/LoginSuccData.h"
 #include "domain/room/OwnSeat.h"
+#include "domain/room/RoomMove.h"
 #include "domain/store/StoreRequest.h"
 #include "framework/service/IHttpService.h"
 #include "platform/display/Stage.h"
@@ -37,6 +39,12 @@ public:
                  events += QString("store %1 %2").arg(store.page).arg(store.type.value_or(-1));
              }});
         context().addEventListener(USER_DIRECT_LEAVE_ROOM, {this, [this] { events += "leave"; }});
+        context().addEventListener(USER_STAND_UP_AND_LEAVE_ROOM,
+                                   {this, [this](const std::optional<RoomMove>& move) {
+                                        events += QString("stand up %1 %2")
+                                                      .arg(move ? int(move->type) : -1)
+                                                      .arg(move && move->field ? *move->field : -1);
+                                    }});
         context().addEventListener(CommandEventNames::PREPARE_SET_NORMAL_HALL_TAB_INDEX,
                                    {this, [this](int tab) { events += QString("tab %1").arg(tab); }});
     }
@@ -100,7 +108,7 @@ TEST_F(Web, EachCodeOpensWhatItNamesWithWhatThePageGave) {
     }
 }
 
-TEST_F(Web, AtTheTableAPageLeadsToTheHallOnlyBetweenHands) {
+TEST_F(Web, AtTheTableAPageAsksBeforeLeavingAHandAndKeepsAPlayerAtATableOfItsField) {
     showBlankScreen(ScreenNames::GAME_ROOM);
     supplySelfInGame([] { return true; });
     showPage();
@@ -112,6 +120,22 @@ TEST_F(Web, AtTheTableAPageLeadsToTheHallOnlyBetweenHands) {
     showPage();
     call({5, 1});
     EXPECT_EQ(events, QStringList({"leave", "tab 1"}));
+
+    // The event's own field, and another one.
+    events.clear();
+    const auto table = make<LoginSuccData>();
+    table->tableLevel = LoginSuccData::ROOM_LEVEL_INTERMEDIATE;
+    model().setData(ModelKeys::ROOM_LOGIN_SUCC_DATA, table);
+    for (const int field : {3, 4}) {
+        showPage();
+        call({4, field});
+    }
+    EXPECT_EQ(events,
+              QStringList{QString("stand up %1 4").arg(int(RoomMove::ROOM_TO_ROOM_PLAY_NOW_BIG_FIELD))});
+    supplySelfInGame([] { return true; });
+    showPage();
+    call({4, 3});
+    waitFor(textOf("ACTIVITY.ROOM_IN_ACT_ROOM_AND_JOIN_ACTIVITY_TIPS"));
 }
 
 TEST_F(Web, AnUnreachablePageCanBeClosedAndTheNextOneOpens) {
