@@ -122,6 +122,17 @@ TEST_F(Review, APageTurnsTheTableSoThatThePlayerSitsAtTheBottom) {
     EXPECT_EQ(slotOfSeat(1), layoutScale(QPointF(180, 80)));
     EXPECT_EQ(slotOfSeat(7), layoutScale(QPointF(180, 322)));
     EXPECT_EQ(page->board().card(0).overlay(), PokerCard::Overlay::Highlight);
+
+    // Nine rows do not fit, so the detail scrolls under its headers.
+    tap(named("detail"));
+    waitFor(ofType<GameReviewPlayerListItemRender>());
+    const auto& rows = review()->detail().rows();
+    EXPECT_GT(rows.maxScrollPosition().y(), 0);
+    flick(at(640, 450), at(640, 150));
+    advance(2s);
+    shot("review/detail-scrolled");
+    EXPECT_GT(rows.verticalScrollPosition(), 0);
+    EXPECT_TRUE(sees(textOf("ROOM.GAME_REVIEW_LIST_TOP_LABEL1")));
 }
 
 TEST_F(Review, WithoutHandsTheDetailButtonSaysSo) {
