@@ -37,6 +37,7 @@ constexpr QRectF LABELS_BAND{MARGIN, 250, SIZE.width() - 2 * MARGIN, 112};
 constexpr int DESCRIPTION_LINES = 2;
 constexpr double PRICE_GAP = 8;
 constexpr double SHARE_GAP = 32;
+constexpr double SHARE_WIDTH = 150;
 constexpr SlicedSkin PRICE_PLATE{"room-dealer-price-background", 14, 4};
 constexpr Padding PRICE_PADDING = paddingOf(16, 2);
 constexpr double DOTS_GAP = 12;
@@ -162,7 +163,7 @@ void DealerImageChoice::addButtons() {
     placeIn(*button, bodyArea().translated(0, -layoutScale(BUTTON_RISE)), Align::Center, Align::End);
 
     // It fades out while sharing is off.
-    const auto share = add<ShareButton>("changeDealer", FeedFiller(), layoutScale(BUTTON_SIZE.width()),
+    const auto share = add<ShareButton>("changeDealer", FeedFiller(), layoutScale(SHARE_WIDTH),
                                         layoutScale(BUTTON_SIZE.height()));
     share->setPosition(button->x() - layoutScale(SHARE_GAP) - share->width(), button->y());
 }

@@ -144,6 +144,10 @@ TEST_F(Dealer, AnotherIsChosenAfterARefusal) {
     sitAt();
     openChoice();
     expectCentered("Thanh Trúc");
+    model().setData(ModelKeys::SOCIAL_SHARE_ENABLED, true);
+    frames(1);
+    shot("dealer/choice-share");
+    model().setData(ModelKeys::SOCIAL_SHARE_ENABLED, false);
     shot("dealer/choice");
     tapAndSettle(picture("next-Up"));
     expectCentered("Kim Ngân");
