@@ -56,6 +56,7 @@ TableFrame::TableFrame(GameRoomScreen& screen) {
     addLayers(screen);
     addActionBar(screen);
     // TODO(minigames): the activity corner with its list, the lucky-pot pop-up and the slot machine's drawer.
+    // TODO(minigames): on ROOM_ACTIVITY_PAGE_OPEN, toggle the one RoomActListPage by showActPage.
     addChatBar(screen);
     roomLoading = make<LabelLoading>();
 }
