@@ -97,8 +97,9 @@ void GameReviewRecorder::gameStart(const GameStartData& start) {
     _gameReviewData = hand;
 }
 
+// What the table ignores, the review does not keep either.
 void GameReviewRecorder::operationResult(const OperationResultData& result) {
-    if (!_gameReviewData || !Seats::isSeat(result.seatId))
+    if (!_gameReviewData || !Seats::isSeat(result.seatId) || result.betInChips < 0)
         return;
     auto& street = _gameReviewData->streetActions(_gameReviewData->gameStatus);
     street[result.seatId].gameBetDataVct.push_back(
