@@ -25,6 +25,8 @@ struct Release {
     QString updateUrl;
 };
 
+/// What the command line sets for one run of the stand-in; the tests build it directly.
+/// The defaults are the ports and the world that `scripts/run` expects.
 struct Settings {
     int httpPort = 8470;
     int proxyPort = 8471;

@@ -7,6 +7,7 @@
 
 namespace cardora::devserver {
 
+/// A request as the client sent it, before its fields are read.
 struct HttpRequest {
     /// The whole address, with its query.
     QString url{};
@@ -14,6 +15,7 @@ struct HttpRequest {
     QByteArray contentType = "application/x-www-form-urlencoded";
 };
 
+/// The answer of a handler; the socket server puts the status line and headers around it.
 struct HttpReply {
     /// Not an HTTP status: the connection failed or broke, and there is no reply.
     static constexpr int NO_CONNECTION = 0;

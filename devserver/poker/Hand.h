@@ -13,6 +13,7 @@ enum class Action { Waiting, Ready, Fold, AllIn, Call, SmallBlind, BigBlind, Che
 /// Numbered as on the wire.
 enum class Street { PreFlop = 1, Flop, Turn, River };
 
+/// One seat's part in a hand: its chips, its cards and what it has done so far.
 struct Player {
     int seat = 0;
     Chips stack = 0;

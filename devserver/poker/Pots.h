@@ -5,12 +5,14 @@
 
 namespace cardora::devserver {
 
+/// A share of the gathered bets and who may win it.
 struct Pot {
     Chips amount = 0;
     /// The seats that can win it, clockwise from the button.
     std::vector<int> contenders{};
 };
 
+/// What one winner takes from a pot, and with which hand.
 struct Winner {
     int seat = 0;
     Chips prize = 0;
@@ -19,6 +21,7 @@ struct Winner {
     Cards cards{};
 };
 
+/// One pot as it is shared out at the hand's end.
 struct Payout {
     Chips amount = 0;
     std::vector<Winner> winners{};

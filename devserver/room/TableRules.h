@@ -10,6 +10,7 @@
 
 namespace cardora::devserver {
 
+/// How a table plays: its size, stakes, clock and prices. Fixed when the table opens.
 struct TableRules {
     static constexpr int NORMAL = 1;
     static constexpr int FAST = 2;

@@ -11,7 +11,6 @@ namespace cardora::devserver {
 class Packet {
 public:
     static constexpr int HEADER_SIZE = 8;
-    static constexpr int MAX_BODY_SIZE = 0x7FFF;
 
     explicit Packet(int command, QByteArray body = {}) : _command(command), _body(std::move(body)) {}
 

@@ -18,6 +18,7 @@ inline constexpr int SMALL_LOUDSPEAKER = 30;
 inline constexpr int BIG_LOUDSPEAKER = 32;
 } // namespace Prop
 
+/// The pair of keys that each login renews. Requests carry them; an outdated pair may only ask for a renewal.
 struct Keys {
     QString mtkey{};
     QString skey{};

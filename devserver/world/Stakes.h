@@ -9,6 +9,7 @@ namespace cardora::devserver {
 /// The tiers of cash tables, numbered as on the wire.
 enum class Field { Newcomer = 1, Primary, Intermediate, Senior };
 
+/// One tier of cash tables and its small blind.
 struct Stake {
     Field field;
     Chips smallBlind;

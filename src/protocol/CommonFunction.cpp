@@ -97,13 +97,6 @@ void enterFromLobby(const RoomInfo& table) {
                                 {.enterFrom = getEnterFrom(from), .roomInfo = table});
 }
 
-void acceptInvitation(const RoomInfo& table) {
-    if (activeScreenId() == ScreenNames::GAME_ROOM)
-        activeScreen()->dispatchEventWith(UIEventNames::ACCEPT_FRIENDS_INVITE, table);
-    else
-        enterFromLobby(table);
-}
-
 Origin getEnterFrom(const QString& screenId) {
     return screenId == ScreenNames::NORMAL_HALL ? RequestLoginData::NORMAL_HALL : RequestLoginData::MAIN_PAGE;
 }

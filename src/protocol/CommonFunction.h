@@ -29,9 +29,6 @@ void enetrRoom();
 /// Enters a table from the main page or the cash-game hall. On any other screen it does nothing.
 void enterFromLobby(const RoomInfo& table);
 
-/// As `enterFromLobby`; a player who is at a table is moved by its screen.
-void acceptInvitation(const RoomInfo& table);
-
 [[nodiscard]] Origin getEnterFrom(const QString& screenId = activeScreenId());
 
 } // namespace CommonFunction
