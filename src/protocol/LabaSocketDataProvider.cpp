@@ -17,7 +17,6 @@ using namespace ServerCommand;
 
 namespace {
 
-constexpr int LOGIN_COMMAND = 0x1001;
 constexpr auto HEARTBEAT_PERIOD = 20s;
 constexpr auto REPLY_WAIT = 3s;
 constexpr int MISSES_WHEN_LOST = 3;
@@ -65,7 +64,7 @@ void LabaSocketDataProvider::getInvitePlayGame(int friendUid) {
 
 void LabaSocketDataProvider::logIn() {
     _isDisplaced = false;
-    sendUserLogin(LOGIN_COMMAND);
+    sendUserLogin(LB_SVR_CMD_LOGIN);
 }
 
 void LabaSocketDataProvider::socketInputHandler(PacketReader& packet) {

@@ -100,6 +100,7 @@ inline constexpr int SVR_BCCMD_MATCH_CLOSE_K = 0x7108;
 inline constexpr int SVR_CMD_MATCH_INFO_K = 0x7109;
 
 // The broadcast link
+inline constexpr int LB_SVR_CMD_LOGIN = 0x1001;
 inline constexpr int LB_SVR_CMD_SYSTEM = 0x1002;
 inline constexpr int LB_SVR_CMD_SINGLE = 0x1003;
 inline constexpr int LB_SVR_CMD_HEARTBEAT = 0x2001;
