@@ -75,4 +75,11 @@ Value logIn(StandIn& server, const QString& fields) {
     return Value::parse(fetch(server, server.site().address("mobile.php"), fields).value().body);
 }
 
+QString proxyReports(StandIn& server) {
+    QStringList reports;
+    for (const Form& report : server.journal().requests("tj/proxy"))
+        reports += report.text("port") + ' ' + (report.integer("time") < 0 ? report.text("time") : "up");
+    return reports.join(", ");
+}
+
 } // namespace cardora::devserver

@@ -53,4 +53,8 @@ private:
 std::optional<HttpReply> fetch(StandIn& server, const QString& url, const QString& fields = {});
 Value logIn(StandIn& server, const QString& fields);
 
+/// The client's reports of its proxy attempts since the journal was cleared: "8471 -1" for a failure, "8471
+/// up" for a connection.
+[[nodiscard]] QString proxyReports(StandIn& server);
+
 } // namespace cardora::devserver

@@ -6,6 +6,7 @@
 #include "domain/room/OperationTurnToData.h"
 #include "platform/core/Clock.h"
 #include "platform/device/Device.h"
+#include "tests/devserver/WireClient.h"
 #include "tests/protocol/RoomTest.h"
 
 namespace cardora {
@@ -18,13 +19,10 @@ namespace {
 
 class Links : public RoomTest {
 protected:
-    /// The reports since the journal was cleared: "8471 -1" for a failure, "8471 up" for a connection.
+    /// Once the reports that are on their way have arrived.
     QString proxyReports() {
         frames(2);
-        QStringList reports;
-        for (const devserver::Form& report : server.journal().requests("tj/proxy"))
-            reports += report.text("port") + ' ' + (report.integer("time") < 0 ? report.text("time") : "up");
-        return reports.join(", ");
+        return devserver::proxyReports(server);
     }
 
     void leaveTable() {

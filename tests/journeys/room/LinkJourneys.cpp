@@ -23,14 +23,6 @@ public:
     [[nodiscard]] int firstProxy() { return server.world().settings.proxyPort; }
     [[nodiscard]] int logins(Link link) { return server.journal().count(link, devserver::LINK_LOGIN); }
 
-    /// The reports since the journal was cleared: "8471 -1" for a failure, "8471 up" for a connection.
-    [[nodiscard]] QString proxyReports() {
-        QStringList reports;
-        for (const devserver::Form& report : server.journal().requests("tj/proxy"))
-            reports += report.text("port") + ' ' + (report.integer("time") < 0 ? report.text("time") : "up");
-        return reports.join(", ");
-    }
-
     /// Back on the main page after a first table, so that all three links are up.
     void returnFromATable() {
         watch();
@@ -56,7 +48,8 @@ TEST_F(LinkJourney, ARefusingProxyIsReportedAndTheNextOneLeadsToTheTable) {
     server.setListening(firstProxy(), false);
     playNow();
     waitForTable();
-    EXPECT_EQ(proxyReports(), QString("%1 -1, %2 up").arg(firstProxy()).arg(firstProxy() + 1));
+    EXPECT_EQ(devserver::proxyReports(server),
+              QString("%1 -1, %2 up").arg(firstProxy()).arg(firstProxy() + 1));
     EXPECT_TRUE(server.isConnected(Link::Broadcast) && server.isConnected(Link::Slot))
         << "links that are up stay on their proxy";
     EXPECT_EQ(logins(Link::Room), 1);
@@ -70,7 +63,8 @@ TEST_F(LinkJourney, WhenNoProxyAnswersTheFailureComesTenSecondsAfterTheStartAndA
     playNow();
     waitFor(textOf("COMMON.CONNECT_ROOM_FAIL"), 30s);
     EXPECT_NEAR(Seconds(Clock::now() - handOver).count(), 10.5, 0.1) << "the link starts after half a second";
-    EXPECT_EQ(proxyReports(), QString("%1 -1, %2 -2").arg(firstProxy()).arg(firstProxy() + 1));
+    EXPECT_EQ(devserver::proxyReports(server),
+              QString("%1 -1, %2 -2").arg(firstProxy()).arg(firstProxy() + 1));
     EXPECT_FALSE(model().getData(ModelKeys::USER_LOGINED_ROOM));
     shot("room/connect-failure");
 
