@@ -7,11 +7,11 @@ import struct
 import subprocess
 import tempfile
 import time
+import zlib
 from contextlib import ExitStack, suppress
 from pathlib import Path
 
 ROOT = Path(__file__).resolve().parents[2]
-WIDTH, HEIGHT = 1280, 720
 
 # Only a broken run waits this long; nothing here depends on how fast the machine is.
 PATIENCE_SECONDS = 180
@@ -20,9 +20,10 @@ PATIENCE_SECONDS = 180
 class Desktop(ExitStack):
     """A fresh user's desktop, on which `scripts/play` runs a build."""
 
-    def __init__(self, build):
+    def __init__(self, build, size=(1280, 720)):
         super().__init__()
         self.build = Path(build).resolve()
+        self.width, self.height = size
         self.home = Path(self.enter_context(tempfile.TemporaryDirectory()))
         self.environment = {
             name: value for name, value in os.environ.items() if not re.match("CARDORA_|QT_|WAYLAND_", name)
@@ -33,6 +34,7 @@ class Desktop(ExitStack):
             XDG_CONFIG_HOME=str(self.home / "config"),
             XDG_RUNTIME_DIR=str(self.home),
             LC_ALL="C.UTF-8",
+            CARDORA_SCREEN=f"{self.width}x{self.height}",
         )
         self.game = None
 
@@ -48,7 +50,8 @@ class Desktop(ExitStack):
         return process
 
     def _start_display(self):
-        command = ["Xvfb", "-displayfd", "1", "-noreset", "-screen", "0", f"{WIDTH}x{HEIGHT}x24", "-fbdir", self.home]
+        screen = f"{self.width}x{self.height}x24"
+        command = ["Xvfb", "-displayfd", "1", "-noreset", "-screen", "0", screen, "-fbdir", self.home]
         number = int(self.spawn(command, stdout=subprocess.PIPE, stderr=subprocess.DEVNULL).stdout.readline())
         with open(self.home / "Xvfb_screen0", "rb") as file:
             self._screen = self.enter_context(mmap.mmap(file.fileno(), 0, prot=mmap.PROT_READ))
@@ -69,9 +72,30 @@ class Desktop(ExitStack):
 
     def pixel(self, x, y):
         """The red, green and blue at a point of the screen."""
-        first = len(self._screen) - WIDTH * HEIGHT * 4
-        blue, green, red = struct.unpack_from("BBB", self._screen, first + (y * WIDTH + x) * 4)
+        first = len(self._screen) - self.width * self.height * 4
+        blue, green, red = struct.unpack_from("BBB", self._screen, first + (y * self.width + x) * 4)
         return red, green, blue
+
+    def shows(self, point, colour, tolerance=40):
+        """Whether the screen has about that colour at that point."""
+        return all(abs(have - want) <= tolerance for have, want in zip(self.pixel(*point), colour))
+
+    def shot(self, path):
+        """Saves the screen as a PNG."""
+        first = len(self._screen) - self.width * self.height * 4
+        rows = bytearray()
+        for y in range(self.height):
+            row = self._screen[first + y * self.width * 4 : first + (y + 1) * self.width * 4]
+            pixels = bytearray(self.width * 3)
+            pixels[0::3], pixels[1::3], pixels[2::3] = row[2::4], row[1::4], row[0::4]
+            rows += b"\0" + pixels
+
+        def chunk(kind, data):
+            return struct.pack(">I", len(data)) + kind + data + struct.pack(">I", zlib.crc32(kind + data))
+
+        header = struct.pack(">IIBBBBB", self.width, self.height, 8, 2, 0, 0, 0)
+        png = b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", header) + chunk(b"IDAT", zlib.compress(bytes(rows)))
+        Path(path).write_bytes(png + chunk(b"IEND", b""))
 
     def _input(self, *arguments):
         subprocess.run(["xdotool", *map(str, arguments)], env=self.environment, check=True)

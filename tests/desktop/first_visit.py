@@ -1,0 +1,108 @@
+#!/usr/bin/env python3
+"""A new player's first visit, in short: the real game and servers on a virtual display, with mouse and keys.
+usage: first_visit.py BUILD [SHOTS_FOLDER]
+
+Each step repeats its clicks until the servers hear, or the screen shows, what it waits for, so a slow machine
+only makes it slower. The pauses between the clicks of a step let a pop-up finish opening."""
+import re
+import sys
+import time
+from pathlib import Path
+
+sys.dont_write_bytecode = True
+sys.path.insert(0, str(Path(__file__).resolve().parent))
+from desktop import GUEST_BUTTON, PLAY_NOW_BUTTON, Desktop
+
+# Where a player finds things on a screen of 1280 x 720, which is also the design's size.
+HALL_BUTTON = (1090, 175)
+FIRST_TILE = (300, 230)
+FOLD_BUTTON = (833, 676)
+CHAT_BAR = (230, 673)
+CHAT_INPUT = (650, 339)
+SEND_BUTTON = (1190, 339)
+MENU_BACK_TO_HALL = (185, 44)
+DIALOG_CONFIRM = (765, 470)
+LOGOUT_CONFIRM = (786, 526)
+
+# What tells a screen from the others: the gold of the guest button's icon and of the main page's play button,
+# and the green of the chat's send button.
+LOGIN_SCREEN = (821, 462), (240, 193, 87)
+MAIN_PAGE = PLAY_NOW_BUTTON, (242, 176, 67)
+CHAT_POP_UP = (1140, 325), (64, 172, 71)
+
+# The commands that the client sends on the room link.
+RETURN = "room 0x1002"
+SIT_DOWN = "room 0x1003"
+BET = "room 0x1004"
+CHAT = "room 0x1024"
+
+HANDS = 2
+BREATH_SECONDS = 1
+
+
+def clicks(desktop, *steps):
+    """Presses keys and clicks points one after the other, as a player does who looks before each."""
+    for step in steps:
+        if isinstance(step, str):
+            desktop.press(step)
+        else:
+            desktop.click(step)
+        time.sleep(BREATH_SECONDS)
+
+
+def first_visit(build, shots):
+    with Desktop(build) as desktop:
+
+        def shot(name):
+            if shots:
+                desktop.shot(shots / f"{name}.png")
+
+        desktop.play("--seed", "1")
+        desktop.until_request("mobile.php", lambda: desktop.click(GUEST_BUTTON))
+        desktop.until_request("table/tableInfo", lambda: desktop.click(HALL_BUTTON), pause=2)
+        shot("hall")
+        desktop.until_request(SIT_DOWN, lambda: desktop.click(FIRST_TILE), pause=2)
+
+        # Folding ends the player's hand at once. Between turns the same place ticks the box that folds in
+        # advance, which the next turn sends too.
+        for _ in range(HANDS):
+            desktop.until_request(BET, lambda: desktop.click(FOLD_BUTTON), pause=1)
+        shot("table")
+
+        desktop.until("the chat", lambda: desktop.shows(*CHAT_POP_UP), lambda: clicks(desktop, CHAT_BAR))
+
+        # A letter outside the keyboard's map is typed by remapping a key, which the game may read before
+        # the new map arrives; the input method's Vietnamese is the journeys' to test.
+        def say():
+            clicks(desktop, CHAT_INPUT)
+            desktop.type("Xin chao ca ban!")
+            clicks(desktop, SEND_BUTTON)
+
+        desktop.until_request(CHAT, say)
+        shot("chat")
+
+        leave = lambda: clicks(desktop, "Escape", MENU_BACK_TO_HALL, DIALOG_CONFIRM)
+        desktop.until_request(RETURN, leave)
+        back = lambda: clicks(desktop, "Escape")
+        desktop.until("the main page", lambda: desktop.shows(*MAIN_PAGE), back, pause=2)
+
+        # The back key asks before it logs out, and on the login screen before it quits.
+        log_out = lambda: clicks(desktop, "Escape", LOGOUT_CONFIRM)
+        desktop.until("the login screen", lambda: desktop.shows(*LOGIN_SCREEN), log_out, pause=2)
+        shot("logged-out")
+        quit_game = lambda: clicks(desktop, "Escape", DIALOG_CONFIRM)
+        desktop.until("the game to end", lambda: desktop.game.poll() is not None, quit_game, pause=2)
+
+        ending = desktop.game.returncode
+        assert ending == 0, f"the game ended with {ending}\n{desktop.errors()}"
+        faults = [line for line in desktop.errors().splitlines() if re.match("cardora: ", line)]
+        assert not faults, "\n".join(faults)
+        requests = desktop.requests()
+        assert "unknown: " not in requests and "turned away: " not in requests, requests
+
+
+if __name__ == "__main__":
+    shots = Path(sys.argv[2]) if len(sys.argv) > 2 else None
+    if shots:
+        shots.mkdir(parents=True, exist_ok=True)
+    first_visit(Path(sys.argv[1]), shots)
