@@ -38,15 +38,17 @@ void StandIn::request(const HttpRequest& request, std::function<void(const HttpR
     const Form form(request);
     _journal.noteRequest(form);
     const Override override = _overrides.next(form.operation());
-    const auto respond = [=, this] {
-        if (const auto reply = answer(form, override)) {
-            onReply(*reply);
-        }
-    };
+    // A held-back answer is still worked out on arrival, as a slow server's is: the keys that the request
+    // carries are judged as they stood when it was sent, and a request that the client gives up on has
+    // had its effect all the same.
+    const auto reply = answer(form, override);
+    if (!reply) {
+        return;
+    }
     if (override.wait() == Duration::zero()) {
-        respond();
+        onReply(*reply);
     } else {
-        _world.scheduler.after(override.wait(), respond);
+        _world.scheduler.after(override.wait(), [=] { onReply(*reply); });
     }
 }
 

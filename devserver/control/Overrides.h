@@ -36,7 +36,8 @@ public:
     Override& silence();
     /// The connection breaks.
     Override& drop();
-    /// Holds back whatever else happens, the usual answer included.
+    /// Holds back whatever else happens, the usual answer included. An HTTP answer is worked out on arrival
+    /// and sent late; a packet's effect comes late too.
     Override& delay(Duration wait);
     Override& times(int count);
     Override& once() { return times(1); }
