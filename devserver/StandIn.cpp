@@ -8,6 +8,7 @@ namespace cardora::devserver {
 namespace {
 
 constexpr int BUY_INS_OF_AN_OPPONENT = 5;
+constexpr Duration REPLACED_KEYS_GRACE = std::chrono::seconds(2);
 
 void seatOpponent(Table& table, const Opponent& opponent) {
     const TableRules& rules = table.rules;
@@ -40,10 +41,18 @@ void StandIn::request(const HttpRequest& request, std::function<void(const HttpR
     const Override override = _overrides.next(form.operation());
     // A held-back answer is still worked out on arrival, as a slow server's is: the keys that the request
     // carries are judged as they stood when it was sent, and a request that the client gives up on has
-    // had its effect all the same.
+    // had its effect all the same. Requests that set off before a renewal's reply came carry the keys
+    // that it replaced, which are therefore taken for a little longer.
+    const Uid uid = form.integer("uid");
+    const Account* caller = _world.account(uid);
+    const Keys keysBefore = caller ? caller->keys : Keys{};
     const auto reply = answer(form, override);
     if (!reply) {
         return;
+    }
+    if (Account* account = _world.account(uid); account && account->keys != keysBefore) {
+        account->replacedKeys = keysBefore;
+        account->replacedKeysExpire = _world.scheduler.now() + override.wait() + REPLACED_KEYS_GRACE;
     }
     if (override.wait() == Duration::zero()) {
         onReply(*reply);

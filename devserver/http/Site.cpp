@@ -105,7 +105,9 @@ Account* Site::caller(const Form& form) const {
     }
     const bool isRenewing =
         form.operation() == KEY_RENEWAL && std::ranges::count(account->outdatedKeys, keys) > 0;
-    return keys == account->keys || isRenewing ? account : nullptr;
+    const bool isJustReplaced =
+        keys == account->replacedKeys && _world.scheduler.now() <= account->replacedKeysExpire;
+    return keys == account->keys || isJustReplaced || isRenewing ? account : nullptr;
 }
 
 std::optional<QByteArray> Site::findFile(const QString& path) const {

@@ -74,6 +74,10 @@ struct Account {
     int logins = 0;
     Keys keys{};
     std::vector<Keys> outdatedKeys{};
+    /// The keys that the last renewal replaced, which requests sent before its reply arrived still carry,
+    /// and the time until which they are taken.
+    Keys replacedKeys{};
+    Duration replacedKeysExpire{};
 
     FeatureState state{};
 

@@ -122,4 +122,34 @@ TEST(StandInSite, OverridesApplyInOrderAndThenGiveWay) {
     EXPECT_EQ(server.world().scheduler.now(), 3s);
 }
 
+TEST(StandInSite, JudgesKeysOnArrivalAndTakesReplacedOnesUntilARenewalHasBeenHeard) {
+    StandIn server;
+    const WireClient guest(server, "guest");
+    // Sends with the keys that the client holds now, and keeps the reply for whenever it comes.
+    const auto send = [&](const QString& operation) {
+        const auto reply = std::make_shared<std::optional<HttpReply>>();
+        const QString form =
+            QString("mod=%1&act=%2&uid=%3&mtkey=%4&skey=%5")
+                .arg(operation.section('/', 0, 0), operation.section('/', 1), guest.record["uid"].toString(),
+                     guest.record["mtkey"].toString(), guest.record["skey"].toString());
+        server.request({guest.record["CGI_ROOT"].toString(), form.toUtf8()},
+                       [reply](const HttpReply& arrived) { *reply = arrived; });
+        return reply;
+    };
+    const QString name = "user/getUserFun";
+    server.on(name).delay(5s).once();
+    const auto heldBack = send(name);
+    server.on("user/setmtkey").delay(1s).once();
+    const auto renewal = send("user/setmtkey");
+    const auto beforeTheRenewalIsHeard = send(name);
+    server.world().scheduler.advance(5s);
+    EXPECT_EQ(heldBack->value().status, HttpReply::OK);
+    EXPECT_EQ(beforeTheRenewalIsHeard->value().status, HttpReply::OK);
+    EXPECT_TRUE(server.journal().violations().isEmpty());
+
+    server.world().scheduler.advance(5s);
+    EXPECT_EQ(send(name)->value().status, HttpReply::FORBIDDEN);
+    EXPECT_FALSE(Value::parse(renewal->value().body)["mtkey"].toString().isEmpty());
+}
+
 } // namespace cardora::devserver
