@@ -24,8 +24,7 @@ constexpr auto SOUND_DELAY = 200ms;
 } // namespace
 
 CommonRewardAnimation::CommonRewardAnimation()
-    : ParticleBurst(numberedPictures("act-task-reward-chip-icon-", PICTURES)),
-      _pool(&make<VirtureChip>, SPARE_RECORDS) {}
+    : PooledParticleBurst(numberedPictures("act-task-reward-chip-icon-", PICTURES), SPARE_RECORDS) {}
 
 void CommonRewardAnimation::show(QPointF sPoint, QPointF gPoint) {
     _goal = gPoint;
@@ -38,14 +37,13 @@ int CommonRewardAnimation::maxInFlight() const {
 }
 
 void CommonRewardAnimation::launch() {
-    const auto chip = _pool.retrive();
+    const auto chip = takeParticle();
     const QPointF place = scatter(SPREAD);
     chip->x = place.x();
     chip->y = place.y();
     chip->id = Random::shared().below(pictureCount());
     chip->scaleX = chip->scaleY = 1;
     chip->rotation = 0;
-    _inFlight.push_back(chip);
 
     const auto flight = Seconds(SHORTEST_FLIGHT + FLIGHT_RANGE * Random::shared().unit());
     tween(chip.get(), std::chrono::duration_cast<Duration>(flight))
@@ -60,25 +58,12 @@ void CommonRewardAnimation::launch() {
                        if (chip->rotation < 0)
                            chip->rotation = SPIN_RESTART;
                    }})
-        .then({this, [this, chip] { land(chip); }});
-}
-
-void CommonRewardAnimation::land(const Ref<VirtureChip>& chip) {
-    killTweensOf(chip.get());
-    std::erase(_inFlight, chip);
-    _pool.recycle(chip);
+        .then({this, [this, chip] { retire(chip); }});
 }
 
 void CommonRewardAnimation::stampParticles() {
-    for (const auto& chip : _inFlight)
+    for (const auto& chip : particles())
         stamp(chip->id, {chip->x, chip->y}, chip->scaleX, chip->rotation);
-}
-
-void CommonRewardAnimation::clearParticles() {
-    for (const auto& chip : _inFlight)
-        killTweensOf(chip.get());
-    _inFlight.clear();
-    _pool.setMaxObjectHolden(0);
 }
 
 } // namespace cardora

@@ -28,8 +28,7 @@ double driftAway(double position, double start) {
 } // namespace
 
 CommonRibbonAnimation::CommonRibbonAnimation()
-    : ParticleBurst(numberedPictures("ribbon_animation_image_", PICTURES)),
-      _pool(&make<VirtureRibbon>, SPARE_RECORDS) {}
+    : PooledParticleBurst(numberedPictures("ribbon_animation_image_", PICTURES), SPARE_RECORDS) {}
 
 void CommonRibbonAnimation::show(QPointF sPoint) {
     start(sPoint);
@@ -40,7 +39,7 @@ int CommonRibbonAnimation::maxInFlight() const {
 }
 
 void CommonRibbonAnimation::launch() {
-    const auto piece = _pool.retrive();
+    const auto piece = takeParticle();
     const QPointF place = scatter(SPREAD);
     piece->x = place.x();
     piece->y = place.y();
@@ -49,13 +48,12 @@ void CommonRibbonAnimation::launch() {
     piece->id = Random::shared().below(pictureCount());
     piece->rotation = 0;
     piece->alpha = 1;
-    _inFlight.push_back(piece);
 
     const auto life = Seconds(SHORTEST_LIFE + LIFE_RANGE * Random::shared().unit());
     tween(piece.get(), std::chrono::duration_cast<Duration>(life))
         .field(piece->alpha, 0)
         .onUpdate({this, [this, piece] { drift(*piece); }})
-        .then({this, [this, piece] { fall(piece); }});
+        .then({this, [this, piece] { retire(piece); }});
 }
 
 void CommonRibbonAnimation::drift(VirtureRibbon& piece) const {
@@ -66,22 +64,9 @@ void CommonRibbonAnimation::drift(VirtureRibbon& piece) const {
         piece.rotation = 0;
 }
 
-void CommonRibbonAnimation::fall(const Ref<VirtureRibbon>& piece) {
-    killTweensOf(piece.get());
-    std::erase(_inFlight, piece);
-    _pool.recycle(piece);
-}
-
 void CommonRibbonAnimation::stampParticles() {
-    for (const auto& piece : _inFlight)
+    for (const auto& piece : particles())
         stamp(piece->id, {piece->x, piece->y}, 1, piece->rotation);
-}
-
-void CommonRibbonAnimation::clearParticles() {
-    for (const auto& piece : _inFlight)
-        killTweensOf(piece.get());
-    _inFlight.clear();
-    _pool.setMaxObjectHolden(0);
 }
 
 } // namespace cardora

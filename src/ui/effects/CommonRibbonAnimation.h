@@ -1,6 +1,5 @@
 #pragma once
 
-#include "framework/support/ObjectPool.h"
 #include "ui/effects/ParticleBurst.h"
 #include "ui/effects/VirtureRibbon.h"
 
@@ -8,7 +7,7 @@ namespace cardora {
 
 /// Forty pieces of confetti that burst outwards from one point, spinning, and fade one by one within a
 /// second or so. Made for one use; it goes by itself.
-class CommonRibbonAnimation : public ParticleBurst {
+class CommonRibbonAnimation : public PooledParticleBurst<VirtureRibbon> {
 public:
     CommonRibbonAnimation();
 
@@ -17,17 +16,11 @@ public:
 
 protected:
     [[nodiscard]] int maxInFlight() const override;
-    [[nodiscard]] int inFlight() const override { return int(_inFlight.size()); }
     void launch() override;
     void stampParticles() override;
-    void clearParticles() override;
 
 private:
     void drift(VirtureRibbon& piece) const;
-    void fall(const Ref<VirtureRibbon>& piece);
-
-    ObjectPool<VirtureRibbon> _pool;
-    std::vector<Ref<VirtureRibbon>> _inFlight;
 };
 
 } // namespace cardora

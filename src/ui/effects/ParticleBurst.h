@@ -1,5 +1,6 @@
 #pragma once
 
+#include "framework/support/ObjectPool.h"
 #include "platform/core/Duration.h"
 #include "platform/core/Timeout.h"
 #include "platform/display/Sprite.h"
@@ -60,6 +61,44 @@ private:
     bool _isEnding = false;
     Timeout _beginning;
     Timeout _ending;
+};
+
+/// A burst whose particles are plain records of one kind, kept in a pool so that a second burst of the
+/// same size allocates nothing; the subclass only says how a particle sets off and how it is drawn.
+template <class Particle>
+class PooledParticleBurst : public ParticleBurst {
+protected:
+    PooledParticleBurst(const QStringList& pictures, std::size_t spareRecords)
+        : ParticleBurst(pictures), _pool(&make<Particle>, spareRecords) {}
+
+    [[nodiscard]] int inFlight() const final { return int(_inFlight.size()); }
+
+    /// A spare record, already counted in flight.
+    [[nodiscard]] Ref<Particle> takeParticle() {
+        auto particle = _pool.retrive();
+        _inFlight.push_back(particle);
+        return particle;
+    }
+
+    /// Ends one particle's flight and gives its record back.
+    void retire(const Ref<Particle>& particle) {
+        killTweensOf(particle.get());
+        std::erase(_inFlight, particle);
+        _pool.recycle(particle);
+    }
+
+    [[nodiscard]] const std::vector<Ref<Particle>>& particles() const { return _inFlight; }
+
+    void clearParticles() final {
+        for (const auto& particle : _inFlight)
+            killTweensOf(particle.get());
+        _inFlight.clear();
+        _pool.setMaxObjectHolden(0);
+    }
+
+private:
+    ObjectPool<Particle> _pool;
+    std::vector<Ref<Particle>> _inFlight;
 };
 
 } // namespace cardora

@@ -34,7 +34,6 @@ public:
     bool retry();
 
     void refill() { _retriesLeft = _retries; }
-    [[nodiscard]] int retriesLeft() const { return _retriesLeft; }
 
     /// No handler of what was posted so far will be called.
     void cancel();
