@@ -10,6 +10,8 @@ namespace cardora {
 
 class Texture;
 
+/// One cached photo, shared by every widget that shows it; the in-use mark keeps it out of reach of
+/// eviction while a widget still draws it.
 struct PhotoCacheData {
     /// The user id and the size: "1042_100".
     QString id;

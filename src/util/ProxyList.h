@@ -6,6 +6,7 @@
 
 namespace cardora {
 
+/// Where one proxy listens, as a login token deciphers to; a port of 0 means the token held none.
 struct ProxyAddress {
     QString ip;
     int port = 0;

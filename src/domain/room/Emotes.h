@@ -7,6 +7,7 @@ namespace cardora {
 /// The three sets of emotes, by the ids that the room server passes on.
 namespace Emotes {
 
+/// A closed range of emote ids; a set is one range, so no table of ids needs keeping.
 struct Set {
     int first;
     int last;
