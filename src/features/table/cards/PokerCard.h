@@ -15,11 +15,6 @@ class RenderTexture;
 /// Its origin is the card's corner; the shadow reaches a little beyond the card.
 class PokerCard : public Sprite {
 public:
-    static constexpr int VARIETY_DIAMOND = Cards::DIAMOND;
-    static constexpr int VARIETY_CLUB = Cards::CLUB;
-    static constexpr int VARIETY_HEART = Cards::HEART;
-    static constexpr int VARIETY_SPADE = Cards::SPADE;
-
     /// In design pixels.
     static constexpr QSizeF SIZE{80, 108};
 
