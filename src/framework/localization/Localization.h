@@ -20,6 +20,8 @@ public:
 
     /// As configured; it also names the locale's pictures, fonts and voices.
     [[nodiscard]] static QString currentLocaleId();
+    /// Arabic is the one right-to-left locale, and several screens space and style their texts for it.
+    [[nodiscard]] static bool isArabic() { return currentLocaleId() == u"ar_AR"; }
 
     /// The arguments, numbers or texts, fill "{0}", "{1}" and so on.
     template <class... Args>

@@ -1,7 +1,7 @@
 #include "features/hall/senior/AdvancedFieldBringTitle.h"
 
-#include "features/hall/HallLocale.h"
 #include "framework/Layout.h"
+#include "framework/localization/Localization.h"
 #include "platform/display/Image.h"
 #include "platform/text/Markup.h"
 #include "platform/widgets/Label.h"
@@ -36,7 +36,7 @@ void AdvancedFieldBringTitle::setData(const Stakes& stakes) {
     if (std::exchange(_stakes, stakes) == stakes)
         return;
 
-    if (isArabicHall())
+    if (Localization::isArabic())
         _label->setText(lineOf(stakes.buyInText('-'), stakes.blindsText()));
     else
         _label->setMarkup(lineOf(stressed(stakes.buyInText('-')), stressed(stakes.blindsText())));

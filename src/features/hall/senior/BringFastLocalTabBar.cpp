@@ -1,8 +1,8 @@
 #include "features/hall/senior/BringFastLocalTabBar.h"
 
-#include "features/hall/HallLocale.h"
 #include "features/hall/senior/SideBarSkin.h"
 #include "framework/Layout.h"
+#include "framework/localization/Localization.h"
 #include "platform/display/Image.h"
 #include "platform/display/NineSliceImage.h"
 #include "platform/widgets/Button.h"
@@ -26,7 +26,8 @@ constexpr auto PLAIN_PICTURE = "newHallRoom_swtichBring_defaut";
 
 QString tipFor(const Stakes& stakes) {
     const QString range = stakes.buyInText('~');
-    return isArabicHall() ? range : Localization::getText("NEW_HALL.BRING_SET_RENDER_TITLE_1") + range;
+    return Localization::isArabic() ? range
+                                    : Localization::getText("NEW_HALL.BRING_SET_RENDER_TITLE_1") + range;
 }
 
 } // namespace
@@ -46,8 +47,8 @@ void BringFastLocalTabBar::addTip() {
     hideTips();
 
     const auto plate = _tip->add<Image>("newHallRoom_TipsBg");
-    _tipLabel = _tip->add<Label>(QString(), isArabicHall() ? textStyles().newHallTipsFmt_ar
-                                                           : textStyles().newHallTipsFmt);
+    _tipLabel = _tip->add<Label>(QString(), Localization::isArabic() ? textStyles().newHallTipsFmt_ar
+                                                                     : textStyles().newHallTipsFmt);
     _tipLabel->setSize(plate->size());
     _tipLabel->setVerticalAlign(Align::Center);
 }

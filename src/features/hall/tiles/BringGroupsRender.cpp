@@ -2,9 +2,9 @@
 
 #include "domain/CommandEventNames.h"
 #include "domain/ModelKeys.h"
-#include "features/hall/HallLocale.h"
 #include "framework/FrameworkContext.h"
 #include "framework/Layout.h"
+#include "framework/localization/Localization.h"
 #include "framework/model/Model.h"
 #include "framework/model/UserData.h"
 #include "platform/display/Image.h"
@@ -37,11 +37,12 @@ constexpr std::array TITLE_STYLES{
 constexpr int LAST_STYLE = int(TITLE_STYLES.size());
 
 const TextFormat& shortfallFormat() {
-    return isArabicHall() ? textStyles().newHallBringShortTxtFmt_ar : textStyles().newHallBringShortTxtFmt;
+    return Localization::isArabic() ? textStyles().newHallBringShortTxtFmt_ar
+                                    : textStyles().newHallBringShortTxtFmt;
 }
 
 const TextFormat& buyInFormat() {
-    return isArabicHall() ? textStyles().newHallBringNumFmt_ar : textStyles().newHallBringNumFmt;
+    return Localization::isArabic() ? textStyles().newHallBringNumFmt_ar : textStyles().newHallBringNumFmt;
 }
 
 void showLine(Label& label, const QString& text, const QRectF& line) {

@@ -76,7 +76,7 @@ void BtnListPopUpPage::initialize() {
     add<ThreeSliceImage>("main_btn_list_bg", BACKGROUND_CAP, BACKGROUND_MIDDLE, Qt::Vertical)
         ->setSize(size());
 
-    const double gap = layoutScale(Localization::currentLocaleId() == "ar_AR" ? ARABIC_GAP : GAP);
+    const double gap = layoutScale(Localization::isArabic() ? ARABIC_GAP : GAP);
     double top = layoutScale(COLUMN_TOP);
     for (const Entry& entry : ENTRIES) {
         const auto button =

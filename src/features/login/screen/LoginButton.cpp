@@ -23,8 +23,8 @@ constexpr char GLOW_EFFECT[] = "eff_0004";
 constexpr int GLOW_FPS = 8;
 
 const TextFormat& captionFormat() {
-    const bool isArabic = Localization::currentLocaleId() == u"ar_AR";
-    return isArabic ? textStyles().newLoginPage_normalLabelFmt_ar : textStyles().newLoginPage_normalLabelFmt;
+    return Localization::isArabic() ? textStyles().newLoginPage_normalLabelFmt_ar
+                                    : textStyles().newLoginPage_normalLabelFmt;
 }
 
 } // namespace

@@ -56,7 +56,7 @@ void takeProxies(const Value& record) {
 void reportFirstEntry(const QString& uid) {
     const QString key = CookieKeys::FIRST_ENTER_GAME_RECORD + uid;
     auto* attribution = findExtension<AttributionExtension>();
-    if (Localization::currentLocaleId() != u"ar_AR" || !attribution || cookieService().readBoolean(key))
+    if (!Localization::isArabic() || !attribution || cookieService().readBoolean(key))
         return;
     const char* setting = runtimeInfo().isAndroid() ? "FirstEntryTokenAndroid" : "FirstEntryTokenIOS";
     attribution->trackEvent(runtimeInfo().getConfigText(setting), Value::object({{"userid", uid}}));

@@ -164,8 +164,8 @@ void CommonUserInfoPage::addFacts() {
     _nick->setTouchable(false);
     fitTo(*_nick, layoutScale(NICK));
 
-    const bool isRightToLeft = Localization::currentLocaleId() == "ar_AR";
-    const double second = FIRST_COLUMN + (isRightToLeft ? SECOND_COLUMN_STEP_RTL : SECOND_COLUMN_STEP);
+    const double second =
+        FIRST_COLUMN + (Localization::isArabic() ? SECOND_COLUMN_STEP_RTL : SECOND_COLUMN_STEP);
     _chips = addLine("icon_chip", {FIRST_COLUMN, FIRST_ROW});
     _chips->setColor(CHIPS_COLOR);
     _level = addLine("icon_level", {second, FIRST_ROW});
