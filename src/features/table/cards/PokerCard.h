@@ -25,8 +25,6 @@ public:
     enum class Overlay { None, Dark, Highlight };
 
     static void init();
-    [[nodiscard]] static constexpr int getCardValue(Card card) { return Cards::value(card); }
-    [[nodiscard]] static constexpr int getCardVariety(Card card) { return Cards::suit(card); }
 
     PokerCard();
     explicit PokerCard(Card card);
@@ -34,8 +32,8 @@ public:
     /// A code that names no card leaves the face as it is.
     void setCard(Card card);
     [[nodiscard]] Card card() const { return _cardUint; }
-    [[nodiscard]] int value() const { return getCardValue(_cardUint); }
-    [[nodiscard]] int variety() const { return getCardVariety(_cardUint); }
+    [[nodiscard]] int value() const { return Cards::value(_cardUint); }
+    [[nodiscard]] int variety() const { return Cards::suit(_cardUint); }
 
     /// Shows the back for half a second, then turns to the face.
     void flipCard();
