@@ -48,7 +48,7 @@ GiftEffects& GiftEffects::instance() {
 }
 
 void GiftEffects::sendGift(const SendGiftsData& gift) {
-    // TODO(activity): TaskReporter::reportSendTableGifts for the own seat's gift, outside the tutorial
+    // TODO(tasks): TaskReporter::reportSendTableGifts for the own seat's gift, outside the tutorial
     for (const auto& receiver : gift.userArr) {
         const auto seat = SeatManager::getUserSeat(receiver.seatId);
         if (seat && !seat->isEmpty() && seat->seatData()->uid == receiver.seatUid)

@@ -136,7 +136,7 @@ void PropEffect::play(const HddjData& thrown) {
     const bool isProp = thrown.hddjId >= 1 && thrown.hddjId <= std::ssize(PROPS);
     if (!isProp || thrown.receiveSeatId > Seats::DEALER)
         return;
-    // TODO(activity): TaskReporter::reportUseProp for a logged-in player's own throw, outside the tutorial
+    // TODO(tasks): TaskReporter::reportUseProp for a logged-in player's own throw, outside the tutorial
     const auto sender = EffectPlaces::seat(thrown.sendSeatId);
     if (isAppDeactivated() || !sender || thrown.receiveSeatId < 0)
         return;
