@@ -40,6 +40,7 @@ struct BuyInGroup {
     [[nodiscard]] static BuyInGroup parse(const Value& group, int field);
 };
 
+/// A player at a table of the senior field, or a traced friend: enough for a portrait and a name.
 struct SeatedPlayer {
     qint64 uid = 0;
     QString img;
@@ -49,6 +50,7 @@ struct SeatedPlayer {
     [[nodiscard]] static SeatedPlayer parse(const Value& player);
 };
 
+/// One table of the senior field, with who sits at it; `flag` is its kind, as `RoomFlag` numbers them.
 struct SeniorTable {
     RoomInfo room;
     /// The players seated, and the seats.
@@ -60,6 +62,7 @@ struct SeniorTable {
     [[nodiscard]] static SeniorTable parse(const Value& table);
 };
 
+/// The tables of the senior field that share their stakes, shown together under one heading.
 struct SeniorGroup {
     Stakes stakes;
     std::vector<SeniorTable> tables;

@@ -33,6 +33,7 @@ constexpr QSizeF FILTER_BUTTON{80, 45};
 constexpr double LOCATE_BAR_FROM_RIGHT = 100;
 constexpr double GAP = 55;
 
+/// A table size that the senior field can be narrowed to, with the tip that names it.
 struct SeatChoice {
     int seats;
     const char* tipId;

@@ -30,6 +30,7 @@ constexpr auto SLIDE_STAGGER = 0.15s;
 constexpr auto GLINT_CYCLE = 8500ms;
 constexpr int GLINT_FPS = 8;
 
+/// The button of one hall: its picture, the way there, and the glint that plays over it and when.
 struct Hall {
     const char* picture;
     Event<> transition;

@@ -55,6 +55,7 @@ void openTutorial() {
         context().dispatchEventWith(CommandEventNames::USER_START_TUTORIA, {});
 }
 
+/// One button of the drop-down: its picture, its caption and what it opens.
 struct Entry {
     const char* picture;
     const char* labelId;

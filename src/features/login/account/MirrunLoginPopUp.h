@@ -4,6 +4,7 @@
 
 namespace cardora {
 
+/// What the e-mail login form hands to the login service: the account as typed, trimmed.
 struct EmailLogin {
     QString email;
     QString password;
