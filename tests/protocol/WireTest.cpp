@@ -145,6 +145,8 @@ TEST_F(Wire, EveryRequestHasItsBytes) {
     expectSent(ROOM, "1002", LEAVE_GAME_ROOM);
     expectSent(SLOT, "1002 00000002 0000010E 0000040D", USER_CALCULATE_POKER, {270, 1037});
     expectSent(SLOT, "", USER_CALCULATE_POKER, {});
+    expectSent(SLOT, "", USER_CALCULATE_POKER, {270, 270});
+    expectSent(SLOT, "", USER_CALCULATE_POKER, {270, NO_CARD});
     expectSent(SLOT, "1003 ME 0000000000002710", USER_PLAY_SLOT, 10'000);
 }
 

@@ -1,5 +1,6 @@
 #include "features/room/TableActions.h"
 
+#include "domain/Card.h"
 #include "domain/CommandEventNames.h"
 #include "domain/CookieKeys.h"
 #include "domain/ModelKeys.h"
@@ -13,7 +14,20 @@
 #include "protocol/room/RoomSocketDataProvider.h"
 #include "util/TableLimit.h"
 
+#include <algorithm>
+
 namespace cardora {
+
+namespace {
+
+// Cards that a broken packet left missing or twice have no odds, and the slot server drops a link that asks.
+bool isAHand(std::vector<Card> cards) {
+    std::ranges::sort(cards);
+    return !cards.empty() && std::ranges::all_of(cards, &Cards::isValid) &&
+           std::ranges::adjacent_find(cards) == cards.end();
+}
+
+} // namespace
 
 TableActions::TableActions(RoomSocketDataProvider& room, SlotSocketDataProvider& slot)
     : _room(room), _slot(slot) {
@@ -56,7 +70,7 @@ void TableActions::sendGift(const TableGift& gift) {
 }
 
 void TableActions::calculateOdds(const std::vector<Card>& cards) {
-    if (!cards.empty())
+    if (isAHand(cards))
         _slot.requestCalculate(cards);
 }
 
