@@ -15,6 +15,11 @@ class RenderTexture;
 /// Its origin is the card's corner; the shadow reaches a little beyond the card.
 class PokerCard : public Sprite {
 public:
+    static constexpr int VARIETY_DIAMOND = Cards::DIAMOND;
+    static constexpr int VARIETY_CLUB = Cards::CLUB;
+    static constexpr int VARIETY_HEART = Cards::HEART;
+    static constexpr int VARIETY_SPADE = Cards::SPADE;
+
     /// In design pixels.
     static constexpr QSizeF SIZE{80, 108};
 
@@ -25,6 +30,8 @@ public:
     enum class Overlay { None, Dark, Highlight };
 
     static void init();
+    [[nodiscard]] static constexpr int getCardValue(Card card) { return Cards::value(card); }
+    [[nodiscard]] static constexpr int getCardVariety(Card card) { return Cards::suit(card); }
 
     PokerCard();
     explicit PokerCard(Card card);
@@ -32,8 +39,8 @@ public:
     /// A code that names no card leaves the face as it is.
     void setCard(Card card);
     [[nodiscard]] Card card() const { return _cardUint; }
-    [[nodiscard]] int value() const { return Cards::value(_cardUint); }
-    [[nodiscard]] int variety() const { return Cards::suit(_cardUint); }
+    [[nodiscard]] int value() const { return getCardValue(_cardUint); }
+    [[nodiscard]] int variety() const { return getCardVariety(_cardUint); }
 
     /// Shows the back for half a second, then turns to the face.
     void flipCard();

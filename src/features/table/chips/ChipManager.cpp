@@ -55,6 +55,10 @@ void ChipManager::moveBetZoneSprite(const std::vector<int>& trackArr, Duration m
     layer().moveStack(userSeat.seatId(), trackArr, movieTime);
 }
 
+void ChipManager::moveBetZoneSpriteNotAnimation(int positionId, const UserSeat& userSeat) {
+    layer().placeStack(userSeat.seatId(), positionId);
+}
+
 void ChipManager::setMovingBetChipInfo() {
     layer().closeStreet();
 }

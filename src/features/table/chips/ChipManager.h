@@ -42,6 +42,7 @@ public:
     /// The seat's stack follows it round the ring, through these slots.
     static void moveBetZoneSprite(const std::vector<int>& trackArr, Duration movieTime,
                                   const UserSeat& userSeat);
+    static void moveBetZoneSpriteNotAnimation(int positionId, const UserSeat& userSeat);
 
     // Pots, the main pot first.
 

@@ -134,8 +134,16 @@ const std::array<QPointF, 9>& SeatManager::chipPositionV() {
     return RingGeometry::instance().bets;
 }
 
+const std::array<QPointF, 9>& SeatManager::potPositionV() {
+    return RingGeometry::instance().pots;
+}
+
 const std::array<QPointF, 10>& SeatManager::dealCardPositionV() {
     return RingGeometry::instance().dealtCards;
+}
+
+const std::array<ShowHandCardAnimationData, 9>& SeatManager::showHandCardAnimationDataV() {
+    return RingGeometry::instance().shownCards;
 }
 
 // Who sits where

@@ -21,6 +21,7 @@ struct HddjData;
 struct LoginSuccData;
 struct SendChipsData;
 struct SendGiftsData;
+struct ShowHandCardAnimationData;
 struct UserSitDownData;
 
 /// The table's seat layer: the ring of nine seats, who sits where, and the player's own seat.
@@ -79,8 +80,11 @@ public:
     /// The seats' top left corners.
     [[nodiscard]] static const std::array<QPointF, 9>& seatPositionV();
     [[nodiscard]] static const std::array<QPointF, 9>& chipPositionV();
+    /// By pot number.
+    [[nodiscard]] static const std::array<QPointF, 9>& potPositionV();
     /// The last entry is the deck.
     [[nodiscard]] static const std::array<QPointF, 10>& dealCardPositionV();
+    [[nodiscard]] static const std::array<ShowHandCardAnimationData, 9>& showHandCardAnimationDataV();
 
     // Who sits where.
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "domain/room/Seats.h"
+#include "features/table/seats/ShowHandCardAnimationData.h"
 
 #include <QRectF>
 
@@ -8,15 +9,6 @@
 #include <vector>
 
 namespace cardora {
-
-/// Where the seat at one ring slot lays the hole cards that it shows.
-struct ShowHandCardAnimationData {
-    /// In radians.
-    double rotation = 0;
-    /// In the seat's own coordinates.
-    int destX = 0;
-    int destY = 0;
-};
 
 /// Where things stand round the table, in screen pixels. The slots run clockwise from the top right.
 struct RingGeometry {
