@@ -75,7 +75,7 @@ void ScrollAxis::drag(double finger, Duration time) {
     if (!_grip)
         return;
     const double wanted = *_grip - finger;
-    _position = inRange(wanted) + (_elastic ? (wanted - inRange(wanted)) * ELASTICITY : 0);
+    _position = inRange(wanted) + (wanted - inRange(wanted)) * ELASTICITY;
     if (_samples.back().time == time)
         _samples.pop_back();
     _samples.push_back({finger, time});
@@ -133,9 +133,7 @@ void ScrollAxis::glide(Duration elapsed) {
     const double remaining = std::exp(-elapsed / decay);
     _position += _velocity * decay.count() * (1 - remaining);
     _velocity *= remaining;
-    if (!_elastic && _position != inRange(_position))
-        moveTo(_position, Duration::zero());
-    else if (std::abs(_velocity) < RESTING_SPEED)
+    if (std::abs(_velocity) < RESTING_SPEED)
         settle();
 }
 

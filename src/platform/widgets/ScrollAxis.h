@@ -21,7 +21,6 @@ public:
     [[nodiscard]] int pageCount() const;
 
     void setRange(double viewLength, double contentLength);
-    void setElastic(bool elastic) { _elastic = elastic; }
     void setSnapsToPages(bool snaps) { _snapsToPages = snaps; }
 
     /// Goes to a position within the range, at once when `duration` is zero.
@@ -61,7 +60,6 @@ private:
     double _position = 0;
     double _maximum = 0;
     double _viewLength = 0;
-    bool _elastic = true;
     bool _snapsToPages = false;
 
     /// The sum of the finger's place and the position, which dragging keeps constant.

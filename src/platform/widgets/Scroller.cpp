@@ -34,11 +34,6 @@ void Scroller::setScrollBars(ScrollBars mode) {
     _bars->setAlpha(mode == ScrollBars::Fixed ? 1 : 0);
 }
 
-void Scroller::setElasticEdges(bool elastic) {
-    for (Lane& lane : _lanes)
-        lane.axis.setElastic(elastic);
-}
-
 void Scroller::setSnapToPages(bool snaps) {
     for (Lane& lane : _lanes)
         lane.axis.setSnapsToPages(snaps);

@@ -33,7 +33,6 @@ public:
 
     void setScrollPolicy(ScrollPolicy horizontal, ScrollPolicy vertical);
     void setScrollBars(ScrollBars mode);
-    void setElasticEdges(bool elastic);
 
     /// A page is as large as the view.
     void setSnapToPages(bool snaps);

@@ -9,6 +9,7 @@ Slider::Slider(const Skin& track, const Skin& thumb, Direction direction)
       _thumbSlot(add<SkinSlot>()) {
     if (_track)
         addChildAt(_track.object(), 0);
+    _thumbSlot->show(_thumb);
     setMeasuredSize(_track.naturalSize().expandedTo(_thumb.naturalSize()));
     touched.add({this, &Slider::onTouch});
 }
@@ -29,10 +30,6 @@ void Slider::setRange(double minimum, double maximum) {
     setValue(_value);
 }
 
-void Slider::setPressedThumb(const Skin& thumb) {
-    _pressedThumb = thumb;
-}
-
 void Slider::setFill(const Skin& fill) {
     _fillSlot->show(fill);
     invalidate(Invalid::Styles);
@@ -51,9 +48,8 @@ void Slider::setEnabled(bool enabled) {
 void Slider::draw() {
     _track.stretchOver(band(0, length(), _track));
     _fillSlot->skin().stretchOver(band(0, thumbDistance(), _fillSlot->skin()));
-    _thumbSlot->show(isDragged() && _pressedThumb ? _pressedThumb : _thumb);
-    if (const Skin& thumb = _thumbSlot->skin())
-        thumb->centerAt(thumbCenter());
+    if (_thumb)
+        _thumb->centerAt(thumbCenter());
 }
 
 void Slider::leaveStage() {
@@ -70,7 +66,6 @@ void Slider::onTouch(const Touch& touch) {
         const double fromCenter = finger - thumbDistance();
         _grip = std::abs(fromCenter) <= thumbLength() / 2 ? fromCenter : 0;
         touch.claim(*this);
-        invalidate(Invalid::State);
         interactionBegan.emit();
     }
     const double travel = length() - thumbLength();
@@ -82,10 +77,8 @@ void Slider::onTouch(const Touch& touch) {
 }
 
 void Slider::endInteraction() {
-    if (!std::exchange(_grip, std::nullopt))
-        return;
-    invalidate(Invalid::State);
-    interactionEnded.emit();
+    if (std::exchange(_grip, std::nullopt))
+        interactionEnded.emit();
 }
 
 double Slider::distanceOf(QPointF local) const {

@@ -28,8 +28,6 @@ public:
     [[nodiscard]] double maximum() const { return _range.maximum; }
     void setRange(double minimum, double maximum);
 
-    void setPressedThumb(const Skin& thumb);
-
     /// Covers the track from the minimum to the thumb's centre.
     void setFill(const Skin& fill);
 
@@ -59,7 +57,6 @@ private:
     Direction _direction;
     Skin _track;
     Skin _thumb;
-    Skin _pressedThumb;
     Ref<SkinSlot> _fillSlot;
     Ref<SkinSlot> _thumbSlot;
     ValueRange _range;

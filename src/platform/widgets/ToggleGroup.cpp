@@ -17,20 +17,9 @@ void ToggleGroup::add(const Ref<Toggle>& toggle) {
     const int index = count();
     _toggles.push_back(toggle);
     toggle->_required = _selection == Selection::Required;
-    toggle->changed.add({this,
-                         [this, index, member = toggle.get()](bool selected) {
-                             if (index < count() && _toggles[index].get() == member)
-                                 onToggleChanged(index, selected);
-                         }},
-                        FIRST);
+    toggle->changed.add({this, [this, index](bool selected) { onToggleChanged(index, selected); }}, FIRST);
     if (toggle->isSelected() || (toggle->_required && _selectedIndex == NONE))
         setSelectedIndexSilently(index);
-}
-
-void ToggleGroup::clear() {
-    for (const auto& toggle : std::exchange(_toggles, {}))
-        toggle->_required = false;
-    _selectedIndex = NONE;
 }
 
 Ref<Toggle> ToggleGroup::selectedItem() const {

@@ -20,7 +20,6 @@ public:
     Signal<int> changed;
 
     void add(const Ref<Toggle>& toggle);
-    void clear();
 
     [[nodiscard]] int count() const { return static_cast<int>(_toggles.size()); }
     [[nodiscard]] int selectedIndex() const { return _selectedIndex; }
