@@ -96,11 +96,15 @@ void Scroller::draw() {
     followAxes();
 }
 
+// A finger that was dragging lets go here, since the end of its touch no longer reaches this.
 void Scroller::leaveStage() {
     if (!_scrolling)
         return;
+    const bool wasDragged = isDragged();
     for (Lane& lane : _lanes)
         lane.axis.finish();
+    if (wasDragged)
+        interactionEnded.emit();
     followAxes();
 }
 

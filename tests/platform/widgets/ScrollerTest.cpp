@@ -63,6 +63,22 @@ TEST_F(ScrollerTest, ADragScrollsGlidesAndSpringsBackWithoutPressingAButton) {
     EXPECT_EQ(taps, 1);
 }
 
+TEST_F(ScrollerTest, ADragThatLeavesTheStageEndsAndComesToRest) {
+    const auto container = show<ScrollContainer>();
+    container->content().add<Quad>(400, 3000);
+    QString log;
+    container->interactionBegan.add({this, [&] { log += "began "; }});
+    container->interactionEnded.add({this, [&] { log += "ended"; }});
+
+    press({200, 250});
+    moveTo({200, 50});
+    container->removeFromParent();
+    release();
+    EXPECT_EQ(log, "began ended");
+    EXPECT_FALSE(container->isScrolling());
+    EXPECT_EQ(rests, 1);
+}
+
 TEST_F(ScrollerTest, PagesSnap) {
     const auto container = show<ScrollContainer>(Layout{.flow = Flow::Horizontal});
     container->setSnapToPages(true);
