@@ -57,7 +57,7 @@ QString formatBigNumber(const Value& amount, bool special) {
     // The length of the text picks the unit, so 999999 is a thousand thousands.
     const int unit = std::min(int(digits.size() - 1) / GROUP_DIGITS - 1, LARGEST_UNIT);
     QString number = formatDENumber(inUnits(whole, UNIT_DIVISORS[unit]));
-    if (Localization::currentLocaleId() == u"ar_AR")
+    if (Localization::isArabic())
         number = LEFT_TO_RIGHT_OVERRIDE + number + POP_DIRECTION;
     return number + unitToken(unit, special);
 }

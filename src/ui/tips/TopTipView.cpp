@@ -57,7 +57,7 @@ void TopTipView::show(const TopTipData& tip) {
 }
 
 void TopTipView::showText(const TopTipData& tip) {
-    const bool keepsRenderer = Localization::currentLocaleId() == "ar_AR";
+    const bool keepsRenderer = Localization::isArabic();
     _label->setRendererFactory(keepsRenderer ? nullptr : textFieldTextRenderFactory);
     _label->setFormat(keepsRenderer ? tip.format : textStyles().toTextFormat(tip.format));
     _label->setMarkup(tip.message);

@@ -39,7 +39,7 @@ TwoLinesLabelButton::TwoLinesLabelButton(const QString& title, const QString& ic
     const QRectF besideIcon = area.adjusted(icon->bounds().right(), 0, 0, 0);
     const auto titleLine = addLine(title, TITLE_SIZE, TITLE_COLOR, besideIcon);
     _buyInLine = addLine(buyInText(0), BUY_IN_SIZE, BUY_IN_COLOR, besideIcon);
-    const double gap = layoutScale(Localization::currentLocaleId() == "ar_AR" ? ARABIC_LINE_GAP : LINE_GAP);
+    const double gap = layoutScale(Localization::isArabic() ? ARABIC_LINE_GAP : LINE_GAP);
     titleLine->setY(layoutCenter(0, area.height(), titleLine->height() + gap + _buyInLine->height()));
     _buyInLine->setY(titleLine->bounds().bottom() + gap);
 
