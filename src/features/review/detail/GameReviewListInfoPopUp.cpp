@@ -43,9 +43,10 @@ double columnWidth() {
     return std::floor(layoutScale(GameReviewListInfoPopUp::SIZE.width()) / COLUMNS);
 }
 
-const TextFormat& headerStyle() {
-    return Localization::currentLocaleId() == "ar_AR" ? textStyles().gameReviewListTopLableFmt_ar
-                                                      : textStyles().gameReviewListTopLableFmt;
+/// Only the board's label has a smaller Arabic form; the column headers keep theirs.
+const TextFormat& boardLabelStyle() {
+    return Localization::isArabic() ? textStyles().gameReviewListTopLableFmt_ar
+                                    : textStyles().gameReviewListTopLableFmt;
 }
 
 void centreIn(DisplayObject& object, double left, double top, double width, double height) {
@@ -94,12 +95,12 @@ void GameReviewListInfoPopUp::addHeaders() {
     for (int index = 0; index < COLUMNS; ++index) {
         const auto header =
             add<Label>(Localization::getText(QString("ROOM.GAME_REVIEW_LIST_TOP_LABEL%1").arg(index + 1)),
-                       headerStyle());
+                       textStyles().gameReviewListTopLableFmt);
         header->setTouchable(false);
         centreIn(*header, column * index, 0, column, layoutScale(HEADER));
     }
     const auto boardLabel =
-        add<Label>(Localization::getText("ROOM.GAME_REVIEW_POP_UP_PUBLIC_CARD_TEXT"), headerStyle());
+        add<Label>(Localization::getText("ROOM.GAME_REVIEW_POP_UP_PUBLIC_CARD_TEXT"), boardLabelStyle());
     boardLabel->setTouchable(false);
     centreIn(*boardLabel, 0, layoutScale(HEADER + ROWS_HEIGHT), column, layoutScale(BOARD_BAND));
 }
