@@ -6,8 +6,9 @@
 #include "framework/Layout.h"
 #include "framework/model/Model.h"
 #include "platform/display/Image.h"
+#include "platform/widgets/Button.h"
 #include "platform/widgets/PopUpManager.h"
-#include "ui/buttons/DynamicHitAreaButton.h"
+#include "ui/buttons/CloseButton.h"
 
 namespace cardora {
 
@@ -59,7 +60,7 @@ void FramedPopUp::addCloseButton(const Ref<Button>& button) {
 }
 
 void FramedPopUp::addCloseButton() {
-    addCloseButton(make<DynamicHitAreaButton>("common-close-btn-up", "common-close-btn-down"));
+    addCloseButton(makeCloseButton());
 }
 
 Ref<DisplayObject> FramedPopUp::addHeaderLight() {

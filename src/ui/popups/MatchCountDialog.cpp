@@ -17,7 +17,7 @@
 #include "platform/widgets/PopUpManager.h"
 #include "ui/Skins.h"
 #include "ui/SlicedSkin.h"
-#include "ui/buttons/DynamicHitAreaButton.h"
+#include "ui/buttons/CloseButton.h"
 #include "ui/inputs/CommonSettingCheck.h"
 #include "ui/sharing/ShareButton.h"
 #include "util/Formatter.h"
@@ -120,10 +120,7 @@ void MatchCountDialog::addTexts() {
 }
 
 void MatchCountDialog::addControls() {
-    const auto close = add<DynamicHitAreaButton>("common-close-btn-up", "common-close-btn-down");
-    close->setName("close");
-    close->centerAt({layoutScale(DIALOG.width()), 0});
-    close->triggered.add({this, &MatchCountDialog::removeFromParent});
+    addCloseButton(*this, {layoutScale(DIALOG.width()), 0}, {this, &MatchCountDialog::removeFromParent});
 
     const auto fill = [this](ShareFeed* feed) { feed->message.replace("{0}", QString::number(_winnings)); };
     _share = add<ShareButton>("statWin", FeedFiller{this, fill}, layoutScale(SHARE.width()),

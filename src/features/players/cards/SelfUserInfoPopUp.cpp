@@ -15,6 +15,7 @@
 #include "platform/widgets/Label.h"
 #include "platform/widgets/PopUpManager.h"
 #include "ui/Skins.h"
+#include "ui/buttons/CloseButton.h"
 #include "ui/buttons/DynamicHitAreaButton.h"
 #include "util/TextFormatManager.h"
 
@@ -87,9 +88,7 @@ void SelfUserInfoPopUp::addFrame() {
     Skins::backgroundBackScale9Textures.addTo(*this, layoutScale(CARD));
     Skins::backgroundUpScale9Textures.addTo(*this, layoutScale(INNER_PANEL));
 
-    const auto close = add<DynamicHitAreaButton>("common-close-btn-up", "common-close-btn-down");
-    close->centerAt(layoutScale(CARD.topRight()));
-    close->triggered.add({this, &SelfUserInfoPopUp::removeFromParent});
+    addCloseButton(*this, layoutScale(CARD.topRight()), {this, &SelfUserInfoPopUp::removeFromParent});
 }
 
 void SelfUserInfoPopUp::addShortcuts() {

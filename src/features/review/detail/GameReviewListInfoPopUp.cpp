@@ -10,7 +10,7 @@
 #include "platform/widgets/List.h"
 #include "platform/widgets/PopUpManager.h"
 #include "ui/SlicedSkin.h"
-#include "ui/buttons/DynamicHitAreaButton.h"
+#include "ui/buttons/CloseButton.h"
 #include "util/TextFormatManager.h"
 
 #include <cmath>
@@ -69,10 +69,7 @@ void GameReviewListInfoPopUp::initialize() {
     addHeaders();
     addBoard();
 
-    const auto close = add<DynamicHitAreaButton>("common-close-btn-up", "common-close-btn-down");
-    close->setName("close");
-    close->centerAt({width(), 0});
-    close->triggered.add({this, &GameReviewListInfoPopUp::hide});
+    addCloseButton(*this, {width(), 0}, {this, &GameReviewListInfoPopUp::hide});
 }
 
 void GameReviewListInfoPopUp::addBackgrounds() {
