@@ -43,8 +43,12 @@ void showTopTip(const QString& message) {
     context().dispatchEventWith(UIEventNames::SHOW_TOP_TIP, {.message = message});
 }
 
+void showTopTipById(QAnyStringView textId) {
+    showTopTip(Localization::getText(textId));
+}
+
 void badNetworkHandler() {
-    showTopTip(Localization::getText("COMMON.BAD_NETWORK"));
+    showTopTipById("COMMON.BAD_NETWORK");
 }
 
 void openChipShopHandler(DialogCallback answer) {

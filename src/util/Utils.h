@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QAnyStringView>
 #include <QString>
 
 namespace cardora {
@@ -13,6 +14,8 @@ namespace cardora::Utils {
 
 /// Slides a plain message in at the top of the screen.
 void showTopTip(const QString& message);
+/// The same with the text of that id, the usual way to tell the player that something failed or worked.
+void showTopTipById(QAnyStringView textId);
 
 /// The usual answer to a request's error and time-out: the "bad network" tip.
 void badNetworkHandler();

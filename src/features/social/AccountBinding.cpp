@@ -6,6 +6,7 @@
 #include "framework/FrameworkContext.h"
 #include "framework/service/ICookieService.h"
 #include "framework/service/IHttpService.h"
+#include "util/Utils.h"
 
 namespace cardora {
 
@@ -14,8 +15,8 @@ void AccountBinding::perform() {
 }
 
 void AccountBinding::onRefused(bool isCancelled) {
-    showTip(isCancelled ? "SOCIAL.FACKBOOK_ACCOUNT_BIND_AUTH_CANCELED"
-                        : "SOCIAL.FACKBOOK_ACCOUNT_BIND_AUTH_FAILED");
+    Utils::showTopTipById(isCancelled ? "SOCIAL.FACKBOOK_ACCOUNT_BIND_AUTH_CANCELED"
+                                      : "SOCIAL.FACKBOOK_ACCOUNT_BIND_AUTH_FAILED");
 }
 
 void AccountBinding::onProfile(const Value& answer) {
@@ -29,15 +30,15 @@ void AccountBinding::onReply(const QString& reply) {
     if (reply == u"2")
         onBound();
     else if (reply == u"1")
-        showTip("SOCIAL.FACKBOOK_ACCOUNT_HAS_USED");
+        Utils::showTopTipById("SOCIAL.FACKBOOK_ACCOUNT_HAS_USED");
     else if (reply == u"0")
-        showTip("SOCIAL.FACKBOOK_ACCOUNT_NOT_RIGHT");
+        Utils::showTopTipById("SOCIAL.FACKBOOK_ACCOUNT_NOT_RIGHT");
     else
-        showTip("SOCIAL.FACKBOOK_ACCOUNT_BIND_ERROR");
+        Utils::showTopTipById("SOCIAL.FACKBOOK_ACCOUNT_BIND_ERROR");
 }
 
 void AccountBinding::onBound() {
-    showTip("SOCIAL.FACKBOOK_ACCOUNT_BIND_SUCCESSED");
+    Utils::showTopTipById("SOCIAL.FACKBOOK_ACCOUNT_BIND_SUCCESSED");
     context().dispatchEventWith(UIEventNames::HIDE_GUEST_LOGIN_BUTTON);
     cookieService().writeBoolean(CookieKeys::FACKBOOK_ACCOUNT_BINDING, true);
     context().dispatchEventWith(CommandEventNames::FACEBOOK_ACCOUNT_BINDING_POP_UP_HIDE);

@@ -2,6 +2,7 @@
 
 #include "domain/ModelKeys.h"
 #include "framework/model/Model.h"
+#include "util/Utils.h"
 
 namespace cardora {
 
@@ -20,7 +21,7 @@ constexpr std::pair<const char*, QString ShareFeed::*> POSTED_FIELDS[] = {
 void FeedPost::start() {
     model().setData(ModelKeys::SOCIAL_SHARE_BUSY, true);
     _busyTimer = setTimeout(BUSY_LIMIT, {this, &FeedPost::endBusy});
-    showTip("SOCIAL.SHARE_MSG_IN_PROGRESS");
+    Utils::showTopTipById("SOCIAL.SHARE_MSG_IN_PROGRESS");
     SocialAction::start();
 }
 
@@ -41,8 +42,8 @@ void FeedPost::onRefused(bool isCancelled) {
 void FeedPost::onAnswer(const Value& answer) {
     endBusy();
     if (!answer.exists() || answer["body"]["error"].exists())
-        return showTip("SOCIAL.SHARE_MSG_ERROR");
-    showTip("SOCIAL.SHARE_MSG_SUCCESS");
+        return Utils::showTopTipById("SOCIAL.SHARE_MSG_ERROR");
+    Utils::showTopTipById("SOCIAL.SHARE_MSG_SUCCESS");
     // TODO(tasks): call TaskReporter::reportShare.
     if (!_sharingFeed.feedId.isEmpty())
         reportFeed(_sharingFeed.feedId);

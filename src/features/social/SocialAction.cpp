@@ -1,6 +1,5 @@
 #include "features/social/SocialAction.h"
 
-#include "framework/localization/Localization.h"
 #include "framework/service/IHttpService.h"
 #include "util/Utils.h"
 
@@ -33,11 +32,7 @@ void SocialAction::onPermission(const SocialNetworkExtension::Permission& permis
 }
 
 void SocialAction::onRefused(bool isCancelled) {
-    showTip(isCancelled ? "SOCIAL.SHARE_MSG_AUTH_CANCELED" : "SOCIAL.SHARE_MSG_AUTH_FAILED");
-}
-
-void SocialAction::showTip(const char* textId) {
-    Utils::showTopTip(Localization::getText(textId));
+    Utils::showTopTipById(isCancelled ? "SOCIAL.SHARE_MSG_AUTH_CANCELED" : "SOCIAL.SHARE_MSG_AUTH_FAILED");
 }
 
 void SocialAction::reportFeed(const QString& source) {

@@ -22,8 +22,6 @@ protected:
     virtual void perform() = 0;
     virtual void onRefused(bool isCancelled);
 
-    static void showTip(const char* textId);
-
     /// Tells the main CGI's statistics what has led to a post.
     static void reportFeed(const QString& source);
 

@@ -13,6 +13,7 @@
 #include "ui/Skins.h"
 #include "ui/effects/JuhuaAndHintManager.h"
 #include "util/TextFormatManager.h"
+#include "util/Utils.h"
 
 namespace cardora {
 
@@ -88,7 +89,7 @@ void FbLoginFeedBackPopUp::onEnter() {
 
 void FbLoginFeedBackPopUp::send() {
     if (_messageBox->text().isEmpty())
-        return showTip("LOGIN.FB_LOGIN_PASSWORD_TEXT_INPUT_IS_NULL");
+        return Utils::showTopTipById("LOGIN.FB_LOGIN_PASSWORD_TEXT_INPUT_IS_NULL");
     context().dispatchEventWith(CommandEventNames::SEND_USER_FEEDBACK,
                                 {.type = FeedbackType::SecondPassword, .content = _messageBox->text()});
     loadHistory();

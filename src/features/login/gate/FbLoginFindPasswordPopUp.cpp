@@ -11,6 +11,7 @@
 #include "platform/widgets/Label.h"
 #include "ui/inputs/AccountTextInput.h"
 #include "util/TextFormatManager.h"
+#include "util/Utils.h"
 
 namespace cardora {
 
@@ -62,7 +63,7 @@ void FbLoginFindPasswordPopUp::addQuestion() {
 
 void FbLoginFindPasswordPopUp::check() {
     if (_answer->text().isEmpty())
-        return showTip("LOGIN.FB_LOGIN_PASSWORD_TEXT_INPUT_IS_NULL");
+        return Utils::showTopTipById("LOGIN.FB_LOGIN_PASSWORD_TEXT_INPUT_IS_NULL");
     post("checkMb", {{"psId", _psId}, {"psAnswer", _answer->text()}},
          {this, &FbLoginFindPasswordPopUp::onChecked});
 }
@@ -71,7 +72,7 @@ void FbLoginFindPasswordPopUp::onChecked(const QString& text) {
     const Value reply = Value::parse(text);
     if (reply["ret"].number() != 0 || !reply["key"].exists()) {
         _answer->setInputCorrect(false);
-        return showTip("LOGIN.FB_LOGIN_FIND_PASSWORD_ANSWER_WRONG");
+        return Utils::showTopTipById("LOGIN.FB_LOGIN_FIND_PASSWORD_ANSWER_WRONG");
     }
     dispose();
     context().dispatchEventWith(UIEventNames::FB_LOGIN_OPEN_RESET_PASSWORD_PAGE, reply["key"].toString());

@@ -8,6 +8,7 @@
 #include "platform/widgets/Button.h"
 #include "ui/inputs/AccountTextInput.h"
 #include "util/TextFormatManager.h"
+#include "util/Utils.h"
 
 namespace cardora {
 
@@ -46,10 +47,10 @@ void FbLoginResetPasswordPopUp::initialize() {
 void FbLoginResetPasswordPopUp::submit() {
     _repetition->clearFocus();
     if (_password->text().isEmpty() || _repetition->text().isEmpty())
-        return showTip("LOGIN.FB_LOGIN_PASSWORD_TEXT_INPUT_IS_NULL");
+        return Utils::showTopTipById("LOGIN.FB_LOGIN_PASSWORD_TEXT_INPUT_IS_NULL");
     if (_password->text() != _repetition->text()) {
         _repetition->setInputCorrect(false);
-        return showTip("LOGIN.WRONG_CONFIRM_PASSWORD");
+        return Utils::showTopTipById("LOGIN.WRONG_CONFIRM_PASSWORD");
     }
     post("modifyPsd", {{"psd1", md5(_password->text())}, {"psd2", md5(_repetition->text())}, {"key", _key}},
          {this, &FbLoginResetPasswordPopUp::onReply});
@@ -73,10 +74,10 @@ void FbLoginResetPasswordPopUp::announceSuccess() {
 
 void FbLoginResetPasswordPopUp::explainRefusal(int code) {
     if (code == TOO_LONG)
-        return showTip("LOGIN.FB_LOGIN_RESET_PASSWORD_TOO_LANG");
+        return Utils::showTopTipById("LOGIN.FB_LOGIN_RESET_PASSWORD_TOO_LANG");
     if (code == PASSWORDS_DIFFER)
-        return showTip("LOGIN.WRONG_CONFIRM_PASSWORD");
-    showTip("LOGIN.FB_LOGIN_RESET_PASSWORD_ERROR");
+        return Utils::showTopTipById("LOGIN.WRONG_CONFIRM_PASSWORD");
+    Utils::showTopTipById("LOGIN.FB_LOGIN_RESET_PASSWORD_ERROR");
     if (code == KEY_REFUSED)
         leadTo(UIEventNames::FB_LOGIN_OPEN_FIND_PASSWORD_PAGE);
 }

@@ -2,10 +2,8 @@
 
 #include "framework/FrameworkContext.h"
 #include "framework/RuntimeInfo.h"
-#include "framework/localization/Localization.h"
 #include "platform/display/Quad.h"
 #include "platform/widgets/PopUpManager.h"
-#include "util/Utils.h"
 
 namespace cardora {
 
@@ -48,10 +46,6 @@ void GatePopUp::post(const char* act, IHttpService::Params fields, const HttpRes
                      const HttpFailureCallback& failure) {
     fields.insert(fields.begin(), {{"mod", "fbloginpwd"}, {"act", act}});
     httpService().POST(fields, reply, failure);
-}
-
-void GatePopUp::showTip(const char* textId) {
-    Utils::showTopTip(Localization::getText(textId));
 }
 
 } // namespace cardora

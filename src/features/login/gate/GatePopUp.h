@@ -28,8 +28,6 @@ protected:
     static void post(const char* act, IHttpService::Params fields, const HttpResultCallback& reply,
                      const HttpFailureCallback& failure = {});
 
-    static void showTip(const char* textId);
-
 private:
     std::optional<Event<>> _previousPage;
 };

@@ -56,17 +56,13 @@ constexpr QRectF PROPS_ABOVE_STRIP{284, 18, 480, 338};
 
 enum KickResult { KICKED = 1, KICK_REFUSED = -3 };
 
-void showTip(const char* textId) {
-    Utils::showTopTip(Localization::getText(textId));
-}
-
 void onKickAnswered(const QString& reply) {
     if (reply.isEmpty())
         return;
     const Value answer = Value::parse(reply);
     switch (answer.isAbsent() ? KICK_REFUSED : answer["ret"].toInt()) {
-    case KICKED: return showTip("ROOM.ONWER_KICK_SUCCESS");
-    case KICK_REFUSED: return showTip("ROOM.ONWER_KICK_FAIL");
+    case KICKED: return Utils::showTopTipById("ROOM.ONWER_KICK_SUCCESS");
+    case KICK_REFUSED: return Utils::showTopTipById("ROOM.ONWER_KICK_FAIL");
     default: return Utils::badNetworkHandler();
     }
 }
@@ -193,10 +189,10 @@ void UserInfoPopUp::openGifts() const {
 void UserInfoPopUp::throwProp(int hddjId) {
     SoundManager::playButtonClickSound();
     if (isTournamentTable()) {
-        showTip("ROOM.MATCH_ROOM_NOT_PLAY_HDDJ");
+        Utils::showTopTipById("ROOM.MATCH_ROOM_NOT_PLAY_HDDJ");
     } else if (!SeatManager::selfInSeat()) {
         PropThrowing::reportStanding(hddjId);
-        showTip("ROOM.SIT_DOWN_PLAY_HDDJ");
+        Utils::showTopTipById("ROOM.SIT_DOWN_PLAY_HDDJ");
     } else if (!userData()) {
         removeFromParent();
         PropThrowing::showFlight(_seatData.seatId, hddjId);
@@ -210,11 +206,11 @@ void UserInfoPopUp::throwProp(int hddjId) {
 
 void UserInfoPopUp::giveChips(double amount) {
     if (SeatManager::roomType() != LoginSuccData::ROOM_TYPE_NORMAL)
-        return showTip("ROOM.MATCH_TABLE_SEND_CHIPS");
+        return Utils::showTopTipById("ROOM.MATCH_TABLE_SEND_CHIPS");
 
     AnalysisUtil::onEvent(AnalysisEventIds::ROOM_CHIPS_PRESENT);
     if (!SeatManager::selfInSeat())
-        return showTip("ROOM.SIT_DOWN_SEND_CHIPS");
+        return Utils::showTopTipById("ROOM.SIT_DOWN_SEND_CHIPS");
 
     context().dispatchEventWith(CommandEventNames::ROOM_BROADCAST_SEND_CHIP,
                                 {SeatManager::selfSeatId(), qint64(amount), _seatData.seatId});

@@ -31,10 +31,6 @@ namespace {
 
 constexpr auto AUTO_SIT_DOWN_DELAY = 100ms;
 
-void showTip(const char* textId) {
-    Utils::showTopTip(Localization::getText(textId));
-}
-
 bool isTableFull() {
     return SeatManager::getEmptySeatId() == Seats::NONE;
 }
@@ -112,17 +108,17 @@ void Seating::standUpSelf(qint64 money) {
 
 void Seating::sitDownFail(int code) {
     switch (code) {
-    case UserSitDownData::ERROR_SIT_IP_EQUAL: return showTip("ROOM.SIT_IP_EQUAL");
-    case UserSitDownData::ERROR_SIT_BUYING: return showTip("ROOM.NOT_ENOUGH_CHIPS");
-    case UserSitDownData::ERROR_SIT_IS_HAVE_USER: return showTip("ROOM.ERROR_SEAT");
-    case UserSitDownData::ERROR_SIT_MONEY_TOO_BIG: return showTip("ROOM.TOO_MUCH_CHIPS");
+    case UserSitDownData::ERROR_SIT_IP_EQUAL: return Utils::showTopTipById("ROOM.SIT_IP_EQUAL");
+    case UserSitDownData::ERROR_SIT_BUYING: return Utils::showTopTipById("ROOM.NOT_ENOUGH_CHIPS");
+    case UserSitDownData::ERROR_SIT_IS_HAVE_USER: return Utils::showTopTipById("ROOM.ERROR_SEAT");
+    case UserSitDownData::ERROR_SIT_MONEY_TOO_BIG: return Utils::showTopTipById("ROOM.TOO_MUCH_CHIPS");
     }
 }
 
 void Seating::sendChipFail(int code) {
     switch (code) {
-    case SendChipsData::LESS_THAN_SMALLBLIND: return showTip("ROOM.NOT_ENOUGH_CHIPS_TO_SEND");
-    case SendChipsData::SEND_TOO_MANY_TIMES: return showTip("ROOM.SEND_CHIPS_TOO_MANY_TIMES");
+    case SendChipsData::LESS_THAN_SMALLBLIND: return Utils::showTopTipById("ROOM.NOT_ENOUGH_CHIPS_TO_SEND");
+    case SendChipsData::SEND_TOO_MANY_TIMES: return Utils::showTopTipById("ROOM.SEND_CHIPS_TOO_MANY_TIMES");
     }
 }
 
