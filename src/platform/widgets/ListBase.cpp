@@ -155,14 +155,12 @@ void ListBase::addRow(int index) {
         invalidate(Invalid::Layout);
     _rows.emplace(index, row);
     surface().addChildAt(row, static_cast<int>(std::distance(_rows.begin(), _rows.find(index))));
-    rendererAdded.emit(row);
 }
 
 void ListBase::removeRow(int index) {
     const Row row = _rows.extract(index).mapped();
     row->removeFromParent();
     _spareRows.push_back(row);
-    rendererRemoved.emit(row);
 }
 
 void ListBase::onRowResized() {

@@ -18,10 +18,6 @@ public:
 
     Signal<int> selectionChanged;
 
-    /// A row came into view with its item, or left it.
-    Signal<Ref<ItemRendererBase>> rendererAdded;
-    Signal<Ref<ItemRendererBase>> rendererRemoved;
-
     /// Unless set, rows stand one below the other and are as wide as the list.
     void setLayout(const Layout& layout);
 
