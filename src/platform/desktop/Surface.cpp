@@ -15,6 +15,7 @@ namespace cardora {
 
 namespace {
 
+/// Paints only the damaged rectangles, straight into the window's backing store.
 class CpuSurface : public QWidget, public Surface {
 public:
     CpuSurface(QWidget& window, const Renderer& renderer) : QWidget(&window), _renderer(renderer) {
@@ -37,6 +38,7 @@ private:
     const Renderer& _renderer;
 };
 
+/// Paints the whole frame through OpenGL, which redraws all of it on every update anyway.
 class GpuSurface : public QOpenGLWidget, public Surface {
 public:
     GpuSurface(QWidget& window, const Renderer& renderer) : QOpenGLWidget(&window), _renderer(renderer) {}

@@ -35,6 +35,7 @@ private:
     QObject _context;
 };
 
+/// One request on Qt's network manager. Its reply is aborted and let go when the exchange is dropped.
 class HttpExchange : public Transport::Exchange {
 public:
     HttpExchange(QNetworkReply* reply, const Transport::ExchangeNotices& notices) : _reply(reply) {
@@ -71,6 +72,7 @@ private:
     QObject _context;
 };
 
+/// A socket of its own, without a proxy. Dropped while connected, it closes only once what was sent is out.
 class TcpStream : public Transport::Stream {
 public:
     TcpStream(const QString& host, quint16 port, const Transport::StreamNotices& notices)

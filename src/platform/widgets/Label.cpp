@@ -94,6 +94,7 @@ void Label::draw() {
     _image->setY(offsetFor(_verticalAlign, actualHeight() - _layout->size().height()));
 }
 
+// The label's whole area takes touches, not only the part that its text covers.
 DisplayObject* Label::hitTestContent(QPointF local) {
     return DisplayObject::hitTestContent(local);
 }

@@ -12,6 +12,7 @@ class DisplayObject;
 /// Tiles are all as large as the largest item. Rows fill from the left, columns from the top.
 enum class Flow { Vertical, Horizontal, TiledRows, TiledColumns };
 
+/// What a layout made of a list of sizes: a place for each item, in the same order.
 struct Arrangement {
     std::vector<QRectF> places;
 

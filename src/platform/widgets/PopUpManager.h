@@ -14,6 +14,7 @@ class PopUp;
 /// Makes what lies beneath a modal pop-up. It is stretched over the stage and swallows touches.
 using OverlayFactory = std::function<Ref<DisplayObject>()>;
 
+/// How one pop-up is shown: `popUpManager().addPopUp(tip, {.modal = false})`.
 struct PopUpOptions {
     bool modal = true;
 

@@ -212,6 +212,7 @@ void TextInput::leaveStage() {
     clearFocus();
 }
 
+// A press on the padding or the background focuses the field as well as one on its text.
 DisplayObject* TextInput::hitTestContent(QPointF local) {
     return DisplayObject::hitTestContent(local);
 }
