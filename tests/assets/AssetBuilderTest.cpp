@@ -151,6 +151,7 @@ TEST_F(AssetBuilderTest, StopsAtAFaultWithItsFileAndName) {
         {"art/b.svg", sheet("<part id='dot'><dot/></part>" + picture("card", "<dot/>")), {"card", "itself"}},
         {"art/b.svg", sheet(picture("card", "<icon name='no-such'/>")), {"card", "no-such"}},
         {"art/b.svg", sheet(picture("card", "<emoji char='x'/>")), {"card", "emoji"}},
+        {"art/b.svg", sheet(picture("card", "<rect width='{w / (h - 10)}'/>")), {"card", "w / (h - 10)"}},
         {"lang/vi/b.xml", texts("ROOM", "POT"), {"ROOM.POT", "lang/vi/a.xml"}},
         {"lang/vi/b.xml", "<root><bundle></root>", {"line 1"}},
         {"sound/b.xml", "<sounds><sound id='Ping'><track>synth oops</track></sound></sounds>", {"Ping"}},

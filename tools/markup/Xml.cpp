@@ -79,6 +79,11 @@ double toNumber(const QString& text) {
 }
 
 QString toText(double number) {
+    // A division by zero or the root of a negative number would reach the SVG as "inf" or "nan", which the
+    // renderer passes over in silence.
+    if (!std::isfinite(number)) {
+        throw BuildError("the result is not a finite number");
+    }
     constexpr double PRECISION = 1e4;
     constexpr int DIGITS = 12;
     // Adding zero turns a negative zero into a plain one.

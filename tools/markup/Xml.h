@@ -29,6 +29,7 @@ void setAttribute(Node node, const char* name, double value);
 
 /// The number that `text` spells; anything else raises a build error.
 [[nodiscard]] double toNumber(const QString& text);
+/// Raises a build error for an infinite number or none.
 [[nodiscard]] QString toText(double number);
 
 /// The words of a text, whatever white space lies between them.
