@@ -154,6 +154,7 @@ TEST_F(AssetBuilderTest, StopsAtAFaultWithItsFileAndName) {
         {"art/b.svg", sheet(picture("card", "<rect width='{w / (h - 10)}'/>")), {"card", "w / (h - 10)"}},
         {"lang/vi/b.xml", texts("ROOM", "POT"), {"ROOM.POT", "lang/vi/a.xml"}},
         {"lang/vi/b.xml", "<root><bundle></root>", {"line 1"}},
+        {"lang/vi/b.xml", "<root><text name='POT' value='Hũ'/></root>", {"<text>", "bundle"}},
         {"sound/b.xml", "<sounds><sound id='Ping'><track>synth oops</track></sound></sounds>", {"Ping"}},
     };
     write("art/a.svg", sheet(filled("first", "red")));

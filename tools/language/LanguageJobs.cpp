@@ -16,13 +16,17 @@ void copyAttributes(Node from, Node to) {
 }
 
 QString entryId(Node bundle, Node entry) {
-    if (nameOf(bundle) != "bundle" || !ENTRY_KINDS.contains(nameOf(entry))) {
+    if (!ENTRY_KINDS.contains(nameOf(entry))) {
         throw BuildError(QString("<%1> in <%2> is no entry of a bundle").arg(nameOf(entry), nameOf(bundle)));
     }
     return requiredAttribute(bundle, "name") + "." + requiredAttribute(entry, "name");
 }
 
 void mergeBundle(Node bundle, const QString& path, Node root, Names& names) {
+    // An entry or a text put straight in the <root> would otherwise become an empty bundle, and be lost.
+    if (nameOf(bundle) != "bundle") {
+        throw BuildError(QString("%1: <%2> stands outside a bundle").arg(path, nameOf(bundle)));
+    }
     Node merged = root.find_child_by_attribute("bundle", "name", bundle.attribute("name").value());
     if (!merged) {
         merged = root.append_child("bundle");
