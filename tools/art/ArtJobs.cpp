@@ -47,8 +47,7 @@ void addSeparateFiles(Jobs& jobs, const Atlas& atlas, Node index) {
 }
 
 QImage paintPacked(const std::vector<Picture>& pictures, const std::vector<QRect>& cells, QSize size) {
-    QImage image(size, QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::transparent);
+    QImage image = blankImage(size);
     QPainter painter(&image);
     for (size_t i = 0; i < pictures.size(); ++i) {
         painter.drawImage(cells[i].topLeft(), pictures[i].paint(cells[i].size()));

@@ -1,5 +1,6 @@
 #include "art/BitmapFont.h"
 
+#include "art/Raster.h"
 #include "art/ShelfPacker.h"
 #include "pipeline/BuildError.h"
 
@@ -82,8 +83,7 @@ void BitmapFont::packGlyphs() {
 }
 
 QImage BitmapFont::paint() const {
-    QImage sheet(_sheetSize, QImage::Format_ARGB32_Premultiplied);
-    sheet.fill(Qt::transparent);
+    QImage sheet = blankImage(_sheetSize);
     QPainter painter(&sheet);
     painter.setRenderHint(QPainter::Antialiasing);
     for (const Glyph& glyph : _glyphs) {

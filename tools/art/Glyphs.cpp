@@ -66,8 +66,7 @@ QImage paintEmoji(const QString& emoji) {
     if (!isOneEmoji(emoji, font)) {
         throw BuildError("'" + emoji + "' is not an emoji");
     }
-    QImage image(EMOJI_SIDE, EMOJI_SIDE, QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::transparent);
+    QImage image = blankImage({EMOJI_SIDE, EMOJI_SIDE});
     QPainter painter(&image);
     painter.setFont(font);
     painter.drawText(image.rect(), Qt::AlignCenter, emoji);

@@ -44,6 +44,12 @@ bool isOpaque(const QImage& image) {
 
 } // namespace
 
+QImage blankImage(QSize size) {
+    QImage image(size, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    return image;
+}
+
 QImage renderSvg(const QByteArray& svg, QSize size) {
     const QByteArray text = embedEmoji(svg);
     GError* error = nullptr;
@@ -53,8 +59,7 @@ QImage renderSvg(const QByteArray& svg, QSize size) {
         fail(error);
     }
 
-    QImage image(size, QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::transparent);
+    QImage image = blankImage(size);
     const Owned<cairo_surface_t, cairo_surface_destroy> surface(
         cairo_image_surface_create_for_data(image.bits(), CAIRO_FORMAT_ARGB32, size.width(), size.height(),
                                             static_cast<int>(image.bytesPerLine())));
