@@ -23,6 +23,8 @@ struct Destination {
     [[nodiscard]] QString stem() const { return folder + "/" + atlas; }
 };
 
+/// One picture that a sheet defines: where it goes, its size, and how to paint it at any pixel size.
+/// It is painted again only when its recipe changes: its self-contained SVG, or the element of a font.
 struct Picture {
     QString id;
     /// The sheet that it comes from.
@@ -39,6 +41,8 @@ struct Picture {
     [[nodiscard]] QSize pixelSize() const { return (size * PICTURE_SCALE).toSize(); }
 };
 
+/// An animation of an atlas's pictures, which the game poses itself. The timelines of an atlas are bundled
+/// in one JSON file beside it.
 struct Timeline {
     QString name;
     QString source;

@@ -7,6 +7,7 @@
 
 namespace cardora::assets {
 
+/// One synthesised part of a clip, which comes in after its start.
 struct Track {
     /// Seconds from the start of the clip.
     double start = 0;
@@ -14,6 +15,7 @@ struct Track {
     QStringList effects;
 };
 
+/// A sound effect: its tracks mixed, passed through the clip's effects and brought to the common peak.
 struct Clip {
     std::vector<Track> tracks;
     /// The sox effects for the mix.
@@ -22,6 +24,7 @@ struct Clip {
     double level = 0;
 };
 
+/// A line spoken by the synthetic voice, such as the call of a winning hand.
 struct Speech {
     QString text;
     /// The options of espeak-ng that choose the voice.
