@@ -1,12 +1,11 @@
 #include "util/TableLimit.h"
 
-#include "domain/UIEventNames.h"
-#include "domain/notices/DialogRequest.h"
 #include "framework/FrameworkContext.h"
 #include "framework/localization/Localization.h"
 #include "framework/model/UserData.h"
 #include "platform/core/Immortal.h"
 #include "util/Formatter.h"
+#include "util/Questions.h"
 
 namespace cardora::TableLimit {
 
@@ -55,19 +54,16 @@ Verdict check(int tableLevel, int tableType) {
     }
 }
 
-void onAnswer(DialogCallback answer) {
-    if (answer == DialogCallback::CONFIRM)
-        playNowCallback()();
+void playNow() {
+    playNowCallback()();
 }
 
 void openDialog(const Verdict& verdict) {
-    const DialogRequest request{
-        .message = Localization::getText(verdict.messageId, Formatter::formatBigNumber(verdict.limit)),
-        .confirm = Localization::getText("COMMON.GO_NOW"),
-        .cancel = Localization::getText("COMMON.CANCEL"),
-        .callback = &onAnswer,
-    };
-    context().dispatchEventWith(UIEventNames::OPEN_DIALOG, request);
+    askToConfirm(
+        {.message = Localization::getText(verdict.messageId, Formatter::formatBigNumber(verdict.limit)),
+         .confirm = Localization::getText("COMMON.GO_NOW"),
+         .cancel = Localization::getText("COMMON.CANCEL")},
+        &playNow);
 }
 
 bool allowsUnless(Restriction refusal, const Verdict& verdict, bool dialog) {

@@ -13,6 +13,7 @@
 #include "util/ExpUtil.h"
 #include "util/Formatter.h"
 #include "util/ProxyList.h"
+#include "util/Questions.h"
 #include "util/TableLimit.h"
 
 namespace cardora {
@@ -81,6 +82,34 @@ TEST_F(UtilsTest, TurnsExperienceIntoLevels) {
     }
     EXPECT_EQ(ExpUtil(Xml()).getLevelByExp(50), 1);
     EXPECT_EQ(ExpUtil::instance().getLevelByExp(25), 2);
+}
+
+TEST_F(UtilsTest, AQuestionActsOnlyOnConfirmAndOnlyWhileItsOwnerLives) {
+    std::vector<DialogRequest> dialogs;
+    context().addEventListener(UIEventNames::OPEN_DIALOG,
+                               {this, [&](const DialogRequest& request) { dialogs.push_back(request); }});
+    int actions = 0;
+    auto owner = std::make_unique<Owner>();
+    askToConfirm("LOGIN.USER_LOGOUT_CONFIRM_MESSAGE", {owner.get(), [&] { ++actions; }},
+                 "LOGIN.USER_LOGOUT_CONFIRM_TITLE");
+    askToConfirm({.message = "?", .confirm = "Mua"}, {this, [&] { ++actions; }});
+    ASSERT_EQ(dialogs.size(), 2u);
+    EXPECT_EQ(dialogs[0].title, Localization::getText("LOGIN.USER_LOGOUT_CONFIRM_TITLE"));
+    EXPECT_EQ(dialogs[0].confirm, Localization::getText("COMMON.CONFIRM"));
+    EXPECT_EQ(dialogs[0].cancel, Localization::getText("COMMON.CANCEL"));
+    // Labels given are kept, and one left out stays out.
+    EXPECT_EQ(dialogs[1].confirm, "Mua");
+    EXPECT_TRUE(dialogs[1].cancel.isEmpty());
+
+    dialogs[0].callback(DialogCallback::CANCEL);
+    dialogs[0].callback(DialogCallback::CLOSE);
+    EXPECT_EQ(actions, 0);
+    dialogs[0].callback(DialogCallback::CONFIRM);
+    EXPECT_EQ(actions, 1);
+    owner.reset();
+    dialogs[0].callback(DialogCallback::CONFIRM);
+    dialogs[1].callback(DialogCallback::CONFIRM);
+    EXPECT_EQ(actions, 2);
 }
 
 TEST_F(UtilsTest, LimitsTablesByWealthAndOffersAQuickSeat) {

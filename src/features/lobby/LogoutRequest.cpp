@@ -3,21 +3,19 @@
 #include "domain/CommandEventNames.h"
 #include "domain/CookieKeys.h"
 #include "domain/LoginTypes.h"
-#include "domain/UIEventNames.h"
-#include "domain/notices/DialogRequest.h"
 #include "features/lobby/LoginOutPopUp.h"
 #include "framework/FrameworkContext.h"
 #include "framework/localization/Localization.h"
 #include "framework/service/ICookieService.h"
 #include "platform/display/Stage.h"
+#include "util/Questions.h"
 
 namespace cardora {
 
 namespace {
 
-void onAnswer(DialogCallback answer) {
-    if (answer == DialogCallback::CONFIRM)
-        context().dispatchEventWith(CommandEventNames::LOGOUT);
+void logOut() {
+    context().dispatchEventWith(CommandEventNames::LOGOUT);
 }
 
 } // namespace
@@ -31,12 +29,7 @@ bool acceptsLogoutRequests() {
 void confirmLogout(LogoutSource source) {
     if (source == LogoutSource::BackKey)
         return make<LoginOutPopUp>()->show();
-    context().dispatchEventWith(UIEventNames::OPEN_DIALOG,
-                                {.message = Localization::getText("LOGIN.USER_LOGOUT_CONFIRM_MESSAGE"),
-                                 .title = Localization::getText("LOGIN.USER_LOGOUT_CONFIRM_TITLE"),
-                                 .confirm = Localization::getText("COMMON.CONFIRM"),
-                                 .cancel = Localization::getText("COMMON.CANCEL"),
-                                 .callback = &onAnswer});
+    askToConfirm("LOGIN.USER_LOGOUT_CONFIRM_MESSAGE", &logOut, "LOGIN.USER_LOGOUT_CONFIRM_TITLE");
 }
 
 } // namespace cardora

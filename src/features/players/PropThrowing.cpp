@@ -2,8 +2,6 @@
 
 #include "domain/CommandEventNames.h"
 #include "domain/ModelKeys.h"
-#include "domain/UIEventNames.h"
-#include "domain/notices/DialogRequest.h"
 #include "domain/room/HddjData.h"
 #include "domain/room/OwnSeat.h"
 #include "domain/store/StoreRequest.h"
@@ -11,6 +9,7 @@
 #include "framework/localization/Localization.h"
 #include "framework/model/Model.h"
 #include "framework/model/UserData.h"
+#include "util/Questions.h"
 #include "util/analytics/AnalysisEventIds.h"
 #include "util/analytics/AnalysisUtil.h"
 
@@ -47,17 +46,14 @@ void PropThrowing::reportStanding(int hddjId) {
 }
 
 void PropThrowing::offerStore(int hddjId, const Callback<>& onStoreOpened) {
-    const auto onAnswer = [onStoreOpened](DialogCallback answer) {
-        if (answer != DialogCallback::CONFIRM)
-            return;
+    const auto openStore = [onStoreOpened] {
         AnalysisUtil::onEvent(AnalysisEventIds::ROOM_HDDJ_TO_STORE);
         context().dispatchEventWith(CommandEventNames::OPEN_STORE_POPUP, {StoreRequest::PROPS_PAGE});
         onStoreOpened();
     };
-    context().dispatchEventWith(UIEventNames::OPEN_DIALOG,
-                                {.message = Localization::getText("ROOM.NOT_ENOUGH_HDDJ"),
-                                 .confirm = Localization::getText("COMMON.BUY"),
-                                 .callback = {&context(), onAnswer}});
+    askToConfirm({.message = Localization::getText("ROOM.NOT_ENOUGH_HDDJ"),
+                  .confirm = Localization::getText("COMMON.BUY")},
+                 {&context(), openStore});
     report(hddjId, "not_enough");
 }
 

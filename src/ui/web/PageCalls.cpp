@@ -4,7 +4,6 @@
 #include "domain/ModelKeys.h"
 #include "domain/ScreenNames.h"
 #include "domain/UIEventNames.h"
-#include "domain/notices/DialogRequest.h"
 #include "domain/notices/TopTipRequest.h"
 #include "domain/room/EnterRoomData.h"
 #include "domain/room/LoginSuccData.h"
@@ -16,6 +15,7 @@
 #include "framework/model/Model.h"
 #include "platform/core/Value.h"
 #include "protocol/CommonFunction.h"
+#include "util/Questions.h"
 
 #include <array>
 
@@ -64,15 +64,7 @@ bool inRoom() {
 
 /// Asks whether to leave the hand that the player is in for what the page offers.
 void askToLeave(Callback<> leave) {
-    const auto onAnswer = [leave](DialogCallback answer) {
-        if (answer == DialogCallback::CONFIRM)
-            leave();
-    };
-    context().dispatchEventWith(OPEN_DIALOG,
-                                {.message = Localization::getText("ROOM.ROOM_ACTIVITY_JOIN_TIPS"),
-                                 .confirm = Localization::getText("COMMON.CONFIRM"),
-                                 .cancel = Localization::getText("COMMON.CANCEL"),
-                                 .callback = {&context(), onAnswer}});
+    askToConfirm("ROOM.ROOM_ACTIVITY_JOIN_TIPS", leave);
 }
 
 void leaveRoomFor(const RoomMove& move) {

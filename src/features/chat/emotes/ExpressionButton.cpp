@@ -1,8 +1,6 @@
 #include "features/chat/emotes/ExpressionButton.h"
 
 #include "domain/CommandEventNames.h"
-#include "domain/UIEventNames.h"
-#include "domain/notices/DialogRequest.h"
 #include "domain/room/Emotes.h"
 #include "domain/room/OwnSeat.h"
 #include "domain/room/Seats.h"
@@ -12,6 +10,7 @@
 #include "framework/localization/Localization.h"
 #include "framework/model/UserData.h"
 #include "platform/display/Image.h"
+#include "util/Questions.h"
 #include "util/Utils.h"
 #include "util/analytics/AnalysisEventIds.h"
 #include "util/analytics/AnalysisUtil.h"
@@ -25,17 +24,15 @@ constexpr QSizeF CELL{100, 100};
 constexpr double PICTURE_SCALE = 0.8;
 constexpr std::array BEAR_FRAMES{2, 2, 3, 5, 2, 5, 1, 4, 2, 2, 3, 3};
 
-void openVipStore(DialogCallback answer) {
-    if (answer == DialogCallback::CONFIRM)
-        context().dispatchEventWith(CommandEventNames::OPEN_STORE_POPUP, {StoreRequest::VIP_PAGE});
+void openVipStore() {
+    context().dispatchEventWith(CommandEventNames::OPEN_STORE_POPUP, {StoreRequest::VIP_PAGE});
 }
 
 void offerVip() {
-    context().dispatchEventWith(UIEventNames::OPEN_DIALOG,
-                                {.message = Localization::getText("ROOM.GOLD_CARD_PLAY_EMOTION"),
-                                 .confirm = Localization::getText("LOGIN.BECOME_VIP"),
-                                 .cancel = Localization::getText("COMMON.CANCEL"),
-                                 .callback = &openVipStore});
+    askToConfirm({.message = Localization::getText("ROOM.GOLD_CARD_PLAY_EMOTION"),
+                  .confirm = Localization::getText("LOGIN.BECOME_VIP"),
+                  .cancel = Localization::getText("COMMON.CANCEL")},
+                 &openVipStore);
 }
 
 } // namespace

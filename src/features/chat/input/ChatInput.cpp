@@ -1,7 +1,6 @@
 #include "features/chat/input/ChatInput.h"
 
 #include "domain/UIEventNames.h"
-#include "domain/notices/DialogRequest.h"
 #include "domain/store/StoreRequest.h"
 #include "features/chat/input/ChatWay.h"
 #include "features/chat/input/ChatWayChoice.h"
@@ -15,6 +14,7 @@
 #include "ui/Skins.h"
 #include "ui/buttons/DynamicHitAreaButton.h"
 #include "util/BlackWords.h"
+#include "util/Questions.h"
 #include "util/TextFormatManager.h"
 #include "util/Utils.h"
 #include "util/sound/SoundManager.h"
@@ -73,16 +73,11 @@ void leaveForStore() {
     context().dispatchEventWith(UIEventNames::REMOVE_CHAT_POPUP);
 }
 
-void onOfferAnswered(DialogCallback answer) {
-    if (answer == DialogCallback::CONFIRM)
-        leaveForStore();
-}
-
 void offerLoudspeaker(const ChatWay& way) {
-    context().dispatchEventWith(UIEventNames::OPEN_DIALOG, {.message = Localization::getText(way.offerId),
-                                                            .confirm = Localization::getText("GIFT.BUY"),
-                                                            .cancel = Localization::getText("COMMON.CANCEL"),
-                                                            .callback = &onOfferAnswered});
+    askToConfirm({.message = Localization::getText(way.offerId),
+                  .confirm = Localization::getText("GIFT.BUY"),
+                  .cancel = Localization::getText("COMMON.CANCEL")},
+                 &leaveForStore);
 }
 
 } // namespace

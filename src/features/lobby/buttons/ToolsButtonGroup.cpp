@@ -4,8 +4,6 @@
 #include "domain/CookieKeys.h"
 #include "domain/LoginTypes.h"
 #include "domain/ModelKeys.h"
-#include "domain/UIEventNames.h"
-#include "domain/notices/DialogRequest.h"
 #include "domain/store/StoreRequest.h"
 #include "features/lobby/buttons/GameButtonGroup.h"
 #include "features/lobby/buttons/IconButton.h"
@@ -19,6 +17,7 @@
 #include "platform/display/Image.h"
 #include "ui/buttons/VXButton.h"
 #include "ui/effects/VXAnimation.h"
+#include "util/Questions.h"
 #include "util/analytics/AnalysisEventIds.h"
 #include "util/analytics/AnalysisUtil.h"
 
@@ -52,9 +51,7 @@ bool offersInvites() {
     return (hasSocialLogin || runtimeInfo().isAndroid()) && Localization::currentLocaleId() != "zh_Hans";
 }
 
-void onFindFriendsAnswer(DialogCallback answer) {
-    if (answer != DialogCallback::CONFIRM)
-        return;
+void playNowToFindFriends() {
     AnalysisUtil::onEvent(AnalysisEventIds::MAIN_PAGE_PLAY_NOW);
     GameButtonGroup::playNow();
 }
@@ -64,11 +61,10 @@ void openFriends() {
     context().dispatchEventWith(CommandEventNames::FRIEND_REQUEST_REFRESH);
     if (offersInvites() || !model().getData(ModelKeys::FRIEND_LIST_NEW).empty())
         return context().dispatchEventWith(CommandEventNames::OPEN_FRIEND_POP_UP);
-    context().dispatchEventWith(UIEventNames::OPEN_DIALOG,
-                                {.message = Localization::getText("FRIEND.FRIEND_POPUP_NO_FRIEND_TIPS"),
-                                 .confirm = Localization::getText("FRIEND.FRIEND_POPUP_JOIN_ROOM_TIPS"),
-                                 .cancel = Localization::getText("COMMON.CANCEL"),
-                                 .callback = &onFindFriendsAnswer});
+    askToConfirm({.message = Localization::getText("FRIEND.FRIEND_POPUP_NO_FRIEND_TIPS"),
+                  .confirm = Localization::getText("FRIEND.FRIEND_POPUP_JOIN_ROOM_TIPS"),
+                  .cancel = Localization::getText("COMMON.CANCEL")},
+                 &playNowToFindFriends);
 }
 
 } // namespace

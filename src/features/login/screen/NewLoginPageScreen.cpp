@@ -2,8 +2,6 @@
 
 #include "domain/CommandEventNames.h"
 #include "domain/ScreenNames.h"
-#include "domain/UIEventNames.h"
-#include "domain/notices/DialogRequest.h"
 #include "features/login/screen/LoginButtonColumn.h"
 #include "framework/FrameworkContext.h"
 #include "framework/FrameworkGlobal.h"
@@ -19,6 +17,7 @@
 #include "ui/hub/UIControl.h"
 #include "ui/widgets/TimeLabel.h"
 #include "ui/widgets/ViewBackground.h"
+#include "util/Questions.h"
 #include "util/TextFormatManager.h"
 
 namespace cardora {
@@ -47,18 +46,12 @@ QRectF screenLess(double margin) {
     return QRectF({}, runtimeInfo().stageSize()) - layoutScale(Padding(margin, margin, margin, margin));
 }
 
-void exitIfConfirmed(DialogCallback answer) {
-    if (answer == DialogCallback::CONFIRM)
-        device().exit();
+void exit() {
+    device().exit();
 }
 
 void askBeforeExit() {
-    const DialogRequest question{.message = Localization::getText("COMMON.ANDROID_EXIT_CONFIRM_MESSAGE"),
-                                 .title = Localization::getText("COMMON.ANDROID_EXIT_CONFIRM_TITLE"),
-                                 .confirm = Localization::getText("COMMON.CONFIRM"),
-                                 .cancel = Localization::getText("COMMON.CANCEL"),
-                                 .callback = &exitIfConfirmed};
-    context().dispatchEventWith(UIEventNames::OPEN_DIALOG, question);
+    askToConfirm("COMMON.ANDROID_EXIT_CONFIRM_MESSAGE", &exit, "COMMON.ANDROID_EXIT_CONFIRM_TITLE");
 }
 
 } // namespace

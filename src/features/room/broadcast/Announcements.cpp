@@ -6,7 +6,6 @@
 #include "domain/UIEventNames.h"
 #include "domain/match/MatchEntry.h"
 #include "domain/match/TournamentVO.h"
-#include "domain/notices/DialogRequest.h"
 #include "domain/notices/ShareCard.h"
 #include "domain/notices/TopTipRequest.h"
 #include "domain/room/ChatLine.h"
@@ -27,6 +26,7 @@
 #include "ui/match/RegisterButton.h"
 #include "ui/sharing/ShareButton.h"
 #include "util/Formatter.h"
+#include "util/Questions.h"
 #include "util/Utils.h"
 
 namespace cardora {
@@ -174,16 +174,9 @@ void Announcements::promptForMatch(const Value& prompt) {
             model().setData(ModelKeys::ROOM_TOURNAMENT_DATA, make<MatchEntry>(match));
         return;
     }
-    const auto onAnswer = [match](DialogCallback answer) {
-        if (answer == DialogCallback::CONFIRM)
-            CommonFunction::enterFromLobby(match.table());
-    };
-    const DialogRequest dialog{
-        .message = Localization::getText("COMMON.ENTER_MATCH_ROOM_TIP", match.time),
-        .cancel = Localization::getText("COMMON.CANCEL"),
-        .callback = {this, onAnswer},
-    };
-    context().dispatchEventWith(UIEventNames::OPEN_DIALOG, dialog);
+    askToConfirm({.message = Localization::getText("COMMON.ENTER_MATCH_ROOM_TIP", match.time),
+                  .cancel = Localization::getText("COMMON.CANCEL")},
+                 {this, [match] { CommonFunction::enterFromLobby(match.table()); }});
 }
 
 void Announcements::claimLuckySlot(const LuckySlotWin& win, int attemptsLeft) {

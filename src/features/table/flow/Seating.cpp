@@ -3,14 +3,12 @@
 #include "domain/CookieKeys.h"
 #include "domain/ModelKeys.h"
 #include "domain/TutoriaUIStatusData.h"
-#include "domain/UIEventNames.h"
 #include "domain/games/LottoPurchase.h"
 #include "domain/room/LoginSuccData.h"
 #include "domain/room/SendChipsData.h"
 #include "domain/room/UserSitDownData.h"
 #include "domain/room/UserStandUpData.h"
 #include "features/table/GameRoomScreen.h"
-#include "features/table/Questions.h"
 #include "features/table/buyin/BuyInDesk.h"
 #include "features/table/flow/BarCues.h"
 #include "features/table/flow/HandState.h"
@@ -22,6 +20,7 @@
 #include "framework/model/Model.h"
 #include "framework/model/UserData.h"
 #include "framework/service/ICookieService.h"
+#include "util/Questions.h"
 #include "util/Utils.h"
 #include "util/sound/SoundManager.h"
 
@@ -63,14 +62,11 @@ bool Seating::sitsDownUnasked() const {
 }
 
 void Seating::offerAnotherTable() {
-    const DialogRequest dialog{
-        .message = Localization::getText("ROOM.ROOM_QUICK_CHANGE_TABLE_DESC"),
-        .confirm = Localization::getText("ROOM.ROOM_QUICK_CHANGE_TABLE"),
-        .cancel = Localization::getText("ROOM.ROOM_CONTINUE_TO_WATCH"),
-        .callback = onConfirm({this, [this] { _moves.playNow(); }}),
-        .cancelSP = true,
-    };
-    context().dispatchEventWith(UIEventNames::OPEN_DIALOG, dialog);
+    askToConfirm({.message = Localization::getText("ROOM.ROOM_QUICK_CHANGE_TABLE_DESC"),
+                  .confirm = Localization::getText("ROOM.ROOM_QUICK_CHANGE_TABLE"),
+                  .cancel = Localization::getText("ROOM.ROOM_CONTINUE_TO_WATCH"),
+                  .cancelSP = true},
+                 {this, [this] { _moves.playNow(); }});
 }
 
 void Seating::userSitDown(const UserSitDownData& player) {

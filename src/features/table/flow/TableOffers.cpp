@@ -4,13 +4,13 @@
 #include "domain/UIEventNames.h"
 #include "domain/room/LoginSuccData.h"
 #include "domain/room/RoomFlag.h"
-#include "features/table/Questions.h"
 #include "framework/FrameworkContext.h"
 #include "framework/localization/Localization.h"
 #include "framework/model/UserData.h"
 #include "framework/service/ICookieService.h"
 #include "protocol/CommonFunction.h"
 #include "util/Formatter.h"
+#include "util/Questions.h"
 
 namespace cardora {
 

@@ -6,7 +6,6 @@
 #include "domain/UIEventNames.h"
 #include "domain/room/LoginSuccData.h"
 #include "features/table/GameRoomScreen.h"
-#include "features/table/Questions.h"
 #include "features/table/flow/MatchState.h"
 #include "features/table/frame/RoomIconButton.h"
 #include "features/table/frame/TopBar.h"
@@ -17,6 +16,7 @@
 #include "framework/model/Model.h"
 #include "framework/model/UserData.h"
 #include "ui/hub/UIControl.h"
+#include "util/Questions.h"
 #include "util/analytics/AnalysisEventIds.h"
 #include "util/analytics/AnalysisUtil.h"
 
