@@ -152,6 +152,10 @@ TEST_F(AssetBuilderTest, StopsAtAFaultWithItsFileAndName) {
         {"art/b.svg", sheet(picture("card", "<icon name='no-such'/>")), {"card", "no-such"}},
         {"art/b.svg", sheet(picture("card", "<emoji char='x'/>")), {"card", "emoji"}},
         {"art/b.svg", sheet(picture("card", "<rect width='{w / (h - 10)}'/>")), {"card", "w / (h - 10)"}},
+        {"art/b.svg",
+         sheet("<font id='digits' file='font/digits.fnt' family='Robtoo' size='30' base='28' lineHeight='36'>"
+               "0 1 2</font>"),
+         {"digits", "Robtoo"}},
         {"lang/vi/b.xml", texts("ROOM", "POT"), {"ROOM.POT", "lang/vi/a.xml"}},
         {"lang/vi/b.xml", "<root><bundle></root>", {"line 1"}},
         {"lang/vi/b.xml", "<root><text name='POT' value='Hũ'/></root>", {"<text>", "bundle"}},

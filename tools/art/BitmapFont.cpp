@@ -4,6 +4,7 @@
 #include "art/ShelfPacker.h"
 #include "pipeline/BuildError.h"
 
+#include <QFontInfo>
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QRawFont>
@@ -55,6 +56,10 @@ BitmapFont::BitmapFont(Node element)
     _font.setPixelSize(qRound(toNumber(requiredAttribute(element, "size"))));
     _font.setWeight(static_cast<QFont::Weight>(qRound(numberAttribute(element, "weight", QFont::Normal))));
     _font.setHintingPreference(QFont::PreferNoHinting);
+    // A family that is not installed would quietly be drawn in another one.
+    if (QFontInfo(_font).family().compare(_font.family(), Qt::CaseInsensitive) != 0) {
+        throw BuildError("the font '" + _font.family() + "' is not installed");
+    }
     readGlyphs(charactersOf(element));
     packGlyphs();
 }
