@@ -1,6 +1,7 @@
 #include "art/ContactSheet.h"
 #include "art/Raster.h"
 #include "art/SheetReader.h"
+#include "pipeline/BuildError.h"
 #include "pipeline/Builder.h"
 #include "pipeline/Files.h"
 
@@ -41,6 +42,9 @@ void collage(const QStringList& arguments) {
     std::vector<Picture> pictures;
     for (const QString& path : arguments.sliced(3)) {
         const QImage shot = QImage::fromData(readFile(path));
+        if (shot.isNull()) {
+            throw BuildError(path + " is no picture");
+        }
         const auto paint = [shot](QSize size) {
             return shot.scaled(size, Qt::KeepAspectRatio, Qt::SmoothTransformation);
         };

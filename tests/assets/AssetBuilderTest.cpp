@@ -49,12 +49,15 @@ protected:
 
     void remove(const QString& path) const { QFile::remove(_root.filePath("sources/" + path)); }
 
+    [[nodiscard]] static Outcome runTool(const QStringList& arguments) {
+        QProcess tool;
+        tool.start(QCoreApplication::applicationDirPath() + "/cardora-assets", arguments);
+        const bool finished = tool.waitForFinished(-1) && tool.exitStatus() == QProcess::NormalExit;
+        return {finished && tool.exitCode() == 0, QString::fromUtf8(tool.readAllStandardError())};
+    }
+
     [[nodiscard]] Outcome tryBuild() const {
-        QProcess builder;
-        builder.start(QCoreApplication::applicationDirPath() + "/cardora-assets",
-                      {"build", _root.filePath("sources"), output("")});
-        const bool finished = builder.waitForFinished(-1) && builder.exitStatus() == QProcess::NormalExit;
-        return {finished && builder.exitCode() == 0, QString::fromUtf8(builder.readAllStandardError())};
+        return runTool({"build", _root.filePath("sources"), output("")});
     }
 
     /// Builds, and returns the files that the build wrote.
@@ -174,6 +177,24 @@ TEST_F(AssetBuilderTest, StopsAtAFaultWithItsFileAndName) {
         EXPECT_FALSE(tryBuild().succeeded) << "a failed build must not count as up to date";
         remove(fault.file);
     }
+}
+
+TEST_F(AssetBuilderTest, LaysScreenshotsOutAndRefusesOneThatIsNoPicture) {
+    const QString screenshot = output("lobby.png");
+    const QString damaged = output("table.png");
+    const QString collage = output("collage.png");
+    QDir().mkpath(output(""));
+    QImage(1280, 720, QImage::Format_RGB32).save(screenshot);
+    QFile text(damaged);
+    ASSERT_TRUE(text.open(QIODevice::WriteOnly) && text.write("not a picture") > 0);
+    text.close();
+
+    ASSERT_TRUE(runTool({"collage", collage, screenshot}).succeeded);
+    EXPECT_FALSE(QImage(collage).isNull());
+
+    const Outcome outcome = runTool({"collage", collage, screenshot, damaged});
+    EXPECT_FALSE(outcome.succeeded);
+    EXPECT_TRUE(outcome.messages.contains(damaged)) << outcome.messages.toStdString();
 }
 
 TEST_F(AssetBuilderTest, WorksOutFamiliesAndExpressions) {
