@@ -32,9 +32,13 @@ Ref<Control> addInSlot(Sprite& bar, Slot slot, const QString& label) {
 
 /// A button that has just been hidden lets go of the finger that rests on it, so that lifting it does
 /// nothing.
-void renew(Button& button) {
-    button.setEnabled(button.isVisible());
-    button.setEnabled(true);
+void renew(DisplayObject& control) {
+    if (auto* const button = dynamic_cast<Button*>(&control)) {
+        button->setEnabled(button->isVisible());
+        button->setEnabled(true);
+    } else if (auto* const wide = dynamic_cast<TwoLinesLabelButton*>(&control); wide && !wide->isVisible()) {
+        wide->letGo();
+    }
 }
 
 double rightColumnX() {
@@ -101,8 +105,7 @@ void BarControls::showOnly(std::initializer_list<Ref<DisplayObject>> shown) {
     roomTip->stopRotation();
     for (const auto& child : children()) {
         child->setVisible(std::ranges::find(shown, child) != shown.end());
-        if (auto* const button = dynamic_cast<Button*>(child.get()))
-            renew(*button);
+        renew(*child);
     }
     if (roomTip->isVisible())
         roomTip->startRotation();

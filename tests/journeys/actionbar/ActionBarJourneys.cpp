@@ -309,6 +309,21 @@ TEST_F(Bar, OffersASpectatorAQuickSeat) {
     EXPECT_EQ(chipsAt(SeatManager::selfSeatId()), 3'000'000);
 }
 
+TEST_F(Bar, AWideButtonHiddenUnderTheFingerDoesNothingWhenItIsLifted) {
+    server.player().money = 3'000'000;
+    watch({.opponents = {{.seat = 2}, {.seat = 6}}});
+    for (const bool showsAgain : {false, true}) {
+        OperationManager::showQuickSitdownBtn();
+        press(centerOf(textOf("ROOM.PLAY_NOW").within(ofType<BarControls>())));
+        OperationManager::showDisabledCase();
+        if (showsAgain)
+            OperationManager::showQuickSitdownBtn();
+        release();
+        advance(1s);
+        EXPECT_FALSE(SeatManager::selfInSeat()) << showsAgain;
+    }
+}
+
 TEST_F(Bar, GivesAdviceAtAFullTable) {
     watch({.rules = {.seats = 2}, .opponents = {{.seat = 2}, {.seat = 6}}});
     answer("ROOM.ROOM_QUICK_CHANGE_TABLE_DESC", "ROOM.ROOM_CONTINUE_TO_WATCH");

@@ -59,10 +59,23 @@ Ref<Label> TwoLinesLabelButton::addLine(const QString& text, double size, QRgb c
     return line;
 }
 
+void TwoLinesLabelButton::letGo() {
+    _followsTouch = false;
+    showPressed(false);
+}
+
 void TwoLinesLabelButton::onTouch(const Touch& touch) {
-    if (_touchHelper.check(touch, *this) == TouchHelper::CLICK)
+    if (touch.began())
+        _followsTouch = true;
+    const bool isClick = _touchHelper.check(touch, *this) == TouchHelper::CLICK;
+    if (!_followsTouch)
+        return;
+    if (touch.ended())
+        letGo();
+    else
+        showPressed(true);
+    if (isClick)
         triggered.emit();
-    showPressed(!touch.ended());
 }
 
 void TwoLinesLabelButton::showPressed(bool pressed) {

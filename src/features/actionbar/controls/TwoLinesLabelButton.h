@@ -16,6 +16,9 @@ public:
 
     void setBuyInChips(qint64 chips);
 
+    /// Forgets the finger that rests on it, so that lifting it does nothing.
+    void letGo();
+
 private:
     Ref<Label> addLine(const QString& text, double size, QRgb color, const QRectF& area);
     void onTouch(const Touch& touch);
@@ -25,6 +28,7 @@ private:
     Ref<DisplayObject> _downSkin;
     Ref<Label> _buyInLine;
     TouchHelper _touchHelper;
+    bool _followsTouch = false;
 };
 
 } // namespace cardora
