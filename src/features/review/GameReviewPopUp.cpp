@@ -138,7 +138,7 @@ void GameReviewPopUp::openDetail() {
     if (!hands.empty() && page < int(hands.size()))
         _detail->show(*hands[page]);
     else
-        Utils::showTopTip(Localization::getText("ROOM.GAME_REVIEW_POP_UP_NO_REVIEW_TIPS"));
+        Utils::showTopTipById("ROOM.GAME_REVIEW_POP_UP_NO_REVIEW_TIPS");
 }
 
 } // namespace cardora

@@ -25,7 +25,6 @@ public:
     void hide();
 
     [[nodiscard]] const List<GameReviewPlayerListData>& rows() const { return *_list; }
-    [[nodiscard]] const SmallPokerCard& boardCard(int index) const { return *_boardCards[index]; }
 
 protected:
     void initialize() override;

@@ -27,7 +27,6 @@ public:
     /// The lines of the actions shown, by round of betting.
     [[nodiscard]] const std::array<std::vector<Ref<Label>>, 4>& actionLines() const { return _actionLines; }
     [[nodiscard]] const SmallPokerCard& holeCard(int index) const { return *_cards[index]; }
-    [[nodiscard]] const Image& winnerMark() const { return *_winnerMark; }
 
 protected:
     void initialize() override;

@@ -19,14 +19,15 @@ namespace cardora {
 
 namespace {
 
+/// The recorder is handed each record after the table, and nothing for a cleared key.
 template <class Record>
-void follow(Owner& owner, Key<Ref<Record>> key, void (GameReviewRecorder::*handler)(const Record&),
-            GameReviewRecorder& recorder) {
+void follow(GameReviewRecorder& recorder, Key<Ref<Record>> key,
+            void (GameReviewRecorder::*handler)(const Record&)) {
     const auto unwrap = [&recorder, handler](const Ref<Record>& record) {
         if (record)
             (recorder.*handler)(*record);
     };
-    model().watchData(key, {&owner, unwrap}, false);
+    model().watchData(key, {&recorder, unwrap}, false);
 }
 
 } // namespace
@@ -56,12 +57,12 @@ QString GameReviewRecorder::timeText(const QDateTime& time) {
 void GameReviewRecorder::bindWatchData() {
     cancelBindWatchData();
     using namespace ModelKeys;
-    follow(*this, ROOM_GAME_START_DATA, &GameReviewRecorder::gameStart, *this);
-    follow(*this, ROOM_OPERATION_RESULT, &GameReviewRecorder::operationResult, *this);
-    follow(*this, ROOM_TABLE_PUBLIC_CARD_FLOP, &GameReviewRecorder::flopCard, *this);
-    follow(*this, ROOM_TABLE_PUBLIC_CARD_TURN, &GameReviewRecorder::turnCard, *this);
-    follow(*this, ROOM_TABLE_PUBLIC_CARD_RIVER, &GameReviewRecorder::riverCard, *this);
-    follow(*this, ROOM_GAME_OVER_DATA, &GameReviewRecorder::gameOver, *this);
+    follow(*this, ROOM_GAME_START_DATA, &GameReviewRecorder::gameStart);
+    follow(*this, ROOM_OPERATION_RESULT, &GameReviewRecorder::operationResult);
+    follow(*this, ROOM_TABLE_PUBLIC_CARD_FLOP, &GameReviewRecorder::flopCard);
+    follow(*this, ROOM_TABLE_PUBLIC_CARD_TURN, &GameReviewRecorder::turnCard);
+    follow(*this, ROOM_TABLE_PUBLIC_CARD_RIVER, &GameReviewRecorder::riverCard);
+    follow(*this, ROOM_GAME_OVER_DATA, &GameReviewRecorder::gameOver);
 }
 
 void GameReviewRecorder::cancelBindWatchData() {

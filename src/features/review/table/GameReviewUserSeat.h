@@ -25,7 +25,6 @@ public:
     [[nodiscard]] const Ref<const GameReviewData>& data() const { return _data; }
 
     [[nodiscard]] const PokerCard& leftCard() const { return *_leftCard; }
-    [[nodiscard]] const PokerCard& rightCard() const { return *_rightCard; }
     [[nodiscard]] const Image& winnerIcon() const { return *_winnerIcon; }
     [[nodiscard]] bool showsWin() const;
 
