@@ -20,6 +20,7 @@ public:
     [[nodiscard]] QByteArray description() const;
 
 private:
+    /// One character: its outline, its measures, and its place on the sheet.
     struct Glyph {
         QChar character;
         /// About the start of the base line, like `bounds`.

@@ -36,6 +36,7 @@ public:
     void resetUniqueIds() { _uses = 0; }
 
 private:
+    /// An element that uses a part, and the variables of the place where it stands.
     struct Use {
         Node element;
         const Scope* scope;

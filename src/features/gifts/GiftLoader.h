@@ -26,6 +26,7 @@ public:
     GiftLoader();
 
 private:
+    /// A container that waits for the picture of a gift.
     struct Request {
         WeakRef<Sprite> container;
         QString giftId;
