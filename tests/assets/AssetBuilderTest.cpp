@@ -149,6 +149,7 @@ TEST_F(AssetBuilderTest, StopsAtAFaultWithItsFileAndName) {
         {"art/b.svg", sheet(filled("first", "red"), "atlas='other'"), {"first", "art/a.svg"}},
         {"art/b.svg", sheet(filled("card", "{brnad}")), {"card", "brnad"}},
         {"art/b.svg", sheet(filled("card", "url(#gold)")), {"card", "#gold"}},
+        {"art/b.svg", sheet(filled("card", "lineal(#fff, #000)")), {"card", "lineal"}},
         {"art/b.svg", sheet(picture("card", "<buton/>")), {"card", "buton"}},
         {"art/b.svg", sheet("<part id='dot'/>" + picture("card", "<dot colour='red'/>")), {"card", "colour"}},
         {"art/b.svg", sheet("<part id='dot'><dot/></part>" + picture("card", "<dot/>")), {"card", "itself"}},

@@ -1,8 +1,10 @@
 #include "art/Effects.h"
 
 #include "markup/Xml.h"
+#include "pipeline/BuildError.h"
 
 #include <QHash>
+#include <QSet>
 #include <QStringList>
 
 namespace cardora::assets {
@@ -24,6 +26,9 @@ struct Filter {
     /// With $0, $1 and so on for the arguments.
     QString primitives;
 };
+
+/// What SVG itself writes with parentheses.
+const QSet<QString> PAINT_FUNCTIONS{"url", "rgb", "rgba", "hsl", "hsla"};
 
 const QString UNDER_SOURCE = R"(<feMerge><feMergeNode/><feMergeNode in="SourceGraphic"/></feMerge>)";
 
@@ -80,6 +85,10 @@ std::optional<QByteArray> effectDefinition(const QString& value, const QString& 
     }
     if (FILTERS.contains(name)) {
         return filterMarkup(FILTERS[name], arguments, id).toUtf8();
+    }
+    // The renderer would pass over a misspelt shorthand in silence, and paint its default instead.
+    if (!PAINT_FUNCTIONS.contains(name)) {
+        throw BuildError("unknown effect '" + name + "()'");
     }
     return std::nullopt;
 }
