@@ -199,6 +199,25 @@ TEST_F(LayersAlone, BetsAreGatheredButOneOfTheNextStreetStays) {
     EXPECT_TRUE(amounts().isEmpty());
 }
 
+TEST_F(LayersAlone, EverySeatsBetLiesClearOfTheFaceDownCards) {
+    for (int id = 0; id < Seats::COUNT; ++id) {
+        DealCardManager::showDealCard(seat(id).positionId());
+        bet(id, 1250, 1250);
+    }
+    advance(1s);
+
+    const auto cards = findAll(FACE_DOWN);
+    ASSERT_EQ(cards.size(), 2u * Seats::COUNT);
+    for (const auto& stack : findAll(ofType<ChipStack>())) {
+        if (refCast<ChipStack>(stack)->numImages() == 0)
+            continue;
+        for (const auto& card : cards)
+            EXPECT_FALSE(stack->stageBounds().intersects(card->stageBounds()))
+                << "chips at " << testing::PrintToString(stack->stageBounds()) << " over a card at "
+                << testing::PrintToString(card->stageBounds());
+    }
+}
+
 TEST_F(LayersAlone, PotsArePaidInTurnAndThePlayerIsCheeredOnce) {
     cookieService().writeString(CookieKeys::LOGIN_TYPE, "LOGIN_TYPE_FACEBOOK");
     userData()->set("maxaward", 250);

@@ -20,7 +20,8 @@ constexpr QPointF DECK{336, 40};
 constexpr double DEALER_BUTTON_GAP = 8;
 constexpr double DEALER_BUTTON_BELOW_CARDS = 36;
 
-/// Each offset counts from the origin of its own kind; the shown cards from the seat's corner.
+/// Each offset counts from the origin of its own kind; the shown cards from the seat's corner. The face-down
+/// cards of the two upper side seats (slots 1 and 7) lie high enough to leave room for the bet's chips below.
 struct Slot {
     QPointF seat;
     QPointF bet;
@@ -32,13 +33,13 @@ struct Slot {
 // clang-format off
 constexpr Slot SLOTS[Seats::COUNT] = {
     {{632,   0}, {566,  24}, {472,   0}, { 54, 204},  180},
-    {{820,  64}, {616,  74}, {660,  64}, {-64, 164}, -125},
+    {{820,  64}, {616,  74}, {660,  36}, {-64, 164}, -125},
     {{820, 288}, {566, 124}, {660, 156}, {-64,  24},  -60},
     {{632, 372}, {514, 172}, {632, 240}, { 32, -36},    0},
     {{410, 372}, {406, 200}, {250, 240}, { 54, -36},    0},
     {{188, 372}, {102, 172}, { 28, 240}, { 76, -36},    0},
     {{  0, 288}, { 50, 124}, {  0, 156}, {172,  24},   60},
-    {{  0,  64}, {  0,  74}, {  0,  64}, {172, 164},  125},
+    {{  0,  64}, {  0,  74}, {  0,  36}, {172, 164},  125},
     {{188,   0}, { 50,  24}, {188,   0}, { 54, 204},  180},
 };
 
