@@ -14,10 +14,12 @@
 #include "platform/display/Image.h"
 #include "platform/display/NineSliceImage.h"
 #include "platform/motion/Tween.h"
+#include "platform/widgets/Label.h"
 #include "platform/widgets/List.h"
 #include "platform/widgets/PopUpManager.h"
 #include "ui/SlicedSkin.h"
 #include "ui/buttons/DynamicHitAreaButton.h"
+#include "util/TextFormatManager.h"
 #include "util/sound/SoundManager.h"
 
 namespace cardora {
@@ -44,6 +46,7 @@ constexpr double FREE_STRIP_WIDTH = 307;
 constexpr Padding HISTORY_GROUND_MARGINS{8, 8, 0, 8};
 constexpr Padding RECORD_MARGINS{24, 16, 8, 16};
 constexpr double RECORD_GAP = 6;
+constexpr double EMPTY_HINT_ALPHA = 0.6;
 constexpr Padding CLOSE_MARGINS = paddingOf(12);
 
 constexpr auto SLIDE = 0.5s;
@@ -137,6 +140,12 @@ void ChatPop::addHistory() {
     _records->setScrollPolicy(ScrollPolicy::Off, ScrollPolicy::On);
     _records->setScrollBars(ScrollBars::None);
     fitTo(*_records, area - layoutScale(RECORD_MARGINS));
+
+    _emptyHint = _history->add<Label>(Localization::getText("ROOM.CHAT_HISTORY_EMPTY"),
+                                      textStyles().smallLightCenterTextFormat);
+    _emptyHint->setTouchable(false);
+    _emptyHint->setAlpha(EMPTY_HINT_ALPHA);
+    placeIn(*_emptyHint, area - layoutScale(RECORD_MARGINS));
 }
 
 void ChatPop::addCloseButton() {
@@ -186,6 +195,7 @@ void ChatPop::setChatLog(const Ref<std::vector<ChatLine>>& history) {
         return;
     _records->setItems(Ref<const std::vector<ChatLine>>(history));
     _records->scrollToEnd();
+    _emptyHint->setVisible(history->empty());
 }
 
 } // namespace cardora

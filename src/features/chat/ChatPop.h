@@ -9,6 +9,7 @@ namespace cardora {
 class ChatInput;
 class EmotePanel;
 class Image;
+class Label;
 class ListBase;
 struct ChatLine;
 template <class Item>
@@ -45,6 +46,8 @@ private:
     Ref<ChatInput> _input;
     Ref<Sprite> _history;
     Ref<List<ChatLine>> _records;
+    /// Stands in the empty history until the first line arrives.
+    Ref<Label> _emptyHint;
 };
 
 } // namespace cardora

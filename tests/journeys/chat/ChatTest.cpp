@@ -26,6 +26,10 @@ const Query BUBBLE = ofType<ChatBubble>();
 const Query HISTORY = ofType<ChatRecordItemRender>();
 const Query SELECTOR = picture("chat-type-selector-up");
 
+Query noLinesYet() {
+    return textOf("ROOM.CHAT_HISTORY_EMPTY").within(POP_UP);
+}
+
 Query emote(int id) {
     return picture(ExpressionButton::pictureOf(id)).within(POP_UP);
 }
@@ -68,6 +72,8 @@ public:
 TEST_F(Chat, APhraseAndATypedLineComeBackInTheBarABubbleAndTheHistory) {
     sitAt();
     open();
+    EXPECT_TRUE(sees(noLinesYet()));
+    shot("chat/empty-history");
     tap(text("Bài đẹp quá!"));
     EXPECT_FALSE(sees(POP_UP));
     waitFor(text("Lan : Bài đẹp quá!").within(BAR));
@@ -83,6 +89,7 @@ TEST_F(Chat, APhraseAndATypedLineComeBackInTheBarABubbleAndTheHistory) {
 
     open();
     EXPECT_EQ(textsIn(HISTORY), QStringList({"Lan : Bài đẹp quá!", "Lan : Ván này khó ***"}));
+    EXPECT_FALSE(sees(noLinesYet()));
     EXPECT_TRUE(sees(textOf("ROOM.CLICK_INPUT_CHAT_MESSAGE")));
     tapAt(at(1100, 200));
     EXPECT_FALSE(sees(POP_UP));
