@@ -37,7 +37,6 @@ constexpr QRectF LABELS_BAND{MARGIN, 250, SIZE.width() - 2 * MARGIN, 112};
 constexpr int DESCRIPTION_LINES = 2;
 constexpr double PRICE_GAP = 8;
 constexpr double SHARE_GAP = 32;
-constexpr double SHARE_WIDTH = 150;
 constexpr SlicedSkin PRICE_PLATE{"room-dealer-price-background", 14, 4};
 constexpr Padding PRICE_PADDING = paddingOf(16, 2);
 constexpr double DOTS_GAP = 12;
@@ -155,17 +154,26 @@ void DealerImageChoice::addLabels() {
 }
 
 void DealerImageChoice::addButtons() {
-    const auto button =
+    const auto confirm =
         add<DynamicHitAreaButton>(Skins::greenUpScale9Textures, Skins::greenDownScale9Textures);
-    button->setLabel(Localization::getText("ROOM.CONFRIM_DEALER_BUTTON"), textStyles().middleLightTextFormat);
-    button->setSize(layoutScale(BUTTON_SIZE));
-    button->triggered.add({this, &DealerImageChoice::Confirm});
-    placeIn(*button, bodyArea().translated(0, -layoutScale(BUTTON_RISE)), Align::Center, Align::End);
+    confirm->setLabel(Localization::getText("ROOM.CONFRIM_DEALER_BUTTON"),
+                      textStyles().middleLightTextFormat);
+    confirm->setSize(layoutScale(BUTTON_SIZE));
+    confirm->triggered.add({this, &DealerImageChoice::Confirm});
+    _confirm = confirm;
 
     // It fades out while sharing is off.
-    const auto share = add<ShareButton>("changeDealer", FeedFiller(), layoutScale(SHARE_WIDTH),
-                                        layoutScale(BUTTON_SIZE.height()));
-    share->setPosition(button->x() - layoutScale(SHARE_GAP) - share->width(), button->y());
+    _share = add<ShareButton>("changeDealer", FeedFiller(), layoutScale(BUTTON_SIZE.width()),
+                              layoutScale(BUTTON_SIZE.height()));
+    model().watchData(ModelKeys::SOCIAL_SHARE_ENABLED, {this, &DealerImageChoice::layOutButtons});
+}
+
+void DealerImageChoice::layOutButtons(bool isSharing) {
+    placeIn(*_confirm, bodyArea().translated(0, -layoutScale(BUTTON_RISE)), Align::Center, Align::End);
+    const double gap = layoutScale(SHARE_GAP);
+    if (isSharing)
+        _confirm->setX(_confirm->x() + (_share->width() + gap) / 2);
+    _share->setPosition(_confirm->x() - gap - _share->width(), _confirm->y());
 }
 
 void DealerImageChoice::ShineImageSmall() {

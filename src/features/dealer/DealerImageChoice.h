@@ -29,6 +29,8 @@ private:
     void addArrow(const QString& pictureName, Align side, const Callback<>& onTap);
     void addLabels();
     void addButtons();
+    /// The confirm button stands in the middle, or beside the share button with the pair in the middle.
+    void layOutButtons(bool isSharing);
     [[nodiscard]] QRectF carouselArea() const;
     [[nodiscard]] int firstDealer() const;
 
@@ -46,6 +48,8 @@ private:
     Ref<DisplayObject> _pricePlate;
     Ref<Label> _price;
     Ref<PageIndicator> _dots;
+    Ref<DisplayObject> _confirm;
+    Ref<DisplayObject> _share;
 };
 
 } // namespace cardora

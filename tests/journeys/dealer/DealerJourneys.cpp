@@ -9,10 +9,12 @@
 #include "features/dealer/DealerSelector.h"
 #include "features/table/frame/TableDealer.h"
 #include "framework/FrameworkContext.h"
+#include "framework/Layout.h"
 #include "framework/model/Model.h"
 #include "tests/support/RecordedSounds.h"
 #include "tests/support/TableJourney.h"
 #include "ui/hub/KeptPopUp.h"
+#include "ui/sharing/ShareButton.h"
 
 namespace cardora {
 
@@ -56,6 +58,14 @@ protected:
     [[nodiscard]] QPointF middle() const {
         const auto carousel = find<DealerSelector>();
         return carousel->localToGlobal(carousel->clipRect()->center());
+    }
+
+    /// The middle of the confirm button, and of the share button beside it while it shows.
+    [[nodiscard]] double buttonsMiddle() const {
+        QRectF row = find(textOf("ROOM.CONFRIM_DEALER_BUTTON"))->parent()->stageBounds();
+        if (sees(ofType<ShareButton>()))
+            row |= find<ShareButton>()->stageBounds();
+        return row.center().x();
     }
 
     void expectCentered(const QString& name) {
@@ -146,8 +156,12 @@ TEST_F(Dealer, AnotherIsChosenAfterARefusal) {
     expectCentered("Thanh Trúc");
     model().setData(ModelKeys::SOCIAL_SHARE_ENABLED, true);
     frames(1);
+    EXPECT_NEAR(buttonsMiddle(), stageWidth() / 2, 1);
+    EXPECT_EQ(find<ShareButton>()->width(), find(textOf("ROOM.CONFRIM_DEALER_BUTTON"))->parent()->width());
     shot("dealer/choice-share");
     model().setData(ModelKeys::SOCIAL_SHARE_ENABLED, false);
+    frames(1);
+    EXPECT_NEAR(buttonsMiddle(), stageWidth() / 2, 1);
     shot("dealer/choice");
     tapAndSettle(picture("next-Up"));
     expectCentered("Kim Ngân");
