@@ -57,6 +57,13 @@ void GameReviewData::caculateWinChips() {
     }
 }
 
+std::span<const Card> GameReviewData::winningCards() const {
+    if (!gameOverData || gameOverData->chipsPotsInfo.empty() ||
+        gameOverData->chipsPotsInfo.front().winner.empty())
+        return {};
+    return gameOverData->chipsPotsInfo.front().winner.front().cards;
+}
+
 const GameReviewPlayerListData* GameReviewData::player(int seatId) const {
     const auto found = std::ranges::find(playerList, seatId, &GameReviewPlayerListData::seatId);
     return found == playerList.end() ? nullptr : &*found;

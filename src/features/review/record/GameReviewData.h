@@ -3,6 +3,7 @@
 #include "features/review/record/GameReviewPlayerListData.h"
 
 #include <array>
+#include <span>
 #include <vector>
 
 namespace cardora {
@@ -41,6 +42,9 @@ struct GameReviewData {
 
     /// The player of that seat, if he was dealt in.
     [[nodiscard]] const GameReviewPlayerListData* player(int seatId) const;
+
+    /// The best five cards of the big winner, which the review lights; none before the end or without one.
+    [[nodiscard]] std::span<const Card> winningCards() const;
 };
 
 } // namespace cardora

@@ -1,6 +1,5 @@
 #include "features/review/table/GameReviewTableRender.h"
 
-#include "domain/room/GameOverData.h"
 #include "features/review/record/GameReviewData.h"
 #include "features/review/table/GameReviewPublicCard.h"
 #include "features/review/table/GameReviewUserSeat.h"
@@ -116,12 +115,8 @@ void GameReviewTableRender::showHand(const GameReviewData& hand) {
     }
 
     _board->showPublicCard(hand.publicCardArr);
-    if (hand.gameOverData && !hand.gameOverData->chipsPotsInfo.empty()) {
-        const auto& winners = hand.gameOverData->chipsPotsInfo.front().winner;
-        if (!winners.empty())
-            for (const Card card : winners.front().cards)
-                _board->hightLightPublicCard(card);
-    }
+    for (const Card card : hand.winningCards())
+        _board->hightLightPublicCard(card);
     _date->setText(hand.gameStartTime1);
     _time->setText(hand.gameStartTime2);
 }

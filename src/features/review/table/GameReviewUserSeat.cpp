@@ -103,13 +103,10 @@ void GameReviewUserSeat::showHand() {
     _losePlate->setVisible(!isWin);
     _winnerIcon->setVisible(isWin);
     _winnerIcon->setScale(player && player->isBigWinner ? 1 : SMALL_ICON);
-    if (!player || !player->isBigWinner || !hand.gameOverData || hand.gameOverData->chipsPotsInfo.empty())
-        return;
-    const auto& winners = hand.gameOverData->chipsPotsInfo.front().winner;
-    if (winners.empty())
+    if (!player || !player->isBigWinner)
         return;
     for (const auto& card : {_leftCard, _rightCard}) {
-        if (card->isFaceUp() && std::ranges::any_of(winners.front().cards, [&card](Card best) {
+        if (card->isFaceUp() && std::ranges::any_of(hand.winningCards(), [&card](Card best) {
                 return isSameCard(best, card->card());
             }))
             card->hightLightCard();
