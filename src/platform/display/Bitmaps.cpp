@@ -2,6 +2,7 @@
 
 #include <QPainter>
 
+#include <array>
 #include <span>
 
 namespace cardora::Bitmaps {
@@ -23,12 +24,24 @@ QImage scaled(const QImage& image, QSize size) {
     return paintable(image.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
 }
 
+// Some pictures are tinted anew every frame, so each channel's products are looked up rather than worked out.
 QImage tinted(QImage image, Color tint) {
     image = paintable(std::move(image));
-    const auto times = [](int channel, int factor) { return (channel * factor + 127) / 255; };
+    if ((tint & WHITE) == WHITE)
+        return image;
+    using Products = std::array<uchar, 256>;
+    const auto productsWith = [](int factor) {
+        Products products;
+        for (int channel = 0; channel < 256; ++channel)
+            products[channel] = uchar((channel * factor + 127) / 255);
+        return products;
+    };
+    const Products red = productsWith(qRed(tint));
+    const Products green = productsWith(qGreen(tint));
+    const Products blue = productsWith(qBlue(tint));
     for (QRgb& pixel : std::span(reinterpret_cast<QRgb*>(image.bits()), image.sizeInBytes() / sizeof(QRgb))) {
-        pixel = qRgba(times(qRed(pixel), qRed(tint)), times(qGreen(pixel), qGreen(tint)),
-                      times(qBlue(pixel), qBlue(tint)), qAlpha(pixel));
+        if (pixel != 0)
+            pixel = qRgba(red[qRed(pixel)], green[qGreen(pixel)], blue[qBlue(pixel)], qAlpha(pixel));
     }
     return image;
 }

@@ -15,7 +15,7 @@ namespace cardora::Bitmaps {
 /// Smoothly scaled to exactly `size`. A null picture gives a transparent one.
 [[nodiscard]] QImage scaled(const QImage& image, QSize size);
 
-/// Each channel multiplied by the tint's.
+/// Each channel multiplied by the tint's; white leaves the picture as it is.
 [[nodiscard]] QImage tinted(QImage image, Color tint);
 
 /// Stretched to `size`, with the corners cut to that radius.

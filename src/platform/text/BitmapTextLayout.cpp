@@ -1,12 +1,11 @@
 #include "platform/text/BitmapTextLayout.h"
 
-#include "platform/display/Color.h"
+#include "platform/display/Bitmaps.h"
 #include "platform/text/BitmapFont.h"
 
 #include <QPainter>
 
 #include <cmath>
-#include <span>
 
 namespace cardora {
 
@@ -14,19 +13,6 @@ namespace {
 
 constexpr double UNDERLINE_DROP_PER_SIZE = 0.1;
 constexpr double UNDERLINE_HEIGHT_PER_SIZE = 0.06;
-
-void tint(QImage& image, QRgb color) {
-    if (color == WHITE)
-        return;
-    const int red = qRed(color);
-    const int green = qGreen(color);
-    const int blue = qBlue(color);
-    for (QRgb& pixel : std::span(reinterpret_cast<QRgb*>(image.bits()), image.sizeInBytes() / sizeof(QRgb))) {
-        if (pixel != 0)
-            pixel = qRgba(qRed(pixel) * red / 255, qGreen(pixel) * green / 255, qBlue(pixel) * blue / 255,
-                          qAlpha(pixel));
-    }
-}
 
 void paintUnderline(QPainter& painter, const TextFormat& format, QPointF origin, double width) {
     const QPointF drop(0, std::round(format.size * UNDERLINE_DROP_PER_SIZE));
@@ -103,8 +89,7 @@ void BitmapTextLayout::paintRun(QPainter& painter, const StyledText::Run& run, Q
     if (scale <= 0 || area.isEmpty())
         return;
 
-    QImage image = compose(run, area).scaled(area.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-    tint(image, run.format.color & WHITE);
+    const QImage image = Bitmaps::tinted(Bitmaps::scaled(compose(run, area), area.size()), run.format.color);
     painter.drawImage(origin + area.topLeft(), image);
     if (run.format.underline)
         paintUnderline(painter, run.format, origin, width);
