@@ -3,12 +3,18 @@
 #include "platform/core/Faults.h"
 #include "platform/display/Bitmaps.h"
 
+#include <algorithm>
+
 namespace cardora {
 
 namespace {
 
 constexpr std::size_t IDLE_FORMS_KEPT = 4;
 constexpr qsizetype LARGE_FORM_BYTES = 96 * 1024;
+
+// A picture is read from its file once while it is shown, however often it is shown at a new size. Larger
+// ones are backgrounds and panels, which keep their size and would cost too much memory.
+constexpr qsizetype LARGEST_KEPT_FILE_BYTES = 512 * 1024;
 
 } // namespace
 
@@ -33,21 +39,44 @@ QImage Texture::source() const {
     return Bitmaps::paintable(_region.isValid() ? decoded.copy(_region) : std::move(decoded));
 }
 
-QImage Texture::pixels(QSize size, Color tint) const {
-    for (const auto& form : _forms) {
-        if (form.image.size() == size && form.tint == tint)
-            return form.image;
-    }
+const Texture::Form* Texture::formOf(QSize size, Color tint) const {
+    const auto found = std::ranges::find_if(
+        _forms, [&](const Form& form) { return form.image.size() == size && form.tint == tint; });
+    return found == _forms.end() ? nullptr : &*found;
+}
 
-    auto image = tint == WHITE ? Bitmaps::scaled(source(), size) : Bitmaps::tinted(pixels(size), tint);
+QImage Texture::pixels(QSize size, Color tint) const {
+    if (const auto* form = formOf(size, tint))
+        return form->image;
+    if (tint != WHITE)
+        return keep({Bitmaps::tinted(pixels(size), tint), tint});
+
+    const QImage whole = decoded();
+    if (const auto* form = formOf(size, WHITE))
+        return form->image;
+    return keep({Bitmaps::scaled(whole, size), WHITE});
+}
+
+QImage Texture::decoded() const {
+    if (_file.isEmpty())
+        return _image;
+    if (const auto found = std::ranges::find_if(_forms, &Form::isFile); found != _forms.end())
+        return found->image;
+    QImage whole = source();
+    if (!whole.isNull() && whole.sizeInBytes() <= LARGEST_KEPT_FILE_BYTES)
+        _forms.push_back({whole, WHITE, true});
+    return whole;
+}
+
+QImage Texture::keep(Form form) const {
     if (_forms.size() >= IDLE_FORMS_KEPT) {
         // The untinted form of this size stays: a changing tint needs it again at once.
-        std::erase_if(_forms, [&](const Form& form) {
-            return form.image.isDetached() && (form.tint != WHITE || form.image.size() != size);
+        std::erase_if(_forms, [&](const Form& idle) {
+            return idle.image.isDetached() && !idle.isFile &&
+                   (idle.tint != WHITE || idle.image.size() != form.image.size());
         });
     }
-    _forms.push_back({image, tint});
-    return image;
+    return _forms.emplace_back(std::move(form)).image;
 }
 
 QImage Texture::pixels() const {
@@ -62,8 +91,10 @@ Ref<Texture> Texture::subTexture(const QRectF& area) const {
 
 void Texture::trim() const {
     std::erase_if(_forms, [](const Form& form) {
-        return form.image.isDetached() && form.image.sizeInBytes() > LARGE_FORM_BYTES;
+        return form.image.isDetached() && !form.isFile && form.image.sizeInBytes() > LARGE_FORM_BYTES;
     });
+    if (std::ranges::all_of(_forms, [](const Form& form) { return form.image.isDetached(); }))
+        std::erase_if(_forms, &Form::isFile);
 }
 
 QImage& Texture::edit() {

@@ -44,7 +44,8 @@ public:
     /// Counts changes of the content, which only render textures have.
     [[nodiscard]] int revision() const { return _revision; }
 
-    /// Frees the large scaled forms that nothing shows any more.
+    /// Frees the large scaled forms that nothing shows any more, and the file's pixels once nothing shows
+    /// any.
     void trim() const;
 
 protected:
@@ -55,7 +56,18 @@ private:
     struct Form {
         QImage image;
         Color tint;
+
+        /// The pixels as read from the file, which the other sizes are made from.
+        bool isFile = false;
     };
+
+    [[nodiscard]] const Form* formOf(QSize size, Color tint) const;
+
+    /// The full pixels, read from the file only when they are not kept already.
+    [[nodiscard]] QImage decoded() const;
+
+    /// Adds a form, first letting go of idle ones when there are many.
+    QImage keep(Form form) const;
 
     QString _name;
     QSizeF _size;

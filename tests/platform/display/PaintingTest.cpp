@@ -1,3 +1,4 @@
+#include "platform/core/Faults.h"
 #include "platform/core/Random.h"
 #include "platform/display/Bitmaps.h"
 #include "platform/display/Image.h"
@@ -8,7 +9,9 @@
 #include "platform/display/paint/Renderer.h"
 #include "tests/support/StageTest.h"
 
+#include <QFile>
 #include <QPainter>
+#include <QTemporaryDir>
 
 namespace cardora {
 namespace {
@@ -123,6 +126,27 @@ TEST_F(Painting, ErasingARenderTextureShowsInItsImages) {
     texture->draw(brush);
     EXPECT_EQ(colorAt(5, 5), WHITE);
     EXPECT_EQ(colorAt(15, 5), BLACK);
+}
+
+TEST_F(Painting, APictureIsReadOnceWhileItIsShownAtChangingSizes) {
+    QTemporaryDir folder;
+    const QString file = folder.filePath("light.png");
+    ASSERT_TRUE(cornered()->source().save(file));
+    const auto texture = make<Texture>("light", file, QSizeF(12, 12));
+    QImage shown = texture->pixels({12, 12});
+
+    // More sizes than the idle forms that a texture keeps, as a light that sweeps round the table asks.
+    QFile::remove(file);
+    for (const int side : {18, 24, 30, 36, 42, 48})
+        EXPECT_EQ(qAlpha(texture->pixels({side, side}).pixel(0, 0)), 255) << side;
+
+    static QStringList faults;
+    const auto previous = Faults::setHandler([](const QString& fault) { faults << fault; });
+    shown = {};
+    texture->trim();
+    (void)texture->pixels({54, 54});
+    Faults::setHandler(previous);
+    EXPECT_EQ(faults, QStringList{"unreadable picture: light"}) << "nothing shows it, so it was let go";
 }
 
 TEST_F(Painting, AGlowLightsTheSurroundingsOnly) {
