@@ -46,6 +46,15 @@ QImage tinted(QImage image, Color tint) {
     return image;
 }
 
+QImage tiled(const QImage& tile, QSize size, QPoint origin) {
+    QImage image(size, tile.format());
+    QPainter painter(&image);
+    painter.setCompositionMode(QPainter::CompositionMode_Source);
+    painter.setBrushOrigin(origin);
+    painter.fillRect(image.rect(), tile);
+    return image;
+}
+
 QImage rounded(const QImage& image, QSize size, double radius) {
     QImage result = transparent(size);
     QPainter painter(&result);

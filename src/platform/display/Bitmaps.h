@@ -18,6 +18,9 @@ namespace cardora::Bitmaps {
 /// Each channel multiplied by the tint's; white leaves the picture as it is.
 [[nodiscard]] QImage tinted(QImage image, Color tint);
 
+/// A picture of `size` covered by copies of `tile`, one of whose corners lies at `origin`.
+[[nodiscard]] QImage tiled(const QImage& tile, QSize size, QPoint origin = {});
+
 /// Stretched to `size`, with the corners cut to that radius.
 [[nodiscard]] QImage rounded(const QImage& image, QSize size, double radius);
 

@@ -5,8 +5,6 @@
 #include "platform/display/Texture.h"
 #include "platform/display/paint/Canvas.h"
 
-#include <QPainter>
-
 namespace cardora {
 
 namespace {
@@ -90,13 +88,8 @@ QImage Image::rasterize(QSize pixels) const {
 
     const QSizeF tileSize(pixels.width() / _coordinates.width(), pixels.height() / _coordinates.height());
     const QImage tile = _texture->pixels(tileSize.toSize().expandedTo({1, 1}), _color);
-    QImage image(pixels, tile.format());
-    QPainter painter(&image);
-    painter.setCompositionMode(QPainter::CompositionMode_Source);
-    painter.setBrushOrigin(-qRound(_coordinates.x() * tile.width()),
-                           -qRound(_coordinates.y() * tile.height()));
-    painter.fillRect(image.rect(), tile);
-    return image;
+    return Bitmaps::tiled(
+        tile, pixels, {-qRound(_coordinates.x() * tile.width()), -qRound(_coordinates.y() * tile.height())});
 }
 
 void Image::leaveStage() {

@@ -97,10 +97,9 @@ void BitmapTextLayout::paintRun(QPainter& painter, const StyledText::Run& run, Q
 
 QImage BitmapTextLayout::compose(const StyledText::Run& run, const QRect& area) const {
     const double scale = run.format.size / _font->size();
-    QImage strip(area.size() / scale, QImage::Format_ARGB32_Premultiplied);
+    QImage strip = Bitmaps::transparent(area.size() / scale);
     if (strip.isNull())
         return strip;
-    strip.fill(Qt::transparent);
 
     QPainter painter(&strip);
     const double top = -area.top() / scale - _font->base();

@@ -1,5 +1,7 @@
 #include "platform/display/paint/Glow.h"
 
+#include "platform/display/Bitmaps.h"
+
 #include <QHashFunctions>
 #include <QPainter>
 
@@ -13,8 +15,7 @@ constexpr int MARGIN = 12;
 constexpr int BLUR = 6;
 
 QImage blurredSilhouette(std::span<const DrawCommand> shape, const QRect& area, Color color) {
-    QImage image(area.size(), QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::transparent);
+    QImage image = Bitmaps::transparent(area.size());
     QPainter painter(&image);
     painter.translate(-area.topLeft());
     paintCommands(painter, shape, area);
