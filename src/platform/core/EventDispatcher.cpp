@@ -41,9 +41,4 @@ void EventDispatcher::removeListeners(std::string_view name) {
         list->clear();
 }
 
-bool EventDispatcher::hasListener(std::string_view name) const {
-    const auto* list = _listeners ? _listeners->find(name) : nullptr;
-    return list && !list->isEmpty();
-}
-
 } // namespace cardora

@@ -30,11 +30,6 @@ public:
         removeListeners(event.name);
     }
 
-    template <class... Payload>
-    [[nodiscard]] bool hasEventListener(Event<Payload...> event) const {
-        return hasListener(event.name);
-    }
-
     template <class Payload>
     void dispatchEventWith(Event<Payload> event, const std::type_identity_t<Payload>& data) {
         const void* const arguments[] = {std::addressof(data)};
@@ -57,7 +52,6 @@ private:
     void addListener(std::string_view name, const AnyCallback& listener);
     void removeListener(std::string_view name, const AnyCallback& listener);
     void removeListeners(std::string_view name);
-    [[nodiscard]] bool hasListener(std::string_view name) const;
 
     struct Listeners;
     std::unique_ptr<Listeners> _listeners;

@@ -24,7 +24,6 @@ public:
     void setFrameRate(double framesPerSecond);
     [[nodiscard]] Duration frameTime() const { return Seconds(1 / _frameRate); }
 
-    [[nodiscard]] bool animationsPaused() const { return _animationsPaused; }
     void setAnimationsPaused(bool paused) { _animationsPaused = paused; }
 
     /// Holds an object to the end of the frame, so that its own handler may let go of it.

@@ -35,9 +35,6 @@ public:
     /// A running timer begins its current interval again.
     void setDelay(Duration delay);
 
-    [[nodiscard]] int repeatCount() const { return _repeatCount; }
-    void setRepeatCount(int count) { _repeatCount = count; }
-
 private:
     void armFor(Duration due);
     void tick();

@@ -66,11 +66,6 @@ QString Xml::text() const {
     return element().text;
 }
 
-bool Xml::hasAttribute(QAnyStringView name) const {
-    return std::ranges::any_of(attributes(),
-                               [&](const Attribute& own) { return QAnyStringView(own.first) == name; });
-}
-
 QString Xml::attribute(QAnyStringView name, const QString& fallback) const {
     for (const auto& [key, value] : attributes()) {
         if (QAnyStringView(key) == name)

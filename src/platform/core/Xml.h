@@ -26,7 +26,6 @@ public:
     /// The element's own text and character data, without the white space around it.
     [[nodiscard]] QString text() const;
 
-    [[nodiscard]] bool hasAttribute(QAnyStringView name) const;
     [[nodiscard]] QString attribute(QAnyStringView name, const QString& fallback = {}) const;
     [[nodiscard]] const std::vector<Attribute>& attributes() const;
 

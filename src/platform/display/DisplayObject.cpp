@@ -160,15 +160,6 @@ void DisplayObject::endCallbacks() {
     dropCallbacks();
 }
 
-void DisplayObject::bubble(std::string_view name, AnyCallback::Arguments arguments) {
-    // A listener may take the object off the tree; the event still takes the road that it started on.
-    std::vector<Ref<DisplayObject>> road;
-    for (DisplayObject* object = this; object; object = object->_parent)
-        road.emplace_back(object->weak_from_this().lock(), object);
-    for (const auto& object : road)
-        object->dispatch(name, arguments);
-}
-
 void DisplayObject::setOnStage(bool onStage) {
     if (std::exchange(_onStage, onStage) == onStage)
         return;

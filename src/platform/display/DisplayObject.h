@@ -120,13 +120,6 @@ public:
     /// Removes the object for good: its and its descendants' timers, tweens and replies end at once.
     void dispose();
 
-    /// Dispatches on this object and then on each of its ancestors.
-    template <class... Payload>
-    void bubbleEvent(Event<Payload...> event, const std::type_identity_t<Payload>&... data) {
-        const void* const arguments[] = {std::addressof(data)..., nullptr};
-        bubble(event.name, arguments);
-    }
-
     /// What the object itself shows, for tests and tree dumps.
     [[nodiscard]] virtual QString shownText() const { return {}; }
     [[nodiscard]] virtual QString shownPicture() const { return {}; }
@@ -150,7 +143,6 @@ private:
 
     template <class T>
     void changeLooks(T& property, const T& value);
-    void bubble(std::string_view name, AnyCallback::Arguments arguments);
     virtual void setOnStage(bool onStage);
     virtual void endCallbacks();
 

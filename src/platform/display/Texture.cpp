@@ -83,12 +83,6 @@ QImage Texture::pixels() const {
     return pixels(_size.toSize().expandedTo({1, 1}));
 }
 
-Ref<Texture> Texture::subTexture(const QRectF& area) const {
-    const QImage whole = source();
-    const auto toSource = QTransform::fromScale(whole.width() / width(), whole.height() / height());
-    return make<Texture>(_name, whole.copy(toSource.mapRect(area).toRect()), area.size());
-}
-
 void Texture::trim() const {
     std::erase_if(_forms, [](const Form& form) {
         return form.image.isDetached() && !form.isFile && form.image.sizeInBytes() > LARGE_FORM_BYTES;

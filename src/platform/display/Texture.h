@@ -38,9 +38,6 @@ public:
     /// The picture at the texture's own size.
     [[nodiscard]] QImage pixels() const;
 
-    /// A part of this texture, given in its own coordinates.
-    [[nodiscard]] Ref<Texture> subTexture(const QRectF& area) const;
-
     /// Counts changes of the content, which only render textures have.
     [[nodiscard]] int revision() const { return _revision; }
 

@@ -32,7 +32,6 @@ public:
     [[nodiscard]] int numFrames() const { return int(_frames.size()); }
     [[nodiscard]] int currentFrame() const;
     void setCurrentFrame(int frame);
-    [[nodiscard]] Duration totalTime() const { return _playback.length(); }
 
 private:
     void showCurrentFrame();

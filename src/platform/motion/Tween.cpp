@@ -204,10 +204,6 @@ bool Tween::isActive() const {
     return run && run->isActive();
 }
 
-void Tween::setPaused(bool paused) {
-    configure(_run, &TweenRun::paused, paused);
-}
-
 void Tween::kill() {
     if (const auto run = _run.lock())
         run->kill();
@@ -232,10 +228,6 @@ void killTweensOf(const Owner* target, Completion completion) {
         else
             run->kill();
     }
-}
-
-bool isTweening(const Owner* target) {
-    return !TweenRun::activeOn(target).empty();
 }
 
 } // namespace cardora

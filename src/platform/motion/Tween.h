@@ -67,7 +67,6 @@ public:
     Tween& then(const Callback<>& callback);
 
     [[nodiscard]] bool isActive() const;
-    void setPaused(bool paused);
 
     /// Stops where it is, without completing.
     void kill();
@@ -96,7 +95,5 @@ template <class T>
 void killTweensOf(const Ref<T>& target, Completion completion = Completion::Skip) {
     killTweensOf(target.get(), completion);
 }
-
-[[nodiscard]] bool isTweening(const Owner* target);
 
 } // namespace cardora

@@ -62,7 +62,7 @@ void TweenRun::advanceAll(Duration passed) {
 }
 
 void TweenRun::advance(Duration passed) {
-    if (!isActive() || paused)
+    if (!isActive())
         return;
     _elapsed += passed;
     const Duration running = _elapsed - delay;

@@ -40,7 +40,6 @@ public:
     Ease ease = Ease::QuadOut;
     int repeats = 0;
     bool yoyo = false;
-    bool paused = false;
     Callback<> onStart;
     Callback<> onUpdate;
     Callback<> onComplete;
