@@ -5,6 +5,7 @@
 #include "features/chat/ChatButtonPanel.h"
 #include "features/chat/ChatPop.h"
 #include "features/chat/ChatRecordItemRender.h"
+#include "features/chat/emotes/EmotePanel.h"
 #include "features/chat/emotes/ExpressionButton.h"
 #include "features/chat/input/ChatWayChoice.h"
 #include "framework/FrameworkContext.h"
@@ -173,7 +174,8 @@ TEST_F(Chat, AStandingPlayerMayBrowseEmotesButNotSendThem) {
     tap(emote(3));
     waitFor(textOf("ROOM.SIT_DOWN_PLAY_EMOTION"));
 
-    flick(at(1000, 450), at(300, 450));
+    const QPointF sheet = centerOf(ofType<EmotePanel>());
+    flick(sheet + at(350, -30), sheet - at(350, 30));
     advance(2s);
     EXPECT_EQ(refCast<PageIndicator>(find(ofType<PageIndicator>().within(POP_UP)))->selectedIndex(), 1);
     EXPECT_EQ(server.journal().count(Link::Room, RoomRequest::EMOTE), 0);

@@ -128,8 +128,11 @@ TEST_F(Frames, ThePageWithoutTabsZoomsAboutTheCentreOfTheScreen) {
     page->show();
     EXPECT_EQ(page->scaleX(), 0.8);
     advance(400ms);
-    EXPECT_EQ(page->size(), layoutScale(QSizeF(868, 572)));
-    EXPECT_EQ(page->bounds().center(), QPointF(stageWidth(), stageHeight()) / 2);
+    // In whole pixels.
+    EXPECT_NEAR(page->width(), layoutScale(868), 1);
+    EXPECT_NEAR(page->height(), layoutScale(572), 1);
+    EXPECT_NEAR(page->bounds().center().x(), stageWidth() / 2, 0.5);
+    EXPECT_NEAR(page->bounds().center().y(), stageHeight() / 2, 0.5);
     shot("ui/page-without-tabs");
     tap(named("close"));
     EXPECT_FALSE(hasPopUp());

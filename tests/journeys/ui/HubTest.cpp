@@ -96,8 +96,7 @@ TEST_F(Hub, ADialogReportsItsButtonsAndGrowsWithItsMessage) {
     }
     EXPECT_EQ(answers, QStringList({"exit CONFIRM", "exit CANCEL", "exit CLOSE"}));
 
-    context().dispatchEventWith(OPEN_DIALOG,
-                                Localization::getStringArray("COMMON.TIPS_TEXT_ARR").mid(0, 5).join(' '));
+    context().dispatchEventWith(OPEN_DIALOG, Localization::getStringArray("COMMON.TIPS_TEXT_ARR").join(' '));
     frames(1);
     EXPECT_GT(find<Dialog>()->height(), stageHeight() / 2);
     EXPECT_NEAR(find<Dialog>()->bounds().center().y(), stageHeight() / 2, 1);

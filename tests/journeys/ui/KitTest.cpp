@@ -214,11 +214,12 @@ TEST_F(Kit, AHintSlidesOutOfItsAnchorKeepsOnTheScreenAndVanishesOnTime) {
     advance(300ms);
     EXPECT_EQ(bubble->alpha(), 0);
 
-    anchor->setPosition(at(1180, 400));
+    const QPointF corner(stageWidth() - layoutScale(100), stageHeight() - layoutScale(320));
+    anchor->setPosition(corner);
     anchor->setSize(layoutScale(QSizeF(100, 100)));
     ASSERT_TRUE(item->showTip(3s));
     EXPECT_EQ(bubble->direction(), NewerTipDirection::DOWN);
-    EXPECT_EQ(bubble->position(), at(1230, 400 + 64));
+    EXPECT_EQ(bubble->position(), corner + layoutScale(50, 64));
     advance(500ms);
     EXPECT_LE(bubble->stageBounds().right(), stageWidth() + 0.5) << "the bubble keeps on the screen";
     shot("ui/hint-edge");

@@ -67,10 +67,10 @@ TEST_P(TableAtEachScreen, EveryPopUpKeepsItsTextsInsideItsFrame) {
     look(ofType<UserInfoPopUp>(), "other-card");
 }
 
-INSTANTIATE_TEST_SUITE_P(Screens, TableAtEachScreen,
-                         testing::Values(QSize(1280, 720), QSize(1920, 1080), QSize(1024, 768)),
-                         [](const testing::TestParamInfo<QSize>& size) {
-                             return QString("%1x%2").arg(size.param.width()).arg(size.param.height()).toStdString();
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    Screens, TableAtEachScreen, testing::Values(QSize(1280, 720), QSize(1920, 1080), QSize(1024, 768)),
+    [](const testing::TestParamInfo<QSize>& size) {
+        return QString("%1x%2").arg(size.param.width()).arg(size.param.height()).toStdString();
+    });
 
 } // namespace cardora

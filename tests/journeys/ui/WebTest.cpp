@@ -5,8 +5,10 @@
 #include "domain/room/OwnSeat.h"
 #include "domain/room/RoomMove.h"
 #include "domain/store/StoreRequest.h"
+#include "framework/Layout.h"
 #include "framework/service/IHttpService.h"
 #include "platform/display/Stage.h"
+#include "platform/widgets/Geometry.h"
 #include "platform/widgets/PopUpManager.h"
 #include "tests/journeys/ui/UiJourney.h"
 #include "tests/support/RecordedBrowser.h"
@@ -64,7 +66,9 @@ TEST_F(Web, APageShowsWhenLoadedAndClosesWithTheEventOfTheCodeItCalls) {
     EXPECT_TRUE(page.loads.value(0).startsWith(QString(ACTIVITY) + "?___rad=0."))
         << page.loads.value(0).toStdString();
     EXPECT_EQ(page.bridgeFunctions, QStringList{"callAS"});
-    EXPECT_EQ(page.area, QRect(64, 36, 1152, 648));
+    const QSizeF screen(stageWidth(), stageHeight());
+    EXPECT_EQ(page.area, QRectF(QPointF(screen.width(), screen.height()) * 0.05, screen * 0.9).toRect())
+        << "nine tenths of the screen, in the middle";
     EXPECT_FALSE(page.visible);
     advance(1.2s);
     EXPECT_TRUE(sees(ofType<Juhua>()));
@@ -172,7 +176,14 @@ TEST_F(Web, TheWindowZoomsInPostsItsFormAndClosesOnTheCloseAddress) {
     RecordedPage& page = browser().page();
     ASSERT_EQ(page.loads.size(), 1);
     const QString form = page.loads[0];
-    EXPECT_EQ(page.area, QRect(52, 76, 1176, 592));
+    // The frame keeps 44 design pixels from the screen's edges, the page 8 from the frame's and 32 from its
+    // top.
+    const QRectF frame = QRectF(0, 0, stageWidth(), stageHeight()) - layoutScale(paddingOf(44));
+    const QRectF expected = frame - layoutScale(Padding{8, 32, 8, 8});
+    const QRectF shown = page.area;
+    EXPECT_TRUE(shown.adjusted(-1, -1, 1, 1).contains(expected) &&
+                expected.adjusted(-1, -1, 1, 1).contains(shown))
+        << "within a pixel of " << testing::PrintToString(expected) << ": " << testing::PrintToString(shown);
     EXPECT_TRUE(page.visible);
     EXPECT_TRUE(form.contains(R"(<form action="http://127.0.0.1:8470/pay/card.php" method="POST">)"))
         << form.toStdString();
