@@ -72,7 +72,7 @@ void DealerImageChoice::show() {
     if (model().hasData(ModelKeys::ROOM_DEALER_DATA))
         open();
     else
-        Utils::showTopTip(Localization::getText("COMMON.BAD_NETWORK"));
+        Utils::showTopTipById("COMMON.BAD_NETWORK");
 }
 
 void DealerImageChoice::hide() {

@@ -5,7 +5,6 @@
 #include "domain/store/StoreRequest.h"
 #include "framework/FrameworkContext.h"
 #include "framework/Layout.h"
-#include "framework/localization/Localization.h"
 #include "framework/model/Model.h"
 #include "framework/model/UserData.h"
 #include "platform/display/Image.h"
@@ -40,7 +39,7 @@ QRectF chipsPlate() {
 
 void openStore() {
     if (!userData())
-        return Utils::showTopTip(Localization::getText("ROOM.ROOM_OPEN_STORE_TIPS"));
+        return Utils::showTopTipById("ROOM.ROOM_OPEN_STORE_TIPS");
 
     AnalysisUtil::onEvent(AnalysisEventIds::ROOM_STORE);
     context().dispatchEventWith(CommandEventNames::OPEN_STORE_POPUP, {.page = StoreRequest::CHIPS_PAGE});

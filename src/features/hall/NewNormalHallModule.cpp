@@ -6,7 +6,6 @@
 #include "features/hall/friends/TraceFriendsPanel.h"
 #include "framework/FrameworkContext.h"
 #include "framework/FrameworkGlobal.h"
-#include "framework/localization/Localization.h"
 #include "framework/model/UserData.h"
 #include "framework/service/IHttpService.h"
 #include "platform/core/Timeout.h"
@@ -107,7 +106,7 @@ void NewNormalHallModule::filterBySeats(int seats) {
 bool NewNormalHallModule::publishFiltered(SeniorFilter filter) {
     const auto filtered = make<HallRoomData>(filterAdvancedData(_cache[FIELD_4], filter));
     if (std::ranges::none_of(filtered->seniorGroups, hasTables)) {
-        Utils::showTopTip(Localization::getText("NEW_HALL.NO_TABLES_TIPS"));
+        Utils::showTopTipById("NEW_HALL.NO_TABLES_TIPS");
         return false;
     }
 

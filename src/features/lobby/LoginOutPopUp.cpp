@@ -134,7 +134,7 @@ Ref<Button> LoginOutPopUp::addShortcut(const char* titleId, const Ref<DisplayObj
 
 void LoginOutPopUp::openWheel() {
     if (!isWheelOpen())
-        return Utils::showTopTip(Localization::getText("MAIN.NO_OPEN"));
+        return Utils::showTopTipById("MAIN.NO_OPEN");
     removeFromParent();
     context().dispatchEventWith(UIEventNames::SHOW_ACT_WHEEL);
 }

@@ -193,7 +193,7 @@ void LoginModule::onDoubleLogin() {
     const bool isAtTable = model().getData(ModelKeys::USER_LOGINED_ROOM);
     if (isAtTable || FrameworkGlobal::activeScreenID() == ScreenNames::LOGIN_PAGE)
         return;
-    Utils::showTopTip(Localization::getText("COMMON.DOUBLE_LOGIN_ERROR"));
+    Utils::showTopTipById("COMMON.DOUBLE_LOGIN_ERROR");
     context().dispatchEventWith(CommandEventNames::LOGOUT);
 }
 

@@ -10,7 +10,6 @@
 #include "domain/social/Invitations.h"
 #include "framework/FrameworkContext.h"
 #include "framework/RuntimeInfo.h"
-#include "framework/localization/Localization.h"
 #include "framework/model/Model.h"
 #include "framework/support/Singleton.h"
 #include "platform/device/Device.h"
@@ -50,7 +49,7 @@ void checkVersion(bool isAskedFor) {
                            userField("updateUrl").toString())
             ->show();
     } else if (isAskedFor) {
-        Utils::showTopTip(Localization::getText("COMMON.UPDATE_LASTEST_VERSION"));
+        Utils::showTopTipById("COMMON.UPDATE_LASTEST_VERSION");
     }
 }
 

@@ -1,7 +1,6 @@
 #include "ui/inputs/AccountTextInput.h"
 
 #include "framework/Layout.h"
-#include "framework/localization/Localization.h"
 #include "platform/display/Image.h"
 #include "platform/widgets/Label.h"
 #include "util/TextFormatManager.h"
@@ -60,7 +59,7 @@ void AccountTextInput::check() {
         return showAsEmpty();
     setInputCorrect(!_checkEmail || isEmailAddress(entry));
     if (!_inputCorrect)
-        Utils::showTopTip(Localization::getText("LOGIN.WRONG_EMAIL_FORMAT"));
+        Utils::showTopTipById("LOGIN.WRONG_EMAIL_FORMAT");
 }
 
 void AccountTextInput::showAsEmpty() {

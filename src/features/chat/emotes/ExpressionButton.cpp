@@ -52,7 +52,7 @@ QString ExpressionButton::pictureOf(int id) {
 
 void ExpressionButton::send() const {
     if (ownSeatId() == Seats::NONE)
-        return Utils::showTopTip(Localization::getText("ROOM.SIT_DOWN_PLAY_EMOTION"));
+        return Utils::showTopTipById("ROOM.SIT_DOWN_PLAY_EMOTION");
 
     SoundManager::playButtonClickSound();
     const Value vip = userField("vip");

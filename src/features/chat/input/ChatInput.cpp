@@ -203,7 +203,7 @@ void ChatInput::send() {
     if (_mode->isAvailable())
         context().dispatchEventWith(_mode->way().send, line);
     else
-        Utils::showTopTip(Localization::getText(_mode->way().refusalId));
+        Utils::showTopTipById(_mode->way().refusalId);
     context().dispatchEventWith(UIEventNames::REMOVE_CHAT_POPUP);
     _field->setText({});
 }

@@ -137,7 +137,7 @@ void AdvacedFieldContainer::clearGroupContainer() {
 
 void AdvacedFieldContainer::onSeatsChanged(int state) {
     const SeatChoice& choice = SEAT_CHOICES[state];
-    Utils::showTopTip(Localization::getText(choice.tipId));
+    Utils::showTopTipById(choice.tipId);
     context().dispatchEventWith(UIEventNames::NEW_HALL_FILTER_PlAYER_INFO, choice.seats);
     _locateBar->gotoTab(0);
 }

@@ -5,7 +5,6 @@
 #include "features/hall/NewNormalHallModule.h"
 #include "features/hall/tiles/BringGroupsRender.h"
 #include "framework/Layout.h"
-#include "framework/localization/Localization.h"
 #include "framework/task/TaskExecutor.h"
 #include "platform/display/Image.h"
 #include "platform/widgets/Widget.h"
@@ -57,7 +56,7 @@ void BringGroupsRenderContainer::addSpeedToggle() {
 }
 
 void BringGroupsRenderContainer::onSpeedChanged(int state) {
-    Utils::showTopTip(Localization::getText(state == 1 ? "NEW_HALL.NORMOAL_TIPS" : "NEW_HALL.FAST_TIPS"));
+    Utils::showTopTipById(state == 1 ? "NEW_HALL.NORMOAL_TIPS" : "NEW_HALL.FAST_TIPS");
     _entryFlag = state == 1 ? RoomFlag::QUICK : RoomFlag::NORMAL;
 }
 

@@ -315,7 +315,7 @@ void CommonUserInfoPage::onFriendButton() {
 
 void CommonUserInfoPage::follow() {
     if (!hasTable()) {
-        Utils::showTopTip(Localization::getText("HALL.TOURNAMENT_TRACK_ERROR"));
+        Utils::showTopTipById("HALL.TOURNAMENT_TRACK_ERROR");
         return hide();
     }
     const RoomInfo table{

@@ -105,7 +105,7 @@ void EnterPrivateRoomPopUp::showMessage(const char* textId, bool isWarning) {
 void EnterPrivateRoomPopUp::confirm() {
     const QString password = _input->text();
     if (!_input->hasFocus() && password.trimmed().isEmpty())
-        return Utils::showTopTip(Localization::getText("LOGIN.CLICK_INPUT_PASSWORD"));
+        return Utils::showTopTipById("LOGIN.CLICK_INPUT_PASSWORD");
 
     RoomInfo table = _roomInfo;
     table.password = password;

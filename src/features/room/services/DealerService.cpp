@@ -6,7 +6,6 @@
 #include "domain/room/Dealer.h"
 #include "domain/room/OwnSeat.h"
 #include "framework/FrameworkContext.h"
-#include "framework/localization/Localization.h"
 #include "framework/model/Model.h"
 #include "framework/service/IHttpService.h"
 #include "util/Utils.h"
@@ -48,7 +47,7 @@ void onChosen(int dealerId, const QString& reply) {
 }
 
 void showTipRefusal() {
-    Utils::showTopTip(Localization::getText("ROOM.DEALER_NO_MONEY"));
+    Utils::showTopTipById("ROOM.DEALER_NO_MONEY");
 }
 
 } // namespace

@@ -6,7 +6,6 @@
 #include "domain/games/SuperLottoRules.h"
 #include "domain/games/SuperLottoVO.h"
 #include "framework/FrameworkContext.h"
-#include "framework/localization/Localization.h"
 #include "framework/model/Model.h"
 #include "protocol/room/RoomSocketDataProvider.h"
 #include "util/Utils.h"
@@ -26,7 +25,7 @@ const char* refusalTextId(int code) {
 }
 
 void showRefusal(int code) {
-    Utils::showTopTip(Localization::getText(refusalTextId(code)));
+    Utils::showTopTipById(refusalTextId(code));
 }
 
 void showOwnPrize(const Ref<SuperLottoVO>& prize) {

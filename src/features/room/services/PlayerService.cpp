@@ -49,8 +49,7 @@ void onOfflineFriendInvited(const QString& reply) {
     if (result.isAbsent())
         return;
     const bool wasSent = result["ret"].number() == 0;
-    Utils::showTopTip(Localization::getText(wasSent ? "FRIEND.FRIEND_POPUP_INVITE_SUCC"
-                                                    : "FRIEND.FRIEND_POPUP_CALLBACK_FAILE"));
+    Utils::showTopTipById(wasSent ? "FRIEND.FRIEND_POPUP_INVITE_SUCC" : "FRIEND.FRIEND_POPUP_CALLBACK_FAILE");
 }
 
 void inviteOfflineFriend(const OfflineInvitation& invitation) {
@@ -80,7 +79,7 @@ void PlayerService::inviteOnlineFriend(int uid) {
         return Utils::badNetworkHandler();
     _laba.getInvitePlayGame(uid);
     context().dispatchEventWith(CommandEventNames::UPDATA_FRIENDS_OPERATE_LIST, uid);
-    Utils::showTopTip(Localization::getText("FRIEND.FRIEND_POPUP_INVITE_SUCC"));
+    Utils::showTopTipById("FRIEND.FRIEND_POPUP_INVITE_SUCC");
 }
 
 void PlayerService::addFriend(int uid) {

@@ -6,7 +6,6 @@
 #include "domain/match/MatchUserOutData.h"
 #include "domain/match/TournamentVO.h"
 #include "framework/FrameworkContext.h"
-#include "framework/localization/Localization.h"
 #include "framework/model/Model.h"
 #include "framework/service/IHttpService.h"
 #include "util/Utils.h"
@@ -31,11 +30,11 @@ void addReward(MatchUserOutData& elimination, const Value& reward) {
 
 void onContactSent(const QString& reply) {
     if (Value(reply.trimmed()).number() != 1) {
-        Utils::showTopTip(Localization::getText("ROOM.TOURNAMENT_RESULT_CONTACT_CONFIRM"));
+        Utils::showTopTipById("ROOM.TOURNAMENT_RESULT_CONTACT_CONFIRM");
         return;
     }
     context().dispatchEventWith(UIEventNames::TOURNAMENT_SEND_EMAIL_SUCC);
-    Utils::showTopTip(Localization::getText("ACTIVITY.ACT_WHEEL_REWARD_MESSAGE_SUBMIT_SUCCED"));
+    Utils::showTopTipById("ACTIVITY.ACT_WHEEL_REWARD_MESSAGE_SUBMIT_SUCCED");
 }
 
 void sendContact(const TournamentContact& contact) {

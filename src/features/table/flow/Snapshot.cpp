@@ -12,7 +12,6 @@
 #include "features/table/flow/HandState.h"
 #include "features/table/seats/SeatManager.h"
 #include "features/table/seats/UserSeat.h"
-#include "framework/localization/Localization.h"
 #include "framework/model/UserData.h"
 #include "util/Utils.h"
 
@@ -55,7 +54,7 @@ void showBetsAndCardBacks() {
 void showOwnCards(const UserSeat& own, const LoginSuccData& table, HandState& hand) {
     if (!SeatManager::selfInGame()) {
         if (!isTutoriaRunning())
-            Utils::showTopTip(Localization::getText("ROOM.WAIT_NEXT_ROUND"));
+            Utils::showTopTipById("ROOM.WAIT_NEXT_ROUND");
         return;
     }
     if (!table.handCardFlag)

@@ -6,7 +6,6 @@
 #include "features/table/frame/RoomIconButton.h"
 #include "framework/FrameworkContext.h"
 #include "framework/Layout.h"
-#include "framework/localization/Localization.h"
 #include "framework/model/Model.h"
 #include "framework/model/UserData.h"
 #include "framework/service/IHttpService.h"
@@ -29,7 +28,7 @@ constexpr QPointF TIME_SHIFT{8, 0};
 
 void addCashButtonTriggeredHandler() {
     if (!userData()) {
-        Utils::showTopTip(Localization::getText("ROOM.ROOM_OPEN_STORE_TIPS"));
+        Utils::showTopTipById("ROOM.ROOM_OPEN_STORE_TIPS");
         return;
     }
     AnalysisUtil::onEvent(AnalysisEventIds::ROOM_STORE);

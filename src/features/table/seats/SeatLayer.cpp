@@ -14,7 +14,6 @@
 #include "features/table/seats/ring/RingGeometry.h"
 #include "features/table/seats/ring/SeatRing.h"
 #include "framework/FrameworkContext.h"
-#include "framework/localization/Localization.h"
 #include "framework/model/Model.h"
 #include "ui/hints/NewerTipManager.h"
 #include "util/Utils.h"
@@ -47,7 +46,7 @@ void copyNewcomer(const TableUserData& newcomer, TableUserData& record) {
 
 void inviteFriends() {
     if (model().getData(ModelKeys::FRIEND_LIST_NEW).empty())
-        Utils::showTopTip(Localization::getText("FRIEND.NO_FRIEND"));
+        Utils::showTopTipById("FRIEND.NO_FRIEND");
     else
         context().dispatchEventWith(UIEventNames::SHOW_INVITE_FRIENDS_DIALOG);
 }
@@ -176,7 +175,7 @@ void SeatLayer::setOwnSeatId(int seatId) {
 
 void SeatLayer::showWaitingTip() const {
     if (!_own.inGame)
-        Utils::showTopTip(Localization::getText("ROOM.WAIT_NEXT_ROUND"));
+        Utils::showTopTipById("ROOM.WAIT_NEXT_ROUND");
 }
 
 // Standing up
