@@ -2,6 +2,7 @@
 
 namespace cardora {
 
+/// How a change spreads over its time: tweens and timeline keys name one of these curves.
 enum class Ease {
     Linear,
     QuadIn,
