@@ -6,7 +6,11 @@
 
 namespace cardora {
 
-PaintedGame::PaintedGame() : _screen(device().facts.screenSize, QImage::Format_RGB32) {}
+PaintedGame::PaintedGame() : _screen(device().facts.screenSize, QImage::Format_RGB32) {
+    // The bots chat and emote, and nothing is kept for a test to read back.
+    server.world().settings.isLively = true;
+    server.world().settings.keepsJournal = false;
+}
 
 FrameTimes PaintedGame::measure(const std::function<void()>& scene) {
     _times.emplace();
@@ -15,6 +19,11 @@ FrameTimes PaintedGame::measure(const std::function<void()>& scene) {
 }
 
 void PaintedGame::runFrame() {
+    if (++_framesSincePainting < _paintEvery) {
+        TableJourney::runFrame();
+        return;
+    }
+    _framesSincePainting = 0;
     if (_times)
         _times->measure([this] { return updateAndPaint(); });
     else

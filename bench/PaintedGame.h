@@ -4,15 +4,22 @@
 #include "platform/display/paint/Renderer.h"
 #include "tests/support/TableJourney.h"
 
+#include <algorithm>
+
 namespace cardora {
 
-/// The game against the stand-in, with every frame painted on the CPU as the window paints it.
+/// The game against the stand-in as the real program meets it, with every frame painted on the CPU as the
+/// window paints it.
 class PaintedGame : public TableJourney {
 public:
     PaintedGame();
 
     /// The update and paint times of the frames in which `scene` painted anything.
     [[nodiscard]] FrameTimes measure(const std::function<void()>& scene);
+
+    /// From now on paints one frame in `frames`, which shows all that changed since the last painting; the
+    /// frames between are updated all the same.
+    void paintEvery(int frames) { _paintEvery = std::max(frames, 1); }
 
 protected:
     void runFrame() override;
@@ -24,6 +31,8 @@ private:
     Renderer _renderer;
     QImage _screen;
     std::optional<FrameTimes> _times;
+    int _paintEvery = 1;
+    int _framesSincePainting = 0;
 };
 
 } // namespace cardora

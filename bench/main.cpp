@@ -7,6 +7,8 @@
 #include <benchmark/benchmark.h>
 
 #include <fstream>
+#include <malloc.h>
+#include <string>
 #include <unistd.h>
 
 namespace cardora {
@@ -18,6 +20,9 @@ constexpr int TIMED_HANDS = 10;
 constexpr int WARM_HANDS = 100;
 constexpr int ALL_HANDS = 1000;
 constexpr qint64 DEEP_POCKETS = 1'000'000'000'000;
+/// Over a thousand hands the game is painted at six or so frames a second: every moving thing is still
+/// painted many times over, and the hands take minutes instead of an hour.
+constexpr int PAINTS_EVERY = 8;
 
 // A process holds one game, so the scenes run once each, in this file's order, and go on from one another.
 PaintedGame* game = nullptr;
@@ -43,12 +48,28 @@ double residentMegabytes() {
     return resident * getpagesize() / 1e6;
 }
 
+/// The most that the process has held in memory so far.
+double peakMegabytes() {
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);) {
+        if (line.starts_with("VmHWM:"))
+            return std::stod(line.substr(line.find(':') + 1)) * 1024 / 1e6;
+    }
+    return 0;
+}
+
+/// What the heap hands out now. Unlike the resident size, it also shows growth that fits in pages the heap
+/// already holds.
+double heapMegabytes() {
+    const struct mallinfo2 heap = mallinfo2();
+    return double(heap.uordblks + heap.hblkhd) / 1e6;
+}
+
 void playHands(int count) {
     for (int hand = 0; hand < count; ++hand) {
         game->callDown();
         // What the harness records is not the game's memory.
         sounds().clear();
-        game->server.journal().clear();
     }
 }
 
@@ -94,11 +115,15 @@ void fullTable(benchmark::State& state) {
 }
 
 void memoryOverAThousandHands(benchmark::State& state) {
+    game->paintEvery(PAINTS_EVERY);
     for ([[maybe_unused]] auto iteration : state) {
         playHands(WARM_HANDS - TIMED_HANDS);
         const double warm = residentMegabytes();
+        const double warmHeap = heapMegabytes();
         playHands(ALL_HANDS - WARM_HANDS);
         state.counters["growth_MB"] = residentMegabytes() - warm;
+        state.counters["heap_growth_MB"] = heapMegabytes() - warmHeap;
+        state.counters["peak_MB"] = peakMegabytes();
     }
 }
 
