@@ -8,6 +8,7 @@
 #include "features/dealer/DealerImageChoice.h"
 #include "features/dealer/DealerSelector.h"
 #include "features/table/frame/TableDealer.h"
+#include "features/table/leaving/QuickSettingPanel.h"
 #include "framework/FrameworkContext.h"
 #include "framework/Layout.h"
 #include "framework/model/Model.h"
@@ -119,6 +120,18 @@ TEST_F(Dealer, ThePanelScrollsWithoutThrowingAndClosesAtATouchOutside) {
 
     tapAt(at(100, 400));
     waitForNo(ofType<DealerButtonGroup>(), 1s);
+}
+
+TEST_F(Dealer, TheBackKeyClosesThePanelBeforeItOpensTheMenu) {
+    sitAt();
+    openPanel();
+    pressBack();
+    waitForNo(ofType<DealerButtonGroup>(), 1s);
+    EXPECT_FALSE(sees(ofType<QuickSettingPanel>()));
+
+    pressBack();
+    advance(400ms);
+    EXPECT_TRUE(sees(ofType<QuickSettingPanel>()));
 }
 
 TEST_F(Dealer, AsksASpectatorToSitDown) {

@@ -93,10 +93,16 @@ void TableDealer::openPopUp() {
 }
 
 void TableDealer::closePopUpUnlessWithin(const Touch& touch) {
-    if (!touch.began() || _dealerButtonGroup->contains(touch.target))
-        return;
+    if (touch.began() && !_dealerButtonGroup->contains(touch.target))
+        closePopUp();
+}
+
+bool TableDealer::closePopUp() {
+    if (!_dealerButtonGroup || !_dealerButtonGroup->isOnStage())
+        return false;
     _dealerButtonGroup->dealerButtonGroupHide();
     stage().touched.remove({this, &TableDealer::closePopUpUnlessWithin});
+    return true;
 }
 
 void TableDealer::showDealerAction(const DealerAction& action) {
