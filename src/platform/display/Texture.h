@@ -11,7 +11,7 @@
 namespace cardora {
 
 /// A picture that display objects share. It measures in screen pixels, is decoded when first drawn, and
-/// keeps its scaled and tinted forms while they are in use.
+/// keeps its scaled and tinted forms while they are in use, and a small file's pixels while it is shown.
 class Texture {
 public:
     /// A picture file, or the `region` of its pixels, shown at `size`.
@@ -33,6 +33,7 @@ public:
     /// The picture at its full resolution. For a file this decodes it anew.
     [[nodiscard]] QImage source() const;
 
+    /// The picture in exactly that many pixels, tinted; made once for as long as something holds it.
     [[nodiscard]] QImage pixels(QSize size, Color tint = WHITE) const;
 
     /// The picture at the texture's own size.
