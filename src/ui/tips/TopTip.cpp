@@ -76,6 +76,14 @@ void TopTip::show(const TopTipRequest& request) {
     }
 }
 
+void TopTip::withdraw(const QString& key) {
+    if (key.isEmpty())
+        return;
+    std::erase_if(_waitQueue, [&](const TopTipData& tip) { return tip.key == key; });
+    if (_currentData && _currentData->key == key && _step != Step::HIDE)
+        hide();
+}
+
 void TopTip::playNext() {
     if (_currentData)
         return;

@@ -20,6 +20,9 @@ public:
     /// place.
     void show(const TopTipRequest& request);
 
+    /// Takes back the tip of that key: one that waits is never shown, and one on show leaves at once.
+    void withdraw(const QString& key);
+
     /// Starts the next tip unless one is playing; with none waiting, the banner leaves the stage.
     void playNext();
 

@@ -108,6 +108,14 @@ TEST_F(ComingAndGoing, AWatcherIsRefusedASeatTakesAnotherAndStandsUpAgain) {
     shot("table/stood-up");
 }
 
+TEST_F(ComingAndGoing, TheTipToWaitForTheNextHandLeavesWhenThePlayerIsDealtIn) {
+    sitAt();
+    waitFor(textOf("ROOM.WAIT_NEXT_ROUND"));
+    waitUntil(&SeatManager::selfInGame, "the deal");
+    advance(1s);
+    EXPECT_FALSE(sees(textOf("ROOM.WAIT_NEXT_ROUND")));
+}
+
 TEST_F(ComingAndGoing, AFullTableOffersAnotherAndTheSwitchButtonLeadsToAThird) {
     watch({.rules = {.seats = 2}});
     shot("table/full");

@@ -13,7 +13,6 @@
 #include "features/table/seats/SeatManager.h"
 #include "features/table/seats/UserSeat.h"
 #include "framework/model/UserData.h"
-#include "util/Utils.h"
 
 namespace cardora {
 
@@ -54,7 +53,7 @@ void showBetsAndCardBacks() {
 void showOwnCards(const UserSeat& own, const LoginSuccData& table, HandState& hand) {
     if (!SeatManager::selfInGame()) {
         if (!isTutoriaRunning())
-            Utils::showTopTipById("ROOM.WAIT_NEXT_ROUND");
+            SeatManager::showWaitingTip();
         return;
     }
     if (!table.handCardFlag)

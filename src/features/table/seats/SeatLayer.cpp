@@ -175,7 +175,7 @@ void SeatLayer::setOwnSeatId(int seatId) {
 
 void SeatLayer::showWaitingTip() const {
     if (!_own.inGame)
-        Utils::showTopTipById("ROOM.WAIT_NEXT_ROUND");
+        SeatManager::showWaitingTip();
 }
 
 // Standing up

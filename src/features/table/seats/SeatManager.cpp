@@ -2,6 +2,7 @@
 
 #include "domain/AppState.h"
 #include "domain/TutoriaUIStatusData.h"
+#include "domain/UIEventNames.h"
 #include "domain/room/LoginSuccData.h"
 #include "domain/room/UserSitDownData.h"
 #include "features/table/cards/HandCard.h"
@@ -11,13 +12,18 @@
 #include "features/table/seats/ring/RingGeometry.h"
 #include "features/table/seats/ring/SeatRing.h"
 #include "features/table/seats/view/ExpSprite.h"
+#include "framework/FrameworkContext.h"
+#include "framework/localization/Localization.h"
 #include "framework/model/UserData.h"
 #include "framework/support/Singleton.h"
+#include "ui/tips/TopTip.h"
 #include "util/sound/SoundManager.h"
 
 namespace cardora {
 
 namespace {
+
+constexpr char WAITING_TIP_KEY[] = "waitNextRound";
 
 struct State {
     OwnSeat own;
@@ -73,6 +79,14 @@ bool SeatManager::selfInGame() {
 
 void SeatManager::setSelfInGame(bool inGame) {
     state().own.inGame = inGame;
+    if (inGame)
+        TopTip::instance().withdraw(WAITING_TIP_KEY);
+}
+
+void SeatManager::showWaitingTip() {
+    context().dispatchEventWith(
+        UIEventNames::SHOW_TOP_TIP,
+        {.message = Localization::getText("ROOM.WAIT_NEXT_ROUND"), .key = WAITING_TIP_KEY});
 }
 
 bool SeatManager::selfInRound() {

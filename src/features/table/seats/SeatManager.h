@@ -52,6 +52,8 @@ public:
     /// Playing the hand, and not folded.
     [[nodiscard]] static bool selfInGame();
     static void setSelfInGame(bool inGame);
+    /// Tells the seated player that he is dealt in from the next hand; dealing him in takes it back.
+    static void showWaitingTip();
     /// Dealt into the hand, folded or not.
     [[nodiscard]] static bool selfInRound();
     static void setSelfInRound(bool inRound);
