@@ -91,6 +91,9 @@ void TextInput::keyPressed(const QKeyEvent& event) {
     const bool isReturn = event.key() == Qt::Key_Return || event.key() == Qt::Key_Enter;
     if (isReturn && returnKey() != Qt::EnterKeyReturn)
         return entered.emit();
+    // On a keyboard the tab key leads on as well, where the return key would.
+    if (event.key() == Qt::Key_Tab && returnKey() == Qt::EnterKeyNext)
+        return entered.emit();
     if (isReturn)
         _field.insert("\n");
     else if (!handleShortcut(event) && !handleCaretKey(event))

@@ -126,4 +126,22 @@ TEST_F(WidgetTest, AnInputTakesTypingAndSettlesBeforeAButtonFires) {
     EXPECT_TRUE(sees(text("••••••••")));
 }
 
+TEST_F(WidgetTest, TheTabKeyLeadsOnOnlyFromAnInputThatLeadsOn) {
+    const auto first = stage().add<TextInput>(make<Quad>(300, 50));
+    const auto second = stage().add<TextInput>(make<Quad>(300, 50));
+    second->setY(100);
+    first->setReturnKey(Qt::EnterKeyNext);
+    first->entered.add({second.get(), &TextInput::setFocus});
+    second->entered.add(note("entered"));
+
+    tap(exactly(first));
+    type("an");
+    pressKey(Qt::Key_Tab);
+    type("b");
+    pressKey(Qt::Key_Tab);
+    EXPECT_EQ(first->text(), "an");
+    EXPECT_EQ(second->text(), "b");
+    EXPECT_TRUE(log.isEmpty());
+}
+
 } // namespace cardora
