@@ -8,11 +8,13 @@
 #include "platform/display/KeyboardFocus.h"
 #include "platform/display/Stage.h"
 #include "platform/web/NativeWebView.h"
+#include "platform/widgets/Scroller.h"
 
 #include <QGuiApplication>
 #include <QInputMethod>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QWheelEvent>
 
 namespace cardora {
 
@@ -67,6 +69,24 @@ void GameWindow::mouseMoveEvent(QMouseEvent* event) {
 void GameWindow::mouseReleaseEvent(QMouseEvent* event) {
     if (event->button() == Qt::LeftButton)
         touch(TouchPhase::Ended, *event);
+}
+
+// A wheel scrolls the innermost scroller under the pointer that can move, as a drag on it would.
+void GameWindow::wheelEvent(QWheelEvent* event) {
+    const QPoint turn = event->angleDelta();
+    _wheelTurn += turn.y() != 0 ? turn.y() : turn.x();
+    const int steps = -_wheelTurn / QWheelEvent::DefaultDeltasPerStep;
+    if (steps == 0)
+        return;
+    _wheelTurn %= QWheelEvent::DefaultDeltasPerStep;
+    Faults::guard([&] {
+        DisplayObject* object = stage().hitTest(event->position());
+        for (; object; object = object->parent()) {
+            auto* scroller = dynamic_cast<Scroller*>(object);
+            if (scroller && scroller->scrollSteps(steps))
+                return;
+        }
+    });
 }
 
 void GameWindow::touch(TouchPhase phase, const QMouseEvent& event) {

@@ -28,6 +28,7 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void inputMethodEvent(QInputMethodEvent* event) override;
     void changeEvent(QEvent* event) override;
@@ -43,6 +44,8 @@ private:
     QBasicTimer _frameTimer;
     Duration _nextFrame{};
     bool _suspended = false;
+    /// What a wheel has turned short of a whole step.
+    int _wheelTurn = 0;
 };
 
 } // namespace cardora

@@ -22,6 +22,7 @@ public:
 
     void setRange(double viewLength, double contentLength);
     void setSnapsToPages(bool snaps) { _snapsToPages = snaps; }
+    [[nodiscard]] bool snapsToPages() const { return _snapsToPages; }
 
     /// Goes to a position within the range, at once when `duration` is zero.
     void moveTo(double position, Duration duration);

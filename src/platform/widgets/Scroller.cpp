@@ -9,6 +9,10 @@ namespace cardora {
 namespace {
 
 constexpr Duration BAR_FADE_TIME = 250ms;
+/// A step of a mouse wheel moves the content by this share of the view.
+constexpr double WHEEL_STEP_SHARE = 0.2;
+/// It glides there, so that the scroller's notices come as they do for a drag.
+constexpr Duration WHEEL_GLIDE = 200ms;
 
 Scroller::ScrollBarFactory scrollBarFactory = nullptr;
 
@@ -72,6 +76,24 @@ void Scroller::scrollToPage(int page, Duration duration) {
 
 void Scroller::stopScrolling() {
     scrollTo(scrollPosition());
+}
+
+bool Scroller::scrollSteps(int steps) {
+    validate();
+    for (const Lane* lane : {&_lanes[1], &_lanes[0]}) {
+        if (lane->policy == ScrollPolicy::Off || lane->axis.maximum() <= 0)
+            continue;
+        if (lane->axis.snapsToPages()) {
+            scrollToPage(pageIndex() + steps, WHEEL_GLIDE);
+        } else {
+            QPointF target = scrollPosition();
+            const double distance = steps * lane->axis.viewLength() * WHEEL_STEP_SHARE;
+            (lane->direction == Direction::Horizontal ? target.rx() : target.ry()) += distance;
+            scrollTo(target, WHEEL_GLIDE);
+        }
+        return true;
+    }
+    return false;
 }
 
 int Scroller::pageIndex() const {

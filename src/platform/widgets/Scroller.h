@@ -50,6 +50,10 @@ public:
     void scrollToPage(int page, Duration duration = {});
     void stopScrolling();
 
+    /// Moves on by steps of a mouse wheel, downwards or else sideways, a page a step where pages snap.
+    /// False when the content cannot move.
+    bool scrollSteps(int steps);
+
     /// Pages lie side by side, unless the content overflows downwards only.
     [[nodiscard]] int pageIndex() const;
     [[nodiscard]] int pageCount() const;

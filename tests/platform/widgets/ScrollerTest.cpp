@@ -96,6 +96,33 @@ TEST_F(ScrollerTest, PagesSnap) {
     EXPECT_EQ(container->pageIndex(), 1);
 }
 
+TEST_F(ScrollerTest, AWheelStepGlidesAFifthOfTheViewOrAPageAndStopsAtTheEnds) {
+    const auto rows = show<ScrollContainer>();
+    rows->content().add<Quad>(400, 500);
+    EXPECT_TRUE(rows->scrollSteps(1));
+    advance(1s);
+    EXPECT_EQ(rows->verticalScrollPosition(), 60);
+    EXPECT_EQ(rests, 1) << "it comes to rest as after a drag";
+    EXPECT_TRUE(rows->scrollSteps(10));
+    advance(1s);
+    EXPECT_EQ(rows->verticalScrollPosition(), 200);
+    EXPECT_TRUE(rows->scrollSteps(-20));
+    advance(1s);
+    EXPECT_EQ(rows->verticalScrollPosition(), 0);
+
+    const auto pages = show<ScrollContainer>(Layout{.flow = Flow::Horizontal});
+    pages->setSnapToPages(true);
+    for (int page = 0; page < 3; ++page)
+        pages->content().add<Quad>(400, 300);
+    EXPECT_TRUE(pages->scrollSteps(1));
+    advance(1s);
+    EXPECT_EQ(pages->pageIndex(), 1);
+
+    const auto still = show<ScrollContainer>();
+    still->content().add<Quad>(400, 200);
+    EXPECT_FALSE(still->scrollSteps(1));
+}
+
 TEST_F(ScrollerTest, AListReusesItsRowsAndSurvivesItsItemsShrinkingUnderIt) {
     const auto list = show<List<int>>(rowsOf<Row>);
     const auto items = make<std::vector<int>>(10'000, 50);
