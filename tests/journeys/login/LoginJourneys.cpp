@@ -13,6 +13,8 @@
 #include "platform/storage/Files.h"
 #include "tests/journeys/login/LoginJourney.h"
 #include "ui/loading/LabelLoading.h"
+#include "ui/tips/TopTip.h"
+#include "ui/widgets/TimeLabel.h"
 #include "util/ProxyList.h"
 
 #include <QUrl>
@@ -115,6 +117,7 @@ TEST_F(LoginJourney, TheBackKeyClosesAFormAndThenAsksBeforeExiting) {
     pressBack();
     EXPECT_FALSE(device().hasExited());
     pressBack();
+    shot("login/quit-question");
     tap(textOf("COMMON.CONFIRM"));
     EXPECT_TRUE(device().hasExited());
 }
@@ -140,6 +143,10 @@ TEST_F(LoginJourney, AfterAWrongPasswordTheFormHoldsTheAddressAlone) {
     fillIn("LOGIN.YOUR_EMAIL", QString(" %1 ").arg(EMAIL));
     fillIn("LOGIN.YOUR_PASSWORD", "guess");
     tap(textOf("COMMON.LOGIN"));
+    waitFor(textOf("LOGIN.LOGIN_PASSWORD_ERROR").within(ofType<TopTipView>()));
+    advance(1s);
+    shot("login/wrong-password-tip");
+    EXPECT_FALSE(find<TimeLabel>()->stageBounds().intersects(find<TopTip>()->stageBounds()));
     expectTip("LOGIN.LOGIN_PASSWORD_ERROR");
 
     chooseEmail();

@@ -35,6 +35,24 @@ TEST_F(WidgetTest, ALabelsMeasuresAreNeverStaleAndItsTextIsPlain) {
     EXPECT_EQ(label->height(), 2 * size.height());
 }
 
+TEST_F(WidgetTest, ABalancedLabelSharesItsWordsOutOverTheLinesItNeeds) {
+    const auto label = make<Label>("Bạn có chắc muốn thoát khỏi bàn này không?");
+    const double oneLine = label->width();
+    const double wrapWidth = oneLine - 10;
+    label->wrapAt(wrapWidth);
+    ASSERT_EQ(label->lineCount(), 2);
+    EXPECT_GT(label->textWidth(), 0.8 * oneLine) << "only the last word should have moved down";
+
+    label->setBalancesLines(true);
+    EXPECT_EQ(label->lineCount(), 2);
+    EXPECT_LT(label->textWidth(), 0.65 * oneLine);
+    EXPECT_EQ(label->width(), wrapWidth);
+
+    label->wrapAt(oneLine + 10);
+    EXPECT_EQ(label->lineCount(), 1);
+    EXPECT_EQ(label->textWidth(), oneLine);
+}
+
 TEST_F(WidgetTest, AButtonFiresOnlyForATouchThatEndsOnItWhileEnabled) {
     const auto down = make<Quad>(100, 40);
     const auto button = stage().add<Button>(make<Quad>(100, 40), down);

@@ -31,7 +31,8 @@ constexpr QPointF STAKES_POSITION{60, -34};
 constexpr QSizeF LOGO_SIZE{396, 198};
 constexpr double LOGO_RIGHT_MARGIN = 104;
 constexpr double LOGO_ABOVE_MIDDLE = 152;
-constexpr QPointF CLOCK_POSITION{28, 18};
+// Left of the top banner, which starts 100 in from the left edge.
+constexpr QPointF CLOCK_POSITION{12, 18};
 constexpr double HELP_MARGIN = 22;
 
 constexpr double LOCAL_NOTICE_MARGIN = 40;
