@@ -2,8 +2,11 @@
 #include "features/table/cards/CardType.h"
 #include "features/table/cards/FlipingImage.h"
 #include "features/table/cards/HandCard.h"
+#include "features/table/cards/PokerCardTypeImage.h"
+#include "framework/Layout.h"
 #include "framework/model/Model.h"
 #include "platform/display/Stage.h"
+#include "platform/widgets/Label.h"
 #include "tests/support/Journey.h"
 #include "tests/support/RecordedSounds.h"
 
@@ -51,6 +54,24 @@ TEST_F(CardViews, ARowOfFiveOverlapsByANegativeGap) {
     const auto last = refCast<PokerCard>(row->childAt(4));
     EXPECT_EQ(last->card(), TEN_OF_SPADES);
     EXPECT_DOUBLE_EQ(last->x(), 4 * (PokerCard::CARD_WIDTH * 0.5 - 10));
+}
+
+TEST_F(CardViews, AHandRankIsNamedFromTheHelpAndFansItsExampleAtTheGivenStep) {
+    const auto royal = stage().add<PokerCardTypeImage>(PokerCardTypeImage::ROYAL_FLUSH);
+    const auto highCard = stage().add<PokerCardTypeImage>(PokerCardTypeImage::HIGH_CARD, 0.5, 0.5, 20);
+    frames(1);
+
+    EXPECT_TRUE(sees(text("Sảnh rồng").within(exactly(royal))));
+    EXPECT_TRUE(sees(text("Mậu thầu").within(exactly(highCard))));
+    EXPECT_DOUBLE_EQ(highCard->width() - royal->width(), layoutScale(8));
+    const auto cards = refCast<Sprite>(highCard->childAt(0));
+    const auto first = refCast<PokerCard>(cards->childAt(0));
+    const auto last = refCast<PokerCard>(cards->childAt(4));
+    EXPECT_EQ(first->card(), 782);
+    EXPECT_EQ(last->card(), 777);
+    EXPECT_DOUBLE_EQ(last->x() - first->x(), layoutScale(80));
+    EXPECT_DOUBLE_EQ(first->x(), layoutScale(140 + 8));
+    EXPECT_DOUBLE_EQ(highCard->height(), PokerCard::CARD_HEIGHT * 0.5);
 }
 
 TEST_F(CardViews, AFlipWaitsOnItsBackThenTurnsForTwentyFrames) {
