@@ -40,14 +40,19 @@ void ProxiedLink::closeSocket() {
     _socket.close();
 }
 
-void ProxiedLink::connectTo(const QString& ip, int port) {
+bool ProxiedLink::connectTo(const QString& ip, int port) {
     _ip = ip;
     _port = port;
+    if (!hasServer())
+        return false;
     dial(proxyList().proxyIp(), proxyList().proxyPort());
+    return true;
 }
 
 void ProxiedLink::connectAgain() {
     ProxiedLink::closeSocket();
+    if (!hasServer())
+        return;
     _retry = setTimeout(RETRY_DELAY, {this, [this, ip = proxyList().proxyIp(),
                                              port = proxyList().proxyPort()] { dial(ip, port); }});
 }
@@ -69,9 +74,18 @@ void ProxiedLink::reportAttempt(int time) const {
         {{"mod", "tj"}, {"act", "proxy"}, {"ip", _socket.host()}, {"port", _socket.port()}, {"time", time}});
 }
 
+bool ProxiedLink::hasServer() const {
+    return isServerAddress(_ip, _port);
+}
+
 void ProxiedLink::dial(const QString& proxyIp, int proxyPort) {
     _retry.cancel();
     _startConnectTime = Clock::now();
+    // An entry without an address is passed over like a proxy that refused; unreported, as nothing was tried.
+    if (!isServerAddress(proxyIp, proxyPort)) {
+        onAttemptFailed();
+        return;
+    }
     _socket.connect(proxyIp, proxyPort);
 }
 

@@ -24,9 +24,10 @@ protected:
     static constexpr int ATTEMPT_TIMED_OUT = -2;
 
     /// Connects to the current proxy, which is to relay to this server. Later attempts keep the server.
-    void connectTo(const QString& ip, int port);
+    /// Without a server to name there is nothing to ask the proxy for, and it returns false.
+    bool connectTo(const QString& ip, int port);
 
-    /// Connects again after a short pause, to the proxy that is current now.
+    /// Connects again after a short pause, to the proxy that is current now; not without a server.
     void connectAgain();
 
     void send(const PacketWriter& packet);
@@ -42,6 +43,7 @@ protected:
     virtual void socketCloseHandler() {}
 
 private:
+    [[nodiscard]] bool hasServer() const;
     void dial(const QString& proxyIp, int proxyPort);
     void socketConnHandler();
     void goProxy();

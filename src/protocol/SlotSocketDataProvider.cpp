@@ -21,6 +21,7 @@ constexpr auto ODDS_DELAY = 1s;
 } // namespace
 
 void SlotSocketDataProvider::startConnect() {
+    // Without its server's port the link stays down; the table plays on without it.
     connectTo(proxyList().proxyIp(), userField("TIGER_PORT").toInt());
 }
 

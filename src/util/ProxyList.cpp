@@ -8,6 +8,8 @@ namespace cardora {
 
 namespace {
 
+constexpr int HIGHEST_PORT = 65535;
+
 // A token is a JSON array that ends in the port, enciphered under the address, and the enciphered address.
 std::optional<ProxyAddress> decipher(const QString& token, const QString& mtkey, const QString& addressKey) {
     const Value parts = Value::parse(RC4::decrypt(token, mtkey));
@@ -16,10 +18,14 @@ std::optional<ProxyAddress> decipher(const QString& token, const QString& mtkey,
         return std::nullopt;
     const QString ip = RC4::decrypt(parts.at(count - 1).toString(), addressKey);
     const int port = RC4::decrypt(parts.at(count - 2).toString(), ip).toUShort();
-    return port == 0 ? std::nullopt : std::optional(ProxyAddress{ip, port});
+    return isServerAddress(ip, port) ? std::optional(ProxyAddress{ip, port}) : std::nullopt;
 }
 
 } // namespace
+
+bool isServerAddress(const QString& host, int port) {
+    return !host.isEmpty() && port > 0 && port <= HIGHEST_PORT;
+}
 
 void ProxyList::proxyDecrypt(const QString& mtkey, const QString& token, const QStringList& tokenArray) {
     const QString addressKey = userField("today").toString() + userField("uid").toString();

@@ -6,6 +6,9 @@
 
 namespace cardora {
 
+/// Whether a connection could be made to this host and port: a name, and a port that TCP can carry.
+[[nodiscard]] bool isServerAddress(const QString& host, int port);
+
 /// Where one proxy listens, as a login token deciphers to; a port of 0 means the token held none.
 struct ProxyAddress {
     QString ip;

@@ -8,6 +8,7 @@
 #include "platform/device/Device.h"
 #include "tests/devserver/WireClient.h"
 #include "tests/protocol/RoomTest.h"
+#include "util/ProxyList.h"
 
 namespace cardora {
 
@@ -94,6 +95,45 @@ TEST_F(Links, EnterThroughTheNextProxyWhenOneRefuses) {
     playNow();
     EXPECT_NEAR(secondsUntilDialog(), 1.5, 0.2);
     EXPECT_EQ(proxyReports(), "8472 -1, 8471 -1, 8472 -1, 8471 -1");
+}
+
+TEST_F(Links, NeverAskAProxyToRelayToATableWithoutAnAddress) {
+    const RoomInfo nowhere[] = {
+        {.tid = 7, .port = ROOM},
+        {.tid = 7, .ip = "127.0.0.1"},
+        {.tid = 7, .ip = "127.0.0.1", .port = 65536},
+    };
+    for (const RoomInfo& table : nowhere) {
+        context().dispatchEventWith(PREPARE_LOGIN_ROOM, {.roomInfo = table});
+        answer("COMMON.CONNECT_ROOM_FAIL", DialogCallback::CONFIRM);
+        answer("COMMON.CONNECT_ROOM_FAIL", DialogCallback::CANCEL);
+        EXPECT_EQ(log.take("ROOM_PASSIVE"), "ROOM_PASSIVE_LEAVE_ROOM 0") << table.port;
+    }
+    advance(11s);
+    EXPECT_TRUE(log.dialogs.empty());
+    EXPECT_EQ(logins(Link::Room), 0);
+    EXPECT_EQ(server.journal().violations().join(", "), "");
+}
+
+TEST_F(Links, PlayOnWithoutTheLinksWhoseServersAreUnnamed) {
+    userData()->set("TIGER_PORT", 0);
+    userData()->set("BROADCAST_PORT", 0);
+    device().deactivated.emit();
+    device().suspended.emit();
+    device().activated.emit();
+    enterTable();
+    context().dispatchEventWith(USER_CALCULATE_POKER, {270, 1037});
+    advance(45s);
+    EXPECT_TRUE(server.isConnected(Link::Room));
+    EXPECT_FALSE(server.isConnected(Link::Slot) || server.isConnected(Link::Broadcast));
+    EXPECT_EQ(server.journal().violations().join(", "), "");
+}
+
+TEST_F(Links, PassOverAProxyEntryWithoutAnAddress) {
+    proxyList().setProxy({});
+    server.journal().clear();
+    enterTable();
+    EXPECT_EQ(proxyReports(), "8472 up") << "the entry is not reported";
 }
 
 TEST_F(Links, GiveUpTenSecondsAfterTheStartWhenAllProxiesAreSilent) {

@@ -14,6 +14,7 @@
 #include "protocol/LabaSocketDataProvider.h"
 #include "protocol/SlotSocketDataProvider.h"
 #include "protocol/room/RoomSocketDataProvider.h"
+#include "util/ProxyList.h"
 
 namespace cardora {
 
@@ -63,7 +64,7 @@ void TableEntry::enterAgain() {
     if (_search)
         quickIn(*_search);
     else
-        _room.setRequestLoginData(_request);
+        handOver();
 }
 
 void TableEntry::forgetUser() {
@@ -103,7 +104,8 @@ void TableEntry::quickIn(Value::Object search) {
 }
 
 void TableEntry::quickInHandler(const QString& reply) {
-    if (const auto table = RoomInfo::parse(Value::parse(reply)); table.port > 0)
+    // A reply that names no table keeps the search, so that a retry asks again.
+    if (const auto table = RoomInfo::parse(Value::parse(reply)); isServerAddress(table.ip, table.port))
         enter(table);
     else
         badNetworkLeaveRoomHandler();
@@ -122,7 +124,7 @@ void TableEntry::enter(const RoomInfo& table) {
     _request->mtkey = user->get("mtkey").toString();
     _request->imgUrl = user->get("s_picture").toString();
     _request->giftId = user->get("user_gift").toInt();
-    _room.setRequestLoginData(_request);
+    handOver();
 }
 
 void TableEntry::setAddress(const RoomInfo& table) {
@@ -163,7 +165,16 @@ void TableEntry::resetMtkey(const QString& reply) {
     // The server names a table when the player still has a seat there.
     if (const RoomInfo table = RoomInfo::parse(renewal); table.tid != 0)
         setAddress(table);
-    _room.setRequestLoginData(_request);
+    handOver();
+}
+
+// A table that names no server it can be reached at fails like one that cannot be reached, and the proxy is
+// never asked to relay to nowhere.
+void TableEntry::handOver() {
+    if (isServerAddress(_request->ip, _request->port))
+        _room.setRequestLoginData(_request);
+    else
+        badNetworkLeaveRoomHandler();
 }
 
 void TableEntry::doubleLoginRoomError() {

@@ -32,6 +32,7 @@ private:
     void quickInHandler(const QString& reply);
     void enter(const RoomInfo& table);
     void setAddress(const RoomInfo& table);
+    void handOver();
 
     void roomLoginFailHandler(int code);
     void reloginRoom();

@@ -79,7 +79,10 @@ void RoomSocketDataProvider::startConnect() {
         closeSocket();
     _reconnectTimes = 0;
     startConnectTimer();
-    connectTo(_requestLoginData->ip, _requestLoginData->port);
+    if (!connectTo(_requestLoginData->ip, _requestLoginData->port)) {
+        closeSocket();
+        context().dispatchEventWith(CommandEventNames::ROOM_SOCKET_ERROR);
+    }
 }
 
 void RoomSocketDataProvider::startConnectTimer() {

@@ -125,6 +125,26 @@ TEST_F(LinkJourney, AfterASuspensionThePlayerIsBackAtTheSameSeat) {
     EXPECT_EQ(server.journal().count("tj/loginNineOne"), 1);
 }
 
+TEST_F(LinkJourney, AnInvitationWithoutAnAddressFailsAsAnEntryAndTheProxyHearsNothingOfIt) {
+    enterLobby();
+    advance(2s);
+    server.journal().clear();
+    server.on("token/active").reply(R"({"ret":1,"name":"An","tid":7,"ip":"","port":0})");
+    suspend();
+    resume();
+    waitFor(textOf("FRIEND.OUTGAME_INVITE_TIP", "An"));
+    tap(textOf("COMMON.CONFIRM"));
+    waitFor(textOf("COMMON.CONNECT_ROOM_FAIL"));
+    advance(11s);
+    shot("room/invitation-without-address");
+    EXPECT_EQ(logins(Link::Room), 0);
+    EXPECT_EQ(server.journal().violations().join(", "), "");
+
+    answer("COMMON.CONNECT_ROOM_FAIL", "COMMON.RETURN");
+    waitForScreen(ScreenNames::MAIN_PAGE);
+    EXPECT_EQ(logins(Link::Room), 0);
+}
+
 TEST_F(LinkJourney, AChipPushChangesTheBalanceOnTheMainPage) {
     server.player().money = 1'000'000;
     enterLobby();
