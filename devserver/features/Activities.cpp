@@ -11,6 +11,11 @@ namespace {
 
 constexpr int ICON_SIZE = 100;
 
+/// The lucky wheel's spins that each account has left today.
+struct WheelSpins {
+    int times = 1;
+};
+
 struct Activity {
     int id;
     QString title;
@@ -89,6 +94,9 @@ void addActivities(Site& site) {
         }));
     }
     site.constant("act/list", list);
+    site.operation("dazhuanpan/GetCanPlayTimes", [](const Call& call) {
+        return Value::object({{"times", call.account.state.get<WheelSpins>().times}});
+    });
 }
 
 } // namespace cardora::devserver

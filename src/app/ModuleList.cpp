@@ -1,4 +1,5 @@
 #include "app/Registrations.h"
+#include "features/activity/ActivityModule.h"
 #include "features/hall/NewNormalHallModule.h"
 #include "features/lobby/HomeModule.h"
 #include "features/login/LoginModule.h"
@@ -18,7 +19,7 @@ void registerModules(ModuleManager& manager) {
     // TODO(profile): manager.addModule<UserInfoModule>();
     manager.addModule<SystemModule>();
     // TODO(ranking): manager.addModule<RankingModule>();
-    // TODO(activity): manager.addModule<ActivityModule>();
+    manager.addModule<ActivityModule>();
     // TODO(mail): manager.addModule<MessageModule>();
     // TODO(store): manager.addModule<StoreModule>();
     // TODO(gifts): manager.addModule<GiftModule>();

@@ -52,7 +52,7 @@ void GameListPopUpPage::addTiles(const RecordList<ActivityVO>& activities) {
         tile->setWidth(_row->width() / TILES_ON_PAGE);
         tile->setActVo(activity);
         tile->addEventListener(HomeActivityItem::TRIGGERED, {this, &GameListPopUpPage::openActivity});
-        // TODO(activity): the tile of ActivityVO::DAILY_TASKS becomes the TaskReporter's taskItem.
+        // TODO(tasks): the tile of ActivityVO::DAILY_TASKS becomes the TaskReporter's taskItem.
     }
     const bool hasPages = activities.size() > TILES_ON_PAGE;
     _row->setScrollPolicy(hasPages ? ScrollPolicy::On : ScrollPolicy::Off, ScrollPolicy::Off);

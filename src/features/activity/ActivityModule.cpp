@@ -1,0 +1,129 @@
+#include "features/activity/ActivityModule.h"
+
+#include "domain/CommandEventNames.h"
+#include "domain/ModelKeys.h"
+#include "domain/UIEventNames.h"
+#include "features/activity/ActivityEntries.h"
+#include "features/activity/icons/TaskIcon.h"
+#include "features/activity/icons/WheelIcon.h"
+#include "features/activity/pages/AutoPageQueue.h"
+#include "features/activity/pages/RecommendedPage.h"
+#include "framework/FrameworkEventTypes.h"
+#include "framework/model/UserData.h"
+#include "framework/service/IHttpService.h"
+#include "platform/core/Value.h"
+#include "util/Utils.h"
+
+namespace cardora {
+
+namespace {
+
+using namespace UIEventNames;
+
+bool knowsActivities() {
+    return !model().getData(ModelKeys::MAIN_PAGE_ACTIVITY_CENTER_DESCRIBE).empty();
+}
+
+} // namespace
+
+ActivityModule::ActivityModule() = default;
+ActivityModule::~ActivityModule() = default;
+
+void ActivityModule::initialize() {
+    _entries = make<ActivityEntries>();
+    _autoPages = std::make_unique<AutoPageQueue>();
+
+    auto& bus = context();
+    bus.addEventListener(CHECK_AUTO_HTML_PAGE, {_autoPages.get(), &AutoPageQueue::checkAutoHtmlPage});
+    bus.addEventListener(CommandEventNames::USER_LOGGED_IN, {this, &ActivityModule::onUserLoggedIn});
+    // TODO(activity): on OPEN_ACTIVITY_RANKING make a new ActivityRankingPopUp for the activity.
+    bus.addEventListener(FrameworkEventTypes::DAY_PASSED, {this, &ActivityModule::onDayPassed});
+    bus.addEventListener(SHOW_ACT_WHEEL, {this, [this] { showEntry(ActivityVO::WHEEL); }});
+    bus.addEventListener(SHOW_ACT_LOTTERY, {this, [this] { showEntry(ActivityVO::LOTTERY_TICKET); }});
+    bus.addEventListener(SHOW_ACT_TASK, {this, [this] { showEntry(ActivityVO::DAILY_TASKS); }});
+    bus.addEventListener(SHOW_REWARD_CODE, {this, [this] { showEntry(ActivityVO::REWARD_CODE); }});
+    // TODO(tasks): on SHOW_ROOM_TASK keep one RoomTaskPopUp and show it.
+    bus.addEventListener(SHOW_ACT_NEWEST, {this, &ActivityModule::showActivityCentre});
+    bus.addEventListener(HIDE_ACT_NEWEST, {this, &ActivityModule::hideActivityCentre});
+    // TODO(dolls): on DOLL_COLLECT_POPUP keep one DollCollectPopupPage and show it.
+    // TODO(diamond): on GOLDEN_KEY_WINNER_REWARD_POPUP make a new ActgoldenKeyPopUP and show it.
+    // TODO(diamond): on DIDMOND_WINNER_REWARD_POPUP keep one ActDiamondWinner and show it.
+    // TODO(diamond): on DIDMOND_WINNER_REWARD_RANK_POPUP keep one ActDiamondWinnerRankPopup and show it.
+    // TODO(wheel): on WHEEL_REWARD_MESSAGE_CONFIRM_POPUP keep one ActivityWheelRewardConfirmPopup and show
+    // it.
+    // TODO(wheel): on WHEEL_REWARD_MESSAGE_INPUT_POPUP keep one ActivityWheelRewardPopup and show it.
+    // TODO(activity): on OPEN_SERIAL_NUM_EXCHANGE_POP_UP keep one SerialNumberExchangeReward and show it.
+    // TODO(wheel): on ACTIVITY_OPEN_NEW_YEAR_WHEEL_POP_UP keep one NewActivityWheelPopUpPage and show it.
+    // TODO(penalty): on SHOW_PENALTY_KICK_POPUP make a new PenaltyKickGame and show it.
+    bus.addEventListener(SHOW_ACT_Centre, [](const QString& suffix) { showRecommendAct(suffix); });
+}
+
+void ActivityModule::onUserLoggedIn() {
+    model().clearData(ModelKeys::ACT_LIST);
+    model().clearData(ModelKeys::ACT_LIST_DISPLAYING);
+    // TODO(tasks): start the after-login reward chain; its first pop-up may wait for the server.
+    requestWheelTimes();
+    // TODO(wheel): clear the reward history of the wheel pop-up, if it has been made.
+    // TODO(tasks): TaskReporter::userLoggedIn().
+    // The tiles of the run's first login stay, whatever later logins allow.
+    if (!model().hasData(ModelKeys::ACT_LIST_IN_MAIN_PAGE))
+        model().setData(ModelKeys::ACT_LIST_IN_MAIN_PAGE, _entries->mainPageList());
+    const QString popList = userField("popList").toString();
+    _autoPages->refill(popList);
+    if (!popList.isEmpty())
+        context().dispatchEventWith(CHECK_AUTO_HTML_PAGE);
+}
+
+void ActivityModule::requestWheelTimes() {
+    // The lights wait for the count.
+    _entries->makeWheelIcon()->setCompleted(true);
+    httpService().POST({{"mod", "dazhuanpan"}, {"act", "GetCanPlayTimes"}},
+                       {this, &ActivityModule::getWheelCallBack},
+                       {this, &ActivityModule::getWheelErrorCallBack});
+}
+
+void ActivityModule::getWheelCallBack(const QString& text) {
+    if (text.isEmpty())
+        return;
+    const Value reply = Value::parse(text);
+    if (!reply.exists())
+        return Utils::badNetworkHandler();
+    const int times = reply["times"].toInt();
+    model().setData(ModelKeys::ACTIVITY_WHEEL_TIMES, times);
+    _entries->makeWheelIcon()->setCompleted(times == 0);
+}
+
+void ActivityModule::getWheelErrorCallBack() {
+    Utils::badNetworkHandler();
+    _entries->makeWheelIcon()->setCompleted(false);
+}
+
+void ActivityModule::onDayPassed() {
+    // A new day brings new spins.
+    if (const auto& wheel = _entries->wheelIcon())
+        wheel->setCompleted(false);
+    // TODO(wheel): clear the reward history of the wheel pop-up, if it has been made.
+    if (const auto& task = _entries->taskIcon())
+        task->resetDate();
+    // TODO(tasks): TaskReporter::dayPassed(), then, while a player is logged in with "football" 1, the
+    // penalty-kick rank-reward check of the after-login chain.
+}
+
+void ActivityModule::showActivityCentre(std::optional<int> tabIndex) {
+    // While the login reply recommends an activity, its page takes the centre's place.
+    if (showRecommendAct())
+        return;
+    if (!tabIndex && !knowsActivities())
+        return Utils::showTopTipById("ACTIVITY.ACT_NEWEST_EMPTY");
+    // TODO(activity): open the ActivityNewestPopupPage, at the tab when one is given.
+}
+
+void ActivityModule::hideActivityCentre() {
+    // TODO(activity): hide the ActivityNewestPopupPage, if it has been made.
+}
+
+void ActivityModule::showEntry(int id) {
+    _entries->entry(ActivityVO::Id(id))->specialProc(true);
+}
+
+} // namespace cardora
