@@ -13,6 +13,9 @@ inline constexpr QLatin1String HOST{"127.0.0.1"};
 inline constexpr int ROOM_PORT = 8481;
 inline constexpr int BROADCAST_PORT = 8482;
 inline constexpr int SLOT_PORT = 8483;
+/// Each sit-and-go tier and each tournament has a room server of its own, one port of this range.
+inline constexpr int MATCH_ROOM_PORTS_BEGIN = 8500;
+inline constexpr int MATCH_ROOM_PORTS_END = 8800;
 
 enum class ProxyForm { Tokens, Plain };
 

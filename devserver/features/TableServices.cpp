@@ -105,8 +105,6 @@ void addTableServices(Site& site) {
     site.operation("invite/friend", inviteOfflineFriend);
     site.operation("mobilePrivateRoom/kick", kick);
     site.operation("mobilePrivateRoom/CheckPWD", checkPassword);
-    site.constant("match/reward", Value::object({{"desc", "10M Chip"}}));
-    site.constant("match/email", 1);
     site.constant("tiger/reward", result(0));
 }
 

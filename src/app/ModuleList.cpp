@@ -6,14 +6,17 @@
 #include "features/room/RoomModule.h"
 #include "features/settings/SystemModule.h"
 #include "features/social/SocialModule.h"
+#include "features/tournaments/MTTHallModule.h"
+#include "features/tournaments/NewKonckOutModule.h"
+#include "features/tournaments/SngMttModule.h"
 #include "framework/module/ModuleManager.h"
 
 namespace cardora {
 
 void registerModules(ModuleManager& manager) {
     manager.addModule<LoginModule>();
-    // TODO(tournaments): manager.addModule<NewKonckOutModule>();
-    // TODO(tournaments): manager.addModule<SngMttModule>();
+    manager.addModule<NewKonckOutModule>();
+    manager.addModule<SngMttModule>();
     manager.addModule<RoomModule>();
     manager.addModule<HomeModule>();
     // TODO(profile): manager.addModule<UserInfoModule>();
@@ -26,7 +29,7 @@ void registerModules(ModuleManager& manager) {
     // TODO(friends): manager.addModule<FriendModule>();
     manager.addModule<SocialModule>();
     manager.addModule<NewNormalHallModule>();
-    // TODO(tournaments): manager.addModule<MTTHallModule>();
+    manager.addModule<MTTHallModule>();
 }
 
 } // namespace cardora

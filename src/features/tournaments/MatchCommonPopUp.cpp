@@ -58,7 +58,8 @@ void MatchCommonPopUp::layOutTitleRow() {
     const double labelHeight = titleLabel->height();
     lefticon->setPosition(0, (labelHeight - lefticon->height()) / 2);
     titleLabel->setPosition(lefticon->width() + gap, 0);
-    rightIcon->setPosition(titleLabel->x() + titleLabel->width() + gap, (labelHeight - rightIcon->height()) / 2);
+    rightIcon->setPosition(titleLabel->x() + titleLabel->width() + gap,
+                           (labelHeight - rightIcon->height()) / 2);
 }
 
 } // namespace cardora

@@ -8,9 +8,9 @@ class Image;
 class Label;
 class Sprite;
 
-/// The frame of the tournament pop-ups: a title between two emblems in the header band, and a picture of cards
-/// and chips in the panel's lower right corner. Subclasses set the title, keep, move or drop the picture, and fill
-/// the body.
+/// The frame of the tournament pop-ups: a title between two emblems in the header band, and a picture of
+/// cards and chips in the panel's lower right corner. Subclasses set the title, keep, move or drop the
+/// picture, and fill the body.
 class MatchCommonPopUp : public DefaultPopUp {
 public:
     static constexpr double MATCH_POPUP_WIDTH = 560;

@@ -20,9 +20,7 @@ public:
     }
 
     [[nodiscard]] QRectF rowOnStage() const { return titleSprite->stageBounds(); }
-    [[nodiscard]] double iconGap() const {
-        return rightIcon->x() - (lefticon->x() + lefticon->width());
-    }
+    [[nodiscard]] double iconGap() const { return rightIcon->x() - (lefticon->x() + lefticon->width()); }
     [[nodiscard]] QRectF pictureBounds() const { return pokerBg->boundsIn(*this); }
     [[nodiscard]] double popUpWidth() const { return POPUP_WIDTH; }
     [[nodiscard]] double popUpHeight() const { return POPUP_HEIGHT; }

@@ -1,0 +1,80 @@
+#pragma once
+
+#include "devserver/Settings.h"
+#include "devserver/base/Units.h"
+
+#include <QString>
+
+#include <optional>
+#include <set>
+#include <vector>
+
+namespace cardora::devserver {
+
+/// One sit-and-go tier. Types 1 to 4 play at five seats, 5 to 8 at nine.
+struct SngTier {
+    int type = 1;
+    Chips applyCharge = 0;
+    Chips serviceCharge = 0;
+    int points = 0;
+    int players = 0;
+    QString prize;
+    int seats = 5;
+    int port = 0;
+};
+
+/// One run of a tournament on the stand-in's clock.
+struct ScheduledRun {
+    /// 0 free, 1 chips, 2 currency, 3 points, 4 to 9 two of these, 10 an invitation card.
+    enum Kind : int { FREE, CHIP, VX, SCORE, CHIP_SCORE, VX_SCORE, VX_CHIP, SCORE_CHIP, SCORE_VX, CHIP_VX, INVITATION };
+
+    int mid = 0;
+    QString name;
+    /// On the scheduler's clock; entry opens `ENTRY_OPENS` before.
+    Duration start{};
+    int kind = CHIP;
+    Chips chips = 0;
+    int mirrun = 0;
+    int points = 0;
+    int matchType = 0;
+    bool isSupportRebuy = false;
+    bool isEnd = false;
+    bool hasResult = false;
+    int entrantsShown = 0;
+    std::set<Uid> entrants{};
+    /// The leaders of a finished run, by place.
+    std::vector<Uid> leaders{};
+
+    [[nodiscard]] int port() const { return MATCH_ROOM_PORTS_BEGIN + 100 + mid % 200; }
+    [[nodiscard]] int listType() const { return isEnd ? 3 : matchType != 0 ? 2 : 1; }
+};
+
+/// The prize that the next `match/reward` hands out.
+struct TournamentPrize {
+    QString desc;
+    QString goods;
+    int props = 0;
+};
+
+/// The sit-and-go tiers, the tournaments' schedule, and what tests set about them.
+struct TournamentBook {
+    static constexpr Duration ENTRY_OPENS = std::chrono::minutes(10);
+    /// Added to the scheduler's seconds to give Unix times.
+    static constexpr qint64 EPOCH = 1'798'000'000;
+
+    TournamentBook();
+
+    std::vector<SngTier> tiers;
+    std::vector<ScheduledRun> runs;
+
+    /// Answers every sign-up with this code, taking no fee, while it is set.
+    std::optional<int> applyAnswer;
+    std::optional<TournamentPrize> prize;
+
+    [[nodiscard]] ScheduledRun* run(int mid);
+    [[nodiscard]] const SngTier* tierAt(int port) const;
+    [[nodiscard]] ScheduledRun* runAt(int port);
+    [[nodiscard]] static qint64 unixTime(Duration onClock);
+};
+
+} // namespace cardora::devserver

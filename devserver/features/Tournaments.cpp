@@ -1,0 +1,364 @@
+#include "devserver/features/TournamentBook.h"
+#include "devserver/http/Site.h"
+
+#include <QDateTime>
+
+#include <algorithm>
+
+namespace cardora::devserver {
+
+namespace {
+
+using std::chrono::minutes;
+
+constexpr int KNOCKOUT_PORTS = MATCH_ROOM_PORTS_BEGIN;
+constexpr int INVITATION_CARD = 40;
+constexpr QLatin1String NOT_FOUND{"0"};
+
+enum Answer : int {
+    SIGNED_UP = 1,
+    GO_TO_TABLE = 2,
+    CLOSED = -3,
+    WRONG_CURRENCY = -7,
+    NOT_ENOUGH_VX = -100,
+    NOT_ENOUGH_CHIPS = -101,
+    NOT_ENOUGH_SCORE = -102,
+};
+
+enum PayType : int { NO_CHOICE = 0, CHIPS = 1, VX = 2, SCORE = 3, INVITATION = 5 };
+
+/// Type, entry, service, points, players, prizes.
+const std::vector<SngTier> TIERS = {
+    {1, 20'000, 2'000, 10, 3, "100K/60K", 5},          {2, 100'000, 10'000, 20, 2, "500K/300K", 5},
+    {3, 1'000'000, 100'000, 50, 4, "5M/3M", 5},        {4, 5'000'000, 500'000, 100, 1, "25M/15M", 5},
+    {5, 20'000, 2'000, 10, 6, "150K/90K/30K", 9},      {6, 100'000, 10'000, 20, 4, "750K/450K/150K", 9},
+    {7, 1'000'000, 100'000, 50, 8, "7.5M/4.5M/1.5M", 9}, {8, 5'000'000, 500'000, 100, 2, "40M/20M/10M", 9},
+};
+
+std::vector<ScheduledRun> schedule() {
+    std::vector<ScheduledRun> runs;
+    const QStringList names = {"Giải Khởi Động", "Giải Chip Vàng", "Giải Xu Bạc",   "Giải Điểm Cao",
+                               "Giải Song Hành", "Giải Ánh Bạc",  "Giải Hoàng Hôn", "Giải Tranh Ngôi",
+                               "Giải Đêm Sao",   "Giải Bình Minh", "Giải Thẻ Mời"};
+    for (int kind = 0; kind <= ScheduledRun::INVITATION; ++kind) {
+        runs.push_back({.mid = 101 + kind,
+                        .name = names[kind],
+                        .start = minutes(25 + 35 * kind),
+                        .kind = kind,
+                        .chips = 200'000 * (1 + kind % 3),
+                        .mirrun = 5 + kind,
+                        .points = 100 + 50 * (kind % 4),
+                        .matchType = kind % 5 == 1 ? 1 : kind % 5 == 3 ? 2 : 0,
+                        .isSupportRebuy = kind % 2 == 0,
+                        .entrantsShown = 12 + 7 * kind});
+    }
+    for (int index = 0; index < 4; ++index) {
+        runs.push_back({.mid = 201 + index,
+                        .name = QStringLiteral("Giải Tuần %1").arg(51 - index),
+                        .start = -std::chrono::hours(20 + 24 * index),
+                        .kind = ScheduledRun::CHIP,
+                        .chips = 500'000,
+                        .matchType = index % 2 + 1,
+                        .isEnd = true,
+                        .hasResult = index != 3,
+                        .entrantsShown = 48 + 9 * index});
+    }
+    return runs;
+}
+
+Value describeTier(const SngTier& tier) {
+    return Value::object({{"ty", tier.type},
+                          {"applyCharge", tier.applyCharge},
+                          {"serviceCharge", tier.serviceCharge},
+                          {"points", tier.points},
+                          {"num", tier.players},
+                          {"prize", tier.prize},
+                          {"ip", QString(HOST)},
+                          {"port", tier.port},
+                          {"max_num", tier.seats}});
+}
+
+Value sngList(const Call& call) {
+    Value tiers = Value::array();
+    for (const SngTier& tier : call.world.state.get<TournamentBook>().tiers) {
+        tiers.append(describeTier(tier));
+    }
+    return Value::object({{"sng", tiers}});
+}
+
+qint64 secondsUntil(const Call& call, Duration moment) {
+    return qint64(std::chrono::floor<std::chrono::seconds>(moment - call.world.scheduler.now()).count());
+}
+
+QString startText(const ScheduledRun& run) {
+    return QDateTime::fromSecsSinceEpoch(TournamentBook::unixTime(run.start), Qt::UTC).toString("HH:mm dd/MM");
+}
+
+Value leadersOf(const Call& call, const ScheduledRun& run) {
+    Value leaders = Value::array();
+    for (Uid uid : run.leaders) {
+        if (const Account* account = call.world.account(uid)) {
+            leaders.append(
+                Value::object({{"uid", uid}, {"url", account->picture}, {"name", account->nick}}));
+        }
+    }
+    return leaders;
+}
+
+Value describeRun(const Call& call, const ScheduledRun& run) {
+    const bool isSignedUp = run.entrants.contains(call.account.uid);
+    Value record = Value::object({{"mid", run.mid},
+                                  {"time", TournamentBook::unixTime(run.start)},
+                                  {"pic", run.name},
+                                  {"num", run.entrantsShown + int(run.entrants.size())},
+                                  {"isend", run.isEnd ? 1 : 0},
+                                  {"bm", isSignedUp ? 1 : 0},
+                                  {"st", startText(run)},
+                                  {"ip", QString(HOST)},
+                                  {"port", run.port()},
+                                  {"rt", secondsUntil(call, run.start - TournamentBook::ENTRY_OPENS)},
+                                  {"rit", secondsUntil(call, run.start)},
+                                  {"drew", "10M##5M##2M##500K##200K"},
+                                  {"mtype", run.matchType},
+                                  {"am", run.kind},
+                                  {"chips", run.chips},
+                                  {"mirrun", run.mirrun},
+                                  {"point", run.points},
+                                  {"isSupportRebuy", run.isSupportRebuy ? 1 : 0}});
+    if (run.isEnd) {
+        record.set("hasReuslt", run.hasResult ? 1 : 0).set("playerArr", leadersOf(call, run));
+    }
+    return record;
+}
+
+/// A finished run is led by the first bots.
+void chooseLeaders(const Call& call, ScheduledRun& run) {
+    constexpr int LEADERS = 3;
+    for (const auto& [uid, account] : call.world.accounts()) {
+        if (std::ssize(run.leaders) == LEADERS) {
+            return;
+        }
+        if (account.isBot) {
+            run.leaders.push_back(uid + run.mid % 7);
+        }
+    }
+}
+
+Value listNew(const Call& call) {
+    const int type = call.form.integer("type");
+    Value list = Value::array();
+    for (ScheduledRun& run : call.world.state.get<TournamentBook>().runs) {
+        if (run.isEnd && run.leaders.empty()) {
+            chooseLeaders(call, run);
+        }
+        if (run.listType() == type || (type == 1 && run.listType() == 2)) {
+            list.append(describeRun(call, run));
+        }
+    }
+    return Value::object({{"type", type}, {"list", list}});
+}
+
+/// The currencies that a kind of buy-in accepts, the first named first.
+std::vector<int> choicesOf(int kind) {
+    switch (kind) {
+    case ScheduledRun::CHIP: return {CHIPS};
+    case ScheduledRun::VX: return {VX};
+    case ScheduledRun::SCORE: return {SCORE};
+    case ScheduledRun::CHIP_SCORE: return {CHIPS, SCORE};
+    case ScheduledRun::VX_SCORE: return {VX, SCORE};
+    case ScheduledRun::VX_CHIP: return {VX, CHIPS};
+    case ScheduledRun::SCORE_CHIP: return {SCORE, CHIPS};
+    case ScheduledRun::SCORE_VX: return {SCORE, VX};
+    case ScheduledRun::CHIP_VX: return {CHIPS, VX};
+    case ScheduledRun::INVITATION: return {INVITATION};
+    default: return {};
+    }
+}
+
+/// Takes the fee, or says why it cannot.
+int pay(const Call& call, const ScheduledRun& run, int payType) {
+    const std::vector<int> choices = choicesOf(run.kind);
+    if (payType == NO_CHOICE && choices.size() <= 1) {
+        payType = choices.empty() ? NO_CHOICE : choices.front();
+    }
+    if (payType != NO_CHOICE && std::ranges::find(choices, payType) == choices.end()) {
+        return WRONG_CURRENCY;
+    }
+    Account& account = call.account;
+    switch (payType) {
+    case CHIPS:
+        if (call.world.balance(account) < run.chips) {
+            return NOT_ENOUGH_CHIPS;
+        }
+        call.world.changeMoney(account, -run.chips);
+        break;
+    case VX:
+        if (account.mirrun < run.mirrun) {
+            return NOT_ENOUGH_VX;
+        }
+        account.mirrun -= run.mirrun;
+        break;
+    case SCORE:
+        if (account.score < run.points) {
+            return NOT_ENOUGH_SCORE;
+        }
+        account.score -= run.points;
+        break;
+    case INVITATION:
+        if (account.props[INVITATION_CARD] <= 0) {
+            return CLOSED;
+        }
+        --account.props[INVITATION_CARD];
+        break;
+    default: break;
+    }
+    return SIGNED_UP;
+}
+
+Value apply(const Call& call) {
+    TournamentBook& book = call.world.state.get<TournamentBook>();
+    if (book.applyAnswer) {
+        return result(*book.applyAnswer);
+    }
+    ScheduledRun* run = book.run(call.form.integer("mid"));
+    if (!run || run->isEnd || run->start <= call.world.scheduler.now() ||
+        call.form.number("time") != TournamentBook::unixTime(run->start)) {
+        return result(CLOSED);
+    }
+    if (!run->entrants.contains(call.account.uid)) {
+        if (const int paid = pay(call, *run, call.form.integer("payType")); paid != SIGNED_UP) {
+            return result(paid);
+        }
+        run->entrants.insert(call.account.uid);
+    }
+    if (call.world.scheduler.now() < run->start - TournamentBook::ENTRY_OPENS) {
+        return result(SIGNED_UP);
+    }
+    return result(GO_TO_TABLE)
+        .set("ip", QString(HOST))
+        .set("port", run->port())
+        .set("time", TournamentBook::unixTime(run->start));
+}
+
+/// The players of a run: the player where signed up, then bots, with chips while it runs.
+QString players(const Call& call, const ScheduledRun& run, bool withChips) {
+    QString rows;
+    std::vector<const Account*> shown;
+    for (Uid uid : run.leaders) {
+        shown.push_back(call.world.account(uid));
+    }
+    for (Uid uid : run.entrants) {
+        shown.push_back(call.world.account(uid));
+    }
+    std::erase(shown, nullptr);
+    Chips chips = 3'000'000;
+    for (const Account* account : shown) {
+        rows += QStringLiteral("<plr><uid>%1</uid><tid>%2</tid><un>%3</un><pic>%4</pic>")
+                    .arg(account->uid)
+                    .arg(account->tableId)
+                    .arg(account->nick.toHtmlEscaped(), account->picture.toHtmlEscaped());
+        if (withChips) {
+            rows += QStringLiteral("<cp>%1</cp>").arg(chips);
+            chips = chips * 3 / 4;
+        }
+        rows += "</plr>";
+    }
+    return rows;
+}
+
+QString detailOf(const Call& call, bool isResult) {
+    ScheduledRun* run = call.world.state.get<TournamentBook>().run(call.form.integer("mid"));
+    if (!run) {
+        return "<root/>";
+    }
+    if (run->isEnd && run->leaders.empty()) {
+        chooseLeaders(call, *run);
+    }
+    const qint64 elapsed = std::max<qint64>(0, -secondsUntil(call, run->start));
+    const int signedUp = run->entrantsShown + int(run->entrants.size());
+    return QStringLiteral("<root><detail><inum>%1</inum><rnum>%2</rnum><st>%3</st><dt>%4</dt></detail>%5</root>")
+        .arg(signedUp)
+        .arg(isResult ? 0 : std::max(1, signedUp / 3))
+        .arg(startText(*run))
+        .arg(elapsed)
+        .arg(players(call, *run, !isResult));
+}
+
+Value track(const Call& call) {
+    const Account* account = call.world.account(call.form.integer("trackUid"));
+    if (!account) {
+        return QString(NOT_FOUND);
+    }
+    return QStringLiteral("<root><table><tid>%1</tid><ip>%2</ip><port>%3</port></table></root>")
+        .arg(account->tableId)
+        .arg(HOST)
+        .arg(ROOM_PORT);
+}
+
+Value pointRank(const Call& call) {
+    const bool isKnockout = call.form.integer("type") == 2;
+    return Value::object({{"rank", isKnockout ? "18" : "42"},
+                          {"dits", isKnockout ? "120" : "860"},
+                          {"inCome", isKnockout ? "35" : "150"},
+                          {"chain", isKnockout ? 1 : 2},
+                          {"prize", isKnockout ? "26,3,5,7" : "14,1,2,4"},
+                          {"soc", QString::number(call.account.score)}});
+}
+
+Value reward(const Call& call) {
+    const auto& prize = call.world.state.get<TournamentBook>().prize;
+    if (!prize) {
+        return Value::object({{"desc", "10M Chip"}});
+    }
+    Value answer = Value::object({{"desc", prize->desc}, {"props", prize->props}});
+    if (!prize->goods.isEmpty()) {
+        answer.set("goods_reward", 1).set("goods_rwd_desc", prize->goods).set("email", call.account.email);
+    }
+    return answer;
+}
+
+Value contact(const Call& call) {
+    return call.form.text("tel").trimmed().isEmpty() ? 0 : 1;
+}
+
+} // namespace
+
+TournamentBook::TournamentBook() : tiers(TIERS), runs(schedule()) {
+    for (int index = 0; index < std::ssize(tiers); ++index) {
+        tiers[index].port = KNOCKOUT_PORTS + index;
+    }
+}
+
+ScheduledRun* TournamentBook::run(int mid) {
+    const auto found = std::ranges::find(runs, mid, &ScheduledRun::mid);
+    return found == runs.end() ? nullptr : &*found;
+}
+
+const SngTier* TournamentBook::tierAt(int port) const {
+    const auto found = std::ranges::find(tiers, port, &SngTier::port);
+    return found == tiers.end() ? nullptr : &*found;
+}
+
+ScheduledRun* TournamentBook::runAt(int port) {
+    const auto found = std::ranges::find_if(runs, [port](const ScheduledRun& run) { return run.port() == port; });
+    return found == runs.end() ? nullptr : &*found;
+}
+
+qint64 TournamentBook::unixTime(Duration onClock) {
+    return EPOCH + qint64(std::chrono::floor<std::chrono::seconds>(onClock).count());
+}
+
+void addTournaments(Site& site) {
+    site.operation("sng/sngList", sngList);
+    site.operation("match/listNew", listNew);
+    site.operation("match/applyNewW", apply);
+    site.operation("match/applyNew", apply);
+    site.operation("match/detail", [](const Call& call) -> Value { return detailOf(call, false); });
+    site.operation("match/rank", [](const Call& call) -> Value { return detailOf(call, true); });
+    site.operation("match/track", track);
+    site.operation("match/matchPointRank", pointRank);
+    site.operation("match/reward", reward);
+    site.operation("match/email", contact);
+}
+
+} // namespace cardora::devserver

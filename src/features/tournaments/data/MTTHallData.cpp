@@ -1,0 +1,49 @@
+#include "features/tournaments/data/MTTHallData.h"
+
+#include "domain/ModelKeys.h"
+#include "framework/model/Model.h"
+
+namespace cardora {
+
+void MTTHallData::setCurrentMatchData(Ref<MttHallList> data) {
+    _currentMatchData = std::move(data);
+    model().setData(ModelKeys::MTT_HALL_CURRENT_MATCH_DATA, _currentMatchData);
+}
+
+void MTTHallData::setIsLoading(bool isLoading) {
+    _isLoading = isLoading;
+    model().setData(ModelKeys::MTT_HALL_IS_LOADING, isLoading);
+}
+
+void MTTHallData::storeData(int type, RecordList<TournamentVO> list, Duration validity) {
+    if (!isListType(type))
+        return;
+    Entry& entry = _pool[type];
+    entry.expiry.cancel();
+    if (validity == 0s)
+        return;
+    entry.list = std::move(list);
+    if (validity > 0s)
+        entry.expiry = setTimeout(validity, {this, [this, type] { _pool[type].list.reset(); }});
+}
+
+const RecordList<TournamentVO>* MTTHallData::getData(int type) const {
+    return isListType(type) && _pool[type].list ? &*_pool[type].list : nullptr;
+}
+
+void MTTHallData::clearDataPool() {
+    for (Entry& entry : _pool) {
+        entry.expiry.cancel();
+        entry.list.reset();
+    }
+}
+
+void MTTHallData::clear() {
+    clearDataPool();
+    _currentMatchData = nullptr;
+    _isLoading = false;
+    model().clearData(ModelKeys::MTT_HALL_CURRENT_MATCH_DATA);
+    model().clearData(ModelKeys::MTT_HALL_IS_LOADING);
+}
+
+} // namespace cardora
