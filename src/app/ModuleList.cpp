@@ -3,6 +3,7 @@
 #include "features/hall/NewNormalHallModule.h"
 #include "features/lobby/HomeModule.h"
 #include "features/login/LoginModule.h"
+#include "features/profile/UserInfoModule.h"
 #include "features/room/RoomModule.h"
 #include "features/settings/SystemModule.h"
 #include "features/social/SocialModule.h"
@@ -19,7 +20,7 @@ void registerModules(ModuleManager& manager) {
     manager.addModule<SngMttModule>();
     manager.addModule<RoomModule>();
     manager.addModule<HomeModule>();
-    // TODO(profile): manager.addModule<UserInfoModule>();
+    manager.addModule<UserInfoModule>();
     manager.addModule<SystemModule>();
     // TODO(ranking): manager.addModule<RankingModule>();
     manager.addModule<ActivityModule>();

@@ -14,7 +14,7 @@ namespace cardora {
 struct AccountCredentials;
 struct ActivityNewestVO;
 struct AddFriendData;
-struct BestPoker;
+struct BestHand;
 struct BringGroupEntry;
 struct ChipsChange;
 struct EnterRoomData;
@@ -112,7 +112,7 @@ inline constexpr Event<> REQUEST_NEXT_STAND_UP{"REQUEST_NEXT_STAND_UP"};
 inline constexpr Event<> ROOM_REQUEST_BACK_SEAT{"ROOM_REQUEST_BACK_SEAT"};
 /// The hole cards, followed by the board so far.
 inline constexpr Event<std::vector<Card>> USER_CALCULATE_POKER{"USER_CALCULATE_POKER"};
-inline constexpr Event<BestPoker> ROOM_SET_BEST_POKER{"ROOM_SET_BEST_POKER"};
+inline constexpr Event<BestHand> ROOM_SET_BEST_POKER{"ROOM_SET_BEST_POKER"};
 inline constexpr Event<qint64> ROOM_SET_MAX_AWARD{"ROOM_SET_MAX_AWARD"};
 inline constexpr Event<> OPEN_GAME_REVIEW_POP_UP{"OPEN_GAME_REVIEW_POP_UP"};
 inline constexpr Event<> GAME_USER_CRASH_FLAGE{"GAME_USER_CRASH_FLAGE"};

@@ -2,7 +2,7 @@
 #include "domain/CommandEventNames.h"
 #include "domain/ModelKeys.h"
 #include "domain/TutoriaUIStatusData.h"
-#include "domain/room/BestPoker.h"
+#include "domain/room/BestHand.h"
 #include "framework/FrameworkContext.h"
 #include "framework/model/Model.h"
 #include "platform/core/Random.h"
@@ -78,7 +78,7 @@ TEST_F(HandEvaluationTest, AgreesWithTheServersRanking) {
 
 TEST_F(HandEvaluationTest, ReportsOnlyACompleteHandThatBeatsTheRecord) {
     QString reported;
-    const auto note = [&](const BestPoker& hand) { reported = textOf(hand.cards); };
+    const auto note = [&](const BestHand& hand) { reported = textOf(hand.cards); };
     context().addEventListener(CommandEventNames::ROOM_SET_BEST_POKER, {this, note});
     const auto reports = [&](const Value& record, const QString& hand) {
         reported.clear();

@@ -17,6 +17,7 @@
 #include "features/lobby/dropdowns/GameListPopUpPage.h"
 #include "features/lobby/ranking/UserRanking.h"
 #include "features/lobby/userbar/UserInfoGroup.h"
+#include "features/profile/details/UserDetailsPage.h"
 #include "framework/FrameworkContext.h"
 #include "framework/FrameworkGlobal.h"
 #include "framework/Layout.h"
@@ -57,6 +58,14 @@ constexpr double SWIPE_DISTANCE = 100;
 constexpr auto LOGO_DELAY = 0.5s;
 constexpr auto LOGO_FADE = 0.5s;
 constexpr auto RETURN_TO_TABLE_DELAY = 0.5s;
+
+bool isWithin(const DisplayObject& object, const DisplayObject& ancestor) {
+    for (const DisplayObject* each = &object; each; each = each->parent()) {
+        if (each == &ancestor)
+            return true;
+    }
+    return false;
+}
 
 bool isMainPageActive() {
     return FrameworkGlobal::activeScreenID() == ScreenNames::MAIN_PAGE;
@@ -104,6 +113,7 @@ void MainPageScreen::addUserBar() {
     bar->setPosition(layoutCenter(layoutScale(USER_BAR_SHIFT), stageWidth(), bar->width()),
                      layoutBottom(bar->height()));
     bar->addEventListener(UserInfoGroup::CHANGE, {this, &MainPageScreen::onPhotoToggled});
+    _userDetails = make<UserDetailsPage>(*this, *_scenery, bar->x());
 }
 
 void MainPageScreen::addBanner() {
@@ -200,13 +210,15 @@ void MainPageScreen::onMenuKey() {
 void MainPageScreen::onLogoutRequested(LogoutSource source) {
     if (!acceptsLogoutRequests() || UIControl::instance().removeTopPopup())
         return;
+    if (_userDetails->isShown())
+        return _userDetails->hidePopup();
     hidePages();
     if (model().findData(ModelKeys::CURRENT_PAGE_ID) == MAIN_PAGE_ID)
         confirmLogout(source);
 }
 
 void MainPageScreen::onTouch(const Touch& touch) {
-    if (touch.began() && dynamic_cast<const Image*>(touch.target))
+    if (touch.began() && dynamic_cast<const Image*>(touch.target) && !isWithin(*touch.target, *_userDetails))
         hidePages();
 }
 
@@ -220,16 +232,17 @@ void MainPageScreen::onRankingTouch(const Touch& touch) {
 
 void MainPageScreen::onPhotoToggled(bool isSelected) {
     SoundManager::playButtonClickSound();
-    // TODO(profile): showPopup of the UserDetailsPage beside the user bar while selected, else hidePopup.
     if (!isSelected)
-        return;
+        return _userDetails->hidePopup();
     hideDropDowns();
+    _userDetails->showPopup();
     context().dispatchEventWith(CommandEventNames::OPEN_USER_INFO_PAGE);
 }
 
 void MainPageScreen::toggleDropDown(DropDownPage& page, DropDownPage& other, double centerX) {
     page.setPosition(qRound(centerX - page.width() / 2), layoutScale(TOOL_BAR_HEIGHT));
     other.hidePopup();
+    _userDetails->hidePopup();
     page.showPopup();
 }
 
@@ -240,7 +253,7 @@ void MainPageScreen::hideDropDowns() {
 
 void MainPageScreen::hidePages() {
     hideDropDowns();
-    // TODO(profile): hidePopup of the UserDetailsPage.
+    _userDetails->hidePopup();
 }
 
 } // namespace cardora

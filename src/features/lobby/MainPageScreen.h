@@ -10,6 +10,7 @@ class GameButtonGroup;
 class Image;
 class MainPageScenery;
 class ToolsButtonGroup;
+class UserDetailsPage;
 class UserRanking;
 
 /// The lobby, shown after each login: it lays out the buttons, the user bar, the ranking strip and the
@@ -57,6 +58,7 @@ private:
     Ref<GameButtonGroup> _gameButtons;
     Ref<DropDownPage> _gameList;
     Ref<DropDownPage> _buttonList;
+    Ref<UserDetailsPage> _userDetails;
     bool _hasMadeEntrance = false;
 };
 

@@ -2,7 +2,7 @@
 
 #include "domain/CommandEventNames.h"
 #include "domain/TutoriaUIStatusData.h"
-#include "domain/room/BestPoker.h"
+#include "domain/room/BestHand.h"
 #include "framework/FrameworkContext.h"
 #include "framework/model/UserData.h"
 

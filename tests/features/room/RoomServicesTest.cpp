@@ -4,7 +4,7 @@
 #include "domain/UIEventNames.h"
 #include "domain/match/TournamentVO.h"
 #include "domain/notices/TopTipRequest.h"
-#include "domain/room/BestPoker.h"
+#include "domain/room/BestHand.h"
 #include "domain/room/ChatLine.h"
 #include "domain/room/Dealer.h"
 #include "domain/room/HddjData.h"

@@ -2,7 +2,7 @@
 
 #include "domain/CommandEventNames.h"
 #include "domain/ModelKeys.h"
-#include "domain/room/BestPoker.h"
+#include "domain/room/BestHand.h"
 #include "domain/room/PlayerRanking.h"
 #include "domain/social/Invitations.h"
 #include "features/room/PersonalRecords.h"
@@ -24,7 +24,7 @@ constexpr char PUSH_HOST_SETTING[] = "InvitePushHost";
 constexpr char PUSH_PATH[] = "/m/web-velpik/push.php";
 
 /// One hexadecimal digit for the type, and then one each for every card's suit and value.
-void saveBestHand(const BestPoker& hand) {
+void saveBestHand(const BestHand& hand) {
     QString digits = QString::number(hand.cardType, 16);
     for (const Card card : hand.cards)
         digits += QString::number(Cards::suit(card), 16) + QString::number(Cards::value(card), 16);

@@ -7,7 +7,7 @@
 namespace cardora {
 
 /// A hand that beats the best one that the player has ever had.
-struct BestPoker {
+struct BestHand {
     int cardType = 0;
     std::array<Card, 5> cards{};
 };

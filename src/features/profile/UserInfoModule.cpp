@@ -1,0 +1,91 @@
+#include "features/profile/UserInfoModule.h"
+
+#include "domain/CommandEventNames.h"
+#include "domain/CookieKeys.h"
+#include "domain/LoginTypes.h"
+#include "domain/ModelKeys.h"
+#include "domain/UIEventNames.h"
+#include "features/profile/bank/VipOffer.h"
+#include "features/profile/details/UserDetails.h"
+#include "features/profile/edit/UserInfoEdit.h"
+#include "features/profile/prompts/RewardPrompts.h"
+#include "framework/model/UserData.h"
+#include "framework/service/ICookieService.h"
+#include "framework/service/IHttpService.h"
+#include "util/Utils.h"
+
+namespace cardora {
+
+namespace {
+
+constexpr auto DETAILS_ERROR = "error";
+
+void changeField(UserData& user, const char* field, const QString& value) {
+    if (!value.isEmpty() && value != user.get(field).toString())
+        user.set(field, value);
+}
+
+} // namespace
+
+UserInfoModule::UserInfoModule() : _prompts(std::make_unique<RewardPrompts>()) {}
+
+UserInfoModule::~UserInfoModule() = default;
+
+void UserInfoModule::initialize() {
+    using namespace CommandEventNames;
+    context().addEventListener(USER_LOGGED_IN, {this, &UserInfoModule::onLoggedIn});
+    context().addEventListener(OPEN_USER_INFO_PAGE, {this, &UserInfoModule::loadUserDetailInfo});
+    context().addEventListener(MODIFY_USER_INFO, {this, &UserInfoModule::onModifyUserInfo});
+    context().addEventListener(UIEventNames::SHOW_BANK_VIP_POPUP, &UserInfoModule::bankvipPopup);
+    context().addEventListener(UIEventNames::LOGIN_REWARD_REMOVED,
+                               {_prompts.get(), &RewardPrompts::onLoginRewardRemoved});
+    context().addEventListener(UIEventNames::REGISTER_REWARD_REMOVED,
+                               {_prompts.get(), &RewardPrompts::onRegisterRewardRemoved});
+}
+
+void UserInfoModule::bankvipPopup() {
+    if (!maySetBankPassword())
+        offerVip();
+}
+
+void UserInfoModule::onLoggedIn() {
+    model().clearData(ModelKeys::USER_STAT_INFO);
+    model().clearData(ModelKeys::USER_DETAIL_INFO);
+    model().clearData(ModelKeys::USER_GLORY_LIST);
+}
+
+void UserInfoModule::loadUserDetailInfo() {
+    model().clearData(ModelKeys::USER_DETAIL_INFO);
+    const auto fail = [] {
+        Utils::badNetworkHandler();
+        model().setData(ModelKeys::USER_DETAIL_INFO, QString(DETAILS_ERROR));
+    };
+    httpService().POST({{"mod", "user"}, {"act", "main"}}, {this, &UserInfoModule::onUserDetailInfo},
+                       {this, fail}, {this, fail});
+}
+
+void UserInfoModule::onUserDetailInfo(const QString& text) {
+    const Value reply = Value::parse(text);
+    if (reply.isObject())
+        model().setData(ModelKeys::USER_DETAIL_INFO, make<UserDetails>(UserDetails::parse(reply)));
+}
+
+void UserInfoModule::onModifyUserInfo(const UserInfoEdit& edit) {
+    if (const auto user = userData()) {
+        changeField(*user, "nick", edit.nick);
+        changeField(*user, "sex", edit.sex.value_or(QString()));
+        if (!edit.img.isEmpty() && edit.img != user->get("s_picture").toString()) {
+            for (const char* field : {"s_picture", "m_picture", "b_picture"})
+                user->set(field, edit.img);
+        }
+    }
+    httpService().POST({{"mod", "user"},
+                        {"act", "modifyInfo"},
+                        {"nick", edit.nick},
+                        {"s", edit.sex ? Value(*edit.sex) : Value(nullptr)},
+                        {"pic", edit.img}});
+    if (cookieService().readString(CookieKeys::LOGIN_TYPE) == LoginTypes::LOGIN_TYPE_GUEST)
+        cookieService().writeString(CookieKeys::USER_NICK, edit.nick);
+}
+
+} // namespace cardora
