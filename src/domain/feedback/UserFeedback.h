@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QImage>
 #include <QString>
 
 namespace cardora {
@@ -14,10 +15,15 @@ enum class FeedbackType {
     BeforeLogin = 8000,
 };
 
-/// A message to send to the staff.
+/// A message to send to the staff. A picture goes with it only when both its forms are there.
 struct UserFeedback {
     FeedbackType type = FeedbackType::GameProblem;
     QString content;
+    QImage bitmapData{};
+    /// The picture's bytes as the picker gave them.
+    QByteArray jpegData{};
+
+    [[nodiscard]] bool hasPicture() const { return !bitmapData.isNull() && !jpegData.isEmpty(); }
 };
 
 } // namespace cardora

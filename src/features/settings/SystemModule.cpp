@@ -1,55 +1,83 @@
 #include "features/settings/SystemModule.h"
 
 #include "domain/CommandEventNames.h"
+#include "domain/CookieKeys.h"
 #include "domain/ModelKeys.h"
-#include "domain/feedback/FeedbackVO.h"
 #include "domain/feedback/UserFeedback.h"
+#include "features/settings/SettingPopUp.h"
+#include "features/settings/feedback/FeedbackHistory.h"
+#include "features/settings/feedback/FeedbackSender.h"
 #include "framework/FrameworkContext.h"
+#include "framework/RuntimeInfo.h"
 #include "framework/localization/Localization.h"
 #include "framework/model/Model.h"
-#include "framework/service/IHttpService.h"
-#include "platform/core/Clock.h"
+#include "framework/model/UserData.h"
+#include "framework/service/ICommonNativeService.h"
+#include "framework/service/ICookieService.h"
+#include "platform/storage/Files.h"
+#include "ui/pages/PageTabGroupData.h"
 #include "util/Utils.h"
 
 namespace cardora {
 
 namespace {
 
-void onFeedbackReply(const QString& text) {
-    const Value reply = Value::parse(text);
-    if (!reply.exists())
-        return;
-    const bool isAccepted = reply["ret"].number() == 0;
-    Utils::showTopTip(
-        Localization::getText(isAccepted ? "SETTING.FEEDBACK_SUCCEED" : "SETTING.FEEDBACK_FAIL"));
-}
+constexpr auto VIBRATION = 500ms;
 
-void addToHistory(const QString& content) {
-    const auto entry = make<FeedbackVO>();
-    entry->userFeedback = content;
-    entry->sendDate = Clock::wallTime();
-
-    RecordList<FeedbackVO> history{entry};
-    const auto stored = model().getData(ModelKeys::USER_FEEDBACK_LIST);
-    if (const auto* earlier = std::get_if<RecordList<FeedbackVO>>(&stored))
-        history.insert(history.end(), earlier->begin(), earlier->end());
-    model().setData(ModelKeys::USER_FEEDBACK_LIST, history);
-}
-
-void onSendUserFeedback(const UserFeedback& feedback) {
-    // TODO(settings): a message with a picture goes through FeedbackImageUploadTask instead.
-    httpService().POST(
-        {{"mod", "feedback"}, {"act", "setNew"}, {"type", int(feedback.type)}, {"content", feedback.content}},
-        &onFeedbackReply);
-    addToHistory(feedback.content);
+/// Deletes whatever it can; true when nothing is left.
+bool emptyApplicationStorage() {
+    return Files::emptyApplicationStorage();
 }
 
 } // namespace
 
+SystemModule::SystemModule() = default;
+SystemModule::~SystemModule() = default;
+
 void SystemModule::initialize() {
-    context().addEventListener(CommandEventNames::SEND_USER_FEEDBACK, &onSendUserFeedback);
-    context().addEventListener(CommandEventNames::USER_LOGGED_IN,
-                               [] { model().clearData(ModelKeys::USER_FEEDBACK_LIST); });
+    _settingPage = make<SettingPopUp>();
+    _feedback = std::make_unique<FeedbackSender>();
+
+    using namespace CommandEventNames;
+    context().addEventListener(USER_LOGGED_IN, {this, &SystemModule::onUserLoggedIn});
+    context().addEventListener(SYSTEM_SHOCK_SWITCH_CHANGE, {this, &SystemModule::onShockSwitchChange});
+    context().addEventListener(SEND_USER_FEEDBACK, {_feedback.get(), &FeedbackSender::send});
+    context().addEventListener(SYSTEM_CLEAR_CACHE, {this, &SystemModule::onClearCache});
+    context().addEventListener(OPEN_SETTING_POP_UP, {this, &SystemModule::openSettingPopUpHandler});
+    checkInstalledVersion();
+}
+
+void SystemModule::onUserLoggedIn() {
+    model().clearData(ModelKeys::USER_FEEDBACK_LIST);
+}
+
+void SystemModule::onShockSwitchChange(bool isOn) {
+    if (isOn && nativeService())
+        nativeService()->vibrate(VIBRATION);
+}
+
+void SystemModule::onClearCache() {
+    Utils::showTopTipById(emptyApplicationStorage() ? "SETTING.CLEAR_CACHE_COMPLETE_MSG"
+                                                    : "SETTING.CLEAR_CACHE_FAIL_MSG");
+}
+
+void SystemModule::openSettingPopUpHandler() {
+    _settingPage->show();
+}
+
+void SystemModule::openHelpPopUpHandler(int tab) {
+    if (userData())
+        FeedbackHistory::scheduleLoad();
+    (void)tab;
+}
+
+// The first start of a new version begins with empty caches, before any screen.
+void SystemModule::checkInstalledVersion() {
+    const QString version = runtimeInfo().getConfigText("version");
+    if (cookieService().readString(CookieKeys::INSTALLED_VERSION) == version)
+        return;
+    cookieService().writeString(CookieKeys::INSTALLED_VERSION, version);
+    emptyApplicationStorage();
 }
 
 } // namespace cardora

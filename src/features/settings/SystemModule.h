@@ -4,10 +4,31 @@
 
 namespace cardora {
 
-/// Carries the player's messages to the staff, and keeps the list of them.
+class FeedbackSender;
+class HelpPopUp;
+class SettingPopUp;
+
+/// Settings, help and the messages to the staff: it opens the settings and help pop-ups, empties application
+/// storage when a new version first starts and when the player asks, and vibrates when vibration is turned
+/// on.
 class SystemModule : public ModuleBase {
 public:
+    SystemModule();
+    ~SystemModule() override;
+
     void initialize() override;
+
+private:
+    void onUserLoggedIn();
+    void onShockSwitchChange(bool isOn);
+    void onClearCache();
+    void openSettingPopUpHandler();
+    void openHelpPopUpHandler(int tab);
+    void checkInstalledVersion();
+
+    Ref<SettingPopUp> _settingPage;
+    Ref<HelpPopUp> _helpPage;
+    std::unique_ptr<FeedbackSender> _feedback;
 };
 
 } // namespace cardora

@@ -2,6 +2,7 @@
 
 #include <QBuffer>
 #include <QImageReader>
+#include <QPainter>
 
 namespace cardora::Pictures {
 
@@ -36,6 +37,29 @@ QByteArray encodeJpeg(const QImage& picture, int quality) {
     QBuffer buffer;
     picture.save(&buffer, "jpeg", quality);
     return buffer.data();
+}
+
+namespace {
+
+QImage drawnOnWhite(const QImage& picture, QSize size, const QRectF& area) {
+    QImage result(size, QImage::Format_RGB32);
+    result.fill(Qt::white);
+    QPainter painter(&result);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    painter.drawImage(area, picture);
+    return result;
+}
+
+} // namespace
+
+QImage stretched(const QImage& picture, QSize size) {
+    return drawnOnWhite(picture, size, QRectF(QPointF(), size));
+}
+
+QImage fitted(const QImage& picture, QSize size) {
+    const QSizeF shown = QSizeF(picture.size()).scaled(size, Qt::KeepAspectRatio);
+    const QPointF corner((size.width() - shown.width()) / 2, (size.height() - shown.height()) / 2);
+    return drawnOnWhite(picture, size, QRectF(corner, shown));
 }
 
 } // namespace cardora::Pictures

@@ -12,4 +12,12 @@ namespace cardora::Pictures {
 /// `quality` runs from 0 to 100.
 [[nodiscard]] QByteArray encodeJpeg(const QImage& picture, int quality);
 
+/// An opaque picture of that size on white, into which the picture is drawn smoothly with each axis scaled by
+/// its own factor, so that it fills the whole size whatever its shape.
+[[nodiscard]] QImage stretched(const QImage& picture, QSize size);
+
+/// An opaque picture of that size on white, with the whole picture drawn smoothly in its middle, as large as
+/// it fits.
+[[nodiscard]] QImage fitted(const QImage& picture, QSize size);
+
 } // namespace cardora::Pictures

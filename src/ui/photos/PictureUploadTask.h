@@ -1,0 +1,64 @@
+#pragma once
+
+#include "framework/task/ITask.h"
+#include "platform/core/Signal.h"
+#include "platform/core/Value.h"
+#include "platform/net/HttpLoader.h"
+
+#include <QImage>
+
+namespace cardora {
+
+/// Carries one picture to an upload address, a step per call of the task executor: it brings the picture
+/// to its size, makes sure it has JPEG bytes, writes them to a file of application storage and uploads that
+/// file. Exactly one of `uploaded` and `failed` ends it, unless the login ends first, which ends it silently.
+class PictureUploadTask : public ITask, public Owner {
+public:
+    struct Request {
+        QImage picture;
+        /// The picture's bytes as the picker gave them; used only when the picture already has its size.
+        QByteArray jpeg;
+        QSize size;
+        QString address;
+        Value::Object fields;
+        QString fieldName = "upload";
+    };
+
+    /// As long as the HTTP service waits for a reply.
+    static constexpr Duration TIMEOUT = 20s;
+    static constexpr int JPEG_QUALITY = 80;
+
+    /// The server's reply to the upload.
+    Signal<QByteArray> uploaded;
+    /// A step that could not be done, a broken or silent upload.
+    Signal<> failed;
+
+    explicit PictureUploadTask(Request request);
+    ~PictureUploadTask() override;
+
+    void execute() override;
+    [[nodiscard]] bool isFinished() const override { return _step == Step::Finished; }
+    [[nodiscard]] QString name() const override { return "PictureUploadTask"; }
+
+    /// Whether the upload has come to an end, whichever.
+    [[nodiscard]] bool hasEnded() const { return _hasEnded; }
+
+private:
+    enum class Step { Resize, Encode, Write, Upload, Finished };
+
+    void resize();
+    void encode();
+    void write();
+    void upload();
+    void onUploaded(const QByteArray& reply);
+    void onFailed();
+    void end();
+
+    Request _request;
+    Step _step = Step::Resize;
+    QString _file;
+    HttpLoader _loader;
+    bool _hasEnded = false;
+};
+
+} // namespace cardora

@@ -1,0 +1,232 @@
+#include "domain/CommandEventNames.h"
+#include "domain/CookieKeys.h"
+#include "features/settings/SettingPopUp.h"
+#include "framework/FrameworkContext.h"
+#include "framework/FrameworkGlobal.h"
+#include "framework/RuntimeInfo.h"
+#include "framework/entry/PlatformEntryBase.h"
+#include "framework/entry/PluginCallbacks.h"
+#include "framework/model/UserData.h"
+#include "framework/service/ICookieService.h"
+#include "platform/device/Device.h"
+#include "platform/device/vendor/VibrationExtension.h"
+#include "platform/widgets/Button.h"
+#include "platform/widgets/Label.h"
+#include "platform/widgets/ScrollContainer.h"
+#include "platform/widgets/Slider.h"
+#include "platform/widgets/ToggleSwitch.h"
+#include "tests/support/Journey.h"
+#include "tests/support/RecordedBrowser.h"
+
+namespace cardora {
+
+namespace {
+
+const Query POP_UP = ofType<SettingPopUp>();
+
+/// The stored settings that merely opening must not write.
+const QStringList SETTING_KEYS{CookieKeys::VOLUMN,        CookieKeys::VOICE_SWITCH, CookieKeys::SHOCK_SWITCH,
+                               CookieKeys::AUTO_SIT_DOWN, CookieKeys::AUTO_BUY_IN,  CookieKeys::TABLE_SHARING_SWITCH};
+
+class Settings : public Journey {
+protected:
+    void open() {
+        context().dispatchEventWith(CommandEventNames::OPEN_SETTING_POP_UP);
+        waitFor(POP_UP);
+        advance(500ms);
+    }
+
+    /// Turns the wheel over the rows until the row of that text shows.
+    void reveal(const QString& textId) {
+        const auto rows = refCast<ScrollContainer>(find(ofType<ScrollContainer>().within(POP_UP)));
+        rows->scrollTo({});
+        advance(300ms);
+        const auto isWithin = [&] {
+            return sees(textOf(textId)) && rows->stageBounds().contains(find(textOf(textId))->stageBounds());
+        };
+        for (int steps = 0; steps < 20 && !isWithin(); ++steps) {
+            rows->scrollSteps(1);
+            advance(300ms);
+        }
+    }
+
+    void close() {
+        pressBack();
+        waitForNo(POP_UP);
+    }
+
+    /// The switch in the row of that text.
+    [[nodiscard]] Ref<ToggleSwitch> switchOf(const QString& textId) const {
+        const double row = find(textOf(textId))->stageBounds().center().y();
+        for (const auto& object : findAll(ofType<ToggleSwitch>().within(POP_UP))) {
+            if (std::abs(object->stageBounds().center().y() - row) < 2)
+                return refCast<ToggleSwitch>(object);
+        }
+        ADD_FAILURE() << "no switch beside " << textId.toStdString();
+        return nullptr;
+    }
+
+    /// A guest of another phone.
+    void logInAsAnotherGuest(const QString& nick) {
+        cookieService().writeString(CookieKeys::ANDROID_MAC, "02:1a:7f:3c:55:e0");
+        logIn();
+        server.player().nick = nick;
+        userData()->set("nick", nick);
+    }
+
+    [[nodiscard]] bool isOn(const QString& textId) const { return switchOf(textId)->isSelected(); }
+
+    [[nodiscard]] static auto vibrations() { return extension<VibrationExtension>().callsOf("vibrate"); }
+
+    [[nodiscard]] QString summaryKey() const {
+        return CookieKeys::MATCK_COUNT_DIALOG_ON_OFF + QString::number(userData()->uid());
+    }
+};
+
+class SettingsAtEachScreen : public Settings, public testing::WithParamInterface<QSize> {
+protected:
+    SettingsAtEachScreen() { device().facts.screenSize = GetParam(); }
+};
+
+} // namespace
+
+TEST_P(SettingsAtEachScreen, ShowTheDefaultsAndStoreNothingByOpening) {
+    server.player().nick = "Trần Thị Ngọc Hân";
+    logIn();
+    open();
+    EXPECT_EQ(find<Slider>()->value(), 100);
+    EXPECT_TRUE(isOn("SETTING.VOICE"));
+    EXPECT_FALSE(isOn("SETTING.SHOCK"));
+    EXPECT_TRUE(sees(text("Trần Thị Ngọc Hân")));
+    const QRectF frame = find(POP_UP)->stageBounds();
+    EXPECT_TRUE(QRectF(QPointF(), QSizeF(GetParam())).contains(frame));
+    for (const auto& label : findAll(ofType<Label>().within(POP_UP)))
+        EXPECT_TRUE(frame.contains(label->stageBounds())) << label->shownText().toStdString();
+    shot(QString("settings/%1x%2-defaults").arg(GetParam().width()).arg(GetParam().height()));
+
+    reveal("SETTING.SET_PAGE_TITLE_PLAY_GAME_MEMU");
+    EXPECT_TRUE(isOn("SETTING.AUTO_SIT_DOWN") && isOn("SETTING.AUTO_BUY_IN") &&
+                isOn("SETTING.SET_PAGE_TITLE_PLAY_GAME_MEMU"));
+    reveal("SETTING.CHECK_UPDATE");
+    EXPECT_TRUE(sees(textOf("SETTING.CHECK_UPDATE_CURRENT_VISION", runtimeInfo().getConfigText("version"))));
+    shot(QString("settings/%1x%2-scrolled").arg(GetParam().width()).arg(GetParam().height()));
+    close();
+    for (const QString& key : SETTING_KEYS + QStringList{summaryKey()})
+        EXPECT_FALSE(key != CookieKeys::VOLUMN && cookieService().isPropertyExists(key)) << key.toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, SettingsAtEachScreen, testing::Values(QSize(1280, 720), QSize(1024, 768)),
+                         [](const testing::TestParamInfo<QSize>& size) {
+                             return QString("%1x%2").arg(size.param.width()).arg(size.param.height()).toStdString();
+                         });
+
+TEST_F(Settings, VibrationOnShakesOnceAndAChangeElsewhereShowsSilentlyAtTheNextOpening) {
+    logIn();
+    open();
+    tap(exactly(switchOf("SETTING.SHOCK")));
+    EXPECT_EQ(vibrations(), std::vector<Value::Array>{{500.0}});
+    shot("settings/vibration-on");
+    EXPECT_TRUE(cookieService().readBoolean(CookieKeys::SHOCK_SWITCH));
+    tap(exactly(switchOf("SETTING.SHOCK")));
+    EXPECT_EQ(vibrations().size(), 1);
+    close();
+
+    cookieService().writeBoolean(CookieKeys::SHOCK_SWITCH, true);
+    cookieService().writeInteger(CookieKeys::VOLUMN, 30);
+    cookieService().writeBoolean(CookieKeys::AUTO_BUY_IN, false);
+    std::vector<QString> heard;
+    context().addEventListener(CommandEventNames::SYSTEM_SHOCK_SWITCH_CHANGE,
+                               {this, [&heard] { heard.push_back("shock"); }});
+    open();
+    EXPECT_TRUE(isOn("SETTING.SHOCK"));
+    reveal("SETTING.AUTO_BUY_IN");
+    EXPECT_FALSE(isOn("SETTING.AUTO_BUY_IN"));
+    EXPECT_EQ(find<Slider>()->value(), 30);
+    EXPECT_TRUE(heard.empty());
+    EXPECT_EQ(vibrations().size(), 1);
+}
+
+TEST_F(Settings, TheVolumeAndTheSitDownSwitchSurviveARestart) {
+    earlierRun([this] {
+        logIn();
+        open();
+        const auto slider = find<Slider>();
+        const QRectF track = slider->stageBounds();
+        tapAt({track.left() + track.width() * 0.3, track.center().y()});
+        reveal("SETTING.AUTO_SIT_DOWN");
+        tap(exactly(switchOf("SETTING.AUTO_SIT_DOWN")));
+    });
+    logIn();
+    EXPECT_NEAR(cookieService().readInteger(CookieKeys::VOLUMN), 30, 3);
+    EXPECT_FALSE(cookieService().readBoolean(CookieKeys::AUTO_SIT_DOWN, true));
+    open();
+    EXPECT_NEAR(find<Slider>()->value(), 30, 3);
+    reveal("SETTING.AUTO_SIT_DOWN");
+    EXPECT_FALSE(isOn("SETTING.AUTO_SIT_DOWN"));
+}
+
+TEST_F(Settings, ASecondAccountSeesItsOwnNameAndSummarySwitch) {
+    server.player().nick = "Người thứ nhất";
+    logIn();
+    open();
+    reveal("SETTING.SET_PAGE_TITLE_PLAY_GAME_MEMU");
+    tap(exactly(switchOf("SETTING.SET_PAGE_TITLE_PLAY_GAME_MEMU")));
+    EXPECT_FALSE(cookieService().readBoolean(summaryKey(), true));
+    close();
+    context().dispatchEventWith(CommandEventNames::LOGOUT);
+    advance(1s);
+
+    logInAsAnotherGuest("Người thứ hai");
+    open();
+    EXPECT_TRUE(sees(text("Người thứ hai")));
+    EXPECT_FALSE(sees(text("Người thứ nhất")));
+    shot("settings/second-account");
+    reveal("SETTING.SET_PAGE_TITLE_PLAY_GAME_MEMU");
+    EXPECT_TRUE(isOn("SETTING.SET_PAGE_TITLE_PLAY_GAME_MEMU"));
+}
+
+TEST_F(Settings, RatingOpensThePageAndUpdateComparesTheVersions) {
+    logIn();
+    open();
+    reveal("SETTING.APPSTORE_GRADE");
+    tap(textOf("SETTING.APPSTORE_GRADE"));
+    EXPECT_EQ(device().openedUrls(), QStringList{userField("commentUrl").toString()});
+    reveal("SETTING.CHECK_UPDATE");
+    tap(textOf("SETTING.CHECK_UPDATE"));
+    advance(1s);
+    shot("settings/update");
+}
+
+TEST_F(Settings, LogoutClosesThePopUpBeforeTheQuestionAndCancellingStays) {
+    logIn();
+    open();
+    tap(textOf("COMMON.SINGLE_GAME_RETURN_BTN"));
+    advance(500ms);
+    EXPECT_FALSE(sees(POP_UP));
+    waitFor(textOf("LOGIN.USER_LOGOUT_CONFIRM_MESSAGE"));
+    shot("settings/logout-question");
+    tap(textOf("COMMON.CANCEL"));
+    advance(1s);
+    EXPECT_TRUE(userData());
+    EXPECT_EQ(activeScreen(), "mainPage");
+}
+
+TEST_F(Settings, ARegisteredLogoutButtonStandsInPlaceOfTheOwn) {
+    int taps = 0;
+    launch();
+    FrameworkGlobal::entry()->setPluginCallback(PluginCallbacks::LOGOUT_BUTTON_FACTORY, [this, &taps] {
+        auto button = make<Button>("common-green-btn-up", "common-green-btn-down");
+        button->setLabel("Thoát", {});
+        button->setSize(120, 50);
+        button->triggered.add({this, [&taps] { ++taps; }});
+        return button;
+    });
+    logIn();
+    open();
+    EXPECT_FALSE(sees(textOf("COMMON.SINGLE_GAME_RETURN_BTN")));
+    tap(text("Thoát"));
+    EXPECT_EQ(taps, 1);
+    EXPECT_TRUE(sees(POP_UP));
+}
+
+} // namespace cardora
