@@ -1,11 +1,13 @@
 #include "util/Formatter.h"
 
 #include "framework/localization/Localization.h"
+#include "platform/core/Immortal.h"
 #include "platform/widgets/Label.h"
 
 #include <QDateTime>
 
 #include <algorithm>
+#include <map>
 
 namespace cardora::Formatter {
 
@@ -42,6 +44,15 @@ qint64 count(qint64 seconds, int unit) {
 
 QString padded(qint64 number) {
     return QString::number(number).rightJustified(2, '0');
+}
+
+// Shortening measures with one renderer of each kind, made at its first use and kept for the run.
+const TextRenderer& scratchField(TextRendererFactory kind) {
+    static Immortal<std::map<TextRendererFactory, Ref<TextRenderer>>> fields;
+    Ref<TextRenderer>& field = (*fields)[kind];
+    if (!field)
+        field = kind();
+    return *field;
 }
 
 } // namespace
@@ -116,7 +127,7 @@ double spliceSingleLineLongString(const QString& text, double width, Label& labe
 }
 
 double spliceMultiLineLongString(const QString& text, double width, int lines, Label& label) {
-    label.setText(label.shortened(text, width, std::max(lines, 1)));
+    label.setText(label.shortened(text, width, std::max(lines, 1), scratchField(label.rendererFactory())));
     return label.textWidth();
 }
 

@@ -81,7 +81,11 @@ double Label::baseline() const {
 }
 
 QString Label::shortened(const QString& text, double width, int lines) const {
-    return layOut(StyledText(_format, text), width, lines)->content().text();
+    return shortened(text, width, lines, *rendererFactory()());
+}
+
+QString Label::shortened(const QString& text, double width, int lines, const TextRenderer& renderer) const {
+    return layOut(StyledText(_format, text), width, lines, renderer)->content().text();
 }
 
 QString Label::shownText() const {
@@ -130,10 +134,13 @@ const TextLayout& Label::layout() const {
 }
 
 Ref<const TextLayout> Label::layOut(const StyledText& content, double width, int lines) const {
+    return layOut(content, width, lines, *rendererFactory()());
+}
+
+Ref<const TextLayout> Label::layOut(const StyledText& content, double width, int lines,
+                                    const TextRenderer& renderer) const {
     constexpr double UNBOUNDED = TextLayout::NO_WRAP;
-    const auto renderer = rendererFactory()();
-    return renderer->layOutWithin(content, _wordWrap ? width : UNBOUNDED, _wordWrap ? UNBOUNDED : width,
-                                  lines);
+    return renderer.layOutWithin(content, _wordWrap ? width : UNBOUNDED, _wordWrap ? UNBOUNDED : width, lines);
 }
 
 } // namespace cardora

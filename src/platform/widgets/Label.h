@@ -62,6 +62,9 @@ public:
 
     /// A plain text as this label would cut it to fit `width` and, if it wraps, `lines`.
     [[nodiscard]] QString shortened(const QString& text, double width, int lines = 1) const;
+    /// The same, measured with a renderer of the label's kind that the caller keeps.
+    [[nodiscard]] QString shortened(const QString& text, double width, int lines,
+                                    const TextRenderer& renderer) const;
 
     /// Without markup, and as far as it fits.
     [[nodiscard]] QString shownText() const override;
@@ -73,6 +76,8 @@ protected:
 private:
     [[nodiscard]] const TextLayout& layout() const;
     [[nodiscard]] Ref<const TextLayout> layOut(const StyledText& content, double width, int lines) const;
+    [[nodiscard]] Ref<const TextLayout> layOut(const StyledText& content, double width, int lines,
+                                               const TextRenderer& renderer) const;
     [[nodiscard]] Ref<const TextLayout> balanced(const StyledText& content, Ref<const TextLayout> full) const;
 
     QString _text;
