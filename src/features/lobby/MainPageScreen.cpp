@@ -29,6 +29,7 @@
 #include "platform/core/Timeout.h"
 #include "platform/display/Image.h"
 #include "platform/motion/Tween.h"
+#include "platform/widgets/Button.h"
 #include "platform/widgets/Check.h"
 #include "platform/widgets/ScreenNavigator.h"
 #include "protocol/CommonFunction.h"
@@ -222,8 +223,10 @@ void MainPageScreen::onTouch(const Touch& touch) {
         hidePages();
 }
 
+// A touch keeps its first target, so a swipe begun on one of the strip's buttons stays the button's. The rows
+// take their touches whole, yet a swipe over them counts: they fill most of the strip.
 void MainPageScreen::onRankingTouch(const Touch& touch) {
-    if (!touch.ended())
+    if (!touch.ended() || dynamic_cast<const Button*>(touch.target))
         return;
     const double travel = touch.position.x() - touch.startPosition.x();
     if (travel <= -SWIPE_DISTANCE || travel > SWIPE_DISTANCE)

@@ -15,6 +15,8 @@
 
 #include <QDateTime>
 
+#include <cmath>
+
 namespace cardora {
 
 namespace {
@@ -30,10 +32,15 @@ double epochMilliseconds() {
     return double(Clock::wallTime().toMSecsSinceEpoch());
 }
 
+/// The whole part of a numeric text.
+std::optional<double> wholeNumber(const char* textId) {
+    const auto number = Value(Localization::getText(textId)).number();
+    return number ? std::optional(std::trunc(*number)) : std::nullopt;
+}
+
 bool isBigWin(qint64 winnings) {
-    const auto units =
-        Value(Localization::getText("HALL.GO_APPSTORE_WNINER_CHIP_CURRENCY_MULTIPLE")).number();
-    const auto unit = Value(Localization::getText("COMMON.CURRENCY_MULTIPLE")).number();
+    const auto units = wholeNumber("HALL.GO_APPSTORE_WNINER_CHIP_CURRENCY_MULTIPLE");
+    const auto unit = wholeNumber("COMMON.CURRENCY_MULTIPLE");
     return units && unit && double(winnings) > *units * *unit;
 }
 

@@ -140,7 +140,8 @@ Ref<const TextLayout> Label::layOut(const StyledText& content, double width, int
 Ref<const TextLayout> Label::layOut(const StyledText& content, double width, int lines,
                                     const TextRenderer& renderer) const {
     constexpr double UNBOUNDED = TextLayout::NO_WRAP;
-    return renderer.layOutWithin(content, _wordWrap ? width : UNBOUNDED, _wordWrap ? UNBOUNDED : width, lines);
+    return renderer.layOutWithin(content, _wordWrap ? width : UNBOUNDED, _wordWrap ? UNBOUNDED : width,
+                                 lines);
 }
 
 } // namespace cardora

@@ -153,6 +153,11 @@ TEST_F(MainPage, TheStripSlidesBySwipeAndTabAndItsRowsOpenTheRankings) {
     const QPointF row = centerOf(picture("rank_icon2")) + at(90, 30);
     tapAt(row);
 
+    const QPointF arrow = centerOf(picture("main_rank_btn_icon"));
+    drag(arrow, arrow - QPointF(150, 0));
+    advance(0.5s);
+    EXPECT_EQ(strip->x(), 0) << "a swipe begun on one of the strip's buttons is the button's";
+
     drag(row, row - QPointF(100, 0));
     advance(0.5s);
     EXPECT_DOUBLE_EQ(strip->bounds().right(), layoutScale(38));
