@@ -21,6 +21,11 @@ std::optional<RecordList<RankingVO>> rankingOf(const Value& rows) {
     return ranking;
 }
 
+/// The bank's mark is the number 1 or the text "1"; true, "1.0" and the rest mean no password.
+bool hasBankPassword(const Value& tag) {
+    return tag.isNumber() ? tag.toNumber() == 1 : tag.isString() && tag.toString() == "1";
+}
+
 void forgetRanking() {
     model().clearData(ModelKeys::MHOME_RANKING_DATA);
 }
@@ -49,7 +54,7 @@ void HomeModule::onBank(const QString& text) {
     }
     if (reply["bankmoney"].number())
         user->set("bank_money", reply["bankmoney"].toLong());
-    user->set("bank_password", reply["tag"].number() == 1);
+    user->set("bank_password", hasBankPassword(reply["tag"]));
     user->set("bank_token", reply["token"]);
 }
 

@@ -191,6 +191,13 @@ TEST_F(MainPage, TheBankIsAskedAgainForBadRepliesAndKeepsABalanceThatIsNotSent) 
     arrive();
     EXPECT_EQ(userField("bank_money").toLong(), 900);
     EXPECT_EQ(server.journal().count(BANK), 6);
+
+    for (const auto tag : {R"(1)", R"(true)", R"("1.0")"}) {
+        logOut();
+        server.on(BANK).reply(QString(R"({"tag":%1})").arg(tag)).once();
+        arrive();
+        EXPECT_EQ(userField("bank_password"), Value(tag == QString("1"))) << tag;
+    }
 }
 
 TEST_F(MainPage, TheUserBarFollowsTasksAndCreditedChips) {
