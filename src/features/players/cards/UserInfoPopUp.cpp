@@ -50,9 +50,13 @@ constexpr PlayerFacts::Places FACTS{.name = {10, 214, 260, 40},
 constexpr QRectF FRIEND_BUTTON{30, 404, 220, 60};
 constexpr double FRIEND_ICON_GAP = 8;
 
-constexpr QRectF ACTION_COLUMN{284, 18, 480, 454};
 constexpr QRectF CHIP_STRIP{284, 360, 480, 108};
 constexpr QRectF PROPS_ABOVE_STRIP{284, 18, 480, 338};
+constexpr double HEADER_BAND = 16;
+constexpr double COLUMN_BOTTOM = 472;
+/// Without the chip gift the props take the strip's place and one header band more, ending where the column ends.
+constexpr QRectF PROPS_ALONE{284, COLUMN_BOTTOM - PROPS_ABOVE_STRIP.height() - CHIP_STRIP.height() - HEADER_BAND,
+                             480, PROPS_ABOVE_STRIP.height() + CHIP_STRIP.height() + HEADER_BAND};
 
 enum KickResult { KICKED = 1, KICK_REFUSED = -3 };
 
@@ -156,7 +160,7 @@ void UserInfoPopUp::showActions() {
 
     const bool mayGiveChips = userField("isSendChips").number() != 0;
     _chipPanel->setVisible(mayGiveChips);
-    fitTo(*_props, layoutScale(mayGiveChips ? PROPS_ABOVE_STRIP : ACTION_COLUMN));
+    fitTo(*_props, layoutScale(mayGiveChips ? PROPS_ABOVE_STRIP : PROPS_ALONE));
 }
 
 void UserInfoPopUp::onFriendButton() {
