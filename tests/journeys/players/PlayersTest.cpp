@@ -216,6 +216,7 @@ TEST_F(PlayerCard, TheOwnerOfAPrivateTableRemovesAPlayer) {
 TEST_F(PlayerCard, TheOwnCardShowsTheUserAndLeadsToTheProps) {
     server.player().vip = 1;
     server.player().score = 1250;
+    server.player().nick = "Nguyễn Hoàng Phương Uyên Thảo";
     sitAt();
     open(OWN_SEAT);
     EXPECT_TRUE(sees(text(QString("UID:%1").arg(server.player().uid))));

@@ -28,7 +28,7 @@ constexpr QRectF INNER_PANEL{4, 16, 612, 244};
 constexpr QPointF PORTRAIT{24, 44};
 constexpr QRectF UID_LINE{24, 206, PlayerPortrait::SIDE, 28};
 constexpr QRgb UID_COLOR = 0x9CB1C8;
-constexpr PlayerFacts::Places FACTS{.name = {198, 42, 380, 40},
+constexpr PlayerFacts::Places FACTS{.name = {198, 42, 260, 40},
                                     .nameAlign = TextAlign::Left,
                                     .chips = {196, 98},
                                     .level = {406, 98},
