@@ -54,9 +54,9 @@ constexpr QRectF CHIP_STRIP{284, 360, 480, 108};
 constexpr QRectF PROPS_ABOVE_STRIP{284, 18, 480, 338};
 constexpr double HEADER_BAND = 16;
 constexpr double COLUMN_BOTTOM = 472;
-/// Without the chip gift the props take the strip's place and one header band more, ending where the column ends.
-constexpr QRectF PROPS_ALONE{284, COLUMN_BOTTOM - PROPS_ABOVE_STRIP.height() - CHIP_STRIP.height() - HEADER_BAND,
-                             480, PROPS_ABOVE_STRIP.height() + CHIP_STRIP.height() + HEADER_BAND};
+/// Without the chip gift the props take the strip's place and one header band more, down to the column's end.
+constexpr double PROPS_ALONE_HEIGHT = PROPS_ABOVE_STRIP.height() + CHIP_STRIP.height() + HEADER_BAND;
+constexpr QRectF PROPS_ALONE{284, COLUMN_BOTTOM - PROPS_ALONE_HEIGHT, 480, PROPS_ALONE_HEIGHT};
 
 enum KickResult { KICKED = 1, KICK_REFUSED = -3 };
 
