@@ -1,6 +1,7 @@
 #include "devserver/links/Servers.h"
 
 #include "devserver/poker/Odds.h"
+#include "devserver/room/SlotMachine.h"
 #include "devserver/wire/PacketReader.h"
 
 #include <algorithm>
@@ -47,6 +48,7 @@ bool serveSlot(World& world, const ConnectionRef& connection, const Packet& pack
     switch (packet.command()) {
     case LINK_LOGIN: logInByKey(world, *connection, packet); return true;
     case SlotCommand::CALCULATE: connection->send(oddsPacket(readCards(PacketReader(packet)))); return true;
+    case SlotCommand::SPIN: spinSlot(world, *connection, PacketReader(packet)); return true;
     default: return false;
     }
 }

@@ -109,7 +109,10 @@ inline constexpr int BIG_LOUDSPEAKER = 0x2006;
 /// The slot link, both ways.
 namespace SlotCommand {
 inline constexpr int CALCULATE = 0x1002;
+inline constexpr int SPIN = 0x1003;
 inline constexpr int ODDS = 0x2001;
+inline constexpr int SPUN = 0x2002;
+inline constexpr int REFUSED = 0x3001;
 } // namespace SlotCommand
 
 } // namespace cardora::devserver

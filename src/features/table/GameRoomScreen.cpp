@@ -9,6 +9,7 @@
 #include "domain/room/RoomMove.h"
 #include "features/actionbar/OperationManager.h"
 #include "features/chat/ChatButtonPanel.h"
+#include "features/minigames/TableMiniGames.h"
 #include "features/review/calculator/CalculatorPanel.h"
 #include "features/review/record/GameReviewRecorder.h"
 #include "features/table/animation/AnimationManager.h"
@@ -164,8 +165,7 @@ void GameRoomScreen::clearLastSnapshot() {
 
 void GameRoomScreen::bringControlsIn() {
     AnimationManager::showContainer();
-    // TODO(minigames): show the slot machine with this table's small blind, outside tournaments and the
-    // tutorial.
+    _parts->frame.miniGames->bringIn(*_loginSuccData);
     // TODO(tournaments): at a tournament's table, show the ranking drawer in its place.
     _parts->frame.roomLoading->removeFromParent();
     _parts->frame.controls.showOperationButton();
@@ -281,6 +281,7 @@ void GameRoomScreen::cleanUpGameRoom() {
     frame.topBar->cash->stopCountdown();
     frame.chatBar->removeChildFromStage();
     frame.calculatorPanel->removeFromParent();
+    frame.miniGames->cleanUp();
     _parts->match = {};
     model().setData(ModelKeys::PRIVATE_ROOM_OWNER, 0);
 }

@@ -4,6 +4,7 @@
 #include "domain/TutoriaUIStatusData.h"
 #include "features/actionbar/OperationManager.h"
 #include "features/chat/ChatButtonPanel.h"
+#include "features/minigames/TableMiniGames.h"
 #include "features/review/calculator/CalculatorPanel.h"
 #include "features/table/GameRoomScreen.h"
 #include "features/table/animation/AnimationManager.h"
@@ -55,7 +56,8 @@ TableFrame::TableFrame(GameRoomScreen& screen) {
     addStatusLabels(screen);
     addLayers(screen);
     addActionBar(screen);
-    // TODO(minigames): the activity corner with its list, the lucky-pot pop-up and the slot machine's drawer.
+    miniGames = make<TableMiniGames>(screen);
+    // TODO(minigames): the activity corner with its list and the lucky-pot pop-up.
     // TODO(minigames): on ROOM_ACTIVITY_PAGE_OPEN, toggle the one RoomActListPage by showActPage.
     addChatBar(screen);
     roomLoading = make<LabelLoading>();

@@ -11,6 +11,7 @@ class GameRoomScreen;
 class GameTableSprite;
 class LabelLoading;
 class Sprite;
+class TableMiniGames;
 class TopBar;
 
 /// All that the table's screen shows, stacked from the wallpaper up to the loading overlay. It is built once.
@@ -32,6 +33,7 @@ struct TableFrame {
     Ref<CalculatorPanel> calculatorPanel;
     Ref<ChatButtonPanel> chatBar;
     Ref<LabelLoading> roomLoading;
+    Ref<TableMiniGames> miniGames;
     TableControls controls;
 
 private:

@@ -1,0 +1,575 @@
+#include "features/minigames/slot/SlotMachine.h"
+
+#include "domain/CommandEventNames.h"
+#include "domain/CookieKeys.h"
+#include "domain/ModelKeys.h"
+#include "domain/ScreenNames.h"
+#include "domain/UIEventNames.h"
+#include "domain/games/SlotSuccData.h"
+#include "domain/notices/NewerTipId.h"
+#include "domain/notices/TopTipRequest.h"
+#include "domain/room/TableUserData.h"
+#include "domain/social/OpenGraphStory.h"
+#include "features/minigames/slot/BetChip.h"
+#include "features/minigames/slot/FlashBar.h"
+#include "features/minigames/slot/Handle.h"
+#include "features/minigames/slot/SlotBackground.h"
+#include "features/minigames/slot/SlotBonusPopUp.h"
+#include "features/minigames/slot/SlotPokers.h"
+#include "features/table/GameRoomScreen.h"
+#include "features/table/seats/SeatManager.h"
+#include "features/table/seats/UserSeat.h"
+#include "framework/FrameworkContext.h"
+#include "framework/Layout.h"
+#include "framework/localization/Localization.h"
+#include "framework/model/Model.h"
+#include "framework/model/UserData.h"
+#include "framework/service/ICookieService.h"
+#include "framework/service/IHttpService.h"
+#include "framework/service/IRemoteCacheService.h"
+#include "platform/device/Device.h"
+#include "platform/display/Image.h"
+#include "platform/display/ThreeSliceImage.h"
+#include "platform/display/Touch.h"
+#include "platform/motion/Tween.h"
+#include "platform/widgets/Label.h"
+#include "platform/widgets/ToggleButton.h"
+#include "ui/buttons/DynamicHitAreaButton.h"
+#include "ui/hints/NewerTipManager.h"
+#include "util/Formatter.h"
+#include "util/TextFormatManager.h"
+#include "util/Utils.h"
+#include "util/hand/CalculateCardType.h"
+#include "util/sound/SoundManager.h"
+#include "util/sound/Sounds.h"
+#include "util/text/TextStyleSource.h"
+
+namespace cardora {
+
+namespace {
+
+// The content, in design pixels.
+constexpr QPointF HELP_BUTTON{6, 19};
+constexpr double HELP_TOUCH_GROWTH = 40;
+constexpr double MARQUEE_BAND = 82;
+constexpr QPointF REEL{20, 108};
+constexpr QPointF REEL_FRAME{16, 104};
+constexpr double REEL_FRAME_WIDTH = 318;
+constexpr QPointF LEVER{332, 54};
+constexpr QPointF FIRST_CHIP{16, 226};
+constexpr double CHIP_GAP = 8;
+constexpr QPointF AUTO_BUTTON{240, 220};
+constexpr double AUTO_BUTTON_WIDTH = 140;
+constexpr QPointF AUTO_ICON{24, 22};
+constexpr QPointF AUTO_LABEL_OFFSET{16, 2};
+constexpr double AUTO_TICK_SCALE = 0.75;
+constexpr double AUTO_MIN_TOUCH_HEIGHT = 160;
+constexpr double DRAWER_WIDTH = 420;
+
+// The tab.
+constexpr QSizeF SIDE_ICON_BOX{37, 80};
+constexpr double SIDE_TOUCH_SIZE = 140;
+constexpr double SIDE_DROP = 2;
+constexpr double NEWER_TIP_SHIFT = 40;
+
+// The bet-spent label beside the closed drawer.
+constexpr double MINUS_LABEL_GAP = 24;
+constexpr double MINUS_FONT_SIZE = 24;
+constexpr QRgb MINUS_COLOR = 0xECCE0B;
+constexpr double MINUS_DROP = 4;
+constexpr double MINUS_TAB_GAP = 8;
+constexpr auto MINUS_SLIDE = 1s;
+constexpr auto MINUS_WAIT = 2s;
+constexpr auto MINUS_FADE = 1s;
+constexpr double MINUS_FADED = 0.1;
+
+constexpr auto DRAWER_SLIDE = 500ms;
+constexpr double SWIPE_INCHES = 0.1;
+constexpr double TAP_INCHES = 0.04;
+
+constexpr auto PULL_ICON = 200ms;
+constexpr auto WIN_ICON = 1000ms;
+constexpr auto WIN_FLASH = 2000ms;
+constexpr auto AUTO_PLAY_STEP = 6000ms;
+
+constexpr double JACKPOT_TIMES = 10000;
+/// Three of a kind and better are worth a post.
+constexpr int STRONG_HAND = 5;
+
+constexpr auto NEWER_TIP = "slot";
+
+[[nodiscard]] QString strongHandKey() {
+    return CookieKeys::SENDED_SLOT_OG + userField("uid").toString();
+}
+
+[[nodiscard]] bool isDrawable(const SlotPokers::Line& cards) {
+    return std::ranges::all_of(cards, [](Card card) { return Cards::isValid(card); });
+}
+
+} // namespace
+
+SlotMachine::SlotMachine(GameRoomScreen& screen)
+    : _screen(screen), _stageWidth(stageWidth()), _interval(AUTO_PLAY_STEP) {
+    _interval.ticked.add({this, &SlotMachine::autoPull});
+    addedToStage.add({this, &SlotMachine::onAdded});
+    removedFromStage.add({this, &SlotMachine::onRemoved});
+    context().addEventListener(UIEventNames::SHOW_NEWER_TIP, {this, &SlotMachine::onNewerTip});
+}
+
+// Building
+
+void SlotMachine::initialize() {
+    buildContent();
+    buildSideButton();
+    NewerTipManager::instance().registerNewerTip(ScreenNames::GAME_ROOM, NEWER_TIP, NewerTipDirection::RIGHT,
+                                                 _sideBtn);
+    setSize(layoutScale(DRAWER_WIDTH), _operationPanel->height());
+
+    model().watchData(ModelKeys::ROOM_SLOT_SUCC_DATA, {this, &SlotMachine::onSpinResult}, false);
+    model().watchData(ModelKeys::ROOM_SLOT_FAIL_DATA, {this, &SlotMachine::onSpinRefused}, false);
+    model().watchData(ModelKeys::USER_LOGINED_ROOM, {this, &SlotMachine::onLoginedRoom}, false);
+    requestLuckyPoker();
+}
+
+void SlotMachine::buildContent() {
+    _operationPanel = make<Sprite>();
+    _slotBg = _operationPanel->add<SlotBackground>();
+
+    _helpButton = _operationPanel->add<DynamicHitAreaButton>("slot-help-btn-up", "slot-help-btn-down");
+    _helpButton->setPosition(layoutScale(HELP_BUTTON));
+    const QSizeF helpSize = _helpButton->size();
+    const double growth = layoutScale(HELP_TOUCH_GROWTH);
+    _helpButton->setHitArea(
+        QRectF(-growth / 2, -growth / 2, helpSize.width() + growth, helpSize.height() + growth));
+    _helpButton->triggered.add({this, &SlotMachine::onHelp});
+
+    _flashBar = _operationPanel->add<FlashBar>();
+    _flashBar->validate();
+    _flashBar->setPosition(layoutCenter(0, _slotBg->width(), _flashBar->width()),
+                           layoutCenter(0, layoutScale(MARQUEE_BAND), _flashBar->height()));
+
+    _pokers = _operationPanel->add<SlotPokers>();
+    _pokers->setPosition(layoutScale(REEL));
+    _pokers->completed.add({this, &SlotMachine::onSpinEnd});
+    const auto frame = _operationPanel->add<ThreeSliceImage>("slot-pokers-overlay", 28, 4);
+    frame->setWidth(layoutScale(REEL_FRAME_WIDTH));
+    frame->setPosition(layoutScale(REEL_FRAME));
+    frame->setTouchable(false);
+
+    buildAutoButton();
+
+    _handle = _operationPanel->add<Handle>();
+    _handle->setPosition(layoutScale(LEVER));
+    _handle->completed.add({this, &SlotMachine::onPull});
+
+    double chipX = FIRST_CHIP.x();
+    for (int id = 0; id < 3; ++id) {
+        const auto chip = _operationPanel->add<BetChip>(QString("slot-bet-chip-%1").arg(id + 1), id);
+        chip->validate();
+        chip->setPosition(layoutScale(chipX), layoutScale(FIRST_CHIP.y()));
+        chipX += chip->width() / layoutScale(1.0) + CHIP_GAP;
+        chip->triggered.add({this, &SlotMachine::onBetChip});
+        _betBtns.push_back(chip);
+    }
+}
+
+// The box and its tick stand at the switch's left, and the label in the room beside them.
+void SlotMachine::buildAutoButton() {
+    const auto up = make<ThreeSliceImage>("slot-auto-check-up", 32, 4);
+    _autoBtn = _operationPanel->add<ToggleButton>(up, up);
+    _autoBtn->setSkin(ButtonState::Down, make<ThreeSliceImage>("slot-auto-check-down", 32, 4));
+    _autoBtn->setSkin(ButtonState::SelectedDown, make<ThreeSliceImage>("slot-auto-check-down", 32, 4));
+    _autoBtn->setLabel(Localization::getText("ROOM.SLOT_AUTO_PLAY"), textStyles().slotTinyLightTextFormat);
+    _autoBtn->setPadding(QMarginsF(layoutScale(AUTO_ICON.x() * 2 + AUTO_LABEL_OFFSET.x()), 0, 0, 0));
+    _autoBtn->setLabelOffset(layoutScale(QPointF(0, AUTO_LABEL_OFFSET.y())));
+    _autoBtn->setWidth(layoutScale(AUTO_BUTTON_WIDTH));
+    _autoBtn->setHeight(up->height());
+    _autoBtn->setMinTouchSize({0, layoutScale(AUTO_MIN_TOUCH_HEIGHT)});
+    _autoBtn->setPosition(layoutScale(AUTO_BUTTON));
+    _autoBtn->changed.add({this, &SlotMachine::onAutoChange});
+
+    const QPointF boxCentre = layoutScale(AUTO_ICON);
+    const auto box = _autoBtn->add<Image>("slot-auto-check-icon");
+    box->centerAt(boxCentre);
+    box->setTouchable(false);
+    _autoTick = _autoBtn->add<Image>("common-check-selected-icon");
+    _autoTick->setScale(AUTO_TICK_SCALE);
+    _autoTick->centerAt(boxCentre);
+    _autoTick->setTouchable(false);
+    _autoTick->setVisible(false);
+}
+
+void SlotMachine::buildSideButton() {
+    _sideBtn = add<Sprite>();
+    const auto background = _sideBtn->add<Image>("slot-side-btn-bg");
+    _sideBtnIcon = _sideBtn->add<Image>("slot-side-btn-icon-up");
+    _sideBtnIcon->setTouchable(false);
+    const auto area = _sideBtn->add<Image>("common-transparent-skin");
+    area->setSize(layoutScale(SIDE_TOUCH_SIZE), layoutScale(SIDE_TOUCH_SIZE));
+    area->centerAt(background->bounds().center());
+    _sideBtn->setPosition(-background->width() + 1,
+                          layoutCenter(0, _slotBg->height(), background->height()) + layoutScale(SIDE_DROP));
+    showSideIcon("up");
+    _sideBtn->touched.add({this, &SlotMachine::onSideTouch});
+}
+
+DisplayObject& SlotMachine::sideButton() const {
+    return *_sideBtn;
+}
+
+DisplayObject& SlotMachine::helpButton() const {
+    return *_helpButton;
+}
+
+void SlotMachine::showSideIcon(const QString& state, std::optional<Duration> forAWhile) {
+    _sideBtnIcon->setPicture("slot-side-btn-icon-" + state);
+    const QRectF box({0, 0}, layoutScale(SIDE_ICON_BOX));
+    _sideBtnIcon->centerAt(box.center());
+    _iconReset.cancel();
+    if (forAWhile)
+        _iconReset = setTimeout(*forAWhile, {this, [this] { showSideIcon("up"); }});
+}
+
+// Bets
+
+void SlotMachine::setSmallBlind(double smallBlind) {
+    _smallBlind = smallBlind;
+    validate();
+    for (const Ref<BetChip>& chip : _betBtns)
+        chip->glow(false);
+    const QString ranges = userField("SLOT_ROOT").toString();
+    if (userField("SLOT_ROOT").exists() && !ranges.isEmpty()) {
+        const auto onRanges = [this, smallBlind](const Xml& document) {
+            if (const auto bets = SlotBets::fromRanges(document, smallBlind);
+                bets && smallBlind == _smallBlind)
+                showBets(*bets);
+        };
+        remoteCacheService().cacheXML(ranges, {this, onRanges});
+        return;
+    }
+    showBets(SlotBets::fromSmallBlind(smallBlind, userField("TIGER_MULTIPLE"), userField("TIGER_MAX")));
+}
+
+void SlotMachine::showBets(const SlotBets::Bets& bets) {
+    for (std::size_t i = 0; i < bets.size(); ++i)
+        _betBtns[i]->setBetValue(bets[i]);
+    _betBtns[0]->glow(true);
+    _betMoney = bets[0];
+}
+
+void SlotMachine::onBetChip(int id) {
+    const auto value = _betBtns[id]->betValue();
+    if (!value)
+        return;
+    for (const Ref<BetChip>& chip : _betBtns)
+        chip->glow(chip->id() == id);
+    _flashBar->setJackpot(*value * JACKPOT_TIMES);
+    _betMoney = *value;
+}
+
+// Opening and closing
+
+void SlotMachine::onSideTouch(const Touch& touch) {
+    followTouch(touch, true);
+}
+
+void SlotMachine::onBackgroundTouch(const Touch& touch) {
+    followTouch(touch, false);
+}
+
+// A hidden drawer, at a tournament's table or in the tutorial, stays where it is.
+void SlotMachine::followTouch(const Touch& touch, bool isOnTab) {
+    if (!isVisible())
+        return;
+    const double touchX = touch.position.x();
+    if (touch.began()) {
+        _startX = touchX;
+        _srcX = x();
+        _isInvalid = touchX < _stageWidth * 0.5;
+        if (_isInvalid)
+            return;
+        killTweensOf(this);
+        attachContent();
+        return;
+    }
+    if (_isInvalid)
+        return;
+    if (touch.moved()) {
+        setX(std::clamp(_srcX + touchX - _startX, _stageWidth - layoutScale(OPEN_WIDTH), _stageWidth));
+        return;
+    }
+    if (!touch.ended())
+        return;
+    _isInvalid = true;
+    const double distance = touchX - _startX;
+    const double density = device().facts.density;
+    const bool isSwipe = _showing ? distance > SWIPE_INCHES * density : -distance > SWIPE_INCHES * density;
+    const bool isTap = isOnTab && std::abs(distance) < TAP_INCHES * density;
+    if ((isSwipe || isTap) != _showing)
+        openDrawer();
+    else
+        closeDrawer();
+}
+
+void SlotMachine::openDrawer() {
+    attachContent();
+    killTweensOf(this);
+    tween(this, DRAWER_SLIDE).x(_stageWidth - layoutScale(OPEN_WIDTH));
+    _showing = true;
+    NewerTipManager::instance().finishNewerTip(ScreenNames::GAME_ROOM, NEWER_TIP);
+}
+
+void SlotMachine::closeDrawer() {
+    killTweensOf(this);
+    tween(this, DRAWER_SLIDE).x(_stageWidth).then({this, &SlotMachine::detachContent});
+    _showing = false;
+}
+
+void SlotMachine::putAway() {
+    killTweensOf(this);
+    setX(_stageWidth + layoutScale(ARRIVAL_OFFSET));
+    _showing = false;
+    detachContent();
+}
+
+void SlotMachine::attachContent() {
+    if (!isContentAttached())
+        addChildAt(_operationPanel, 0);
+}
+
+void SlotMachine::detachContent() {
+    if (_operationPanel)
+        _operationPanel->removeFromParent();
+}
+
+bool SlotMachine::isContentAttached() const {
+    return _operationPanel && _operationPanel->parent() == this;
+}
+
+// A spin
+
+// A pull that comes while another is on its way, or while the reel turns, is not a second spin.
+void SlotMachine::onPull() {
+    if (_slotActive)
+        return;
+    if (isContentAttached())
+        SoundManager::playSound(Sounds::SlotPull);
+    showSideIcon("down", PULL_ICON);
+    context().dispatchEventWith(CommandEventNames::USER_PLAY_SLOT, qint64(_betMoney));
+    if (!_flashBar->running())
+        _flashBar->setJackpot(_betMoney * JACKPOT_TIMES);
+    _pokers->setWinMoney(0);
+    _pokers->setPacketLoss(true);
+    _pokers->startTurnPokers();
+    _handle->setTouchable(false);
+    _slotActive = true;
+}
+
+void SlotMachine::onSpinResult(const Ref<SlotSuccData>& result) {
+    if (!result)
+        return;
+    setMoney(result->modifyMoney);
+    _pokers->setWinMoney(result->winMoney);
+    if (isDrawable(result->cards)) {
+        _pokers->setCards(result->cards);
+        _pokers->setPacketLoss(false);
+    }
+    postStrongHand(*result);
+    if (!isContentAttached())
+        showBetSpent();
+}
+
+void SlotMachine::onSpinRefused(qint64 money) {
+    setMoney(money);
+    Utils::showTopTipById("ROOM.NOT_ENOUGH_MONEY_PLAY_SLOT");
+}
+
+void SlotMachine::setMoney(qint64 money) {
+    const auto user = userData();
+    if (!user)
+        return;
+    user->setMoney(money);
+    if (SeatManager::selfInSeat()) {
+        if (const auto seat = SeatManager::getSelfSeat(); seat && seat->seatData())
+            seat->seatData()->totalChips = money;
+    }
+}
+
+void SlotMachine::postStrongHand(const SlotSuccData& result) {
+    if (!isDrawable(result.cards) || !userData())
+        return;
+    if (CalculateCardType::calculateType(NO_CARD, NO_CARD, result.cards) < STRONG_HAND)
+        return;
+    if (cookieService().readBoolean(strongHandKey(), false))
+        return;
+    context().dispatchEventWith(CommandEventNames::SOCIAL_OG, {.type = "slot"});
+    cookieService().writeBoolean(strongHandKey(), true);
+}
+
+void SlotMachine::showBetSpent() {
+    if (!_minusChipSprite) {
+        _minusChipSprite = make<Sprite>();
+        _minusChipSprite->setTouchable(false);
+        const auto icon = _minusChipSprite->add<Image>("play-expression-minus-money-icon");
+        _minusChipLabel = _minusChipSprite->add<Label>(
+            QString(),
+            TextFormat::bitmap(NUMBER_FONT, layoutScale(MINUS_FONT_SIZE), MINUS_COLOR, TextAlign::Center));
+        _minusChipLabel->setX(icon->width() + layoutScale(MINUS_LABEL_GAP));
+    }
+    _minusChipLabel->setText(Localization::getText("COMMON.NUMBER_CURRENCY_LABEL") +
+                             Formatter::formatBigNumber(_betMoney, false));
+    _minusChipLabel->setY(layoutCenter(0, _minusChipSprite->childAt(0)->height(), _minusChipLabel->height()));
+    killTweensOf(_minusChipSprite);
+    addChild(_minusChipSprite);
+    _minusChipSprite->setAlpha(1);
+    _minusChipSprite->setPosition(0, layoutCenter(0, _slotBg->height(), _minusChipSprite->height()) +
+                                         layoutScale(MINUS_DROP));
+    tween(_minusChipSprite, MINUS_SLIDE)
+        .x(_sideBtn->x() - _minusChipSprite->width() - layoutScale(MINUS_TAB_GAP));
+    tween(_minusChipSprite, MINUS_FADE)
+        .delay(MINUS_SLIDE + MINUS_WAIT)
+        .alpha(MINUS_FADED)
+        .then({this, [this] { _minusChipSprite->removeFromParent(); }});
+}
+
+void SlotMachine::onSpinEnd() {
+    _slotActive = false;
+    if (const qint64 win = _pokers->cloneWinMoney(); win != 0) {
+        if (isContentAttached()) {
+            SoundManager::playSound(Sounds::ChipDropping);
+            _flashBar->startFlash(double(win));
+            _flashEnd.cancel();
+            _flashEnd = setTimeout(WIN_FLASH, {this, [this] {
+                                                   _flashBar->stopFlash();
+                                                   if (_slotActive)
+                                                       _flashBar->setJackpot(_betMoney * JACKPOT_TIMES);
+                                               }});
+        } else {
+            showWinWhileClosed(win);
+        }
+    }
+    if (!isAutoPlaying())
+        _handle->setTouchable(true);
+    else if (!_interval.isRunning())
+        startAutoPlay();
+}
+
+void SlotMachine::showWinWhileClosed(qint64 win) {
+    if (cookieService().readBoolean(CookieKeys::ROOM_SLOT_NEED_TIPS, true)) {
+        TopTipRequest tip{.message =
+                              Localization::getText("ROOM.SLOT_WIN_TOP_TIP", Formatter::formatBigNumber(win)),
+                          .image = make<Image>("slot-win-top-tip-icon")};
+        context().dispatchEventWith(UIEventNames::SHOW_TOP_TIP, tip);
+    }
+    showSideIcon("glow", WIN_ICON);
+}
+
+// Auto play
+
+bool SlotMachine::isAutoPlaying() const {
+    return _autoBtn && _autoBtn->isSelected();
+}
+
+// Switched on while a pull or a spin is under way, auto play waits for that spin's end.
+void SlotMachine::onAutoChange(bool isOn) {
+    _autoTick->setVisible(isOn);
+    if (isOn) {
+        SoundManager::playSound(Sounds::SlotAutoBet);
+        if (!_slotActive && !_handle->isPulling())
+            startAutoPlay();
+        _handle->setTouchable(false);
+        return;
+    }
+    if (!_slotActive && !_handle->isPulling())
+        _handle->setTouchable(true);
+    stopAutoPlay();
+}
+
+void SlotMachine::startAutoPlay() {
+    _handle->setTouchable(false);
+    _handle->autoHandle();
+    _interval.reset();
+    _interval.start();
+}
+
+void SlotMachine::stopAutoPlay() {
+    _interval.reset();
+}
+
+void SlotMachine::autoPull() {
+    if (!_slotActive)
+        _handle->autoHandle();
+}
+
+// Lucky cards
+
+void SlotMachine::requestLuckyPoker() {
+    if (_retryTimes < 0)
+        return;
+    --_retryTimes;
+    httpService().POST({{"mod", "tiger"}, {"act", "getLucky"}}, {this, &SlotMachine::onLuckyPoker},
+                       &Utils::badNetworkHandler, &Utils::badNetworkHandler);
+}
+
+void SlotMachine::onLuckyPoker(const QString& reply) {
+    const Value result = Value::parse(reply);
+    if (!result.isObject() || result["ret"].number() != 0 || !result.has("lucky"))
+        return requestLuckyPoker();
+    _luckyTimes = result["times"].toInt();
+    _luckyPoker.clear();
+    for (const QChar card : result["lucky"].toString())
+        _luckyPoker.append(card);
+    _flashBar->setLucky(_luckyPoker);
+    if (_slotBonusPopUp) {
+        _slotBonusPopUp->setLuckyPoker(_luckyPoker);
+        _slotBonusPopUp->setLuckyTimes(_luckyTimes);
+    }
+}
+
+// The table and the hints
+
+void SlotMachine::onLoginedRoom(bool isInRoom) {
+    if (!isInRoom) {
+        if (isAutoPlaying())
+            _autoBtn->setSelected(false);
+        stopAutoPlay();
+    } else if (!_luckyPoker.isEmpty()) {
+        _flashBar->setLucky();
+    }
+}
+
+void SlotMachine::onHelp() {
+    if (!_slotBonusPopUp) {
+        _slotBonusPopUp = make<SlotBonusPopUp>();
+        _slotBonusPopUp->setLuckyPoker(_luckyPoker);
+        _slotBonusPopUp->setLuckyTimes(_luckyTimes);
+    }
+    _slotBonusPopUp->open();
+}
+
+void SlotMachine::onNewerTip() {
+    if (!isOnStage() || !_sideBtn)
+        return;
+    const QRectF bounds = _sideBtn->boundsIn(_screen).translated(layoutScale(NEWER_TIP_SHIFT), 0);
+    NewerTipManager::instance().registerNewerTip(ScreenNames::GAME_ROOM, NEWER_TIP, NewerTipDirection::RIGHT,
+                                                 _sideBtn, bounds);
+}
+
+void SlotMachine::onAdded() {
+    _screen.gameBackground().touched.add(
+        {&_whileOnStage, [this](const Touch& touch) { onBackgroundTouch(touch); }});
+}
+
+void SlotMachine::onRemoved() {
+    _whileOnStage.dropCallbacks();
+    _pokers->stopAnimation();
+    _handle->reset();
+    _handle->setTouchable(true);
+    if (isAutoPlaying())
+        _autoBtn->setSelectedSilently(false);
+    _autoTick->setVisible(false);
+    _slotActive = false;
+    stopAutoPlay();
+}
+
+} // namespace cardora
