@@ -26,7 +26,19 @@ struct SngTier {
 /// One run of a tournament on the stand-in's clock.
 struct ScheduledRun {
     /// 0 free, 1 chips, 2 currency, 3 points, 4 to 9 two of these, 10 an invitation card.
-    enum Kind : int { FREE, CHIP, VX, SCORE, CHIP_SCORE, VX_SCORE, VX_CHIP, SCORE_CHIP, SCORE_VX, CHIP_VX, INVITATION };
+    enum Kind : int {
+        FREE,
+        CHIP,
+        VX,
+        SCORE,
+        CHIP_SCORE,
+        VX_SCORE,
+        VX_CHIP,
+        SCORE_CHIP,
+        SCORE_VX,
+        CHIP_VX,
+        INVITATION
+    };
 
     int mid = 0;
     QString name;

@@ -29,16 +29,20 @@ enum PayType : int { NO_CHOICE = 0, CHIPS = 1, VX = 2, SCORE = 3, INVITATION = 5
 
 /// Type, entry, service, points, players, prizes.
 const std::vector<SngTier> TIERS = {
-    {1, 20'000, 2'000, 10, 3, "100K/60K", 5},          {2, 100'000, 10'000, 20, 2, "500K/300K", 5},
-    {3, 1'000'000, 100'000, 50, 4, "5M/3M", 5},        {4, 5'000'000, 500'000, 100, 1, "25M/15M", 5},
-    {5, 20'000, 2'000, 10, 6, "150K/90K/30K", 9},      {6, 100'000, 10'000, 20, 4, "750K/450K/150K", 9},
-    {7, 1'000'000, 100'000, 50, 8, "7.5M/4.5M/1.5M", 9}, {8, 5'000'000, 500'000, 100, 2, "40M/20M/10M", 9},
+    {1, 20'000, 2'000, 10, 3, "100000/60000", 5},
+    {2, 100'000, 10'000, 20, 2, "500000/300000", 5},
+    {3, 1'000'000, 100'000, 50, 4, "5000000/3000000", 5},
+    {4, 5'000'000, 500'000, 100, 1, "25000000/15000000", 5},
+    {5, 20'000, 2'000, 10, 6, "150000/90000/30000", 9},
+    {6, 100'000, 10'000, 20, 4, "750000/450000/150000", 9},
+    {7, 1'000'000, 100'000, 50, 8, "7500000/4500000/1500000", 9},
+    {8, 5'000'000, 500'000, 100, 2, "40000000/20000000/10000000", 9},
 };
 
 std::vector<ScheduledRun> schedule() {
     std::vector<ScheduledRun> runs;
-    const QStringList names = {"Giải Khởi Động", "Giải Chip Vàng", "Giải Xu Bạc",   "Giải Điểm Cao",
-                               "Giải Song Hành", "Giải Ánh Bạc",  "Giải Hoàng Hôn", "Giải Tranh Ngôi",
+    const QStringList names = {"Giải Khởi Động", "Giải Chip Vàng", "Giải Xu Bạc",    "Giải Điểm Cao",
+                               "Giải Song Hành", "Giải Ánh Bạc",   "Giải Hoàng Hôn", "Giải Tranh Ngôi",
                                "Giải Đêm Sao",   "Giải Bình Minh", "Giải Thẻ Mời"};
     for (int kind = 0; kind <= ScheduledRun::INVITATION; ++kind) {
         runs.push_back({.mid = 101 + kind,
@@ -48,7 +52,9 @@ std::vector<ScheduledRun> schedule() {
                         .chips = 200'000 * (1 + kind % 3),
                         .mirrun = 5 + kind,
                         .points = 100 + 50 * (kind % 4),
-                        .matchType = kind % 5 == 1 ? 1 : kind % 5 == 3 ? 2 : 0,
+                        .matchType = kind % 5 == 1   ? 1
+                                     : kind % 5 == 3 ? 2
+                                                     : 0,
                         .isSupportRebuy = kind % 2 == 0,
                         .entrantsShown = 12 + 7 * kind});
     }
@@ -91,15 +97,15 @@ qint64 secondsUntil(const Call& call, Duration moment) {
 }
 
 QString startText(const ScheduledRun& run) {
-    return QDateTime::fromSecsSinceEpoch(TournamentBook::unixTime(run.start), Qt::UTC).toString("HH:mm dd/MM");
+    return QDateTime::fromSecsSinceEpoch(TournamentBook::unixTime(run.start), Qt::UTC)
+        .toString("HH:mm dd/MM");
 }
 
 Value leadersOf(const Call& call, const ScheduledRun& run) {
     Value leaders = Value::array();
     for (Uid uid : run.leaders) {
         if (const Account* account = call.world.account(uid)) {
-            leaders.append(
-                Value::object({{"uid", uid}, {"url", account->picture}, {"name", account->nick}}));
+            leaders.append(Value::object({{"uid", uid}, {"url", account->picture}, {"name", account->nick}}));
         }
     }
     return leaders;
@@ -276,7 +282,8 @@ QString detailOf(const Call& call, bool isResult) {
     }
     const qint64 elapsed = std::max<qint64>(0, -secondsUntil(call, run->start));
     const int signedUp = run->entrantsShown + int(run->entrants.size());
-    return QStringLiteral("<root><detail><inum>%1</inum><rnum>%2</rnum><st>%3</st><dt>%4</dt></detail>%5</root>")
+    return QStringLiteral(
+               "<root><detail><inum>%1</inum><rnum>%2</rnum><st>%3</st><dt>%4</dt></detail>%5</root>")
         .arg(signedUp)
         .arg(isResult ? 0 : std::max(1, signedUp / 3))
         .arg(startText(*run))
@@ -340,7 +347,8 @@ const SngTier* TournamentBook::tierAt(int port) const {
 }
 
 ScheduledRun* TournamentBook::runAt(int port) {
-    const auto found = std::ranges::find_if(runs, [port](const ScheduledRun& run) { return run.port() == port; });
+    const auto found =
+        std::ranges::find_if(runs, [port](const ScheduledRun& run) { return run.port() == port; });
     return found == runs.end() ? nullptr : &*found;
 }
 

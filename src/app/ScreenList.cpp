@@ -5,6 +5,7 @@
 #include "features/lobby/MainPageScreen.h"
 #include "features/login/screen/NewLoginPageScreen.h"
 #include "features/table/GameRoomScreen.h"
+#include "features/tournaments/sng/NewSNGHallScreen.h"
 
 namespace cardora {
 
@@ -22,7 +23,7 @@ void registerScreens(ScreenNavigator& navigator) {
     add<MainPageScreen>(navigator, ScreenNames::MAIN_PAGE);
     add<NewNormalHallScreen>(navigator, ScreenNames::NORMAL_HALL);
     add<GameRoomScreen>(navigator, ScreenNames::GAME_ROOM);
-    // TODO(tournaments): add<NewSNGHallScreen>(navigator, ScreenNames::KNOCKOUT_HALL);
+    add<NewSNGHallScreen>(navigator, ScreenNames::KNOCKOUT_HALL);
     // TODO(tournaments): add<MTTHallScreen>(navigator, ScreenNames::MTTHall);
 }
 

@@ -42,10 +42,13 @@ void MTTHallModule::initialize() {
     writeEmptyTournament();
     context().addEventListener(CommandEventNames::MTTHALL_GET_MTTLIST, {this, &Module::showList});
     context().addEventListener(CommandEventNames::MTTHALL_REFRESH_LIST, {this, &Module::refreshList});
-    context().addEventListener(CommandEventNames::MTTHALL_CLEAR_DATA, {this, [this] { _data.clearDataPool(); }});
+    context().addEventListener(CommandEventNames::MTTHALL_CLEAR_DATA,
+                               {this, [this] { _data.clearDataPool(); }});
     context().addEventListener(CommandEventNames::MATCH_HALL_APPLY_TOURNAMENT, {this, &Module::apply});
-    context().addEventListener(CommandEventNames::MATCH_HALL_WATCH_TOURNAMENT, &TournamentLookups::requestDetail);
-    context().addEventListener(CommandEventNames::MATCH_HALL_TOURNAMENT_RESULT, &TournamentLookups::requestResult);
+    context().addEventListener(CommandEventNames::MATCH_HALL_WATCH_TOURNAMENT,
+                               &TournamentLookups::requestDetail);
+    context().addEventListener(CommandEventNames::MATCH_HALL_TOURNAMENT_RESULT,
+                               &TournamentLookups::requestResult);
     context().addEventListener(CommandEventNames::MATCH_HALL_TRACK_USER, &TournamentLookups::trackUser);
 }
 
@@ -60,8 +63,8 @@ void MTTHallModule::requestMTTList(int type) {
 
     _data.setIsLoading(true);
     const Callback<> fail{this, [this, type] { onListFailure(type); }};
-    httpService().POST({{"mod", "match"}, {"act", "listNew"}, {"type", type}},
-                       {this, &MTTHallModule::onList}, fail, fail);
+    httpService().POST({{"mod", "match"}, {"act", "listNew"}, {"type", type}}, {this, &MTTHallModule::onList},
+                       fail, fail);
 }
 
 void MTTHallModule::onList(const QString& reply) {

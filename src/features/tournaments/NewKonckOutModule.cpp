@@ -20,7 +20,8 @@ NewKonckOutModule::NewKonckOutModule() {
 }
 
 void NewKonckOutModule::initialize() {
-    context().addEventListener(CommandEventNames::NEWKNOCKOUT_REFRESH, {this, &NewKonckOutModule::requestList});
+    context().addEventListener(CommandEventNames::NEWKNOCKOUT_REFRESH,
+                               {this, &NewKonckOutModule::requestList});
 }
 
 void NewKonckOutModule::requestList() {

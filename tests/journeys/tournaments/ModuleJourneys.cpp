@@ -34,8 +34,9 @@ protected:
         Journey::SetUp();
         logIn();
         context().addEventListener(CommandEventNames::SOCIAL_OG, {&_listener, [this] { ++_shares; }});
-        context().addEventListener(CommandEventNames::OPEN_STORE_POPUP,
-                                   {&_listener, [this](const StoreRequest& request) { _store = request.page; }});
+        context().addEventListener(
+            CommandEventNames::OPEN_STORE_POPUP,
+            {&_listener, [this](const StoreRequest& request) { _store = request.page; }});
     }
 
     TournamentBook& book() { return server.world().state.get<TournamentBook>(); }
@@ -50,7 +51,9 @@ protected:
         advance(500ms);
     }
 
-    [[nodiscard]] Ref<MttHallList> mttList() const { return model().getData(ModelKeys::MTT_HALL_CURRENT_MATCH_DATA); }
+    [[nodiscard]] Ref<MttHallList> mttList() const {
+        return model().getData(ModelKeys::MTT_HALL_CURRENT_MATCH_DATA);
+    }
     [[nodiscard]] bool mttLoading() const { return model().getData(ModelKeys::MTT_HALL_IS_LOADING); }
 
     void signUp(int mid, TournamentApplication::PayType payType) {
@@ -72,7 +75,7 @@ TEST_F(TournamentModules, TheSitAndGoListEndsItsSpinnerWhateverTheAnswer) {
     EXPECT_EQ(list()->tab, KnockoutHallList::MATCH_KNOCKOUT);
     ASSERT_EQ(list()->data.size(), 8u);
     EXPECT_EQ(list()->data[5]->tableNum, 9);
-    EXPECT_EQ(list()->data[1]->detailedReward, QStringList({"500K", "300K"}));
+    EXPECT_EQ(list()->data[1]->detailedReward, QStringList({"500000", "300000"}));
     EXPECT_FALSE(model().getData(ModelKeys::KNOCKOUT_HALL_IS_LOADING));
 
     for (const char* answer : {"0", "<html>"}) {
@@ -152,9 +155,10 @@ TEST_F(TournamentModules, ARefusalExplainsItselfAndOffersAWayOn) {
         int code;
         const char* tip;
     };
-    for (const Case& refusal : {Case{-3, "HALL.TOURNAMENT_APPLY_TIP1"}, Case{-6, "HALL.TOURNAMENT_APPLY_TIP2"},
-                                Case{-9, "HALL.TOURNAMENT_APPLY_TIP3"}, Case{-14, "HALL.TOURNAMENT_APPLY_SAME_IP"},
-                                Case{-77, "HALL.TOURNAMENT_APPLY_TIP4"}}) {
+    for (const Case& refusal :
+         {Case{-3, "HALL.TOURNAMENT_APPLY_TIP1"}, Case{-6, "HALL.TOURNAMENT_APPLY_TIP2"},
+          Case{-9, "HALL.TOURNAMENT_APPLY_TIP3"}, Case{-14, "HALL.TOURNAMENT_APPLY_SAME_IP"},
+          Case{-77, "HALL.TOURNAMENT_APPLY_TIP4"}}) {
         book().applyAnswer = refusal.code;
         signUp(102, TournamentApplication::NO_CHOICE);
         waitFor(textOf(refusal.tip));

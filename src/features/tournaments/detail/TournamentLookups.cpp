@@ -91,8 +91,8 @@ void requestResult(const TournamentRun& run) {
 }
 
 void trackUser(int uid) {
-    httpService().POST({{"mod", "match"}, {"act", "track"}, {"trackUid", uid}}, &onTrack, &Utils::badNetworkHandler,
-                       &Utils::badNetworkHandler);
+    httpService().POST({{"mod", "match"}, {"act", "track"}, {"trackUid", uid}}, &onTrack,
+                       &Utils::badNetworkHandler, &Utils::badNetworkHandler);
 }
 
 } // namespace cardora::TournamentLookups

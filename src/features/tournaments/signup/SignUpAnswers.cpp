@@ -90,12 +90,13 @@ void onScoreAnswer(DialogCallback answer) {
 }
 
 void offerScoreTables() {
-    context().dispatchEventWith(UIEventNames::OPEN_DIALOG,
-                                DialogRequest{.message = Localization::getText("HALL.TOURNAMENT_APPLY_NOT_ENOUGH_SCORE"),
-                                              .title = Localization::getText("HALL.TOURNAMENT_APPLY_FAIL"),
-                                              .confirm = Localization::getText("COMMON.GO_NOW"),
-                                              .cancel = Localization::getText("COMMON.KNOW"),
-                                              .callback = &onScoreAnswer});
+    context().dispatchEventWith(
+        UIEventNames::OPEN_DIALOG,
+        DialogRequest{.message = Localization::getText("HALL.TOURNAMENT_APPLY_NOT_ENOUGH_SCORE"),
+                      .title = Localization::getText("HALL.TOURNAMENT_APPLY_FAIL"),
+                      .confirm = Localization::getText("COMMON.GO_NOW"),
+                      .cancel = Localization::getText("COMMON.KNOW"),
+                      .callback = &onScoreAnswer});
 }
 
 } // namespace
@@ -114,7 +115,9 @@ SignUpAnswer act(const Value& answer) {
     case NOT_ALLOWED_EITHER: Utils::showTopTipById("HALL.TOURNAMENT_APPLY_TIP3"); break;
     case SAME_IP: Utils::showTopTipById("HALL.TOURNAMENT_APPLY_SAME_IP"); break;
     case NOT_ENOUGH_VX: askToBuy("HALL.TOURNAMENT_APPLY_NOT_ENOUGH_VX", &Utils::openMirrunShopHandler); break;
-    case NOT_ENOUGH_CHIPS: askToBuy("HALL.TOURNAMENT_APPLY_NOT_ENOUGH_CHIP", &Utils::openChipShopHandler); break;
+    case NOT_ENOUGH_CHIPS:
+        askToBuy("HALL.TOURNAMENT_APPLY_NOT_ENOUGH_CHIP", &Utils::openChipShopHandler);
+        break;
     case NOT_ENOUGH_SCORE: offerScoreTables(); break;
     default: Utils::showTopTipById("HALL.TOURNAMENT_APPLY_TIP4"); break;
     }

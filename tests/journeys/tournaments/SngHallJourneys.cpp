@@ -1,0 +1,152 @@
+#include "devserver/features/TournamentBook.h"
+#include "domain/CommandEventNames.h"
+#include "domain/ScreenNames.h"
+#include "domain/store/StoreRequest.h"
+#include "features/tournaments/bar/MatchBottom.h"
+#include "features/tournaments/sng/KnockoutRulePopUp.h"
+#include "features/tournaments/sng/items/HighItem.h"
+#include "features/tournaments/sng/items/IntermediateItem.h"
+#include "features/tournaments/sng/items/MastersItem.h"
+#include "features/tournaments/sng/items/PrimaryItem.h"
+#include "framework/FrameworkContext.h"
+#include "framework/Layout.h"
+#include "framework/localization/Localization.h"
+#include "framework/model/UserData.h"
+#include "tests/support/TableJourney.h"
+#include "ui/effects/Juhua.h"
+#include "ui/popups/Dialog.h"
+#include "ui/tabs/VerticalToggleSwitch.h"
+#include "ui/tips/TopTip.h"
+
+namespace cardora {
+
+namespace {
+
+using devserver::TournamentBook;
+
+class SngHall : public TableJourney {
+protected:
+    static constexpr Duration SETTLE = 2s;
+
+    void openHall() {
+        enterLobby();
+        advance(1500ms);
+        tap(picture("main_sng_btn_icon"));
+        waitForScreen(ScreenNames::KNOCKOUT_HALL);
+        advance(SETTLE);
+    }
+
+    TournamentBook& book() { return server.world().state.get<TournamentBook>(); }
+
+    template <class Item>
+    [[nodiscard]] bool isMarked() const {
+        return find<Item>()->isMarked();
+    }
+
+    template <class Item>
+    [[nodiscard]] QStringList textsOf() const {
+        return textsIn(ofType<Item>());
+    }
+};
+
+TEST_F(SngHall, TiersSlideInAndTheTierForTheBalanceIsMarked) {
+    server.player().money = 600'000;
+    openHall();
+    EXPECT_EQ(count(ofType<ItemBase>()), 4);
+    EXPECT_TRUE(isMarked<IntermediateItem>());
+    EXPECT_TRUE(textsOf<IntermediateItem>().contains("500K"));
+    EXPECT_TRUE(textsOf<IntermediateItem>().contains("100K+10K"));
+    EXPECT_TRUE(sees(text(" 600K")));
+    const QRectF bar = find<MatchBottom>()->stageBounds();
+    EXPECT_NEAR(bar.bottom(), stageHeight(), 1);
+    EXPECT_EQ(server.journal().last("match/matchPointRank").text("type"), "2");
+    EXPECT_TRUE(sees(text("18").within(ofType<MatchBottom>())));
+    shot("tournaments/sng-hall");
+
+    // The toggle changes tip and title and asks the server nothing.
+    const int lists = server.journal().count("sng/sngList");
+    tap(ofType<VerticalToggleSwitch>());
+    advance(SETTLE);
+    EXPECT_TRUE(sees(textOf("NEW_HALL.NINE_TIPS")));
+    EXPECT_TRUE(sees(textOf("KNOCKOUT.KNOCKOUT_TITLE", 9)));
+    EXPECT_EQ(server.journal().count("sng/sngList"), lists);
+    EXPECT_TRUE(textsOf<IntermediateItem>().contains("750K"));
+    shot("tournaments/sng-hall-nine");
+}
+
+TEST_F(SngHall, TheMarkFollowsTheBalanceAtItsBounds) {
+    struct Case {
+        qint64 money;
+        int tier;
+    };
+    for (const Case& balance : {Case{500'000, 0}, Case{500'001, 1}, Case{2'000'000, 2}, Case{4'999'999, 2},
+                                Case{5'000'000, 3}}) {
+        enterLobby();
+        userData()->setMoney(balance.money);
+        openHall();
+        const std::array marked{isMarked<PrimaryItem>(), isMarked<IntermediateItem>(), isMarked<HighItem>(),
+                                isMarked<MastersItem>()};
+        for (int tier = 0; tier < 4; ++tier)
+            EXPECT_EQ(marked[tier], tier == balance.tier) << balance.money << " tier " << tier;
+        tap(picture("backBtn"));
+        waitForScreen(ScreenNames::MAIN_PAGE);
+    }
+}
+
+TEST_F(SngHall, ATierBeyondTheChipsOffersTheStoreAndAConfirmedOneLeadsToItsTable) {
+    QString store;
+    Owner listener;
+    context().addEventListener(CommandEventNames::OPEN_STORE_POPUP,
+                               {&listener, [&](const StoreRequest& request) { store = request.page; }});
+    server.player().money = 600'000;
+    openHall();
+    tap(ofType<HighItem>());
+    waitFor(textOf("HALL.TOURNAMENT_APPLY_NOT_ENOUGH_CHIP"));
+    tap(textOf("COMMON.BUY"));
+    EXPECT_EQ(store, StoreRequest::CHIPS_PAGE);
+
+    tap(ofType<PrimaryItem>());
+    waitFor(textOf("HALL.KNOCKOUT_RULE_TIP"));
+    shot("tournaments/sng-confirm");
+    tap(textOf("COMMON.CANCEL"));
+    advance(1s);
+    EXPECT_EQ(activeScreen(), ScreenNames::KNOCKOUT_HALL);
+}
+
+TEST_F(SngHall, TheRulesOpenOverTheHallAndTheBackKeyClosesThemFirst) {
+    openHall();
+    tap(picture("HelpBtn"));
+    waitFor(ofType<KnockoutRulePopUp>());
+    shot("tournaments/sng-rules");
+    pressBack();
+    waitForNo(ofType<KnockoutRulePopUp>());
+    EXPECT_EQ(activeScreen(), ScreenNames::KNOCKOUT_HALL);
+    pressBack();
+    waitForScreen(ScreenNames::MAIN_PAGE);
+}
+
+TEST_F(SngHall, ANoMatchAnswerHidesTheTiersAndAFailureEndsTheSpinner) {
+    openHall();
+    server.on("sng/sngList").reply(Value("0")).once();
+    tap(picture("backBtn"));
+    waitForScreen(ScreenNames::MAIN_PAGE);
+    tap(picture("main_sng_btn_icon"));
+    waitForScreen(ScreenNames::KNOCKOUT_HALL);
+    advance(SETTLE);
+    EXPECT_TRUE(sees(textOf("HALL.CAN_NOT_FIND_MATCH")));
+    EXPECT_EQ(count(ofType<ItemBase>()), 0);
+    shot("tournaments/sng-no-match");
+
+    server.on("sng/sngList").silence().once();
+    tap(picture("backBtn"));
+    waitForScreen(ScreenNames::MAIN_PAGE);
+    tap(picture("main_sng_btn_icon"));
+    waitForScreen(ScreenNames::KNOCKOUT_HALL);
+    waitFor(ofType<Juhua>());
+    waitFor(textOf("COMMON.BAD_NETWORK"));
+    EXPECT_FALSE(sees(ofType<Juhua>()));
+}
+
+} // namespace
+
+} // namespace cardora
