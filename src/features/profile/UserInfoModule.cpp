@@ -8,7 +8,10 @@
 #include "features/profile/bank/VipOffer.h"
 #include "features/profile/details/UserDetails.h"
 #include "features/profile/edit/UserInfoEdit.h"
+#include "features/profile/glory/GloryLoader.h"
+#include "features/profile/glory/GloryPopUp.h"
 #include "features/profile/prompts/RewardPrompts.h"
+#include "framework/localization/Localization.h"
 #include "framework/model/UserData.h"
 #include "framework/service/ICookieService.h"
 #include "framework/service/IHttpService.h"
@@ -27,12 +30,21 @@ void changeField(UserData& user, const char* field, const QString& value) {
 
 } // namespace
 
-UserInfoModule::UserInfoModule() : _prompts(std::make_unique<RewardPrompts>()) {}
+UserInfoModule::UserInfoModule()
+    : _prompts(std::make_unique<RewardPrompts>()), _glory(std::make_unique<GloryLoader>()) {}
 
 UserInfoModule::~UserInfoModule() = default;
 
 void UserInfoModule::initialize() {
     using namespace CommandEventNames;
+    _gloryPopup = make<GloryPopUp>(
+        Localization::getText("GLORY.GLORY_POPUP_TITLE"),
+        std::vector<PageTabGroupData>{
+            {Localization::getText("LOGIN.DT_ACHI"), Localization::getArray("GLORY.GLORY_CATEGORY_ITEM")},
+            {Localization::getText("LOGIN.DT_STAT"), Localization::getArray("GLORY.GLORY_COUNT_ITEM")}});
+    context().addEventListener(OPEN_GLORY_POP_UP, {this, &UserInfoModule::openGlory});
+    context().addEventListener(GLORY_COUNT_PAGE_TOPTAB_CHANGE,
+                               {_glory.get(), &GloryLoader::onCountPageStatTimeChange});
     context().addEventListener(USER_LOGGED_IN, {this, &UserInfoModule::onLoggedIn});
     context().addEventListener(OPEN_USER_INFO_PAGE, {this, &UserInfoModule::loadUserDetailInfo});
     context().addEventListener(MODIFY_USER_INFO, {this, &UserInfoModule::onModifyUserInfo});
@@ -46,6 +58,12 @@ void UserInfoModule::initialize() {
 void UserInfoModule::bankvipPopup() {
     if (!maySetBankPassword())
         offerVip();
+}
+
+void UserInfoModule::openGlory() {
+    _glory->loadGloryIfNeeded();
+    _glory->loadStatIfNeeded();
+    _gloryPopup->show();
 }
 
 void UserInfoModule::onLoggedIn() {

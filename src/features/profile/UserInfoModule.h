@@ -6,6 +6,8 @@
 
 namespace cardora {
 
+class GloryLoader;
+class GloryPopUp;
 class RewardPrompts;
 struct UserInfoEdit;
 
@@ -28,7 +30,11 @@ private:
     void onUserDetailInfo(const QString& text);
     void onModifyUserInfo(const UserInfoEdit& edit);
 
+    void openGlory();
+
     std::unique_ptr<RewardPrompts> _prompts;
+    std::unique_ptr<GloryLoader> _glory;
+    Ref<GloryPopUp> _gloryPopup;
 };
 
 } // namespace cardora

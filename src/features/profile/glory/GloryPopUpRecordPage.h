@@ -1,0 +1,14 @@
+#pragma once
+
+#include "features/profile/glory/GloryAchievementPage.h"
+
+namespace cardora {
+
+/// The page of the record achievements, four to a row.
+class GloryPopUpRecordPage : public GloryAchievementPage {
+public:
+    /// In screen pixels.
+    GloryPopUpRecordPage(double width, double height) : GloryAchievementPage(width, height, 1) {}
+};
+
+} // namespace cardora
