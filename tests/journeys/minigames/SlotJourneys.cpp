@@ -15,10 +15,15 @@
 #include "features/table/cards/PokerCard.h"
 #include "framework/FrameworkContext.h"
 #include "framework/Layout.h"
+#include "framework/localization/Localization.h"
 #include "framework/model/UserData.h"
 #include "framework/service/ICookieService.h"
+#include "platform/core/Random.h"
 #include "platform/widgets/ToggleButton.h"
 #include "tests/support/TableJourney.h"
+#include "util/hand/CalculateCardType.h"
+
+#include <set>
 
 namespace cardora {
 
@@ -182,6 +187,148 @@ TEST_F(SlotMachines, WithoutBetsTheChipsShowNothingAndIgnoreTaps) {
     EXPECT_FALSE(slot.betButtons()[1]->isLit());
     EXPECT_EQ(slot.betMoney(), 10);
     EXPECT_FALSE(sees(textContaining("nan")));
+}
+
+TEST_F(SlotMachines, AutoPlayGoesOnWhileTheDrawerIsClosedUntilTheTableIsLeft) {
+    SlotMachine& slot = sitAtSlotTable();
+    openDrawer();
+    tap(exactly(refTo(&slot.autoButton())));
+    EXPECT_EQ(spins(), 0);
+    advance(500ms);
+    EXPECT_EQ(spins(), 1) << "the first pull at once";
+    openDrawer();
+    EXPECT_FALSE(slot.isShowing());
+
+    forceNext("Qs Qh 4d 4c Kd");
+    for (int pull = 2; pull <= 4; ++pull) {
+        advance(6s);
+        EXPECT_EQ(spins(), pull);
+    }
+    EXPECT_EQ(lastStake(), 200);
+    EXPECT_TRUE(sees(text("$200")));
+    shot("minigames/slot-auto-closed");
+    EXPECT_EQ(tips.count(Localization::getText("ROOM.SLOT_WIN_TOP_TIP", "600")), 1);
+    EXPECT_EQ(userData()->money(), serverBalance());
+
+    askToLeave();
+    tap(textOf("COMMON.CONFIRM"));
+    waitUntil([&] { return !slot.isOnStage(); }, "the table left");
+    EXPECT_FALSE(slot.isAutoPlaying());
+    const int spun = spins();
+    advance(20s);
+    EXPECT_EQ(spins(), spun);
+}
+
+TEST_F(SlotMachines, AWinWithTheDrawerClosedGlowsTheTab) {
+    SlotMachine& slot = sitAtSlotTable();
+    forceNext("As Ah 4d 4c 4s");
+    openDrawer();
+    tap(exactly(refTo(&slot.autoButton())));
+    advance(500ms);
+    openDrawer();
+    advance(SPIN_TIME);
+    EXPECT_TRUE(sees(picture("slot-side-btn-icon-glow")));
+    shot("minigames/slot-win-closed");
+    advance(1s);
+    EXPECT_FALSE(sees(picture("slot-side-btn-icon-glow")));
+}
+
+TEST_F(SlotMachines, ASilentServerEndsTheSpinOnAHighCardAndARefusalCorrectsTheMoney) {
+    SlotMachine& slot = sitAtSlotTable();
+    openDrawer();
+    const qint64 before = userData()->money();
+    server.on(Link::Slot, SPIN).silence().once();
+    pullByDrag();
+    advance(SPIN_TIME + 100ms);
+    EXPECT_FALSE(slot.isSpinning());
+    EXPECT_FALSE(slot.flashBar().running());
+    EXPECT_EQ(userData()->money(), before);
+    const auto line = shownLine();
+    std::set<int> values;
+    for (const Card card : line)
+        values.insert(Cards::value(card));
+    EXPECT_EQ(values.size(), 5u);
+
+    server.player().money = 100;
+    pullByDrag();
+    advance(SPIN_TIME + 100ms);
+    EXPECT_TRUE(tips.contains(Localization::getText("ROOM.NOT_ENOUGH_MONEY_PLAY_SLOT")));
+    EXPECT_EQ(userData()->money(), serverBalance());
+    EXPECT_EQ(server.world().state.get<devserver::SlotMachine>().refusals, 1);
+}
+
+TEST_F(SlotMachines, TheLuckyCardsAreAskedForFourTimesAtMost) {
+    server.on("tiger/getLucky").rubbish();
+    sitAtSlotTable();
+    advance(2s);
+    EXPECT_EQ(server.journal().count("tiger/getLucky"), 4);
+    EXPECT_TRUE(machine()->luckyPoker().isEmpty());
+}
+
+TEST_F(SlotMachines, ALuckyCardErrorTipsOnceAndAsksNoMore) {
+    server.on("tiger/getLucky").refuse();
+    sitAtSlotTable();
+    advance(2s);
+    EXPECT_EQ(server.journal().count("tiger/getLucky"), 1);
+    EXPECT_EQ(tips.count(Localization::getText("COMMON.BAD_NETWORK")), 1);
+}
+
+TEST_F(SlotMachines, ThePayTableShowsTheLuckyCardsAndItsCheckStopsTheClosedDrawerTips) {
+    SlotMachine& slot = sitAtSlotTable();
+    openDrawer();
+    tap(exactly(refTo(&slot.helpButton())));
+    waitFor(ofType<SlotBonusPopUp>());
+    const auto popUp = find<SlotBonusPopUp>();
+    std::vector<Card> cards;
+    for (const auto& card : popUp->luckyCards())
+        cards.push_back(card->card());
+    EXPECT_EQ(cards, (std::vector<Card>{0x109, 0x20A, 0x30E}));
+    EXPECT_TRUE(sees(textOf("ROOM.SLOT_LUCKY_POKER_TIP1", "5")));
+    EXPECT_TRUE(sees(textOf("COMMON.TIMES", "10000")));
+    shot("minigames/slot-pay-table");
+    tap(textOf("ROOM.SLOT_LUCKY_TIP_CHECK"));
+    EXPECT_FALSE(cookieService().readBoolean(CookieKeys::ROOM_SLOT_NEED_TIPS, true));
+    pressBack();
+    advance(500ms);
+
+    forceNext("As Ah 4d 4c 4s");
+    tap(exactly(refTo(&slot.autoButton())));
+    advance(500ms);
+    openDrawer();
+    advance(SPIN_TIME);
+    EXPECT_FALSE(tips.contains(Localization::getText("ROOM.SLOT_WIN_TOP_TIP", "16K")));
+    EXPECT_TRUE(sees(picture("slot-side-btn-icon-glow")));
+}
+
+/// Many spins of every kind: after each reply the money shown is the server's, no random line holds a pair
+/// or better, and each reel start sends one request.
+TEST_F(SlotMachines, SeededSpinsKeepTheMoneyAndTheRequestsInStep) {
+    SlotMachine& slot = sitAtSlotTable();
+    openDrawer();
+    Random& chance = Random::shared();
+    int starts = 0;
+    slot.pokers().completed.add({this, [&] {
+                                     if (slot.pokers().cloneWinMoney() == 0) {
+                                         std::vector<Card> line = shownLine();
+                                         EXPECT_LT(CalculateCardType::calculateType(NO_CARD, NO_CARD, line),
+                                                   3);
+                                     }
+                                 }});
+    for (int spin = 0; spin < 300; ++spin) {
+        switch (chance.below(6)) {
+        case 0: forceNext("Ts Js Qs Ks As"); break;
+        case 1: server.on(Link::Slot, SPIN).silence().once(); break;
+        case 2: server.player().money = 50; break;
+        case 3: server.on(Link::Slot, SPIN).delay(1s).once(); break;
+        default: server.player().money = 5'000'000; break;
+        }
+        ++starts;
+        tapAt(slot.handle().localToGlobal() + QPointF(0, layoutScale(20)));
+        advance(SPIN_TIME + 500ms);
+        ASSERT_FALSE(slot.isSpinning());
+        ASSERT_EQ(spins(), starts);
+        ASSERT_EQ(userData()->money(), serverBalance()) << "spin " << spin;
+    }
 }
 
 } // namespace cardora

@@ -65,10 +65,11 @@ Card SlotBonusPopUp::luckyCard(int place, const QString& value) {
 void SlotBonusPopUp::initialize() {
     DefaultPopUp::initialize();
     for (int i = 0; i < ROWS; ++i) {
-        const auto line = background->add<Image>("slot-popup-split-line");
+        // The lines mark the rows' tops on the inner panel, which lies one band below the pop-up's top.
+        const auto line = add<Image>("slot-popup-split-line");
         line->setWidth(layoutScale(LINE_WIDTH));
-        line->setPosition(backgroundUp->x() + layoutScale(LINE_X),
-                          layoutScale(FIRST_LINE_Y + ROW_HEIGHT * i));
+        line->setPosition(layoutScale(DEFAULT_BAND_HEIGHT + LINE_X),
+                          layoutScale(DEFAULT_BAND_HEIGHT + FIRST_LINE_Y + ROW_HEIGHT * i));
         line->setTouchable(false);
     }
     std::vector<Ref<Image>> decorations;
@@ -96,8 +97,9 @@ void SlotBonusPopUp::initialize() {
         _oddsLabelV.push_back(odds);
     }
 
+    // The dark style would vanish on the dark panel.
     _check = add<SettingCheck>(Localization::getText("ROOM.SLOT_LUCKY_TIP_CHECK"),
-                               textStyles().smallDarkTextFormat, textStyles().smallDarkTextFormat);
+                               textStyles().smallLightTextFormat, textStyles().smallLightTextFormat);
     _check->setScale(CHECK_SCALE);
     _check->setSelectedSilently(!cookieService().readBoolean(CookieKeys::ROOM_SLOT_NEED_TIPS, true));
     _check->changed.add(
@@ -126,6 +128,7 @@ QString SlotBonusPopUp::tip1Text() const {
 
 void SlotBonusPopUp::draw() {
     DefaultPopUp::draw();
+    backgroundUp->setWidth(layoutScale(INNER_WIDTH));
     const double titleWidth = TITLE_SPAN.y() - TITLE_SPAN.x();
     _title->setX(centredIn(TITLE_SPAN.x(), titleWidth, _title->width()));
     _slotHelp->setX(centredIn(TITLE_SPAN.x(), titleWidth, _slotHelp->width()));
