@@ -1,0 +1,167 @@
+#include "devserver/http/Site.h"
+#include "devserver/room/Table.h"
+#include "devserver/world/Levels.h"
+
+#include <QStringList>
+
+namespace cardora::devserver {
+
+namespace {
+
+constexpr int AT_PLAY = 1;
+constexpr int ONLINE = 2;
+constexpr int OFFLINE = 3;
+constexpr int CASH_TABLE = 1;
+
+constexpr int GIVES_PER_FRIEND = 3;
+constexpr Chips GIFT_OF_CHIPS = 20'000;
+/// A player keeps at least this much after a give.
+constexpr Chips POVERTY_LINE = 100'000;
+constexpr int TOO_POOR = 0;
+constexpr int NO_GIVES_LEFT = 1;
+constexpr int GIVEN = 2;
+
+constexpr Chips CALLBACK_REWARD = 50'000;
+constexpr Chips INVITE_REWARD = 10'000;
+constexpr Chips INVITE_CODE_REWARD = 200'000;
+constexpr int INVITE_CODE_LEVEL = 5;
+/// Friends of the social network who play already, and are left out of its invitation.
+constexpr char PLAYING_SOCIAL_FRIENDS[] = "fb-2001,fb-2002";
+constexpr char CALLBACK_SCRIPT[] = "callback.php";
+
+/// What one account has done with its friends.
+struct Friendships {
+    std::map<Uid, int> givesUsed;
+    std::set<Uid> calledBack;
+};
+
+Friendships& friendshipsOf(Account& account) {
+    return account.state.get<Friendships>();
+}
+
+int statusOf(const Account& person) {
+    if (person.tableId != 0)
+        return AT_PLAY;
+    return person.daysOffline == 0 ? ONLINE : OFFLINE;
+}
+
+/// Every other account plays on a phone.
+bool isMobile(const Account& person) {
+    return person.uid % 2 == 0;
+}
+
+Value describeTable(Value row, const Table& table) {
+    return row.set("tn", QString("Bàn %1").arg(table.id()))
+        .set("tid", table.id())
+        .set("ip", QString(HOST))
+        .set("port", ROOM_PORT)
+        .set("tab", CASH_TABLE)
+        .set("fld", static_cast<int>(table.rules.field))
+        .set("flag", table.rules.flag)
+        .set("sb", table.rules.smallBlind);
+}
+
+Value describeFriend(World& world, Account& player, const Account& person) {
+    const int status = statusOf(person);
+    Value row = Value::object({{"uid", person.uid},
+                               {"nick", person.nick},
+                               {"siteid", QString::number(person.uid)},
+                               {"money", world.balance(person)},
+                               {"exp", person.experience},
+                               {"ach", person.score},
+                               {"type", status},
+                               {"vip", person.vip},
+                               {"fri", person.isBot ? 1 : 2},
+                               {"level", levelOf(person.experience)},
+                               {"title", titleOf(person.experience)},
+                               {"win", person.wins},
+                               {"lose", person.losses},
+                               {"ht", person.hometown},
+                               {"sex", person.gender()},
+                               {"img", person.picture},
+                               {"mobile", isMobile(person) ? 1 : 0},
+                               {"sdchip", GIFT_OF_CHIPS},
+                               {"send", GIVES_PER_FRIEND - friendshipsOf(player).givesUsed[person.uid]}});
+    if (status == OFFLINE)
+        row.set("od", person.daysOffline);
+    if (const Table* table = world.table(person.tableId); status == AT_PLAY && table)
+        row = describeTable(row, *table);
+    return row;
+}
+
+Value listFriends(const Call& call) {
+    Value rows = Value::array();
+    for (const Uid uid : call.account.friends) {
+        if (const Account* person = call.world.account(uid))
+            rows.append(describeFriend(call.world, call.account, *person));
+    }
+    return rows;
+}
+
+Value giveChips(const Call& call) {
+    Account* person = call.world.account(call.form.integer("fuid"));
+    if (!person || !call.account.friends.contains(person->uid))
+        return result(NO_GIVES_LEFT);
+    int& used = friendshipsOf(call.account).givesUsed[person->uid];
+    if (used >= GIVES_PER_FRIEND)
+        return result(NO_GIVES_LEFT);
+    if (call.account.money < GIFT_OF_CHIPS + POVERTY_LINE)
+        return result(TOO_POOR);
+    ++used;
+    call.world.changeMoney(call.account, -GIFT_OF_CHIPS);
+    person->money += GIFT_OF_CHIPS;
+    return result(GIVEN);
+}
+
+/// The first call brings the absent friend a reward; later ones only repeat it.
+Value callBack(World& world, Account& account, Uid uid) {
+    const Account* person = world.account(uid);
+    if (!person || !account.friends.contains(uid))
+        return result(-1);
+    const bool isFirst = friendshipsOf(account).calledBack.insert(uid).second;
+    return result(0).set("count", isFirst ? 1 : 0);
+}
+
+Value deleteFriend(const Call& call) {
+    Account* person = call.world.account(call.form.integer("fuid"));
+    if (!person || !call.account.friends.erase(person->uid))
+        return QString("0");
+    person->friends.erase(call.account.uid);
+    return QString("1");
+}
+
+Value excludedIds(const Call&) {
+    return result(0).set("fbid", QString(PLAYING_SOCIAL_FRIENDS));
+}
+
+Value rewardInvitation(const Call& call) {
+    const int invited = int(call.form.text("fbid").split(',', Qt::SkipEmptyParts).size());
+    const Chips reward = INVITE_REWARD * invited;
+    call.world.changeMoney(call.account, reward);
+    return result(0).set("money", reward);
+}
+
+} // namespace
+
+void addFriends(Site& site) {
+    site.operation("friend/list", listFriends);
+    site.operation("friend/giveChipsNew", giveChips);
+    site.operation("friend/callback",
+                   [](const Call& call) { return callBack(call.world, call.account, call.form.integer("fuid")); });
+    site.script(CALLBACK_SCRIPT, [](World& world, const Form& form) {
+        Account* account = world.account(form.integer("uid"));
+        const bool isCaller = account && account->holdsKey(form.text("mtkey"));
+        return isCaller ? callBack(world, *account, form.integer("fuid")) : result(-1);
+    });
+    site.operation("friend/DelPoker", deleteFriend);
+    site.operation("invite/getFBid", excludedIds);
+    site.operation("invite/reward", rewardInvitation);
+
+    site.loginField("CALLBACK_REWARD", CALLBACK_REWARD);
+    site.loginField("CALLBACK_CGI_ROOT", site.address(CALLBACK_SCRIPT));
+    site.loginField("inviteNeedCodeNew", "1");
+    site.loginField("inviteCodeReward",
+                    Value::object({{"inviteReward", INVITE_CODE_REWARD}, {"inviteLevel", INVITE_CODE_LEVEL}}));
+}
+
+} // namespace cardora::devserver

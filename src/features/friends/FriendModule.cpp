@@ -1,0 +1,92 @@
+#include "features/friends/FriendModule.h"
+
+#include "domain/CommandEventNames.h"
+#include "domain/ModelKeys.h"
+#include "domain/UIEventNames.h"
+#include "domain/notices/DialogRequest.h"
+#include "domain/social/FriendVO.h"
+#include "features/friends/InviteChannels.h"
+#include "features/friends/popup/FriendPopUp.h"
+#include "framework/localization/Localization.h"
+#include "framework/model/UserData.h"
+#include "framework/service/IHttpService.h"
+
+namespace cardora {
+
+namespace {
+
+using namespace CommandEventNames;
+
+RecordList<FriendVO> parseFriends(const Value& rows) {
+    RecordList<FriendVO> friends;
+    friends.reserve(rows.size());
+    for (const Value& row : rows.items()) {
+        auto person = make<FriendVO>();
+        person->parse(row);
+        friends.push_back(std::move(person));
+    }
+    return friends;
+}
+
+} // namespace
+
+void FriendModule::initialize() {
+    _popUp = make<FriendPopUp>(Localization::getText("RANKING.FRIENDRANKING"));
+    context().addEventListener(USER_LOGGED_IN, {this, &FriendModule::requestRefresh});
+    context().addEventListener(FRIEND_REQUEST_REFRESH, {this, &FriendModule::requestRefresh});
+    context().addEventListener(OPEN_FRIEND_POP_UP, {this, &FriendModule::openPopUp});
+    context().addEventListener(LOGOUT, {this, &FriendModule::onLogout});
+    loginEnded().add({this, &FriendModule::onLoginEnded});
+}
+
+void FriendModule::requestRefresh() {
+    if (_provider.data() || _provider.isLoading())
+        return;
+    _provider.setLoading(true);
+    const int login = _login;
+    const auto failed = HttpFailureCallback(Callback<>{this, [this, login] { onLoadFailed(login); }});
+    httpService().POST({{"mod", "friend"}, {"act", "list"}},
+                       {this, [this, login](const QString& reply) { getCallback(login, reply); }}, failed,
+                       failed);
+}
+
+void FriendModule::getCallback(int login, const QString& reply) {
+    if (login != _login)
+        return;
+    _provider.setLoading(false);
+    const Value rows = Value::parse(reply);
+    if (!rows.isArray())
+        return;
+    _provider.storeData(parseFriends(rows), FriendDataProvider::VALID_TIME);
+    model().setData(ModelKeys::FRIEND_LIST_NEW, *_provider.data());
+}
+
+void FriendModule::onLoadFailed(int login) {
+    if (login == _login)
+        _provider.setLoading(false);
+}
+
+void FriendModule::openPopUp() {
+    context().dispatchEventWith(FRIEND_REQUEST_REFRESH);
+    if (!model().getData(ModelKeys::FRIEND_LIST_NEW).empty() || InviteChannels::offersInvites())
+        return _popUp->show();
+    context().dispatchEventWith(UIEventNames::OPEN_DIALOG,
+                                {.message = Localization::getText("FRIEND.FRIEND_POPUP_NO_FRIEND_TIPS"),
+                                 .confirm = Localization::getText("COMMON.KNOW"),
+                                 .cancel = Localization::getText("COMMON.CANCEL")});
+}
+
+void FriendModule::onLogout() {
+    _provider.storeData();
+}
+
+// The next player must see none of this one's friends, even when the first load of the next login fails, and
+// a load cut off by the logout must not hold back the next one.
+void FriendModule::onLoginEnded() {
+    ++_login;
+    _provider.reset();
+    model().clearData(ModelKeys::FRIEND_LIST_NEW);
+    model().clearData(ModelKeys::FRIEND_UID_LIST);
+}
+
+} // namespace cardora

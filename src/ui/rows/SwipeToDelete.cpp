@@ -1,0 +1,72 @@
+#include "ui/rows/SwipeToDelete.h"
+
+#include "framework/Layout.h"
+#include "platform/display/Touch.h"
+#include "platform/widgets/Button.h"
+
+#include <cmath>
+
+namespace cardora {
+
+namespace {
+/// In design pixels: how far left the finger must go before the button shows, and how far up or down it may
+/// drift meanwhile.
+constexpr double LEFTWARD = 10;
+constexpr double DRIFT = 50;
+} // namespace
+
+SwipeToDelete::SwipeToDelete(Sprite& row, Ref<Button> button, Notices notices)
+    : _row(row), _button(std::move(button)), _notices(std::move(notices)) {}
+
+bool SwipeToDelete::isShown() const {
+    return _button->parent() == &_row;
+}
+
+bool SwipeToDelete::follow(const Touch& touch) {
+    if (touch.began()) {
+        close();
+        _start = touch.position;
+        return true;
+    }
+    const double leftward = _start.x() - touch.position.x();
+    const double drift = std::abs(touch.position.y() - _start.y());
+    if (touch.moved()) {
+        if (leftward > layoutScale(LEFTWARD) && drift < layoutScale(DRIFT)) {
+            if (!isShown())
+                open();
+            uncover(leftward);
+        } else if (drift > layoutScale(DRIFT)) {
+            close();
+            return false;
+        }
+    } else if (touch.ended() && isShown()) {
+        if (_uncovered >= _button->actualWidth() / 2)
+            uncover(_button->actualWidth());
+        else
+            close();
+    }
+    return true;
+}
+
+void SwipeToDelete::open() {
+    _row.addChild(_button);
+    _button->validate();
+    uncover(0);
+    _notices.opening();
+}
+
+void SwipeToDelete::uncover(double width) {
+    const QSizeF full = _button->actualSize();
+    _uncovered = std::clamp(width, 0.0, full.width());
+    _button->setClipRect(QRectF(full.width() - _uncovered, 0, _uncovered, full.height()));
+}
+
+void SwipeToDelete::close() {
+    _uncovered = 0;
+    if (!isShown())
+        return;
+    _button->removeFromParent();
+    _notices.closed();
+}
+
+} // namespace cardora

@@ -1,0 +1,48 @@
+#pragma once
+
+#include "platform/core/Callback.h"
+#include "platform/core/Ref.h"
+
+#include <QPointF>
+
+namespace cardora {
+
+class Button;
+class Sprite;
+class Touch;
+
+/// The delete button that a row of a list uncovers under the finger as it is swiped to the left. It shows as
+/// much of the button as the finger has travelled, opens it whole when released past its middle, and takes it
+/// away again otherwise, on a new touch, or when the finger drifts too far up or down.
+class SwipeToDelete {
+public:
+    /// Called as the button starts to show, and once it has gone again.
+    struct Notices {
+        Callback<> opening;
+        Callback<> closed;
+    };
+
+    /// The button becomes a child of `row` only while it shows.
+    SwipeToDelete(Sprite& row, Ref<Button> button, Notices notices);
+
+    /// To be given every touch on the row. False when the gesture was given up by a vertical drift, after
+    /// which it is no tap.
+    bool follow(const Touch& touch);
+
+    [[nodiscard]] bool isShown() const;
+    void close();
+
+    [[nodiscard]] const Ref<Button>& button() const { return _button; }
+
+private:
+    void open();
+    void uncover(double width);
+
+    Sprite& _row;
+    Ref<Button> _button;
+    Notices _notices;
+    QPointF _start;
+    double _uncovered = 0;
+};
+
+} // namespace cardora
