@@ -146,8 +146,9 @@ Value rewardInvitation(const Call& call) {
 void addFriends(Site& site) {
     site.operation("friend/list", listFriends);
     site.operation("friend/giveChipsNew", giveChips);
-    site.operation("friend/callback",
-                   [](const Call& call) { return callBack(call.world, call.account, call.form.integer("fuid")); });
+    site.operation("friend/callback", [](const Call& call) {
+        return callBack(call.world, call.account, call.form.integer("fuid"));
+    });
     site.script(CALLBACK_SCRIPT, [](World& world, const Form& form) {
         Account* account = world.account(form.integer("uid"));
         const bool isCaller = account && account->holdsKey(form.text("mtkey"));
@@ -160,8 +161,8 @@ void addFriends(Site& site) {
     site.loginField("CALLBACK_REWARD", CALLBACK_REWARD);
     site.loginField("CALLBACK_CGI_ROOT", site.address(CALLBACK_SCRIPT));
     site.loginField("inviteNeedCodeNew", "1");
-    site.loginField("inviteCodeReward",
-                    Value::object({{"inviteReward", INVITE_CODE_REWARD}, {"inviteLevel", INVITE_CODE_LEVEL}}));
+    site.loginField("inviteCodeReward", Value::object({{"inviteReward", INVITE_CODE_REWARD},
+                                                       {"inviteLevel", INVITE_CODE_LEVEL}}));
 }
 
 } // namespace cardora::devserver

@@ -28,6 +28,18 @@ struct GiftPurchase {
     bool is_in_room = false;
 };
 
+/// Puts on a gift that the player owns; the result is told unless asked not to.
+struct GiftUse {
+    int giftId = 0;
+    bool showTips = true;
+};
+
+/// Sells back one overdue gift, named as the owned-gifts list gives it.
+struct GiftSale {
+    int id = 0;
+    QString type;
+};
+
 /// A gift that was paid for and is now to be shown at these seats.
 struct TableGift {
     int giftId = 0;

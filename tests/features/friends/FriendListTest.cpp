@@ -76,16 +76,25 @@ TEST_F(TrackButton, SaysWhereTheFriendIsAndWhatTheButtonDoes) {
     using Action = TrackButtonState::Action;
     const auto text = [](const char* id, auto... args) { return Localization::getText(id, args...); };
     const QString blinds = Formatter::formatBigNumber(100) + "/" + Formatter::formatBigNumber(200);
-    const QString callBack = text("FRIEND.FRIEND_POPUP_CALLBACK_BTN_TEXT", Formatter::formatBigNumber(50'000));
+    const QString callBack =
+        text("FRIEND.FRIEND_POPUP_CALLBACK_BTN_TEXT", Formatter::formatBigNumber(50'000));
     const struct {
         Friend person;
         QString status;
         Action action;
     } cases[] = {
-        {{.status = 1, .tableType = 1, .tableLevel = 2}, text("FRIEND.USER_FRIEND_STATUE_PRIMARY_LEVEL", blinds), Action::Track},
-        {{.status = 1, .tableType = 1, .tableLevel = 3}, text("FRIEND.USER_FRIEND_STATUE_MIDDLE_LEVEL", blinds), Action::Track},
-        {{.status = 1, .tableType = 1, .tableLevel = 4}, text("FRIEND.USER_FRIEND_STATUE_HIGH_LEVEL", blinds), Action::Track},
-        {{.status = 1, .tableType = 1, .tableLevel = 9}, text("FRIEND.USER_FRIEND_STATUE_PRIMARY_LEVEL", blinds), Action::Track},
+        {{.status = 1, .tableType = 1, .tableLevel = 2},
+         text("FRIEND.USER_FRIEND_STATUE_PRIMARY_LEVEL", blinds),
+         Action::Track},
+        {{.status = 1, .tableType = 1, .tableLevel = 3},
+         text("FRIEND.USER_FRIEND_STATUE_MIDDLE_LEVEL", blinds),
+         Action::Track},
+        {{.status = 1, .tableType = 1, .tableLevel = 4},
+         text("FRIEND.USER_FRIEND_STATUE_HIGH_LEVEL", blinds),
+         Action::Track},
+        {{.status = 1, .tableType = 1, .tableLevel = 9},
+         text("FRIEND.USER_FRIEND_STATUE_PRIMARY_LEVEL", blinds),
+         Action::Track},
         {{.status = 1, .tableType = 3}, text("FRIEND.USER_FRIEND_STATUE_IN_HALL"), Action::None},
         {{.status = 2}, text("FRIEND.USER_FRIEND_STATUE_IN_HALL"), Action::None},
         {{.status = 3, .days = 0}, text("FRIEND.OFF_LINE_TODAY"), Action::None},
@@ -100,7 +109,8 @@ TEST_F(TrackButton, SaysWhereTheFriendIsAndWhatTheButtonDoes) {
         const TrackButtonState state = TrackButtonState::of(make(each.person), 50'000);
         EXPECT_EQ(state.status, each.status) << each.person.days;
         EXPECT_EQ(state.action, each.action) << each.status.toStdString();
-        const char* label = each.action == Action::CallBack ? "FRIEND.FRIEND_POPUP_CALLBACK" : "FRIEND.TRACK_BUTTON";
+        const char* label =
+            each.action == Action::CallBack ? "FRIEND.FRIEND_POPUP_CALLBACK" : "FRIEND.TRACK_BUTTON";
         EXPECT_EQ(state.label, text(label));
     }
 }

@@ -231,8 +231,12 @@ TEST_F(MainPage, TheToolBarLeadsToItsFeaturesAndMarksUnreadMail) {
                                {this, [this](const StoreRequest& request) { heard << request.page; }});
     listenFor(CommandEventNames::OPEN_FRIEND_POP_UP);
     listenFor(CommandEventNames::MESSAGE_POP_UP_OPENED);
-    for (const char* button : {"main_shop_btn_icon", "main_friends_icon", "main_email_btn_icon"})
-        tap(picture(button));
+    tap(picture("main_shop_btn_icon"));
+    tap(picture("main_friends_icon"));
+    advance(0.5s);
+    pressBack();
+    advance(0.5s);
+    tap(picture("main_email_btn_icon"));
     openDropDown("main_btnList_btn_icon");
     tap(picture("main_pack_btn_icon"));
     EXPECT_EQ(heard, QStringList({StoreRequest::CHIPS_PAGE, "OPEN_FRIEND_POP_UP", "MESSAGE_POP_UP_OPENED",

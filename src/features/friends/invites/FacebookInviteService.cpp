@@ -43,7 +43,8 @@ QString formatReward(qint64 money) {
 } // namespace
 
 void FacebookInviteService::invite() {
-    const auto withoutExclusions = HttpFailureCallback(Callback<>{this, [this] { openDialog(std::nullopt); }});
+    const auto withoutExclusions =
+        HttpFailureCallback(Callback<>{this, [this] { openDialog(std::nullopt); }});
     httpService().POST({{"mod", "invite"}, {"act", "getFBid"}}, {this, &FacebookInviteService::onExclusions},
                        withoutExclusions, withoutExclusions);
 }
@@ -56,14 +57,16 @@ void FacebookInviteService::onExclusions(const QString& reply) {
 
 void FacebookInviteService::openDialog(std::optional<QString> excluded) {
     if (isInviteCodeMode())
-        return context().dispatchEventWith(FACEBOOK_INVITE_CODE, {.exclude_ids = excluded.value_or(QString())});
+        return context().dispatchEventWith(FACEBOOK_INVITE_CODE,
+                                           {.exclude_ids = excluded.value_or(QString())});
     context().dispatchEventWith(FACEBOOK_INVITE,
                                 {.message = Localization::getText("SOCIAL.INVITE_MESSAGE_FACEBOOK"),
                                  .exclude_ids = excluded.value_or(QString()),
                                  .callback = {this, &FacebookInviteService::facebookInviteCallback}});
 }
 
-void FacebookInviteService::facebookInviteCallback(bool sent, const QString& invited, const QString& request) {
+void FacebookInviteService::facebookInviteCallback(bool sent, const QString& invited,
+                                                   const QString& request) {
     if (!sent) {
         if (invited == u"error")
             Utils::showTopTip(Localization::getText("SOCIAL.INVITE_ERROR", request));

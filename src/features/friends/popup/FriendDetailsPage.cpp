@@ -23,8 +23,8 @@
 #include "platform/display/NineSliceImage.h"
 #include "platform/widgets/Label.h"
 #include "protocol/CommonFunction.h"
-#include "ui/SlicedSkin.h"
 #include "ui/Skins.h"
+#include "ui/SlicedSkin.h"
 #include "ui/buttons/DynamicHitAreaButton.h"
 #include "ui/photos/PhotoLoader.h"
 #include "util/Formatter.h"
@@ -158,8 +158,8 @@ Ref<Label> FriendDetailsPage::addLine(double top, const TextFormat& format) {
     const auto line = add<Label>(QString(), format);
     line->setTruncates(true);
     line->setVerticalAlign(Align::Center);
-    fitTo(*line, {layoutScale(FACTS_LEFT), layoutScale(top), _size.width() - layoutScale(FACTS_LEFT + RIGHT_MARGIN),
-                  layoutScale(FACT_HEIGHT)});
+    fitTo(*line, {layoutScale(FACTS_LEFT), layoutScale(top),
+                  _size.width() - layoutScale(FACTS_LEFT + RIGHT_MARGIN), layoutScale(FACT_HEIGHT)});
     return line;
 }
 
@@ -197,7 +197,7 @@ void FriendDetailsPage::showButtons(const FriendVO& person) {
     const TrackButtonState state = TrackButtonState::of(person, userField("CALLBACK_REWARD").toLong());
     const bool isLit = state.action == TrackButtonState::Action::Track;
     _trackButton->setLabel(state.label, isLit ? textStyles().friendPageBtnUpTextFmt
-                                               : textStyles().friendPageBtnDownTextFmt);
+                                              : textStyles().friendPageBtnDownTextFmt);
     _trackButton->setLabelFormat(ButtonState::Disabled, textStyles().friendPageBtnDownTextFmt);
     _trackButton->setEnabled(state.isEnabled());
     _status->setFormat(isLit ? textStyles().friendStatueTextFmt : textStyles().friendStatueDisabledTextFmt);
@@ -259,7 +259,8 @@ void FriendDetailsPage::onGiveAnswer(const Ref<FriendVO>& person, const QString&
                             &offerStore);
     case 1: return Utils::showTopTipById("FRIEND.GIVE_CHIP_COUNT_OUT");
     case 2:
-        Utils::showTopTip(text("FRIEND.GIVE_CHIP_SUCCESS", Formatter::formatNumberWithSplit(person->sendChipLimit)));
+        Utils::showTopTip(
+            text("FRIEND.GIVE_CHIP_SUCCESS", Formatter::formatNumberWithSplit(person->sendChipLimit)));
         person->sendChipTimes = std::max(0, person->sendChipTimes - 1);
         if (_friend == person)
             _giveButton->setEnabled(person->sendChipTimes > 0);
@@ -277,8 +278,8 @@ void FriendDetailsPage::giveGift() {
     if (!_friend)
         return;
     closeRequested.emit();
-    context().dispatchEventWith(OPEN_GIFT_POPUP,
-                                {.isInRoom = false, .uid = _friend->uid, .userNick = _friend->name, .tabId = 0});
+    context().dispatchEventWith(
+        OPEN_GIFT_POPUP, {.isInRoom = false, .uid = _friend->uid, .userNick = _friend->name, .tabId = 0});
 }
 
 void FriendDetailsPage::trackOrCallBack() {
@@ -301,23 +302,26 @@ void FriendDetailsPage::track(const FriendVO& person) {
         if (isAtMatchTable())
             return Utils::showTopTipById("ROOM.MATCH_ROOM_NOT_TRACK_FRIENDS_TIPS");
         if (isSelfInGame())
-            return askToConfirm({.message = text("ROOM.ROOM_TRACK_FRIEND_TIPS"),
-                                 .confirm = text("COMMON.CONFIRM"),
-                                 .cancel = text("COMMON.CANCEL")},
-                                {this, [table] { leaveForFriend(RoomMove::ROOM_TO_ROOM_OF_TRACK_FRINED_NEXT_HAND, table); }});
+            return askToConfirm(
+                {.message = text("ROOM.ROOM_TRACK_FRIEND_TIPS"),
+                 .confirm = text("COMMON.CONFIRM"),
+                 .cancel = text("COMMON.CANCEL")},
+                {this, [table] { leaveForFriend(RoomMove::ROOM_TO_ROOM_OF_TRACK_FRINED_NEXT_HAND, table); }});
         return leaveForFriend(RoomMove::ROOM_TO_ROOM_OF_TRACK_FRINED_NOW, table);
     }
     CommonFunction::gotoScreen(ScreenNames::GAME_ROOM, FRAMES_BEFORE_TABLE);
-    context().dispatchEventWith(PREPARE_LOGIN_ROOM,
-                                {.playNow = false, .enterFrom = RequestLoginData::MAIN_PAGE, .roomInfo = table});
+    context().dispatchEventWith(
+        PREPARE_LOGIN_ROOM, {.playNow = false, .enterFrom = RequestLoginData::MAIN_PAGE, .roomInfo = table});
 }
 
 void FriendDetailsPage::callBack(const FriendVO& person) {
     const IHttpService::Params fields{{"mod", "friend"}, {"act", "callback"}, {"fuid", person.uid}};
     const QString address = userField("CALLBACK_CGI_ROOT").toString();
     if (address.isEmpty())
-        return httpService().POST(fields, &onCallBackAnswer, &Utils::badNetworkHandler, &Utils::badNetworkHandler);
-    httpService().POST_URL(address, fields, &onCallBackAnswer, &Utils::badNetworkHandler, &Utils::badNetworkHandler);
+        return httpService().POST(fields, &onCallBackAnswer, &Utils::badNetworkHandler,
+                                  &Utils::badNetworkHandler);
+    httpService().POST_URL(address, fields, &onCallBackAnswer, &Utils::badNetworkHandler,
+                           &Utils::badNetworkHandler);
 }
 
 } // namespace cardora

@@ -73,9 +73,9 @@ void FriendInvitePage::refresh() {
 
 void FriendInvitePage::addInviteCode() {
     const auto block = make<Sprite>();
-    const auto prompt = block->add<Label>(
-        text("FRIEND.FRIEND_POPUP_INVITE_CODE_PROMPT_LABEL", inviteReward(), inviteLevel()),
-        textStyles().friendPageInviteFriendRewardPromptLabelTextFmt);
+    const auto prompt =
+        block->add<Label>(text("FRIEND.FRIEND_POPUP_INVITE_CODE_PROMPT_LABEL", inviteReward(), inviteLevel()),
+                          textStyles().friendPageInviteFriendRewardPromptLabelTextFmt);
     prompt->wrapAt(layoutScale(CODE_WIDTH));
 
     const double rowTop = prompt->height() + layoutScale(GAP / 2);
@@ -85,8 +85,8 @@ void FriendInvitePage::addInviteCode() {
     const QRectF box{label->width() + layoutScale(CODE_LABEL_GAP), rowTop, layoutScale(CODE_BOX_WIDTH),
                      layoutScale(CODE_ROW_HEIGHT)};
     CODE_BOX.addTo(*block, box);
-    const auto code = block->add<Label>(userField("uid").toString(),
-                                        textStyles().friendPageInviteFriendMyUidLabelTextFmt);
+    const auto code =
+        block->add<Label>(userField("uid").toString(), textStyles().friendPageInviteFriendMyUidLabelTextFmt);
     code->setName("inviteCode");
     placeIn(*code, box);
     _page->content().addChild(block);
@@ -98,18 +98,18 @@ void FriendInvitePage::addSocialItem() {
             ? InviteItem::Texts{text("FRIEND.INVITE_CODE_FACEBOOK_TITLE"),
                                 text("FRIEND.INVITE_CODE_FACEBOOK_DESC", inviteReward(), inviteLevel())}
             : InviteItem::Texts{text("FRIEND.INVITE_FACEBOOK_TITLE"), text("FRIEND.INVITE_FACEBOOK_DESC")};
-    auto item = make<InviteItem>("friend-invite-social",
-                                 InviteItem::Texts{texts.title, texts.description,
-                                                   userField("inviteNeedCodeNew").toString() == u"1"},
-                                 *_social);
+    auto item = make<InviteItem>(
+        "friend-invite-social",
+        InviteItem::Texts{texts.title, texts.description, userField("inviteNeedCodeNew").toString() == u"1"},
+        *_social);
     _page->content().addChild(item);
 }
 
 void FriendInvitePage::addPhoneItems() {
     if (_sms)
         _page->content().addChild(make<InviteItem>(
-            "friend-invite-sms", InviteItem::Texts{text("FRIEND.INVITE_SMS_TITLE"), text("FRIEND.INVITE_SMS_DESC")},
-            *_sms));
+            "friend-invite-sms",
+            InviteItem::Texts{text("FRIEND.INVITE_SMS_TITLE"), text("FRIEND.INVITE_SMS_DESC")}, *_sms));
     if (_email)
         _page->content().addChild(make<InviteItem>(
             "friend-invite-email",

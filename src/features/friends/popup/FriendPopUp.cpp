@@ -79,7 +79,8 @@ void FriendPopUp::addInviteTab() {
     icon->setPosition(layoutScale(TAB_ICON_LEFT), (area.height() - icon->height()) / 2);
     const auto label = _inviteTab->add<Label>(Localization::getText("FRIEND.FRIEND_POPUP_INVITE_TITLE"),
                                               textStyles().friendPageBtnUpTextFmt);
-    label->setPosition(icon->x() + icon->width() + layoutScale(TAB_LABEL_GAP), (area.height() - label->height()) / 2);
+    label->setPosition(icon->x() + icon->width() + layoutScale(TAB_LABEL_GAP),
+                       (area.height() - label->height()) / 2);
     icon->setTouchable(false);
     label->setTouchable(false);
     _inviteTab->setHitArea(area);
@@ -135,10 +136,11 @@ void FriendPopUp::onRemovedFromStage() {
     context().removeEventListener(FRIEND_LIST_ITEM_CHANGE, {this, &FriendPopUp::onItemChange});
     context().removeEventListener(FRIEND_LIST_IS_NULL, {this, &FriendPopUp::onListIsNull});
     attach(_details, false);
-    TaskExecutor::instance().callLater(Callback<>{this, [this] {
-                                           if (!isOnStage())
-                                               _list->removeFromParent();
-                                       }},
+    TaskExecutor::instance().callLater(Callback<>{this,
+                                                  [this] {
+                                                      if (!isOnStage())
+                                                          _list->removeFromParent();
+                                                  }},
                                        1);
 }
 
@@ -151,7 +153,8 @@ void FriendPopUp::onFriends(const RecordList<FriendVO>& friends) {
     }
     _details->setVisible(true);
     RecordList<FriendVO> sorted = friends;
-    std::ranges::stable_sort(sorted, [](const auto& a, const auto& b) { return FriendOrder::compare(*a, *b) < 0; });
+    std::ranges::stable_sort(sorted,
+                             [](const auto& a, const auto& b) { return FriendOrder::compare(*a, *b) < 0; });
     _list->setItems(std::move(sorted));
     _list->setSelectedIndex(isInviteBtnSelect ? ListBase::NONE : 0);
     _details->forgetGive();

@@ -42,7 +42,8 @@ InviteItem::InviteItem(const QString& icon, const Texts& texts, IInviteService& 
     const auto title = add<Label>(texts.title, textStyles().friendPageBtnUpTextFmt);
     title->setTruncates(true);
     fitTo(*title, layoutScale(TITLE));
-    const auto description = add<Label>(texts.description, textStyles().friendPageInviteFriendRewardPromptLabelTextFmt);
+    const auto description =
+        add<Label>(texts.description, textStyles().friendPageInviteFriendRewardPromptLabelTextFmt);
     description->wrapAt(layoutScale(DESCRIPTION.width()));
     description->setMaxLines(DESCRIPTION_LINES);
     description->setPosition(layoutScale(DESCRIPTION.topLeft()));

@@ -1,8 +1,8 @@
 #include "features/friends/rows/FriendPageLeftListItemRenderer.h"
 
 #include "domain/CommandEventNames.h"
-#include "features/friends/rows/FriendRemoval.h"
 #include "domain/social/FriendVO.h"
+#include "features/friends/rows/FriendRemoval.h"
 #include "framework/FrameworkContext.h"
 #include "framework/Layout.h"
 #include "framework/localization/Localization.h"
@@ -62,7 +62,8 @@ void FriendPageLeftListItemRenderer::initialize() {
     _photo = add<PhotoLoader>(layoutScale(PHOTO), layoutScale(PHOTO));
     _photo->setTouchable(false);
     _name = add<Label>();
-    textStyles().tryUseTextField(*_name, textStyles().smallLightTextFormat.withSize(NAME_SIZE).withColor(NAME_COLOR));
+    textStyles().tryUseTextField(*_name,
+                                 textStyles().smallLightTextFormat.withSize(NAME_SIZE).withColor(NAME_COLOR));
     _name->setTruncates(true);
     _name->setTouchable(false);
 
