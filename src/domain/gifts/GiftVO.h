@@ -26,8 +26,8 @@ struct GiftVO {
     /// From an item of one list of the owned-gifts reply.
     [[nodiscard]] static GiftVO owned(const Value& item, const QString& list);
 
-    /// Where an owned gift came from: an achievement, a present, the player's own purchase, or that it is past
-    /// its date. A text id, or empty.
+    /// Where an owned gift came from: an achievement, a present, the player's own purchase, or that it is
+    /// past its date. A text id, or empty.
     [[nodiscard]] QString fromName() const;
     /// An owned gift's sender, when there is one worth naming; an unknown sender counts as one.
     [[nodiscard]] bool hasSenderName() const;
