@@ -1,5 +1,6 @@
 #include "bench/PaintedGame.h"
 #include "bench/Reference.h"
+#include "features/review/GameReviewPopUp.h"
 #include "platform/device/Device.h"
 #include "tests/support/RecordedSounds.h"
 #include "tests/support/Sandbox.h"
@@ -16,6 +17,7 @@ namespace cardora {
 namespace {
 
 constexpr int SCROLL_ROUNDS = 20;
+constexpr int REVIEW_PAGES = 8;
 constexpr int TIMED_HANDS = 10;
 constexpr int WARM_HANDS = 100;
 constexpr int ALL_HANDS = 1000;
@@ -114,6 +116,26 @@ void fullTable(benchmark::State& state) {
     report(state, game->measure([] { playHands(TIMED_HANDS); }));
 }
 
+// The review's table is drawn afresh for each hand that it turns to, while the real table plays on beneath.
+void turningTheHandReview(benchmark::State& state) {
+    game->tap(picture("room-head-icon-return"));
+    game->advance(500ms);
+    game->tap(textOf("ROOM.GAME_REVIEW_POP_UP_TITLE"));
+    game->advance(1s);
+    const auto turn = [](const char* way) {
+        for (int page = 0; page < REVIEW_PAGES; ++page) {
+            game->tap(named(way).within(ofType<GameReviewPopUp>()));
+            game->advance(500ms);
+        }
+    };
+    report(state, game->measure([&] {
+        turn("previous");
+        turn("next");
+    }));
+    game->pressBack();
+    game->advance(1s);
+}
+
 void memoryOverAThousandHands(benchmark::State& state) {
     game->paintEvery(PAINTS_EVERY);
     for ([[maybe_unused]] auto iteration : state) {
@@ -135,6 +157,7 @@ BENCHMARK(stillLoginPage)->Apply(once);
 BENCHMARK(mainPage)->Apply(once);
 BENCHMARK(scrollingTheSeniorField)->Apply(once);
 BENCHMARK(fullTable)->Apply(once);
+BENCHMARK(turningTheHandReview)->Apply(once);
 BENCHMARK(memoryOverAThousandHands)->Iterations(1)->Unit(benchmark::kSecond);
 
 } // namespace
