@@ -85,9 +85,9 @@ void RoomModule::initialize() {
     device().activated.add({this, &RoomModule::appActivateHandler});
 
     context().addEventListener(CommandEventNames::OPEN_GAME_REVIEW_POP_UP,
-                               [] { keptPopUp<GameReviewPopUp>()->show(); });
+                               {this, [] { keptPopUp<GameReviewPopUp>()->show(); }});
     context().addEventListener(UIEventNames::SHOW_INVITE_FRIENDS_DIALOG,
-                               [] { keptPopUp<RoomInviteFriendsPage>()->showPopUp(); });
+                               {this, [] { keptPopUp<RoomInviteFriendsPage>()->showPopUp(); }});
 }
 
 void RoomModule::userLoginHandler() {

@@ -76,7 +76,7 @@ void GameRoomScreen::initialize() {
     _parts = std::make_unique<Parts>(*this);
     connectLayers();
     Signal<>& switchTapped = _parts->frame.topBar->switchButton->triggered;
-    switchTapped.add([] { AnalysisUtil::onEvent(AnalysisEventIds::ROOM_CHANGE_TABLE); });
+    switchTapped.add({this, [] { AnalysisUtil::onEvent(AnalysisEventIds::ROOM_CHANGE_TABLE); }});
     switchTapped.add({this, [this] { playNow(); }});
     model().watchData(ModelKeys::ROOM_LOGIN_SUCC_DATA, {this, &GameRoomScreen::roomLoginSuccHandler});
 }

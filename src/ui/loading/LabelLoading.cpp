@@ -53,8 +53,8 @@ LabelLoading::LabelLoading(bool needTips) {
     if (needTips && Localization::hasArray(TIPS))
         addTipLine();
 
-    addedToStage.add([] { context().dispatchEventWith(UIEventNames::SHOW_LABEL_LOADING); });
-    removedFromStage.add([] { context().dispatchEventWith(UIEventNames::REMOVE_LABEL_LOADING); });
+    addedToStage.add({this, [] { context().dispatchEventWith(UIEventNames::SHOW_LABEL_LOADING); }});
+    removedFromStage.add({this, [] { context().dispatchEventWith(UIEventNames::REMOVE_LABEL_LOADING); }});
 }
 
 void LabelLoading::addTipLine() {

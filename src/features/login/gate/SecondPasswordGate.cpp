@@ -39,10 +39,11 @@ SecondPasswordGate::SecondPasswordGate(const Callback<>& enter)
     using namespace UIEventNames;
     FrameworkContext& bus = context();
     bus.addEventListener(FB_LOGIN_OPEN_PASSWORD_PAGE, {this, &SecondPasswordGate::openPasswordPage});
-    bus.addEventListener(FB_LOGIN_OPEN_FIND_PASSWORD_PAGE, [] { make<FbLoginFindPasswordPopUp>()->show(); });
+    bus.addEventListener(FB_LOGIN_OPEN_FIND_PASSWORD_PAGE,
+                         {this, [] { make<FbLoginFindPasswordPopUp>()->show(); }});
     bus.addEventListener(FB_LOGIN_OPEN_RESET_PASSWORD_PAGE,
-                         [](const QString& key) { make<FbLoginResetPasswordPopUp>(key)->show(); });
-    bus.addEventListener(FB_LOGIN_OPEN_FEEDBACK_PAGE, [] { make<FbLoginFeedBackPopUp>()->show(); });
+                         {this, [](const QString& key) { make<FbLoginResetPasswordPopUp>(key)->show(); }});
+    bus.addEventListener(FB_LOGIN_OPEN_FEEDBACK_PAGE, {this, [] { make<FbLoginFeedBackPopUp>()->show(); }});
 }
 
 void SecondPasswordGate::admit() {

@@ -90,11 +90,13 @@ void useProp(int propId, const HttpResultCallback& onReply) {
 
 PropService::PropService() {
     using namespace CommandEventNames;
-    context().addEventListener(GET_USER_HDDJ_NUMBER, &PropService::loadThrowableCount);
-    context().addEventListener(ROOM_BROADCAST_SEND_HDDJ, &throwProp);
-    context().addEventListener(ROOM_GET_USER_PROPS, &loadProps);
-    context().addEventListener(ROOM_USE_EXP_CARD, [](int propId) { useProp(propId, &onExpCardUsed); });
-    context().addEventListener(USE_PROPS, [](int propId) { useProp(propId, &onPropUsed); });
+    context().addEventListener(GET_USER_HDDJ_NUMBER, {this, [] { loadThrowableCount(); }});
+    context().addEventListener(ROOM_BROADCAST_SEND_HDDJ,
+                               {this, [](const PropThrow& prop) { throwProp(prop); }});
+    context().addEventListener(ROOM_GET_USER_PROPS, {this, [] { loadProps(); }});
+    context().addEventListener(ROOM_USE_EXP_CARD,
+                               {this, [](int propId) { useProp(propId, &onExpCardUsed); }});
+    context().addEventListener(USE_PROPS, {this, [](int propId) { useProp(propId, &onPropUsed); }});
 }
 
 void PropService::loadThrowableCount() {

@@ -1,9 +1,11 @@
 #pragma once
 
+#include "platform/core/Owner.h"
+
 namespace cardora {
 
 /// Counts, lists, throws and uses the player's props, all through the main CGI.
-class PropService {
+class PropService : public Owner {
 public:
     PropService();
 

@@ -98,7 +98,8 @@ void BuyInPopUp::addAutoBuyInCheck() {
     const TextFormat format = textStyles().style(TEXT_SIZE, TEXT_COLOR);
     _autoBuyInCheck = add<SettingCheck>(Localization::getText("ROOM.AUTO_BUYIN_TEXT"), format, format);
     placeIn(*_autoBuyInCheck, layoutScale(CHECK_ROW));
-    _autoBuyInCheck->changed.add([](bool on) { cookieService().writeBoolean(CookieKeys::AUTO_BUY_IN, on); });
+    _autoBuyInCheck->changed.add(
+        {this, [](bool on) { cookieService().writeBoolean(CookieKeys::AUTO_BUY_IN, on); }});
 }
 
 void BuyInPopUp::addSlider() {

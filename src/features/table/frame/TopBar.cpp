@@ -26,7 +26,7 @@ TopBar::TopBar()
       cash(add<CashButton>(TOUCH_MARGIN)) {
     layOut();
     registerNewerTips();
-    taskButton->triggered.add([] { context().dispatchEventWith(UIEventNames::SHOW_ROOM_TASK); });
+    taskButton->triggered.add({this, [] { context().dispatchEventWith(UIEventNames::SHOW_ROOM_TASK); }});
     // TODO(tasks): hand taskButton to TaskReporter, which makes it glow.
 }
 

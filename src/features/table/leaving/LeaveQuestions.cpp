@@ -37,7 +37,7 @@ bool isNormalTable() {
 
 LeaveQuestions::LeaveQuestions(GameRoomScreen& screen, TableExit& exit, TopBar& topBar)
     : _screen(screen), _exit(exit), _topBar(topBar) {
-    topBar.returnButton->triggered.add([] { AnalysisUtil::onEvent(AnalysisEventIds::ROOM_RETURN); });
+    topBar.returnButton->triggered.add({this, [] { AnalysisUtil::onEvent(AnalysisEventIds::ROOM_RETURN); }});
     topBar.returnButton->triggered.add({this, &LeaveQuestions::returnButtonTriggeredHandler});
     topBar.standUpButton->triggered.add({this, &LeaveQuestions::standUpButtonTriggeredHandler});
 }
