@@ -90,14 +90,16 @@ void storeTableSharing(bool isOn) {
 }
 
 TextFormat nameFormat() {
-    TextFormat format = textStyles().settingPopUpTextFmt.withColor(NAME_COLOR).withSize(layoutScale(NAME_SIZE));
+    TextFormat format =
+        textStyles().settingPopUpTextFmt.withColor(NAME_COLOR).withSize(layoutScale(NAME_SIZE));
     format.kind = FontKind::System;
     return format;
 }
 
 } // namespace
 
-SettingPopUp::SettingPopUp(double width, double height) : DefaultPopUp(width, height, TITLE_BAND, BOTTOM_MARGIN) {}
+SettingPopUp::SettingPopUp(double width, double height)
+    : DefaultPopUp(width, height, TITLE_BAND, BOTTOM_MARGIN) {}
 
 void SettingPopUp::show() {
     open();
@@ -107,7 +109,8 @@ void SettingPopUp::show() {
 
 void SettingPopUp::initialize() {
     DefaultPopUp::initialize();
-    const auto title = addTitle(Localization::getText("SETTING.TITLE_SETTING"), textStyles().pagePopUpTitleTF);
+    const auto title =
+        addTitle(Localization::getText("SETTING.TITLE_SETTING"), textStyles().pagePopUpTitleTF);
     for (const double side : {-1.0, 1.0}) {
         const auto decoration = add<Image>("page-pop-up-title-decoration");
         decoration->setScaleX(side);
@@ -126,7 +129,8 @@ void SettingPopUp::initialize() {
         const auto shade = add<Image>("common_list_over_lay_light");
         shade->setWidth(area->width());
         shade->setScaleY(top == 0 ? -shade->scaleY() : shade->scaleY());
-        shade->setPosition(area->x(), top == 0 ? area->y() + shade->height() : area->bounds().bottom() - shade->height());
+        shade->setPosition(area->x(), top == 0 ? area->y() + shade->height()
+                                               : area->bounds().bottom() - shade->height());
         shade->setTouchable(false);
     }
     addAccountSection(*area);
@@ -136,8 +140,8 @@ void SettingPopUp::initialize() {
 }
 
 void SettingPopUp::addAccountSection(ScrollContainer& area) {
-    const auto section = area.content().add<SettingSection>(
-        Localization::getText("SETTING.SETTING_PAGE_ACCOUNT_TITLE"));
+    const auto section =
+        area.content().add<SettingSection>(Localization::getText("SETTING.SETTING_PAGE_ACCOUNT_TITLE"));
     _accountRow = section->addRow();
     _accountRowOwner = section;
     _accountName = make<Label>(QString(), nameFormat());
@@ -163,8 +167,8 @@ void SettingPopUp::addLogoutButton(SettingSection& section, const QRectF& row) {
 }
 
 void SettingPopUp::addSoundSection(ScrollContainer& area) {
-    const auto section = area.content().add<SettingSection>(
-        Localization::getText("SETTING.SETTING_PAGE_VOICE_CONTENT_TITLE"));
+    const auto section =
+        area.content().add<SettingSection>(Localization::getText("SETTING.SETTING_PAGE_VOICE_CONTENT_TITLE"));
     const QRectF row = section->addRow();
     addRowLabel(*section, row, "SETTING.SOUND");
     addVolumeSlider(*section, row);
@@ -191,14 +195,15 @@ void SettingPopUp::addVolumeSlider(SettingSection& section, const QRectF& row) {
 }
 
 void SettingPopUp::addOtherSection(ScrollContainer& area) {
-    const auto section = area.content().add<SettingSection>(
-        Localization::getText("SETTING.SET_PAGE_TITLE_OTHER_MEMU"));
+    const auto section =
+        area.content().add<SettingSection>(Localization::getText("SETTING.SET_PAGE_TITLE_OTHER_MEMU"));
     _autoSitDown = addSwitchRow(*section, "SETTING.AUTO_SIT_DOWN", &storeAutoSitDown);
     _autoBuyIn = addSwitchRow(*section, "SETTING.AUTO_BUY_IN", &storeAutoBuyIn);
     _summary = addSwitchRow(*section, "SETTING.SET_PAGE_TITLE_PLAY_GAME_MEMU",
                             {this, &SettingPopUp::onSummarySwitchChange});
     if (runtimeInfo().getConfigText("location") == LoginLocation::LOGIN_INTERNATIONAL)
-        _tableSharing = addSwitchRow(*section, "SETTING.SETTING_PAGE_TABLE_SHARLING_SWITCH", &storeTableSharing);
+        _tableSharing =
+            addSwitchRow(*section, "SETTING.SETTING_PAGE_TABLE_SHARLING_SWITCH", &storeTableSharing);
     addButtonRow(*section, "SETTING.CLEAR_CACHE", {this, &SettingPopUp::cleanCacheBtnTriggered});
     if (!userField("commentUrl").toString().isEmpty())
         addButtonRow(*section, "SETTING.APPSTORE_GRADE", {this, &SettingPopUp::scoreInAppstoreBtnTriggered});
@@ -206,13 +211,15 @@ void SettingPopUp::addOtherSection(ScrollContainer& area) {
         const auto update =
             addButtonRow(*section, "SETTING.CHECK_UPDATE", {this, &SettingPopUp::checkUpDateBtnTriggered});
         update->setTouchable(runtimeInfo().isAndroid());
-        const auto version = section->add<Label>(
-            Localization::getText("SETTING.CHECK_UPDATE_CURRENT_VISION", runtimeInfo().getConfigText("version")),
-            textStyles().settingPopUpTextFmt);
+        const auto version =
+            section->add<Label>(Localization::getText("SETTING.CHECK_UPDATE_CURRENT_VISION",
+                                                      runtimeInfo().getConfigText("version")),
+                                textStyles().settingPopUpTextFmt);
         version->setTouchable(false);
         const QRectF row = update->bounds();
         const double arrowWidth = Image("clear_cache_button").width();
-        placeIn(*version, SettingSection::inner(row).adjusted(0, 0, -arrowWidth - layoutScale(VERSION_GAP), 0),
+        placeIn(*version,
+                SettingSection::inner(row).adjusted(0, 0, -arrowWidth - layoutScale(VERSION_GAP), 0),
                 Align::End);
     }
 }
@@ -269,7 +276,8 @@ void SettingPopUp::setSwith() {
     _autoBuyIn->setSelectedSilently(cookieService().readBoolean(CookieKeys::AUTO_BUY_IN, true));
     _summary->setSelectedSilently(cookieService().readBoolean(summaryKey(), true));
     if (_tableSharing)
-        _tableSharing->setSelectedSilently(cookieService().readBoolean(CookieKeys::TABLE_SHARING_SWITCH, true));
+        _tableSharing->setSelectedSilently(
+            cookieService().readBoolean(CookieKeys::TABLE_SHARING_SWITCH, true));
 }
 
 // The name is drawn in the device's font. It stands in its row rather than on the stage's native layer, which

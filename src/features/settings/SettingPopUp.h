@@ -34,7 +34,8 @@ private:
     void addSoundSection(ScrollContainer& area);
     void addOtherSection(ScrollContainer& area);
     Ref<Label> addRowLabel(SettingSection& section, const QRectF& row, const char* textId);
-    Ref<ToggleSwitch> addSwitchRow(SettingSection& section, const char* textId, const Callback<bool>& onChange);
+    Ref<ToggleSwitch> addSwitchRow(SettingSection& section, const char* textId,
+                                   const Callback<bool>& onChange);
     Ref<Button> addButtonRow(SettingSection& section, const char* textId, const Callback<>& onTap);
     void addLogoutButton(SettingSection& section, const QRectF& row);
     void addVolumeSlider(SettingSection& section, const QRectF& row);

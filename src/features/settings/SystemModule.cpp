@@ -7,6 +7,7 @@
 #include "features/settings/SettingPopUp.h"
 #include "features/settings/feedback/FeedbackHistory.h"
 #include "features/settings/feedback/FeedbackSender.h"
+#include "features/settings/help/HelpPopUp.h"
 #include "framework/FrameworkContext.h"
 #include "framework/RuntimeInfo.h"
 #include "framework/localization/Localization.h"
@@ -36,6 +37,9 @@ SystemModule::~SystemModule() = default;
 
 void SystemModule::initialize() {
     _settingPage = make<SettingPopUp>();
+    _helpPage = make<HelpPopUp>(
+        Localization::getText("SETTING.HELP_POPUP_TITLE"),
+        std::vector{PageTabGroupData({}, Localization::getArray("SETTING.HELP_CATEGORY_ITEM"))});
     _feedback = std::make_unique<FeedbackSender>();
 
     using namespace CommandEventNames;
@@ -44,6 +48,7 @@ void SystemModule::initialize() {
     context().addEventListener(SEND_USER_FEEDBACK, {_feedback.get(), &FeedbackSender::send});
     context().addEventListener(SYSTEM_CLEAR_CACHE, {this, &SystemModule::onClearCache});
     context().addEventListener(OPEN_SETTING_POP_UP, {this, &SystemModule::openSettingPopUpHandler});
+    context().addEventListener(OPEN_HELP_POP_UP, {this, &SystemModule::openHelpPopUpHandler});
     checkInstalledVersion();
 }
 
@@ -68,7 +73,8 @@ void SystemModule::openSettingPopUpHandler() {
 void SystemModule::openHelpPopUpHandler(int tab) {
     if (userData())
         FeedbackHistory::scheduleLoad();
-    (void)tab;
+    _helpPage->setCurrentTab(tab);
+    _helpPage->show();
 }
 
 // The first start of a new version begins with empty caches, before any screen.

@@ -36,9 +36,11 @@ PickedImage load(const QString& fullPath) {
 
 ImagePicker::ImagePicker() : _chooser(&chooseInFileDialog) {}
 
-void ImagePicker::pick(const Callback<PickedImage>& result) {
+void ImagePicker::pick(const Callback<PickedImage>& result, const QImage& backdrop) {
     record("pick");
+    _backdrop = backdrop;
     const auto onChosen = [this, result](const QString& fullPath) {
+        _backdrop = {};
         answerLater({this, [result, fullPath] { result(load(fullPath)); }});
     };
     _chooser({this, onChosen});

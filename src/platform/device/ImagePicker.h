@@ -22,13 +22,15 @@ public:
 
     [[nodiscard]] bool isAvailable() const { return !refuses(); }
 
-    /// The game goes on while the picker is open.
-    void pick(const Callback<PickedImage>& result);
+    /// The game goes on while the picker is open. A phone shows the backdrop behind its chooser while it is
+    /// open; the desktop's dialog has a window of its own and needs none.
+    void pick(const Callback<PickedImage>& result, const QImage& backdrop = {});
 
     void setChooser(Chooser chooser) { _chooser = std::move(chooser); }
 
 private:
     Chooser _chooser;
+    QImage _backdrop;
 };
 
 } // namespace cardora

@@ -25,8 +25,9 @@ namespace {
 const Query POP_UP = ofType<SettingPopUp>();
 
 /// The stored settings that merely opening must not write.
-const QStringList SETTING_KEYS{CookieKeys::VOLUMN,        CookieKeys::VOICE_SWITCH, CookieKeys::SHOCK_SWITCH,
-                               CookieKeys::AUTO_SIT_DOWN, CookieKeys::AUTO_BUY_IN,  CookieKeys::TABLE_SHARING_SWITCH};
+const QStringList SETTING_KEYS{CookieKeys::VOLUMN,       CookieKeys::VOICE_SWITCH,
+                               CookieKeys::SHOCK_SWITCH, CookieKeys::AUTO_SIT_DOWN,
+                               CookieKeys::AUTO_BUY_IN,  CookieKeys::TABLE_SHARING_SWITCH};
 
 class Settings : public Journey {
 protected:
@@ -115,10 +116,11 @@ TEST_P(SettingsAtEachScreen, ShowTheDefaultsAndStoreNothingByOpening) {
         EXPECT_FALSE(key != CookieKeys::VOLUMN && cookieService().isPropertyExists(key)) << key.toStdString();
 }
 
-INSTANTIATE_TEST_SUITE_P(Screens, SettingsAtEachScreen, testing::Values(QSize(1280, 720), QSize(1024, 768)),
-                         [](const testing::TestParamInfo<QSize>& size) {
-                             return QString("%1x%2").arg(size.param.width()).arg(size.param.height()).toStdString();
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    Screens, SettingsAtEachScreen, testing::Values(QSize(1280, 720), QSize(1024, 768)),
+    [](const testing::TestParamInfo<QSize>& size) {
+        return QString("%1x%2").arg(size.param.width()).arg(size.param.height()).toStdString();
+    });
 
 TEST_F(Settings, VibrationOnShakesOnceAndAChangeElsewhereShowsSilentlyAtTheNextOpening) {
     logIn();

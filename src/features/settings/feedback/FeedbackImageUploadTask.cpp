@@ -44,7 +44,8 @@ void FeedbackImageUploadTask::postMessage(const QByteArray& uploadReply) {
                         {"key", stored["key"]},
                         {"type", int(_type)},
                         {"content", _content}},
-                       {this, &FeedbackImageUploadTask::onReply}, {this, &FeedbackImageUploadTask::onFailure});
+                       {this, &FeedbackImageUploadTask::onReply},
+                       {this, &FeedbackImageUploadTask::onFailure});
 }
 
 void FeedbackImageUploadTask::onReply(const QString& text) {

@@ -24,7 +24,9 @@ void FeedbackSender::send(const UserFeedback& feedback) {
 }
 
 void FeedbackSender::sendText(const UserFeedback& feedback, const Ref<FeedbackVO>& entry) {
-    const auto onReply = [this, entry](const QString& text) { report(entry, FeedbackReplies::isAccepted(text)); };
+    const auto onReply = [this, entry](const QString& text) {
+        report(entry, FeedbackReplies::isAccepted(text));
+    };
     const auto onFailure = [this, entry] { report(entry, false); };
     httpService().POST(
         {{"mod", "feedback"}, {"act", "setNew"}, {"type", int(feedback.type)}, {"content", feedback.content}},
@@ -35,7 +37,8 @@ void FeedbackSender::sendWithPicture(const UserFeedback& feedback, const Ref<Fee
     const auto upload = make<FeedbackImageUploadTask>(feedback);
     const FeedbackImageUploadTask* task = upload.get();
     upload->answered.add({this, [this, entry, task](bool isAccepted) {
-                              std::erase_if(_uploads, [task](const auto& each) { return each.get() == task; });
+                              std::erase_if(_uploads,
+                                            [task](const auto& each) { return each.get() == task; });
                               report(entry, isAccepted);
                           }});
     _uploads.push_back(upload);
