@@ -45,8 +45,9 @@ protected:
         const QRectF frame = find(POP_UP)->stageBounds();
         for (const auto& label : findAll(ofType<Label>().within(POP_UP))) {
             const QRectF bounds = label->stageBounds();
-            const bool isInside = isScrolled(*label) ? bounds.left() >= frame.left() && bounds.right() <= frame.right()
-                                                     : frame.contains(bounds);
+            const bool isInside = isScrolled(*label)
+                                      ? bounds.left() >= frame.left() && bounds.right() <= frame.right()
+                                      : frame.contains(bounds);
             EXPECT_TRUE(isInside) << label->shownText().toStdString();
         }
     }

@@ -23,7 +23,8 @@ constexpr QRgb PROMPT_COLOR = 0x7F95B2;
 
 } // namespace
 
-FeedbackMessageBox::FeedbackMessageBox(Sprite& page, const QRectF& area, const QRectF& room, QStringList prompts)
+FeedbackMessageBox::FeedbackMessageBox(Sprite& page, const QRectF& area, const QRectF& room,
+                                       QStringList prompts)
     : _prompts(std::move(prompts)) {
     const TextFormat format = textStyles().smallLightTextFormat.withSize(layoutScale(FONT_SIZE));
     _field = page.add<TextInput>(FIELD_SKIN, format);
@@ -52,8 +53,9 @@ FeedbackMessageBox::FeedbackMessageBox(Sprite& page, const QRectF& area, const Q
 void FeedbackMessageBox::showPrompt(int index) {
     _prompt = std::clamp(index, 0, int(_prompts.size()) - 1);
     _field->setText({});
-    _field->setPrompt(_prompts.value(_prompt),
-                      textStyles().smallLightTextFormat.withSize(layoutScale(FONT_SIZE)).withColor(PROMPT_COLOR));
+    _field->setPrompt(
+        _prompts.value(_prompt),
+        textStyles().smallLightTextFormat.withSize(layoutScale(FONT_SIZE)).withColor(PROMPT_COLOR));
     _send->setEnabled(false);
 }
 

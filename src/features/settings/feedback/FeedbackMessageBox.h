@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/core/Signal.h"
 #include "platform/core/Ref.h"
+#include "platform/core/Signal.h"
 
 #include <QStringList>
 

@@ -122,8 +122,9 @@ void HelpPopUpFeedBackPage::onTypeChange(int index) {
 }
 
 void HelpPopUpFeedBackPage::send(const QString& text) {
-    context().dispatchEventWith(CommandEventNames::SEND_USER_FEEDBACK,
-                                {.type = _type, .content = text, .bitmapData = _upImage, .jpegData = _upData});
+    context().dispatchEventWith(
+        CommandEventNames::SEND_USER_FEEDBACK,
+        {.type = _type, .content = text, .bitmapData = _upImage, .jpegData = _upData});
     cleanImageLoadData();
 }
 

@@ -17,8 +17,8 @@ class NewCommonTabBar;
 struct FeedbackVO;
 struct PickedImage;
 
-/// The logged-in player's messages to the staff: a kind, a text of up to 120 characters and perhaps a picture,
-/// with the earlier messages and the staff's replies beneath.
+/// The logged-in player's messages to the staff: a kind, a text of up to 120 characters and perhaps a
+/// picture, with the earlier messages and the staff's replies beneath.
 class HelpPopUpFeedBackPage : public Control {
 public:
     /// In screen pixels.

@@ -71,7 +71,7 @@ void LoginFeedBackPage::onReply(const QString& text) {
     if (reply.exists() && code == ACCEPTED)
         return Utils::showTopTipById("SETTING.FEEDBACK_SUCCEED");
     Utils::showTopTipById(reply.exists() && code == TOO_MANY_TODAY ? "SETTING.FEEDBACK_TIMES_LIMIT"
-                                                                    : "SETTING.FEEDBACK_FAIL");
+                                                                   : "SETTING.FEEDBACK_FAIL");
 }
 
 } // namespace cardora

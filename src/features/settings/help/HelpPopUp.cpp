@@ -32,9 +32,9 @@ void HelpPopUp::initialize() {
     const double width = CONTENT_WIDTH - 2 * gap;
     const double height = CONTENT_HEIGHT - gap;
     _feedbackPage = make<HelpPopUpFeedBackPage>(width, height);
-    _pages = {make<HelpPopUpCommonProblemPage>(width, height), make<HelpPopUpGameIntroducePage>(width, height),
-              make<HelpPopUpRatingSystemPage>(width, height), _feedbackPage,
-              make<LoginFeedBackPage>(width, height)};
+    _pages = {make<HelpPopUpCommonProblemPage>(width, height),
+              make<HelpPopUpGameIntroducePage>(width, height), make<HelpPopUpRatingSystemPage>(width, height),
+              _feedbackPage, make<LoginFeedBackPage>(width, height)};
     mainContent->removeFromParent();
 }
 

@@ -67,7 +67,8 @@ void HelpPopUpCommonProblemPage::readContent() {
 
 void HelpPopUpCommonProblemPage::onTabChange(int index) {
     _list->stopScrolling();
-    _list->setItems(index >= 0 && index < std::ssize(_categories) ? _categories[index] : std::vector<ProblemItem>{});
+    _list->setItems(index >= 0 && index < std::ssize(_categories) ? _categories[index]
+                                                                  : std::vector<ProblemItem>{});
 }
 
 } // namespace cardora

@@ -67,8 +67,9 @@ Ref<ScrollContainer> HelpPopUpGameIntroducePage::addArea(double top, double heig
     const auto holder = make<Sprite>();
     if (isBoxed) {
         const double overhang = layoutScale(BOX_OVERHANG);
-        Skins::itemBgTexture.addTo(*holder, {-layoutScale(BOX_EXTRA_WIDTH) / 2, top - overhang,
-                                             _size.width() + layoutScale(BOX_EXTRA_WIDTH), height + 2 * overhang});
+        Skins::itemBgTexture.addTo(*holder,
+                                   {-layoutScale(BOX_EXTRA_WIDTH) / 2, top - overhang,
+                                    _size.width() + layoutScale(BOX_EXTRA_WIDTH), height + 2 * overhang});
     }
     const auto area = holder->add<ScrollContainer>();
     area->setScrollPolicy(ScrollPolicy::Off, ScrollPolicy::On);
@@ -89,7 +90,9 @@ void HelpPopUpGameIntroducePage::addHandRanks() {
                      .horizontalAlign = Align::Center,
                      .verticalAlign = Align::Center});
     for (int rank = PokerCardTypeImage::ROYAL_FLUSH; rank <= PokerCardTypeImage::HIGH_CARD; ++rank)
-        area->content().add<PokerCardTypeImage>(rank, RANK_CARD_SCALE, RANK_CARD_SCALE, RANK_CARD_STEP)->validate();
+        area->content()
+            .add<PokerCardTypeImage>(rank, RANK_CARD_SCALE, RANK_CARD_SCALE, RANK_CARD_STEP)
+            ->validate();
 }
 
 // The illustrated sections come first, wherever they stand in the text.
@@ -127,8 +130,8 @@ void HelpPopUpGameIntroducePage::addSections(const Xml& page) {
     for (const Xml& section : page.children("section")) {
         const auto item = area->content().add<Sprite>();
         const auto box = Skins::itemBgTexture.addTo(*item);
-        const auto text =
-            makeSection(section.child("title").text(), section.child("content").text(), _size.width(), unit, unit);
+        const auto text = makeSection(section.child("title").text(), section.child("content").text(),
+                                      _size.width(), unit, unit);
         item->addChild(text);
         fitTo(*box, {0, 0, _size.width(), text->bounds().bottom() + unit});
     }

@@ -79,8 +79,8 @@ HelpPopUpRatingSystemPage::HelpPopUpRatingSystemPage(double width, double height
 
 void HelpPopUpRatingSystemPage::initialize() {
     const auto pages = Localization::getXml("SETTING.HELP_PAGE_RATING_SYSTEM").children("page");
-    _tabBar = add<NewCommonTabBar>(Localization::getStringArray("SETTING.RATING_SYSTEM_PAGE_ITEM"), _size.width(),
-                                   TAB_BAR_HEIGHT);
+    _tabBar = add<NewCommonTabBar>(Localization::getStringArray("SETTING.RATING_SYSTEM_PAGE_ITEM"),
+                                   _size.width(), TAB_BAR_HEIGHT);
     _tabBar->addEventListener(TabBar::TAB_CHANGE, {this, &HelpPopUpRatingSystemPage::showSelectedTab});
     addExperience(pages.empty() ? Xml() : pages[0]);
     addLevels(pages.size() < 2 ? Xml() : pages[1]);
@@ -108,7 +108,8 @@ void HelpPopUpRatingSystemPage::draw() {
 }
 
 Ref<ScrollContainer> HelpPopUpRatingSystemPage::makeList(double gap) {
-    auto list = make<ScrollContainer>(Layout{.gap = gap, .padding = {0, layoutScale(UNIT), 0, layoutScale(UNIT)}});
+    auto list =
+        make<ScrollContainer>(Layout{.gap = gap, .padding = {0, layoutScale(UNIT), 0, layoutScale(UNIT)}});
     list->setScrollPolicy(ScrollPolicy::Off, ScrollPolicy::On);
     list->setScrollBars(ScrollBars::None);
     const double top = layoutScale(TAB_BAR_HEIGHT + UNIT);
@@ -133,15 +134,17 @@ void HelpPopUpRatingSystemPage::addExperience(const Xml& page) {
     };
     oneLine(earning.child("title").text(), styles.smallLightTextFormat);
     for (const Xml& paragraph : earning.child("body").children("content"))
-        items.addChild(
-            wrapped(paragraph.text(), styles.ratingSystemPageContentLightFmt, width - layoutScale(PARAGRAPH_INSET)));
+        items.addChild(wrapped(paragraph.text(), styles.ratingSystemPageContentLightFmt,
+                               width - layoutScale(PARAGRAPH_INSET)));
 
     const auto note = items.add<Sprite>();
     const auto box = BOX.addTo(*note);
     const double noteWidth = width - layoutScale(NOTE_INSET);
     const double padding = layoutScale(NOTE_PADDING);
-    const auto tip1 = wrapped(earning.child("tip1").text(), styles.ratingSystemPageContentLightFmt, noteWidth);
-    const auto tip2 = wrapped(earning.child("tip2").text(), styles.ratingSystemPageContentLightFmt, noteWidth);
+    const auto tip1 =
+        wrapped(earning.child("tip1").text(), styles.ratingSystemPageContentLightFmt, noteWidth);
+    const auto tip2 =
+        wrapped(earning.child("tip2").text(), styles.ratingSystemPageContentLightFmt, noteWidth);
     note->addChild(tip1);
     note->addChild(tip2);
     tip1->setPosition(padding, padding);
@@ -154,13 +157,15 @@ void HelpPopUpRatingSystemPage::addExperience(const Xml& page) {
     const auto right = table.child("body2").children("item");
     const std::size_t rows = std::min(left.size(), right.size());
     for (std::size_t row = 0; row < rows; ++row) {
-        const auto& format = row == 0 ? styles.ratingSystemPageContentFmt : styles.ratingSystemPageContentLightFmt;
+        const auto& format =
+            row == 0 ? styles.ratingSystemPageContentFmt : styles.ratingSystemPageContentLightFmt;
         const double top = layoutScale(TABLE_ROW * double(row));
         const auto name = grid->add<Label>(left[row].text(), format);
         name->setPosition(layoutScale(TABLE_SIDE), top);
         const auto value = grid->add<Label>(right[row].text(), format);
         value->setPosition(width - layoutScale(TABLE_SIDE) - value->width(), top);
-        const auto line = divider(layoutScale(TABLE_DIVIDER_INSET), width - 2 * layoutScale(TABLE_DIVIDER_INSET));
+        const auto line =
+            divider(layoutScale(TABLE_DIVIDER_INSET), width - 2 * layoutScale(TABLE_DIVIDER_INSET));
         grid->addChild(line);
         line->setY(layoutScale(TABLE_ROW * double(row + 1) - TABLE_DIVIDER_ABOVE) - line->height());
     }
@@ -185,10 +190,11 @@ void HelpPopUpRatingSystemPage::addLevels(const Xml& page) {
         std::vector<Ref<Label>> cells;
         for (const Column& column : COLUMNS) {
             const bool isChips = column.field == std::string_view("chips");
-            const auto& format = isHeader ? styles.ratingSystemPageContentFmt
+            const auto& format = isHeader              ? styles.ratingSystemPageContentFmt
                                  : isChips && isReward ? styles.ratingSystemPagerewardFmt
                                                        : styles.ratingSystemPageContentLightFmt;
-            const double cellWidth = column.width > 0 ? layoutScale(column.width) : width - layoutScale(column.left);
+            const double cellWidth =
+                column.width > 0 ? layoutScale(column.width) : width - layoutScale(column.left);
             const auto cell = table->add<Label>(rows[row].child(column.field).text(), format);
             if (column.wraps)
                 cell->wrapAt(cellWidth);
@@ -201,7 +207,8 @@ void HelpPopUpRatingSystemPage::addLevels(const Xml& page) {
             double bottom = chips->bounds().bottom();
             double texts = chips->height();
             for (const char* field : {"other", "other1"}) {
-                const auto line = table->add<Label>(rows[row].child(field).text(), styles.ratingSystemPagerewardFmt);
+                const auto line =
+                    table->add<Label>(rows[row].child(field).text(), styles.ratingSystemPagerewardFmt);
                 line->wrapAt(width - layoutScale(COLUMNS.back().left));
                 line->setPosition(chips->x(), bottom + layoutScale(REWARD_LINE_GAP));
                 bottom = line->bounds().bottom();
@@ -219,7 +226,8 @@ void HelpPopUpRatingSystemPage::addLevels(const Xml& page) {
             tallest = std::max(tallest, cell->height());
         top += tallest + layoutScale(PLAIN_ROW_EXTRA);
         if (!isHeader && row + 1 < rows.size() && !isRewardRow(row + 1)) {
-            const auto line = divider(layoutScale(LEVEL_DIVIDER_INSET), width - 2 * layoutScale(LEVEL_DIVIDER_INSET));
+            const auto line =
+                divider(layoutScale(LEVEL_DIVIDER_INSET), width - 2 * layoutScale(LEVEL_DIVIDER_INSET));
             table->addChild(line);
             line->setY(top - layoutScale(LEVEL_DIVIDER_ABOVE));
         }

@@ -65,7 +65,8 @@ void ProblemListRender::showItem() {
     _answer->setText(data().answer);
     _answer->wrapAt(listWidth - layoutScale(ANSWER_LEFT + RIGHT_MARGIN));
 
-    _collapsedHeight = std::max(_question->height() + layoutScale(QUESTION_PADDING), layoutScale(MIN_COLLAPSED));
+    _collapsedHeight =
+        std::max(_question->height() + layoutScale(QUESTION_PADDING), layoutScale(MIN_COLLAPSED));
     _expandedHeight = _collapsedHeight + _answer->height() + 2 * layoutScale(ANSWER_GAP);
     _question->setPosition(layoutScale(TEXT_LEFT), (_collapsedHeight - _question->height()) / 2);
     _answer->setPosition(layoutScale(ANSWER_LEFT), _collapsedHeight + layoutScale(ANSWER_GAP));

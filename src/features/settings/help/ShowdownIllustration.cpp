@@ -65,7 +65,8 @@ ShowdownIllustration::ShowdownIllustration(const QString& title, const Xml& capt
     setTouchable(false);
     const auto& question = textStyles().helpPopUpQuedtionLableFmt;
     const auto& body = textStyles().helpPopUpAnswerLabelFmt;
-    const auto caption = [&](const char* name, const TextFormat& format = textStyles().helpPopUpAnswerLabelFmt) {
+    const auto caption = [&](const char* name,
+                             const TextFormat& format = textStyles().helpPopUpAnswerLabelFmt) {
         return add<Label>(captionOf(captions, name), format);
     };
     const auto arrows = [&](const QRectF& board, double top) {
@@ -88,7 +89,8 @@ ShowdownIllustration::ShowdownIllustration(const QString& title, const Xml& capt
     const double boardLeft = layoutScale(BOARD_SHIFT) + std::floor((width - boardWidth) / 2);
     const QRectF board = addCards(*this, BOARD, BOARD_STEP, {boardLeft, cursor});
     const auto boardCaption = caption("pub-poker", body);
-    boardCaption->setPosition(board.left() - boardCaption->width(), board.center().y() - boardCaption->height() / 2);
+    boardCaption->setPosition(board.left() - boardCaption->width(),
+                              board.center().y() - boardCaption->height() / 2);
     cursor += board.height() + layoutScale(ROW_GAP);
 
     // 3. Arrows from the board to the hands, each with its plus.
@@ -116,7 +118,8 @@ ShowdownIllustration::ShowdownIllustration(const QString& title, const Xml& capt
 
     // 5. Arrows from the hands to the best fives; a long name moves its player out of their way.
     const auto [lowerLeft, lowerRight] = arrows(board, cursor);
-    if (const double overlap = nameA->bounds().right() + layoutScale(ARROW_INSET) - lowerLeft->x(); overlap > 0) {
+    if (const double overlap = nameA->bounds().right() + layoutScale(ARROW_INSET) - lowerLeft->x();
+        overlap > 0) {
         const double shift = nameA->bounds().right() - lowerLeft->x();
         playerA->setX(playerA->x() - shift);
         nameA->setX(nameA->x() - shift);
@@ -130,7 +133,8 @@ ShowdownIllustration::ShowdownIllustration(const QString& title, const Xml& capt
     // 6. The best fives either side of the middle, the loser's and the winner's marks outside them.
     const double middle = std::floor(width / 2);
     const double bestWidth = layoutScale(4 * BEST_STEP) + PokerCard::CARD_WIDTH * CARD_SCALE;
-    const QRectF bestA = addCards(*this, BEST_A, BEST_STEP, {middle - layoutScale(MIDDLE_GAP) - bestWidth, cursor});
+    const QRectF bestA =
+        addCards(*this, BEST_A, BEST_STEP, {middle - layoutScale(MIDDLE_GAP) - bestWidth, cursor});
     const QRectF bestB = addCards(*this, BEST_B, BEST_STEP, {middle + layoutScale(MIDDLE_GAP), cursor});
     const auto secondA = add<Image>("help_player_a");
     secondA->setPosition(bestA.left() - layoutScale(BEST_A_GAP) - secondA->width(),
@@ -138,12 +142,14 @@ ShowdownIllustration::ShowdownIllustration(const QString& title, const Xml& capt
     const auto secondB = add<Image>("help_player_b");
     secondB->setPosition(bestB.right() + layoutScale(BEST_B_GAP), bestA.center().y() - secondB->height() / 2);
     const auto loser = add<Image>("help_loser");
-    loser->setPosition(secondA->x() - layoutScale(LOSER_SHIFT), secondA->bounds().center().y() - loser->height() / 2);
+    loser->setPosition(secondA->x() - layoutScale(LOSER_SHIFT),
+                       secondA->bounds().center().y() - loser->height() / 2);
     const auto winner = add<Image>("help_winner");
     winner->setPosition(secondB->bounds().right() - layoutScale(WINNER_SHIFT),
                         secondB->bounds().center().y() - winner->height() / 2);
     const auto winnerCaption = caption("winner", question);
-    winnerCaption->setPosition(winner->bounds().center() - QPointF(winnerCaption->width(), winnerCaption->height()) / 2);
+    winnerCaption->setPosition(winner->bounds().center() -
+                               QPointF(winnerCaption->width(), winnerCaption->height()) / 2);
     const auto loserCaption = caption("loser", question);
     loserCaption->setPosition(loser->bounds().center().x() - loserCaption->width() / 2, winnerCaption->y());
     cursor += bestA.height() + layoutScale(ROW_GAP);
