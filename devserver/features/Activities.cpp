@@ -1,4 +1,5 @@
 #include "devserver/http/Site.h"
+#include "devserver/world/World.h"
 
 #include <QBuffer>
 #include <QImage>
@@ -25,6 +26,27 @@ struct Activity {
     /// About the icon's centre.
     QPolygonF emblem;
 };
+
+/// What each account has done in the activities.
+struct Progress {
+    /// The hands won towards the golden week.
+    int wins = 3;
+    bool isRewarded = false;
+    std::set<QString> usedCodes{};
+};
+
+constexpr int GOLDEN_WEEK = 1;
+constexpr int CARD_KING = 2;
+constexpr int GOLDEN_HOUR = 3;
+constexpr int WINS_NEEDED = 10;
+constexpr int RANKED = 30;
+/// The serial code that the golden hour takes, and the reward codes of the reward-code pop-up.
+constexpr char SERIAL_CODE[] = "GIOVANG";
+constexpr char REWARD_CODE[] = "CARDORA2026";
+constexpr char EXPIRED_CODE[] = "TET2025";
+
+constexpr QSize PAGE_PICTURE{264, 300};
+constexpr QSize TAB_PICTURE{268, 100};
 
 QPolygonF star() {
     QPolygonF outline;
@@ -71,29 +93,200 @@ QByteArray icon(const Activity& activity) {
     return png.data();
 }
 
-std::optional<QByteArray> iconFile(const QString& name) {
+QByteArray png(const QImage& image) {
+    QBuffer file;
+    image.save(&file, "PNG");
+    return file.data();
+}
+
+/// A banner of the activity's colour with its emblem and title: the page's picture, or its tab's.
+QByteArray banner(const Activity& activity, QSize size) {
+    QImage image(size, QImage::Format_ARGB32_Premultiplied);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    QLinearGradient ground(0, 0, 0, size.height());
+    ground.setStops({{0, activity.ground.lighter(135)}, {1, activity.ground.darker(170)}});
+    painter.fillRect(image.rect(), ground);
+    const bool isTab = size.height() < size.width();
+    const QPointF emblemAt = isTab ? QPointF(size.height() / 2.0 + 6, size.height() / 2.0)
+                                   : QPointF(size.width() / 2.0, size.height() * 0.38);
+    QLinearGradient gold(0, -40, 0, 40);
+    gold.setStops({{0, QColor(0xFFF0B0)}, {1, QColor(0xE09A1B)}});
+    painter.translate(emblemAt);
+    painter.scale(isTab ? 1.1 : 2.4, isTab ? 1.1 : 2.4);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(gold);
+    painter.drawPolygon(activity.emblem);
+    painter.resetTransform();
+    painter.setPen(QColor(0xFFF6D8));
+    QFont font("Roboto");
+    font.setBold(true);
+    font.setPixelSize(isTab ? 26 : 30);
+    painter.setFont(font);
+    const QRectF text = isTab
+                            ? QRectF(size.height() + 10, 0, size.width() - size.height() - 16, size.height())
+                            : QRectF(0, size.height() * 0.68, size.width(), size.height() * 0.2);
+    painter.drawText(text, Qt::AlignCenter | Qt::TextWordWrap, activity.title);
+    painter.end();
+    return png(image);
+}
+
+std::optional<QByteArray> pictureFile(const QString& name) {
     for (const Activity& activity : activities()) {
-        if (name == QString::number(activity.id) + ".png")
+        const QString id = QString::number(activity.id);
+        if (name == id + ".png")
             return icon(activity);
+        if (name == id + "-page.png")
+            return banner(activity, PAGE_PICTURE);
+        if (name == id + "-tab.png")
+            return banner(activity, TAB_PICTURE);
     }
     return std::nullopt;
+}
+
+QString picture(Site& site, int id, const char* kind) {
+    return site.address(QString("images/activities/%1%2.png").arg(id).arg(kind));
+}
+
+QString claimAddress(Site& site, int id) {
+    return site.address(QString("%1?mod=act&act=claim&actid=%2").arg(Site::MAIN_CGI).arg(id));
+}
+
+Value entryOf(Site& site, const Activity& activity, const Progress& progress) {
+    Value entry = Value::object({
+        {"actid", activity.id},
+        {"title", activity.title},
+        {"desc", activity.summary},
+        {"cont", activity.rules},
+        {"time", "01/12 - 31/12"},
+        {"img1", picture(site, activity.id, "-page")},
+        {"img2", picture(site, activity.id, "-tab")},
+        {"img4", picture(site, activity.id, "")},
+        {"button", 1},
+        {"button_url", claimAddress(site, activity.id)},
+        {"gotoURL", site.address(QString("act/pages/%1.html").arg(activity.id))},
+    });
+    const auto set = [&entry](const char* key, const Value& value) { entry.set(key, value); };
+    switch (activity.id) {
+    case GOLDEN_WEEK:
+        set("button_code", 0);
+        set("button_cont", progress.isRewarded ? "Đã nhận" : "Nhận thưởng");
+        set("button", progress.isRewarded ? 0 : 1);
+        set("attend", progress.isRewarded ? 1 : 0);
+        set("pb", 1);
+        set("count", progress.wins);
+        set("target", WINS_NEEDED);
+        set("rankFlag", GOLDEN_WEEK);
+        set("rankTitle", "Top thắng nhiều nhất");
+        break;
+    case CARD_KING:
+        set("button_code", 2);
+        set("button_cont", "Mua VIP");
+        set("local", Value::object({{"type", "vip"}, {"stab", "3"}}));
+        set("attend", "0");
+        set("rankFlag", CARD_KING);
+        set("rankTitle", "Top Vua bài");
+        break;
+    default:
+        set("button_code", 13);
+        set("button_cont", "Đổi mã");
+        break;
+    }
+    return entry;
+}
+
+Value activityList(Site& site, const Call& call) {
+    Value list = Value::array();
+    for (const Activity& activity : activities())
+        list.append(entryOf(site, activity, call.account.state.get<Progress>()));
+    return list;
+}
+
+/// The golden week pays out once the wins are there; the golden hour takes its serial code; an activity that
+/// has ended answers with the site's page.
+Value claim(const Call& call) {
+    Progress& progress = call.account.state.get<Progress>();
+    switch (call.form.integer("actid")) {
+    case GOLDEN_WEEK:
+        if (progress.wins < WINS_NEEDED) {
+            ++progress.wins;
+            return Value::object(
+                {{"message", QString("Bạn đã thắng %1 / %2 ván.").arg(progress.wins).arg(WINS_NEEDED)},
+                 {"count", progress.wins},
+                 {"target", WINS_NEEDED},
+                 {"nextTar", "Nhận tiếp"}});
+        }
+        progress.isRewarded = true;
+        call.account.money += 5'000'000;
+        return Value::object({{"message", "Chúc mừng! Bạn nhận được 5M chip."}, {"target", 0}});
+    case GOLDEN_HOUR:
+        if (call.form.text("type") != SERIAL_CODE)
+            return Value::object({{"message", "Mã không đúng, bạn kiểm tra lại nhé."}});
+        return Value::object({{"message", "Đổi mã thành công: 1M chip và vòng quay may mắn."},
+                              {"confirm", "Quay ngay"},
+                              {"cancel", "Để sau"},
+                              {"confirmCode", 3}});
+    default: return QString("<html><body><h1>Sự kiện đã kết thúc</h1></body></html>");
+    }
+}
+
+/// Thirty players ranked by the activity's count, with built-in faces and photos; the player takes seventh
+/// place.
+Value topThirty(const Call& call) {
+    static const QStringList NAMES{"Minh", "Lan",  "Tuấn", "Hoa",  "Dũng",
+                                   "Mai",  "Khoa", "Vy",   "Phúc", "Trang"};
+    const int type = call.form.integer("type");
+    Value rows = Value::array();
+    for (int place = 1; place <= RANKED; ++place) {
+        const bool isPlayer = place == 7;
+        const QString face = place % 3 == 0
+                                 ? call.world.settings.address(QString("images/photos/%1.png").arg(place))
+                                 : QString::number(place % 9 + 1);
+        rows.append(Value::object({
+            {"uid", isPlayer ? call.account.uid : 9000 + type * 100 + place},
+            {"nick",
+             isPlayer ? call.account.nick : QString("%1 %2").arg(NAMES[place % NAMES.size()]).arg(place)},
+            {"s_picture", isPlayer ? call.account.picture : face},
+            {"number", QString::number((RANKED + 1 - place) * 120 * type)},
+        }));
+    }
+    return rows;
+}
+
+/// A reward code is taken once per account; an old one has run out.
+Value rewardCode(const Call& call) {
+    const QString code = call.form.text("code");
+    Progress& progress = call.account.state.get<Progress>();
+    if (code == EXPIRED_CODE)
+        return result(-11);
+    if (code != REWARD_CODE)
+        return result(5);
+    if (!progress.usedCodes.insert(code).second)
+        return result(1);
+    call.account.money += 2'000'000;
+    return Value::object({{"ret", 0}, {"reward", "2M chip"}});
+}
+
+/// The pages that a login may name for showing by themselves, each with a button that asks for the next.
+std::optional<QByteArray> page(const QString& name) {
+    const QString number = name.section('.', 0, 0);
+    if (!name.endsWith(".html") || number.isEmpty())
+        return std::nullopt;
+    return QString("<html><body style=\"background:#122646;color:#FFE38A;font-family:Roboto\">"
+                   "<h1>Sự kiện %1</h1><button onclick=\"callAS(24)\">Tiếp tục</button></body></html>")
+        .arg(number)
+        .toUtf8();
 }
 
 } // namespace
 
 void addActivities(Site& site) {
-    site.folder("images/activities/", iconFile);
-    Value list = Value::array();
-    for (const Activity& activity : activities()) {
-        list.append(Value::object({
-            {"actid", activity.id},
-            {"title", activity.title},
-            {"desc", activity.summary},
-            {"cont", activity.rules},
-            {"img4", site.address(QString("images/activities/%1.png").arg(activity.id))},
-        }));
-    }
-    site.constant("act/list", list);
+    site.folder("images/activities/", pictureFile);
+    site.folder("act/pages/", page);
+    site.operation("act/list", [&site](const Call& call) { return activityList(site, call); });
+    site.operation("act/claim", claim);
+    site.operation("actRank/topthirty", topThirty);
+    site.operation("code/reward", rewardCode);
     site.operation("dazhuanpan/GetCanPlayTimes", [](const Call& call) {
         return Value::object({{"times", call.account.state.get<WheelSpins>().times}});
     });

@@ -60,4 +60,24 @@ TEST(ActivityNewestVO, ReadsTheServersLooseFlags) {
     EXPECT_FALSE(activity.showRewardButton || activity.isAttended);
 }
 
+TEST(ActivityNewestVO, KeepsWhichHalvesOfTheStoreTargetWereSent) {
+    const std::tuple<const char*, std::optional<QString>, std::optional<QString>> cases[] = {
+        {R"({"local":{"type":"vip","stab":3}})", "vip", "3"},
+        {R"({"local":{"type":"chip"}})", "chip", std::nullopt},
+        {R"({"local":{"stab":""}})", std::nullopt, ""},
+    };
+    for (const auto& [object, type, stab] : cases) {
+        ActivityNewestVO activity;
+        activity.parseObeject(Value::parse(object));
+        ASSERT_TRUE(activity.localPayTypeData) << object;
+        EXPECT_EQ(activity.localPayTypeData->type, type) << object;
+        EXPECT_EQ(activity.localPayTypeData->stab, stab) << object;
+    }
+    ActivityNewestVO activity;
+    activity.parseObeject(Value::parse(R"({"rankFlag":"7","title":"Vua bài"})"));
+    activity.parseObeject(Value::parse(R"({"title":"Giờ vàng"})"));
+    EXPECT_EQ(activity.rankFlag, 7) << "a ranking stays until the server names another";
+    EXPECT_FALSE(activity.localPayTypeData);
+}
+
 } // namespace cardora

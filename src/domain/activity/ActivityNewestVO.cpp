@@ -4,6 +4,14 @@
 
 namespace cardora {
 
+namespace {
+
+std::optional<QString> textOf(const Value& field) {
+    return field.exists() ? std::optional(field.toString()) : std::nullopt;
+}
+
+} // namespace
+
 void ActivityNewestVO::parseObeject(const Value& activity) {
     actId = activity["actid"].toInt();
     imageUrl = activity["img1"].toString();
@@ -27,7 +35,7 @@ void ActivityNewestVO::parseObeject(const Value& activity) {
     count = activity["count"].toLong(count);
     target = activity["target"].toLong(target);
     if (const Value& local = activity["local"]; local.exists())
-        localPayTypeData = {local["type"].toString(), local["stab"].toInt()};
+        localPayTypeData = {textOf(local["type"]), textOf(local["stab"])};
 }
 
 } // namespace cardora

@@ -10,10 +10,11 @@ class Value;
 
 /// One activity of the activity centre. Its page changes it in place when a reward is claimed.
 struct ActivityNewestVO {
-    /// Where the store opens: `type` is "chip", "mirrun", "vip" or "prop", and `stab` the tab.
+    /// Where the store opens: `type` is "chip", "mirrun", "vip" or "prop", and `stab` the channel's id. The
+    /// store opens at a page only when the server sent both.
     struct StoreTarget {
-        QString type;
-        int stab = 0;
+        std::optional<QString> type;
+        std::optional<QString> stab;
     };
 
     /// Fills the record from an object of the activity list.

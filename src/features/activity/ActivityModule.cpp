@@ -4,6 +4,7 @@
 #include "domain/ModelKeys.h"
 #include "domain/UIEventNames.h"
 #include "features/activity/ActivityEntries.h"
+#include "features/activity/centre/ActivityNewestPopupPage.h"
 #include "features/activity/icons/TaskIcon.h"
 #include "features/activity/icons/WheelIcon.h"
 #include "features/activity/pages/AutoPageQueue.h"
@@ -115,11 +116,19 @@ void ActivityModule::showActivityCentre(std::optional<int> tabIndex) {
         return;
     if (!tabIndex && !knowsActivities())
         return Utils::showTopTipById("ACTIVITY.ACT_NEWEST_EMPTY");
-    // TODO(activity): open the ActivityNewestPopupPage, at the tab when one is given.
+    if (!_centre) {
+        _centre = make<ActivityNewestPopupPage>();
+        // The next player gets a centre of their own, without the last one's list or a request in flight.
+        loginEnded().add({_centre.get(), [this] { std::exchange(_centre, nullptr)->dispose(); }});
+    }
+    if (tabIndex)
+        _centre->toTabIndex = *tabIndex;
+    _centre->show();
 }
 
 void ActivityModule::hideActivityCentre() {
-    // TODO(activity): hide the ActivityNewestPopupPage, if it has been made.
+    if (_centre)
+        _centre->hide();
 }
 
 void ActivityModule::showEntry(int id) {

@@ -7,6 +7,7 @@
 namespace cardora {
 
 class ActivityEntries;
+class ActivityNewestPopupPage;
 class AutoPageQueue;
 
 /// The controller of the activity features: it hands the main page its activity tiles, opens the activity
@@ -33,6 +34,7 @@ private:
 
     Ref<ActivityEntries> _entries;
     std::unique_ptr<AutoPageQueue> _autoPages;
+    Ref<ActivityNewestPopupPage> _centre;
 };
 
 } // namespace cardora

@@ -317,6 +317,9 @@ TEST_F(MainPage, TheBannerRollsBesideTheStripAndOpensTheActivityInView) {
         waitUntil([&] { return banner->nowLabelsID() == slide; }, "the next slide", 6s);
         tap(exactly(banner));
         EXPECT_EQ(opened, slide);
+        // The activity centre opens over the page.
+        pressBack();
+        advance(0.5s);
     }
 }
 

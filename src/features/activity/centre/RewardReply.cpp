@@ -1,0 +1,78 @@
+#include "features/activity/centre/RewardReply.h"
+
+#include "domain/activity/ActivityNewestVO.h"
+#include "platform/core/Value.h"
+#include "platform/text/TextFormat.h"
+
+namespace cardora::RewardReply {
+
+namespace {
+
+std::optional<Step> stepOf(const Value& reply, const char* kind) {
+    const Value& code = reply[QString("%1Code").arg(kind)];
+    if (!code.exists())
+        return std::nullopt;
+    return Step{code.toInt(), reply[QString("%1Url").arg(kind)].toString(),
+                reply[QString("%1Type").arg(kind)].toString()};
+}
+
+std::optional<TextAlign> alignOf(const Value& align) {
+    constexpr std::pair<const char*, TextAlign> NAMES[] = {
+        {"left", TextAlign::Left}, {"center", TextAlign::Center}, {"right", TextAlign::Right}};
+    for (const auto& [name, value] : NAMES) {
+        if (align.toString() == name)
+            return value;
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
+const std::optional<Step>& Steps::of(DialogCallback answer) const {
+    switch (answer) {
+    case DialogCallback::CONFIRM: return confirm;
+    case DialogCallback::CANCEL: return cancel;
+    case DialogCallback::CLOSE: return close;
+    }
+    return close;
+}
+
+Steps stepsOf(const Value& reply) {
+    if (!reply.isObject())
+        return {};
+    return {stepOf(reply, "confirm"), stepOf(reply, "cancel"), stepOf(reply, "close")};
+}
+
+void applyTo(ActivityNewestVO& activity, const Value& reply) {
+    if (const QString label = reply["nextTar"].toString(); !label.isEmpty())
+        activity.rewardButtonText = label;
+    const Value& target = reply["target"];
+    if (reply["count"].exists() && (!target.exists() || target.toNumber() != 0))
+        activity.count = reply["count"].toLong();
+    if (!target.exists())
+        return;
+    if (target.toNumber() == 0) {
+        activity.isAttended = true;
+        activity.showRewardButton = false;
+    } else {
+        activity.target = target.toLong();
+    }
+}
+
+DialogRequest dialogOf(const Value& reply) {
+    if (reply.isString())
+        return {.message = reply.toString()};
+    if (!reply.isObject())
+        return {};
+    DialogRequest dialog{.message = reply["message"].toString(),
+                         .title = reply["title"].toString(),
+                         .confirm = reply["confirm"].toString(),
+                         .cancel = reply["cancel"].toString(),
+                         .cancelSP = reply["cancelSP"].isTruthy(),
+                         .alignSP = alignOf(reply["alignSP"])};
+    if (const auto width = reply["widthSP"].number())
+        dialog.widthSP = *width;
+    return dialog;
+}
+
+} // namespace cardora::RewardReply

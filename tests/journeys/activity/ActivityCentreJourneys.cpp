@@ -1,0 +1,227 @@
+#include "domain/ModelKeys.h"
+#include "domain/UIEventNames.h"
+#include "domain/activity/ActivityEntry.h"
+#include "domain/store/StoreRequest.h"
+#include "features/activity/centre/ActivityNewestPopupPage.h"
+#include "features/activity/centre/NewestContent.h"
+#include "features/activity/centre/NewestTabBar.h"
+#include "features/activity/centre/NewestTabBarButton.h"
+#include "features/lobby/banner/ActivityNewsPlayView.h"
+#include "framework/model/Model.h"
+#include "framework/model/UserData.h"
+#include "platform/device/Device.h"
+#include "platform/widgets/PopUpManager.h"
+#include "tests/journeys/activity/ActivityJourney.h"
+#include "ui/popups/Dialog.h"
+
+namespace cardora {
+
+namespace {
+
+constexpr auto LIST = "act/list";
+constexpr auto CLAIM = "act/claim";
+
+class ActivityCentreJourney : public ActivityJourney {
+public:
+    const Query centre = ofType<ActivityNewestPopupPage>();
+    const Query dialog = ofType<Dialog>();
+
+    void openCentre(std::optional<int> tab = 0) {
+        context().dispatchEventWith(UIEventNames::SHOW_ACT_NEWEST, tab);
+        advance(1s);
+    }
+
+    [[nodiscard]] Ref<ActivityNewestPopupPage> page() const { return find<ActivityNewestPopupPage>(); }
+
+    [[nodiscard]] const NewestTabBarButton& tab(int index) const { return *page()->tabBar().button(index); }
+
+    void tapTab(int index) {
+        tapAt(tab(index).stageBounds().center());
+        advance(0.5s);
+    }
+
+    void pressAction(const QString& label) {
+        tap(text(label).within(ofType<NewestContent>()));
+        advance(0.5s);
+    }
+
+    void answerDialog(const QString& textId) {
+        tap(textOf(textId).within(dialog));
+        advance(0.5s);
+    }
+
+    /// An activity list of one activity with that button.
+    void listOne(int code, const Value& extra = Value::object()) {
+        Value activity =
+            Value::object({{"actid", 7},
+                           {"title", "Thử nút"},
+                           {"button", 1},
+                           {"button_code", code},
+                           {"button_cont", QString("Mã %1").arg(code)},
+                           {"button_url", server.site().address("api.php?mod=act&act=claim&actid=1")}});
+        for (const auto& [key, value] : extra.members())
+            activity.set(key, value);
+        server.on(LIST).reply(Value::array({activity}).toJson());
+    }
+};
+
+} // namespace
+
+TEST_F(ActivityCentreJourney, TheBannerOpensTheCentreAtTheTabInView) {
+    logIn();
+    const auto banner = find<ActivityNewsPlayView>();
+    waitUntil([&] { return banner->nowLabelsID() == 1; }, "the second slide", 6s);
+    tap(exactly(banner));
+    advance(1s);
+    waitFor(centre);
+    EXPECT_TRUE(tab(1).selected());
+    EXPECT_TRUE(sees(textOf("ACTIVITY.ACT_NEWEST_ATTENDED"))) << "a text 0 counts as taken part";
+    EXPECT_TRUE(sees(textOf("ACTIVITY.ACTIVITY_RANKING_TITLE")));
+    EXPECT_TRUE(sees(text("Mua VIP")));
+    shot("activity/centre-ranked");
+
+    tapTab(0);
+    EXPECT_TRUE(sees(text("3 / 10")));
+    EXPECT_TRUE(sees(text("01/12 - 31/12")));
+    EXPECT_TRUE(sees(text("Tuần lễ vàng")));
+    EXPECT_FALSE(sees(textOf("ACTIVITY.ACT_NEWEST_ATTENDED")));
+    shot("activity/centre-progress");
+
+    listenFor(CommandEventNames::OPEN_ACTIVITY_RANKING);
+    tap(textOf("ACTIVITY.ACTIVITY_RANKING_TITLE"));
+    EXPECT_EQ(heard, QStringList{"OPEN_ACTIVITY_RANKING"});
+    tap(named("close"));
+    advance(0.5s);
+    EXPECT_FALSE(sees(centre));
+}
+
+TEST_F(ActivityCentreJourney, TabsWithoutAnActivityAreLockedAndSelectNothing) {
+    logIn();
+    const Value two =
+        Value::parse(R"([{"actid":1,"title":"Một","button":0},{"actid":2,"title":"Hai","button":0}])");
+    server.on(LIST).reply(two.toJson());
+    openCentre(2);
+    EXPECT_FALSE(tab(0).selected() || tab(1).selected() || tab(2).selected());
+    EXPECT_FALSE(sees(ofType<NewestContent>()));
+    EXPECT_TRUE(sees(textOf("ACTIVITY.ACT_NEWEST_EMPTY").within(exactly(page()->tabBar().button(2)))));
+    shot("activity/centre-locked-tab");
+    tapAt(tab(2).stageBounds().center());
+    EXPECT_EQ(page()->tabBar().selectedIndex(), 2) << "a locked tab takes no touch";
+    tapTab(1);
+    EXPECT_TRUE(sees(text("Hai")));
+
+    page()->hide();
+    advance(0.5s);
+    server.on(LIST).reply("[]");
+    openCentre(std::nullopt);
+    EXPECT_FALSE(sees(ofType<NewestContent>()));
+    EXPECT_TRUE(model().getData(ModelKeys::MAIN_PAGE_ACTIVITY_CENTER_DESCRIBE).empty());
+    page()->hide();
+    advance(0.5s);
+    openCentre(std::nullopt);
+    expectTip("ACTIVITY.ACT_NEWEST_EMPTY");
+}
+
+TEST_F(ActivityCentreJourney, TheActionButtonClaimsAndFollowsTheReplysDialog) {
+    logIn();
+    listenFor(UIEventNames::SHOW_ACT_WHEEL);
+    openCentre(0);
+    pressAction("Nhận thưởng");
+    waitFor(dialog);
+    EXPECT_TRUE(sees(text("Bạn đã thắng 4 / 10 ván.")));
+    shot("activity/centre-claim-dialog");
+    answerDialog("COMMON.CONFIRM");
+    EXPECT_TRUE(sees(text("4 / 10")));
+    EXPECT_TRUE(sees(text("Nhận tiếp")));
+
+    server.on(CLAIM).reply(R"({"message":"Quay vòng quay nhé!","confirmCode":3})").once();
+    pressAction("Nhận tiếp");
+    answerDialog("COMMON.CONFIRM");
+    EXPECT_EQ(heard, QStringList{"SHOW_ACT_WHEEL"});
+    EXPECT_FALSE(sees(centre));
+
+    openCentre(0);
+    EXPECT_TRUE(sees(text("Nhận thưởng"))) << "a new list brings the server's label again";
+    const QString again = server.site().address("api.php?mod=act&act=claim&actid=1");
+    server.on(CLAIM)
+        .reply(Value::object({{"message", "Nhận thêm?"},
+                              {"confirmCode", 0},
+                              {"confirmUrl", again},
+                              {"confirmType", "double"}})
+                   .toJson())
+        .once();
+    pressAction("Nhận thưởng");
+    answerDialog("COMMON.CONFIRM");
+    waitFor(dialog);
+    EXPECT_EQ(server.journal().last(CLAIM).text("type"), "double");
+    answerDialog("COMMON.CONFIRM");
+
+    server.on(CLAIM).reply("<html><body>502</body></html>").once();
+    pressAction("Nhận tiếp");
+    expectTip("COMMON.BAD_NETWORK");
+    EXPECT_FALSE(sees(dialog));
+    server.on(CLAIM).reply(R"({"target":0,"message":"Xong!"})").once();
+    pressAction("Nhận tiếp");
+    answerDialog("COMMON.CONFIRM");
+    EXPECT_TRUE(sees(textOf("ACTIVITY.ACT_NEWEST_ATTENDED")));
+    EXPECT_FALSE(sees(text("Nhận tiếp")));
+    EXPECT_EQ(server.journal().count(CLAIM), 6);
+    shot("activity/centre-attended");
+}
+
+TEST_F(ActivityCentreJourney, OtherCodesLeadToTheStoreTheFriendsAndTheBrowser) {
+    logIn();
+    context().addEventListener(
+        CommandEventNames::OPEN_STORE_POPUP,
+        {this, [this](const StoreRequest& store) {
+             heard << QString("store %1 %2").arg(store.page).arg(store.type.value_or(-1));
+         }});
+    listenFor(CommandEventNames::OPEN_FRIEND_POP_UP);
+    openCentre(1);
+    pressAction("Mua VIP");
+    EXPECT_FALSE(sees(centre));
+
+    listOne(2, Value::object({{"local", Value::object({{"type", "chip"}})}}));
+    openCentre(0);
+    pressAction("Mã 2");
+    listOne(12);
+    openCentre(0);
+    pressAction("Mã 12");
+    EXPECT_EQ(heard, QStringList({"store STORE_POP_UP_VIP_PAGE 3", "store  -1", "OPEN_FRIEND_POP_UP"}));
+
+    userData()->set("commentUrl", "https://cardora.example/review");
+    userData()->set("updateUrl", "https://cardora.example/update");
+    for (const int code : {16, 21, 50}) {
+        listOne(code, Value::object({{"gotoURL", "https://cardora.example/rules"}}));
+        openCentre(0);
+        pressAction(QString("Mã %1").arg(code));
+        EXPECT_EQ(sees(centre), code != 50) << code;
+        if (code != 50)
+            page()->hide();
+        advance(0.5s);
+    }
+    EXPECT_EQ(device().openedUrls(),
+              QStringList({"https://cardora.example/review", "https://cardora.example/rules",
+                           "https://cardora.example/update"}));
+    listOne(23);
+    openCentre(0);
+    pressAction("Mã 23");
+    EXPECT_TRUE(sees(centre)) << "a code that the game does not know";
+}
+
+TEST_F(ActivityCentreJourney, TheNextPlayerGetsACentreOfTheirOwnWhileAClaimIsUnanswered) {
+    logIn();
+    openCentre(0);
+    server.on(CLAIM).silence().once();
+    pressAction("Nhận thưởng");
+    EXPECT_TRUE(page()->content().isClaiming());
+    logInAsAnotherPlayer();
+    openCentre(0);
+    EXPECT_FALSE(page()->content().isClaiming());
+    EXPECT_TRUE(sees(text("3 / 10"))) << "the other player's own progress";
+    pressAction("Nhận thưởng");
+    waitFor(dialog);
+    EXPECT_TRUE(sees(text("Bạn đã thắng 4 / 10 ván.")));
+}
+
+} // namespace cardora
