@@ -16,8 +16,8 @@ std::vector<Table*> tablesOf(const Call& call, const std::function<bool(const Ta
     std::vector<Table*> tables;
     for (const auto& table : call.world.tables()) {
         const TableRules& rules = table->rules;
-        if (rules.owner == 0 && static_cast<int>(rules.field) == call.form.integer("field") &&
-            matches(rules)) {
+        if (!table->isMatch() && rules.owner == 0 &&
+            static_cast<int>(rules.field) == call.form.integer("field") && matches(rules)) {
             tables.push_back(table.get());
         }
     }

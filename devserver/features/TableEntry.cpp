@@ -32,9 +32,9 @@ const Table& quickTable(const Call& call) {
     const int flag = call.form.has("flag") ? call.form.integer("flag") : TableRules::NORMAL;
     const auto appeal = [&](const std::unique_ptr<Table>& table) {
         const TableRules& rules = table->rules;
-        return std::tuple(rules.owner == 0, rules.smallBlind == smallBlind, table->hasFreeSeat(),
-                          rules.flag == flag, table->id() != call.account.lastTableId, table->isWatched(),
-                          table->playerCount());
+        return std::tuple(!table->isMatch(), rules.owner == 0, rules.smallBlind == smallBlind,
+                          table->hasFreeSeat(), rules.flag == flag, table->id() != call.account.lastTableId,
+                          table->isWatched(), table->playerCount());
     };
     return **std::ranges::max_element(call.world.tables(), {}, appeal);
 }

@@ -28,16 +28,20 @@ bool skipPreamble(Connection& connection) {
     return end >= 0;
 }
 
-Link hopTarget(const Packet& hop) {
+/// The server that a hop names, and its port. The sit-and-go tiers and the tournaments have room servers of
+/// their own.
+std::pair<Link, int> hopTarget(const Packet& hop) {
     static const std::map<int, Link> SERVERS{
         {ROOM_PORT, Link::Room}, {BROADCAST_PORT, Link::Broadcast}, {SLOT_PORT, Link::Slot}};
     PacketReader body(hop);
     const QString host = body.string();
-    const auto server = SERVERS.find(body.i32());
-    if (host != HOST || server == SERVERS.end()) {
+    const int port = body.i32();
+    const bool isMatchRoom = port >= MATCH_ROOM_PORTS_BEGIN && port < MATCH_ROOM_PORTS_END;
+    const auto server = SERVERS.find(port);
+    if (host != HOST || (server == SERVERS.end() && !isMatchRoom)) {
         throw ProtocolError("a hop to a server that is not ours");
     }
-    return server->second;
+    return {isMatchRoom ? Link::Room : server->second, port};
 }
 
 void refuse(Connection& connection, int command, int code) {
@@ -111,7 +115,7 @@ void Proxy::serve(const ConnectionRef& connection, const Packet& packet) {
         throw ProtocolError("a packet out of order");
     }
     if (connection->link == Link::Proxy) {
-        connection->link = hopTarget(packet);
+        std::tie(connection->link, connection->serverPort) = hopTarget(packet);
     } else if (!SERVERS.at(connection->link)(_world, connection, packet)) {
         _journal.noteUnknown(commandName(connection->link, packet.command()));
     }

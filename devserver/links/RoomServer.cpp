@@ -1,4 +1,5 @@
 #include "devserver/links/Servers.h"
+#include "devserver/room/MatchTables.h"
 
 #include "devserver/room/Table.h"
 #include "devserver/room/TablePackets.h"
@@ -207,14 +208,19 @@ std::optional<int> loginRefusal(const Table* table, const Account& account, cons
 }
 
 void logIn(World& world, const ConnectionRef& connection, PacketReader body) {
-    Table* table = world.table(body.i32());
-    const Account* account = world.account(body.i32());
+    const int tableId = body.i32();
+    Table* table = world.table(tableId);
+    Account* account = world.account(body.i32());
     const QString key = body.string();
     body.string(); // The picture and the gift are the account's.
     body.i32();
     const QString password = body.atEnd() ? QString() : body.string();
 
     const bool isKnown = account && account->holdsKey(key);
+    // A match's server seats the player at a table of its choice.
+    if (isKnown && tableId == 0 && connection->serverPort != ROOM_PORT && account->tableId == 0) {
+        table = MatchTables::seat(world, connection->serverPort, *account);
+    }
     if (const auto refusal = isKnown ? loginRefusal(table, *account, password) : Refusal::OUTDATED_KEY) {
         connection->send(roomRefusal(RoomRequest::LOGIN, *refusal).value());
         connection->close();

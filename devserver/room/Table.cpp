@@ -108,11 +108,21 @@ std::optional<int> Table::sitDown(Account& account, int seatId, Chips chips) {
     return std::nullopt;
 }
 
+void Table::seatForMatch(Account& account, int seatId, Chips chips) {
+    account.tableId = _id;
+    Seat& seat = _seats[seatId] = Seat{.id = seatId, .account = &account, .chips = chips, .buyIn = chips};
+    sendToAll(sitDownPacket(seat));
+    _croupier.wake();
+}
+
 void Table::stand(Seat& seat) {
     _croupier.release(seat);
     Account& account = *seat.account;
     const int seatId = seat.id;
-    account.money += seat.chips;
+    // A match's chips are not the player's money.
+    if (!isMatch()) {
+        account.money += seat.chips;
+    }
     account.tableId = 0;
     _seats.erase(seatId);
     sendToAll(Packet(RoomMessage::STOOD_UP).i8(seatId).i64(account.money));
@@ -145,7 +155,10 @@ void Table::markBack(Seat& seat) {
 void Table::tidySeats() {
     for (Seat* seat : seats()) {
         const bool isBroke = seat->chips == 0;
-        const bool canRefill = seat->buysInAgain && seat->account->money >= rules.minBuyIn();
+        const bool canRefill = !isMatch() && seat->buysInAgain && seat->account->money >= rules.minBuyIn();
+        if (isMatch() && isBroke && onOut) {
+            onOut(*this, *seat);
+        }
         if (seat->standsAfterHand || (isBroke && !canRefill)) {
             stand(*seat);
         } else if (isBroke) {

@@ -21,6 +21,8 @@ public:
     TableRules rules;
     /// Those whom the owner has thrown out.
     std::set<Uid> banned;
+    /// At a match: told of each player who has lost the last chip, before the seat is given up.
+    std::function<void(Table&, Seat&)> onOut{};
 
     [[nodiscard]] int id() const { return _id; }
     [[nodiscard]] World& world() const { return _world; }
@@ -47,6 +49,9 @@ public:
 
     /// Gives the code of the refusal, if any.
     std::optional<int> sitDown(Account& account, int seatId, Chips buyIn);
+    /// Seats the account with the chips of a match, which its own money does not pay for.
+    void seatForMatch(Account& account, int seatId, Chips chips);
+    [[nodiscard]] bool isMatch() const { return rules.roomType != TableRules::CASH_TABLE; }
     void stand(Seat& seat);
     void changeChips(Seat& seat, Chips change);
     void markAway(Seat& seat);

@@ -7,7 +7,6 @@ namespace cardora::devserver {
 
 namespace {
 
-constexpr int CASH_TABLE = 1;
 constexpr int NO_SEAT = -1;
 constexpr int TO_WHOLE_TABLE = 0;
 constexpr int EMOTE_TYPE = 1;
@@ -80,7 +79,8 @@ Packet snapshotPacket(Table& table, const Account& viewer) {
     const Seat* own = table.seatOf(viewer.uid);
     Packet packet(own ? RoomMessage::REENTRY_SNAPSHOT : RoomMessage::SNAPSHOT);
     packet.i64(rules.smallBlind).i64(rules.minBuyIn()).i64(rules.maxBuyIn());
-    packet.string(QString("Bàn %1").arg(table.id())).i32(CASH_TABLE).i32(static_cast<int>(rules.field));
+    packet.string(QString("Bàn %1").arg(table.id())).i32(rules.roomType);
+    packet.i32(rules.level.value_or(static_cast<int>(rules.field)));
     packet.i64(table.world().balance(viewer)).i32(rules.turnTime / std::chrono::seconds(1));
     packet.append(handFields(table)).i8(table.playerCount());
     for (const Seat* seat : table.seats()) {

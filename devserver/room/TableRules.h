@@ -14,6 +14,9 @@ namespace cardora::devserver {
 struct TableRules {
     static constexpr int NORMAL = 1;
     static constexpr int FAST = 2;
+    static constexpr int CASH_TABLE = 1;
+    static constexpr int TOURNAMENT_TABLE = 3;
+    static constexpr int KNOCKOUT_TABLE = 4;
 
     int seats = 5;
     Chips smallBlind = 50'000;
@@ -27,6 +30,11 @@ struct TableRules {
     /// No hand starts while only bots are seated.
     bool waitsForPerson = true;
     Chips emotePrice = 0;
+    /// A cash table, or that of a tournament (whose id is the table's level) or of a sit-and-go.
+    int roomType = CASH_TABLE;
+    std::optional<int> level{};
+    /// The match's own room server.
+    int serverPort = 0;
     /// The owner and the password of a private table.
     Uid owner = 0;
     QString password{};

@@ -34,6 +34,8 @@ public:
     Uid uid = 0;
     /// The table of a room link.
     int tableId = 0;
+    /// The port that the proxy's hop named, which tells one room server from another.
+    int serverPort = 0;
     /// What has arrived and is not yet a whole packet.
     QByteArray inbox;
 

@@ -64,8 +64,10 @@ Table* World::table(int id) const {
 }
 
 Chips World::balance(const Account& account) const {
+    // A match's chips are not money.
     Table* seatedAt = table(account.tableId);
-    return account.money + (seatedAt ? seatedAt->seatOf(account.uid)->chips : 0);
+    const bool holdsChips = seatedAt && !seatedAt->isMatch();
+    return account.money + (holdsChips ? seatedAt->seatOf(account.uid)->chips : 0);
 }
 
 void World::changeMoney(Account& account, Chips change) {

@@ -79,8 +79,8 @@ TEST_F(SngHall, TheMarkFollowsTheBalanceAtItsBounds) {
         qint64 money;
         int tier;
     };
-    for (const Case& balance : {Case{500'000, 0}, Case{500'001, 1}, Case{2'000'000, 2}, Case{4'999'999, 2},
-                                Case{5'000'000, 3}}) {
+    for (const Case& balance :
+         {Case{500'000, 0}, Case{500'001, 1}, Case{2'000'000, 2}, Case{4'999'999, 2}, Case{5'000'000, 3}}) {
         enterLobby();
         userData()->setMoney(balance.money);
         openHall();
@@ -145,6 +145,20 @@ TEST_F(SngHall, ANoMatchAnswerHidesTheTiersAndAFailureEndsTheSpinner) {
     waitFor(ofType<Juhua>());
     waitFor(textOf("COMMON.BAD_NETWORK"));
     EXPECT_FALSE(sees(ofType<Juhua>()));
+}
+
+TEST_F(SngHall, AConfirmedTierSeatsThePlayerAtItsTableAndLeavingLandsInTheHall) {
+    server.player().money = 600'000;
+    openHall();
+    tap(ofType<IntermediateItem>());
+    waitFor(textOf("HALL.KNOCKOUT_RULE_TIP"));
+    tap(textOf("HALL.APPLY_MATCH"));
+    waitForScreen(ScreenNames::GAME_ROOM);
+    waitForTable();
+    EXPECT_EQ(server.journal().last(devserver::Link::Room, devserver::RoomRequest::LOGIN).i32(), 0);
+    const devserver::SngTier& tier = book().tiers[1];
+    EXPECT_EQ(server.world().balance(server.player()), 600'000 - tier.applyCharge - tier.serviceCharge);
+    shot("tournaments/sng-table");
 }
 
 } // namespace

@@ -13,7 +13,7 @@ namespace cardora {
 namespace {
 
 constexpr const char* CUP_PICTURES[CupContainer::CUPS] = {"match_cupOne-icon", "match_cupTwo-icon",
-                                                            "match_cupThree-icon"};
+                                                          "match_cupThree-icon"};
 constexpr double CUP_PITCH_GAP = 78;
 constexpr double CUP_TOP = 26;
 constexpr double COUNT_TOP = 50;

@@ -50,7 +50,8 @@ void MatchBottom::initialize() {
     _points = add<Label>(QStringLiteral("0"), textStyles().newRankingLabelFmt.aligned(TextAlign::Left));
     _distance = add<Label>(QString(), textStyles().newDistanceLabelFmt);
     _distance->setAlpha(DISTANCE_OPACITY);
-    _incomeCaption = add<Label>(Localization::getText("MATCH.MATCH_INCOME"), textStyles().newDistanceLabelFmt);
+    _incomeCaption =
+        add<Label>(Localization::getText("MATCH.MATCH_INCOME"), textStyles().newDistanceLabelFmt);
     _incomeCaption->setAlpha(DISTANCE_OPACITY);
     _incomeIcon = add<Image>("match_money-icon");
     _income = add<Label>(QStringLiteral("+0"), textStyles().newInComeLabelFmt);

@@ -25,7 +25,8 @@ void KnockoutRulePopUp::initialize() {
     titleLabel->setText(Localization::getText("HALL.KNOCKOUT_RULE_TITLE"));
 
     const double textWidth = POPUP_WIDTH - layoutScale(2 * INSET);
-    _rules = add<Label>(Localization::getText("HALL.KNOCKOUT_RULE_CONTENT"), textStyles().matchRuleContentFmt);
+    _rules =
+        add<Label>(Localization::getText("HALL.KNOCKOUT_RULE_CONTENT"), textStyles().matchRuleContentFmt);
     _rules->wrapAt(textWidth);
     _rules->setPosition(layoutScale(INSET), HEADER_HEIGHT + layoutScale(INSET));
     _tip = add<Label>(Localization::getText("HALL.KNOCKOUT_RULE_TIP"), textStyles().tournamentApplyRewardFmt);

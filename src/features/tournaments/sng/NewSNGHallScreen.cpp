@@ -97,7 +97,8 @@ constexpr int NINE_SEAT_TYPES = 4;
 }
 
 [[nodiscard]] QString seatLabel(int seats) {
-    const QString caption = Markup::font(Localization::getText("NEW_HALL.PALYER_NUM"), layoutScale(SEAT_CAPTION_SIZE));
+    const QString caption =
+        Markup::font(Localization::getText("NEW_HALL.PALYER_NUM"), layoutScale(SEAT_CAPTION_SIZE));
     return QString::number(seats) + "<br>" + caption;
 }
 
@@ -119,7 +120,8 @@ void NewSNGHallScreen::initialize() {
     add<ViewBackground>("GameHall-bg");
     addHeader();
     addReadouts();
-    _noMatch = add<Label>(Localization::getText("HALL.CAN_NOT_FIND_MATCH"), textStyles().middleLightTextFormat);
+    _noMatch =
+        add<Label>(Localization::getText("HALL.CAN_NOT_FIND_MATCH"), textStyles().middleLightTextFormat);
     _noMatch->setTouchable(false);
     _noMatch->setVisible(false);
     _noMatch->centerAt({stageWidth() / 2, stageHeight() / 2});
@@ -134,17 +136,24 @@ void NewSNGHallScreen::initialize() {
     _help = VXButton::withIcon("HelpBtn");
     _help->triggered.add({this, [] { make<KnockoutRulePopUp>()->open(); }});
     addChild(_help);
-    _help->setPosition(layoutRight(_help->width() + layoutScale(HELP_MARGIN)),
-                       layoutBottom(layoutScale(MatchBottom::BAR_HEIGHT) + _help->height() + layoutScale(8.0)));
+    _help->setPosition(
+        layoutRight(_help->width() + layoutScale(HELP_MARGIN)),
+        layoutBottom(layoutScale(MatchBottom::BAR_HEIGHT) + _help->height() + layoutScale(8.0)));
 
-    model().watchProperty(ModelKeys::USER_DATA, "money", {this, [this](const Value& money) {
-                              _chips->setText(" " + Formatter::formatBigNumber(money));
-                              shrinkInto(*_chips, fromRight(CHIPS_PLATE) - layoutScale(QMarginsF(READOUT_ICON_ROOM, 0, READOUT_END_MARGIN, 0)));
-                          }});
-    model().watchProperty(ModelKeys::USER_DATA, "ticket", {this, [this](const Value& tickets) {
-                              _tickets->setText(" x" + Formatter::formatNumberWithSplit(tickets.toLong()));
-                              shrinkInto(*_tickets, fromRight(TICKETS_PLATE) - layoutScale(QMarginsF(READOUT_ICON_ROOM, 0, READOUT_END_MARGIN, 0)));
-                          }});
+    model().watchProperty(
+        ModelKeys::USER_DATA, "money",
+        {this, [this](const Value& money) {
+             _chips->setText(" " + Formatter::formatBigNumber(money));
+             shrinkInto(*_chips, fromRight(CHIPS_PLATE) -
+                                     layoutScale(QMarginsF(READOUT_ICON_ROOM, 0, READOUT_END_MARGIN, 0)));
+         }});
+    model().watchProperty(
+        ModelKeys::USER_DATA, "ticket",
+        {this, [this](const Value& tickets) {
+             _tickets->setText(" x" + Formatter::formatNumberWithSplit(tickets.toLong()));
+             shrinkInto(*_tickets, fromRight(TICKETS_PLATE) -
+                                       layoutScale(QMarginsF(READOUT_ICON_ROOM, 0, READOUT_END_MARGIN, 0)));
+         }});
     model().watchData(ModelKeys::KNOCKOUT_HALL_IS_LOADING, {this, &NewSNGHallScreen::showLoading}, false);
     model().watchData(ModelKeys::KNOCKOUT_HALL_CURRENT_MATCH_DATA, {this, &NewSNGHallScreen::showList});
     model().watchData(ModelKeys::SNG_MTT_DATA, {this, &NewSNGHallScreen::showStanding});
@@ -173,7 +182,8 @@ void NewSNGHallScreen::addHeader() {
     leftWheat->setPosition(title->x() - leftWheat->width() - layoutScale(WHEAT_GAP), title->y());
     const auto rightWheat = add<Image>("knockOutHall_wheat-icon");
     rightWheat->setScaleX(-1);
-    rightWheat->setPosition(title->bounds().right() + layoutScale(WHEAT_GAP) + rightWheat->width(), title->y());
+    rightWheat->setPosition(title->bounds().right() + layoutScale(WHEAT_GAP) + rightWheat->width(),
+                            title->y());
     for (const auto& part : {title, leftWheat, rightWheat})
         part->setTouchable(false);
 
@@ -250,14 +260,16 @@ void NewSNGHallScreen::onTransitionCompleted() {
     for (int index = 0; index < TIERS; ++index)
         taskExecutor().callLater({this, &NewSNGHallScreen::slideIn}, SLIDE_DELAYS[index], index);
     taskExecutor().callLater(
-        {this, [this] { _bar->movePlay(stageHeight() - layoutScale(MatchBottom::BAR_HEIGHT)); }}, BAR_ENTRY_FRAME);
+        {this, [this] { _bar->movePlay(stageHeight() - layoutScale(MatchBottom::BAR_HEIGHT)); }},
+        BAR_ENTRY_FRAME);
     taskExecutor().callLater({this, &NewSNGHallScreen::markRecommended}, MARK_FRAME);
 }
 
 void NewSNGHallScreen::slideIn(int index) {
     const auto& item = _items[index];
     const bool isLeft = index % 2 == 0;
-    const double x = isLeft ? layoutScale(COLUMN_MARGIN) : layoutRight(layoutScale(COLUMN_MARGIN) + item->width());
+    const double x =
+        isLeft ? layoutScale(COLUMN_MARGIN) : layoutRight(layoutScale(COLUMN_MARGIN) + item->width());
     tween(item, SLIDE_TIME).moveTo({x, item->y()}).alpha(1);
 }
 
@@ -322,8 +334,9 @@ void NewSNGHallScreen::showStanding(const Ref<SngMttVO>& standing) {
 }
 
 void NewSNGHallScreen::enterTable(const RoomInfo& table) {
-    context().dispatchEventWith(CommandEventNames::PREPARE_LOGIN_ROOM,
-                                {.playNow = false, .enterFrom = RequestLoginData::SNG_HALL, .roomInfo = table});
+    context().dispatchEventWith(
+        CommandEventNames::PREPARE_LOGIN_ROOM,
+        {.playNow = false, .enterFrom = RequestLoginData::SNG_HALL, .roomInfo = table});
     taskExecutor().callLater({this, &NewSNGHallScreen::goToGameRoom}, 1);
 }
 

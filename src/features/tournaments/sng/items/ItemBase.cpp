@@ -82,7 +82,8 @@ void ItemBase::addBadge() {
 void ItemBase::addMark() {
     _mark = add<Sprite>();
     _mark->add<Image>("knockOutHall_mark-bg");
-    const auto text = _mark->add<Label>(Localization::getText("KNOCKOUT.KNOCKOUT_MARK"), textStyles().newMarkLabelFmt);
+    const auto text =
+        _mark->add<Label>(Localization::getText("KNOCKOUT.KNOCKOUT_MARK"), textStyles().newMarkLabelFmt);
     text->centerAt(_mark->bounds().center());
     _mark->setTouchable(false);
     _mark->setVisible(false);
@@ -107,7 +108,8 @@ void ItemBase::draw() {
     _plate->setY((_badge->height() - _plate->height()) / 2);
 
     const QSizeF size{_plate->width() + layoutScale(PLATE_LEFT), _badge->height()};
-    _mark->setPosition(size.width() + layoutScale(MARK_TOP_RIGHT.x()) - _mark->width(), layoutScale(MARK_TOP_RIGHT.y()));
+    _mark->setPosition(size.width() + layoutScale(MARK_TOP_RIGHT.x()) - _mark->width(),
+                       layoutScale(MARK_TOP_RIGHT.y()));
     setMeasuredSize(size);
 }
 
@@ -181,11 +183,12 @@ void ItemBase::onTap() {
     if (!_tier)
         return;
     if (userField("money").toLong() < _tier->applyCharge + _tier->serviceCharge) {
-        context().dispatchEventWith(UIEventNames::OPEN_DIALOG,
-                                    DialogRequest{.message = Localization::getText("HALL.TOURNAMENT_APPLY_NOT_ENOUGH_CHIP"),
-                                                  .confirm = Localization::getText("COMMON.BUY"),
-                                                  .cancel = Localization::getText("COMMON.CANCEL"),
-                                                  .callback = &Utils::openChipShopHandler});
+        context().dispatchEventWith(
+            UIEventNames::OPEN_DIALOG,
+            DialogRequest{.message = Localization::getText("HALL.TOURNAMENT_APPLY_NOT_ENOUGH_CHIP"),
+                          .confirm = Localization::getText("COMMON.BUY"),
+                          .cancel = Localization::getText("COMMON.CANCEL"),
+                          .callback = &Utils::openChipShopHandler});
         return;
     }
     const Callback<DialogCallback> onAnswer{this, [this](DialogCallback answer) {

@@ -49,7 +49,8 @@ void ItemFactory::setMark(const QString& className) {
     // The glint follows the mark.
     if (_glint)
         _glint->removeMC();
-    _glint = make<VXAnimation>(GLINT, GLINT, marked->second.get(), layoutScale(GLINT_OFFSET), EffectType::Timeline);
+    _glint = make<VXAnimation>(GLINT, GLINT, marked->second.get(), layoutScale(GLINT_OFFSET),
+                               EffectType::Timeline);
     _glint->showMovieClip();
     _glint->setLinkage(GLINT_LINKAGE);
     _glint->play();

@@ -1,0 +1,198 @@
+#include "devserver/room/MatchTables.h"
+
+#include "devserver/features/TournamentBook.h"
+#include "devserver/room/Table.h"
+#include "devserver/world/Population.h"
+#include "devserver/world/World.h"
+
+namespace cardora::devserver {
+
+namespace {
+
+constexpr Chips MATCH_CHIPS = 3'000;
+constexpr Chips FIRST_SMALL_BLIND = 20;
+constexpr Duration LAST_PLAYER_ARRIVES = std::chrono::seconds(3);
+constexpr int FREE_SEATS_AT_OPENING = 2;
+
+namespace Command {
+constexpr int TOURNAMENT_USER_OUT = 0x7005;
+constexpr int TOURNAMENT_RANKING = 0x7007;
+constexpr int TOURNAMENT_COUNT_DOWN = 0x7009;
+constexpr int TOURNAMENT_START = 0x700C;
+constexpr int TOURNAMENT_START_TIME = 0x700E;
+constexpr int KNOCKOUT_START = 0x7101;
+constexpr int KNOCKOUT_TABLE = 0x7103;
+constexpr int KNOCKOUT_RANKING = 0x7104;
+constexpr int KNOCKOUT_USER_OUT = 0x7105;
+constexpr int KNOCKOUT_INFO = 0x7109;
+} // namespace Command
+
+/// Sit-and-go prizes by place: chips, currency, experience.
+struct Prize {
+    Chips chips;
+    int mirrun;
+    int experience;
+};
+
+Prize prizeOf(const SngTier& tier, int place) {
+    const Chips pool = (tier.applyCharge) * tier.seats;
+    switch (place) {
+    case 1: return {pool / 2, 2, 120};
+    case 2: return {pool * 3 / 10, 1, 80};
+    case 3: return {pool / 5, 0, 50};
+    default: return {0, 0, 10};
+    }
+}
+
+Table* openTable(World& world, TableRules rules) {
+    rules.smallBlind = FIRST_SMALL_BLIND;
+    rules.waitsForPerson = true;
+    Table& table = world.addTable(rules);
+    const std::vector<int> seats = table.rules.seatIds();
+    for (int index = 0; index + FREE_SEATS_AT_OPENING < std::ssize(seats); ++index) {
+        table.seatForMatch(addResident(world, 0), seats[index], MATCH_CHIPS);
+    }
+    return &table;
+}
+
+/// A table of that kind at which a seat is free, or a new one.
+Table* tableOf(World& world, const TableRules& rules, int port) {
+    for (const auto& table : world.tables()) {
+        if (table->rules.roomType == rules.roomType && table->rules.level == rules.level &&
+            table->rules.serverPort == port && table->hasFreeSeat() && !table->croupier().hand()) {
+            return table.get();
+        }
+    }
+    TableRules opened = rules;
+    opened.serverPort = port;
+    return openTable(world, opened);
+}
+
+int freeSeat(Table& table) {
+    for (const int seat : table.rules.seatIds()) {
+        if (!table.seat(seat)) {
+            return seat;
+        }
+    }
+    return -1;
+}
+
+void sendStanding(Table& table, Seat& seat, int command) {
+    const int left = table.playerCount();
+    Packet ranking(command);
+    if (command == Command::KNOCKOUT_RANKING) {
+        ranking.i8(left).i8(left);
+    } else {
+        ranking.i32(left).i32(left);
+    }
+    table.send(seat.account->uid, ranking.i64(seat.chips).i64(0));
+}
+
+void knockoutOut(const SngTier& tier, Table& table, Seat& seat) {
+    const int place = table.playerCount();
+    const Prize prize = prizeOf(tier, place);
+    Account& account = *seat.account;
+    table.world().changeMoney(account, prize.chips);
+    account.mirrun += prize.mirrun;
+    table.send(account.uid, Packet(Command::KNOCKOUT_USER_OUT)
+                                .i8(place)
+                                .i64(prize.chips)
+                                .i32(prize.mirrun)
+                                .i32(0)
+                                .i64(prize.experience));
+}
+
+void startKnockout(const SngTier& tier, Table& table) {
+    table.sendToAll(Packet(Command::KNOCKOUT_START));
+    table.sendToAll(Packet(Command::KNOCKOUT_TABLE).i32(table.id()).i64(0).i32(0).i64(table.rules.smallBlind));
+    Packet info(Command::KNOCKOUT_INFO);
+    info.i64(tier.applyCharge).i64(tier.serviceCharge);
+    for (int place = 1; place <= 3; ++place) {
+        const Prize prize = prizeOf(tier, place);
+        info.i64(prize.chips).i32(prize.mirrun).i32(prize.experience);
+    }
+    table.sendToAll(info);
+}
+
+Table* seatAtKnockout(World& world, int port, const SngTier& tier, Account& account) {
+    const Chips fee = tier.applyCharge + tier.serviceCharge;
+    if (world.balance(account) < fee) {
+        return nullptr;
+    }
+    Table* table = tableOf(world, {.seats = tier.seats, .roomType = TableRules::KNOCKOUT_TABLE, .level = tier.type}, port);
+    world.changeMoney(account, -fee);
+    table->seatForMatch(account, freeSeat(*table), MATCH_CHIPS);
+    table->onOut = [tier](Table& at, Seat& seat) {
+        if (!seat.account->isBot) {
+            knockoutOut(tier, at, seat);
+        }
+    };
+    // The last player comes a moment later, and the match begins.
+    const int tableId = table->id();
+    world.scheduler.after(LAST_PLAYER_ARRIVES, [&world, tableId, tier] {
+        Table* full = world.table(tableId);
+        if (!full) {
+            return;
+        }
+        while (full->hasFreeSeat()) {
+            full->seatForMatch(addResident(world, 0), freeSeat(*full), MATCH_CHIPS);
+        }
+        startKnockout(tier, *full);
+    });
+    return table;
+}
+
+Table* seatAtTournament(World& world, int port, ScheduledRun& run, Account& account) {
+    if (!run.entrants.contains(account.uid) || run.isEnd) {
+        return nullptr;
+    }
+    Table* table = tableOf(world, {.seats = 9, .roomType = TableRules::TOURNAMENT_TABLE, .level = run.mid}, port);
+    table->seatForMatch(account, freeSeat(*table), MATCH_CHIPS);
+    table->onOut = [](Table& at, Seat& seat) {
+        if (!seat.account->isBot) {
+            at.send(seat.account->uid, Packet(Command::TOURNAMENT_USER_OUT)
+                                           .i32(at.playerCount() + 10)
+                                           .i64(0)
+                                           .i32(0)
+                                           .i32(0)
+                                           .string("")
+                                           .i32(0));
+        }
+    };
+
+    const Duration untilStart = run.start - world.scheduler.now();
+    const int tableId = table->id();
+    world.scheduler.after(Duration::zero(), [&world, tableId, untilStart, start = TournamentBook::unixTime(run.start)] {
+        if (Table* at = world.table(tableId)) {
+            at->sendToAll(Packet(Command::TOURNAMENT_START_TIME).i64(start));
+            at->sendToAll(Packet(Command::TOURNAMENT_COUNT_DOWN)
+                              .i64(std::max<qint64>(0, qint64(std::chrono::ceil<std::chrono::seconds>(untilStart).count()))));
+        }
+    });
+    if (untilStart > Duration::zero() && table->playerCount() == FREE_SEATS_AT_OPENING + 1) {
+        world.scheduler.after(untilStart, [&world, tableId] {
+            if (Table* at = world.table(tableId)) {
+                at->sendToAll(Packet(Command::TOURNAMENT_START));
+                for (Seat* seat : at->seats()) {
+                    sendStanding(*at, *seat, Command::TOURNAMENT_RANKING);
+                }
+            }
+        });
+    }
+    return table;
+}
+
+} // namespace
+
+Table* MatchTables::seat(World& world, int port, Account& account) {
+    TournamentBook& book = world.state.get<TournamentBook>();
+    if (const SngTier* tier = book.tierAt(port)) {
+        return seatAtKnockout(world, port, *tier, account);
+    }
+    if (ScheduledRun* run = book.runAt(port)) {
+        return seatAtTournament(world, port, *run, account);
+    }
+    return nullptr;
+}
+
+} // namespace cardora::devserver
