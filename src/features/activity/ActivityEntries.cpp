@@ -1,11 +1,13 @@
 #include "features/activity/ActivityEntries.h"
 
+#include "features/activity/codes/RewardCodePopUp.h"
 #include "features/activity/icons/StillIcon.h"
 #include "features/activity/icons/TaskIcon.h"
 #include "features/activity/icons/WheelIcon.h"
 #include "framework/localization/Localization.h"
 #include "framework/model/UserData.h"
 #include "platform/core/Value.h"
+#include "ui/hub/KeptPopUp.h"
 #include "util/Utils.h"
 
 namespace cardora {
@@ -98,7 +100,7 @@ void ActivityEntries::showTasks() {
 }
 
 void ActivityEntries::showRewardCode() {
-    // TODO(activity): keep one RewardCodePopUp and show it.
+    keptPopUp<RewardCodePopUp>()->show();
 }
 
 } // namespace cardora

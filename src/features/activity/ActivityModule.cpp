@@ -5,6 +5,7 @@
 #include "domain/UIEventNames.h"
 #include "features/activity/ActivityEntries.h"
 #include "features/activity/centre/ActivityNewestPopupPage.h"
+#include "features/activity/codes/SerialNumberExchangeReward.h"
 #include "features/activity/icons/TaskIcon.h"
 #include "features/activity/icons/WheelIcon.h"
 #include "features/activity/pages/AutoPageQueue.h"
@@ -13,6 +14,7 @@
 #include "framework/model/UserData.h"
 #include "framework/service/IHttpService.h"
 #include "platform/core/Value.h"
+#include "ui/hub/KeptPopUp.h"
 #include "util/Utils.h"
 
 namespace cardora {
@@ -53,7 +55,8 @@ void ActivityModule::initialize() {
     // TODO(wheel): on WHEEL_REWARD_MESSAGE_CONFIRM_POPUP keep one ActivityWheelRewardConfirmPopup and show
     // it.
     // TODO(wheel): on WHEEL_REWARD_MESSAGE_INPUT_POPUP keep one ActivityWheelRewardPopup and show it.
-    // TODO(activity): on OPEN_SERIAL_NUM_EXCHANGE_POP_UP keep one SerialNumberExchangeReward and show it.
+    bus.addEventListener(OPEN_SERIAL_NUM_EXCHANGE_POP_UP,
+                         [] { keptPopUp<SerialNumberExchangeReward>()->showPopUp(); });
     // TODO(wheel): on ACTIVITY_OPEN_NEW_YEAR_WHEEL_POP_UP keep one NewActivityWheelPopUpPage and show it.
     // TODO(penalty): on SHOW_PENALTY_KICK_POPUP make a new PenaltyKickGame and show it.
     bus.addEventListener(SHOW_ACT_Centre, [](const QString& suffix) { showRecommendAct(suffix); });
