@@ -1,6 +1,8 @@
 #include "devserver/features/ProfileState.h"
 #include "devserver/http/Site.h"
 
+#include <QImage>
+
 #include <algorithm>
 
 namespace cardora::devserver {
@@ -80,9 +82,70 @@ Value pokerStatistics(const Call& call) {
     return reply;
 }
 
+/// The parts of a multipart body by field name: text fields and the file's bytes alike.
+std::map<QString, QByteArray> partsOf(const HttpRequest& request) {
+    std::map<QString, QByteArray> parts;
+    const QByteArray type = request.contentType;
+    const qsizetype at = type.indexOf("boundary=");
+    if (at < 0)
+        return parts;
+    const QByteArray boundary = "--" + type.mid(at + 9);
+    qsizetype from = request.body.indexOf(boundary);
+    while (from >= 0) {
+        const qsizetype start = from + boundary.size() + 2;
+        const qsizetype next = request.body.indexOf("\r\n" + boundary, start);
+        if (next < 0)
+            break;
+        const QByteArray part = request.body.mid(start, next - start);
+        const qsizetype headerEnd = part.indexOf("\r\n\r\n");
+        const QByteArray header = part.left(headerEnd);
+        const qsizetype nameAt = header.indexOf("name=\"");
+        if (headerEnd > 0 && nameAt >= 0) {
+            const qsizetype nameEnd = header.indexOf('"', nameAt + 6);
+            parts[QString::fromUtf8(header.mid(nameAt + 6, nameEnd - nameAt - 6))] = part.mid(headerEnd + 4);
+        }
+        from = next + 2;
+    }
+    return parts;
+}
+
+/// The photos that players uploaded, by file name.
+struct Uploads {
+    std::map<QString, QByteArray> photos;
+    int count = 0;
+};
+
+/// Takes a JPEG from a player whose keys it carries, and tells where it is served.
+Value receivePhoto(Site& site, World& world, const Form& form) {
+    auto parts = partsOf(form.request());
+    Account* account = world.account(parts["uid"].toInt());
+    if (!account || !account->holdsKey(QString::fromUtf8(parts["mtkey"])) ||
+        account->keys.skey != QString::fromUtf8(parts["skey"]))
+        return Value::object({{"error", "keys"}});
+    if (QImage::fromData(parts["upload"], "JPEG").isNull())
+        return Value::object({{"error", "picture"}});
+    auto& uploads = world.state.get<Uploads>();
+    const QString name = QString("%1-%2").arg(account->uid).arg(++uploads.count);
+    uploads.photos[name] = parts["upload"];
+    return Value::object({{"url", site.file("uploads/" + name + ".jpg", parts["upload"])}, {"key", name}});
+}
+
+/// Makes an uploaded photo the account's picture; "1" is success.
+Value registerPhoto(const Call& call) {
+    const auto& photos = call.world.state.get<Uploads>().photos;
+    if (!photos.contains(call.form.text("key")))
+        return "0";
+    call.account.picture = call.form.text("url");
+    return "1";
+}
+
 } // namespace
 
 void addProfile(Site& site) {
+    site.script("upload/photo",
+                [&site](World& world, const Form& form) { return receivePhoto(site, world, form); });
+    site.loginField("UPLOAD_PIC", site.address("upload/photo"));
+    site.operation("user/uploadpic", registerPhoto);
     site.operation("user/main", details);
     site.operation("user/modifyInfo", modifyInfo);
     site.operation("user/GetUserChengJiu", achievementStates);

@@ -8,6 +8,7 @@
 #include "features/profile/bank/VipOffer.h"
 #include "features/profile/details/UserDetails.h"
 #include "features/profile/edit/UserInfoEdit.h"
+#include "features/profile/edit/UserInfoEditPopupPage.h"
 #include "features/profile/glory/GloryLoader.h"
 #include "features/profile/glory/GloryPopUp.h"
 #include "features/profile/prompts/RewardPrompts.h"
@@ -42,6 +43,9 @@ void UserInfoModule::initialize() {
         std::vector<PageTabGroupData>{
             {Localization::getText("LOGIN.DT_ACHI"), Localization::getArray("GLORY.GLORY_CATEGORY_ITEM")},
             {Localization::getText("LOGIN.DT_STAT"), Localization::getArray("GLORY.GLORY_COUNT_ITEM")}});
+    _userInfoEditPage = make<UserInfoEditPopupPage>();
+    context().addEventListener(SHOW_USER_INFO_EDIT_POPUP,
+                               {_userInfoEditPage.get(), &UserInfoEditPopupPage::show});
     context().addEventListener(OPEN_GLORY_POP_UP, {this, &UserInfoModule::openGlory});
     context().addEventListener(GLORY_COUNT_PAGE_TOPTAB_CHANGE,
                                {_glory.get(), &GloryLoader::onCountPageStatTimeChange});
@@ -70,6 +74,7 @@ void UserInfoModule::onLoggedIn() {
     model().clearData(ModelKeys::USER_STAT_INFO);
     model().clearData(ModelKeys::USER_DETAIL_INFO);
     model().clearData(ModelKeys::USER_GLORY_LIST);
+    _userInfoEditPage->setAccountStatus();
 }
 
 void UserInfoModule::loadUserDetailInfo() {

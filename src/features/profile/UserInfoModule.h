@@ -9,6 +9,7 @@ namespace cardora {
 class GloryLoader;
 class GloryPopUp;
 class RewardPrompts;
+class UserInfoEditPopupPage;
 struct UserInfoEdit;
 
 /// The controller of the player's own corner: it loads the records that the details panel shows, saves the
@@ -35,6 +36,7 @@ private:
     std::unique_ptr<RewardPrompts> _prompts;
     std::unique_ptr<GloryLoader> _glory;
     Ref<GloryPopUp> _gloryPopup;
+    Ref<UserInfoEditPopupPage> _userInfoEditPage;
 };
 
 } // namespace cardora

@@ -61,7 +61,7 @@ void PictureUploadTask::resize() {
 void PictureUploadTask::encode() {
     _step = Step::Write;
     if (_request.jpeg.isEmpty())
-        _request.jpeg = Pictures::encodeJpeg(_request.picture, JPEG_QUALITY);
+        _request.jpeg = Pictures::encodeJpeg(_request.picture, _request.quality);
     if (_request.jpeg.isEmpty())
         throw std::runtime_error("the picture could not be encoded");
     _request.picture = {};

@@ -14,6 +14,8 @@ namespace cardora {
 /// file. Exactly one of `uploaded` and `failed` ends it, unless the login ends first, which ends it silently.
 class PictureUploadTask : public ITask, public Owner {
 public:
+    static constexpr int JPEG_QUALITY = 80;
+
     struct Request {
         QImage picture;
         /// The picture's bytes as the picker gave them; used only when the picture already has its size.
@@ -22,11 +24,12 @@ public:
         QString address;
         Value::Object fields;
         QString fieldName = "upload";
+        /// Of the JPEG that the task encodes itself.
+        int quality = JPEG_QUALITY;
     };
 
     /// As long as the HTTP service waits for a reply.
     static constexpr Duration TIMEOUT = 20s;
-    static constexpr int JPEG_QUALITY = 80;
 
     /// The server's reply to the upload.
     Signal<QByteArray> uploaded;

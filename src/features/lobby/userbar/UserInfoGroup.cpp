@@ -120,7 +120,7 @@ void UserInfoGroup::watchUser() {
 void UserInfoGroup::showPhoto(const Value& picture) {
     const auto face = picture.number() ? assets().findTexture("imgface_" + picture.toString()) : nullptr;
     if (!face)
-        return _photo->loadImage(userField("s_picture").toString());
+        return _photo->loadImage(picture.toString());
     const auto image = make<Image>(face);
     image->setSize(layoutScale(FACE));
     _photo->setImage(image);

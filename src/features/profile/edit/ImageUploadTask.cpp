@@ -1,0 +1,93 @@
+#include "features/profile/edit/ImageUploadTask.h"
+
+#include "framework/PhotoCache.h"
+#include "framework/model/UserData.h"
+#include "framework/service/IHttpService.h"
+#include "framework/task/TaskExecutor.h"
+#include "util/Utils.h"
+
+#include <algorithm>
+
+namespace cardora {
+
+namespace {
+
+constexpr char UPLOAD_ADDRESS[] = "UPLOAD_PIC";
+
+/// The tasks under way; each keeps itself here while it waits for its replies.
+std::vector<Ref<ImageUploadTask>>& running() {
+    static std::vector<Ref<ImageUploadTask>> tasks;
+    return tasks;
+}
+
+PictureUploadTask::Request requestOf(const QImage& picture, const QByteArray& jpeg) {
+    Value::Object keys;
+    for (const char* field : {"mtkey", "skey", "uid"})
+        keys.emplace_back(field, userField(field));
+    return {.picture = picture,
+            .jpeg = jpeg,
+            .size = ImageUploadTask::PHOTO_SIZE,
+            .address = userField(UPLOAD_ADDRESS).toString(),
+            .fields = keys,
+            .quality = ImageUploadTask::PHOTO_QUALITY};
+}
+
+} // namespace
+
+ImageUploadTask::ImageUploadTask(const QImage& picture, const QByteArray& jpeg)
+    : PictureUploadTask(requestOf(picture, jpeg)) {
+    uploaded.add({this, &ImageUploadTask::registerPhoto});
+    failed.add({this, &ImageUploadTask::fail});
+    loginEnded().add({this, &ImageUploadTask::finish});
+}
+
+void ImageUploadTask::start(const QImage& picture, const QByteArray& jpeg) {
+    const auto task = make<ImageUploadTask>(picture, jpeg);
+    running().push_back(task);
+    taskExecutor().addTask(task);
+}
+
+void ImageUploadTask::registerPhoto(const QByteArray& uploadReply) {
+    const Value stored = Value::parse(QString::fromUtf8(uploadReply));
+    const QString url = stored["url"].toString();
+    if (!stored.isObject() || url.isEmpty() || !userData())
+        return fail();
+    const auto onReply = [this, url](const QString& text) { onRegistered(text, url); };
+    httpService().POST({{"mod", "user"}, {"act", "uploadpic"}, {"url", url}, {"key", stored["key"]}},
+                       {this, onReply}, {this, &ImageUploadTask::fail}, {this, &ImageUploadTask::fail});
+}
+
+void ImageUploadTask::onRegistered(const QString& text, const QString& url) {
+    if (text != "1")
+        return fail();
+    succeed(url);
+}
+
+void ImageUploadTask::succeed(const QString& url) {
+    Utils::showTopTipById("LOGIN.HEAD_IMG_UPLOAD_SUCCESS");
+    if (const auto user = userData()) {
+        const QString uid = QString::number(user->uid());
+        PhotoCache::instance().removeFromCache(uid + "_50");
+        PhotoCache::instance().removeFromCache(uid + "_100");
+        for (const char* field : {"b_picture", "m_picture", "s_picture"})
+            user->set(field, url);
+    }
+    finish();
+}
+
+void ImageUploadTask::fail() {
+    Utils::showTopTipById("LOGIN.HEAD_IMG_UPLOAD_FAILED");
+    finish();
+}
+
+void ImageUploadTask::finish() {
+    // Let go on a later frame: this may run inside the task's own handlers.
+    _isDone = true;
+    taskExecutor().callLater(Callback<>(&dropFinished), 1);
+}
+
+void ImageUploadTask::dropFinished() {
+    std::erase_if(running(), [](const Ref<ImageUploadTask>& task) { return task->_isDone; });
+}
+
+} // namespace cardora

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "ui/photos/PictureUploadTask.h"
+
+namespace cardora {
+
+/// Makes a picked picture the player's photo: it goes up as a 100 × 100 JPEG to the address of
+/// `UPLOAD_PIC`, is registered with the main CGI, and then replaces the player's pictures everywhere.
+/// A login that ends first ends it without a word.
+class ImageUploadTask : public PictureUploadTask {
+public:
+    static constexpr QSize PHOTO_SIZE{100, 100};
+    static constexpr int PHOTO_QUALITY = 100;
+
+    ImageUploadTask(const QImage& picture, const QByteArray& jpeg);
+
+    [[nodiscard]] QString name() const override { return "ImageUploadTask"; }
+
+    /// Queues a task for the picture; it keeps itself until it has ended.
+    static void start(const QImage& picture, const QByteArray& jpeg);
+
+private:
+    void registerPhoto(const QByteArray& uploadReply);
+    void onRegistered(const QString& text, const QString& url);
+    void succeed(const QString& url);
+    void fail();
+    void finish();
+    static void dropFinished();
+
+    bool _isDone = false;
+};
+
+} // namespace cardora

@@ -1,0 +1,326 @@
+#include "features/profile/edit/UserInfoEditPopupPage.h"
+
+#include "domain/CommandEventNames.h"
+#include "domain/CookieKeys.h"
+#include "domain/LoginTypes.h"
+#include "domain/ModelKeys.h"
+#include "domain/ScreenNames.h"
+#include "features/profile/edit/HeadImageSelector.h"
+#include "features/profile/edit/ImageUploadTask.h"
+#include "features/profile/edit/UserInfoEdit.h"
+#include "framework/FrameworkContext.h"
+#include "framework/FrameworkGlobal.h"
+#include "framework/Layout.h"
+#include "framework/localization/Localization.h"
+#include "framework/model/Model.h"
+#include "framework/model/UserData.h"
+#include "framework/service/ICookieService.h"
+#include "framework/task/TaskExecutor.h"
+#include "platform/device/ImagePicker.h"
+#include "platform/device/vendor/VendorExtension.h"
+#include "platform/display/AssetManager.h"
+#include "platform/display/Image.h"
+#include "platform/widgets/Label.h"
+#include "platform/widgets/LayoutGroup.h"
+#include "platform/widgets/PopUpManager.h"
+#include "platform/widgets/ScrollContainer.h"
+#include "platform/widgets/TextInput.h"
+#include "ui/Skins.h"
+#include "ui/buttons/DynamicHitAreaButton.h"
+#include "ui/inputs/SettingCheck.h"
+#include "ui/photos/HeadImageFrame.h"
+#include "util/BlackWords.h"
+#include "util/Formatter.h"
+#include "util/TextFormatManager.h"
+#include "util/Utils.h"
+#include "util/sound/SoundManager.h"
+
+namespace cardora {
+
+namespace {
+
+constexpr QSizeF SIZE{810, 520};
+constexpr double BOTTOM_BAND = 108;
+constexpr double LEFT_COLUMN = 280;
+constexpr double EDGE = 16;
+constexpr double COLUMN_INSET = 20;
+
+constexpr double PREVIEW_TOP = 28;
+constexpr double PREVIEW = 100;
+constexpr double NICK_TOP = 150;
+constexpr QSizeF NICK{240, 52};
+constexpr int NICK_MAX_CHARS = 32;
+constexpr double SEX_TOP = 222;
+constexpr double SEX_GAP = 130;
+constexpr double ACCOUNT_TOP = 276;
+constexpr double ACCOUNT_BUTTON_GAP = 12;
+constexpr double ACCOUNT_BUTTON_WIDTH = 200;
+constexpr double TILE_GAP = 14;
+constexpr int FACES = 20;
+constexpr int FREE_CHIPS_BASE = 3000;
+constexpr QSizeF SAVE_BUTTON{220, 70};
+
+constexpr char YIDONG[] = "yidong";
+
+QString storedLoginType() {
+    return cookieService().readString(CookieKeys::LOGIN_TYPE);
+}
+
+QString faceName(int id) {
+    return "imgface_" + QString::number(id);
+}
+
+qint64 freeChips() {
+    return FREE_CHIPS_BASE * Localization::getText("COMMON.CURRENCY_MULTIPLE").toLongLong();
+}
+
+} // namespace
+
+UserInfoEditPopupPage::UserInfoEditPopupPage()
+    : DefaultPopUp(SIZE.width(), SIZE.height(), DEFAULT_BAND_HEIGHT, BOTTOM_BAND),
+      _picker(findExtension<ImagePicker>()) {}
+
+void UserInfoEditPopupPage::show() {
+    refreshFromUser();
+    if (!isOpen())
+        open();
+}
+
+void UserInfoEditPopupPage::hide() {
+    removeFromParent();
+}
+
+void UserInfoEditPopupPage::initialize() {
+    DefaultPopUp::initialize();
+    addPreviewAndNick();
+    addSexChoice();
+    addAccountArea();
+    addFaceGrid();
+    addSaveButton();
+    bindWatchers();
+}
+
+void UserInfoEditPopupPage::addPreviewAndNick() {
+    const double left = layoutScale(EDGE + COLUMN_INSET);
+    const double width = layoutScale(LEFT_COLUMN - 2 * COLUMN_INSET);
+    _headImageFrame = add<HeadImageFrame>();
+    _headImageFrame->setSize(layoutScale(QSizeF(PREVIEW, PREVIEW)));
+    _headImageFrame->setPosition(left + (width - _headImageFrame->width()) / 2, layoutScale(PREVIEW_TOP));
+
+    _nick = add<TextInput>(Skins::inputScale9Textures, textStyles().middleLightTextFormat);
+    _nick->setSize(layoutScale(NICK));
+    _nick->setPadding(layoutScale(Padding(12, 0, 44, 0)));
+    _nick->setMaxChars(NICK_MAX_CHARS);
+    _nick->setPosition(left + (width - _nick->width()) / 2, layoutScale(NICK_TOP));
+    _nick->entered.add({_nick.get(), &TextInput::clearFocus});
+    _nick->focusOut.add({this, &UserInfoEditPopupPage::filterNick});
+    const auto pencil = add<Image>("user-info-edit-nick-icon");
+    pencil->setTouchable(false);
+    placeIn(*pencil, _nick->bounds().adjusted(0, 0, -layoutScale(10), 0), Align::End);
+}
+
+void UserInfoEditPopupPage::addSexChoice() {
+    const double left = layoutScale(EDGE + COLUMN_INSET);
+    _radioSexMale = add<SettingCheck>(Localization::getText("LOGIN.MALE"), textStyles().smallLightTextFormat,
+                                      textStyles().smallLightTextFormat);
+    _radioSexFemale = add<SettingCheck>(Localization::getText("LOGIN.FEMALE"),
+                                        textStyles().smallLightTextFormat, textStyles().smallLightTextFormat);
+    _radioSexMale->setPosition(left + layoutScale(10), layoutScale(SEX_TOP));
+    _radioSexFemale->setPosition(left + layoutScale(10 + SEX_GAP), layoutScale(SEX_TOP));
+    _sexSelectorGroup.add(_radioSexMale);
+    _sexSelectorGroup.add(_radioSexFemale);
+    _sexSelectorGroup.setSelectedIndexSilently(ToggleGroup::NONE);
+    _sexSelectorGroup.changed.add({this, [this](int index) { _headImageFrame->setMale(index != 1); }});
+}
+
+void UserInfoEditPopupPage::addAccountArea() {
+    const double left = layoutScale(EDGE + COLUMN_INSET);
+    const double width = layoutScale(LEFT_COLUMN - 2 * COLUMN_INSET);
+    _accountTip = add<Label>(QString(), textStyles().smallLightCenterTextFormat);
+    _accountTip->setTouchable(false);
+    _accountTip->wrapAt(width);
+    _accountTip->setPosition(left, layoutScale(ACCOUNT_TOP));
+    _accountBtn = add<DynamicHitAreaButton>(Skins::blueUpScale3Textures, Skins::blueDownScale3Textures);
+    _accountBtn->setPadding(layoutScale(paddingOf(16, 0)));
+    _accountBtn->setMinWidth(layoutScale(ACCOUNT_BUTTON_WIDTH));
+    _accountBtn->triggered.add({this, &UserInfoEditPopupPage::onAccountButton});
+    showAccountArea(true);
+}
+
+void UserInfoEditPopupPage::addFaceGrid() {
+    const double left = layoutScale(EDGE + LEFT_COLUMN);
+    const QRectF area(left, layoutScale(EDGE), POPUP_WIDTH - left - layoutScale(EDGE),
+                      POPUP_HEIGHT - BOTTOM_HEIGHT - layoutScale(EDGE));
+    _faceScrollContainer = add<ScrollContainer>(Layout{
+        .flow = Flow::TiledRows, .gap = layoutScale(TILE_GAP), .padding = paddingOf(layoutScale(EDGE))});
+    _faceScrollContainer->setScrollPolicy(ScrollPolicy::Off, ScrollPolicy::Auto);
+    fitTo(*_faceScrollContainer, area);
+
+    if (_picker) {
+        _uploadImageButton = make<Image>("ingface_upload_m_up");
+        _uploadImageButton->touched.add({this, &UserInfoEditPopupPage::onUploadTouch});
+    }
+    for (int id = 1; id <= FACES; ++id) {
+        const auto face = _faceScrollContainer->content().add<HeadImageSelector>(
+            id, faceName(id), "user_info_head_img_selector_up", "user_info_head_img_selector_down");
+        _headImageSelectorGroup.add(face);
+        _faces.push_back(face);
+    }
+    _headImageSelectorGroup.changed.add({this, &UserInfoEditPopupPage::onFaceChosen});
+}
+
+void UserInfoEditPopupPage::addSaveButton() {
+    const auto save = add<DynamicHitAreaButton>(Skins::greenUpScale3Textures, Skins::greenDownScale3Textures);
+    save->setLabel(Localization::getText("LOGIN.SAVE"), textStyles().middleLightTextFormat);
+    save->setSize(layoutScale(SAVE_BUTTON));
+    placeIn(*save, bottomArea());
+    save->triggered.add({this, &UserInfoEditPopupPage::save});
+}
+
+void UserInfoEditPopupPage::bindWatchers() {
+    model().watchProperty(ModelKeys::USER_DATA, "UPLOAD_PIC", {this, &UserInfoEditPopupPage::showUploadTile});
+    model().watchProperty(ModelKeys::USER_DATA, "nick",
+                          {this, [this](const Value& nick) { _nick->setText(nick.toString()); }});
+    model().watchProperty(ModelKeys::USER_DATA, "sex", {this, &UserInfoEditPopupPage::showSex});
+    model().watchProperty(ModelKeys::USER_DATA, "s_picture", {this, &UserInfoEditPopupPage::showPicture});
+}
+
+void UserInfoEditPopupPage::setAccountStatus() {
+    if (!isInitialized())
+        return;
+    _accountBtn->setVisible(true);
+    showAccountArea(false);
+}
+
+void UserInfoEditPopupPage::showAccountArea(bool isFirstBuild) {
+    if (storedLoginType() == LoginTypes::LOGIN_TYPE_VX) {
+        _accountTip->setText(cookieService().readString(CookieKeys::LOGIN_VX_EMAIL));
+        _accountBtn->setLabel(Localization::getText("LOGIN.RESET_VX_ACCOUNT_PASSWORD"),
+                              textStyles().middleLightTextFormat);
+    } else if (userField("email").toString().isEmpty()) {
+        const QString amount = isFirstBuild ? Formatter::formatBigNumber(freeChips())
+                                            : Formatter::formatNumberWithSplit(freeChips());
+        _accountTip->setText(Localization::getText("LOGIN.GET_CHIP_FREE", amount));
+        _accountBtn->setLabel(Localization::getText("LOGIN.UPGRADE_TO_VX_ACCOUNT"),
+                              textStyles().middleLightTextFormat);
+    } else {
+        _accountTip->setText(Localization::getText("LOGIN.BINDED_GUEST_ACCOUNT"));
+        _accountBtn->setVisible(false);
+    }
+    const double left = layoutScale(EDGE);
+    const double width = layoutScale(LEFT_COLUMN);
+    _accountBtn->setPosition(left + (width - _accountBtn->width()) / 2,
+                             _accountTip->bounds().bottom() + layoutScale(ACCOUNT_BUTTON_GAP));
+}
+
+void UserInfoEditPopupPage::refreshFromUser() {
+    if (!isInitialized() || !userData())
+        return;
+    _nick->setText(userField("nick").toString());
+    showSex(userField("sex"));
+    showPicture(userField("s_picture"));
+}
+
+void UserInfoEditPopupPage::showSex(const Value& sex) {
+    const QString value = sex.toString();
+    _sexSelectorGroup.setSelectedIndexSilently(value == "m" ? 0 : value == "f" ? 1 : ToggleGroup::NONE);
+    _headImageFrame->setMale(value == "m");
+}
+
+void UserInfoEditPopupPage::showPicture(const Value& picture) {
+    const QString value = picture.toString();
+    const int id = picture.number() ? picture.toInt() : 0;
+    if (!value.isEmpty() && picture.number()) {
+        const bool isFace = id >= 1 && id <= FACES;
+        _headImageSelectorGroup.setSelectedIndexSilently(isFace ? id - 1 : ToggleGroup::NONE);
+        if (isFace) {
+            const auto face = make<Image>(faceName(id));
+            face->setSize(layoutScale(QSizeF(PREVIEW, PREVIEW)));
+            return _headImageFrame->setImage(face);
+        }
+        // A number that names no face: the default look of the player's sex.
+        return _headImageFrame->setImage(nullptr);
+    }
+    _headImageSelectorGroup.setSelectedIndexSilently(ToggleGroup::NONE);
+    const bool isSocial = storedLoginType() == LoginTypes::LOGIN_TYPE_FACEBOOK;
+    _headImageFrame->loadImage(userField(isSocial ? "s_picture" : "b_picture").toString());
+}
+
+void UserInfoEditPopupPage::showUploadTile(const Value& address) {
+    if (!_picker)
+        return;
+    auto& content = _faceScrollContainer->content();
+    const bool isShown = _uploadImageButton->parent() != nullptr;
+    if (!address.toString().isEmpty() && !isShown)
+        content.addChildAt(_uploadImageButton, 0);
+    else if (address.toString().isEmpty() && isShown)
+        _uploadImageButton->removeFromParent();
+    _faceScrollContainer->invalidate();
+}
+
+void UserInfoEditPopupPage::onFaceChosen(int index) {
+    if (index < 0 || index >= int(_faces.size()))
+        return _headImageFrame->setImage(make<Sprite>());
+    const auto face = make<Image>(faceName(_faces[index]->id()));
+    face->setSize(layoutScale(QSizeF(PREVIEW, PREVIEW)));
+    _headImageFrame->setImage(face);
+}
+
+void UserInfoEditPopupPage::onAccountButton() {
+    if (storedLoginType() == LoginTypes::LOGIN_TYPE_VX)
+        return context().dispatchEventWith(CommandEventNames::OPEN_MODIFY_PASSWORD);
+    if (FrameworkGlobal::activeScreenID() == ScreenNames::GAME_ROOM)
+        return Utils::showTopTipById("LOGIN.QUIT_GAME_ROOM_TO_CREATE");
+    context().dispatchEventWith(CommandEventNames::OPEN_ACCOUNT_BIND_POP_UP);
+}
+
+void UserInfoEditPopupPage::filterNick() {
+    if (userField("channel").toString() == YIDONG)
+        _nick->setText(removeBlackWords(_nick->text()));
+}
+
+void UserInfoEditPopupPage::save() {
+    const int sex = _sexSelectorGroup.selectedIndex();
+    const int face = _headImageSelectorGroup.selectedIndex();
+    UserInfoEdit edit{
+        .nick = _nick->text(),
+        .sex = sex == 0   ? std::optional<QString>("m")
+               : sex == 1 ? std::optional<QString>("f")
+                          : std::nullopt,
+        .img = face >= 0 ? QString::number(_faces[face]->id()) : userField("s_picture").toString(),
+    };
+    context().dispatchEventWith(CommandEventNames::MODIFY_USER_INFO, edit);
+    hide();
+}
+
+void UserInfoEditPopupPage::onUploadTouch(const Touch& touch) {
+    const auto pressed = [this] {
+        _uploadImageButton->setTexture(assets().getTexture("ingface_upload_m_down"));
+    };
+    _uploadTouches.delayCheck(touch, *_uploadImageButton, {this, pressed},
+                              {this, &UserInfoEditPopupPage::onUploadTapped});
+}
+
+void UserInfoEditPopupPage::onUploadTapped(bool isTap) {
+    _uploadImageButton->setTexture(assets().getTexture("ingface_upload_m_up"));
+    if (!isTap)
+        return;
+    SoundManager::playButtonClickSound();
+    if (!_picker || !_picker->isAvailable())
+        return;
+    _picker->pick({this, &UserInfoEditPopupPage::onPicked});
+}
+
+void UserInfoEditPopupPage::onPicked(const PickedImage& picked) {
+    if (picked.picture.isNull() && picked.jpeg.isEmpty())
+        return Utils::showTopTipById("LOGIN.HEAD_IMG_UPLOAD_CANCELED");
+    Utils::showTopTipById("LOGIN.HEAD_IMG_UPLOADING");
+    const auto startUpload = [picked] {
+        if (userData())
+            ImageUploadTask::start(picked.picture, picked.jpeg);
+    };
+    taskExecutor().callLater({this, startUpload}, 2);
+    hide();
+}
+
+} // namespace cardora

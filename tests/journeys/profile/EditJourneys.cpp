@@ -1,0 +1,188 @@
+#include "domain/CommandEventNames.h"
+#include "features/lobby/userbar/UserInfoGroup.h"
+#include "features/profile/details/UserDetailsPage.h"
+#include "features/profile/edit/UserInfoEditPopupPage.h"
+#include "framework/FrameworkContext.h"
+#include "framework/model/UserData.h"
+#include "platform/device/ImagePicker.h"
+#include "platform/device/vendor/VendorExtension.h"
+#include "platform/widgets/TextInput.h"
+#include "tests/journeys/login/LoginJourney.h"
+#include "ui/photos/HeadImageFrame.h"
+
+#include <QImage>
+#include <QTemporaryDir>
+
+namespace cardora {
+
+namespace {
+
+constexpr auto MODIFY = "user/modifyInfo";
+constexpr auto UPLOAD = "upload/photo";
+constexpr auto REGISTER = "user/uploadpic";
+
+class Editing : public LoginJourney {
+public:
+    QTemporaryDir folder;
+
+    void openPanel() {
+        tap(picture("main_user_image_cover"));
+        advance(0.6s);
+    }
+
+    void openEditor() {
+        if (!sees(ofType<UserDetailsPage>()))
+            openPanel();
+        tap(ofType<HeadImageFrame>().within(ofType<UserDetailsPage>()));
+        advance(0.6s);
+    }
+
+    void typeNick(const QString& nick) {
+        tap(ofType<TextInput>().within(ofType<UserInfoEditPopupPage>()));
+        pressKey(Qt::Key_A, Qt::ControlModifier);
+        type(nick);
+        pressKey(Qt::Key_Return);
+        advance(0.2s);
+    }
+
+    /// The picker will give a picture of that size, or a cancel for an empty size.
+    void willPick(QSize size) {
+        QString path;
+        if (!size.isEmpty()) {
+            QImage image(size, QImage::Format_RGB32);
+            image.fill(QColor(200, 90, 40));
+            path = folder.filePath("photo.png");
+            image.save(path);
+        }
+        extension<ImagePicker>().setChooser([path](const Callback<QString>& chosen) { chosen(path); });
+    }
+
+    void pickAndUpload() {
+        tap(picture("ingface_upload_m_up"));
+        advance(3s);
+    }
+};
+
+} // namespace
+
+TEST_F(Editing, AGuestSavesNameSexAndFaceAndSeesThemAtOnce) {
+    logIn();
+    openEditor();
+    ASSERT_TRUE(sees(ofType<UserInfoEditPopupPage>()));
+    typeNick("Lan Anh");
+    tap(textOf("LOGIN.FEMALE"));
+    tap(picture("imgface_7").within(ofType<UserInfoEditPopupPage>()));
+    advance(0.5s);
+    shot("profile/editor");
+    tap(textOf("LOGIN.SAVE"));
+    advance(0.5s);
+
+    const auto saved = server.journal().last(MODIFY);
+    EXPECT_EQ(saved.text("nick"), "Lan Anh");
+    EXPECT_EQ(saved.text("s"), "f");
+    EXPECT_EQ(saved.text("pic"), "7");
+    EXPECT_FALSE(sees(ofType<UserInfoEditPopupPage>()));
+    EXPECT_TRUE(sees(text("Lan Anh").within(ofType<UserDetailsPage>())));
+    EXPECT_TRUE(sees(text("Lan Anh").within(ofType<UserInfoGroup>())));
+    EXPECT_TRUE(sees(picture("imgface_7").within(ofType<UserInfoGroup>())));
+    shot("profile/editor-saved");
+
+    openEditor();
+    typeNick("Bạn mới");
+    tapAt(at(20, 20));
+    advance(0.5s);
+    openEditor();
+    EXPECT_TRUE(sees(text("Lan Anh").within(ofType<UserInfoEditPopupPage>())))
+        << "what was not saved is gone at the next opening";
+}
+
+TEST_F(Editing, OnlyTheYidongChannelStrikesBarredWords) {
+    server.nextLogin("channel", "yidong");
+    logIn();
+    openEditor();
+    typeNick("Minhhack");
+    EXPECT_TRUE(sees(text("Minh").within(ofType<UserInfoEditPopupPage>())));
+
+    context().dispatchEventWith(CommandEventNames::LOGOUT);
+    advance(1s);
+    logIn();
+    openEditor();
+    typeNick("Minhhack");
+    EXPECT_TRUE(sees(text("Minhhack").within(ofType<UserInfoEditPopupPage>())));
+}
+
+TEST_F(Editing, ASocialPlayersAvatarOpensNothing) {
+    launch();
+    waitForLoginPage();
+    chooseSocial();
+    waitForMainPage();
+    openPanel();
+    tap(ofType<HeadImageFrame>().within(ofType<UserDetailsPage>()));
+    advance(0.6s);
+    EXPECT_FALSE(sees(ofType<UserInfoEditPopupPage>()));
+}
+
+TEST_F(Editing, APickedPhotoGoesUpSquareAndReplacesTheFace) {
+    logIn();
+    willPick({200, 100});
+    openEditor();
+    shot("profile/editor-upload-tile");
+    pickAndUpload();
+    EXPECT_FALSE(sees(ofType<UserInfoEditPopupPage>()));
+    EXPECT_EQ(server.journal().count(UPLOAD), 1);
+    EXPECT_EQ(server.journal().count(REGISTER), 1);
+    waitFor(textOf("LOGIN.HEAD_IMG_UPLOAD_SUCCESS"));
+    const QString photo = userField("s_picture").toString();
+    EXPECT_TRUE(photo.contains("uploads/"));
+    EXPECT_EQ(userField("b_picture").toString(), photo);
+    EXPECT_EQ(server.player().picture, photo);
+    EXPECT_FALSE(sees(picture("imgface_1").within(ofType<UserInfoGroup>())));
+    const auto served = server.site().answer(devserver::Form({.url = photo}));
+    const QImage stored = QImage::fromData(served.body, "JPEG");
+    EXPECT_EQ(stored.size(), QSize(100, 100));
+    advance(2s);
+    shot("profile/photo-uploaded");
+}
+
+TEST_F(Editing, ACancelRubbishOrARefusalKeepTheOldPicture) {
+    logIn();
+    const QString before = userField("s_picture").toString();
+    willPick({});
+    openEditor();
+    pickAndUpload();
+    EXPECT_TRUE(sees(textOf("LOGIN.HEAD_IMG_UPLOAD_CANCELED")));
+    EXPECT_TRUE(sees(ofType<UserInfoEditPopupPage>()));
+    advance(5s);
+
+    willPick({120, 120});
+    server.on(UPLOAD).rubbish().once();
+    pickAndUpload();
+    waitFor(textOf("LOGIN.HEAD_IMG_UPLOAD_FAILED"));
+    EXPECT_EQ(server.journal().count(REGISTER), 0);
+    advance(5s);
+
+    server.on(REGISTER).reply("0").once();
+    openEditor();
+    pickAndUpload();
+    waitFor(textOf("LOGIN.HEAD_IMG_UPLOAD_FAILED"));
+    EXPECT_EQ(userField("s_picture").toString(), before);
+}
+
+TEST_F(Editing, ALogoutMidUploadChangesNothing) {
+    logIn();
+    const QString before = server.player().picture;
+    willPick({120, 120});
+    server.on(UPLOAD).delay(2s).once();
+    openEditor();
+    tap(picture("ingface_upload_m_up"));
+    advance(0.5s);
+    context().dispatchEventWith(CommandEventNames::LOGOUT);
+    advance(5s);
+    EXPECT_EQ(server.journal().count(REGISTER), 0);
+    EXPECT_FALSE(sees(textOf("LOGIN.HEAD_IMG_UPLOAD_SUCCESS")) ||
+                 sees(textOf("LOGIN.HEAD_IMG_UPLOAD_FAILED")));
+    logIn();
+    EXPECT_EQ(userField("s_picture").toString(), before);
+}
+
+} // namespace cardora
