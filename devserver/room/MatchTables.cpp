@@ -104,7 +104,8 @@ void knockoutOut(const SngTier& tier, Table& table, Seat& seat) {
 
 void startKnockout(const SngTier& tier, Table& table) {
     table.sendToAll(Packet(Command::KNOCKOUT_START));
-    table.sendToAll(Packet(Command::KNOCKOUT_TABLE).i32(table.id()).i64(0).i32(0).i64(table.rules.smallBlind));
+    table.sendToAll(
+        Packet(Command::KNOCKOUT_TABLE).i32(table.id()).i64(0).i32(0).i64(table.rules.smallBlind));
     Packet info(Command::KNOCKOUT_INFO);
     info.i64(tier.applyCharge).i64(tier.serviceCharge);
     for (int place = 1; place <= 3; ++place) {
@@ -119,7 +120,8 @@ Table* seatAtKnockout(World& world, int port, const SngTier& tier, Account& acco
     if (world.balance(account) < fee) {
         return nullptr;
     }
-    Table* table = tableOf(world, {.seats = tier.seats, .roomType = TableRules::KNOCKOUT_TABLE, .level = tier.type}, port);
+    Table* table = tableOf(
+        world, {.seats = tier.seats, .roomType = TableRules::KNOCKOUT_TABLE, .level = tier.type}, port);
     world.changeMoney(account, -fee);
     table->seatForMatch(account, freeSeat(*table), MATCH_CHIPS);
     table->onOut = [tier](Table& at, Seat& seat) {
@@ -146,7 +148,8 @@ Table* seatAtTournament(World& world, int port, ScheduledRun& run, Account& acco
     if (!run.entrants.contains(account.uid) || run.isEnd) {
         return nullptr;
     }
-    Table* table = tableOf(world, {.seats = 9, .roomType = TableRules::TOURNAMENT_TABLE, .level = run.mid}, port);
+    Table* table =
+        tableOf(world, {.seats = 9, .roomType = TableRules::TOURNAMENT_TABLE, .level = run.mid}, port);
     table->seatForMatch(account, freeSeat(*table), MATCH_CHIPS);
     table->onOut = [](Table& at, Seat& seat) {
         if (!seat.account->isBot) {
@@ -162,11 +165,13 @@ Table* seatAtTournament(World& world, int port, ScheduledRun& run, Account& acco
 
     const Duration untilStart = run.start - world.scheduler.now();
     const int tableId = table->id();
-    world.scheduler.after(Duration::zero(), [&world, tableId, untilStart, start = TournamentBook::unixTime(run.start)] {
+    world.scheduler.after(Duration::zero(), [&world, tableId, untilStart,
+                                             start = TournamentBook::unixTime(run.start)] {
         if (Table* at = world.table(tableId)) {
             at->sendToAll(Packet(Command::TOURNAMENT_START_TIME).i64(start));
             at->sendToAll(Packet(Command::TOURNAMENT_COUNT_DOWN)
-                              .i64(std::max<qint64>(0, qint64(std::chrono::ceil<std::chrono::seconds>(untilStart).count()))));
+                              .i64(std::max<qint64>(
+                                  0, qint64(std::chrono::ceil<std::chrono::seconds>(untilStart).count()))));
         }
     });
     if (untilStart > Duration::zero() && table->playerCount() == FREE_SEATS_AT_OPENING + 1) {

@@ -54,14 +54,13 @@ TEST(SlotBets, FollowTheBlindUpToTheCap) {
         SlotBets::Bets bets;
     };
     const std::vector<Case> cases{
-        {100, 2, 1000, {200, 400, 800}},
-        {500, 2, 1000, {250, 500, 1000}},
-        {100, Value(), 1000, {100, 200, 400}},
-        {100, 0, Value(), {100, 200, 400}},
+        {100, 2, 1000, {200, 400, 800}},         {500, 2, 1000, {250, 500, 1000}},
+        {100, Value(), 1000, {100, 200, 400}},   {100, 0, Value(), {100, 200, 400}},
         {1000, 3, Value(), {3000, 6000, 12000}},
     };
     for (const Case& each : cases)
-        EXPECT_EQ(SlotBets::fromSmallBlind(each.smallBlind, each.multiple, each.cap), each.bets) << each.smallBlind;
+        EXPECT_EQ(SlotBets::fromSmallBlind(each.smallBlind, each.multiple, each.cap), each.bets)
+            << each.smallBlind;
 }
 
 TEST(SlotBets, ARangeLeavesOutItsLowerBoundAndTheLastMatchWins) {
@@ -78,7 +77,8 @@ TEST(SlotBets, ARangeLeavesOutItsLowerBoundAndTheLastMatchWins) {
 TEST(SlotLuckyCards, ReadAsRanksAndTakeTheSuitsInTurn) {
     EXPECT_EQ(FlashBar::luckyText({"a", "3", "e"}), "10, 3, A");
     EXPECT_EQ(FlashBar::luckyText({"b", "c", "d"}), "J, Q, K");
-    const std::vector<std::pair<int, QString>> places{{0, "9"}, {1, "a"}, {2, "e"}, {3, "2"}, {4, "c"}, {5, "d"}};
+    const std::vector<std::pair<int, QString>> places{{0, "9"}, {1, "a"}, {2, "e"},
+                                                      {3, "2"}, {4, "c"}, {5, "d"}};
     std::vector<Card> cards;
     for (const auto& [place, value] : places)
         cards.push_back(SlotBonusPopUp::luckyCard(place, value));
