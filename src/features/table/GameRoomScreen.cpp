@@ -17,6 +17,7 @@
 #include "features/table/flow/HandFlow.h"
 #include "features/table/flow/HandState.h"
 #include "features/table/flow/HoleCardDeal.h"
+#include "features/table/flow/MatchPlay.h"
 #include "features/table/flow/MatchState.h"
 #include "features/table/flow/Seating.h"
 #include "features/table/flow/Showdown.h"
@@ -60,7 +61,8 @@ struct GameRoomScreen::Parts {
     HandFlow flow{screen, hand, deal};
     Showdown showdown{screen, hand, offers};
     GameReviewRecorder review{screen};
-    TableWatchers watchers{flow, showdown, seating, exit, review};
+    MatchPlay matchPlay{screen, moves};
+    TableWatchers watchers{flow, showdown, seating, exit, review, matchPlay};
 };
 
 GameRoomScreen::GameRoomScreen() {
@@ -121,8 +123,11 @@ void GameRoomScreen::onHidden() {
 }
 
 void GameRoomScreen::draw() {
-    if (isInvalid(INVALIDATION_FLAG_MATCH_STATUS))
+    if (isInvalid(INVALIDATION_FLAG_MATCH_STATUS)) {
         setStandUpButton(SeatManager::selfInSeat() && (!isMatch() || match().isMatchStart));
+        if (_loginSuccData)
+            _parts->matchPlay.showMatchStatus();
+    }
     _parts->frame.showAvailableControls();
     _parts->frame.gameTableSprite->setBoardDealt(publicCardArr().front() != NO_CARD);
 }
@@ -282,6 +287,7 @@ void GameRoomScreen::cleanUpGameRoom() {
     frame.chatBar->removeChildFromStage();
     frame.calculatorPanel->removeFromParent();
     frame.miniGames->cleanUp();
+    _parts->matchPlay.cleanUp();
     _parts->match = {};
     model().setData(ModelKeys::PRIVATE_ROOM_OWNER, 0);
 }

@@ -1,9 +1,15 @@
 #include "features/table/flow/TableWatchers.h"
 
 #include "domain/ModelKeys.h"
+#include "domain/match/KnockoutInfo.h"
+#include "domain/match/MatchUserOutData.h"
+#include "domain/match/TableIdData.h"
+#include "domain/match/UserRankingData.h"
+#include "domain/room/GameStartData.h"
 #include "features/actionbar/OperationManager.h"
 #include "features/review/record/GameReviewRecorder.h"
 #include "features/table/flow/HandFlow.h"
+#include "features/table/flow/MatchPlay.h"
 #include "features/table/flow/Seating.h"
 #include "features/table/flow/Showdown.h"
 #include "features/table/leaving/TableExit.h"
@@ -35,7 +41,7 @@ void TableWatchers::bindWatchData() {
     bindEffects();
     watchRecord(ROOM_LEAVE_SEAT_DATA, &OperationManager::userAFK);
     _review.bindWatchData();
-    // TODO(tournaments): the match keys.
+    bindMatch();
 }
 
 void TableWatchers::cancelBindWatchData() {
@@ -44,7 +50,11 @@ void TableWatchers::cancelBindWatchData() {
 }
 
 void TableWatchers::bindHand() {
-    watchRecord(ROOM_GAME_START_DATA, {&_flow, &HandFlow::gameStart});
+    // The hand's start also applies a blind announced during the last one.
+    watchRecord(ROOM_GAME_START_DATA, {this, [this](const GameStartData& start) {
+                                           _flow.gameStart(start);
+                                           _match.applyPendingBlind();
+                                       }});
     watchRecord(ROOM_OPERATION_TURN_TO, {&_flow, &HandFlow::operationTurnTo});
     watchRecord(ROOM_OPERATION_RESULT, {&_flow, &HandFlow::operationResult});
     watchRecord(ROOM_TABLE_PUBLIC_CARD_FLOP, {&_flow, &HandFlow::flopCard});
@@ -63,6 +73,21 @@ void TableWatchers::bindSeats() {
     watch(ROOM_SEND_CHIPS_FAIL, &Seating::sendChipFail);
     watchRecord(LOTTO_BUY_SUCCEED, &Seating::lottoBuySucceed);
     watch(ROOM_USER_KICK_OUT, {&_exit, &TableExit::userKickOutRoom});
+}
+
+void TableWatchers::bindMatch() {
+    watch(ROOM_BLIND_CHANGE, {&_match, &MatchPlay::blindChange});
+    watchRecord(ROOM_MATCH_RANKING, {&_match, &MatchPlay::matchRanking});
+    watch(ROOM_MATCH_START, {&_match, &MatchPlay::matchStart});
+    watch(ROOM_MATCH_END, {&_match, &MatchPlay::matchEnd});
+    watch(ROOM_MATCH_CLOSE, {&_match, &MatchPlay::matchClose});
+    watch(ROOM_COUNT_DOWN_TIME_T, {&_match, &MatchPlay::countDownT});
+    watch(ROOM_MATCH_START_TIME_T, {&_match, &MatchPlay::tournamentStartTime});
+    watch(ROOM_TOURNAMENT_DATA, {&_match, &MatchPlay::enterMatchRoom});
+    watchRecord(ROOM_TOURNAMENT_OUT_RESULT, {&_match, &MatchPlay::userOutT});
+    watchRecord(ROOM_TABLE_ID_K, {&_match, &MatchPlay::tableIdK});
+    watchRecord(ROOM_MATCH_INFO_K, {&_match, &MatchPlay::matchInfoK});
+    watchRecord(ROOM_USER_OUT_K, {&_match, &MatchPlay::userOutK});
 }
 
 void TableWatchers::bindEffects() {

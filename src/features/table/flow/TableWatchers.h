@@ -7,6 +7,7 @@ namespace cardora {
 
 class GameReviewRecorder;
 class HandFlow;
+class MatchPlay;
 class Seating;
 class Showdown;
 class TableExit;
@@ -16,8 +17,8 @@ class TableExit;
 class TableWatchers : public Owner {
 public:
     TableWatchers(HandFlow& flow, Showdown& showdown, Seating& seating, TableExit& exit,
-                  GameReviewRecorder& review)
-        : _flow(flow), _showdown(showdown), _seating(seating), _exit(exit), _review(review) {}
+                  GameReviewRecorder& review, MatchPlay& match)
+        : _flow(flow), _showdown(showdown), _seating(seating), _exit(exit), _review(review), _match(match) {}
 
     void bindWatchData();
     void cancelBindWatchData();
@@ -26,6 +27,7 @@ private:
     void bindHand();
     void bindSeats();
     void bindEffects();
+    void bindMatch();
 
     template <class T>
     void watch(Key<T> key, const std::type_identity_t<Callback<T>>& handler);
@@ -38,6 +40,7 @@ private:
     Seating& _seating;
     TableExit& _exit;
     GameReviewRecorder& _review;
+    MatchPlay& _match;
 };
 
 } // namespace cardora

@@ -95,7 +95,12 @@ void TableMoves::acceptFriendsInvite(const RoomInfo& table) {
     standUpAfterHand();
 }
 
+// Without a hand to finish, the player goes at once, as to a friend's invitation.
 void TableMoves::enterMatchRoomOnNextHand(const RoomInfo& table) {
+    if (!SeatManager::selfInGame()) {
+        moveTo(table);
+        return;
+    }
     _waiting.match = table;
     standUpAfterHand();
 }

@@ -1,0 +1,250 @@
+#include "features/table/flow/MatchPlay.h"
+
+#include "domain/CommandEventNames.h"
+#include "domain/ScreenNames.h"
+#include "domain/UIEventNames.h"
+#include "domain/match/KnockoutInfo.h"
+#include "domain/match/MatchEntry.h"
+#include "domain/match/MatchUserOutData.h"
+#include "domain/match/TableIdData.h"
+#include "domain/match/TournamentVO.h"
+#include "domain/match/UserRankingData.h"
+#include "domain/notices/DialogRequest.h"
+#include "domain/room/LoginSuccData.h"
+#include "domain/social/OpenGraphStory.h"
+#include "features/table/GameRoomScreen.h"
+#include "features/table/flow/MatchState.h"
+#include "features/table/leaving/TableMoves.h"
+#include "features/table/seats/SeatManager.h"
+#include "features/tournaments/room/KnockoutTip.h"
+#include "features/tournaments/room/TournamentTip.h"
+#include "framework/FrameworkContext.h"
+#include "framework/Layout.h"
+#include "framework/localization/Localization.h"
+#include "framework/model/Model.h"
+#include "platform/core/Clock.h"
+#include "protocol/CommonFunction.h"
+#include "util/Formatter.h"
+#include "util/Utils.h"
+
+#include <cmath>
+
+namespace cardora {
+
+namespace {
+
+constexpr double BANNER_RISE = 10;
+constexpr int LAST_SHARED_PLACE = 9;
+constexpr int PODIUM = 3;
+
+int roomTypeOf(const GameRoomScreen& screen) {
+    return screen.loginSuccData() ? screen.loginSuccData()->roomType : LoginSuccData::ROOM_TYPE_NONE;
+}
+
+} // namespace
+
+MatchPlay::MatchPlay(GameRoomScreen& screen, TableMoves& moves) : _screen(screen), _moves(moves) {}
+
+void MatchPlay::blindChange(qint64 smallBlind) {
+    _screen.match().newSmallBlind = smallBlind;
+    Utils::showTopTip(Localization::getText("ROOM.BLIND_CHANG", Formatter::formatBigNumber(smallBlind),
+                                            Formatter::formatBigNumber(2 * smallBlind)));
+}
+
+void MatchPlay::applyPendingBlind() {
+    const auto smallBlind = std::exchange(_screen.match().newSmallBlind, std::nullopt);
+    if (!smallBlind || !_screen.loginSuccData())
+        return;
+    _screen.loginSuccData()->smallBlind = *smallBlind;
+    _screen.resetRoomInfo();
+}
+
+void MatchPlay::matchRanking(const UserRankingData& standing) {
+    _screen.match().userRanking = QString::number(standing.ranking) + "/" + QString::number(standing.count);
+    _screen.resetRoomInfo();
+}
+
+void MatchPlay::matchStart(bool hasStarted) {
+    if (!hasStarted)
+        return;
+    Utils::showTopTipById("ROOM.MATCH_START");
+    // TODO(tasks): when the own seat is taken, TaskReporter::reportEnterIntoMatch with the room type.
+    _screen.match().isMatchStart = true;
+    raiseMatchFlag();
+}
+
+void MatchPlay::matchEnd(bool hasEnded) {
+    if (hasEnded)
+        return;
+    _screen.match().isMatchStart = false;
+    raiseMatchFlag();
+}
+
+void MatchPlay::matchClose(bool isClosed) {
+    if (isClosed)
+        _screen.returnToHall();
+}
+
+void MatchPlay::countDownT(qint64 seconds) {
+    if (seconds > 0)
+        _screen.match().tournamentCountDown = MatchState::Countdown{seconds, Clock::now()};
+    else
+        _screen.match().isMatchStart = true;
+    raiseMatchFlag();
+}
+
+// A tournament's table carries the tournament's id as its level; with the start, that names the run for the
+// prize and the drawer, however the player came here.
+void MatchPlay::tournamentStartTime(qint64 startTime) {
+    const auto& snapshot = _screen.loginSuccData();
+    if (!snapshot || snapshot->roomType != LoginSuccData::ROOM_TYPE_TOURNAMENT)
+        return;
+    const TournamentData entry = model().getData(ModelKeys::ROOM_TOURNAMENT_DATA);
+    if (const auto* run = std::get_if<Ref<TournamentVO>>(&entry); run && *run) {
+        (*run)->mid = int(snapshot->tableLevel);
+        (*run)->time = startTime;
+        return;
+    }
+    auto named = make<TournamentVO>();
+    named->mid = int(snapshot->tableLevel);
+    named->time = startTime;
+    _isNamingRun = true;
+    model().setData(ModelKeys::ROOM_TOURNAMENT_DATA, std::move(named));
+    _isNamingRun = false;
+}
+
+void MatchPlay::enterMatchRoom(const TournamentData& entry) {
+    const auto* invitation = std::get_if<Ref<MatchEntry>>(&entry);
+    if (_isNamingRun || !invitation || !*invitation)
+        return;
+    const MatchEntry match = **invitation;
+    const Callback<DialogCallback> onAnswer{this, [this, match](DialogCallback answer) {
+                                                if (answer == DialogCallback::CONFIRM)
+                                                    _moves.enterMatchRoomOnNextHand(match.table());
+                                            }};
+    context().dispatchEventWith(
+        UIEventNames::OPEN_DIALOG,
+        DialogRequest{.message = Localization::getText("COMMON.ENTER_MATCH_ROOM_TIP_WHILE_PLAYING", match.time),
+                      .confirm = Localization::getText("COMMON.CONFIRM"),
+                      .cancel = Localization::getText("COMMON.CANCEL"),
+                      .callback = onAnswer});
+}
+
+void MatchPlay::userOutT(const MatchUserOutData& result) {
+    if (result.ranking <= LAST_SHARED_PLACE)
+        context().dispatchEventWith(CommandEventNames::SOCIAL_OG, OpenGraphStory{.type = "victory"});
+    // TODO(tournaments): the animated finish for the first three places and the result pop-up for the others.
+}
+
+void MatchPlay::userOutK(const MatchUserOutData& result) {
+    // TODO(tasks): for the first place, TaskReporter::reportWinKnockout.
+    if (result.ranking <= PODIUM) {
+        // TODO(tournaments): the animated finish for the first three places.
+        return;
+    }
+    const Callback<DialogCallback> onAnswer{this, [this](DialogCallback answer) {
+                                                if (answer == DialogCallback::CONFIRM)
+                                                    playAgain();
+                                                else if (answer == DialogCallback::CANCEL)
+                                                    _screen.returnToHall();
+                                            }};
+    context().dispatchEventWith(
+        UIEventNames::OPEN_DIALOG,
+        DialogRequest{.message = Localization::getText("ROOM.KNOCKOUT_RESULT_FAIL", result.ranking),
+                      .title = Localization::getText("ROOM.KNOCKOUT_RESULT_TITLE"),
+                      .confirm = Localization::getText("ROOM.KNOCKOUT_RESULT_PALY_AGAIN"),
+                      .cancel = Localization::getText("ROOM.KNOCKOUT_RESULT_RETURN"),
+                      .callback = onAnswer});
+}
+
+void MatchPlay::tableIdK(const TableIdData& table) {
+    const auto& snapshot = _screen.loginSuccData();
+    if (!snapshot)
+        return;
+    snapshot->tableId = table.tableId;
+    _screen.match().isMatchStart = table.duration >= 0;
+    if (_screen.match().isMatchStart)
+        SeatManager::hideInviteSeat();
+    raiseMatchFlag();
+    snapshot->smallBlind = table.smallBlind;
+    _screen.resetRoomInfo();
+}
+
+void MatchPlay::matchInfoK(const KnockoutInfo& info) {
+    _matchInfoK = make<KnockoutInfo>(info);
+}
+
+void MatchPlay::showMatchStatus() {
+    switch (roomTypeOf(_screen)) {
+    case LoginSuccData::ROOM_TYPE_TOURNAMENT: return showTournamentTip();
+    case LoginSuccData::ROOM_TYPE_KNOCKOUT: return showKnockoutTip();
+    default: return;
+    }
+}
+
+// Shown once this table's countdown is known, counting on from its arrival.
+void MatchPlay::showTournamentTip() {
+    const auto& countdown = _screen.match().tournamentCountDown;
+    if (_screen.match().isMatchStart || !countdown) {
+        if (_tournamentTip)
+            _tournamentTip->removeFromParent();
+        return;
+    }
+    if (!_tournamentTip)
+        _tournamentTip = make<TournamentTip>();
+    if (!_tournamentTip->parent())
+        _screen.addChild(_tournamentTip);
+    if (_fedCountdown != countdown->arrivedAt) {
+        const qint64 passed = qint64(std::floor(Seconds(Clock::now() - countdown->arrivedAt).count()));
+        _tournamentTip->setData(int(std::max<qint64>(0, countdown->seconds - passed)));
+        _fedCountdown = countdown->arrivedAt;
+    }
+    place(*_tournamentTip);
+}
+
+void MatchPlay::showKnockoutTip() {
+    if (_screen.match().isMatchStart) {
+        if (_knockoutTip)
+            _knockoutTip->removeFromParent();
+        return;
+    }
+    if (!_knockoutTip)
+        _knockoutTip = make<KnockoutTip>();
+    if (!_knockoutTip->parent())
+        _screen.addChild(_knockoutTip);
+    const int seated = int(SeatManager::sitDownSeatV().size());
+    _knockoutTip->setData(std::max(0, _screen.loginSuccData()->maxSeatCount - seated));
+    place(*_knockoutTip);
+}
+
+void MatchPlay::place(Control& banner) const {
+    banner.validate();
+    banner.setPosition((stageWidth() - banner.width()) / 2,
+                       stageHeight() / 2 - layoutScale(BANNER_RISE) - banner.height());
+}
+
+void MatchPlay::playAgain() {
+    const RequestLoginData request = _screen.requestLoginData();
+    _screen.switchRoom({this, [request] {
+                            if (CommonFunction::activeScreenId() != ScreenNames::GAME_ROOM)
+                                CommonFunction::gotoScreen(ScreenNames::GAME_ROOM, 1);
+                            context().dispatchEventWith(
+                                CommandEventNames::PREPARE_LOGIN_ROOM,
+                                EnterRoomData{.playNow = false,
+                                              .enterFrom = RequestLoginData::MATCH_HALL,
+                                              .roomInfo = RoomInfo{.tid = 0, .ip = request.ip, .port = request.port}});
+                        }});
+}
+
+void MatchPlay::cleanUp() {
+    for (const auto& banner : {Ref<Control>(_tournamentTip), Ref<Control>(_knockoutTip)})
+        if (banner)
+            banner->removeFromParent();
+    _fedCountdown.reset();
+}
+
+void MatchPlay::raiseMatchFlag() const {
+    _screen.invalidate(GameRoomScreen::INVALIDATION_FLAG_MATCH_STATUS);
+}
+
+} // namespace cardora

@@ -1,0 +1,101 @@
+#include "devserver/features/TournamentBook.h"
+#include "devserver/room/Table.h"
+#include "domain/ModelKeys.h"
+#include "domain/ScreenNames.h"
+#include "domain/room/GameStartData.h"
+#include "domain/room/LoginSuccData.h"
+#include "features/table/GameRoomScreen.h"
+#include "features/table/flow/MatchState.h"
+#include "features/tournaments/room/KnockoutTip.h"
+#include "features/tournaments/sng/items/IntermediateItem.h"
+#include "framework/Layout.h"
+#include "framework/model/Model.h"
+#include "tests/support/TableJourney.h"
+
+namespace cardora {
+
+namespace {
+
+using devserver::Link;
+using devserver::Packet;
+namespace RoomRequest = devserver::RoomRequest;
+
+constexpr int BLIND_CHANGE_K = 0x7106;
+constexpr int USER_OUT_K = 0x7105;
+
+/// A player who has entered the intermediate tier of five seats and sits at its table.
+class SngTable : public TableJourney {
+protected:
+    void enterTier() {
+        server.player().money = 600'000;
+        enterLobby();
+        advance(1500ms);
+        tap(picture("main_sng_btn_icon"));
+        waitForScreen(ScreenNames::KNOCKOUT_HALL);
+        advance(2s);
+        tap(ofType<IntermediateItem>());
+        waitFor(textOf("HALL.KNOCKOUT_RULE_TIP"));
+        tap(textOf("HALL.APPLY_MATCH"));
+        waitForScreen(ScreenNames::GAME_ROOM);
+        waitForTable();
+    }
+
+    [[nodiscard]] devserver::Table& matchTable() {
+        return *server.world().table(server.player().tableId);
+    }
+
+    void eliminate(int place) {
+        server.push(Link::Room, Packet(USER_OUT_K).i8(place).i64(0).i32(0).i32(0).i64(10));
+        advance(500ms);
+    }
+};
+
+TEST_F(SngTable, TheBannerCountsTheMissingPlayersUntilTheTableIsFull) {
+    enterTier();
+    EXPECT_EQ(screen().loginSuccData()->roomType, LoginSuccData::ROOM_TYPE_KNOCKOUT);
+    EXPECT_TRUE(sees(textOf("ROOM.PLEASE_WAIT_OTHERS", 1)));
+    EXPECT_FALSE(screen().match().isMatchStart);
+    shot("tournaments/sng-table-waiting");
+
+    waitFor(textOf("ROOM.MATCH_START"));
+    EXPECT_TRUE(screen().match().isMatchStart);
+    waitForNo(ofType<KnockoutTip>());
+    EXPECT_EQ(screen().loginSuccData()->tableId, matchTable().id());
+}
+
+TEST_F(SngTable, ABlindRiseMidHandReachesTheInformationLineAtTheNextHand) {
+    enterTier();
+    waitUntil([] { return model().hasData(ModelKeys::ROOM_GAME_START_DATA); }, "the first hand", 60s);
+    server.push(Link::Room, Packet(BLIND_CHANGE_K).i64(40));
+    waitFor(text(Localization::getText("ROOM.BLIND_CHANG", "40", "80")));
+    shot("tournaments/sng-blind-tip");
+    EXPECT_EQ(screen().loginSuccData()->smallBlind, 20);
+
+    matchTable().rules.smallBlind = 40;
+    waitUntil([this] { return screen().loginSuccData()->smallBlind == 40; }, "the next hand", 120s);
+    EXPECT_TRUE(sees(textOf("ROOM.ROOM_INFO_MATCH", "40", "80", screen().match().userRanking)));
+}
+
+TEST_F(SngTable, FourthPlacePlaysAgainAtTheSameServerOrReturnsToTheHall) {
+    enterTier();
+    const devserver::SngTier& tier = server.world().state.get<devserver::TournamentBook>().tiers[1];
+    eliminate(4);
+    waitFor(textOf("ROOM.KNOCKOUT_RESULT_FAIL", 4));
+    shot("tournaments/sng-fourth");
+    const int logins = server.journal().count(Link::Room, RoomRequest::LOGIN);
+    tap(textOf("ROOM.KNOCKOUT_RESULT_PALY_AGAIN"));
+    waitUntil([&] { return server.journal().count(Link::Room, RoomRequest::LOGIN) > logins; }, "the new login");
+    EXPECT_EQ(server.journal().last(Link::Room, RoomRequest::LOGIN).i32(), 0);
+    waitForTable();
+    EXPECT_EQ(server.player().tableId != 0, true);
+    EXPECT_EQ(matchTable().rules.serverPort, tier.port);
+
+    eliminate(5);
+    waitFor(textOf("ROOM.KNOCKOUT_RESULT_FAIL", 5));
+    tap(textOf("ROOM.KNOCKOUT_RESULT_RETURN"));
+    waitForScreen(ScreenNames::KNOCKOUT_HALL);
+}
+
+} // namespace
+
+} // namespace cardora
