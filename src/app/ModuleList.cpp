@@ -1,6 +1,7 @@
 #include "app/Registrations.h"
 #include "features/activity/ActivityModule.h"
 #include "features/friends/FriendModule.h"
+#include "features/gifts/GiftModule.h"
 #include "features/hall/NewNormalHallModule.h"
 #include "features/lobby/HomeModule.h"
 #include "features/login/LoginModule.h"
@@ -27,7 +28,7 @@ void registerModules(ModuleManager& manager) {
     manager.addModule<ActivityModule>();
     // TODO(mail): manager.addModule<MessageModule>();
     // TODO(store): manager.addModule<StoreModule>();
-    // TODO(gifts): manager.addModule<GiftModule>();
+    manager.addModule<GiftModule>();
     manager.addModule<FriendModule>();
     manager.addModule<SocialModule>();
     manager.addModule<NewNormalHallModule>();

@@ -1,0 +1,63 @@
+#pragma once
+
+#include "domain/Lists.h"
+#include "framework/module/ModuleBase.h"
+
+#include <optional>
+
+namespace cardora {
+
+class GiftPopupPage;
+class Xml;
+struct GiftPictureNames;
+struct GiftPopUpRequest;
+struct GiftPurchase;
+struct GiftSale;
+struct GiftUse;
+struct GiftVO;
+
+/// The gift shop and the player's gift box: loads the catalogue once and the owned gifts whenever they are
+/// shown, feeds the shop's grid, and carries out every purchase, present, putting on and sale.
+class GiftModule : public ModuleBase {
+public:
+    void initialize() override;
+
+private:
+    void onUserLoggedIn();
+    void onLoginEnded();
+    void onOpenGiftPopup(const GiftPopUpRequest& request);
+
+    void cacheGiftXML();
+    void onCatalogue(const Xml& document);
+    void onCatalogueFailed();
+    void setDisplayingData();
+    void onCategoryTagChange();
+    void setmyGiftDisplayingData();
+    void loadOwnGift();
+    void loadDueGift();
+    void onOwnedGifts(bool overdueOnly, const QString& reply);
+    void onOwnedGiftsFailed(bool overdueOnly);
+
+    void onBuyGiftForSelf(int giftId);
+    void onBuyGiftForPerson(const GiftPurchase& purchase);
+    void onBuyGiftForTable(int giftId);
+    void onGiftUse(const GiftUse& use);
+    void onSaleOverdueGift(const GiftSale& sale);
+    void qucikSaleAllDueGift();
+    void sellAllDue(const RecordList<GiftVO>& snapshot);
+    void onSaleReply(const QString& reply, const std::function<void()>& onSold);
+
+    /// During the tutorial purchases only close the shop.
+    [[nodiscard]] bool stopsForTutorial();
+    void closePopUp();
+
+    Ref<GiftPopupPage> _popUp;
+    Ref<GiftPictureNames> _pictures;
+    bool buzy = false;
+    bool loadOwnBuzy = false;
+    bool loadDueBuzy = false;
+    /// Counts the logins, so that an answer meant for an earlier one is dropped.
+    int _login = 0;
+};
+
+} // namespace cardora

@@ -1,0 +1,9 @@
+#include "features/gifts/detail/GloryGiftPopUpPage.h"
+
+namespace cardora {
+
+void GloryGiftPopUpPage::showOwnedLifetime(const GiftVO& /*gift*/, const GiftVO& /*catalogued*/) {
+    showForever();
+}
+
+} // namespace cardora

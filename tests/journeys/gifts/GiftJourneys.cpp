@@ -1,0 +1,212 @@
+#include "devserver/control/Journal.h"
+#include "devserver/wire/Commands.h"
+#include "domain/CommandEventNames.h"
+#include "domain/ModelKeys.h"
+#include "domain/TutoriaUIStatusData.h"
+#include "domain/gifts/GiftRequests.h"
+#include "domain/gifts/GiftVO.h"
+#include "domain/room/OwnSeat.h"
+#include "features/gifts/detail/DueGiftPopupPage.h"
+#include "features/gifts/detail/GiftOperatePopupPage.h"
+#include "features/gifts/detail/GloryGiftPopUpPage.h"
+#include "features/gifts/detail/NormalGiftPopUpPage.h"
+#include "features/gifts/shop/GiftItemRenderer.h"
+#include "features/gifts/shop/GiftPopupPage.h"
+#include "features/table/seats/view/SeatGift.h"
+#include "framework/FrameworkContext.h"
+#include "framework/model/Model.h"
+#include "framework/model/UserData.h"
+#include "platform/widgets/List.h"
+#include "tests/support/TableJourney.h"
+#include "ui/tips/TopTipView.h"
+#include "util/Formatter.h"
+
+namespace cardora {
+
+namespace {
+
+using namespace CommandEventNames;
+
+const Query SHOP = ofType<GiftPopupPage>();
+const Query BUYING = ofType<GiftOperatePopupPage>();
+constexpr int ROSE = 1;
+constexpr int CHOCOLATE_CAKE = 6;
+
+class Gifts : public TableJourney {
+public:
+    /// Sits down at a table where nothing moves while the player takes his time.
+    void sitAtStillTable() {
+        Staging staging{.opponents = {{.seat = 2}, {.seat = 6}}};
+        staging.rules.turnTime = 60s;
+        sitAt(staging);
+        advance(1s);
+    }
+
+    void tapGiftOf(int seatId) {
+        tap(ofType<SeatGift>().within(exactly(SeatManager::getUserSeat(seatId))));
+        waitFor(SHOP);
+        advance(1s);
+    }
+
+    void openShop(const GiftPopUpRequest& request) {
+        context().dispatchEventWith(OPEN_GIFT_POPUP, request);
+        waitFor(SHOP);
+        advance(1s);
+    }
+
+    /// Taps the tile of that gift in the grid.
+    void choose(int giftId) {
+        const auto grid = find<List<Ref<GiftVO>>>();
+        const auto& gifts = grid->items();
+        const auto found =
+            std::ranges::find_if(gifts, [&](const auto& gift) { return gift->numericId() == giftId; });
+        ASSERT_NE(found, gifts.end());
+        grid->scrollToIndex(int(found - gifts.begin()));
+        advance(0.3s);
+        tap(exactly(grid->rendererAt(int(found - gifts.begin()))));
+        advance(0.6s);
+    }
+
+    void choosePage(const char* labelId) {
+        tap(textOf(labelId).within(SHOP));
+        advance(0.8s);
+    }
+
+    void expectTip(const QString& textOrId) {
+        const Query tip = (Localization::hasText(textOrId) ? textOf(textOrId) : text(textOrId))
+                              .within(ofType<TopTipView>());
+        waitFor(tip);
+        waitForNo(tip);
+        advance(0.5s);
+    }
+};
+
+TEST_F(Gifts, TheOwnSeatsGiftBuysOneToWearThatTheSeatShows) {
+    sitAtStillTable();
+    const int own = ownSeatId();
+    tapGiftOf(own);
+    EXPECT_TRUE(sees(textOf("GIFT.CHIP_GIFT")));
+    shot("gifts/shop");
+
+    choose(ROSE);
+    ASSERT_TRUE(sees(BUYING));
+    EXPECT_TRUE(sees(textOf("ROOM.PURCHASE_GIFT")));
+    EXPECT_TRUE(sees(textOf("GIFT.BUY_FOR_TABLE")) && sees(textOf("GIFT.BUY_LONG")));
+    shot("gifts/buy-at-the-table");
+
+    const qint64 money = server.player().money;
+    tap(textOf("GIFT.BUY_LONG"));
+    EXPECT_FALSE(sees(SHOP)) << "the shop closes without waiting";
+    waitUntil([&] { return userField("user_gift").toInt() == ROSE; }, "the rose is worn");
+    EXPECT_EQ(server.journal().last("shop/pay").integer("id"), ROSE);
+    EXPECT_EQ(server.journal().last("shop/setHeadGift").integer("id"), ROSE);
+    EXPECT_EQ(server.player().money, money - 5'000);
+    EXPECT_EQ(server.player().giftId, ROSE);
+    advance(1s);
+    EXPECT_EQ(seat(own).seatData()->giftId, ROSE);
+    shot("gifts/worn-at-the-seat");
+}
+
+TEST_F(Gifts, AGiftForTheTableGoesToEverySeatedPlayer) {
+    sitAtStillTable();
+    tapGiftOf(ownSeatId());
+    choose(CHOCOLATE_CAKE);
+    tap(textOf("GIFT.BUY_FOR_TABLE"));
+    waitUntil(
+        [&] { return server.journal().count(devserver::Link::Room, devserver::RoomRequest::GIFT) == 1; },
+        "the table is told");
+    QStringList seated;
+    for (const devserver::Seat* each : table().seats())
+        seated << QString::number(each->account->uid);
+    EXPECT_EQ(server.journal().last("shop/present").text("list").split(',').size(), seated.size());
+    EXPECT_EQ(server.journal().count("shop/present"), 1);
+    advance(2s);
+    for (const devserver::Seat* each : table().seats())
+        EXPECT_EQ(seat(each->id).seatData()->giftId, CHOCOLATE_CAKE) << each->id;
+    shot("gifts/for-the-table");
+}
+
+TEST_F(Gifts, AStandingPlayerIsToldToSitAndNothingIsSent) {
+    watch({});
+    tapGiftOf(2);
+    EXPECT_TRUE(sees(SHOP));
+    choose(ROSE);
+    const QString nick = seat(2).seatData()->name;
+    EXPECT_TRUE(sees(textOf("GIFT.PRESENT_TO", nick)));
+    shot("gifts/present-at-the-table");
+    tap(textOf("GIFT.PRESENT"));
+    expectTip(Localization::getArrayText("GIFT.GIFT_MSG_ARR", 0));
+    EXPECT_TRUE(sees(BUYING)) << "both stay open";
+    tap(textOf("GIFT.BUY_FOR_TABLE"));
+    expectTip(Localization::getArrayText("GIFT.GIFT_MSG_ARR", 0));
+    EXPECT_EQ(server.journal().count("shop/present"), 0);
+}
+
+TEST_F(Gifts, DuringTheTutorialABuyOnlyClosesTheShop) {
+    enterLobby();
+    openShop({.tabId = 0});
+    model().setData(ModelKeys::USER_IN_TUTOTIA,
+                    make<TutoriaUIStatusData>(TutoriaUIStatusData{.isStart = true}));
+    choose(ROSE);
+    tap(textOf("GIFT.BUY_LONG"));
+    advance(1s);
+    EXPECT_FALSE(sees(SHOP));
+    EXPECT_EQ(server.journal().count("shop/pay"), 0);
+    context().dispatchEventWith(GIFT_BUY_FOR_TABLE, ROSE);
+    context().dispatchEventWith(GIFT_BUY_FOR_PERSON, {.id = ROSE, .uid = 7});
+    advance(1s);
+    EXPECT_EQ(server.journal().count("shop/present"), 0);
+}
+
+TEST_F(Gifts, TheOwnGiftsTellTheirLifeAndAnOverdueOneSellsForItsShare) {
+    enterLobby();
+    openShop({.tabId = 2});
+    EXPECT_TRUE(sees(textOf("GIFT.PRESENT").within(SHOP)));
+    EXPECT_TRUE(sees(textOf("GIFT.GIFT_BUY_BY_SELF").within(SHOP)));
+    shot("gifts/own-gifts");
+
+    choose(19);
+    ASSERT_TRUE(sees(ofType<GloryGiftPopUpPage>()));
+    EXPECT_TRUE(sees(textOf("GIFT.EXPIRED_DAYS", Localization::getText("GIFT.EXPIRED_DAYS_FOREVER"))));
+    EXPECT_TRUE(sees(textOf("GIFT.USE")));
+    shot("gifts/achievement-gift");
+    pressBack();
+    advance(0.5s);
+
+    choose(CHOCOLATE_CAKE);
+    ASSERT_TRUE(sees(ofType<NormalGiftPopUpPage>()));
+    EXPECT_TRUE(sees(textOf("GIFT.EXPIRED_DAYS", Localization::getText("GIFT.EXPIRED_DAYS_NUM", 3))))
+        << "two and a half days are three";
+    pressBack();
+    advance(0.5s);
+
+    tap(textOf("GIFT.GIFT_PAST_DUE").within(SHOP));
+    advance(1s);
+    EXPECT_TRUE(sees(textOf("GIFT.SALE_ALL_DUE_GIFT_HINT")));
+    shot("gifts/overdue-gifts");
+    choose(2);
+    ASSERT_TRUE(sees(ofType<DueGiftPopupPage>()));
+    EXPECT_TRUE(sees(textOf("GIFT.GIFT_PAST_DUE_PRICE", "300")));
+    shot("gifts/overdue-gift");
+    const qint64 money = server.player().money;
+    tap(textOf("GIFT.SALE_OVERDUE_GIFT"));
+    expectTip("GIFT.GIFT_SALE_SUCCEED");
+    EXPECT_FALSE(sees(SHOP));
+    EXPECT_FALSE(sees(ofType<DueGiftPopupPage>()));
+    EXPECT_EQ(server.journal().last("shop/sell").text("id"), "2:1");
+    EXPECT_EQ(server.player().money, money + 300);
+    waitUntil([&] { return userData()->money() == server.player().money; }, "the money is pushed");
+
+    openShop({});
+    tap(textOf("GIFT.SALE_ALL_DUE_GIFT_HINT"));
+    const QString total = Formatter::formatBigNumber(qint64(5 * 0.3 * 10'000 * 2'000));
+    waitFor(textOf("GIFT.SALE_ALL_DUE_GIFT_PRICE_PROMPT", total));
+    shot("gifts/sell-all");
+    tap(textOf("COMMON.CONFIRM"));
+    expectTip("GIFT.GIFT_SALE_SUCCEED");
+    EXPECT_EQ(server.journal().last("shop/sell").text("id"), "14:3");
+}
+
+} // namespace
+
+} // namespace cardora
