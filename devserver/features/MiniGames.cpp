@@ -1,3 +1,4 @@
+#include "devserver/features/TreasureBoxes.h"
 #include "devserver/http/Site.h"
 
 namespace cardora::devserver {
@@ -33,6 +34,57 @@ QByteArray betRanges() {
     return document + "</root>\n";
 }
 
+/// The seconds sat for the box so far, the sitting under way included.
+int satFor(const TreasureBoxes& boxes, const World& world) {
+    const int sitting =
+        boxes.satSince < 0s ? 0 : int(Seconds(world.scheduler.now() - boxes.satSince).count());
+    return boxes.satSeconds + sitting;
+}
+
+/// What the box asks for still, and what it holds; none left holds "" and needs no time.
+std::pair<int, Value> nextBox(const TreasureBoxes& boxes, const World& world) {
+    if (boxes.next >= boxes.ladder.size())
+        return {0, ""};
+    const TreasureBoxes::Box& box = boxes.ladder[boxes.next];
+    return {std::max(0, box.seconds - satFor(boxes, world)), box.chips};
+}
+
+Value getBox(const Call& call) {
+    const auto [remainTime, chips] = nextBox(call.account.state.get<TreasureBoxes>(), call.world);
+    return Value::object({{"code", 0}, {"rewardChip", chips}, {"remainTime", remainTime}});
+}
+
+Value sit(const Call& call) {
+    auto& boxes = call.account.state.get<TreasureBoxes>();
+    if (boxes.satSince < 0s)
+        boxes.satSince = call.world.scheduler.now();
+    return result(0);
+}
+
+Value stand(const Call& call) {
+    auto& boxes = call.account.state.get<TreasureBoxes>();
+    boxes.satSeconds = satFor(boxes, call.world);
+    boxes.satSince = -1s;
+    return result(0);
+}
+
+Value openBox(const Call& call) {
+    auto& boxes = call.account.state.get<TreasureBoxes>();
+    const auto [remainTime, chips] = nextBox(boxes, call.world);
+    if (boxes.next >= boxes.ladder.size())
+        return Value::object({{"code", -1}});
+    if (remainTime > 0)
+        return Value::object({{"code", 0}, {"remainTime", remainTime}});
+    call.world.changeMoney(call.account, boxes.ladder[boxes.next].chips);
+    ++boxes.next;
+    ++boxes.opened;
+    boxes.satSeconds = 0;
+    if (boxes.satSince >= 0s)
+        boxes.satSince = call.world.scheduler.now();
+    const auto [nextRemainTime, nextChips] = nextBox(boxes, call.world);
+    return Value::object({{"code", 2}, {"nextRemainTime", nextRemainTime}, {"nextRewardChip", nextChips}});
+}
+
 } // namespace
 
 void addMiniGames(Site& site) {
@@ -41,6 +93,12 @@ void addMiniGames(Site& site) {
     site.loginField("TIGER_MAX", TIGER_MAX);
     site.loginField("SLOT_ROOT", site.file("slot/bets.xml", betRanges()));
     site.constant("tiger/getLucky", result(0).set("lucky", LUCKY_CARDS).set("times", LUCKY_TIMES));
+
+    site.loginField("RoomAct", 1);
+    site.operation("treasureBox/get", getBox);
+    site.operation("treasureBox/sit", sit);
+    site.operation("treasureBox/stand", stand);
+    site.operation("treasureBox/reward", openBox);
 }
 
 } // namespace cardora::devserver

@@ -2,8 +2,10 @@
 
 #include "domain/TutoriaUIStatusData.h"
 #include "domain/room/LoginSuccData.h"
+#include "features/minigames/corner/RoomActContainer.h"
 #include "features/minigames/slot/SlotMachine.h"
 #include "features/table/animation/AnimationManager.h"
+#include "features/table/frame/TableControls.h"
 #include "framework/Layout.h"
 #include "framework/model/UserData.h"
 #include "platform/motion/Tween.h"
@@ -15,6 +17,9 @@ namespace {
 /// The drawer sits a little above the middle of the table's right edge.
 constexpr double SLOT_RISE = 46;
 constexpr auto SLOT_ARRIVAL = 1s;
+/// The corner's holder, from the screen's lower right.
+constexpr QPointF CORNER_OFFSET{72, 152};
+constexpr QSizeF CORNER_SIZE{64, 64};
 
 [[nodiscard]] bool isSlotSwitchedOn() {
     const Value slotSwitch = userField("slotSwitch");
@@ -23,7 +28,13 @@ constexpr auto SLOT_ARRIVAL = 1s;
 
 } // namespace
 
-TableMiniGames::TableMiniGames(GameRoomScreen& screen) : _screen(screen) {}
+TableMiniGames::TableMiniGames(GameRoomScreen& screen, TableControls& controls) : _screen(screen) {
+    _cornerHolder = make<Sprite>();
+    _cornerHolder->setX(stageWidth() - layoutScale(CORNER_OFFSET.x()));
+    _corner = _cornerHolder->add<RoomActContainer>(CORNER_SIZE);
+    AnimationManager::addChild(_cornerHolder);
+    controls.add(_cornerHolder, stageHeight() - layoutScale(CORNER_OFFSET.y()), stageHeight());
+}
 
 void TableMiniGames::bringIn(const LoginSuccData& table) {
     bringSlotMachineIn(table);

@@ -6,14 +6,17 @@
 namespace cardora {
 
 class GameRoomScreen;
+class RoomActContainer;
 class SlotMachine;
+class Sprite;
+class TableControls;
 struct LoginSuccData;
 
-/// The games that the table's screen offers beside the hand: the slot machine's drawer at the right edge.
-/// It decides at each table login which of them the table shows.
+/// The games that the table's screen offers beside the hand: the slot machine's drawer at the right edge and
+/// the corner of activities at the lower right. It decides at each table login which of them the table shows.
 class TableMiniGames : public Owner {
 public:
-    explicit TableMiniGames(GameRoomScreen& screen);
+    TableMiniGames(GameRoomScreen& screen, TableControls& controls);
 
     /// At each table login.
     void bringIn(const LoginSuccData& table);
@@ -22,12 +25,15 @@ public:
 
     /// Made at the first table that offers it, and kept for the run.
     [[nodiscard]] const Ref<SlotMachine>& slotMachine() const { return _slotMachine; }
+    [[nodiscard]] const Ref<RoomActContainer>& corner() const { return _corner; }
 
 private:
     void bringSlotMachineIn(const LoginSuccData& table);
 
     GameRoomScreen& _screen;
     Ref<SlotMachine> _slotMachine;
+    Ref<Sprite> _cornerHolder;
+    Ref<RoomActContainer> _corner;
 };
 
 } // namespace cardora

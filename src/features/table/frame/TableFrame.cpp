@@ -56,8 +56,8 @@ TableFrame::TableFrame(GameRoomScreen& screen) {
     addStatusLabels(screen);
     addLayers(screen);
     addActionBar(screen);
-    miniGames = make<TableMiniGames>(screen);
-    // TODO(minigames): the activity corner with its list and the lucky-pot pop-up.
+    miniGames = make<TableMiniGames>(screen, controls);
+    // TODO(minigames): the activity list and the lucky-pot pop-up.
     // TODO(minigames): on ROOM_ACTIVITY_PAGE_OPEN, toggle the one RoomActListPage by showActPage.
     addChatBar(screen);
     roomLoading = make<LabelLoading>();

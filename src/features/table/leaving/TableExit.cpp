@@ -9,6 +9,7 @@
 #include "domain/room/ChatLine.h"
 #include "domain/room/LoginSuccData.h"
 #include "domain/room/UserPlayGameData.h"
+#include "features/minigames/treasure/TreasureBox.h"
 #include "features/table/GameRoomScreen.h"
 #include "features/table/animation/AnimationManager.h"
 #include "features/table/flow/HandState.h"
@@ -113,7 +114,7 @@ void TableExit::passiveLeaveRoom(bool isLoginToFollow) {
     if (!isLoginToFollow)
         landSoon();
 
-    // TODO(minigames): call TreasureBox::clearTimer.
+    TreasureBox::clearTimer();
     context().dispatchEventWith(UIEventNames::ROOM_ACTIVITY_PAGE_HIDE);
     context().dispatchEventWith(UIEventNames::HIDE_ACT_NEWEST);
 }

@@ -1,0 +1,136 @@
+#include "devserver/features/TreasureBoxes.h"
+#include "domain/CommandEventNames.h"
+#include "domain/CookieKeys.h"
+#include "domain/ModelKeys.h"
+#include "domain/ScreenNames.h"
+#include "domain/UIEventNames.h"
+#include "features/minigames/corner/RoomActContainer.h"
+#include "features/minigames/treasure/TreasureBox.h"
+#include "framework/FrameworkContext.h"
+#include "framework/localization/Localization.h"
+#include "framework/model/Model.h"
+#include "framework/service/ICookieService.h"
+#include "tests/support/TableJourney.h"
+
+namespace cardora {
+
+namespace {
+
+using Boxes = devserver::TreasureBoxes;
+
+/// At a cash table that offers the treasure box.
+class TreasureBoxes : public TableJourney {
+protected:
+    void SetUp() override {
+        TableJourney::SetUp();
+        server.nextLogin("superLotto", 0);
+        context().addEventListener(UIEventNames::ROOM_ACTIVITY_TREASURE_BOX_FINISHED, {this, [this] { ++readyDraws; }});
+    }
+
+    Boxes& ladder() { return server.player().state.get<Boxes>(); }
+
+    void sitAtBoxTable() {
+        sitAt({.rules = {.smallBlind = 100}, .opponents = {}});
+        waitUntil([this] { return TreasureBox::remainTime() != -1; }, "the box's answer");
+    }
+
+    [[nodiscard]] Ref<TreasureBox> cornerBox() const {
+        const auto corner = find<RoomActContainer>();
+        return corner->treasureBox();
+    }
+
+    [[nodiscard]] int posts(const char* act) { return server.journal().count(QString("treasureBox/") + act); }
+
+    void standUp() {
+        tap(picture("room-head-icon-stand"));
+        waitUntil([] { return !SeatManager::selfInSeat(); }, "standing");
+    }
+
+    int readyDraws = 0;
+};
+
+} // namespace
+
+TEST_F(TreasureBoxes, ASeatedPlayerWatchesTheBoxCountDownAndClaimsItFromTheCorner) {
+    ladder().ladder = {{3, 5'000}, {120, 20'000}};
+    sitAtBoxTable();
+    EXPECT_EQ(posts("get"), 1);
+    EXPECT_EQ(posts("sit"), 1);
+    const auto box = cornerBox();
+    QStringList shown;
+    for (int second = 0; second < 3; ++second) {
+        shown << box->timeText();
+        advance(1s);
+    }
+    EXPECT_EQ(shown, (QStringList{"00:03", "00:02", "00:01"}));
+    advance(100ms);
+    EXPECT_EQ(box->look(), TreasureBox::Look::Ready);
+    EXPECT_TRUE(sees(picture("small-win-spark-star")));
+    EXPECT_GT(readyDraws, 0);
+    EXPECT_FALSE(find<RoomActContainer>()->isCycling());
+    shot("minigames/treasure-ready");
+
+    const qint64 before = server.world().balance(server.player());
+    tapAt(find<RoomActContainer>()->localToGlobal() + QPointF(20, 20));
+    waitFor(textOf("ROOM.TREASURE_BOX_REWARD", "5000"));
+    EXPECT_EQ(posts("reward"), 1);
+    EXPECT_EQ(server.world().balance(server.player()), before + 5'000);
+    advance(500ms);
+    EXPECT_EQ(box->look(), TreasureBox::Look::Counting);
+    EXPECT_GE(TreasureBox::remainTime(), 119);
+    EXPECT_TRUE(box->timeText().startsWith("0"));
+    shot("minigames/treasure-next");
+
+    standUp();
+    EXPECT_EQ(posts("stand"), 1);
+    const QString frozen = box->timeText();
+    advance(5s);
+    EXPECT_EQ(box->timeText(), frozen) << "the count waits while the player stands";
+}
+
+TEST_F(TreasureBoxes, TheLastBoxLeavesTheBoxFinished) {
+    ladder().ladder = {{1, 5'000}};
+    sitAtBoxTable();
+    advance(1500ms);
+    tapAt(find<RoomActContainer>()->localToGlobal() + QPointF(20, 20));
+    waitFor(textOf("ROOM.TREASURE_BOX_REWARD", "5000"));
+    advance(500ms);
+    EXPECT_EQ(cornerBox()->look(), TreasureBox::Look::Finished);
+    EXPECT_TRUE(TreasureBox::isFinished());
+    EXPECT_FALSE(sees(text("00:00")));
+    shot("minigames/treasure-finished");
+}
+
+TEST_F(TreasureBoxes, AClaimThatIsNotDueTakesTheServersTime) {
+    ladder().ladder = {{200, 5'000}};
+    sitAtBoxTable();
+    context().dispatchEventWith(UIEventNames::ROOM_ACTIVITY_TREASURE_BOX_RECEIVE_REWARD);
+    advance(500ms);
+    EXPECT_GE(TreasureBox::remainTime(), 199) << "the server's time, not a tip";
+    EXPECT_FALSE(sees(textOf("COMMON.BAD_NETWORK")));
+
+    server.on("treasureBox/reward").reply(Value::object({{"code", 0}, {"remainTime", 0}})).once();
+    context().dispatchEventWith(UIEventNames::ROOM_ACTIVITY_TREASURE_BOX_RECEIVE_REWARD);
+    waitFor(textOf("COMMON.BAD_NETWORK"));
+}
+
+TEST_F(TreasureBoxes, TheNextAccountSeesItsOwnBoxAndTheFirstPostsNoMore) {
+    ladder().ladder = {{40, 5'000}};
+    sitAtBoxTable();
+    advance(3s);
+    EXPECT_EQ(cornerBox()->timeText(), "00:37");
+    context().dispatchEventWith(CommandEventNames::LOGOUT);
+    waitForScreen(ScreenNames::LOGIN_PAGE);
+    EXPECT_EQ(TreasureBox::remainTime(), -1) << "nothing of the first player's box is kept";
+    const QStringList before = server.journal().names();
+    advance(10s);
+    EXPECT_EQ(server.journal().names(), before);
+
+    cookieService().writeString(CookieKeys::ANDROID_MAC, "02:00:00:00:00:42");
+    server.nextLogin("superLotto", 0);
+    sitAt({.rules = {.smallBlind = 100}, .opponents = {}});
+    waitUntil([] { return TreasureBox::remainTime() > 0; }, "the second player's box");
+    EXPECT_EQ(cornerBox()->timeText(), "01:00");
+}
+
+} // namespace cardora
