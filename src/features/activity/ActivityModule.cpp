@@ -3,6 +3,8 @@
 #include "domain/CommandEventNames.h"
 #include "domain/ModelKeys.h"
 #include "domain/UIEventNames.h"
+#include "domain/activity/ActivityNewestVO.h"
+#include "domain/activity/ActivityRankingVO.h"
 #include "features/activity/ActivityEntries.h"
 #include "features/activity/centre/ActivityNewestPopupPage.h"
 #include "features/activity/codes/SerialNumberExchangeReward.h"
@@ -10,6 +12,7 @@
 #include "features/activity/icons/WheelIcon.h"
 #include "features/activity/pages/AutoPageQueue.h"
 #include "features/activity/pages/RecommendedPage.h"
+#include "features/activity/ranking/ActivityRankingPopUp.h"
 #include "framework/FrameworkEventTypes.h"
 #include "framework/model/UserData.h"
 #include "framework/service/IHttpService.h"
@@ -22,6 +25,38 @@ namespace cardora {
 namespace {
 
 using namespace UIEventNames;
+
+RecordList<ActivityRankingVO> rankingOf(const Value& rows) {
+    RecordList<ActivityRankingVO> ranking;
+    for (const Value& row : rows.items()) {
+        ranking.push_back(make<ActivityRankingVO>(ActivityRankingVO{.rank = int(ranking.size()) + 1,
+                                                                    .uid = row["uid"].toInt(),
+                                                                    .name = row["nick"].toString(),
+                                                                    .picUrl = row["s_picture"].toString(),
+                                                                    .number = row["number"].toString()}));
+    }
+    return ranking;
+}
+
+/// Each opening gets a pop-up of its own, and only its own request's answer reaches it.
+void openActivityRanking(const Ref<ActivityNewestVO>& activity) {
+    if (!activity)
+        return;
+    const auto popUp = make<ActivityRankingPopUp>();
+    popUp->setTitle(activity->rankTitle);
+    popUp->open();
+    const Callback<QString> onReply{popUp.get(), [popUp = popUp.get()](const QString& text) {
+                                        const Value rows = Value::parse(text);
+                                        if (!rows.isArray())
+                                            return popUp->showFailure();
+                                        const auto ranking = rankingOf(rows);
+                                        model().setData(ModelKeys::ACTIVITY_RANKING_DATA, ranking);
+                                        popUp->showRanking(ranking);
+                                    }};
+    const Callback<> onFailure{popUp.get(), [popUp = popUp.get()] { popUp->showFailure(); }};
+    httpService().POST({{"mod", "actRank"}, {"act", "topthirty"}, {"type", activity->rankFlag}}, onReply,
+                       onFailure, onFailure);
+}
 
 bool knowsActivities() {
     return !model().getData(ModelKeys::MAIN_PAGE_ACTIVITY_CENTER_DESCRIBE).empty();
@@ -39,7 +74,7 @@ void ActivityModule::initialize() {
     auto& bus = context();
     bus.addEventListener(CHECK_AUTO_HTML_PAGE, {_autoPages.get(), &AutoPageQueue::checkAutoHtmlPage});
     bus.addEventListener(CommandEventNames::USER_LOGGED_IN, {this, &ActivityModule::onUserLoggedIn});
-    // TODO(activity): on OPEN_ACTIVITY_RANKING make a new ActivityRankingPopUp for the activity.
+    bus.addEventListener(CommandEventNames::OPEN_ACTIVITY_RANKING, &openActivityRanking);
     bus.addEventListener(FrameworkEventTypes::DAY_PASSED, {this, &ActivityModule::onDayPassed});
     bus.addEventListener(SHOW_ACT_WHEEL, {this, [this] { showEntry(ActivityVO::WHEEL); }});
     bus.addEventListener(SHOW_ACT_LOTTERY, {this, [this] { showEntry(ActivityVO::LOTTERY_TICKET); }});

@@ -6,6 +6,7 @@
 #include "features/activity/centre/NewestContent.h"
 #include "features/activity/centre/NewestTabBar.h"
 #include "features/activity/centre/NewestTabBarButton.h"
+#include "features/activity/ranking/ActivityRankingPopUp.h"
 #include "features/lobby/banner/ActivityNewsPlayView.h"
 #include "framework/model/Model.h"
 #include "framework/model/UserData.h"
@@ -90,7 +91,11 @@ TEST_F(ActivityCentreJourney, TheBannerOpensTheCentreAtTheTabInView) {
     listenFor(CommandEventNames::OPEN_ACTIVITY_RANKING);
     tap(textOf("ACTIVITY.ACTIVITY_RANKING_TITLE"));
     EXPECT_EQ(heard, QStringList{"OPEN_ACTIVITY_RANKING"});
-    tap(named("close"));
+    advance(0.5s);
+    tap(named("close").within(ofType<ActivityRankingPopUp>()));
+    advance(0.5s);
+    EXPECT_TRUE(sees(centre)) << "the centre waits under its ranking";
+    tap(named("close").within(centre));
     advance(0.5s);
     EXPECT_FALSE(sees(centre));
 }
