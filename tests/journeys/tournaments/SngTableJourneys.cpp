@@ -40,9 +40,7 @@ protected:
         waitForTable();
     }
 
-    [[nodiscard]] devserver::Table& matchTable() {
-        return *server.world().table(server.player().tableId);
-    }
+    [[nodiscard]] devserver::Table& matchTable() { return *server.world().table(server.player().tableId); }
 
     void eliminate(int place) {
         server.push(Link::Room, Packet(USER_OUT_K).i8(place).i64(0).i32(0).i32(0).i64(10));
@@ -84,7 +82,8 @@ TEST_F(SngTable, FourthPlacePlaysAgainAtTheSameServerOrReturnsToTheHall) {
     shot("tournaments/sng-fourth");
     const int logins = server.journal().count(Link::Room, RoomRequest::LOGIN);
     tap(textOf("ROOM.KNOCKOUT_RESULT_PALY_AGAIN"));
-    waitUntil([&] { return server.journal().count(Link::Room, RoomRequest::LOGIN) > logins; }, "the new login");
+    waitUntil([&] { return server.journal().count(Link::Room, RoomRequest::LOGIN) > logins; },
+              "the new login");
     EXPECT_EQ(server.journal().last(Link::Room, RoomRequest::LOGIN).i32(), 0);
     waitForTable();
     EXPECT_EQ(server.player().tableId != 0, true);

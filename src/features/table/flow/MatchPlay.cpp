@@ -16,6 +16,7 @@
 #include "features/table/flow/MatchState.h"
 #include "features/table/leaving/TableMoves.h"
 #include "features/table/seats/SeatManager.h"
+#include "features/tournaments/result/TournamentResult.h"
 #include "features/tournaments/room/KnockoutTip.h"
 #include "features/tournaments/room/TournamentTip.h"
 #include "framework/FrameworkContext.h"
@@ -122,18 +123,23 @@ void MatchPlay::enterMatchRoom(const TournamentData& entry) {
                                                 if (answer == DialogCallback::CONFIRM)
                                                     _moves.enterMatchRoomOnNextHand(match.table());
                                             }};
-    context().dispatchEventWith(
-        UIEventNames::OPEN_DIALOG,
-        DialogRequest{.message = Localization::getText("COMMON.ENTER_MATCH_ROOM_TIP_WHILE_PLAYING", match.time),
-                      .confirm = Localization::getText("COMMON.CONFIRM"),
-                      .cancel = Localization::getText("COMMON.CANCEL"),
-                      .callback = onAnswer});
+    context().dispatchEventWith(UIEventNames::OPEN_DIALOG,
+                                DialogRequest{.message = Localization::getText(
+                                                  "COMMON.ENTER_MATCH_ROOM_TIP_WHILE_PLAYING", match.time),
+                                              .confirm = Localization::getText("COMMON.CONFIRM"),
+                                              .cancel = Localization::getText("COMMON.CANCEL"),
+                                              .callback = onAnswer});
 }
 
 void MatchPlay::userOutT(const MatchUserOutData& result) {
     if (result.ranking <= LAST_SHARED_PLACE)
         context().dispatchEventWith(CommandEventNames::SOCIAL_OG, OpenGraphStory{.type = "victory"});
-    // TODO(tournaments): the animated finish for the first three places and the result pop-up for the others.
+    if (result.ranking > PODIUM)
+        return make<TournamentResult>(TournamentResult::RESULT_WIDTH, TournamentResult::RESULT_HEIGHT,
+                                      TournamentResult::RESULT_HEADER, TournamentResult::RESULT_BOTTOM,
+                                      result, _screen)
+            ->open();
+    // TODO(tournaments): the animated finish for the first three places.
 }
 
 void MatchPlay::userOutK(const MatchUserOutData& result) {
@@ -225,15 +231,16 @@ void MatchPlay::place(Control& banner) const {
 
 void MatchPlay::playAgain() {
     const RequestLoginData request = _screen.requestLoginData();
-    _screen.switchRoom({this, [request] {
-                            if (CommonFunction::activeScreenId() != ScreenNames::GAME_ROOM)
-                                CommonFunction::gotoScreen(ScreenNames::GAME_ROOM, 1);
-                            context().dispatchEventWith(
-                                CommandEventNames::PREPARE_LOGIN_ROOM,
-                                EnterRoomData{.playNow = false,
-                                              .enterFrom = RequestLoginData::MATCH_HALL,
-                                              .roomInfo = RoomInfo{.tid = 0, .ip = request.ip, .port = request.port}});
-                        }});
+    _screen.switchRoom(
+        {this, [request] {
+             if (CommonFunction::activeScreenId() != ScreenNames::GAME_ROOM)
+                 CommonFunction::gotoScreen(ScreenNames::GAME_ROOM, 1);
+             context().dispatchEventWith(
+                 CommandEventNames::PREPARE_LOGIN_ROOM,
+                 EnterRoomData{.playNow = false,
+                               .enterFrom = RequestLoginData::MATCH_HALL,
+                               .roomInfo = RoomInfo{.tid = 0, .ip = request.ip, .port = request.port}});
+         }});
 }
 
 void MatchPlay::cleanUp() {

@@ -18,7 +18,8 @@ constexpr QRgb TEXT_COLOR = 0x8A1F11;
 
 WaitingBanner::WaitingBanner() {
     _background = add<Image>("knockout-tip-background");
-    _label = add<Label>(QString(), textStyles().smallLightTextFormat.aligned(TextAlign::Center).withColor(TEXT_COLOR));
+    _label = add<Label>(QString(),
+                        textStyles().smallLightTextFormat.aligned(TextAlign::Center).withColor(TEXT_COLOR));
     setTouchable(false);
 }
 
