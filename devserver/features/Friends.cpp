@@ -27,6 +27,7 @@ constexpr Chips INVITE_CODE_REWARD = 200'000;
 constexpr int INVITE_CODE_LEVEL = 5;
 /// Friends of the social network who play already, and are left out of its invitation.
 constexpr char PLAYING_SOCIAL_FRIENDS[] = "fb-2001,fb-2002";
+/// Call-backs go to an address of their own, which answers as the main CGI does.
 constexpr char CALLBACK_SCRIPT[] = "callback.php";
 
 /// What one account has done with its friends.
@@ -114,11 +115,11 @@ Value giveChips(const Call& call) {
 }
 
 /// The first call brings the absent friend a reward; later ones only repeat it.
-Value callBack(World& world, Account& account, Uid uid) {
-    const Account* person = world.account(uid);
-    if (!person || !account.friends.contains(uid))
+Value callBack(const Call& call) {
+    const Uid uid = call.form.integer("fuid");
+    if (!call.world.account(uid) || !call.account.friends.contains(uid))
         return result(-1);
-    const bool isFirst = friendshipsOf(account).calledBack.insert(uid).second;
+    const bool isFirst = friendshipsOf(call.account).calledBack.insert(uid).second;
     return result(0).set("count", isFirst ? 1 : 0);
 }
 
@@ -146,14 +147,7 @@ Value rewardInvitation(const Call& call) {
 void addFriends(Site& site) {
     site.operation("friend/list", listFriends);
     site.operation("friend/giveChipsNew", giveChips);
-    site.operation("friend/callback", [](const Call& call) {
-        return callBack(call.world, call.account, call.form.integer("fuid"));
-    });
-    site.script(CALLBACK_SCRIPT, [](World& world, const Form& form) {
-        Account* account = world.account(form.integer("uid"));
-        const bool isCaller = account && account->holdsKey(form.text("mtkey"));
-        return isCaller ? callBack(world, *account, form.integer("fuid")) : result(-1);
-    });
+    site.operation("friend/callback", callBack);
     site.operation("friend/DelPoker", deleteFriend);
     site.operation("invite/getFBid", excludedIds);
     site.operation("invite/reward", rewardInvitation);

@@ -1,16 +1,22 @@
 #include "devserver/control/Journal.h"
+#include "devserver/world/Population.h"
 #include "domain/CommandEventNames.h"
 #include "domain/ModelKeys.h"
+#include "domain/ScreenNames.h"
 #include "domain/UIEventNames.h"
 #include "domain/room/EnterRoomData.h"
 #include "domain/social/FriendVO.h"
+#include "domain/store/StoreRequest.h"
 #include "framework/Layout.h"
 #include "framework/model/Model.h"
 #include "framework/model/UserData.h"
 #include "platform/device/vendor/DeviceUtilitiesExtension.h"
 #include "platform/device/vendor/SocialNetworkExtension.h"
 #include "platform/widgets/Button.h"
+#include "platform/widgets/Label.h"
 #include "tests/journeys/friends/FriendJourney.h"
+#include "ui/hub/UIControl.h"
+#include "ui/tips/TopTipView.h"
 #include "util/Formatter.h"
 
 namespace cardora {
@@ -64,6 +70,207 @@ TEST_F(Friends, TheWindowOpensOnTheInvitePageAndListsFriendsAtPlayThenOnlineThen
     advance(1s);
     openFromToolBar();
     EXPECT_TRUE(sees(textOf("FRIEND.INVITE_SMS_TITLE"))) << "every opening starts on the invite page";
+}
+
+} // namespace
+
+} // namespace cardora
+
+namespace cardora {
+
+namespace {
+
+class FriendActions : public Friends {
+public:
+    /// The player's only friend, seated at a staged table, or else offline that long.
+    devserver::Account& onlyFriendAtTable() {
+        devserver::Account& seated = *server.stage({}).seat(2)->account;
+        befriendOnly({&seated});
+        return seated;
+    }
+
+    void expectTip(const QString& shown) {
+        const Query tip = text(shown).within(ofType<TopTipView>());
+        waitFor(tip);
+        waitForNo(tip);
+        advance(0.5s);
+    }
+};
+
+TEST_F(FriendActions, GivingChipsCountsDownTheFriendsGivesAndSaysWhyItCannot) {
+    devserver::Account& other = idleBot(0);
+    befriendOnly({&other});
+    enter();
+    openFromToolBar();
+    choose(other.nick);
+    const QString given =
+        Localization::getText("FRIEND.GIVE_CHIP_SUCCESS", Formatter::formatNumberWithSplit(20'000));
+    server.on("friend/giveChipsNew").delay(2s).once();
+    for (int give = 1; give <= 3; ++give) {
+        EXPECT_TRUE(isEnabled("giveChips")) << give;
+        tap(named("giveChips"));
+        if (give == 1)
+            tap(named("giveChips"));
+        expectTip(given);
+    }
+    EXPECT_EQ(server.journal().count("friend/giveChipsNew"), 3)
+        << "a tap while a give is on its way sends nothing";
+    EXPECT_FALSE(isEnabled("giveChips")) << "the last give allowed";
+    shot("friends/no-gives-left");
+
+    server.on("friend/giveChipsNew").reply(Value::object({{"ret", 0}})).once();
+    context().dispatchEventWith(FRIEND_REQUEST_REFRESH);
+    refCast<Button>(find(named("giveChips")))->setEnabled(true);
+    tap(named("giveChips"));
+    waitFor(textOf("FRIEND.GIVE_CHIP_TOO_POOR"));
+    shot("friends/too-poor");
+    QString store;
+    context().addEventListener(OPEN_STORE_POPUP,
+                               {this, [&](const StoreRequest& request) { store = request.page; }});
+    tap(textOf("HALL.GO_TO_STORE"));
+    advance(1s);
+    EXPECT_EQ(store, StoreRequest::CHIPS_PAGE);
+    UIControl::instance().removeAllPopup();
+    advance(1s);
+
+    server.on("friend/giveChipsNew").silence().once();
+    openFromToolBar();
+    choose(other.nick);
+    refCast<Button>(find(named("giveChips")))->setEnabled(true);
+    tap(named("giveChips"));
+    advance(21s);
+    EXPECT_TRUE(sees(textOf("COMMON.BAD_NETWORK").within(ofType<TopTipView>())));
+}
+
+TEST_F(FriendActions, AFriendAtATableIsFollowedFromTheMainPage) {
+    const devserver::Account& seated = onlyFriendAtTable();
+    enter();
+    openFromToolBar();
+    choose(seated.nick);
+    int entered = 0;
+    context().addEventListener(PREPARE_LOGIN_ROOM, {this, [&](const EnterRoomData& entry) {
+                                                        entered = entry.roomInfo ? entry.roomInfo->tid : -1;
+                                                    }});
+    tap(named("track"));
+    EXPECT_FALSE(sees(POP_UP));
+    EXPECT_EQ(entered, seated.tableId);
+    waitForScreen(ScreenNames::GAME_ROOM);
+}
+
+TEST_F(FriendActions, APhoneFriendAwayForTwoWeeksIsCalledBackOnce) {
+    devserver::Account& away = idleBot(13, true);
+    befriendOnly({&away});
+    enter();
+    openFromToolBar();
+    choose(away.nick);
+    EXPECT_TRUE(sees(textOf("FRIEND.FRIEND_POPUP_CALLBACK")));
+    EXPECT_TRUE(isEnabled("track"));
+    shot("friends/call-back");
+    tap(named("track"));
+    expectTip(Localization::getText("FRIEND.FRIEND_POPUP_CALLBACKE_SUCC_WITH_CHIP"));
+    EXPECT_EQ(server.journal().last("friend/callback").integer("fuid"), away.uid);
+    EXPECT_EQ(server.journal().last("friend/callback").path(), "callback.php")
+        << "it has an address of its own";
+    tap(named("track"));
+    expectTip(Localization::getText("FRIEND.FRIEND_POPUP_CALLBACK_REPEAT"));
+    EXPECT_TRUE(sees(POP_UP));
+}
+
+TEST_F(FriendActions, ASwipeUncoversTheDeleteButtonWhichEndsTheFriendship) {
+    devserver::Account& first = idleBot(0);
+    devserver::Account& second = idleBot(0);
+    befriendOnly({&first, &second});
+    enter();
+    openFromToolBar();
+    model().setData(ModelKeys::FRIEND_UID_LIST, make<UidList>(UidList{first.uid, second.uid}));
+
+    const QPointF start = centerOf(text(first.nick).within(ROW));
+    press(start);
+    for (int step = 1; step <= 7; ++step)
+        moveTo(start - QPointF(layoutScale(10) * step, 0));
+    release();
+    advance(0.3s);
+    ASSERT_TRUE(sees(textOf("FRIEND.DELETE_FRIEND_BUTTON")));
+    shot("friends/swiped");
+
+    server.on("friend/DelPoker").silence().once();
+    tap(textOf("FRIEND.DELETE_FRIEND_BUTTON"));
+    advance(21s);
+    EXPECT_TRUE(sees(textOf("FRIEND.DELETE_FRIEND_FAIL").within(ofType<TopTipView>())));
+    EXPECT_TRUE(column().contains(first.nick));
+    advance(5s);
+
+    tap(textOf("FRIEND.DELETE_FRIEND_BUTTON"));
+    expectTip(Localization::getText("FRIEND.DELETE_FRIEND_SUCCESS"));
+    EXPECT_FALSE(sees(text(first.nick).within(ROW)));
+    EXPECT_EQ(*model().getData(ModelKeys::FRIEND_UID_LIST), UidList{second.uid});
+    EXPECT_FALSE(server.player().friends.contains(first.uid));
+}
+
+TEST_F(FriendActions, InvitationsGoByMessageMailAndTheNetwork) {
+    enter();
+    openFromToolBar();
+    auto& device = extension<DeviceUtilitiesExtension>();
+    tap(textOf("FRIEND.INVITE_SMS_TITLE"));
+    tap(textOf("FRIEND.INVITE_EMAIL_TITLE"));
+    ASSERT_EQ(device.callsOf("openSmsApp").size(), 1u);
+    EXPECT_EQ(device.callsOf("openSmsApp").at(0).at(0).toString(),
+              Localization::getText("SOCIAL.INVITE_MESSAGE_SMS"));
+    EXPECT_EQ(device.callsOf("openEmailApp").at(0).at(0).toString(),
+              Localization::getText("SOCIAL.INVITE_MESSAGE_EMAIL_SUBJECT"));
+
+    auto& sdk = extension<SocialNetworkExtension>();
+    sdk.behaviour.answer = Value::parse(R"({"params":"to[0]=31&to[1]=32&to[2]=33","request":"77"})");
+    server.on("invite/getFBid").rubbish().once();
+    tap(textOf("FRIEND.INVITE_FACEBOOK_TITLE"));
+    const QString reward =
+        Localization::getText("SOCIAL.INVITE_SUCCESS_WITH_REWARD", 3, Formatter::formatBigNumber(30'000));
+    expectTip(reward);
+    ASSERT_FALSE(sdk.callsOf("openDialog").empty()) << "the dialog opens without exclusions";
+    EXPECT_EQ(server.journal().last("invite/reward").text("fbid"), "31,32,33");
+    EXPECT_EQ(server.journal().last("invite/reward").text("request"), "77");
+}
+
+TEST_F(FriendActions, TheInviteCodeIsThePlayersOwnAndTheNextPlayersAfterAChangeOfAccount) {
+    server.world().player->friends.clear();
+    server.site().loginField("inviteNeedCode", "1");
+    enter();
+    openFromToolBar();
+    const QString guest = QString::number(userData()->uid());
+    EXPECT_EQ(refCast<Label>(find(named("inviteCode")))->text(), guest);
+    EXPECT_TRUE(sees(textOf("FRIEND.INVITE_CODE_FACEBOOK_TITLE")));
+    shot("friends/invite-code");
+    pressBack();
+    advance(1s);
+
+    logOut();
+    logInByEmail();
+    openFromToolBar();
+    const QString own = QString::number(userData()->uid());
+    ASSERT_NE(own, guest);
+    EXPECT_EQ(refCast<Label>(find(named("inviteCode")))->text(), own);
+    EXPECT_FALSE(sees(text(guest)));
+}
+
+TEST_F(FriendActions, TheNextPlayerSeesOnlyTheirOwnFriendsAfterALogoutDuringTheLoad) {
+    devserver::Account& guestsFriend = idleBot(0);
+    befriendOnly({&guestsFriend});
+    server.on("friend/list").silence().once();
+    enter();
+    logOut();
+    EXPECT_FALSE(model().hasData(ModelKeys::FRIEND_LIST_NEW));
+
+    devserver::Account& other = *server.world().findAccount(
+        [&](const devserver::Account& each) { return each.email == server.world().settings.email; });
+    for (const devserver::Uid uid : other.friends)
+        server.world().account(uid)->friends.erase(other.uid);
+    other.friends.clear();
+    devserver::Account& ownFriend = devserver::addResident(server.world(), 1'000'000);
+    other.friends.insert(ownFriend.uid);
+    logInByEmail();
+    openFromToolBar();
+    EXPECT_EQ(column(), QStringList{ownFriend.nick}) << "a load cut off by the logout holds nothing back";
+    EXPECT_FALSE(sees(text(guestsFriend.nick)));
 }
 
 } // namespace

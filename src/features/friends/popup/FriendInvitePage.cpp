@@ -12,6 +12,7 @@
 #include "platform/widgets/Label.h"
 #include "platform/widgets/ScrollContainer.h"
 #include "ui/SlicedSkin.h"
+#include "util/Formatter.h"
 #include "util/TextFormatManager.h"
 
 namespace cardora {
@@ -34,8 +35,8 @@ bool isInviteCodeMode() {
     return userField("inviteNeedCode").toString() == u"1" && userField("inviteCodeReward").exists();
 }
 
-Value inviteReward() {
-    return userField("inviteCodeReward")["inviteReward"];
+QString inviteReward() {
+    return Formatter::formatBigNumber(userField("inviteCodeReward")["inviteReward"]);
 }
 
 Value inviteLevel() {
