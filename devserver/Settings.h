@@ -44,6 +44,8 @@ struct Settings {
     Release newest{.version = "3.1.1"};
     /// The one e-mail account that exists from the start.
     QString email = "an@cardora.example";
+    /// The start of a message's secret before the login, which proves that it comes from the game.
+    QString feedbackOriginPrefix = "cardora#fb8000!v2";
     QString password = "cardora123";
     /// Takes a line for each request.
     std::function<void(const QString&)> log{};

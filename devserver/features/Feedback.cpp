@@ -1,3 +1,4 @@
+#include "devserver/features/FeedbackBox.h"
 #include "devserver/http/Site.h"
 #include "platform/core/Clock.h"
 
@@ -11,28 +12,32 @@ constexpr Duration TIME_TO_ANSWER = 1min;
 constexpr auto STAFF_ANSWER =
     "Cảm ơn bạn đã liên hệ. Chúng tôi đang kiểm tra và sẽ báo lại cho bạn sớm nhất.";
 
-struct Message {
-    int type = 0;
-    QString content;
-    qint64 unixTime = 0;
-    Duration answerDue{};
-};
+constexpr QLatin1String UPLOAD_PATH{"upload/feedback.php"};
+constexpr QLatin1String PICTURE_FOLDER{"feedback/pictures/"};
+constexpr QLatin1String SPECIAL_CGI{"mobilespecial.php"};
 
-/// The newest first.
-struct Mailbox {
-    std::vector<Message> messages;
-};
+constexpr int ACCEPTED = 0;
+constexpr int TOO_MANY_TODAY = 1;
+constexpr int NOT_FROM_THE_GAME = -1;
+constexpr int REFUSED = -2;
+constexpr int MESSAGES_A_DAY = 3;
 
-Value receive(const Call& call) {
-    auto& messages = call.account.state.get<Mailbox>().messages;
-    messages.insert(messages.begin(), {.type = call.form.integer("type"),
-                                       .content = call.form.text("content"),
-                                       .unixTime = Clock::wallTime().toSecsSinceEpoch(),
-                                       .answerDue = call.world.scheduler.now() + TIME_TO_ANSWER});
-    return result(0);
+FeedbackMessage messageOf(const Call& call) {
+    return {.type = call.form.integer("type"),
+            .content = call.form.text("content"),
+            .url = call.form.text("url"),
+            .key = call.form.text("key"),
+            .unixTime = Clock::wallTime().toSecsSinceEpoch(),
+            .answerDue = call.world.scheduler.now() + TIME_TO_ANSWER};
 }
 
-Value entryOf(const Message& message, Duration now) {
+Value receive(const Call& call) {
+    auto& messages = call.account.state.get<FeedbackBox>().messages;
+    messages.insert(messages.begin(), messageOf(call));
+    return result(ACCEPTED);
+}
+
+Value entryOf(const FeedbackMessage& message, Duration now) {
     const bool isAnswered = now >= message.answerDue;
     return Value::object({{"content", message.content},
                           {"mtime", message.unixTime},
@@ -42,12 +47,53 @@ Value entryOf(const Message& message, Duration now) {
 
 Value history(const Call& call) {
     Value entries = Value::array();
-    for (const Message& message : call.account.state.get<Mailbox>().messages) {
+    for (const FeedbackMessage& message : call.account.state.get<FeedbackBox>().messages) {
         if (!call.form.has("feedbackid") || call.form.integer("feedbackid") == message.type) {
             entries.append(entryOf(message, call.world.scheduler.now()));
         }
     }
-    return result(0).set("data", entries);
+    return result(ACCEPTED).set("data", entries);
+}
+
+/// Keeps the picture and tells where it is stored.
+Value upload(Site& site, const Call& call) {
+    const FormFile* file = call.form.file("upload");
+    if (!file || file->content.isEmpty()) {
+        return result(REFUSED);
+    }
+    auto& pictures = call.account.state.get<FeedbackBox>().pictures;
+    const QString key = QString("fb%1-%2").arg(call.account.uid).arg(pictures.size() + 1);
+    pictures.push_back({file->fileName, file->content, key});
+    const QString url = site.file(PICTURE_FOLDER + key + ".jpg", file->content);
+    return Value::object({{"url", url}, {"key", key}});
+}
+
+/// The device that a secret names, when it starts with the game's prefix.
+QString deviceOf(const World& world, const QString& secret) {
+    const QString decoded = QString::fromUtf8(QByteArray::fromBase64(secret.toLatin1()));
+    const QString& prefix = world.settings.feedbackOriginPrefix;
+    return decoded.startsWith(prefix) ? decoded.mid(prefix.size()) : QString();
+}
+
+/// A message from a player who has not logged in; a device may send three a day.
+Value receiveEarly(World& world, const Form& form) {
+    const QString device = deviceOf(world, form.text("secret"));
+    if (form.path() != SPECIAL_CGI || device.isEmpty()) {
+        return result(NOT_FROM_THE_GAME);
+    }
+    auto& early = world.state.get<EarlyFeedback>();
+    auto& day = early.byDevice[device];
+    const QDate today = Clock::wallTime().date();
+    if (day.date != today) {
+        day = {today, 0};
+    }
+    if (++day.count > MESSAGES_A_DAY) {
+        return result(TOO_MANY_TODAY);
+    }
+    early.messages.insert(early.messages.begin(), {.type = form.integer("type"),
+                                                   .content = form.text("content"),
+                                                   .unixTime = Clock::wallTime().toSecsSinceEpoch()});
+    return result(ACCEPTED);
 }
 
 } // namespace
@@ -55,6 +101,9 @@ Value history(const Call& call) {
 void addFeedback(Site& site) {
     site.operation("feedback/setNew", receive);
     site.operation("feedback/getList", history);
+    site.operation(UPLOAD_PATH, [&site](const Call& call) { return upload(site, call); });
+    site.loginField("UPLOAD_PIC", site.address(UPLOAD_PATH));
+    site.script("feedback/setBeforeLogin", receiveEarly);
 }
 
 } // namespace cardora::devserver

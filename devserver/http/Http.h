@@ -29,7 +29,14 @@ struct HttpReply {
     QByteArray contentType = "text/plain; charset=utf-8";
 };
 
-/// A request as its handler reads it: the path, and the fields of the query and of a form body together.
+/// A file that came in a multipart form.
+struct FormFile {
+    QString fileName;
+    QByteArray content;
+};
+
+/// A request as its handler reads it: the path, and the fields of the query and of a form body together,
+/// whether the body is form-encoded or multipart.
 class Form {
 public:
     explicit Form(HttpRequest request);
@@ -47,12 +54,17 @@ public:
     [[nodiscard]] qint64 number(const QString& field) const { return text(field).toLongLong(); }
     [[nodiscard]] int integer(const QString& field) const { return text(field).toInt(); }
 
+    /// A file part of a multipart body, by its field name.
+    [[nodiscard]] const FormFile* file(const QString& field) const;
+
 private:
     void readFields(QByteArray encoded);
+    void readParts();
 
     HttpRequest _request;
     QString _path;
     std::map<QString, QString> _fields;
+    std::map<QString, FormFile> _files;
 };
 
 } // namespace cardora::devserver

@@ -23,7 +23,18 @@ constexpr auto LEVELS = std::to_array<Level>({
     {2700000, "Huyền thoại"},
 });
 
+constexpr long long CHIPS_PER_LEVEL = 2000;
+constexpr long long MILESTONE_CHIPS_PER_LEVEL = 4000;
+constexpr int MILESTONE = 5;
+
 } // namespace
+
+long long levelUpChips(int level) {
+    if (level < 2 || level > static_cast<int>(LEVELS.size())) {
+        return 0;
+    }
+    return CHIPS_PER_LEVEL * level + (level % MILESTONE == 0 ? MILESTONE_CHIPS_PER_LEVEL * level : 0);
+}
 
 int levelOf(int experience) {
     const auto next = std::ranges::upper_bound(LEVELS, experience, {}, &Level::from);

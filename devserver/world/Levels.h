@@ -7,4 +7,8 @@ namespace cardora::devserver {
 [[nodiscard]] int levelOf(int experience);
 [[nodiscard]] QString titleOf(int experience);
 
+/// What reaching a level pays, as the help's level table says: chips at every level, and a bonus at every
+/// fifth.
+[[nodiscard]] long long levelUpChips(int level);
+
 } // namespace cardora::devserver

@@ -87,6 +87,13 @@ void World::addExperience(Account& account, int gain) {
     account.experience += gain;
     if (const int level = levelOf(account.experience); level > levelBefore) {
         broadcast.tell(account.uid, Push::LEVEL_UP, Packet::fields().i32(level));
+        Chips reward = 0;
+        for (int reached = levelBefore + 1; reached <= level; ++reached) {
+            reward += levelUpChips(reached);
+        }
+        // The house pays it, so that no chip comes from nowhere.
+        takings -= reward;
+        changeMoney(account, reward);
     }
 }
 

@@ -1,0 +1,337 @@
+#include "devserver/features/FeedbackBox.h"
+#include "domain/CommandEventNames.h"
+#include "domain/CookieKeys.h"
+#include "domain/ModelKeys.h"
+#include "domain/UIEventNames.h"
+#include "domain/feedback/FeedbackVO.h"
+#include "domain/notices/TopTipRequest.h"
+#include "features/settings/feedback/HelpPopUpFeedBackPage.h"
+#include "features/settings/feedback/LoginFeedBackPage.h"
+#include "features/settings/feedback/NewFeedBackItemRender.h"
+#include "features/settings/help/HelpPopUp.h"
+#include "framework/FrameworkContext.h"
+#include "framework/RuntimeInfo.h"
+#include "framework/localization/Localization.h"
+#include "framework/model/Model.h"
+#include "framework/model/UserData.h"
+#include "framework/service/ICommonNativeService.h"
+#include "framework/service/ICookieService.h"
+#include "platform/core/Clock.h"
+#include "platform/device/ImagePicker.h"
+#include "platform/display/Image.h"
+#include "platform/storage/Pictures.h"
+#include "platform/widgets/Button.h"
+#include "platform/widgets/TextInput.h"
+#include "tests/support/Journey.h"
+
+#include <QBuffer>
+#include <QTemporaryDir>
+
+namespace cardora {
+
+namespace {
+
+const Query POP_UP = ofType<HelpPopUp>();
+constexpr auto SET_NEW = "feedback/setNew";
+constexpr auto GET_LIST = "feedback/getList";
+constexpr auto UPLOAD = "upload/feedback.php";
+constexpr auto EARLY = "feedback/setBeforeLogin";
+constexpr int FEEDBACK_TAB = 3;
+
+class Feedback : public Journey {
+protected:
+    QStringList tips;
+    QTemporaryDir pictures;
+
+    Feedback() {
+        context().addEventListener(UIEventNames::SHOW_TOP_TIP,
+                                   {this, [this](const TopTipRequest& tip) { tips.append(tip.message); }});
+    }
+
+    void open() {
+        context().dispatchEventWith(CommandEventNames::OPEN_HELP_POP_UP, FEEDBACK_TAB);
+        waitFor(POP_UP);
+        advance(1s);
+    }
+
+    void close() {
+        pressBack();
+        waitForNo(POP_UP);
+    }
+
+    [[nodiscard]] TextInput& field() const { return *find<TextInput>(); }
+    void write(const QString& text) {
+        tap(ofType<TextInput>());
+        type(text);
+    }
+
+    void chooseKind(int index) {
+        tap(text(Localization::getArrayText("SETTING.HELP_PAGE_FEED_BACK_ITEM", index)));
+        advance(1s);
+    }
+
+    void send() {
+        tap(textOf("SETTING.SEND"));
+        advance(100ms);
+    }
+
+    /// Lets the picker give a picture of that size, drawn as a PNG file.
+    void pickPicture(QSize size) {
+        QImage drawn(size, QImage::Format_RGB32);
+        drawn.fill(QColor(40, 120, 200));
+        const QString path =
+            pictures.filePath(QString("shot-%1x%2.png").arg(size.width()).arg(size.height()));
+        drawn.save(path, "PNG");
+        extension<ImagePicker>().setChooser([path](const Callback<QString>& chosen) { chosen(path); });
+        tap(picture("feed-back-upload-btn-up-icon"));
+        advance(100ms);
+    }
+
+    [[nodiscard]] bool isSendEnabled() const {
+        const auto label = find(textOf("SETTING.SEND"));
+        for (DisplayObject* above = label->parent(); above; above = above->parent()) {
+            if (const auto* button = dynamic_cast<Button*>(above))
+                return button->isEnabled();
+        }
+        return false;
+    }
+
+    [[nodiscard]] devserver::FeedbackBox& box() {
+        return server.player().state.get<devserver::FeedbackBox>();
+    }
+
+    [[nodiscard]] RecordList<FeedbackVO> shownHistory() const {
+        const auto stored = model().getData(ModelKeys::USER_FEEDBACK_LIST);
+        const auto* entries = std::get_if<RecordList<FeedbackVO>>(&stored);
+        return entries ? *entries : RecordList<FeedbackVO>{};
+    }
+
+    [[nodiscard]] QStringList historyTexts() const {
+        QStringList texts;
+        for (const auto& entry : shownHistory())
+            texts << entry->userFeedback;
+        return texts;
+    }
+
+    [[nodiscard]] QStringList serverTexts() {
+        QStringList texts;
+        for (const auto& message : box().messages)
+            texts << message.content;
+        return texts;
+    }
+
+    void waitForReplies() { advance(25s); }
+};
+
+} // namespace
+
+TEST_F(Feedback, EachKindHasItsPromptAndBlanksNeverEnableSend) {
+    logIn();
+    open();
+    shot("feedback/start");
+    EXPECT_TRUE(sees(textOf("SETTING.FEEDBACK_PAY_QUESTION")));
+    EXPECT_FALSE(isSendEnabled());
+    const std::vector<const char*> prompts{"SETTING.FEEDBACK_PAY_QUESTION",
+                                           "SETTING.FEEDBACK_ACCOUNT_NUMBER_QUESTION",
+                                           "SETTING.FEEDBACK_GAME_QUESTION", "SETTING.FEEDBACK_ADVICE"};
+    for (int kind = 3; kind >= 0; --kind) {
+        chooseKind(kind);
+        EXPECT_TRUE(sees(textOf(prompts[kind])));
+        write("   \n ");
+        EXPECT_FALSE(isSendEnabled());
+        pressKey(Qt::Key_Escape);
+    }
+    write("Nạp thẻ 100k chưa nhận được chip");
+    EXPECT_TRUE(isSendEnabled());
+    chooseKind(2);
+    EXPECT_TRUE(field().text().isEmpty());
+    EXPECT_FALSE(isSendEnabled());
+}
+
+TEST_F(Feedback, AnAdviceWithAPictureGoesUpSquaredAndItsAnswerShowsLater) {
+    logIn();
+    open();
+    chooseKind(3);
+    write("  Nên thêm bàn 6 người chơi nhanh hơn 😀 ");
+    pickPicture({1200, 600});
+    EXPECT_TRUE(sees(picture("feed-back-upload-btn-up-icon")));
+    advance(500ms);
+    EXPECT_FALSE(sees(picture("feed-back-upload-btn-up-icon")));
+    shot("feedback/preview");
+    send();
+    EXPECT_EQ(historyTexts().value(0), "  Nên thêm bàn 6 người chơi nhanh hơn 😀 ");
+    waitUntil([this] { return server.journal().count(SET_NEW) == 1; }, "the message");
+
+    ASSERT_EQ(box().pictures.size(), 1);
+    const QImage stored = Pictures::decode(box().pictures.front().content);
+    EXPECT_EQ(stored.size(), QSize(600, 600));
+    EXPECT_TRUE(box().pictures.front().content.startsWith("\xFF\xD8"));
+    const auto message = server.journal().last(SET_NEW);
+    EXPECT_EQ(message.integer("type"), 1003);
+    EXPECT_EQ(message.text("content"), "  Nên thêm bàn 6 người chơi nhanh hơn 😀 ");
+    EXPECT_EQ(message.text("key"), box().pictures.front().key);
+    EXPECT_FALSE(message.text("url").isEmpty());
+    advance(1s);
+    EXPECT_EQ(tips.last(), Localization::getText("SETTING.FEEDBACK_SUCCEED"));
+    shot("feedback/sent");
+
+    close();
+    advance(61s);
+    open();
+    waitUntil([this] { return !shownHistory().empty(); }, "the history");
+    ASSERT_TRUE(shownHistory().front()->hasReply());
+    EXPECT_TRUE(sees(textContaining("Cảm ơn bạn đã liên hệ")));
+    EXPECT_EQ(
+        count(
+            textContaining(Clock::wallTime().toString("yyyy/MM/dd")).within(ofType<NewFeedBackItemRender>())),
+        2);
+    shot("feedback/answered");
+}
+
+TEST_F(Feedback, AFailedUploadSendsNoMessageAndLeavesNoEntry) {
+    logIn();
+    for (const bool isSilent : {false, true}) {
+        if (isSilent)
+            server.on(UPLOAD).silence().once();
+        else
+            server.on(UPLOAD).rubbish().once();
+        open();
+        write(isSilent ? "Ảnh bị treo" : "Ảnh lỗi");
+        pickPicture({300, 300});
+        advance(600ms);
+        send();
+        waitForReplies();
+        EXPECT_EQ(tips.last(), Localization::getText("SETTING.FEEDBACK_FAIL"));
+        EXPECT_EQ(server.journal().count(SET_NEW), 0);
+        EXPECT_TRUE(historyTexts().isEmpty());
+        close();
+    }
+}
+
+TEST_F(Feedback, AMessageThatIsRefusedSilencedOrAnsweredWithRubbishLeavesTheHistory) {
+    logIn();
+    open();
+    for (const int kind : {0, 1, 2}) {
+        devserver::Override& answer = server.on(SET_NEW);
+        (kind == 0 ? answer.refuse() : kind == 1 ? answer.silence() : answer.rubbish()).once();
+        write(QString("Lần thử %1").arg(kind));
+        send();
+        waitForReplies();
+        EXPECT_EQ(server.journal().count(SET_NEW), kind + 1);
+        EXPECT_EQ(tips.last(), Localization::getText("SETTING.FEEDBACK_FAIL"));
+        EXPECT_TRUE(historyTexts().isEmpty()) << kind;
+    }
+    shot("feedback/failed-empty");
+}
+
+TEST_F(Feedback, WithoutAnUploadAddressTheTextGoesAlone) {
+    server.nextLogin("UPLOAD_PIC", Value());
+    logIn();
+    open();
+    write("Không có ảnh");
+    pickPicture({600, 600});
+    advance(600ms);
+    send();
+    waitForReplies();
+    EXPECT_EQ(server.journal().count(UPLOAD), 0);
+    EXPECT_EQ(server.journal().last(SET_NEW).text("content"), "Không có ảnh");
+    EXPECT_FALSE(server.journal().last(SET_NEW).has("url"));
+    EXPECT_EQ(tips.last(), Localization::getText("SETTING.FEEDBACK_SUCCEED"));
+}
+
+TEST_F(Feedback, ALogoutDuringTheUploadEndsItAndTheNextAccountStartsAfresh) {
+    server.on(UPLOAD).delay(5s).once();
+    logIn();
+    open();
+    chooseKind(2);
+    write("Bản nháp của người đầu");
+    send();
+    chooseKind(1);
+    write("Còn dang dở");
+    pickPicture({800, 600});
+    advance(600ms);
+    tap(textOf("SETTING.SEND"));
+    advance(1s);
+    context().dispatchEventWith(CommandEventNames::LOGOUT);
+    advance(30s);
+    EXPECT_EQ(server.journal().count(SET_NEW), 1);
+
+    cookieService().writeString(CookieKeys::ANDROID_MAC, "02:1a:7f:3c:55:e0");
+    logIn();
+    open();
+    EXPECT_TRUE(sees(textOf("SETTING.FEEDBACK_PAY_QUESTION")));
+    EXPECT_TRUE(field().text().isEmpty());
+    EXPECT_TRUE(sees(picture("feed-back-upload-btn-up-icon")));
+    EXPECT_FALSE(sees(text("Bản nháp của người đầu")));
+    shot("feedback/next-account");
+}
+
+TEST_F(Feedback, AFailedAndAnEmptyHistoryBothShowNoRowsAndAnAnswerShowsAsTyped) {
+    server.on(GET_LIST).refuse().once();
+    logIn();
+    open();
+    advance(1s);
+    EXPECT_EQ(count(ofType<NewFeedBackItemRender>()), 0);
+    close();
+    open();
+    advance(1s);
+    EXPECT_EQ(count(ofType<NewFeedBackItemRender>()), 0);
+    close();
+
+    server.on(GET_LIST)
+        .reply(Value::object(
+            {{"ret", 0},
+             {"data", Value::array({Value::object({{"content", "<b>đậm</b> 🎉"},
+                                                   {"mtime", 1766000000},
+                                                   {"answer", "<font color='#f00'>Đã xử lý</font> ✅"},
+                                                   {"atime", 1766003600}}),
+                                    Value::object({{"content", "Chờ"}, {"atime", "0"}})})}}))
+        .once();
+    open();
+    waitFor(text("<b>đậm</b> 🎉"));
+    EXPECT_TRUE(sees(text("<font color='#f00'>Đã xử lý</font> ✅")));
+    ASSERT_EQ(shownHistory().size(), 2);
+    EXPECT_FALSE(shownHistory()[1]->hasReply());
+    EXPECT_EQ(shownHistory()[1]->status(), Localization::getArrayText("SETTING.FEEDBACK_MSG_STATUS", 0));
+    shot("feedback/markup-and-emoji");
+}
+
+TEST_F(Feedback, BeforeTheLoginTheMessageCarriesTheDeviceAndTheVersion) {
+    launch();
+    waitForScreen("loginPage");
+    tap(picture("HelpBtn"));
+    waitFor(ofType<LoginFeedBackPage>());
+    advance(1s);
+    shot("feedback/before-login");
+    for (int day = 1; day <= 4; ++day) {
+        write("Không vào được game");
+        send();
+        advance(2s);
+    }
+    const auto early = server.journal().requests(EARLY);
+    ASSERT_EQ(early.size(), 4);
+    const auto& first = early.front();
+    EXPECT_FALSE(first.has("uid") || first.has("mtkey") || first.has("skey"));
+    EXPECT_EQ(first.text("content"), "Không vào được game  V" + runtimeInfo().getConfigText("version"));
+    EXPECT_EQ(first.text("content").right(6), "V3.1.1");
+    const QString device = nativeService()->getMacAddress();
+    EXPECT_EQ(QByteArray::fromBase64(first.text("secret").toLatin1()),
+              (runtimeInfo().getConfigText("FeedbackOriginPrefix") + device).toUtf8());
+    EXPECT_EQ(tips.mid(0, 4), (QStringList{Localization::getText("SETTING.FEEDBACK_SUCCEED"),
+                                           Localization::getText("SETTING.FEEDBACK_SUCCEED"),
+                                           Localization::getText("SETTING.FEEDBACK_SUCCEED"),
+                                           Localization::getText("SETTING.FEEDBACK_TIMES_LIMIT")}));
+
+    server.on(EARLY).silence().once();
+    write("Mạng chậm");
+    send();
+    waitForReplies();
+    EXPECT_EQ(tips.last(), Localization::getText("COMMON.BAD_NETWORK"));
+    close();
+
+    logIn();
+    open();
+    EXPECT_TRUE(sees(ofType<HelpPopUpFeedBackPage>()));
+}
+
+} // namespace cardora
