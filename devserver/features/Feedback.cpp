@@ -12,14 +12,11 @@ constexpr Duration TIME_TO_ANSWER = 1min;
 constexpr auto STAFF_ANSWER =
     "Cảm ơn bạn đã liên hệ. Chúng tôi đang kiểm tra và sẽ báo lại cho bạn sớm nhất.";
 
-constexpr QLatin1String UPLOAD_PATH{"upload/feedback.php"};
-constexpr QLatin1String PICTURE_FOLDER{"feedback/pictures/"};
 constexpr QLatin1String SPECIAL_CGI{"mobilespecial.php"};
 
 constexpr int ACCEPTED = 0;
 constexpr int TOO_MANY_TODAY = 1;
 constexpr int NOT_FROM_THE_GAME = -1;
-constexpr int REFUSED = -2;
 constexpr int MESSAGES_A_DAY = 3;
 
 FeedbackMessage messageOf(const Call& call) {
@@ -55,19 +52,6 @@ Value history(const Call& call) {
     return result(ACCEPTED).set("data", entries);
 }
 
-/// Keeps the picture and tells where it is stored.
-Value upload(Site& site, const Call& call) {
-    const FormFile* file = call.form.file("upload");
-    if (!file || file->content.isEmpty()) {
-        return result(REFUSED);
-    }
-    auto& pictures = call.account.state.get<FeedbackBox>().pictures;
-    const QString key = QString("fb%1-%2").arg(call.account.uid).arg(pictures.size() + 1);
-    pictures.push_back({file->fileName, file->content, key});
-    const QString url = site.file(PICTURE_FOLDER + key + ".jpg", file->content);
-    return Value::object({{"url", url}, {"key", key}});
-}
-
 /// The device that a secret names, when it starts with the game's prefix.
 QString deviceOf(const World& world, const QString& secret) {
     const QString decoded = QString::fromUtf8(QByteArray::fromBase64(secret.toLatin1()));
@@ -101,8 +85,6 @@ Value receiveEarly(World& world, const Form& form) {
 void addFeedback(Site& site) {
     site.operation("feedback/setNew", receive);
     site.operation("feedback/getList", history);
-    site.operation(UPLOAD_PATH, [&site](const Call& call) { return upload(site, call); });
-    site.loginField("UPLOAD_PIC", site.address(UPLOAD_PATH));
     site.script("feedback/setBeforeLogin", receiveEarly);
 }
 

@@ -2,7 +2,6 @@
 
 #include "devserver/base/Units.h"
 
-#include <QByteArray>
 #include <QDate>
 #include <QString>
 
@@ -21,17 +20,10 @@ struct FeedbackMessage {
     Duration answerDue{};
 };
 
-/// A picture that came to the upload address.
-struct UploadedPicture {
-    QString fileName;
-    QByteArray content;
-    QString key;
-};
-
-/// An account's messages, the newest first, and its pictures in the order they came.
+/// An account's messages, the newest first. Their pictures come to the upload address of the login, which
+/// the profile's photos share.
 struct FeedbackBox {
     std::vector<FeedbackMessage> messages;
-    std::vector<UploadedPicture> pictures;
 };
 
 /// The messages of players who have not logged in, and how many each device sent on its last day.

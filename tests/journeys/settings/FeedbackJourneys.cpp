@@ -34,7 +34,7 @@ namespace {
 const Query POP_UP = ofType<HelpPopUp>();
 constexpr auto SET_NEW = "feedback/setNew";
 constexpr auto GET_LIST = "feedback/getList";
-constexpr auto UPLOAD = "upload/feedback.php";
+constexpr auto UPLOAD = "upload/photo";
 constexpr auto EARLY = "feedback/setBeforeLogin";
 constexpr int FEEDBACK_TAB = 3;
 
@@ -121,6 +121,13 @@ protected:
     }
 
     void waitForReplies() { advance(25s); }
+
+    /// What the stand-in serves at that address.
+    [[nodiscard]] QByteArray storedFile(const QString& url) {
+        QByteArray content;
+        server.request({url}, [&content](const devserver::HttpReply& reply) { content = reply.body; });
+        return content;
+    }
 };
 
 } // namespace
@@ -162,15 +169,15 @@ TEST_F(Feedback, AnAdviceWithAPictureGoesUpSquaredAndItsAnswerShowsLater) {
     EXPECT_EQ(historyTexts().value(0), "  Nên thêm bàn 6 người chơi nhanh hơn 😀 ");
     waitUntil([this] { return server.journal().count(SET_NEW) == 1; }, "the message");
 
-    ASSERT_EQ(box().pictures.size(), 1);
-    const QImage stored = Pictures::decode(box().pictures.front().content);
-    EXPECT_EQ(stored.size(), QSize(600, 600));
-    EXPECT_TRUE(box().pictures.front().content.startsWith("\xFF\xD8"));
+    EXPECT_EQ(server.journal().count(UPLOAD), 1);
     const auto message = server.journal().last(SET_NEW);
     EXPECT_EQ(message.integer("type"), 1003);
     EXPECT_EQ(message.text("content"), "  Nên thêm bàn 6 người chơi nhanh hơn 😀 ");
-    EXPECT_EQ(message.text("key"), box().pictures.front().key);
-    EXPECT_FALSE(message.text("url").isEmpty());
+    EXPECT_FALSE(message.text("key").isEmpty());
+    const QByteArray stored = storedFile(message.text("url"));
+    EXPECT_TRUE(stored.startsWith("\xFF\xD8"));
+    EXPECT_EQ(Pictures::decode(stored).size(), QSize(600, 600));
+    EXPECT_EQ(box().messages.front().url, message.text("url"));
     advance(1s);
     EXPECT_EQ(tips.last(), Localization::getText("SETTING.FEEDBACK_SUCCEED"));
     shot("feedback/sent");
