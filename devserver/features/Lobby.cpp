@@ -46,19 +46,10 @@ Value rankings(const Call& call) {
              richest(call.world, [&](Uid uid) { return uid == player.uid || player.friends.contains(uid); }));
 }
 
-Value bankState(const Call& call) {
-    return Value::object({
-        {"bankmoney", call.account.bank},
-        {"tag", 0},
-        {"token", "bank-" + QString::number(call.account.uid)},
-    });
-}
-
 } // namespace
 
 void addLobby(Site& site) {
     site.operation("rank/mfmoney", rankings);
-    site.operation("mobileBank/bankClick", bankState);
 }
 
 } // namespace cardora::devserver

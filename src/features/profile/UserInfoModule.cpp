@@ -5,7 +5,12 @@
 #include "domain/LoginTypes.h"
 #include "domain/ModelKeys.h"
 #include "domain/UIEventNames.h"
+#include "features/profile/bank/BankPasswordModify.h"
+#include "features/profile/bank/BankPasswordModifyPopUP.h"
+#include "features/profile/bank/BankPasswordSetting.h"
+#include "features/profile/bank/PassWordPopup.h"
 #include "features/profile/bank/VipOffer.h"
+#include "features/profile/bank/newCashPopup.h"
 #include "features/profile/details/UserDetails.h"
 #include "features/profile/edit/UserInfoEdit.h"
 #include "features/profile/edit/UserInfoEditPopupPage.h"
@@ -43,7 +48,9 @@ void UserInfoModule::initialize() {
         std::vector<PageTabGroupData>{
             {Localization::getText("LOGIN.DT_ACHI"), Localization::getArray("GLORY.GLORY_CATEGORY_ITEM")},
             {Localization::getText("LOGIN.DT_STAT"), Localization::getArray("GLORY.GLORY_COUNT_ITEM")}});
+    _newpersonBank = make<newCashPopup>();
     _userInfoEditPage = make<UserInfoEditPopupPage>();
+    listenForTheBank();
     context().addEventListener(SHOW_USER_INFO_EDIT_POPUP,
                                {_userInfoEditPage.get(), &UserInfoEditPopupPage::show});
     context().addEventListener(OPEN_GLORY_POP_UP, {this, &UserInfoModule::openGlory});
@@ -57,6 +64,24 @@ void UserInfoModule::initialize() {
                                {_prompts.get(), &RewardPrompts::onLoginRewardRemoved});
     context().addEventListener(UIEventNames::REGISTER_REWARD_REMOVED,
                                {_prompts.get(), &RewardPrompts::onRegisterRewardRemoved});
+}
+
+/// Each pop-up is made at its first opening; whether the bank asks for its password is the raiser's choice.
+void UserInfoModule::listenForTheBank() {
+    using namespace UIEventNames;
+    const auto showKept = [this]<class PopUp>(Ref<PopUp>& popUp) {
+        if (!popUp)
+            popUp = make<PopUp>();
+        popUp->show();
+    };
+    context().addEventListener(SHOW_BANK_POPUP, {this, [this] { _newpersonBank->show(); }});
+    context().addEventListener(SHOW_BANK_PASSWORD, {this, [this, showKept] { showKept(_passwordpopup); }});
+    context().addEventListener(PRIVATE_BANK_SETTING_PASSWORD,
+                               {this, [this, showKept] { showKept(_bankpasswordsetting); }});
+    context().addEventListener(PRIVATE_BANK_MODIFY_PASSWORD,
+                               {this, [this, showKept] { showKept(_bankpassmodify); }});
+    context().addEventListener(PRIVATE_BANK_MODIFY_PASSWORD_POPUP,
+                               {this, [this, showKept] { showKept(_bankpasswordPopup); }});
 }
 
 void UserInfoModule::bankvipPopup() {

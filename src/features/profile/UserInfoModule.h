@@ -6,9 +6,14 @@
 
 namespace cardora {
 
+class BankPasswordModify;
+class BankPasswordModifyPopUP;
+class BankPasswordSetting;
 class GloryLoader;
 class GloryPopUp;
+class PassWordPopup;
 class RewardPrompts;
+class newCashPopup;
 class UserInfoEditPopupPage;
 struct UserInfoEdit;
 
@@ -32,11 +37,17 @@ private:
     void onModifyUserInfo(const UserInfoEdit& edit);
 
     void openGlory();
+    void listenForTheBank();
 
     std::unique_ptr<RewardPrompts> _prompts;
     std::unique_ptr<GloryLoader> _glory;
     Ref<GloryPopUp> _gloryPopup;
+    Ref<newCashPopup> _newpersonBank;
     Ref<UserInfoEditPopupPage> _userInfoEditPage;
+    Ref<PassWordPopup> _passwordpopup;
+    Ref<BankPasswordSetting> _bankpasswordsetting;
+    Ref<BankPasswordModify> _bankpassmodify;
+    Ref<BankPasswordModifyPopUP> _bankpasswordPopup;
 };
 
 } // namespace cardora

@@ -23,12 +23,13 @@ constexpr std::pair<SlicedSkin, SlicedSkin> BUTTON_SKINS[] = {
 
 } // namespace
 
-LoginFormPopUp::LoginFormPopUp(QSizeF size, const char* titleId)
-    : DefaultPopUp(size.width(), size.height(), DEFAULT_HEADER_HEIGHT), _titleId(titleId) {}
+LoginFormPopUp::LoginFormPopUp(QSizeF size, const char* titleId, double headerHeight, double bottomHeight)
+    : DefaultPopUp(size.width(), size.height(), headerHeight, bottomHeight), _titleId(titleId) {}
 
 void LoginFormPopUp::initialize() {
     DefaultPopUp::initialize();
-    addTitle(Localization::getText(_titleId));
+    if (_titleId)
+        addTitle(Localization::getText(_titleId));
 }
 
 Ref<AccountTextInput> LoginFormPopUp::addField(FieldKind kind, const char* promptId, double top,

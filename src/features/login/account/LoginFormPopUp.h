@@ -14,7 +14,9 @@ protected:
     enum class FieldKind { Email, Secret };
     enum class ButtonColor { Green, Blue, Grey };
 
-    LoginFormPopUp(QSizeF size, const char* titleId);
+    /// The bands are in design pixels. Without a title id the subclass makes its own title.
+    LoginFormPopUp(QSizeF size, const char* titleId, double headerHeight = DEFAULT_HEADER_HEIGHT,
+                   double bottomHeight = DEFAULT_BAND_HEIGHT);
 
     void initialize() override;
 

@@ -1,0 +1,214 @@
+#include "devserver/features/BankState.h"
+#include "domain/UIEventNames.h"
+#include "features/profile/bank/BankPasswordModify.h"
+#include "features/profile/bank/BankPasswordSetting.h"
+#include "features/profile/bank/PassWordPopup.h"
+#include "features/profile/bank/newCashPopup.h"
+#include "features/profile/details/UserDetailsPage.h"
+#include "framework/FrameworkContext.h"
+#include "framework/model/UserData.h"
+#include "platform/widgets/Button.h"
+#include "tests/support/Journey.h"
+#include "ui/inputs/AccountTextInput.h"
+#include "ui/popups/Dialog.h"
+
+namespace cardora {
+
+namespace {
+
+constexpr auto REFRESH = "mobileBank/bankClick";
+constexpr auto DEPOSIT = "mobileBank/bankSaveMoney";
+constexpr auto WITHDRAWAL = "mobileBank/bankGetMoney";
+constexpr auto NO_PASSWORD_ICON = "new_privatebank_inexistence_password_flag_up";
+constexpr auto PASSWORD_ICON = "new_privatebank_exist_password_flag_down";
+
+class Bank : public Journey {
+public:
+    void openBank() {
+        if (!sees(ofType<UserDetailsPage>())) {
+            tap(picture("main_user_image_cover"));
+            advance(0.6s);
+        }
+        tap(textOf("LOGIN.USER_INFO_PAGE_BANK_BTN_LABEL"));
+        advance(1s);
+    }
+
+    void typeAmount(const QString& digits) {
+        for (const QChar digit : digits)
+            tap(text(digit).within(ofType<newCashPopup>()));
+        advance(0.1s);
+    }
+
+    [[nodiscard]] bool showsAmount(const QString& amount) const {
+        return sees(text(amount).within(ofType<newCashPopup>()));
+    }
+
+    void confirm(const char* keyId) {
+        tap(textOf(keyId).within(ofType<newCashPopup>()));
+        advance(0.5s);
+    }
+
+    void chooseTab(const char* tabId) {
+        tap(textOf(tabId));
+        advance(0.5s);
+    }
+
+    void typePassword(const char* promptId, const QString& password) {
+        tap(textOf(promptId));
+        type(password);
+        pressKey(Qt::Key_Tab);
+        advance(0.2s);
+    }
+
+    void answerDialog() {
+        tap(textOf("COMMON.CONFIRM").within(ofType<Dialog>()));
+        advance(0.5s);
+    }
+};
+
+QString shown(qint64 chips) {
+    QString digits = QString::number(chips);
+    for (qsizetype at = digits.size() - 3; at > 0; at -= 3)
+        digits.insert(at, ',');
+    return '$' + digits;
+}
+
+} // namespace
+
+TEST_F(Bank, ChipsMoveBothWaysAndTheBalancesFollowTheServer) {
+    server.player().money = 1234;
+    server.player().bank = 5000;
+    logIn();
+    openBank();
+    ASSERT_TRUE(sees(ofType<newCashPopup>()));
+    EXPECT_TRUE(sees(text(shown(1234)).within(ofType<newCashPopup>())));
+    typeAmount("9999");
+    EXPECT_TRUE(showsAmount("1,234"));
+    shot("profile/bank-amount");
+
+    confirm("LOGIN.SAVE_BANK");
+    EXPECT_TRUE(sees(textOf("LOGIN.SAVE_MONEY_SUCCESS")));
+    EXPECT_TRUE(sees(text(shown(6234)).within(ofType<newCashPopup>())));
+    EXPECT_EQ(server.player().bank, 6234);
+    EXPECT_EQ(userField("money").toLong(), 0);
+    EXPECT_EQ(userField("bank_money").toLong(), 6234);
+    advance(5s);
+
+    chooseTab("LOGIN.DRAW_MONEY");
+    server.on(WITHDRAWAL).reply(R"({"tag":-3,"bankmoney":6234})").once();
+    typeAmount("100");
+    confirm("LOGIN.DRAW_BANK");
+    EXPECT_TRUE(sees(textOf("LOGIN.NOT_SUFFICIEN_FUNDS")));
+    EXPECT_EQ(find<newCashPopup>()->amount(), "0");
+    advance(5s);
+
+    server.on(WITHDRAWAL).silence().once();
+    typeAmount("5");
+    confirm("LOGIN.DRAW_BANK");
+    typeAmount("5");
+    confirm("LOGIN.DRAW_BANK");
+    EXPECT_EQ(server.journal().count(WITHDRAWAL), 2) << "the key waits for the reply";
+    advance(21s);
+    EXPECT_TRUE(sees(textOf("COMMON.BAD_NETWORK")));
+    advance(5s);
+    confirm("LOGIN.DRAW_BANK");
+    EXPECT_EQ(server.journal().count(WITHDRAWAL), 3) << "and works again after the silence";
+    advance(5s);
+
+    server.on(WITHDRAWAL).delay(2s).once();
+    typeAmount("100");
+    confirm("LOGIN.DRAW_BANK");
+    chooseTab("LOGIN.SAVE_MONEY");
+    advance(2s);
+    EXPECT_TRUE(sees(textOf("LOGIN.DRAW_MONEY_SUCCESS"))) << "a reply after a tab change still counts";
+    EXPECT_TRUE(sees(text(shown(server.player().money)).within(ofType<newCashPopup>())));
+    EXPECT_TRUE(sees(text(shown(server.player().bank)).within(ofType<newCashPopup>())));
+    EXPECT_EQ(userField("money").toLong(), server.player().money);
+    EXPECT_EQ(userField("bank_money").toLong(), server.player().bank);
+    shot("profile/bank-moved");
+}
+
+TEST_F(Bank, APasswordGuardsTheBankUntilItIsRemoved) {
+    server.nextLogin("level", 7);
+    logIn();
+    openBank();
+    tap(picture(NO_PASSWORD_ICON));
+    advance(0.5s);
+    ASSERT_TRUE(sees(ofType<BankPasswordSetting>()));
+    typePassword("LOGIN.PRIVATE_BANK_PASSWORD_INPUT_PASSWORD", "két123");
+    type("két123");
+    pressKey(Qt::Key_Tab);
+    advance(0.2s);
+    shot("profile/bank-password-setting");
+    tap(textOf("COMMON.CONFIRM").within(ofType<BankPasswordSetting>()));
+    advance(0.5s);
+    EXPECT_TRUE(sees(textOf("LOGIN.SET_PASSWORD_SUCCESS")));
+    EXPECT_EQ(userField("bank_password"), Value(true));
+    answerDialog();
+    EXPECT_TRUE(sees(picture(PASSWORD_ICON)));
+
+    pressBack();
+    advance(0.5s);
+    openBank();
+    ASSERT_TRUE(sees(ofType<PassWordPopup>()));
+    EXPECT_FALSE(sees(ofType<newCashPopup>()));
+    typePassword("LOGIN.CLICK_INPUT_PASSWORD", "sai-mat-khau");
+    tap(textOf("COMMON.CONFIRM").within(ofType<PassWordPopup>()));
+    advance(0.5s);
+    EXPECT_TRUE(sees(textOf("LOGIN.PASSWORD_ERROR").within(ofType<PassWordPopup>())));
+    shot("profile/bank-password-wrong");
+    advance(5s);
+
+    tap(ofType<AccountTextInput>().within(ofType<PassWordPopup>()));
+    pressKey(Qt::Key_A, Qt::ControlModifier);
+    type("  két123 ");
+    pressKey(Qt::Key_Return);
+    advance(1s);
+    EXPECT_FALSE(sees(ofType<PassWordPopup>()));
+    ASSERT_TRUE(sees(ofType<newCashPopup>())) << "a password with blanks around it is the same password";
+
+    tap(picture(PASSWORD_ICON));
+    advance(0.5s);
+    tap(textOf("LOGIN.PRIVATE_BANK_PASSWORD_CANCEL"));
+    advance(0.5s);
+    EXPECT_TRUE(sees(textOf("LOGIN.PRIVATE_BANK_PASSWORD_MODIFY_CANCEL_PROMPT")));
+    EXPECT_EQ(userField("bank_password"), Value(false));
+    answerDialog();
+    EXPECT_TRUE(sees(picture(NO_PASSWORD_ICON)));
+    pressBack();
+    advance(0.5s);
+    openBank();
+    EXPECT_TRUE(sees(ofType<newCashPopup>()) && !sees(ofType<PassWordPopup>()));
+}
+
+TEST_F(Bank, FromTheTableNoChipsMoveBeforeTheServerAsksForThePassword) {
+    server.player().state.get<devserver::BankState>().passwordDigest = "known";
+    logIn();
+    ASSERT_EQ(userField("bank_password"), Value(true));
+    server.on(REFRESH).delay(2s).once();
+    context().dispatchEventWith(UIEventNames::SHOW_BANK_POPUP);
+    advance(0.5s);
+    ASSERT_TRUE(sees(ofType<newCashPopup>()));
+    typeAmount("5");
+    confirm("LOGIN.SAVE_BANK");
+    tap(picture(PASSWORD_ICON));
+    advance(0.5s);
+    EXPECT_EQ(server.journal().count(DEPOSIT), 0);
+    EXPECT_FALSE(sees(ofType<BankPasswordModify>()));
+    advance(2s);
+    EXPECT_TRUE(sees(ofType<PassWordPopup>()));
+    EXPECT_FALSE(sees(ofType<newCashPopup>()));
+}
+
+TEST_F(Bank, BelowLevelSevenWithoutVipThePasswordButtonOffersVip) {
+    server.nextLogin("level", 6);
+    logIn();
+    openBank();
+    tap(picture(NO_PASSWORD_ICON));
+    advance(0.5s);
+    EXPECT_TRUE(sees(textOf("LOGIN.VIP_PROMPT")));
+    EXPECT_FALSE(sees(ofType<BankPasswordSetting>()));
+    shot("profile/bank-vip");
+}
+
+} // namespace cardora
