@@ -395,10 +395,10 @@ void GiftModule::onSaleReply(const QString& reply, const std::function<void()>& 
 void GiftModule::qucikSaleAllDueGift() {
     const auto owned = model().findData(ModelKeys::GIFT_LIST_OWNED);
     const auto* list = owned ? std::get_if<RecordList<GiftVO>>(&*owned) : nullptr;
-    const RecordList<GiftVO> snapshot = list ? *list : RecordList<GiftVO>{};
+    const RecordList<GiftVO> dueGiftlist = list ? *list : RecordList<GiftVO>{};
     qint64 total = 0;
     for (const auto& catalogued : model().getData(ModelKeys::GIFT_ALL_DATA)) {
-        for (const auto& gift : snapshot) {
+        for (const auto& gift : dueGiftlist) {
             if (gift->giftType == GiftVO::OVERDUE && gift->id == catalogued->id)
                 total += GiftCatalogue::salePrice(*catalogued, currencyMultiple());
         }
@@ -406,12 +406,12 @@ void GiftModule::qucikSaleAllDueGift() {
     askToConfirm({.message = Localization::getText("GIFT.SALE_ALL_DUE_GIFT_PRICE_PROMPT",
                                                    Formatter::formatBigNumber(total)),
                   .confirm = Localization::getText("COMMON.CONFIRM")},
-                 {this, [this, snapshot] { sellAllDue(snapshot); }});
+                 {this, [this, dueGiftlist] { sellAllDue(dueGiftlist); }});
 }
 
-void GiftModule::sellAllDue(const RecordList<GiftVO>& snapshot) {
+void GiftModule::sellAllDue(const RecordList<GiftVO>& dueGiftlist) {
     QStringList entries;
-    for (const auto& gift : snapshot) {
+    for (const auto& gift : dueGiftlist) {
         if (gift->giftType == GiftVO::OVERDUE)
             entries << gift->id + ":" + gift->type;
     }
@@ -420,9 +420,9 @@ void GiftModule::sellAllDue(const RecordList<GiftVO>& snapshot) {
     httpService().POST(
         {{"mod", "shop"}, {"act", "sell"}, {"id", entries.join(',')}},
         {this,
-         [this, snapshot](const QString& reply) {
-             onSaleReply(reply, [this, snapshot] {
-                 RecordList<GiftVO> kept = snapshot;
+         [this, dueGiftlist](const QString& reply) {
+             onSaleReply(reply, [this, dueGiftlist] {
+                 RecordList<GiftVO> kept = dueGiftlist;
                  std::erase_if(kept,
                                [](const Ref<GiftVO>& gift) { return gift->giftType == GiftVO::OVERDUE; });
                  model().setData(ModelKeys::GIFT_LIST_OWNED, ListOrHint<GiftVO>(std::move(kept)));

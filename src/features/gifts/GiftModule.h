@@ -44,7 +44,7 @@ private:
     void onGiftUse(const GiftUse& use);
     void onSaleOverdueGift(const GiftSale& sale);
     void qucikSaleAllDueGift();
-    void sellAllDue(const RecordList<GiftVO>& snapshot);
+    void sellAllDue(const RecordList<GiftVO>& dueGiftlist);
     void onSaleReply(const QString& reply, const std::function<void()>& onSold);
 
     /// During the tutorial purchases only close the shop.

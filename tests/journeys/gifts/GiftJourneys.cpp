@@ -2,6 +2,7 @@
 #include "devserver/wire/Commands.h"
 #include "domain/CommandEventNames.h"
 #include "domain/ModelKeys.h"
+#include "domain/ScreenNames.h"
 #include "domain/TutoriaUIStatusData.h"
 #include "domain/gifts/GiftRequests.h"
 #include "domain/gifts/GiftVO.h"
@@ -205,6 +206,56 @@ TEST_F(Gifts, TheOwnGiftsTellTheirLifeAndAnOverdueOneSellsForItsShare) {
     tap(textOf("COMMON.CONFIRM"));
     expectTip("GIFT.GIFT_SALE_SUCCEED");
     EXPECT_EQ(server.journal().last("shop/sell").text("id"), "14:3");
+}
+
+} // namespace
+
+} // namespace cardora
+
+namespace cardora {
+
+namespace {
+
+TEST_F(Gifts, AFriendGetsAPresentFromTheFriendWindow) {
+    devserver::Account& person = *server.world().account(*server.player().friends.begin());
+    server.player().friends = {person.uid};
+    enterLobby();
+    context().dispatchEventWith(OPEN_FRIEND_POP_UP);
+    advance(1s);
+    tap(text(person.nick));
+    advance(0.3s);
+    tap(named("giveGift"));
+    waitFor(SHOP);
+    advance(1s);
+    choose(ROSE);
+    EXPECT_TRUE(sees(textOf("GIFT.PRESENT_TO", person.nick)));
+    EXPECT_FALSE(sees(textOf("GIFT.BUY_FOR_TABLE"))) << "away from a table a gift goes to one friend";
+    shot("gifts/present-to-a-friend");
+    tap(textOf("GIFT.PRESENT"));
+    expectTip(*Localization::findMapText("GIFT.BUY_GIFT_TO_TABLE_RESULT_MSG", "1"));
+    EXPECT_EQ(server.journal().last("shop/present").integer("list"), person.uid);
+}
+
+TEST_F(Gifts, TheNextPlayerSeesOnlyTheirOwnGifts) {
+    enterLobby();
+    openShop({.tabId = 2});
+    const int owned = int(find<List<Ref<GiftVO>>>()->items().size());
+    context().dispatchEventWith(GIFT_BUY_FOR_SELF, ROSE);
+    advance(1s);
+    context().dispatchEventWith(LOGOUT);
+    waitForScreen(ScreenNames::LOGIN_PAGE);
+    EXPECT_FALSE(model().hasData(ModelKeys::GIFT_LIST_OWNED));
+    advance(1s);
+    tap(textOf("NEWLOGIN.LOGINTYPE_EMAIL"));
+    tap(textOf("LOGIN.YOUR_EMAIL"));
+    type(server.world().settings.email);
+    tap(textOf("LOGIN.YOUR_PASSWORD"));
+    type(server.world().settings.password);
+    tap(textOf("COMMON.LOGIN"));
+    waitForScreen(ScreenNames::MAIN_PAGE);
+    advance(1s);
+    openShop({});
+    EXPECT_EQ(int(find<List<Ref<GiftVO>>>()->items().size()), owned) << "not the guest's new rose";
 }
 
 } // namespace

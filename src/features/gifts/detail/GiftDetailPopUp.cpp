@@ -64,7 +64,7 @@ GiftDetailPopUp::GiftDetailPopUp(Style style) : DefaultPopUp(WIDTH, HEIGHT, HEAD
 
 void GiftDetailPopUp::initialize() {
     DefaultPopUp::initialize();
-    _title = add<Label>(QString(), textStyles().titleTextFormat);
+    _toUserNick = add<Label>(QString(), textStyles().titleTextFormat);
     _giftItem = add<GiftItemRenderer>();
     _giftName = add<Label>(QString(), textStyles().smallLightTextFormat);
     _iconChip = add<Image>("icon_chip");
@@ -115,8 +115,9 @@ void GiftDetailPopUp::refresh() {
         return;
     const bool isPresent = !_receiver.userNick.isEmpty() && _gift && !_gift->isOwn &&
                            _receiver.userId != userField("uid").toInt();
-    _title->setText(isPresent ? text("GIFT.PRESENT_TO", _receiver.userNick) : text("ROOM.PURCHASE_GIFT"));
-    _title->setVisible(isPresent || _style.titleForPurchase);
+    _toUserNick->setText(isPresent ? text("GIFT.PRESENT_TO", _receiver.userNick)
+                                   : text("ROOM.PURCHASE_GIFT"));
+    _toUserNick->setVisible(isPresent || _style.titleForPurchase);
     _giftItem->setData(_gift);
     expiredDays->setText({});
     giftSalePrice->setVisible(false);
@@ -189,10 +190,10 @@ void GiftDetailPopUp::showDaysLeft(const GiftVO& gift) {
 void GiftDetailPopUp::layOut() {
     const QRectF header{0, 0, double(POPUP_WIDTH), HEADER_HEIGHT};
     if (_style.titleForPurchase)
-        placeIn(*_title, header);
+        placeIn(*_toUserNick, header);
     else
-        placeIn(*_title, {0, layoutScale(TITLE_TOP), header.width(), _title->height()}, Align::Center,
-                Align::Start);
+        placeIn(*_toUserNick, {0, layoutScale(TITLE_TOP), header.width(), _toUserNick->height()},
+                Align::Center, Align::Start);
 
     const QRectF inner = bodyArea();
     _giftItem->setPosition(inner.topLeft() + layoutScale(TILE));

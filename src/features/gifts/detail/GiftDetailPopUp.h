@@ -67,7 +67,7 @@ private:
     QString _blueLabel;
     QString _greenLabel;
 
-    Ref<Label> _title;
+    Ref<Label> _toUserNick;
     Ref<GiftItemRenderer> _giftItem;
     Ref<Label> _giftName;
     Ref<Image> _iconChip;

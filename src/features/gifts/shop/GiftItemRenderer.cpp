@@ -36,21 +36,21 @@ GiftItemRenderer::GiftItemRenderer() {
 
 void GiftItemRenderer::initialize() {
     const QRectF tile({}, layoutScale(SIZE));
-    _background = BACKGROUND.addTo(*this, tile);
+    _giftBackground = BACKGROUND.addTo(*this, tile);
     _giftContainer = add<Sprite>();
     _giftContainer->setTouchable(false);
-    _labelBackground = LABEL_BACKGROUND.addTo(*this);
-    _labelBackground->setTouchable(false);
-    _selectedTag = add<Image>("gift_item_tag_selected");
-    _hotTag = add<Image>("gift_item_tag_hot");
-    _newTag = add<Image>("gift_item_tag_new");
-    for (const auto& tag : {_selectedTag, _hotTag, _newTag}) {
+    _giftLabelBackground = LABEL_BACKGROUND.addTo(*this);
+    _giftLabelBackground->setTouchable(false);
+    _itemTagSelected = add<Image>("gift_item_tag_selected");
+    _itemTagHot = add<Image>("gift_item_tag_hot");
+    _itemTagNew = add<Image>("gift_item_tag_new");
+    for (const auto& tag : {_itemTagSelected, _itemTagHot, _itemTagNew}) {
         tag->setVisible(false);
         tag->setTouchable(false);
     }
-    _selectedTag->setPosition(tile.right() - layoutScale(INSIDE) - _selectedTag->width(),
-                              layoutScale(INSIDE));
-    for (const auto& tag : {_hotTag, _newTag})
+    _itemTagSelected->setPosition(tile.right() - layoutScale(INSIDE) - _itemTagSelected->width(),
+                                  layoutScale(INSIDE));
+    for (const auto& tag : {_itemTagHot, _itemTagNew})
         tag->setPosition(tile.right() + layoutScale(OUTSIDE) - tag->width(), -layoutScale(OUTSIDE));
     _priceOrDesc = add<Label>(QString(), textStyles().giftPriceOrDescNormalFmt);
     _priceOrDesc->setTouchable(false);
@@ -58,7 +58,7 @@ void GiftItemRenderer::initialize() {
     const QRectF line{layoutScale(LINE_INSET), tile.bottom() - layoutScale(LINE_HEIGHT),
                       tile.width() - 2 * layoutScale(LINE_INSET), layoutScale(LINE_HEIGHT)};
     fitTo(*_priceOrDesc, line);
-    fitTo(*_labelBackground, line);
+    fitTo(*_giftLabelBackground, line);
     setSize(tile.size());
     setHitArea(tile);
     touched.add({this, &GiftItemRenderer::onTouch});
@@ -70,10 +70,10 @@ void GiftItemRenderer::draw() {
     const bool inList = owner() != nullptr;
     _giftContainer->setPosition(layoutScale(inList ? PICTURE_IN_LIST : PICTURE_ALONE));
     _priceOrDesc->setVisible(inList && data());
-    _labelBackground->setVisible(inList && data());
+    _giftLabelBackground->setVisible(inList && data());
     if (!data()) {
         _giftContainer->removeChildren();
-        for (const auto& tag : {_selectedTag, _hotTag, _newTag})
+        for (const auto& tag : {_itemTagSelected, _itemTagHot, _itemTagNew})
             tag->setVisible(false);
         return;
     }
@@ -86,14 +86,14 @@ void GiftItemRenderer::showLine(const GiftVO& gift) {
     if (gift.isOwn) {
         _priceOrDesc->setTruncates(true);
         _priceOrDesc->setText(Localization::getText(gift.fromName()));
-        _hotTag->setVisible(false);
-        _newTag->setVisible(false);
-        _selectedTag->setVisible(userField("user_gift").toString() == gift.id);
+        _itemTagHot->setVisible(false);
+        _itemTagNew->setVisible(false);
+        _itemTagSelected->setVisible(userField("user_gift").toString() == gift.id);
         return;
     }
-    _selectedTag->setVisible(false);
-    _hotTag->setVisible(gift.itemTag == u"2");
-    _newTag->setVisible(gift.itemTag == u"1");
+    _itemTagSelected->setVisible(false);
+    _itemTagHot->setVisible(gift.itemTag == u"2");
+    _itemTagNew->setVisible(gift.itemTag == u"1");
     _priceOrDesc->setText(GiftPrices::formatPrice(gift.price));
 }
 

@@ -29,12 +29,12 @@ private:
     void onTouch(const Touch& touch);
     void showLine(const GiftVO& gift);
 
-    Ref<NineSliceImage> _background;
+    Ref<NineSliceImage> _giftBackground;
     Ref<Sprite> _giftContainer;
-    Ref<NineSliceImage> _labelBackground;
-    Ref<Image> _selectedTag;
-    Ref<Image> _hotTag;
-    Ref<Image> _newTag;
+    Ref<NineSliceImage> _giftLabelBackground;
+    Ref<Image> _itemTagSelected;
+    Ref<Image> _itemTagHot;
+    Ref<Image> _itemTagNew;
     Ref<Label> _priceOrDesc;
     TouchHelper _touchHelper;
 };

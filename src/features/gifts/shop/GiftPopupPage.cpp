@@ -66,12 +66,14 @@ void GiftPopupPage::initialize() {
     addTabBar();
     addGrid();
     addColumns();
-    _saleAll = add<DynamicHitAreaButton>(Skins::greenUpScale9Textures, Skins::greenDownScale9Textures);
-    _saleAll->setLabel(text("GIFT.SALE_ALL_DUE_GIFT_HINT"), textStyles().smallLightTextFormat);
-    _saleAll->setMinWidth(layoutScale(SALE_BUTTON.width()));
-    _saleAll->setHeight(layoutScale(SALE_BUTTON.height()));
-    _saleAll->setVisible(false);
-    _saleAll->triggered.add({this, [] { context().dispatchEventWith(QUICKLY_SALE_ALL_OVERDUE_GIFT); }});
+    _quicklySalesGiftButton =
+        add<DynamicHitAreaButton>(Skins::greenUpScale9Textures, Skins::greenDownScale9Textures);
+    _quicklySalesGiftButton->setLabel(text("GIFT.SALE_ALL_DUE_GIFT_HINT"), textStyles().smallLightTextFormat);
+    _quicklySalesGiftButton->setMinWidth(layoutScale(SALE_BUTTON.width()));
+    _quicklySalesGiftButton->setHeight(layoutScale(SALE_BUTTON.height()));
+    _quicklySalesGiftButton->setVisible(false);
+    _quicklySalesGiftButton->triggered.add(
+        {this, [] { context().dispatchEventWith(QUICKLY_SALE_ALL_OVERDUE_GIFT); }});
     _operate = make<GiftOperatePopupPage>();
     _normal = make<NormalGiftPopUpPage>();
     _glory = make<GloryGiftPopUpPage>();
@@ -170,7 +172,7 @@ void GiftPopupPage::draw() {
     _shopTags->setVisible(!owned);
     if (!owned)
         _saleAllWanted = false;
-    _saleAll->setVisible(_saleAllWanted);
+    _quicklySalesGiftButton->setVisible(_saleAllWanted);
     if (isInvalid(Invalid::Layout)) {
         _grid->stopScrolling();
         _grid->setVerticalScrollPosition(0);
@@ -180,14 +182,14 @@ void GiftPopupPage::draw() {
 
 void GiftPopupPage::layOutGrid() {
     const bool shorter = selectedCategory() == OWNED_CATEGORY && myGiftSelectedTag() == u"1";
-    const double saleRoom = _saleAll->actualHeight() + layoutScale(SALE_GAP);
+    const double saleRoom = _quicklySalesGiftButton->actualHeight() + layoutScale(SALE_GAP);
     QRectF area = _gridArea;
     if (shorter)
         area.setHeight(area.height() - saleRoom);
     fitTo(*_grid, area);
-    _saleAll->validate();
-    _saleAll->setPosition(area.center().x() - _saleAll->actualWidth() / 2,
-                          area.bottom() + layoutScale(SALE_GAP) / 2);
+    _quicklySalesGiftButton->validate();
+    _quicklySalesGiftButton->setPosition(area.center().x() - _quicklySalesGiftButton->actualWidth() / 2,
+                                         area.bottom() + layoutScale(SALE_GAP) / 2);
 }
 
 void GiftPopupPage::initDataWatcher() {

@@ -70,7 +70,7 @@ private:
     Ref<List<Ref<GiftVO>>> _grid;
     Ref<GiftTagSelector> _shopTags;
     Ref<GiftTagSelector> _ownedTags;
-    Ref<Button> _saleAll;
+    Ref<Button> _quicklySalesGiftButton;
     bool _saleAllWanted = false;
     QRectF _gridArea;
 
