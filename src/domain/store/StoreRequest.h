@@ -2,22 +2,22 @@
 
 #include <QString>
 
-#include <optional>
-
 namespace cardora {
 
-/// Where the store opens; `{}` is its first page.
+/// Where the store opens: a page alone, a page with a local payment channel to select on it, or `{}` for the
+/// page that was asked for last.
 struct StoreRequest {
     static constexpr char CHIPS_PAGE[] = "STORE_POP_UP_CHIPS_PAGE";
     static constexpr char VX_PAGE[] = "STORE_POP_UP_VX_PAGE";
     static constexpr char PROPS_PAGE[] = "STORE_POP_UP_PROPS_PAGE";
     static constexpr char VIP_PAGE[] = "STORE_POP_UP_VIP_PAGE";
     static constexpr char OWNER_PROPS_PAGE[] = "STORE_POP_UP_OWNER_PROPS_PAGE";
+    static constexpr char BUY_HISTORY_PAGE[] = "STORE_POP_UP_BUY_HISTORY_PAGE";
 
     QString page;
 
-    /// The local payment channel to select.
-    std::optional<int> type;
+    /// The channel id (`stab`) of the local payment channel to select; empty for none.
+    QString type;
 };
 
 } // namespace cardora

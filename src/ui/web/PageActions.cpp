@@ -33,13 +33,6 @@ constexpr std::array<std::pair<const char*, const char*>, 4> STORE_PAGES{{
     {"prop", StoreRequest::PROPS_PAGE},
 }};
 
-/// The store knows its channels by number; an empty or other text selects none.
-std::optional<int> channelOf(const QString& channel) {
-    bool isNumber = false;
-    const int number = channel.toInt(&isNumber);
-    return isNumber ? std::optional(number) : std::nullopt;
-}
-
 bool inRoom() {
     return CommonFunction::activeScreenId() == ScreenNames::GAME_ROOM;
 }
@@ -78,7 +71,7 @@ void openStore(const std::optional<QString>& type, const std::optional<QString>&
         const auto page =
             std::ranges::find_if(STORE_PAGES, [&](const auto& each) { return *type == each.first; });
         if (page != STORE_PAGES.end())
-            request = {.page = page->second, .type = channelOf(*channel)};
+            request = {.page = page->second, .type = *channel};
     }
     context().dispatchEventWith(CommandEventNames::OPEN_STORE_POPUP, request);
 }

@@ -38,7 +38,8 @@ public:
         context().addEventListener(
             CommandEventNames::OPEN_STORE_POPUP,
             {this, [this](const StoreRequest& store) {
-                 events += QString("store %1 %2").arg(store.page).arg(store.type.value_or(-1));
+                 events +=
+                     QString("store %1 %2").arg(store.page).arg(store.type.isEmpty() ? "-" : store.type);
              }});
         context().addEventListener(USER_DIRECT_LEAVE_ROOM, {this, [this] { events += "leave"; }});
         context().addEventListener(USER_STAND_UP_AND_LEAVE_ROOM,
@@ -96,8 +97,8 @@ TEST_F(Web, APageShowsWhenLoadedAndClosesWithTheEventOfTheCodeItCalls) {
 TEST_F(Web, EachCodeOpensWhatItNamesWithWhatThePageGave) {
     const std::pair<Value::Array, const char*> CALLS[] = {
         {{2, Value::object({{"type", "vip"}, {"stab", 3}})}, "store STORE_POP_UP_VIP_PAGE 3"},
-        {{2, Value::object({{"type", "vip"}})}, "store  -1"},
-        {{2, Value::object({{"type", "hat"}, {"stab", 1}})}, "store  -1"},
+        {{2, Value::object({{"type", "vip"}})}, "store  -"},
+        {{2, Value::object({{"type", "hat"}, {"stab", 1}})}, "store  -"},
         {{"25", "tet"}, "centre tet"},
         {{"no number"}, nullptr},
         {{0}, nullptr},
