@@ -9,6 +9,7 @@
 #include "features/room/RoomModule.h"
 #include "features/settings/SystemModule.h"
 #include "features/social/SocialModule.h"
+#include "features/store/StoreModule.h"
 #include "features/tournaments/MTTHallModule.h"
 #include "features/tournaments/NewKonckOutModule.h"
 #include "features/tournaments/SngMttModule.h"
@@ -27,7 +28,7 @@ void registerModules(ModuleManager& manager) {
     // TODO(ranking): manager.addModule<RankingModule>();
     manager.addModule<ActivityModule>();
     // TODO(mail): manager.addModule<MessageModule>();
-    // TODO(store): manager.addModule<StoreModule>();
+    manager.addModule<StoreModule>();
     manager.addModule<GiftModule>();
     manager.addModule<FriendModule>();
     manager.addModule<SocialModule>();

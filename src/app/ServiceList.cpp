@@ -3,6 +3,8 @@
 #include "features/login/service/LoginServiceProvider.h"
 #include "features/login/service/MirrunLoginService.h"
 #include "features/social/FacebookLoginService.h"
+#include "features/store/purchase/PlayStoreAndroidPurchaseService.h"
+#include "features/store/purchase/PurchaseServiceProvider.h"
 #include "framework/service/ServiceLocator.h"
 
 namespace cardora {
@@ -21,7 +23,8 @@ void registerEditionServices() {
     addLogin<GuestLoginService>(LoginTypes::LOGIN_TYPE_GUEST);
     addLogin<MirrunLoginService>(LoginTypes::LOGIN_TYPE_VX);
     addLogin<FacebookLoginService>(LoginTypes::LOGIN_TYPE_FACEBOOK);
-    // TODO(store): IPurchaseService with PlayStoreAndroidPurchaseService
+    ServiceLocator::registerServiceProvider<IPurchaseService>(
+        PurchaseServiceProvider::of<PlayStoreAndroidPurchaseService>());
 }
 
 } // namespace cardora

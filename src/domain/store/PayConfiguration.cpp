@@ -8,13 +8,16 @@ namespace cardora {
 namespace {
 
 template <class Product>
-void readGroups(const Xml& root, const char* group, const char* item, RecordList<ProductVO>& products) {
+void readGroups(const Xml& root, const char* group, const char* item, RecordList<ProductVO>& products,
+                const PayConfiguration::Built& built) {
     for (const Xml& groupElement : root.children(group)) {
         for (const Xml& element : groupElement.children(item)) {
             if (!ProductVO::isUsableId(element.child("id").text()))
                 continue;
             const auto product = make<Product>();
             product->fromXML(element);
+            if (built)
+                built(*product, element);
             products.push_back(product);
         }
     }
@@ -22,12 +25,12 @@ void readGroups(const Xml& root, const char* group, const char* item, RecordList
 
 } // namespace
 
-PayConfiguration PayConfiguration::parse(const Xml& root) {
+PayConfiguration PayConfiguration::parse(const Xml& root, const Built& built) {
     PayConfiguration configuration;
-    readGroups<ChipsProductVO>(root, "chips", "chip", configuration.chips);
-    readGroups<MirrunProductVO>(root, "mirruns", "mirrun", configuration.mirruns);
-    readGroups<PropsProductVO>(root, "props", "prop", configuration.props);
-    readGroups<PropsProductVO>(root, "cards", "card", configuration.cards);
+    readGroups<PropsProductVO>(root, "props", "prop", configuration.props, built);
+    readGroups<ChipsProductVO>(root, "chips", "chip", configuration.chips, built);
+    readGroups<MirrunProductVO>(root, "mirruns", "mirrun", configuration.mirruns, built);
+    readGroups<PropsProductVO>(root, "cards", "card", configuration.cards, built);
     return configuration;
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/core/Value.h"
+#include "platform/core/Ref.h"
 
 #include <QString>
 #include <QStringList>
@@ -11,6 +11,7 @@
 namespace cardora {
 
 class Xml;
+struct LocalPayChannel;
 
 /// One offer of the store: from the pay configuration, or a price row of a local payment channel. Its kind,
 /// the class, tells what it gives.
@@ -25,7 +26,7 @@ struct ProductVO {
 
     /// For a price row: "chip", "mirrun", "props" or "vip", and the channel it was listed for.
     QString localPay;
-    Value localPayData;
+    Ref<LocalPayChannel> localPayData;
     bool isSpecialLocalPay = false;
     bool isSmslocalPay = false;
     QString smsLocalPayPhoneNum;

@@ -32,6 +32,9 @@ protected:
     void onRemovedFromStage() override;
     virtual void onToggleGroup();
 
+    /// The groups of tabs, which a subclass may still change before `initialize`.
+    [[nodiscard]] std::vector<PageTabGroupData>& tabGroupData() { return _tabGroupData; }
+
     /// Where the tab column starts, in screen pixels.
     int LEFT_TOP_PADDING;
     int _currentTab = 0;

@@ -179,7 +179,7 @@ TEST_F(ActivityCentreJourney, OtherCodesLeadToTheStoreTheFriendsAndTheBrowser) {
     context().addEventListener(
         CommandEventNames::OPEN_STORE_POPUP,
         {this, [this](const StoreRequest& store) {
-             heard << QString("store %1 %2").arg(store.page).arg(store.type.value_or(-1));
+             heard << QString("store %1 %2").arg(store.page).arg(store.type.isEmpty() ? "-" : store.type);
          }});
     listenFor(CommandEventNames::OPEN_FRIEND_POP_UP);
     openCentre(1);
@@ -192,7 +192,7 @@ TEST_F(ActivityCentreJourney, OtherCodesLeadToTheStoreTheFriendsAndTheBrowser) {
     listOne(12);
     openCentre(0);
     pressAction("Mã 12");
-    EXPECT_EQ(heard, QStringList({"store STORE_POP_UP_VIP_PAGE 3", "store  -1", "OPEN_FRIEND_POP_UP"}));
+    EXPECT_EQ(heard, QStringList({"store STORE_POP_UP_VIP_PAGE 3", "store  -", "OPEN_FRIEND_POP_UP"}));
 
     userData()->set("commentUrl", "https://cardora.example/review");
     userData()->set("updateUrl", "https://cardora.example/update");

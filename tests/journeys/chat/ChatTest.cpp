@@ -192,6 +192,8 @@ TEST_F(Chat, WithoutVipOnlyFreeEmotesAreSent) {
     answer("ROOM.GOLD_CARD_PLAY_EMOTION", "LOGIN.BECOME_VIP");
     advance(1s);
     EXPECT_EQ(storePage, StoreRequest::VIP_PAGE);
+    pressBack();
+    advance(500ms);
 
     tap(picture("chat-normal-expression-icon"));
     tap(emote(3));

@@ -232,6 +232,8 @@ TEST_F(MainPage, TheToolBarLeadsToItsFeaturesAndMarksUnreadMail) {
     listenFor(CommandEventNames::OPEN_FRIEND_POP_UP);
     listenFor(CommandEventNames::MESSAGE_POP_UP_OPENED);
     tap(picture("main_shop_btn_icon"));
+    pressBack();
+    advance(0.5s);
     tap(picture("main_friends_icon"));
     advance(0.5s);
     pressBack();

@@ -81,6 +81,7 @@ TEST_F(TableFrames, TheSignalLosesABarAtEachStepOfTheDelay) {
 }
 
 TEST_F(TableFrames, TheCashButtonCountsAnOfferDownAndTheDealerSpeaks) {
+    enterLobby();
     server.on("break/getInfo").reply(Value::parse(R"({"ret":1,"info":{"expire":3725}})")).once();
     sitAt({.opponents = {}});
     advance(8s);
@@ -93,7 +94,7 @@ TEST_F(TableFrames, TheCashButtonCountsAnOfferDownAndTheDealerSpeaks) {
     EXPECT_TRUE(sees(text("+30%")));
     shot("table/offer-and-dealer");
 
-    server.on("break/getInfo").reply(Value::parse(R"({"ret":1,"info":{"expire":2}})")).once();
+    server.on("break/getInfo").reply(Value::parse(R"({"ret":1,"info":{"expire":2}})"));
     context().dispatchEventWith(CommandEventNames::USER_CASH_AND_BUY_CHIPS_SUCC);
     waitFor(text("00:00:01"));
     advance(1100ms);

@@ -1,0 +1,235 @@
+#include "devserver/http/Site.h"
+#include "platform/core/Digest.h"
+
+#include <set>
+
+namespace cardora::devserver {
+
+namespace {
+
+constexpr QLatin1String PAY_CGI{"pay.php"};
+constexpr int PAY_CENTER_ON = 1;
+constexpr int LOCAL_PAY_OFF = 20;
+
+/// The server's result codes of a delivery.
+constexpr int DELIVERED = 0;
+constexpr int ALREADY_DELIVERED = 1;
+constexpr int UNREADABLE = -1;
+constexpr int UNKNOWN_PRODUCT = -2;
+constexpr int FORGED = -3;
+
+/// The history's dates count from here, so that they read as days of this year.
+constexpr qint64 OPENING_DAY = 1'796'115'600; // 2026-12-01 09:00 UTC
+
+enum class Goods { Chips, Mirrun, Throwables, SmallLoudspeakers, BigLoudspeakers, VipCard };
+
+/// One product of the pay configuration, as the server credits it.
+struct Product {
+    const char* group;
+    const char* element;
+    int id;
+    const char* pid;
+    const char* name;
+    double num;
+    const char* price;
+    const char* img;
+    Goods goods;
+    const char* desc = "";
+};
+
+const std::vector<Product>& catalogue() {
+    static const std::vector<Product> products{
+        {"chips", "chip", 1, "vn.cardora.chips.1", "Túi chip nhỏ", 100'000, "22000", "101", Goods::Chips},
+        {"chips", "chip", 2, "vn.cardora.chips.2", "Túi chip", 250'000, "45000", "102", Goods::Chips},
+        {"chips", "chip", 3, "vn.cardora.chips.3", "Hộp chip", 600'000, "110000", "103", Goods::Chips},
+        {"chips", "chip", 4, "vn.cardora.chips.4", "Rương chip", 1'300'000, "220000", "104", Goods::Chips},
+        {"chips", "chip", 5, "vn.cardora.chips.5", "Kho chip", 2'800'000, "450000", "105", Goods::Chips},
+        // Sold under the same store product as the one before, so the store prices only the first.
+        {"chips", "chip", 6, "vn.cardora.chips.5", "Kho chip lớn", 7'500'000, "1100000", "105", Goods::Chips},
+        {"mirruns", "mirrun", 1, "vn.cardora.gold.1", "Túi vàng", 10, "22000", "106", Goods::Mirrun},
+        {"mirruns", "mirrun", 2, "vn.cardora.gold.2", "Hũ vàng", 55, "110000", "108", Goods::Mirrun},
+        {"mirruns", "mirrun", 3, "vn.cardora.gold.3", "Rương vàng", 120, "220000", "110", Goods::Mirrun},
+        {"props", "prop", 20, "vn.cardora.prop.20", "10 quả cà chua", 10, "22000", "", Goods::Throwables,
+         "◆ Ném vào người chơi khác để trêu đùa. ◆ Dùng được ở mọi bàn chơi."},
+        {"props", "prop", 21, "vn.cardora.prop.21", "30 bông hồng", 30, "45000", "", Goods::Throwables,
+         "◆ Tặng hoa cho người chơi bạn quý. ◆ Mỗi lần ném dùng một bông."},
+        {"props", "prop", 24, "vn.cardora.prop.24", "50 quả bom", 50, "110000", "", Goods::Throwables,
+         "◆ Một tiếng nổ vui nhộn giữa bàn. ◆ Dùng được ở mọi bàn chơi."},
+        {"props", "prop", 31, "vn.cardora.prop.31", "10 loa nhỏ", 10, "22000", "", Goods::SmallLoudspeakers,
+         "◆ Gửi lời nhắn tới mọi người trong sảnh. ◆ Mỗi loa dùng một lần."},
+        {"props", "prop", 33, "vn.cardora.prop.33", "5 loa lớn", 5, "45000", "", Goods::BigLoudspeakers,
+         "◆ Lời nhắn hiện nổi bật trên mọi màn hình. ◆ Mỗi loa dùng một lần."},
+        {"cards", "card", 1, "vn.cardora.vip.1", "Thẻ VIP Đồng", 1, "45000", "", Goods::VipCard,
+         "◆ Biểu tượng VIP Đồng bên tên. ◆ Thêm 5% chip khi nhận thưởng đăng nhập."},
+        {"cards", "card", 6, "vn.cardora.vip.6", "Thẻ VIP Bạc", 2, "110000", "", Goods::VipCard,
+         "◆ Biểu tượng VIP Bạc bên tên. ◆ Thêm 10% chip khi nhận thưởng đăng nhập."},
+        {"cards", "card", 7, "vn.cardora.vip.7", "Thẻ VIP Vàng", 3, "220000", "", Goods::VipCard,
+         "◆ Biểu tượng VIP Vàng bên tên. ◆ Thêm 20% chip khi nhận thưởng đăng nhập."},
+        {"cards", "card", 8, "vn.cardora.vip.8", "Thẻ VIP Kim Cương", 4, "450000", "", Goods::VipCard,
+         "◆ Biểu tượng VIP Kim Cương bên tên. ◆ Thêm 30% chip khi nhận thưởng đăng nhập."},
+    };
+    return products;
+}
+
+const Product* productOf(const QString& pid) {
+    for (const Product& product : catalogue()) {
+        if (product.pid == pid)
+            return &product;
+    }
+    return nullptr;
+}
+
+QString escaped(const QString& text) {
+    return text.toHtmlEscaped();
+}
+
+/// Every group, in the order of the catalogue; the chips close with an element whose id is unusable.
+QByteArray payConfiguration() {
+    QString document = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<pay>\n";
+    QString group;
+    for (const Product& product : catalogue()) {
+        if (group != product.group) {
+            if (!group.isEmpty())
+                document += QString("  </%1>\n").arg(group);
+            group = product.group;
+            document += QString("  <%1>\n").arg(group);
+        }
+        document += QString("    <%1><id>%2</id><pid>%3</pid><name>%4</name><num>%5</num><price>%6</price>"
+                            "<desc>%7</desc><img>%8</img></%1>\n")
+                        .arg(product.element)
+                        .arg(product.id)
+                        .arg(product.pid, escaped(product.name))
+                        .arg(product.num, 0, 'f', 0)
+                        .arg(product.price, escaped(product.desc), product.img);
+        if (product.id == 6 && group == "chips")
+            document += "    <chip><id>0</id><pid>vn.cardora.chips.0</pid><name>Hết hàng</name><num>1</num>"
+                        "<price>1</price></chip>\n";
+    }
+    document += QString("  </%1>\n</pay>\n").arg(group);
+    return document.toUtf8();
+}
+
+QByteArray propsConfiguration() {
+    return R"(<?xml version="1.0" encoding="UTF-8"?>
+<props>
+  <a id="2"><e>Đạo cụ tương tác để ném vào người chơi khác.</e></a>
+  <a id="3"><e>Nhân đôi kinh nghiệm nhận được trong thời gian thẻ còn hiệu lực.</e></a>
+  <a id="77"><e>Thẻ mời tham gia các giải đấu đặc biệt.</e></a>
+  <a id="100"><e>Vé quay thưởng trên trang sự kiện.</e></a>
+</props>
+)";
+}
+
+/// What the stand-in has delivered: the receipts credited so far, over all accounts.
+struct Deliveries {
+    std::set<QString> orders;
+    int payCenterOrders = 0;
+};
+
+/// An account's purchases, newest first.
+struct PurchaseHistory {
+    Value purchases = Value::array();
+};
+
+bool isSigned(const QString& receipt, const QString& signature) {
+    const QString expected =
+        QString::fromLatin1(QByteArray::fromHex(md5("billing " + receipt).toLatin1()).toBase64());
+    return !signature.isEmpty() && signature == expected;
+}
+
+void credit(World& world, Account& account, const Product& product) {
+    switch (product.goods) {
+    case Goods::Chips:
+        account.money += Chips(product.num);
+        break;
+    case Goods::Mirrun:
+        account.mirrun += int(product.num);
+        break;
+    case Goods::Throwables:
+        account.props[Prop::THROWABLE] += int(product.num);
+        break;
+    case Goods::SmallLoudspeakers:
+        account.props[Prop::SMALL_LOUDSPEAKER] += int(product.num);
+        break;
+    case Goods::BigLoudspeakers:
+        account.props[Prop::BIG_LOUDSPEAKER] += int(product.num);
+        break;
+    case Goods::VipCard:
+        account.vip = std::max(account.vip, int(product.num));
+        account.props[product.id] += 1;
+        break;
+    }
+    (void)world;
+}
+
+Value historyEntry(const World& world, const QString& order, const Product& product) {
+    const qint64 seconds = OPENING_DAY +
+                           std::chrono::duration_cast<std::chrono::seconds>(world.scheduler.now()).count();
+    Value entry = Value::object({{"appOrderId", order},
+                                 {"detail", product.name},
+                                 {"money", Value(product.price).toNumber()},
+                                 {"buyTime", seconds},
+                                 {"settleTime", seconds},
+                                 {"status", "1"}});
+    if (product.goods == Goods::Chips)
+        entry.set("buyMoney", product.num);
+    if (product.goods == Goods::Mirrun)
+        entry.set("buyMirrun", product.num);
+    return entry;
+}
+
+/// Credits each signed receipt once; the client consumes its purchase on any readable answer.
+Value deliver(const Call& call) {
+    const Value receipt = Value::parse(call.form.text("receipt"));
+    if (!receipt.isObject() || call.form.number("uid") != call.account.uid)
+        return result(UNREADABLE);
+    if (!isSigned(call.form.text("receipt"), call.form.text("signature")))
+        return result(FORGED);
+    const Product* product = productOf(receipt["productId"].toString());
+    if (!product)
+        return result(UNKNOWN_PRODUCT);
+    Deliveries& deliveries = call.world.state.get<Deliveries>();
+    const QString order = receipt["orderId"].toString();
+    if (!deliveries.orders.insert(order).second)
+        return result(ALREADY_DELIVERED);
+    credit(call.world, call.account, *product);
+    Value& history = call.account.state.get<PurchaseHistory>().purchases;
+    Value newest = Value::array({historyEntry(call.world, order, *product)});
+    for (const Value& earlier : history.items())
+        newest.append(earlier);
+    history = newest;
+    return Value::object({{"ret", QString::number(DELIVERED)}});
+}
+
+Value payCenterOrder(const Call& call) {
+    const int number = ++call.world.state.get<Deliveries>().payCenterOrders;
+    return Value::object({{"ret", "0"}, {"orderid", QString("PC%1%2").arg(call.account.uid).arg(number, 6, 10, QChar('0'))}});
+}
+
+Value balances(const Call& call) {
+    return Value::object({{"money", call.world.balance(call.account)}, {"mirrun", call.account.mirrun}});
+}
+
+} // namespace
+
+void addStore(Site& site) {
+    site.loginField("PAY_CONF", site.file("store/pay.xml", payConfiguration()));
+    site.loginField("PROPS_ROOT", site.file("store/props.xml", propsConfiguration()));
+    site.loginField("PAY_CGI_ROOT", site.address(PAY_CGI));
+    site.loginField("isSupportPaymentCenter", PAY_CENTER_ON);
+    site.loginField("islocalpay", "1");
+    site.loginField("localPayMore", "34");
+    site.loginField("localpayoff", LOCAL_PAY_OFF);
+    site.loginField("LocalImg", site.address("images/localPay/"));
+    site.loginField("itemDiscount", Value::object({{"discount", 10}, {"item3", 15}, {"chipDiscount", 10}}));
+    site.loginField("itemHot", Value::array({2, "4"}));
+    site.loginField("itemNew", Value::array({5}));
+
+    site.operation("user/getpay", [](const Call& call) { return call.account.state.get<PurchaseHistory>().purchases; });
+    site.operation("user/getUserProperty", balances);
+    site.operation("pay/getPayCenterID", payCenterOrder);
+    site.operation("tj/pay", [](const Call&) { return result(0); });
+    site.operation("pay/delivery", deliver);
+}
+
+} // namespace cardora::devserver

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "platform/core/Ref.h"
+
+#include <QString>
+
+namespace cardora {
+
+struct LocalPayChannel;
+
+/// A channel that the player chose on a page of the store.
+struct LocalPayChoice {
+    Ref<LocalPayChannel> data;
+    /// The logo that its button showed; empty for none.
+    QString texture;
+    /// The tab page whose button announced it.
+    QString pageName;
+};
+
+/// Asks a page of the store to choose a channel by its id, or its first local channel without one.
+struct LocalPayQuery {
+    QString page;
+    /// The channel id (`stab`).
+    QString type;
+};
+
+} // namespace cardora

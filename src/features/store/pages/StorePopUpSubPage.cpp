@@ -1,0 +1,262 @@
+#include "features/store/pages/StorePopUpSubPage.h"
+
+#include "domain/CommandEventNames.h"
+#include "domain/ModelKeys.h"
+#include "domain/store/LocalPayChannel.h"
+#include "domain/store/LocalPayChoice.h"
+#include "domain/store/PayRecordVO.h"
+#include "domain/store/ProductVO.h"
+#include "domain/store/Props.h"
+#include "features/store/pages/ChannelProducts.h"
+#include "features/store/pages/ThaiLocalPayRow.h"
+#include "features/store/rows/NewStoreBuyHistoryListItemRenderer.h"
+#include "features/store/rows/NewStoreChipsAndMirrunListItemRenderer.h"
+#include "features/store/rows/NewStorePropsAndVipListItemRenderer.h"
+#include "features/store/rows/NewStoreSelfPropsItemRenderer.h"
+#include "framework/FrameworkContext.h"
+#include "framework/Layout.h"
+#include "framework/localization/Localization.h"
+#include "framework/model/Model.h"
+#include "framework/model/UserData.h"
+#include "framework/service/IHttpService.h"
+#include "platform/display/Image.h"
+#include "platform/widgets/List.h"
+#include "ui/effects/JuhuaAndHintManager.h"
+
+#include <stdexcept>
+
+namespace cardora {
+
+namespace {
+
+constexpr double ROW_GAP = 12;
+constexpr double THAI_ROW_TOP = 12;
+constexpr double THAI_ROW_GAP = 8;
+constexpr char THAI[] = "th_TH";
+constexpr char LOCAL_PAY_ON[] = "1";
+
+/// What each page shows, and the kind code that its channel requests carry.
+struct PageKind {
+    const char* name;
+    const char* typeCode;
+    const char* emptyHint;
+};
+
+constexpr std::array<PageKind, 6> PAGES{{
+    {StorePopUpSubPage::STORE_CHIPS_PAGE, "1", "STORE.NO_PRODUCT_HINT"},
+    {StorePopUpSubPage::STORE_VX_PAGE, "2", "STORE.NO_PRODUCT_HINT"},
+    {StorePopUpSubPage::STORE_PROPS_PAGE, "3", "STORE.NO_PRODUCT_HINT"},
+    {StorePopUpSubPage::STORE_VIP_PAGE, "4", "STORE.NO_PRODUCT_HINT"},
+    {StorePopUpSubPage::STORE_OWN_PROPS_PAGE, nullptr, "STORE.NO_PRODUCT_HINT"},
+    {StorePopUpSubPage::STORE_BUY_HISTORY_PAGE, nullptr, "STORE.NO_BUY_HISTORY_HINT"},
+}};
+
+const PageKind& kindOf(const QString& name) {
+    const auto found = std::ranges::find_if(PAGES, [&](const PageKind& page) { return name == page.name; });
+    if (found == PAGES.end())
+        throw std::invalid_argument("the param is not right!");
+    return *found;
+}
+
+Key<ListOrHint<ProductVO>> productKeyOf(const QString& name) {
+    if (name == StorePopUpSubPage::STORE_CHIPS_PAGE)
+        return ModelKeys::STORE_PRODUCT_LIST_CHIPS;
+    if (name == StorePopUpSubPage::STORE_VX_PAGE)
+        return ModelKeys::STORE_PRODUCT_LIST_VX;
+    if (name == StorePopUpSubPage::STORE_PROPS_PAGE)
+        return ModelKeys::STORE_PRODUCT_LIST_PROPS;
+    return ModelKeys::STORE_PRODUCT_LIST_VIPS;
+}
+
+bool isThai() {
+    return Localization::currentLocaleId() == THAI;
+}
+
+} // namespace
+
+StorePopUpSubPage::StorePopUpSubPage(const QString& name, double width, double height)
+    : _name(name), _size(width, height), _currentChannel(make<LocalPayChannel>(Value::object())) {
+    kindOf(name);
+    setSize(_size);
+    if (isProductPage())
+        context().addEventListener(CommandEventNames::STORE_LOCAL_PAY_BUTTON_TRIGGERED,
+                                   {this, &StorePopUpSubPage::onChannelChosen});
+}
+
+bool StorePopUpSubPage::isProductPage() const {
+    return kindOf(_name).typeCode != nullptr;
+}
+
+void StorePopUpSubPage::initialize() {
+    addList();
+    addShadows();
+    // TODO(localpay): the page's StorePopUpLocalPayControl, hidden, of the page's width, whose "change"
+    // lays the page out again; it shows above the list for the players and pages that pay locally.
+    if (isThai()) {
+        _thaiRow = add<ThaiLocalPayRow>(_name, _size.width());
+        _thaiRow->setVisible(false);
+    }
+    bind();
+}
+
+void StorePopUpSubPage::addList() {
+    if (isProductPage()) {
+        const bool sellsAmounts = _name == STORE_CHIPS_PAGE || _name == STORE_VX_PAGE;
+        _products = sellsAmounts ? make<List<Ref<ProductVO>>>(rowsOf<NewStoreChipsAndMirrunListItemRenderer>)
+                                 : make<List<Ref<ProductVO>>>(rowsOf<NewStorePropsAndVipListItemRenderer>);
+        _list = _products;
+    } else if (_name == STORE_OWN_PROPS_PAGE) {
+        _list = _props = make<List<Ref<UserProp>>>(rowsOf<NewStoreSelfPropsItemRenderer>);
+    } else {
+        _list = _history = make<List<Ref<PayRecordVO>>>(rowsOf<NewStoreBuyHistoryListItemRenderer>);
+    }
+    addChild(_list);
+    _list->setScrollPolicy(ScrollPolicy::Off, ScrollPolicy::On);
+    _list->setScrollBars(ScrollBars::None);
+    _list->setLayout({.gap = layoutScale(ROW_GAP),
+                      .padding = {0, layoutScale(ROW_GAP), 0, layoutScale(ROW_GAP)},
+                      .horizontalAlign = Align::Stretch});
+    _list->setVariableItemSize(true);
+    _list->setSize(_size);
+}
+
+void StorePopUpSubPage::addShadows() {
+    _topShadow = add<Image>("common_list_over_lay");
+    _topShadow->setScaleY(-1);
+    _bottomShadow = add<Image>("common_list_over_lay");
+    for (const auto& shadow : {_topShadow, _bottomShadow}) {
+        shadow->setTouchable(false);
+        shadow->setVisible(false);
+    }
+}
+
+void StorePopUpSubPage::bind() {
+    if (_products)
+        model().watchData(productKeyOf(_name), {this, &StorePopUpSubPage::showProducts});
+    else if (_props)
+        model().watchData(ModelKeys::ROOM_USER_PROP_DATA, {this, &StorePopUpSubPage::showProps});
+    else
+        model().watchData(ModelKeys::STORE_BUY_HISTORY, {this, &StorePopUpSubPage::showHistory});
+}
+
+void StorePopUpSubPage::showProducts(const ListOrHint<ProductVO>& products) {
+    const auto* hint = std::get_if<QString>(&products);
+    if (hint && !hint->isEmpty()) {
+        JuhuaAndHintManager::showHint(*_list, *hint);
+        _products->clear();
+        return;
+    }
+    if (hint || !model().hasData(productKeyOf(_name))) {
+        _products->clear();
+        JuhuaAndHintManager::showJuhua(*_list);
+        return;
+    }
+    _storeList = std::get<RecordList<ProductVO>>(products);
+    if (_storeList.empty())
+        JuhuaAndHintManager::showHint(*_list, Localization::getText(kindOf(_name).emptyHint));
+    else
+        JuhuaAndHintManager::clear(*_list);
+    _products->setItems(_storeList);
+}
+
+void StorePopUpSubPage::showProps(const RecordList<UserProp>& props) {
+    if (props.empty())
+        JuhuaAndHintManager::showHint(*_list, Localization::getText(kindOf(_name).emptyHint));
+    else
+        JuhuaAndHintManager::clear(*_list);
+    _props->setItems(props);
+}
+
+void StorePopUpSubPage::showHistory(const ListOrHint<PayRecordVO>& history) {
+    const auto* hint = std::get_if<QString>(&history);
+    if (hint && !hint->isEmpty()) {
+        JuhuaAndHintManager::showHint(*_list, *hint);
+        _history->clear();
+        return;
+    }
+    if (hint || !model().hasData(ModelKeys::STORE_BUY_HISTORY)) {
+        _history->clear();
+        JuhuaAndHintManager::showJuhua(*_list);
+        return;
+    }
+    const auto& purchases = std::get<RecordList<PayRecordVO>>(history);
+    if (purchases.empty())
+        JuhuaAndHintManager::showHint(*_list, Localization::getText(kindOf(_name).emptyHint));
+    else
+        JuhuaAndHintManager::clear(*_list);
+    _history->setItems(purchases);
+}
+
+bool StorePopUpSubPage::showsThaiRow() const {
+    return _thaiRow && isThai() && userField("islocalpay").toString() == LOCAL_PAY_ON &&
+           (_name == STORE_CHIPS_PAGE || _name == STORE_VX_PAGE);
+}
+
+void StorePopUpSubPage::draw() {
+    if (isInvalid(Invalid::Size))
+        layOut();
+}
+
+void StorePopUpSubPage::layOut() {
+    double listTop = 0;
+    if (_thaiRow) {
+        _thaiRow->setVisible(showsThaiRow());
+        if (_thaiRow->isVisible()) {
+            _thaiRow->setY(layoutScale(THAI_ROW_TOP));
+            listTop = _thaiRow->y() + _thaiRow->height() + layoutScale(THAI_ROW_GAP);
+        }
+    }
+    _list->setY(listTop);
+    _list->setSize({_size.width(), _size.height() - listTop});
+    _topShadow->setPosition(0, listTop + _topShadow->height());
+    _topShadow->setWidth(_size.width());
+    _bottomShadow->setPosition(0, listTop + _list->height() - _bottomShadow->height());
+    _bottomShadow->setWidth(_size.width());
+    _topShadow->setVisible(true);
+    _bottomShadow->setVisible(true);
+}
+
+void StorePopUpSubPage::onChannelChosen(const LocalPayChoice& choice) {
+    context().dispatchEventWith(CommandEventNames::STORE_LOCAL_PAY_PAGE_HIDE);
+    if (_list)
+        _list->stopScrolling();
+    if (!choice.data || choice.pageName != _name)
+        return;
+    _currentChannel = choice.data;
+    if (_currentChannel->isAppStore()) {
+        if (_products)
+            _products->setItems(_storeList);
+        if (_list)
+            JuhuaAndHintManager::clear(*_list);
+        return;
+    }
+    if (_list)
+        JuhuaAndHintManager::showJuhua(*_list);
+    const Ref<LocalPayChannel> channel = _currentChannel;
+    const HttpResultCallback answer{
+        this, [this, channel](const QString& reply) { onChannelProducts(channel, reply); }};
+    const HttpFailureCallback failed{this, [this, channel] { onChannelProducts(channel, {}); }};
+    httpService().POST({{"mod", "morePay"},
+                        {"act", "getPayDetail"},
+                        {"tab", channel->tab()},
+                        {"payType", channel->payType()},
+                        {"type", kindOf(_name).typeCode},
+                        {"stab", channel->stab()}},
+                       answer, failed, failed);
+}
+
+// Rows of a channel that the player has left meanwhile are dropped.
+void StorePopUpSubPage::onChannelProducts(const Ref<LocalPayChannel>& channel, const QString& reply) {
+    if (reply.isEmpty() || channel != _currentChannel)
+        return;
+    if (_list)
+        JuhuaAndHintManager::clear(*_list);
+    const Value products = Value::parse(reply);
+    if (!products.isObject() || products["ret"].toString() != "0")
+        return;
+    _channelList = channelProducts(products, _name, channel);
+    if (_products)
+        _products->setItems(_channelList);
+}
+
+} // namespace cardora

@@ -1,0 +1,109 @@
+#include "features/store/pricing/ProductFigures.h"
+
+#include "domain/store/ProductVO.h"
+#include "features/store/pricing/BonusAmount.h"
+#include "framework/localization/Localization.h"
+#include "util/Formatter.h"
+
+#include <QRegularExpression>
+
+#include <cmath>
+
+namespace cardora {
+
+namespace {
+
+constexpr int NO_CHANNEL_DISCOUNT = -1;
+constexpr int WHOLE_PRICE = -100;
+constexpr qint64 INDONESIAN_UNITS = 1000;
+
+bool isChips(const ProductVO& product) {
+    return dynamic_cast<const ChipsProductVO*>(&product) != nullptr;
+}
+
+bool writesDecimalComma(const QString& locale) {
+    return locale == "de_DE" || locale == "es_ES";
+}
+
+QString amountText(const ProductVO& product, qint64 amount) {
+    if (isChips(product))
+        return Localization::getText("STORE.STORE_POPUP_CHIPS_TEXT", Formatter::formatBigNumber(amount));
+    return Localization::getText("STORE.STORE_POPUP_VX_TEXT", QString::number(amount));
+}
+
+/// The price as a number and its unit, and whether the unit stands before the number in the price text.
+struct Price {
+    double number = 0;
+    QString unit;
+    bool unitFirst = false;
+};
+
+std::optional<Price> priceOf(const ProductVO& product, const QString& locale) {
+    const QString text = product.formattedPrice();
+    if (!product.localPayPrice.isEmpty()) {
+        static const QRegularExpression leadingWhole("^\\s*(\\d+)");
+        const auto whole = leadingWhole.match(product.localPayPrice);
+        if (!whole.hasMatch())
+            return std::nullopt;
+        return Price{whole.captured(1).toDouble(), product.localPayUnit, text.startsWith(product.localPayUnit)};
+    }
+    static const QRegularExpression numberRun("\\d[\\d,.]*");
+    const auto run = numberRun.match(text);
+    if (!run.hasMatch())
+        return std::nullopt;
+    QString number = run.captured();
+    QString unit = text;
+    unit.remove(run.capturedStart(), run.capturedLength());
+    if (writesDecimalComma(locale))
+        number.remove('.').replace(',', '.');
+    else
+        number.remove(',');
+    return Price{number.toDouble(), unit, text.startsWith(unit)};
+}
+
+QString twoDecimals(long double value, const QString& locale) {
+    const QString text = QString::number(double(value), 'f', 2);
+    return writesDecimalComma(locale) ? QString(text).replace('.', ',') : text;
+}
+
+} // namespace
+
+int ProductFigures::discountOf(const ProductVO& product, int itemDiscount, const OfferDiscounts& offer) {
+    int discount = product.localPayDis != NO_CHANNEL_DISCOUNT ? product.localPayDis : itemDiscount;
+    if (const auto cash = offer.find(product.id); cash != offer.end() && cash->second > discount)
+        discount = cash->second;
+    return discount <= WHOLE_PRICE ? 0 : discount;
+}
+
+QString ProductFigures::rateOf(const ProductVO& product, int discount, const QString& locale) {
+    const auto price = priceOf(product, locale);
+    if (!price || price->number <= 0 || !std::isfinite(product.num))
+        return {};
+    const long double bought = amountWithBonus(product.num, discount);
+    const long double rate = bought / price->number;
+    const bool chips = isChips(product);
+    if (!price->unitFirst && locale == "id_ID") {
+        const long double perThousand = bought * INDONESIAN_UNITS / price->number;
+        return QString::number(INDONESIAN_UNITS) + price->unit + '=' +
+               (chips ? Formatter::formatBigNumber(qint64(std::floor(perThousand)))
+                      : QString::number(double(perThousand), 'f', 2));
+    }
+    const QString perUnit = chips ? Localization::getText("STORE.STORE_POPUP_CHIPS_TEXT",
+                                                          Formatter::formatBigNumber(qint64(std::floor(rate))))
+                                  : Localization::getText("STORE.STORE_POPUP_VX_TEXT", twoDecimals(rate, locale));
+    return price->unitFirst ? price->unit + "1=" + perUnit : "1" + price->unit + '=' + perUnit;
+}
+
+ProductFigures ProductFigures::of(const ProductVO& product, int itemDiscount, const OfferDiscounts& offer,
+                                  const QString& locale) {
+    ProductFigures figures;
+    figures.discount = discountOf(product, itemDiscount, offer);
+    const Rounding rounding = isChips(product) ? Rounding::Down : Rounding::Up;
+    figures.amount = amountText(product, discountedAmount(product.num, figures.discount, rounding));
+    if (figures.discount != 0)
+        figures.baseAmount = amountText(product, discountedAmount(product.num, 0, rounding));
+    figures.rate = rateOf(product, figures.discount, locale);
+    return figures;
+}
+
+} // namespace cardora

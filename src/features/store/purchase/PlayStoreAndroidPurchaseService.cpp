@@ -1,0 +1,293 @@
+#include "features/store/purchase/PlayStoreAndroidPurchaseService.h"
+
+#include "domain/CommandEventNames.h"
+#include "domain/store/ProductVO.h"
+#include "framework/FrameworkContext.h"
+#include "framework/RuntimeInfo.h"
+#include "framework/localization/Localization.h"
+#include "framework/model/UserData.h"
+#include "framework/service/IHttpService.h"
+#include "platform/device/vendor/BillingExtension.h"
+#include "util/Utils.h"
+#include "util/analytics/AnalysisUtil.h"
+
+#include <QUrl>
+
+#include <array>
+
+namespace cardora {
+
+namespace {
+
+constexpr char PUBLIC_KEY_SETTING[] = "PlayStorePublicKey";
+constexpr char IN_APP[] = "inapp";
+constexpr char PURCHASED[] = "0";
+constexpr char SUCCESS[] = "0";
+constexpr char DELIVERY_API[] = "v3";
+constexpr int PAY_CENTER_ON = 1;
+
+constexpr char UNAVAILABLE[] = "-93";
+constexpr char UNDER_WAY[] = "-95";
+constexpr char FAILED[] = "-96";
+constexpr char UNREADABLE[] = "-99";
+
+/// The result text of a code; nothing for a code that the map lacks.
+std::optional<QString> resultMessage(const QString& code) {
+    return Localization::findMapText("STORE.BUY_RESULT_MSG", code);
+}
+
+void showResult(const QString& code) {
+    if (const auto message = resultMessage(code))
+        Utils::showTopTip(*message);
+}
+
+QString fallbackPrice(const ProductVO& product) {
+    return Localization::getText("COMMON.CURRENCY_LABEL") + ' ' + product.price;
+}
+
+bool isPayCenterOn() {
+    return userField("isSupportPaymentCenter").toInt() == PAY_CENTER_ON;
+}
+
+/// The payload that names the buyer and the goods, as a form would encode it.
+QString defaultPayload(const ProductVO& product) {
+    const std::array<std::pair<const char*, QString>, 4> fields{{
+        {"uid", userField("uid").toString()},
+        {"channel", userField("channel").toString()},
+        {"pid", product.pid},
+        {"id", product.id},
+    }};
+    QStringList pairs;
+    for (const auto& [name, value] : fields)
+        pairs += QString(name) + '=' + QString::fromLatin1(QUrl::toPercentEncoding(value));
+    return pairs.join('&');
+}
+
+bool isUsable(const BillingExtension::Purchase& purchase) {
+    return !purchase.data.isEmpty() && purchase.state == PURCHASED && !purchase.signature.isEmpty();
+}
+
+IHttpService::Params deliveryFields(const BillingExtension::Purchase& purchase) {
+    IHttpService::Params fields{{"mod", "pay"},
+                                {"act", "delivery"},
+                                {"api", DELIVERY_API},
+                                {"uid", userField("uid")},
+                                {"channel", userField("channel")},
+                                {"receipt", purchase.data},
+                                {"signature", purchase.signature}};
+    if (isPayCenterOn() && !purchase.payload.isEmpty())
+        fields.emplace_back("orderData", purchase.payload);
+    return fields;
+}
+
+} // namespace
+
+void PlayStoreAndroidPurchaseService::initialize() {
+    loginEnded().add({this, &PlayStoreAndroidPurchaseService::forgetLogin});
+    _billing = findExtension<BillingExtension>();
+    if (!_billing)
+        return;
+    _billing->initSucceeded.add({this, &PlayStoreAndroidPurchaseService::onInitSucceeded});
+    _billing->initFailed.add({this, [this] { _isSupported = false; }});
+    _billing->restoreSucceeded.add({this, &PlayStoreAndroidPurchaseService::onRestoreSucceeded});
+    _billing->restoreFailed.add({this, &PlayStoreAndroidPurchaseService::onRestoreFailed});
+    _billing->purchaseSucceeded.add({this, &PlayStoreAndroidPurchaseService::onPurchased});
+    _billing->itemAlreadyOwned.add({this, &PlayStoreAndroidPurchaseService::onPurchased});
+    _billing->purchaseFailed.add({this, &PlayStoreAndroidPurchaseService::onPurchaseFailed});
+    _billing->consumeSucceeded.add({this, &PlayStoreAndroidPurchaseService::onConsumed});
+    _billing->consumeFailed.add({this, &PlayStoreAndroidPurchaseService::onConsumeFailed});
+    _billing->init(runtimeInfo().getConfigText(PUBLIC_KEY_SETTING));
+}
+
+void PlayStoreAndroidPurchaseService::postProductConfigLoaded(const Products& chips, const Products& mirruns,
+                                                              const Products& props, const Products& cards,
+                                                              const Callback<>& completion) {
+    _productIds.clear();
+    _products.clear();
+    for (const Products* list : {&chips, &mirruns, &props, &cards}) {
+        for (const auto& product : *list) {
+            if (product->pid.isEmpty() || _products.contains(product->pid))
+                continue;
+            _productIds += product->pid;
+            _products[product->pid] = product;
+            product->priceFormatter = &fallbackPrice;
+        }
+    }
+    _pendingCompletion = completion;
+    if (!_productIds.isEmpty() && _isSupported)
+        restore();
+}
+
+void PlayStoreAndroidPurchaseService::makePurchase(const Ref<ProductVO>& product, const PurchaseCompletion&) {
+    if (!_isSupported)
+        return showResult(UNAVAILABLE);
+    if (_isBusy)
+        return showResult(UNDER_WAY);
+    if (isPayCenterOn())
+        createPayCenterOrder(product);
+    else
+        purchase(*product);
+}
+
+void PlayStoreAndroidPurchaseService::onInitSucceeded() {
+    _isSupported = true;
+    if (!_productIds.isEmpty())
+        restore();
+}
+
+void PlayStoreAndroidPurchaseService::restore() {
+    _billing->restore(_productIds);
+}
+
+void PlayStoreAndroidPurchaseService::onRestoreSucceeded() {
+    if (_pendingCompletion) {
+        for (const QString& productId : _productIds) {
+            if (const auto price = _billing->productPrice(productId)) {
+                _products[productId]->price = *price;
+                _products[productId]->priceFormatter = nullptr;
+            }
+        }
+        publish();
+    }
+    deliver();
+}
+
+void PlayStoreAndroidPurchaseService::onRestoreFailed() {
+    if (!_pendingCompletion)
+        return;
+    for (const auto& [productId, product] : _products)
+        product->priceFormatter = &fallbackPrice;
+    publish();
+}
+
+void PlayStoreAndroidPurchaseService::publish() {
+    const Callback<> completion = *std::exchange(_pendingCompletion, std::nullopt);
+    completion();
+}
+
+void PlayStoreAndroidPurchaseService::createPayCenterOrder(const Ref<ProductVO>& product) {
+    if (!_isBusy) {
+        _isBusy = true;
+        Utils::showTopTipById("STORE.STORE_PAY_CREATE_MSG");
+    }
+    const Callback<> failed{this, &PlayStoreAndroidPurchaseService::onPayCenterOrderFailed};
+    httpService().POST({{"mod", "pay"}, {"act", "getPayCenterID"}, {"oid", product->orderid}},
+                       {this, [this, product](const QString& reply) { onPayCenterOrder(product, reply); }},
+                       failed, failed);
+}
+
+// The reply acts on the product that it was asked for, whatever the player has tapped since.
+void PlayStoreAndroidPurchaseService::onPayCenterOrder(const Ref<ProductVO>& product, const QString& reply) {
+    if (reply.isEmpty()) {
+        _isBusy = false;
+        return;
+    }
+    const Value order = Value::parse(reply);
+    if (order["ret"].exists() && order["ret"].toString() == SUCCESS)
+        return purchase(*product, order["orderid"].toString());
+    onPayCenterOrderFailed();
+}
+
+void PlayStoreAndroidPurchaseService::onPayCenterOrderFailed() {
+    _isBusy = false;
+    Utils::showTopTipById("STORE.STORE_PAY_CREATE_FAILE");
+}
+
+void PlayStoreAndroidPurchaseService::purchase(const ProductVO& product,
+                                               const std::optional<QString>& payCenterOrder) {
+    _isBusy = true;
+    httpService().POST({{"mod", "tj"}, {"act", "pay"}, {"id", product.pid}});
+    Utils::showTopTipById("STORE.PURCHASING_MSG");
+    _billing->purchase(product.pid, IN_APP, payCenterOrder.value_or(defaultPayload(product)));
+}
+
+void PlayStoreAndroidPurchaseService::onPurchased() {
+    _isBusy = false;
+    restore();
+}
+
+void PlayStoreAndroidPurchaseService::onPurchaseFailed() {
+    _isBusy = false;
+    AnalysisUtil::onEvent(AnalysisEventIds::EVT_PURCHASE_FAILED);
+    showResult(FAILED);
+}
+
+// Each owned purchase goes to the pay CGI once at a time; it stays owned until the CGI has answered it.
+void PlayStoreAndroidPurchaseService::deliver() {
+    if (_isBusy || !userData() || _productIds.isEmpty())
+        return;
+    const QString deliveryUrl = userField("PAY_CGI_ROOT").toString();
+    _isDelivering = false;
+    _consumeFailed = false;
+    for (const QString& productId : _productIds) {
+        const auto purchase = _billing->purchaseDetails(productId);
+        if (!purchase || !isUsable(*purchase) || _awaitingDelivery.contains(productId))
+            continue;
+        ++_deliveries;
+        _isDelivering = true;
+        _awaitingDelivery.insert(productId);
+        if (!_isBusy) {
+            _isBusy = true;
+            Utils::showTopTipById("STORE.DELIVERING_MSG");
+        }
+        const HttpResultCallback answer{
+            this, [this, productId](const QString& reply) { onDelivered(productId, reply); }};
+        const HttpFailureCallback failed{this, [this, productId] { onDelivered(productId, {}); }};
+        if (deliveryUrl.isEmpty())
+            httpService().POST(deliveryFields(*purchase), answer, failed, failed);
+        else
+            httpService().POST_URL(deliveryUrl, deliveryFields(*purchase), answer, failed, failed);
+        _isBusy = false;
+    }
+}
+
+void PlayStoreAndroidPurchaseService::onDelivered(const QString& productId, const QString& reply) {
+    _deliveries = std::max(0, _deliveries - 1);
+    _awaitingDelivery.erase(productId);
+    const Value answer = Value::parse(reply);
+    if (answer.isObject() && answer["ret"].exists()) {
+        const QString code = answer["ret"].toString();
+        showResult(code);
+        if (code == SUCCESS) {
+            context().dispatchEventWith(CommandEventNames::MONITOR_MONEY_VX_CHANGE);
+            context().dispatchEventWith(CommandEventNames::USER_CASH_AND_BUY_CHIPS_SUCC);
+        }
+        ++_consumptions;
+        _billing->consume(productId);
+    } else {
+        showResult(UNREADABLE);
+    }
+    if (_deliveries == 0)
+        _isBusy = false;
+}
+
+void PlayStoreAndroidPurchaseService::onConsumed() {
+    onConsumeAnswer();
+}
+
+// The purchase stays owned, and waits for the next restore that a login or a purchase brings: restoring at
+// once would deliver it again and again while the store keeps failing.
+void PlayStoreAndroidPurchaseService::onConsumeFailed() {
+    _consumeFailed = true;
+    onConsumeAnswer();
+}
+
+void PlayStoreAndroidPurchaseService::onConsumeAnswer() {
+    _consumptions = std::max(0, _consumptions - 1);
+    if (_isDelivering && _consumptions == 0 && !_consumeFailed)
+        restore();
+    _isBusy = false;
+}
+
+// A logout cancels the requests without an answer, so nothing would free the service otherwise.
+void PlayStoreAndroidPurchaseService::forgetLogin() {
+    _isBusy = false;
+    _deliveries = 0;
+    _consumptions = 0;
+    _isDelivering = false;
+    _consumeFailed = false;
+    _awaitingDelivery.clear();
+    _pendingCompletion.reset();
+}
+
+} // namespace cardora

@@ -1,0 +1,284 @@
+#include "features/store/purchase/PurchaseRouting.h"
+
+#include "domain/CommandEventNames.h"
+#include "domain/UIEventNames.h"
+#include "domain/notices/DialogRequest.h"
+#include "domain/store/LocalPayChannel.h"
+#include "domain/store/ProductVO.h"
+#include "features/store/pricing/BonusAmount.h"
+#include "features/store/purchase/IPurchaseService.h"
+#include "framework/FrameworkContext.h"
+#include "framework/RuntimeInfo.h"
+#include "framework/localization/Localization.h"
+#include "framework/model/UserData.h"
+#include "framework/service/IHttpService.h"
+#include "framework/service/ServiceLocator.h"
+#include "platform/device/Device.h"
+#include "platform/device/vendor/DeviceUtilitiesExtension.h"
+#include "ui/web/WebWindow.h"
+#include "util/Formatter.h"
+#include "util/Utils.h"
+#include "util/analytics/AnalysisUtil.h"
+
+namespace cardora {
+
+namespace {
+
+constexpr char CARD_GROUP[] = "1";
+constexpr char ACCOUNT_GROUP[] = "2";
+constexpr char ZING_PAY[] = "zingPay";
+constexpr char PARTNER_PRODUCT[] = "TH_LOCAL";
+constexpr char LOCAL_PAY_ON[] = "1";
+constexpr char UNDER_WAY[] = "-95";
+constexpr auto SMS_RELEASE = 5000ms;
+constexpr char SMS_RESULT[] = "SEND_SMS_RESULT";
+constexpr char SMS_SENT[] = "Y";
+constexpr char PARTNER_HOST_SETTING[] = "PartnerPayHost";
+constexpr char PARTNER_PAGE[] = "mobilemorepay.php";
+
+enum class Kind { Chips = 1, Mirrun = 2, Props = 3, Vip = 4 };
+
+bool isChips(const ProductVO& product) {
+    return dynamic_cast<const ChipsProductVO*>(&product) != nullptr;
+}
+
+bool isProps(const ProductVO& product) {
+    return dynamic_cast<const PropsProductVO*>(&product) != nullptr;
+}
+
+bool isLocale(std::initializer_list<const char*> locales) {
+    const QString current = Localization::currentLocaleId();
+    return std::ranges::any_of(locales, [&](const char* locale) { return current == locale; });
+}
+
+int extraPercent(const ProductVO& product) {
+    return product.localPayDis != -1 ? product.localPayDis : 0;
+}
+
+void showResult(const QString& code) {
+    if (const auto message = Localization::findMapText("STORE.BUY_RESULT_MSG", code))
+        Utils::showTopTip(*message);
+}
+
+/// A price with a tenth added, written as briefly as the number allows.
+QString withTenthAdded(const QString& price) {
+    const auto cents = std::llround(Value(price).toNumber() * 100);
+    return QString::number(double(discountedAmount(double(cents), 10, Rounding::Down)) / 100, 'g', 15);
+}
+
+QString productText(const ProductVO& product) {
+    if (isChips(product)) {
+        const qint64 amount = discountedAmount(product.num, extraPercent(product), Rounding::Down);
+        return Localization::getText("STORE.STORE_POPUP_CHIPS_TEXT", Formatter::formatNumberWithSplit(amount));
+    }
+    if (isProps(product))
+        return product.displayName;
+    const qint64 amount = discountedAmount(product.num, extraPercent(product), Rounding::Up);
+    return Localization::getText("STORE.STORE_POPUP_VX_TEXT", Formatter::formatNumberWithSplit(amount));
+}
+
+QString smsPriceText(const ProductVO& product) {
+    if (product.localPayData && product.localPayData->stab() == ZING_PAY)
+        return withTenthAdded(product.localPayPrice) + product.localPayUnit;
+    return product.price;
+}
+
+bool isAnswered(const Value& answer) {
+    return answer.isObject() && answer["ret"].exists() && answer["ret"].toString() == "0";
+}
+
+} // namespace
+
+PurchaseRouting::PurchaseRouting(std::function<QString()> shownPage) : _shownPage(std::move(shownPage)) {
+    _deviceUtilities = findExtension<DeviceUtilitiesExtension>();
+    if (_deviceUtilities)
+        _deviceUtilities->status.add({this, &PurchaseRouting::onSmsStatus});
+}
+
+void PurchaseRouting::startLogin() {
+    endSmsWait();
+}
+
+void PurchaseRouting::makePurchase(const Ref<ProductVO>& product) {
+    if (!product)
+        return;
+    const LocalPayChannel* channel = product->localPayData.get();
+    const QString group = channel ? channel->payType() : QString();
+    if (group == CARD_GROUP) {
+        if (product->isSpecialLocalPay)
+            return payOnWebPage(product, true);
+        if (product->isSmslocalPay)
+            return payBySms(product);
+        return payOnWebPage(product, false);
+    }
+    if (group == ACCOUNT_GROUP && channel->stab() == ZING_PAY && product->isSmslocalPay)
+        return payBySms(product);
+    if (group == ACCOUNT_GROUP && !channel->hasMimopay())
+        return payOnWebPage(product, false);
+    if (channel && channel->isMimopay())
+        return payByGateway(product);
+    if (product->id == PARTNER_PRODUCT && userField("islocalpay").toString() == LOCAL_PAY_ON && isLocale({"th_TH"}))
+        return payOnPartnerPage(*product);
+    payInAppStore(product);
+}
+
+int PurchaseRouting::kindCode(const ProductVO& product) const {
+    if (isChips(product))
+        return int(Kind::Chips);
+    if (isProps(product)) {
+        const QString page = _shownPage();
+        if (page == "STORE_PROPS_PAGE")
+            return int(Kind::Props);
+        if (page == "STORE_VIP_PAGE")
+            return int(Kind::Vip);
+    }
+    return int(Kind::Mirrun);
+}
+
+void PurchaseRouting::payOnWebPage(const Ref<ProductVO>& product, bool isFree) {
+    const LocalPayChannel& channel = *product->localPayData;
+    const HttpResultCallback answer{this, [](const QString& reply) {
+                                        if (reply.isEmpty())
+                                            return;
+                                        AnalysisUtil::onEvent(AnalysisEventIds::EVT_PURCHASE_WEB);
+                                        const Value page = Value::parse(reply);
+                                        if (!page.isObject())
+                                            return;
+                                        const QString url = page["url"].toString();
+                                        if (isLocale({"de_DE"}))
+                                            device().openUrl(url);
+                                        else
+                                            WebWindow::instance().openAndGo(url, false, {}, {}, {}, {}, false);
+                                    }};
+    const HttpFailureCallback failed{this, [] {}};
+    httpService().POST({{"mod", "morePay"},
+                        {"act", "url"},
+                        {"tab", channel.tab()},
+                        {"payType", channel.payType()},
+                        {"stab", channel.stab()},
+                        {"type", isChips(*product) ? "1" : "2"},
+                        {"id", Value(product->id).toLong()},
+                        {"price", isFree ? QString("0") : product->localPayPrice},
+                        {"oid", product->orderid}},
+                       answer, failed, failed);
+}
+
+void PurchaseRouting::payBySms(const Ref<ProductVO>& product) {
+    if (_isSmsBusy)
+        return showResult(UNDER_WAY);
+    // TODO(localpay): above 0, isBigMoney first asks for the mobile network in ProviderPopUp with the
+    // product's providers, and the order carries the one chosen there.
+    confirmSms(product);
+}
+
+void PurchaseRouting::confirmSms(const Ref<ProductVO>& product) {
+    const Callback<DialogCallback> answer{this, [this, product](DialogCallback choice) {
+                                              if (choice == DialogCallback::CONFIRM)
+                                                  orderSms(product);
+                                          }};
+    context().dispatchEventWith(
+        UIEventNames::OPEN_DIALOG,
+        DialogRequest{.message = Localization::getText("STORE.STORE_LOCAL_PAY_CONFIRM_SEND_SMS",
+                                                       smsPriceText(*product), productText(*product)),
+                      .confirm = Localization::getText("COMMON.CONFIRM"),
+                      .cancel = Localization::getText("COMMON.CANCEL"),
+                      .callback = answer});
+}
+
+void PurchaseRouting::orderSms(const Ref<ProductVO>& product) {
+    const bool isVmg = isLocale({"vn_VN", "vn_VN_selka"});
+    if (!isVmg && !isLocale({"id_ID", "id_ID_selka"}))
+        return;
+    const int order = ++_smsOrder;
+    const HttpResultCallback answer{this, [this, order](const QString& reply) {
+                                        if (order == _smsOrder)
+                                            onSmsOrder(reply);
+                                    }};
+    const HttpFailureCallback failed{this, [this, order] {
+                                         if (order == _smsOrder)
+                                             onSmsOrder({});
+                                     }};
+    IHttpService::Params fields{{"mod", isVmg ? "vmgPay" : "zingPay"},
+                                {"act", "getOrderId"},
+                                {"payType", kindCode(*product)},
+                                {"stab", product->localPayData ? product->localPayData->stab() : QString()},
+                                {"id", product->smsLocalPayPhoneNum},
+                                {"oid", product->orderid}};
+    if (isVmg)
+        fields.emplace_back("provider", QString());
+    httpService().POST(fields, answer, failed, failed);
+}
+
+void PurchaseRouting::onSmsOrder(const QString& reply) {
+    const Value order = Value::parse(reply);
+    if (!isAnswered(order))
+        return Utils::showTopTipById("STORE.STORE_LOCAL_PAY_SMS_SEND_FAILE");
+    if (_isSmsBusy)
+        return showResult(UNDER_WAY);
+    sendSms(order["sid"].toString(), order["Message"].toString());
+}
+
+void PurchaseRouting::sendSms(const QString& number, const QString& message) {
+    Utils::showTopTipById("STORE.STORE_LOCAL_PAY_SMS_SENDING");
+    if (!_deviceUtilities)
+        return;
+    _isSmsBusy = true;
+    _deviceUtilities->call("sendSmsDirectly", {number, message});
+    _smsRelease = setTimeout(SMS_RELEASE, {this, &PurchaseRouting::endSmsWait});
+}
+
+void PurchaseRouting::onSmsStatus(const QString& code, const QString& level) {
+    if (code != SMS_RESULT || !_isSmsBusy)
+        return;
+    endSmsWait();
+    Utils::showTopTipById(level == SMS_SENT ? "STORE.STORE_LOCAL_PAY_SMS_SEND_SUCC"
+                                            : "STORE.STORE_LOCAL_PAY_SMS_SEND_FAILE");
+}
+
+void PurchaseRouting::endSmsWait() {
+    _isSmsBusy = false;
+    _smsRelease.cancel();
+}
+
+// The answer acts on the product that it was asked for, whatever the player has tapped since.
+void PurchaseRouting::payByGateway(const Ref<ProductVO>& product) {
+    const HttpResultCallback answer{this, [](const QString& reply) {
+                                        if (!isAnswered(Value::parse(reply)))
+                                            return;
+                                        showResult(UNDER_WAY);
+                                        // TODO(localpay): initialise MimopayAndroidPurchaseService with the
+                                        // uid, the product's localPayPrice, the answer's orderId and the
+                                        // localPayUnit, then by stab open the phone page or start the
+                                        // payment ten frames later.
+                                    }};
+    const HttpFailureCallback failed{Callback<>(&Utils::badNetworkHandler)};
+    httpService().POST(
+        {{"mod", "mimopay"}, {"act", "getOrderId"}, {"payType", kindCode(*product)}, {"oid", product->orderid}},
+        answer, failed, failed);
+}
+
+void PurchaseRouting::payOnPartnerPage(const ProductVO& product) {
+    AnalysisUtil::onEvent(AnalysisEventIds::EVT_PURCHASE_WEB);
+    QString address = runtimeInfo().getConfigText(PARTNER_HOST_SETTING) + PARTNER_PAGE + "?paytype=" +
+                      (isChips(product) ? "1" : "2");
+    for (const auto& [name, value] : httpService().getDefaultParams())
+        address += '&' + name + '=' + value.toString();
+    WebWindow::instance().openAndGo(address, true);
+}
+
+void PurchaseRouting::payInAppStore(const Ref<ProductVO>& product) {
+    AnalysisUtil::onEvent(AnalysisEventIds::EVT_PURCHASE, product->pid);
+    auto* service = ServiceLocator::firstService<IPurchaseService>();
+    if (!service)
+        return showResult("-93");
+    const bool isPropsProduct = isProps(*product);
+    service->makePurchase(product, {this, [isPropsProduct](bool isDone, const QString& message) {
+                                        if (!isDone)
+                                            AnalysisUtil::onEvent(AnalysisEventIds::EVT_PURCHASE_FAILED);
+                                        Utils::showTopTip(message);
+                                        if (isPropsProduct)
+                                            context().dispatchEventWith(CommandEventNames::ROOM_GET_USER_PROPS);
+                                    }});
+}
+
+} // namespace cardora

@@ -1,0 +1,50 @@
+#pragma once
+
+#include "platform/core/Timeout.h"
+
+#include <QString>
+
+#include <functional>
+
+namespace cardora {
+
+class DeviceUtilitiesExtension;
+struct ProductVO;
+
+/// Starts the payment of a product by the way that its channel, its kind and the locale choose: a web
+/// payment page, an operator SMS, the payment gateway, the Thai partner's page, or the app store. The server
+/// credits the player; only the app store's purchases are followed here afterwards.
+class PurchaseRouting : public Owner {
+public:
+    /// `shownPage` names the tab page that the store shows, or nothing.
+    explicit PurchaseRouting(std::function<QString()> shownPage);
+
+    void makePurchase(const Ref<ProductVO>& product);
+
+    /// A login starts with no SMS under way.
+    void startLogin();
+
+private:
+    [[nodiscard]] int kindCode(const ProductVO& product) const;
+
+    void payOnWebPage(const Ref<ProductVO>& product, bool isFree);
+    void payBySms(const Ref<ProductVO>& product);
+    void confirmSms(const Ref<ProductVO>& product);
+    void orderSms(const Ref<ProductVO>& product);
+    void onSmsOrder(const QString& reply);
+    void sendSms(const QString& number, const QString& message);
+    void onSmsStatus(const QString& code, const QString& level);
+    void endSmsWait();
+    void payByGateway(const Ref<ProductVO>& product);
+    void payOnPartnerPage(const ProductVO& product);
+    void payInAppStore(const Ref<ProductVO>& product);
+
+    std::function<QString()> _shownPage;
+    DeviceUtilitiesExtension* _deviceUtilities = nullptr;
+    bool _isSmsBusy = false;
+    Timeout _smsRelease;
+    /// Tells the answer of the latest SMS order from those of earlier ones.
+    int _smsOrder = 0;
+};
+
+} // namespace cardora

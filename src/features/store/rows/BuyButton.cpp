@@ -1,0 +1,63 @@
+#include "features/store/rows/BuyButton.h"
+
+#include "domain/store/LocalPayChannel.h"
+#include "domain/store/ProductVO.h"
+#include "framework/Layout.h"
+#include "platform/display/NineSliceImage.h"
+#include "platform/widgets/Label.h"
+#include "platform/widgets/ShrinkInto.h"
+#include "util/TextFormatManager.h"
+
+#include <array>
+
+namespace cardora {
+
+namespace {
+
+constexpr double SHADOW_DROP = 2;
+constexpr double TEXT_INSET = 6;
+constexpr char CARD_GROUP[] = "1";
+constexpr std::array FORM_CHANNELS{"sevelin", "smartfren"};
+
+} // namespace
+
+BuyButton::BuyButton() {
+    setTouchable(false);
+    _button = BUY_BUTTON_SKIN.addTo(*this);
+    _shadow = add<Label>();
+    _price = add<Label>();
+    textStyles().tryUseTextField(*_shadow, textStyles().newStoreChipsPriceBackFmt);
+}
+
+bool BuyButton::offersPurchase(const ProductVO& product) {
+    const LocalPayChannel* channel = product.localPayData.get();
+    if (!channel)
+        return true;
+    if (channel->payType() == CARD_GROUP)
+        return product.isSpecialLocalPay || product.isSmslocalPay;
+    return std::ranges::none_of(FORM_CHANNELS, [&](const char* stab) { return channel->stab() == stab; });
+}
+
+void BuyButton::show(const QString& price, bool isOffered) {
+    _button->setVisible(isOffered);
+    _shadow->setVisible(isOffered);
+    textStyles().tryUseTextField(*_price, isOffered ? textStyles().newStoreChipsPriceFmt
+                                                    : textStyles().smallLightTextFormat);
+    _price->setText(price);
+    _shadow->setText(price);
+    layOut();
+}
+
+void BuyButton::setSize(QSizeF size) {
+    _size = size;
+    layOut();
+}
+
+void BuyButton::layOut() {
+    _button->setSize(_size);
+    const QRectF face = QRectF(QPointF(), _size).adjusted(layoutScale(TEXT_INSET), 0, -layoutScale(TEXT_INSET), 0);
+    shrinkInto(*_price, face);
+    shrinkInto(*_shadow, face.translated(0, layoutScale(SHADOW_DROP)));
+}
+
+} // namespace cardora

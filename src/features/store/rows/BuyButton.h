@@ -1,0 +1,40 @@
+#pragma once
+
+#include "platform/display/Sprite.h"
+#include "ui/SlicedSkin.h"
+
+namespace cardora {
+
+class Label;
+class NineSliceImage;
+struct ProductVO;
+
+/// The skins of the buttons at the store rows' right ends.
+inline constexpr SlicedSkin BUY_BUTTON_SKIN{"store_buy_button_up", {12, 12, 20, 20}};
+inline constexpr SlicedSkin USE_BUTTON_SKIN{"store_use_button_up", {12, 12, 20, 20}};
+
+/// The price at a store row's right end: on a button with a shadowed text where the row sells, alone in a
+/// plain style where the product is paid through a form of its channel instead. It takes no touches.
+class BuyButton : public Sprite {
+public:
+    BuyButton();
+
+    void show(const QString& price, bool isOffered);
+
+    /// The button is at least that wide and as high as the row.
+    void setSize(QSizeF size);
+
+    /// Whether the row sells this product by a tap: a card channel's rows and two gateway channels' are paid
+    /// through their forms.
+    [[nodiscard]] static bool offersPurchase(const ProductVO& product);
+
+private:
+    void layOut();
+
+    QSizeF _size;
+    Ref<NineSliceImage> _button;
+    Ref<Label> _price;
+    Ref<Label> _shadow;
+};
+
+} // namespace cardora

@@ -1,0 +1,183 @@
+#include "platform/device/vendor/BillingExtension.h"
+
+#include "platform/core/Digest.h"
+#include "platform/core/Value.h"
+#include "platform/storage/Disk.h"
+
+#include <QStandardPaths>
+
+#include <array>
+
+namespace cardora {
+
+namespace {
+
+constexpr char PURCHASED[] = "0";
+constexpr char ORDER_PREFIX[] = "GPA.5021-";
+
+/// What the store asks for its goods, in the phone's locale, by the product's place in the list asked about.
+constexpr std::array PRICE_LADDER{"22,000 VND",  "45,000 VND",  "110,000 VND",
+                                  "220,000 VND", "450,000 VND", "1,100,000 VND"};
+
+QString purchasesFile() {
+    return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + "/cardora-billing/owned.json";
+}
+
+Value toValue(const BillingExtension::Purchase& purchase) {
+    return Value::object({{"data", purchase.data},
+                          {"signature", purchase.signature},
+                          {"payload", purchase.payload},
+                          {"productId", purchase.productId},
+                          {"orderId", purchase.orderId}});
+}
+
+BillingExtension::Purchase purchaseFrom(const Value& kept) {
+    return {.data = kept["data"].toString(),
+            .state = PURCHASED,
+            .signature = kept["signature"].toString(),
+            .payload = kept["payload"].toString(),
+            .productId = kept["productId"].toString(),
+            .orderId = kept["orderId"].toString()};
+}
+
+QStringList textsOf(const Value& list) {
+    QStringList texts;
+    for (const Value& item : list.items())
+        texts += item.toString();
+    return texts;
+}
+
+Value listOf(const QStringList& texts) {
+    Value list = Value::array();
+    for (const QString& text : texts)
+        list.append(text);
+    return list;
+}
+
+} // namespace
+
+QString BillingExtension::signatureOf(const QString& data) {
+    return QString::fromLatin1(QByteArray::fromHex(md5("billing " + data).toLatin1()).toBase64());
+}
+
+void BillingExtension::init(const QString& publicKey) {
+    record("init", {publicKey});
+    load();
+    answerLater({this, [this, publicKey] {
+                     if (refuses() || publicKey.isEmpty())
+                         initFailed.emit("BILLING_UNAVAILABLE");
+                     else
+                         initSucceeded.emit();
+                 }});
+}
+
+void BillingExtension::restore(const QStringList& productIds) {
+    record("restore", {listOf(productIds)});
+    answerLater({this, [this, productIds] {
+                     if (behaviour.failsRestore)
+                         return restoreFailed.emit("RESTORE_FAILED");
+                     for (int position = 0; position < productIds.size(); ++position)
+                         _prices[productIds[position]] = priceOf(productIds[position], position);
+                     restoreSucceeded.emit();
+                 }});
+}
+
+std::optional<QString> BillingExtension::productPrice(const QString& productId) const {
+    const auto found = _prices.find(productId);
+    return found == _prices.end() ? std::nullopt : std::optional(found->second);
+}
+
+std::optional<BillingExtension::Purchase> BillingExtension::purchaseDetails(const QString& productId) const {
+    const auto found = _owned.find(productId);
+    return found == _owned.end() ? std::nullopt : std::optional(found->second);
+}
+
+void BillingExtension::purchase(const QString& productId, const QString& type, const QString& payload) {
+    record("purchase", {productId, type, payload});
+    _held = HeldPurchase{productId, payload};
+    if (!behaviour.holdsPurchase)
+        answerLater({this, &BillingExtension::finishPurchase});
+}
+
+void BillingExtension::finishPurchase() {
+    if (!_held)
+        return;
+    const HeldPurchase held = *std::exchange(_held, std::nullopt);
+    if (_owned.contains(held.productId))
+        return itemAlreadyOwned.emit(held.productId);
+    if (behaviour.declines)
+        return purchaseFailed.emit(held.productId);
+    charge(held.productId, held.payload);
+    purchaseSucceeded.emit(held.productId);
+}
+
+void BillingExtension::consume(const QString& productId) {
+    record("consume", {productId});
+    answerLater({this, [this, productId] {
+                     const auto owned = _owned.find(productId);
+                     if (behaviour.failsConsume || owned == _owned.end())
+                         return consumeFailed.emit(productId);
+                     _consumed += owned->second.orderId;
+                     _owned.erase(owned);
+                     save();
+                     consumeSucceeded.emit(productId);
+                 }});
+}
+
+void BillingExtension::reset() {
+    _owned.clear();
+    _prices.clear();
+    _held.reset();
+    _charged.clear();
+    _consumed.clear();
+    _nextOrder = 1;
+    _isLoaded = true;
+    save();
+}
+
+void BillingExtension::charge(const QString& productId, const QString& payload) {
+    const QString orderId = ORDER_PREFIX + QString::number(_nextOrder++).rightJustified(4, '0');
+    const QString data = Value::object({{"orderId", orderId},
+                                        {"packageName", "vn.cardora.poker"},
+                                        {"productId", productId},
+                                        {"purchaseState", 0},
+                                        {"developerPayload", payload}})
+                             .toJson();
+    _owned[productId] = {.data = data,
+                         .state = PURCHASED,
+                         .signature = signatureOf(data),
+                         .payload = payload,
+                         .productId = productId,
+                         .orderId = orderId};
+    _charged += orderId;
+    save();
+}
+
+QString BillingExtension::priceOf(const QString& productId, int position) const {
+    const auto given = behaviour.prices.find(productId);
+    return given != behaviour.prices.end() ? given->second : PRICE_LADDER[position % PRICE_LADDER.size()];
+}
+
+void BillingExtension::load() {
+    if (std::exchange(_isLoaded, true))
+        return;
+    const Value kept = Value::parse(QString::fromUtf8(Disk::read(purchasesFile()).value_or("{}")));
+    for (const Value& purchase : kept["owned"].items())
+        _owned[purchase["productId"].toString()] = purchaseFrom(purchase);
+    _charged = textsOf(kept["charged"]);
+    _consumed = textsOf(kept["consumed"]);
+    _nextOrder = std::max(1, kept["nextOrder"].toInt(1));
+}
+
+void BillingExtension::save() const {
+    Value owned = Value::array();
+    for (const auto& [productId, purchase] : _owned)
+        owned.append(toValue(purchase));
+    const Value kept = Value::object({{"owned", owned},
+                                      {"charged", listOf(_charged)},
+                                      {"consumed", listOf(_consumed)},
+                                      {"nextOrder", _nextOrder}});
+    Disk::write(purchasesFile(), kept.toJson().toUtf8());
+}
+
+} // namespace cardora

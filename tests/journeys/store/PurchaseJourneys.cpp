@@ -1,0 +1,58 @@
+#include "devserver/http/Http.h"
+#include "domain/ModelKeys.h"
+#include "features/store/rows/NewStoreBuyHistoryListItemRenderer.h"
+#include "features/store/rows/NewStoreChipsAndMirrunListItemRenderer.h"
+#include "framework/localization/Localization.h"
+#include "framework/model/Model.h"
+#include "framework/model/UserData.h"
+#include "tests/journeys/store/StoreJourney.h"
+#include "util/Formatter.h"
+
+namespace cardora {
+
+namespace {
+
+constexpr char FIRST_CHIPS[] = "vn.cardora.chips.1";
+constexpr qint64 FIRST_CHIPS_AMOUNT = 100'000;
+
+} // namespace
+
+TEST_F(StoreJourney, ChipsBoughtAtTheTableRaiseTheBalanceAndJoinTheHistory) {
+    sitAt({.opponents = {}});
+    openFromTable();
+    EXPECT_TRUE(sees(text("22,000 VND")));
+    EXPECT_TRUE(sees(textOf("STORE.STORE_POPUP_CHIPS_TEXT", "110K")));
+    EXPECT_TRUE(sees(textOf("STORE.STORE_POPUP_CHIPS_TEXT", "100K")));
+    shot("store/chips-tab");
+
+    const qint64 before = userData()->money();
+    const qint64 serverBefore = server.player().money;
+    tap(text("22,000 VND"));
+    waitForResult("0");
+    shot("store/chips-delivered");
+
+    const QStringList names = server.journal().names();
+    EXPECT_LT(names.indexOf("pay/getPayCenterID"), names.indexOf("pay/delivery"));
+    const auto delivery = server.journal().last("pay/delivery");
+    EXPECT_EQ(delivery.path(), "pay.php");
+    EXPECT_TRUE(delivery.text("orderData").startsWith("PC"));
+    EXPECT_EQ(billing().callsOf("purchase").front().at(0).toString(), FIRST_CHIPS);
+    EXPECT_EQ(server.player().money, serverBefore + FIRST_CHIPS_AMOUNT);
+
+    waitUntil([&] { return userData()->money() == before + FIRST_CHIPS_AMOUNT; }, "the balance rises");
+    EXPECT_TRUE(sees(text(Formatter::formatNumberWithSplit(before + FIRST_CHIPS_AMOUNT))));
+    EXPECT_EQ(billing().consumedOrders(), billing().chargedOrders());
+
+    tap(named("close").within(ofType<StorePopUp>()));
+    advance(500ms);
+    tap(picture("room-head-icon-cash"));
+    advance(500ms);
+    tapTab(1, "STORE.ACCOUNT_MANAGE_ITEM");
+    waitForRows<NewStoreBuyHistoryListItemRenderer>();
+    EXPECT_TRUE(sees(textOf("STORE.BUY_XXX_CHIPS", "100K")));
+    EXPECT_TRUE(sees(text("2026-12-01")));
+    EXPECT_TRUE(sees(text(*Localization::findMapText("STORE.ORDER_STATUS", "1"))));
+    shot("store/history");
+}
+
+} // namespace cardora
