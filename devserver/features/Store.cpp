@@ -139,21 +139,11 @@ bool isSigned(const QString& receipt, const QString& signature) {
 
 void credit(World& world, Account& account, const Product& product) {
     switch (product.goods) {
-    case Goods::Chips:
-        account.money += Chips(product.num);
-        break;
-    case Goods::Mirrun:
-        account.mirrun += int(product.num);
-        break;
-    case Goods::Throwables:
-        account.props[Prop::THROWABLE] += int(product.num);
-        break;
-    case Goods::SmallLoudspeakers:
-        account.props[Prop::SMALL_LOUDSPEAKER] += int(product.num);
-        break;
-    case Goods::BigLoudspeakers:
-        account.props[Prop::BIG_LOUDSPEAKER] += int(product.num);
-        break;
+    case Goods::Chips: account.money += Chips(product.num); break;
+    case Goods::Mirrun: account.mirrun += int(product.num); break;
+    case Goods::Throwables: account.props[Prop::THROWABLE] += int(product.num); break;
+    case Goods::SmallLoudspeakers: account.props[Prop::SMALL_LOUDSPEAKER] += int(product.num); break;
+    case Goods::BigLoudspeakers: account.props[Prop::BIG_LOUDSPEAKER] += int(product.num); break;
     case Goods::VipCard:
         account.vip = std::max(account.vip, int(product.num));
         account.props[product.id] += 1;
@@ -163,8 +153,8 @@ void credit(World& world, Account& account, const Product& product) {
 }
 
 Value historyEntry(const World& world, const QString& order, const Product& product) {
-    const qint64 seconds = OPENING_DAY +
-                           std::chrono::duration_cast<std::chrono::seconds>(world.scheduler.now()).count();
+    const qint64 seconds =
+        OPENING_DAY + std::chrono::duration_cast<std::chrono::seconds>(world.scheduler.now()).count();
     Value entry = Value::object({{"appOrderId", order},
                                  {"detail", product.name},
                                  {"money", Value(product.price).toNumber()},
@@ -203,7 +193,8 @@ Value deliver(const Call& call) {
 
 Value payCenterOrder(const Call& call) {
     const int number = ++call.world.state.get<Deliveries>().payCenterOrders;
-    return Value::object({{"ret", "0"}, {"orderid", QString("PC%1%2").arg(call.account.uid).arg(number, 6, 10, QChar('0'))}});
+    return Value::object(
+        {{"ret", "0"}, {"orderid", QString("PC%1%2").arg(call.account.uid).arg(number, 6, 10, QChar('0'))}});
 }
 
 Value balances(const Call& call) {
@@ -225,7 +216,8 @@ void addStore(Site& site) {
     site.loginField("itemHot", Value::array({2, "4"}));
     site.loginField("itemNew", Value::array({5}));
 
-    site.operation("user/getpay", [](const Call& call) { return call.account.state.get<PurchaseHistory>().purchases; });
+    site.operation("user/getpay",
+                   [](const Call& call) { return call.account.state.get<PurchaseHistory>().purchases; });
     site.operation("user/getUserProperty", balances);
     site.operation("pay/getPayCenterID", payCenterOrder);
     site.operation("tj/pay", [](const Call&) { return result(0); });

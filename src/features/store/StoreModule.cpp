@@ -30,19 +30,20 @@ constexpr char LOCAL_PAY_ON[] = "1";
 constexpr char THAI[] = "th_TH";
 
 Ref<StorePopUp> makePopUp() {
-    return make<StorePopUp>(
-        Localization::getText("STORE.STORE_POP_UP_TITLE"),
-        std::vector<PageTabGroupData>{
-            {QString(), Localization::getArray("STORE.PRODUCT_CATEGORY_ITEM")},
-            {Localization::getText("STORE.ACCOUNT_MANAGE"), Localization::getArray("STORE.ACCOUNT_MANAGE_ITEM")},
-        },
-        POP_UP_WIDTH, POP_UP_HEIGHT);
+    return make<StorePopUp>(Localization::getText("STORE.STORE_POP_UP_TITLE"),
+                            std::vector<PageTabGroupData>{
+                                {QString(), Localization::getArray("STORE.PRODUCT_CATEGORY_ITEM")},
+                                {Localization::getText("STORE.ACCOUNT_MANAGE"),
+                                 Localization::getArray("STORE.ACCOUNT_MANAGE_ITEM")},
+                            },
+                            POP_UP_WIDTH, POP_UP_HEIGHT);
 }
 
 } // namespace
 
 StoreModule::StoreModule()
-    : _routing([this] { return _popUp ? _popUp->shownPageName() : QString(); }), _cashDiscount(DISCOUNT_RETRIES) {}
+    : _routing([this] { return _popUp ? _popUp->shownPageName() : QString(); }),
+      _cashDiscount(DISCOUNT_RETRIES) {}
 
 void StoreModule::initialize() {
     using namespace CommandEventNames;

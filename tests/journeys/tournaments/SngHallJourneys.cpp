@@ -104,6 +104,8 @@ TEST_F(SngHall, ATierBeyondTheChipsOffersTheStoreAndAConfirmedOneLeadsToItsTable
     waitFor(textOf("HALL.TOURNAMENT_APPLY_NOT_ENOUGH_CHIP"));
     tap(textOf("COMMON.BUY"));
     EXPECT_EQ(store, StoreRequest::CHIPS_PAGE);
+    pressBack();
+    advance(500ms);
 
     tap(ofType<PrimaryItem>());
     waitFor(textOf("HALL.KNOCKOUT_RULE_TIP"));

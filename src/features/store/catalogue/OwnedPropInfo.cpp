@@ -36,7 +36,8 @@ void showOwnedProps(const RecordList<UserProp>& props) {
         const QString owned =
             Localization::getText("ROOM.PROP_REMAIN", prop->inUse ? prop->count : 0, prop->unit);
         for (const auto& product : *products) {
-            if (auto* sold = dynamic_cast<PropsProductVO*>(product.get()); sold && kind->second.contains(sold->id))
+            if (auto* sold = dynamic_cast<PropsProductVO*>(product.get());
+                sold && kind->second.contains(sold->id))
                 sold->ownInfo = owned;
         }
     }

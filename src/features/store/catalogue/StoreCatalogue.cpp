@@ -55,9 +55,10 @@ void StoreCatalogue::forgetLogin() {
 void StoreCatalogue::loadPropsConfiguration() {
     if (!userData())
         return;
-    remoteCacheService().cacheXML(userField("PROPS_ROOT").toString(), {this, [](const Xml& document) {
-                                      model().setData(ModelKeys::STORE_PRODUCT_LIST_PROPS_ALL, document);
-                                  }});
+    remoteCacheService().cacheXML(userField("PROPS_ROOT").toString(),
+                                  {this, [](const Xml& document) {
+                                       model().setData(ModelKeys::STORE_PRODUCT_LIST_PROPS_ALL, document);
+                                   }});
 }
 
 void StoreCatalogue::loadPayConfiguration() {
@@ -65,21 +66,22 @@ void StoreCatalogue::loadPayConfiguration() {
         return;
     _isLoading = true;
     const int load = _loadNumber;
-    remoteCacheService().cacheXML(
-        payConfigurationUrl(), {this, [this, load](const Xml& document) {
-                                    if (load == _loadNumber)
-                                        onPayConfiguration(document);
-                                }},
-        {this, [this, load] {
-             if (load == _loadNumber)
-                 onPayConfigurationFailed();
-         }});
+    remoteCacheService().cacheXML(payConfigurationUrl(),
+                                  {this,
+                                   [this, load](const Xml& document) {
+                                       if (load == _loadNumber)
+                                           onPayConfiguration(document);
+                                   }},
+                                  {this, [this, load] {
+                                       if (load == _loadNumber)
+                                           onPayConfigurationFailed();
+                                   }});
 }
 
 void StoreCatalogue::onPayConfiguration(const Xml& document) {
     IPurchaseService* service = purchaseService();
-    const PayConfiguration products = PayConfiguration::parse(
-        document, [service](ProductVO& product, const Xml& element) {
+    const PayConfiguration products =
+        PayConfiguration::parse(document, [service](ProductVO& product, const Xml& element) {
             if (service)
                 service->postProductConstruct(product, element);
         });

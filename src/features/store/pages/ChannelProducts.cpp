@@ -30,12 +30,9 @@ Goods goodsOf(const QString& pageName) {
 
 Ref<ProductVO> productOf(Goods goods) {
     switch (goods) {
-    case Goods::Chips:
-        return make<ChipsProductVO>();
-    case Goods::Mirrun:
-        return make<MirrunProductVO>();
-    default:
-        return make<PropsProductVO>();
+    case Goods::Chips: return make<ChipsProductVO>();
+    case Goods::Mirrun: return make<MirrunProductVO>();
+    default: return make<PropsProductVO>();
     }
 }
 
@@ -45,7 +42,8 @@ QString tagOf(Goods goods) {
 }
 
 QString priceText(const Value& price, const QString& unit) {
-    const QString amount = price.toNumber() >= SHORTENED_PRICE ? Formatter::formatBigNumber(price) : price.toString();
+    const QString amount =
+        price.toNumber() >= SHORTENED_PRICE ? Formatter::formatBigNumber(price) : price.toString();
     return amount + ' ' + unit;
 }
 
@@ -56,8 +54,7 @@ QString pictureOf(Goods goods, const Value& entry) {
         return QString::number(std::min<qint64>(id + CHIPS_PICTURE_OFFSET, LAST_CHIPS_PICTURE));
     case Goods::Mirrun:
         return QString::number(std::min<qint64>(id + MIRRUN_PICTURE_OFFSET, LAST_MIRRUN_PICTURE));
-    default:
-        return QString::number(entry["img"].toLong());
+    default: return QString::number(entry["img"].toLong());
     }
 }
 
@@ -107,7 +104,9 @@ RecordList<ProductVO> channelProducts(const Value& reply, const QString& pageNam
     const Goods goods = goodsOf(pageName);
     RecordList<ProductVO> products;
     const Value& entries = reply["info"];
-    const auto add = [&](const Value& entry) { products.push_back(productFrom(entry, reply, goods, channel)); };
+    const auto add = [&](const Value& entry) {
+        products.push_back(productFrom(entry, reply, goods, channel));
+    };
     if (entries.isArray()) {
         for (const Value& entry : entries.items())
             add(entry);

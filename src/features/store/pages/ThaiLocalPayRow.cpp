@@ -9,8 +9,8 @@
 #include "platform/display/Image.h"
 #include "platform/display/NineSliceImage.h"
 #include "platform/widgets/Label.h"
-#include "ui/SlicedSkin.h"
 #include "ui/Skins.h"
+#include "ui/SlicedSkin.h"
 #include "util/TextFormatManager.h"
 #include "util/sound/SoundManager.h"
 
@@ -31,7 +31,8 @@ constexpr char PARTNER_NAME[] = "th_localPay";
 
 } // namespace
 
-ThaiLocalPayRow::ThaiLocalPayRow(const QString& pageName, double width) : _pageName(pageName), _width(width) {}
+ThaiLocalPayRow::ThaiLocalPayRow(const QString& pageName, double width)
+    : _pageName(pageName), _width(width) {}
 
 void ThaiLocalPayRow::initialize() {
     const double height = layoutScale(HEIGHT);

@@ -29,12 +29,14 @@ BalanceBox::BalanceBox() {
 
 void BalanceBox::setMoney(qint64 money) {
     _amount->setText(Formatter::formatNumberWithSplit(money));
-    const double width = std::max(layoutScale(LEAST_WIDTH), _amount->width() + _icon->width() + layoutScale(PADDING));
+    const double width =
+        std::max(layoutScale(LEAST_WIDTH), _amount->width() + _icon->width() + layoutScale(PADDING));
     const double height = layoutScale(HEIGHT);
     _background->setSize({width, height});
     _icon->setPosition(layoutScale(ICON_INSET), (height - _icon->height()) / 2);
     const double textLeft = _icon->x() + _icon->width();
-    _amount->setPosition(textLeft + (width - textLeft - _amount->width()) / 2, (height - _amount->height()) / 2);
+    _amount->setPosition(textLeft + (width - textLeft - _amount->width()) / 2,
+                         (height - _amount->height()) / 2);
 }
 
 } // namespace cardora

@@ -38,8 +38,8 @@ constexpr std::array<Tab, 6> TABS{{
     {StorePopUp::STORE_POP_UP_VX_PAGE, StorePopUpSubPage::STORE_VX_PAGE, {}, false},
     {StorePopUp::STORE_POP_UP_PROPS_PAGE, StorePopUpSubPage::STORE_PROPS_PAGE,
      AnalysisEventIds::SEC_MENU_STORE_PROPS, true},
-    {StorePopUp::STORE_POP_UP_VIP_PAGE, StorePopUpSubPage::STORE_VIP_PAGE, AnalysisEventIds::SEC_MENU_STORE_VIP,
-     true},
+    {StorePopUp::STORE_POP_UP_VIP_PAGE, StorePopUpSubPage::STORE_VIP_PAGE,
+     AnalysisEventIds::SEC_MENU_STORE_VIP, true},
     {StorePopUp::STORE_POP_UP_OWNER_PROPS_PAGE, StorePopUpSubPage::STORE_OWN_PROPS_PAGE, {}, true},
     {StorePopUp::STORE_POP_UP_BUY_HISTORY_PAGE, StorePopUpSubPage::STORE_BUY_HISTORY_PAGE,
      AnalysisEventIds::SEC_MENU_STORE_HISTORY, false},
@@ -97,7 +97,8 @@ void StorePopUp::initialize() {
     _balance = add<BalanceBox>();
     addPages();
     removeChild(mainContent);
-    context().addEventListener(CommandEventNames::STORE_SELF_PROP_PAGE_JUMP_PROP_PAGE, {this, &StorePopUp::jumpTo});
+    context().addEventListener(CommandEventNames::STORE_SELF_PROP_PAGE_JUMP_PROP_PAGE,
+                               {this, &StorePopUp::jumpTo});
     model().watchProperty(UserData::KEY, "money", {this, &StorePopUp::showBalance}, false);
 }
 
@@ -159,9 +160,10 @@ void StorePopUp::onChipsPageShown() {
     _offer.ask();
     presetChannel(STORE_POP_UP_CHIPS_PAGE, StorePopUpSubPage::STORE_CHIPS_PAGE);
     _chipsPageCheck = setTimeout(LOCAL_PAY_CHECK, {this, [] {
-                                     context().dispatchEventWith(CommandEventNames::STORE_PAGE_ADD_STAGE_CHECK_LOAD,
-                                                                 QString(StorePopUpSubPage::STORE_CHIPS_PAGE));
-                                 }});
+                                                       context().dispatchEventWith(
+                                                           CommandEventNames::STORE_PAGE_ADD_STAGE_CHECK_LOAD,
+                                                           QString(StorePopUpSubPage::STORE_CHIPS_PAGE));
+                                                   }});
 }
 
 void StorePopUp::onChipsPageHidden() {
@@ -171,10 +173,11 @@ void StorePopUp::onChipsPageHidden() {
 
 void StorePopUp::onCurrencyPageShown() {
     presetChannel(STORE_POP_UP_VX_PAGE, StorePopUpSubPage::STORE_VX_PAGE);
-    _currencyPageCheck = setTimeout(LOCAL_PAY_CHECK, {this, [] {
-                                        context().dispatchEventWith(CommandEventNames::STORE_PAGE_ADD_STAGE_CHECK_LOAD,
-                                                                    QString(StorePopUpSubPage::STORE_VX_PAGE));
-                                    }});
+    _currencyPageCheck = setTimeout(
+        LOCAL_PAY_CHECK, {this, [] {
+                              context().dispatchEventWith(CommandEventNames::STORE_PAGE_ADD_STAGE_CHECK_LOAD,
+                                                          QString(StorePopUpSubPage::STORE_VX_PAGE));
+                          }});
 }
 
 // A channel asked for with another page waits for the next request.

@@ -45,7 +45,8 @@ std::optional<Price> priceOf(const ProductVO& product, const QString& locale) {
         const auto whole = leadingWhole.match(product.localPayPrice);
         if (!whole.hasMatch())
             return std::nullopt;
-        return Price{whole.captured(1).toDouble(), product.localPayUnit, text.startsWith(product.localPayUnit)};
+        return Price{whole.captured(1).toDouble(), product.localPayUnit,
+                     text.startsWith(product.localPayUnit)};
     }
     static const QRegularExpression numberRun("\\d[\\d,.]*");
     const auto run = numberRun.match(text);
@@ -88,9 +89,10 @@ QString ProductFigures::rateOf(const ProductVO& product, int discount, const QSt
                (chips ? Formatter::formatBigNumber(qint64(std::floor(perThousand)))
                       : QString::number(double(perThousand), 'f', 2));
     }
-    const QString perUnit = chips ? Localization::getText("STORE.STORE_POPUP_CHIPS_TEXT",
-                                                          Formatter::formatBigNumber(qint64(std::floor(rate))))
-                                  : Localization::getText("STORE.STORE_POPUP_VX_TEXT", twoDecimals(rate, locale));
+    const QString perUnit =
+        chips ? Localization::getText("STORE.STORE_POPUP_CHIPS_TEXT",
+                                      Formatter::formatBigNumber(qint64(std::floor(rate))))
+              : Localization::getText("STORE.STORE_POPUP_VX_TEXT", twoDecimals(rate, locale));
     return price->unitFirst ? price->unit + "1=" + perUnit : "1" + price->unit + '=' + perUnit;
 }
 

@@ -27,7 +27,8 @@ struct ProductFigures {
                                            const OfferDiscounts& offer, const QString& locale);
 
     /// The discount alone, by the same rules.
-    [[nodiscard]] static int discountOf(const ProductVO& product, int itemDiscount, const OfferDiscounts& offer);
+    [[nodiscard]] static int discountOf(const ProductVO& product, int itemDiscount,
+                                        const OfferDiscounts& offer);
 
     /// The rate text for a price text, an amount and a discount.
     [[nodiscard]] static QString rateOf(const ProductVO& product, int discount, const QString& locale);

@@ -21,8 +21,9 @@ public:
     virtual void postProductConstruct(ProductVO& product, const Xml& element) = 0;
 
     /// Once the lists are built; `completion` says when they may be shown, possibly much later.
-    virtual void postProductConfigLoaded(const Products& chips, const Products& mirruns, const Products& props,
-                                         const Products& cards, const Callback<>& completion) = 0;
+    virtual void postProductConfigLoaded(const Products& chips, const Products& mirruns,
+                                         const Products& props, const Products& cards,
+                                         const Callback<>& completion) = 0;
 
     virtual void makePurchase(const Ref<ProductVO>& product, const PurchaseCompletion& completion) = 0;
 };

@@ -69,7 +69,8 @@ QString withTenthAdded(const QString& price) {
 QString productText(const ProductVO& product) {
     if (isChips(product)) {
         const qint64 amount = discountedAmount(product.num, extraPercent(product), Rounding::Down);
-        return Localization::getText("STORE.STORE_POPUP_CHIPS_TEXT", Formatter::formatNumberWithSplit(amount));
+        return Localization::getText("STORE.STORE_POPUP_CHIPS_TEXT",
+                                     Formatter::formatNumberWithSplit(amount));
     }
     if (isProps(product))
         return product.displayName;
@@ -117,7 +118,8 @@ void PurchaseRouting::makePurchase(const Ref<ProductVO>& product) {
         return payOnWebPage(product, false);
     if (channel && channel->isMimopay())
         return payByGateway(product);
-    if (product->id == PARTNER_PRODUCT && userField("islocalpay").toString() == LOCAL_PAY_ON && isLocale({"th_TH"}))
+    if (product->id == PARTNER_PRODUCT && userField("islocalpay").toString() == LOCAL_PAY_ON &&
+        isLocale({"th_TH"}))
         return payOnPartnerPage(*product);
     payInAppStore(product);
 }
@@ -148,7 +150,8 @@ void PurchaseRouting::payOnWebPage(const Ref<ProductVO>& product, bool isFree) {
                                         if (isLocale({"de_DE"}))
                                             device().openUrl(url);
                                         else
-                                            WebWindow::instance().openAndGo(url, false, {}, {}, {}, {}, false);
+                                            WebWindow::instance().openAndGo(url, false, {}, {}, {}, {},
+                                                                            false);
                                     }};
     const HttpFailureCallback failed{this, [] {}};
     httpService().POST({{"mod", "morePay"},
@@ -252,15 +255,17 @@ void PurchaseRouting::payByGateway(const Ref<ProductVO>& product) {
                                         // payment ten frames later.
                                     }};
     const HttpFailureCallback failed{Callback<>(&Utils::badNetworkHandler)};
-    httpService().POST(
-        {{"mod", "mimopay"}, {"act", "getOrderId"}, {"payType", kindCode(*product)}, {"oid", product->orderid}},
-        answer, failed, failed);
+    httpService().POST({{"mod", "mimopay"},
+                        {"act", "getOrderId"},
+                        {"payType", kindCode(*product)},
+                        {"oid", product->orderid}},
+                       answer, failed, failed);
 }
 
 void PurchaseRouting::payOnPartnerPage(const ProductVO& product) {
     AnalysisUtil::onEvent(AnalysisEventIds::EVT_PURCHASE_WEB);
-    QString address = runtimeInfo().getConfigText(PARTNER_HOST_SETTING) + PARTNER_PAGE + "?paytype=" +
-                      (isChips(product) ? "1" : "2");
+    QString address = runtimeInfo().getConfigText(PARTNER_HOST_SETTING) + PARTNER_PAGE +
+                      "?paytype=" + (isChips(product) ? "1" : "2");
     for (const auto& [name, value] : httpService().getDefaultParams())
         address += '&' + name + '=' + value.toString();
     WebWindow::instance().openAndGo(address, true);
@@ -272,13 +277,14 @@ void PurchaseRouting::payInAppStore(const Ref<ProductVO>& product) {
     if (!service)
         return showResult("-93");
     const bool isPropsProduct = isProps(*product);
-    service->makePurchase(product, {this, [isPropsProduct](bool isDone, const QString& message) {
-                                        if (!isDone)
-                                            AnalysisUtil::onEvent(AnalysisEventIds::EVT_PURCHASE_FAILED);
-                                        Utils::showTopTip(message);
-                                        if (isPropsProduct)
-                                            context().dispatchEventWith(CommandEventNames::ROOM_GET_USER_PROPS);
-                                    }});
+    service->makePurchase(product,
+                          {this, [isPropsProduct](bool isDone, const QString& message) {
+                               if (!isDone)
+                                   AnalysisUtil::onEvent(AnalysisEventIds::EVT_PURCHASE_FAILED);
+                               Utils::showTopTip(message);
+                               if (isPropsProduct)
+                                   context().dispatchEventWith(CommandEventNames::ROOM_GET_USER_PROPS);
+                           }});
 }
 
 } // namespace cardora

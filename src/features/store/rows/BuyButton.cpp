@@ -55,7 +55,8 @@ void BuyButton::setSize(QSizeF size) {
 
 void BuyButton::layOut() {
     _button->setSize(_size);
-    const QRectF face = QRectF(QPointF(), _size).adjusted(layoutScale(TEXT_INSET), 0, -layoutScale(TEXT_INSET), 0);
+    const QRectF face =
+        QRectF(QPointF(), _size).adjusted(layoutScale(TEXT_INSET), 0, -layoutScale(TEXT_INSET), 0);
     shrinkInto(*_price, face);
     shrinkInto(*_shadow, face.translated(0, layoutScale(SHADOW_DROP)));
 }

@@ -21,7 +21,8 @@ bool isPositive(double amount) {
 
 } // namespace
 
-NewStoreBuyHistoryListItemRenderer::Texts NewStoreBuyHistoryListItemRenderer::textsOf(const PayRecordVO* purchase) {
+NewStoreBuyHistoryListItemRenderer::Texts
+NewStoreBuyHistoryListItemRenderer::textsOf(const PayRecordVO* purchase) {
     if (!purchase)
         return {};
     Texts texts;
@@ -30,7 +31,8 @@ NewStoreBuyHistoryListItemRenderer::Texts NewStoreBuyHistoryListItemRenderer::te
     if (isPositive(purchase->buyMirrun))
         texts.product = Localization::getText("STORE.BUY_XXX_VX", Value(purchase->buyMirrun).toString());
     else if (isPositive(purchase->buyMoney))
-        texts.product = Localization::getText("STORE.BUY_XXX_CHIPS", Formatter::formatBigNumber(purchase->buyMoney));
+        texts.product =
+            Localization::getText("STORE.BUY_XXX_CHIPS", Formatter::formatBigNumber(purchase->buyMoney));
     else
         texts.product = purchase->detail;
     if (!purchase->status.isEmpty())

@@ -16,8 +16,8 @@
 #include "platform/display/ThreeSliceImage.h"
 #include "platform/widgets/Label.h"
 #include "platform/widgets/ListBase.h"
-#include "ui/SlicedSkin.h"
 #include "ui/Skins.h"
+#include "ui/SlicedSkin.h"
 #include "ui/widgets/DiscountLabel.h"
 #include "util/Formatter.h"
 #include "util/TextFormatManager.h"
@@ -71,20 +71,20 @@ bool names(const Value& list, const QString& id) {
 } // namespace
 
 NewStoreChipsAndMirrunListItemRenderer::NewStoreChipsAndMirrunListItemRenderer() {
-    addedToStage.add({this, [this] {
-                          model().watchData(ModelKeys::USER_CASH_STORE_DATA,
-                                            {this, &NewStoreChipsAndMirrunListItemRenderer::userCashTimeHandler});
-                          model().watchProperty(UserData::KEY, "itemDiscount",
-                                                {this, &NewStoreChipsAndMirrunListItemRenderer::onItemDiscount});
-                      }});
-    removedFromStage.add({this, [this] {
-                              model().clearWatcher(
-                                  ModelKeys::USER_CASH_STORE_DATA,
+    addedToStage.add(
+        {this, [this] {
+             model().watchData(ModelKeys::USER_CASH_STORE_DATA,
+                               {this, &NewStoreChipsAndMirrunListItemRenderer::userCashTimeHandler});
+             model().watchProperty(UserData::KEY, "itemDiscount",
+                                   {this, &NewStoreChipsAndMirrunListItemRenderer::onItemDiscount});
+         }});
+    removedFromStage.add(
+        {this, [this] {
+             model().clearWatcher(ModelKeys::USER_CASH_STORE_DATA,
                                   {this, &NewStoreChipsAndMirrunListItemRenderer::userCashTimeHandler});
-                              model().removePropertyWatcher(
-                                  UserData::KEY, "itemDiscount",
-                                  {this, &NewStoreChipsAndMirrunListItemRenderer::onItemDiscount});
-                          }});
+             model().removePropertyWatcher(UserData::KEY, "itemDiscount",
+                                           {this, &NewStoreChipsAndMirrunListItemRenderer::onItemDiscount});
+         }});
 }
 
 void NewStoreChipsAndMirrunListItemRenderer::initialize() {
@@ -92,7 +92,8 @@ void NewStoreChipsAndMirrunListItemRenderer::initialize() {
     _background = Skins::itemBgTexture.addTo(*_content);
     _picture = _content->add<Image>(FIRST_CHIPS_PICTURE);
     _baseAmount = _content->add<Label>(QString(), textStyles().newStoreDiscountChipsFmt);
-    _strike = _content->add<Quad>(0, layoutScale(STRIKE_THICKNESS), textStyles().newStoreDiscountChipsFmt.color);
+    _strike =
+        _content->add<Quad>(0, layoutScale(STRIKE_THICKNESS), textStyles().newStoreDiscountChipsFmt.color);
     _amount = _content->add<Label>(QString(), textStyles().newStoreProductFmt);
     _hot = _content->add<Image>("room-hot-icon");
     _new = _content->add<Image>("room-new-icon");
@@ -211,7 +212,8 @@ void NewStoreChipsAndMirrunListItemRenderer::layOut(bool withStrip) {
                        top + (rowHeight - _rate->height()) / 2);
     _ratePlate->setVisible(!_rate->text().isEmpty());
     _ratePlate->setSize({_rate->width() + 2 * layoutScale(RATE_PADDING), layoutScale(RATE_PLATE_HEIGHT)});
-    _ratePlate->setPosition(_rate->x() - layoutScale(RATE_PADDING), top + (rowHeight - _ratePlate->height()) / 2);
+    _ratePlate->setPosition(_rate->x() - layoutScale(RATE_PADDING),
+                            top + (rowHeight - _ratePlate->height()) / 2);
     _badge->setPosition(0, top);
     placeIn(*_time, {0, 0, layoutScale(STRIP_WIDTH), layoutScale(STRIP_HEIGHT)});
 }

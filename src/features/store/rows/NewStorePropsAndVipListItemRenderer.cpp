@@ -154,7 +154,8 @@ void NewStorePropsAndVipListItemRenderer::animateSelection() {
 }
 
 void NewStorePropsAndVipListItemRenderer::onToggleTouch(const Touch& touch) {
-    _toggleTouch.delayCheck(touch, *_toggleArea, {}, {this, &NewStorePropsAndVipListItemRenderer::onToggleTap});
+    _toggleTouch.delayCheck(touch, *_toggleArea, {},
+                            {this, &NewStorePropsAndVipListItemRenderer::onToggleTap});
 }
 
 void NewStorePropsAndVipListItemRenderer::onToggleTap(bool isTap) {

@@ -117,7 +117,8 @@ void NewStoreSelfPropsItemRenderer::initialize() {
     _webPicture = _content->add<Sprite>();
     _webPicture->setScaleX(layoutScale(1));
     _webPicture->setScaleY(layoutScale(1));
-    _webPicture->addEventListener(IRemoteCacheService::COMPLETE, {this, &NewStoreSelfPropsItemRenderer::onWebPicture});
+    _webPicture->addEventListener(IRemoteCacheService::COMPLETE,
+                                  {this, &NewStoreSelfPropsItemRenderer::onWebPicture});
     _name = _content->add<Label>(QString(), textStyles().newStorePropsNameFmt);
     _name->setWordWrap(true);
     _count = _content->add<Label>(QString(), textStyles().newStoreChipsPriceDescFmt);
@@ -193,15 +194,16 @@ void NewStoreSelfPropsItemRenderer::setLook(Look look, const QString& label) {
         return;
     const SlicedSkin& skin = look == Look::Buy ? BUY_BUTTON_SKIN : USE_BUTTON_SKIN;
     _button->setSkins(skin, skin);
-    _button->setLabel(label.isEmpty() ? Localization::getText(look == Look::Buy ? "GIFT.BUY_LONG" : "GIFT.USE")
-                                      : label,
-                      textStyles().newStoreBuyButtonFmt);
+    _button->setLabel(
+        label.isEmpty() ? Localization::getText(look == Look::Buy ? "GIFT.BUY_LONG" : "GIFT.USE") : label,
+        textStyles().newStoreBuyButtonFmt);
 }
 
 void NewStoreSelfPropsItemRenderer::layOut() {
     const double width = explicitWidth().value_or(owner() ? owner()->width() : 0);
     const double s = layoutScale(SPACING);
-    const DisplayObject& picture = data()->kind == WEB_PROP ? static_cast<DisplayObject&>(*_webPicture) : *_picture;
+    const DisplayObject& picture =
+        data()->kind == WEB_PROP ? static_cast<DisplayObject&>(*_webPicture) : *_picture;
     const QSizeF pictureSize = picture.bounds().size();
     const double buttonWidth = layoutScale(BUTTON_WIDTH);
     _name->wrapAt(std::max(0.0, width - pictureSize.width() - _count->width() - buttonWidth - 7 * s));
@@ -261,7 +263,10 @@ void NewStoreSelfPropsItemRenderer::glow() {
     light->setPivot(light->bounds().center());
     light->setPosition(_picture->bounds().center());
     light->setScale(GLOW_START);
-    tween(light, GLOW_TIME).scale(GLOW_END).alpha(GLOW_FADE).then({light.get(), &DisplayObject::removeFromParent});
+    tween(light, GLOW_TIME)
+        .scale(GLOW_END)
+        .alpha(GLOW_FADE)
+        .then({light.get(), &DisplayObject::removeFromParent});
 }
 
 } // namespace cardora

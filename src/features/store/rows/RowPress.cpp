@@ -26,17 +26,10 @@ void RowPress::setSize(QSizeF size) {
 
 bool RowPress::isTap(const Touch& touch, TouchHelper& helper, const DisplayObject& area) {
     switch (helper.check(touch, area)) {
-    case TouchHelper::TOUCH_BEGIN:
-        press();
-        return false;
-    case TouchHelper::TOUCH_END:
-        release();
-        return false;
-    case TouchHelper::CLICK:
-        release();
-        return true;
-    default:
-        return false;
+    case TouchHelper::TOUCH_BEGIN: press(); return false;
+    case TouchHelper::TOUCH_END: release(); return false;
+    case TouchHelper::CLICK: release(); return true;
+    default: return false;
     }
 }
 

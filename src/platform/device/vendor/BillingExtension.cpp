@@ -20,7 +20,8 @@ constexpr std::array PRICE_LADDER{"22,000 VND",  "45,000 VND",  "110,000 VND",
                                   "220,000 VND", "450,000 VND", "1,100,000 VND"};
 
 QString purchasesFile() {
-    return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + "/cardora-billing/owned.json";
+    return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) +
+           "/cardora-billing/owned.json";
 }
 
 Value toValue(const BillingExtension::Purchase& purchase) {
