@@ -53,10 +53,10 @@ RecordList<StatisticsGroup> build() {
     RecordList<StatisticsGroup> groups;
     for (std::size_t g = 0; g < std::size(GROUPS); ++g) {
         const QString number = QString::number(g + 1);
-        auto group =
-            make<StatisticsGroup>(StatisticsGroup{Localization::getText("LOGIN.DT_STAT_MENU" + number)});
+        auto group = make<StatisticsGroup>(
+            StatisticsGroup{Localization::getText(QString("LOGIN.DT_STAT_MENU%1").arg(number))});
         for (std::size_t l = 0; l < GROUPS[g].lines.size(); ++l) {
-            const QString title = Localization::getText("LOGIN.STAT" + number + '.' + QString::number(l + 1));
+            const QString title = Localization::getText(QString("LOGIN.STAT%1.%2").arg(number).arg(l + 1));
             group->children.push_back(make<StatisticsVO>(StatisticsVO{.title = title}));
         }
         groups.push_back(group);
