@@ -1,6 +1,7 @@
 #include "devserver/http/Site.h"
 #include "devserver/room/Table.h"
 #include "devserver/room/TablePackets.h"
+#include "devserver/world/Deeds.h"
 
 namespace cardora::devserver {
 
@@ -35,6 +36,7 @@ Value throwProp(const Call& call) {
     }
     const Seat& thrower = *table->seatOf(call.account.uid);
     table->sendToAll(propPacket(thrower, call.form.integer("hddjId"), call.form.integer("receiverSeatId")));
+    ++call.account.state.get<Deeds>().props;
     return result(0);
 }
 
@@ -46,6 +48,7 @@ Value speak(const Call& call) {
     const QString text = call.form.text("content").left(LONGEST_ANNOUNCEMENT);
     call.world.broadcast.tellEverybody(isBig ? Push::BIG_LOUDSPEAKER : Push::SMALL_LOUDSPEAKER,
                                        Value::object({{"nick", call.account.nick}, {"text", text}}));
+    ++call.account.state.get<Deeds>().speakers;
     return result(0);
 }
 

@@ -4,6 +4,7 @@
 #include "devserver/room/Table.h"
 #include "devserver/room/TablePackets.h"
 #include "devserver/wire/PacketReader.h"
+#include "devserver/world/Deeds.h"
 #include "devserver/world/World.h"
 
 #include <algorithm>
@@ -76,6 +77,8 @@ void giveGift(Request& request) {
     }
     request.table.sendToAll(
         Packet(RoomMessage::GIFT).i8(giverSeat).i32(giftId).i8(reached).append(receivers));
+    if (reached > 0)
+        ++request.account.state.get<Deeds>().gifts;
 }
 
 void giveChips(Request& request) {

@@ -4,6 +4,7 @@
 #include "features/players/cards/SelfUserInfoPopUp.h"
 #include "features/players/cards/UserInfoPopUp.h"
 #include "features/table/relief/UserCrash.h"
+#include "features/tasks/TaskReporter.h"
 #include "ui/hints/NewerTipManager.h"
 #include "ui/hub/KeptPopUp.h"
 #include "ui/hub/UIControl.h"
@@ -31,7 +32,8 @@ void registerHubFeatures(HubFeatures& hub) {
     };
     hub.showOtherUserInfo = [](const Ref<TableUserData>& seat) { keptPopUp<UserInfoPopUp>()->show(*seat); };
     // TODO(lotto): hub.showLottoReward and hub.claimLottoReward with LottoRewardPopUp
-    // TODO(activity): hub.showTaskReward with TaskRewardAnimation, hub.finishedTask with TaskReporter
+    hub.finishedTask = &TaskReporter::finishedTask;
+    // TODO(tasks): hub.showTaskReward makes a new TaskRewardAnimation, the chip rain over its banner.
     // TODO(tutorial): hub.showTutoriaOffer, hub.showTutoriaReward and hub.startTutoria
 }
 

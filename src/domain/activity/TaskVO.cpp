@@ -33,7 +33,8 @@ void TaskVO::parse(const Value& task) {
     iconUrl = task["url"].toString(iconUrl);
     post = task["post"].toString(post);
     if (task.has("canGet")) {
-        canGet = task["canGet"].number() == 1;
+        const Value& flag = task["canGet"];
+        canGet = flag.isNumber() ? flag.toNumber() == 1 : flag.isString() && flag.toString() == "1";
         status = canGet ? STATUS_CAN_REWARD : STATUS_UNDER_WAY;
     }
 }

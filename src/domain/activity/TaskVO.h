@@ -2,6 +2,9 @@
 
 #include <QString>
 
+#include <cmath>
+#include <limits>
+
 namespace cardora {
 
 class Value;
@@ -16,14 +19,16 @@ struct TaskVO {
 
     /// Takes the server's side of the task. The progress and the level mark are the reporter's.
     void parse(const Value& task);
-    /// The progress as a share of the target; 0 without a target.
-    [[nodiscard]] double ratio() const { return target > 0 ? double(progress) / target : 0; }
+    /// Whether the count has been set: the reporter leaves it unset until it knows one.
+    [[nodiscard]] bool hasProgress() const { return !std::isnan(progress); }
+    /// The progress as a share of the target; 0 without a target or a count.
+    [[nodiscard]] double ratio() const { return target > 0 && hasProgress() ? progress / target : 0; }
 
     int id = 0;
     QString name;
     QString describe;
     QString reward;
-    qint64 progress = 0;
+    double progress = std::numeric_limits<double>::quiet_NaN();
     int target = 0;
     Status status = STATUS_UNDER_WAY;
     /// The day's special task, whose reward is doubled.
@@ -31,7 +36,7 @@ struct TaskVO {
     /// The icon's file name; the id serves where it is empty.
     QString iconUrl;
     /// The reporter's count, which may run past the target.
-    qint64 totalProgress = 0;
+    double totalProgress = std::numeric_limits<double>::quiet_NaN();
     bool canGet = false;
     /// Another operation that claims the reward, as "mod_act".
     QString post;

@@ -4,6 +4,7 @@
 #include "features/activity/icons/StillIcon.h"
 #include "features/activity/icons/TaskIcon.h"
 #include "features/activity/icons/WheelIcon.h"
+#include "features/tasks/TaskReporter.h"
 #include "framework/localization/Localization.h"
 #include "framework/model/UserData.h"
 #include "platform/core/Value.h"
@@ -47,7 +48,7 @@ ActivityEntries::ActivityEntries() {
              [this] { return iconOnce(_lotteryTicketIcon, 1); }, {this, &ActivityEntries::showLotteryTicket});
     addEntry(ActivityVO::DAILY_TASKS, "ACTIVITY.ACTIVITY_TASK_TITLE",
              [this] { return iconOnce(_taskIcon, SMALL_ICON); }, {this, &ActivityEntries::showTasks});
-    // TODO(tasks): TaskReporter::initialize(), which comes between the task entry and the reward code's.
+    TaskReporter::instance().initialize();
     addEntry(ActivityVO::REWARD_CODE, "ACTIVITY.ACTIVITY_REWARD_CODE_TITLE",
              [this] { return iconOnce(_rewardCodeIcon, 1); }, {this, &ActivityEntries::showRewardCode});
     addEntry(

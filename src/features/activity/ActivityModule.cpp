@@ -13,6 +13,7 @@
 #include "features/activity/pages/AutoPageQueue.h"
 #include "features/activity/pages/RecommendedPage.h"
 #include "features/activity/ranking/ActivityRankingPopUp.h"
+#include "features/tasks/TaskReporter.h"
 #include "framework/FrameworkEventTypes.h"
 #include "framework/model/UserData.h"
 #include "framework/service/IHttpService.h"
@@ -103,7 +104,7 @@ void ActivityModule::onUserLoggedIn() {
     // TODO(tasks): start the after-login reward chain; its first pop-up may wait for the server.
     requestWheelTimes();
     // TODO(wheel): clear the reward history of the wheel pop-up, if it has been made.
-    // TODO(tasks): TaskReporter::userLoggedIn().
+    TaskReporter::instance().userLoggedIn();
     // The tiles of the run's first login stay, whatever later logins allow.
     if (!model().hasData(ModelKeys::ACT_LIST_IN_MAIN_PAGE))
         model().setData(ModelKeys::ACT_LIST_IN_MAIN_PAGE, _entries->mainPageList());
@@ -144,8 +145,9 @@ void ActivityModule::onDayPassed() {
     // TODO(wheel): clear the reward history of the wheel pop-up, if it has been made.
     if (const auto& task = _entries->taskIcon())
         task->resetDate();
-    // TODO(tasks): TaskReporter::dayPassed(), then, while a player is logged in with "football" 1, the
-    // penalty-kick rank-reward check of the after-login chain.
+    TaskReporter::instance().dayPassed();
+    // TODO(tasks): while a player is logged in with "football" 1, the penalty-kick rank-reward check of the
+    // after-login chain.
 }
 
 void ActivityModule::showActivityCentre(std::optional<int> tabIndex) {

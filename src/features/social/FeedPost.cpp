@@ -1,6 +1,7 @@
 #include "features/social/FeedPost.h"
 
 #include "domain/ModelKeys.h"
+#include "features/tasks/TaskReporter.h"
 #include "framework/model/Model.h"
 #include "util/Utils.h"
 
@@ -44,7 +45,7 @@ void FeedPost::onAnswer(const Value& answer) {
     if (!answer.exists() || answer["body"]["error"].exists())
         return Utils::showTopTipById("SOCIAL.SHARE_MSG_ERROR");
     Utils::showTopTipById("SOCIAL.SHARE_MSG_SUCCESS");
-    // TODO(tasks): call TaskReporter::reportShare.
+    TaskReporter::instance().reportShare();
     if (!_sharingFeed.feedId.isEmpty())
         reportFeed(_sharingFeed.feedId);
 }

@@ -99,7 +99,7 @@ public:
 };
 
 Ref<TaskVO> task(const QString& name, int progress, int target) {
-    return make<TaskVO>(TaskVO{.name = name, .progress = progress, .target = target});
+    return make<TaskVO>(TaskVO{.name = name, .progress = double(progress), .target = target});
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "domain/ModelKeys.h"
 #include "domain/activity/ActivityVO.h"
 #include "features/lobby/dropdowns/HomeActivityItem.h"
+#include "features/tasks/TaskReporter.h"
 #include "framework/Layout.h"
 #include "framework/model/Model.h"
 #include "platform/display/Image.h"
@@ -52,7 +53,8 @@ void GameListPopUpPage::addTiles(const RecordList<ActivityVO>& activities) {
         tile->setWidth(_row->width() / TILES_ON_PAGE);
         tile->setActVo(activity);
         tile->addEventListener(HomeActivityItem::TRIGGERED, {this, &GameListPopUpPage::openActivity});
-        // TODO(tasks): the tile of ActivityVO::DAILY_TASKS becomes the TaskReporter's taskItem.
+        if (activity->id == ActivityVO::DAILY_TASKS)
+            TaskReporter::instance().setTaskItem(tile);
     }
     const bool hasPages = activities.size() > TILES_ON_PAGE;
     _row->setScrollPolicy(hasPages ? ScrollPolicy::On : ScrollPolicy::Off, ScrollPolicy::Off);

@@ -9,6 +9,8 @@
 #include "ui/SlicedSkin.h"
 #include "util/TextFormatManager.h"
 
+#include <cmath>
+
 namespace cardora {
 
 namespace {
@@ -18,6 +20,18 @@ constexpr QRectF BAR{130, 0, 205, 34};
 constexpr Padding FILL_INSETS{8, 8.5, 8, 8};
 constexpr double FILL_CAP = 8;
 constexpr double FILL_MIDDLE = 4;
+
+/// A count without a fraction shows none, one with a fraction (a payment of 1.5) its first digits.
+QString countText(double count) {
+    if (!std::isfinite(count))
+        return "0";
+    if (count == std::trunc(count))
+        return QString::number(qint64(count));
+    QString text = QString::number(count, 'f', 2);
+    while (text.endsWith('0'))
+        text.chop(1);
+    return text;
+}
 
 } // namespace
 
@@ -51,7 +65,7 @@ void TaskProgressRow::reset() {
 void TaskProgressRow::showProgress(const QString& name, const TaskVO& task) {
     _name->setText(name);
     _bar->setValue(task.ratio());
-    _count->setText(QString("%1/%2").arg(task.progress).arg(task.target));
+    _count->setText(QString("%1/%2").arg(countText(task.progress)).arg(task.target));
 }
 
 } // namespace cardora

@@ -4,6 +4,7 @@
 #include "domain/ModelKeys.h"
 #include "domain/social/OpenGraphStory.h"
 #include "features/room/PersonalRecords.h"
+#include "features/tasks/TaskReporter.h"
 #include "framework/FrameworkContext.h"
 #include "framework/model/Model.h"
 #include "platform/core/Timeout.h"
@@ -42,7 +43,7 @@ void apply(UserData& user, const Value& update, Balance balance) {
 void AccountUpdates::levelUp(UserData& user, int level) {
     user.set("level", level);
     context().dispatchEventWith(CommandEventNames::SOCIAL_OG, {.type = "level", .data = level});
-    // TODO(tasks): call TaskReporter::reportUserLevel(level).
+    TaskReporter::instance().reportUserLevel(level);
     const QString title = ExpUtil::instance().getTitleByExp(user.get("experience").toInt());
     if (!title.isEmpty() && title != user.get("title").toString())
         user.set("title", title);

@@ -5,6 +5,7 @@
 #include "domain/UIEventNames.h"
 #include "domain/games/SuperLottoVO.h"
 #include "domain/social/Invitations.h"
+#include "features/tasks/TaskReporter.h"
 #include "framework/FrameworkContext.h"
 #include "framework/model/Model.h"
 #include "protocol/ServerCommand.h"
@@ -74,6 +75,12 @@ void onLottoPrize(PacketReader& packet) {
     model().setData(ModelKeys::LOTTO_REWARD, prize);
 }
 
+/// What the player has paid, toward the day's task; a text that is no amount counts nothing.
+void countPayment(const QString& amount) {
+    if (const auto paid = Value(amount).number())
+        TaskReporter::instance().reportUserPay(*paid);
+}
+
 } // namespace
 
 void BroadcastMessages::onSingleMessage(int type, PacketReader& packet) {
@@ -83,8 +90,6 @@ void BroadcastMessages::onSingleMessage(int type, PacketReader& packet) {
 }
 
 void BroadcastMessages::updateAccount(int type, PacketReader& packet, UserData& user) {
-    // TODO(tasks): on LB_SVR_TYPE_MB_USER_PAY, call TaskReporter::reportUserPay with its one string as a
-    // number.
     switch (type) {
     case LB_SVR_TYPE_LEVEL_UP: return AccountUpdates::levelUp(user, packet.readInt32());
     case LB_SVR_TYPE_EXP: return user.add("experience", packet.readInt32());
@@ -93,6 +98,7 @@ void BroadcastMessages::updateAccount(int type, PacketReader& packet, UserData& 
     case LB_SVR_TYPE_EDIT_SCORE: return onScore(user, packet.readJson());
     case LB_SVR_TYPE_MB_DISCOUNT: return user.set("discount", packet.readInt32());
     case LB_SVR_TYPE_MB_ITEM_DISCOUNT: return setIfSent(user, "itemDiscount", packet.readJson());
+    case LB_SVR_TYPE_MB_USER_PAY: return countPayment(packet.readString());
     }
 }
 

@@ -6,6 +6,7 @@
 #include "domain/room/ChatDataNew.h"
 #include "domain/room/ChatLine.h"
 #include "features/room/ChatHistory.h"
+#include "features/tasks/TaskReporter.h"
 #include "framework/FrameworkContext.h"
 #include "framework/model/Model.h"
 #include "framework/service/IHttpService.h"
@@ -28,9 +29,9 @@ void remember(const ChatMessage& message) {
 void onSpoken(const QString& reply) {
     if (reply.isEmpty())
         return;
-    // TODO(tasks): when `ret` is 0, call TaskReporter::reportSmallLaba, for either size.
     if (Value::parse(reply)["ret"].number() != 0)
-        Utils::badNetworkHandler();
+        return Utils::badNetworkHandler();
+    TaskReporter::instance().reportSmallLaba();
 }
 
 /// A loudspeaker is named by the type of the broadcast that carries its words back.

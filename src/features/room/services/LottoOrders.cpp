@@ -3,8 +3,10 @@
 #include "domain/CommandEventNames.h"
 #include "domain/ModelKeys.h"
 #include "domain/UIEventNames.h"
+#include "domain/games/LottoPurchase.h"
 #include "domain/games/SuperLottoRules.h"
 #include "domain/games/SuperLottoVO.h"
+#include "features/tasks/TaskReporter.h"
 #include "framework/FrameworkContext.h"
 #include "framework/model/Model.h"
 #include "protocol/room/RoomSocketDataProvider.h"
@@ -45,6 +47,11 @@ void forgetTickets() {
     model().setData(LOTTO_IS_CURRENT_BUY, false);
 }
 
+void countOwnPurchase(const Ref<LottoPurchase>& purchase) {
+    if (const auto user = userData(); purchase && user && user->uid() == purchase->uid)
+        TaskReporter::instance().reportSuperLotto();
+}
+
 } // namespace
 
 LottoOrders::LottoOrders(RoomSocketDataProvider& room) : _room(room) {
@@ -57,7 +64,7 @@ LottoOrders::LottoOrders(RoomSocketDataProvider& room) : _room(room) {
     model().watchData(ROOM_GAME_START_DATA, &forgetNextBuy, false);
     model().watchData(LOTTO_BUY_FAIL, &showRefusal, false);
     model().watchData(LOTTO_REWARD, &showOwnPrize, false);
-    // TODO(tasks): call TaskReporter::reportSuperLotto for each LOTTO_BUY_SUCCEED with the user's uid.
+    model().watchData(LOTTO_BUY_SUCCEED, &countOwnPurchase, false);
 }
 
 void LottoOrders::forgetUser() {

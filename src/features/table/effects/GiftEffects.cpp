@@ -12,6 +12,7 @@
 #include "features/table/effects/EffectPlaces.h"
 #include "features/table/seats/SeatManager.h"
 #include "features/table/seats/UserSeat.h"
+#include "features/tasks/TaskReporter.h"
 #include "framework/FrameworkContext.h"
 #include "framework/Layout.h"
 #include "framework/model/UserData.h"
@@ -48,7 +49,9 @@ GiftEffects& GiftEffects::instance() {
 }
 
 void GiftEffects::sendGift(const SendGiftsData& gift) {
-    // TODO(tasks): TaskReporter::reportSendTableGifts for the own seat's gift, outside the tutorial
+    if (userData() && SeatManager::selfInSeat() && gift.sendSeatId == SeatManager::selfSeatId() &&
+        !isTutoriaRunning())
+        TaskReporter::instance().reportSendTableGifts();
     for (const auto& receiver : gift.userArr) {
         const auto seat = SeatManager::getUserSeat(receiver.seatId);
         if (seat && !seat->isEmpty() && seat->seatData()->uid == receiver.seatUid)

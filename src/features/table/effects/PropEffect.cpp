@@ -1,10 +1,13 @@
 #include "features/table/effects/PropEffect.h"
 
 #include "domain/AppState.h"
+#include "domain/TutoriaUIStatusData.h"
 #include "domain/room/HddjData.h"
 #include "features/table/animation/AnimationManager.h"
 #include "features/table/effects/EffectPlaces.h"
+#include "features/tasks/TaskReporter.h"
 #include "framework/Layout.h"
+#include "framework/model/UserData.h"
 #include "platform/motion/MovieClip.h"
 #include "platform/motion/Tween.h"
 #include "util/sound/SoundManager.h"
@@ -136,7 +139,8 @@ void PropEffect::play(const HddjData& thrown) {
     const bool isProp = thrown.hddjId >= 1 && thrown.hddjId <= std::ssize(PROPS);
     if (!isProp || thrown.receiveSeatId > Seats::DEALER)
         return;
-    // TODO(tasks): TaskReporter::reportUseProp for a logged-in player's own throw, outside the tutorial
+    if (const auto user = userData(); user && thrown.uid == user->uid() && !isTutoriaRunning())
+        TaskReporter::instance().reportUseProp();
     const auto sender = EffectPlaces::seat(thrown.sendSeatId);
     if (isAppDeactivated() || !sender || thrown.receiveSeatId < 0)
         return;

@@ -3,6 +3,7 @@
 #include "domain/CommandEventNames.h"
 #include "domain/CookieKeys.h"
 #include "domain/TutoriaUIStatusData.h"
+#include "domain/room/LoginSuccData.h"
 #include "domain/room/ShowHandCardData.h"
 #include "domain/social/OpenGraphStory.h"
 #include "features/actionbar/OperationManager.h"
@@ -16,6 +17,7 @@
 #include "features/table/flow/TableOffers.h"
 #include "features/table/seats/SeatManager.h"
 #include "features/table/seats/UserSeat.h"
+#include "features/tasks/TaskReporter.h"
 #include "framework/FrameworkContext.h"
 #include "framework/localization/Localization.h"
 #include "framework/model/UserData.h"
@@ -221,8 +223,15 @@ void Showdown::clearAfterPaying() {
     const Duration delay = TIME_PER_POT * std::ssize(_gameOverData.chipsPotsInfo) + CLEAR_DELAY;
     _clearing.cancel();
     _clearing = setTimeout(delay, {&_screen, &GameRoomScreen::refreshGameRoom});
-    // TODO(tasks): while selfInRound, call TaskReporter::reportGameOver after the same delay, with this
-    // hand's values.
+    const auto& table = _screen.loginSuccData();
+    if (!SeatManager::selfInRound() || !table)
+        return;
+    TaskReporter::instance().reportGameOverAfter(
+        delay, {.tableId = table->tableId,
+                .roomType = table->roomType,
+                .tableLevel = table->tableLevel,
+                .roundCount = int(_hand.tempRoundCount),
+                .winChip = double(_hand.totalWinChips - _hand.totalBetChips)});
 }
 
 void Showdown::gatherPrizePoolComplete() const {

@@ -4,6 +4,7 @@
 #include "domain/UIEventNames.h"
 #include "features/table/frame/CashButton.h"
 #include "features/table/frame/RoomIconButton.h"
+#include "features/tasks/TaskReporter.h"
 #include "framework/FrameworkContext.h"
 #include "framework/Layout.h"
 #include "ui/hints/NewerTipManager.h"
@@ -27,7 +28,7 @@ TopBar::TopBar()
     layOut();
     registerNewerTips();
     taskButton->triggered.add({this, [] { context().dispatchEventWith(UIEventNames::SHOW_ROOM_TASK); }});
-    // TODO(tasks): hand taskButton to TaskReporter, which makes it glow.
+    TaskReporter::instance().setTaskButton(taskButton);
 }
 
 void TopBar::layOut() const {

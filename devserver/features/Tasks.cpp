@@ -1,0 +1,251 @@
+#include "devserver/http/Site.h"
+#include "devserver/world/Deeds.h"
+#include "devserver/world/Levels.h"
+
+#include <QBuffer>
+#include <QImage>
+#include <QLocale>
+#include <QPainter>
+
+namespace cardora::devserver {
+
+namespace {
+
+constexpr Duration DAY = std::chrono::hours(24);
+constexpr int ICON_SIZE = 76;
+constexpr int REFUSED = -1;
+constexpr int DONE_FOR_THE_DAY = 1;
+
+/// How a task's progress is seen from here; kinds that the servers cannot see are never granted.
+enum class Seen { HANDS, WINS, GIFTS, PROPS, SPEAKERS, TICKETS, BOXES, LEVEL, NOTHING };
+
+struct Stage {
+    int target;
+    Chips money;
+};
+
+struct Task {
+    QString key;
+    int id;
+    QString name;
+    QString desc;
+    Seen seen;
+    std::vector<Stage> stages;
+    bool special = false;
+    /// The icon's file; empty for the id's.
+    QString url{};
+    /// Another operation that claims it, as "mod_act".
+    QString post{};
+};
+
+const std::vector<Task>& tasks() {
+    static const std::vector<Task> all{
+        {"pays", 101, "Nạp chip", "Nạp chip bất kỳ trong ngày", Seen::NOTHING, {{1, 20'000}}},
+        {"wins", 102, "Thắng 1 ván", "Thắng một ván ở bàn thường", Seen::WINS, {{1, 3'000}, {3, 8'000}}},
+        {"twoWinningStreak",
+         103,
+         "Thắng 2 ván liền",
+         "Thắng hai ván liên tiếp",
+         Seen::NOTHING,
+         {{1, 10'000}},
+         true},
+        {"threeWinningStreak",
+         104,
+         "Thắng 3 ván liền",
+         "Thắng ba ván liên tiếp",
+         Seen::NOTHING,
+         {{1, 15'000}}},
+        {"pokers", 105, "Chơi 2 ván", "Chơi hai ván ở bàn thường", Seen::HANDS, {{2, 5'000}, {5, 10'000}}},
+        {"maxWinChips",
+         106,
+         "Thắng lớn",
+         "Thắng 5M chip trong một ván",
+         Seen::NOTHING,
+         {{5'000'000, 10'000}}},
+        {"middleWins",
+         107,
+         "Thắng ở bàn trung cấp",
+         "Thắng một ván ở bàn trung cấp",
+         Seen::NOTHING,
+         {{1, 8'000}}},
+        {"seniorWins",
+         108,
+         "Thắng ở bàn cao cấp",
+         "Thắng một ván ở bàn cao cấp",
+         Seen::NOTHING,
+         {{1, 12'000}}},
+        {"gifts", 109, "Tặng quà", "Tặng một món quà tại bàn", Seen::GIFTS, {{1, 2'000}}},
+        {"props", 110, "Ném đạo cụ", "Ném hai đạo cụ tại bàn", Seen::PROPS, {{2, 2'000}}},
+        {"matches", 111, "Đấu loại", "Tham gia một trận đấu loại", Seen::NOTHING, {{1, 5'000}}},
+        {"joinTournaments", 112, "Giải đấu", "Tham gia một giải đấu", Seen::NOTHING, {{1, 5'000}}},
+        {"winKnockouts", 113, "Vô địch đấu loại", "Về nhất một trận đấu loại", Seen::NOTHING, {{1, 20'000}}},
+        {"boxs", 114, "Mở rương", "Mở một rương báu", Seen::BOXES, {{1, 2'000}}},
+        {"speakers", 115, "Loa", "Dùng một chiếc loa", Seen::SPEAKERS, {{1, 2'000}}},
+        {"lottos",
+         116,
+         "Hũ may mắn",
+         "Mua một vé hũ may mắn",
+         Seen::TICKETS,
+         {{1, 3'000}},
+         false,
+         "lotto.png"},
+        {"invites",
+         117,
+         "Mời bạn",
+         "Mời một người bạn",
+         Seen::NOTHING,
+         {{1, 5'000}},
+         false,
+         {},
+         "taskNew_invite"},
+        {"shares", 118, "Chia sẻ", "Chia sẻ một khoảnh khắc", Seen::NOTHING, {{1, 2'000}}},
+        {"levels", 119, "Lên cấp 3", "Đạt cấp 3", Seen::LEVEL, {{3, 30'000}}},
+    };
+    return all;
+}
+
+/// One account's day: the hands it had played and won when the day began, and how far each task has come.
+struct TaskBook {
+    qint64 day = -1;
+    int handsAtStart = 0;
+    int winsAtStart = 0;
+    Deeds deedsAtStart{};
+    std::map<int, std::size_t> stages{};
+    std::set<int> done{};
+};
+
+TaskBook& bookOf(const Call& call) {
+    TaskBook& book = call.account.state.get<TaskBook>();
+    if (const qint64 today = call.world.scheduler.now() / DAY; book.day != today) {
+        book = {.day = today,
+                .handsAtStart = call.account.wins + call.account.losses,
+                .winsAtStart = call.account.wins,
+                .deedsAtStart = call.account.state.get<Deeds>()};
+    }
+    return book;
+}
+
+int seenCount(const Call& call, const TaskBook& book, Seen seen) {
+    const Deeds& deeds = call.account.state.get<Deeds>();
+    const Deeds& before = book.deedsAtStart;
+    switch (seen) {
+    case Seen::HANDS: return call.account.wins + call.account.losses - book.handsAtStart;
+    case Seen::WINS: return call.account.wins - book.winsAtStart;
+    case Seen::GIFTS: return deeds.gifts - before.gifts;
+    case Seen::PROPS: return deeds.props - before.props;
+    case Seen::SPEAKERS: return deeds.speakers - before.speakers;
+    case Seen::TICKETS: return deeds.tickets - before.tickets;
+    case Seen::BOXES: return deeds.boxes - before.boxes;
+    case Seen::LEVEL: return levelOf(call.account.experience);
+    case Seen::NOTHING: return 0;
+    }
+    return 0;
+}
+
+Value describe(const Call& call, const TaskBook& book, const Task& task) {
+    const std::size_t stage =
+        std::min(book.stages.count(task.id) ? book.stages.at(task.id) : 0, task.stages.size() - 1);
+    Value object =
+        Value::object({{"id", task.id},
+                       {"name", task.name},
+                       {"desc", task.desc},
+                       {"rewardDesc", QLocale(QLocale::English).toString(task.stages[stage].money) + " chip"},
+                       {"target", task.stages[stage].target},
+                       {"status", book.done.contains(task.id) ? 2 : 0}});
+    if (task.special)
+        object.set("special", 1);
+    if (!task.url.isEmpty())
+        object.set("url", task.url);
+    if (task.seen == Seen::LEVEL && !book.done.contains(task.id))
+        object.set("canGet", seenCount(call, book, task.seen) >= task.stages[stage].target ? 1 : 0);
+    if (!task.post.isEmpty()) {
+        object.set("post", task.post);
+        object.set("canGet", book.done.contains(task.id) ? 0 : 1);
+    }
+    return object;
+}
+
+Value listTasks(const Call& call) {
+    const TaskBook& book = bookOf(call);
+    Value list = Value::object();
+    for (const Task& task : tasks())
+        list.set(task.key, describe(call, book, task));
+    return Value::object({{"ret", 0}, {"list", list}});
+}
+
+const Task* findTask(int id) {
+    const auto& all = tasks();
+    const auto found = std::ranges::find(all, id, &Task::id);
+    return found == all.end() ? nullptr : &*found;
+}
+
+/// Pays a stage whose target the servers saw reached, and names the next one.
+Value claimTask(const Call& call) {
+    TaskBook& book = bookOf(call);
+    const Task* task = findTask(call.form.integer("id"));
+    if (!task || !task->post.isEmpty() || book.done.contains(task->id))
+        return result(REFUSED);
+    std::size_t& stage = book.stages[task->id];
+    if (seenCount(call, book, task->seen) < task->stages[stage].target || task->seen == Seen::NOTHING)
+        return result(REFUSED);
+    const Chips money = task->stages[stage].money;
+    call.world.changeMoney(call.account, money);
+    if (++stage < task->stages.size())
+        return result(0).set("money", money).set("task", describe(call, book, *task));
+    book.done.insert(task->id);
+    return result(DONE_FOR_THE_DAY).set("money", money);
+}
+
+/// The task that is claimed by an operation of its own, once a day.
+Value claimInvitation(const Call& call) {
+    TaskBook& book = bookOf(call);
+    const Task* task = findTask(call.form.integer("id"));
+    if (!task || task->post.isEmpty() || book.done.contains(task->id))
+        return result(REFUSED);
+    book.done.insert(task->id);
+    call.world.changeMoney(call.account, task->stages.front().money);
+    return result(DONE_FOR_THE_DAY).set("money", task->stages.front().money);
+}
+
+QByteArray icon(const Task& task) {
+    QImage image(ICON_SIZE, ICON_SIZE, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    QRadialGradient ground(ICON_SIZE / 2.0, ICON_SIZE / 3.0, ICON_SIZE * 0.7);
+    ground.setStops({{0, QColor::fromHsv(task.id * 37 % 360, 150, 230)},
+                     {1, QColor::fromHsv(task.id * 37 % 360, 200, 110)}});
+    painter.setPen(QPen(QColor(0xFFE38A), 4));
+    painter.setBrush(ground);
+    painter.drawEllipse(QRectF(4, 4, ICON_SIZE - 8, ICON_SIZE - 8));
+    painter.setPen(QColor(0xFFF6D8));
+    QFont font("Roboto");
+    font.setPixelSize(ICON_SIZE / 3);
+    font.setBold(true);
+    painter.setFont(font);
+    painter.drawText(image.rect(), Qt::AlignCenter, task.name.left(1));
+    painter.end();
+    QBuffer png;
+    image.save(&png, "PNG");
+    return png.data();
+}
+
+/// Every task's icon but the lucky pot's, which is missing on purpose.
+std::optional<QByteArray> iconFile(const QString& name) {
+    for (const Task& task : tasks()) {
+        if (task.url.isEmpty() && name == QString::number(task.id) + ".png")
+            return icon(task);
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
+void addTasks(Site& site) {
+    site.folder("images/mobileTask/", iconFile);
+    site.operation("taskNew/list", listTasks);
+    site.operation("taskNew/reward", claimTask);
+    site.operation("taskNew/invite", claimInvitation);
+}
+
+} // namespace cardora::devserver

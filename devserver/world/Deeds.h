@@ -1,0 +1,15 @@
+#pragma once
+
+namespace cardora::devserver {
+
+/// What the servers saw an account do, besides its hands, for the day's tasks to check. Each feature that
+/// serves such a deed counts it here.
+struct Deeds {
+    int gifts = 0;
+    int props = 0;
+    int speakers = 0;
+    int tickets = 0;
+    int boxes = 0;
+};
+
+} // namespace cardora::devserver

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "framework/support/ObjectPool.h"
+#include "platform/core/Event.h"
+#include "platform/core/Owner.h"
+
+#include <QHash>
+
+namespace cardora {
+
+class Sprite;
+class TaskIconLoader;
+class Texture;
+struct TaskVO;
+
+/// Puts a daily task's icon into a container: downloaded from the picture server the first time, and kept
+/// as a texture for the rest of the run. The container then tells of the picture, or of its failure.
+class TaskIconCache : public Owner {
+public:
+    /// Dispatched on the container once the icon is in it; at once, inside `addIcon`, for a kept one.
+    static constexpr Event<> COMPLETE{"complete"};
+    static constexpr Event<> IO_ERROR{"ioError"};
+
+    [[nodiscard]] static TaskIconCache& instance();
+
+    /// Sizes in screen pixels.
+    void addIcon(const TaskVO& taskVO, const Ref<Sprite>& container, double imageWidth, double imageHeight);
+
+private:
+    void onLoaded(const Ref<TaskIconLoader>& loader, const QImage& picture);
+    void onFailed(const Ref<TaskIconLoader>& loader);
+    void release(const Ref<TaskIconLoader>& loader);
+
+    QHash<QString, Ref<Texture>> caches;
+    ObjectPool<TaskIconLoader> loaderPool;
+};
+
+} // namespace cardora

@@ -1,0 +1,65 @@
+#pragma once
+
+#include "domain/Lists.h"
+#include "features/tasks/counters/TaskCounter.h"
+#include "framework/service/http/RetryingRequest.h"
+
+#include <functional>
+
+namespace cardora {
+
+class DisplayObject;
+class HomeActivityItem;
+class RoomIconButton;
+struct TaskVO;
+
+/// The day's tasks as the server lists them: one record for each kind, the two lists and the special task
+/// in the model, the count of tasks finished but not claimed with the badges that show it, and the claim
+/// from the completion tip.
+class TaskList : public Owner {
+public:
+    /// The count that a kind's record starts from.
+    using StartingProgress = std::function<double(TaskCounter)>;
+
+    explicit TaskList(StartingProgress startingProgress);
+
+    /// Posts with what is left of the day's retries.
+    void getTaskListAll();
+    void refillRetries() { _request.refill(); }
+    /// Forgets the records and lists of another player.
+    void forget();
+
+    [[nodiscard]] const Ref<TaskVO>& task(TaskCounter counter) const {
+        return _slots[static_cast<std::size_t>(counter)];
+    }
+    /// A record whose count has reached its target during play.
+    void becameClaimable(const Ref<TaskVO>& task);
+
+    [[nodiscard]] static int finishedTask();
+    void watchFinishedTask();
+    void setTaskButton(const Ref<RoomIconButton>& button);
+    void setTaskItem(const Ref<HomeActivityItem>& item);
+
+private:
+    void getTaskListCallback(const QString& text);
+    void parseData(TaskVO& task, const Value& object, double startingProgress);
+    void publish();
+    void onFinishedTask(int count);
+
+    void setTopTip(const Ref<TaskVO>& task);
+    void claim(const Ref<TaskVO>& task, const Ref<DisplayObject>& button);
+    void onClaimed(const Ref<TaskVO>& task, const Ref<DisplayObject>& button, const QString& text);
+    void moveToFront(const Ref<TaskVO>& task);
+    void moveToClaimed(const Ref<TaskVO>& task);
+
+    StartingProgress _startingProgress;
+    RetryingRequest _request{5};
+    std::array<Ref<TaskVO>, TASK_COUNTERS.size()> _slots;
+    RecordList<TaskVO> _allTaskV;
+    RecordList<TaskVO> _roomTaskV;
+    int _finishTask = 0;
+    WeakRef<RoomIconButton> _taskButton;
+    WeakRef<HomeActivityItem> _taskItem;
+};
+
+} // namespace cardora

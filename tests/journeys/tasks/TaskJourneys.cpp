@@ -1,0 +1,149 @@
+#include "devserver/wire/Packet.h"
+#include "domain/CommandEventNames.h"
+#include "domain/CookieKeys.h"
+#include "domain/ModelKeys.h"
+#include "domain/ScreenNames.h"
+#include "domain/activity/TaskVO.h"
+#include "features/table/GameRoomScreen.h"
+#include "features/table/frame/RoomIconButton.h"
+#include "features/tasks/TaskReporter.h"
+#include "framework/FrameworkContext.h"
+#include "framework/localization/Localization.h"
+#include "framework/model/Model.h"
+#include "framework/model/UserData.h"
+#include "framework/service/ICookieService.h"
+#include "tests/support/TableJourney.h"
+#include "ui/tips/TopTipView.h"
+
+namespace cardora {
+
+namespace {
+
+using devserver::Move;
+
+constexpr auto LIST = "taskNew/list";
+constexpr auto CLAIM = "taskNew/reward";
+/// From a hand's end until the table has paid it out and reported it.
+constexpr auto PAID_OUT = 8s;
+constexpr int USER_PAY = 0x10004;
+
+/// One heads-up hand that the player wins with aces and one that the player loses.
+const devserver::Stage TWO_HANDS{
+    .opponents = {{.seat = 2, .chips = 2'000'000}},
+    .deals = {{.player = "As Ac", .seats = {{2, "7h 2d"}}, .board = "Kd 9c 4s 3h Jc"},
+              {.player = "7c 2s", .seats = {{2, "Ah Ad"}}, .board = "Kc 9d 4h 3s Js"}},
+};
+
+class TaskJourney : public TableJourney {
+protected:
+    [[nodiscard]] static Ref<TaskVO> task(TaskCounter counter) {
+        return TaskReporter::instance().task(counter);
+    }
+
+    [[nodiscard]] const RoomIconButton& taskButton() const {
+        return dynamic_cast<const RoomIconButton&>(*find(picture("room-head-icon-task")));
+    }
+
+    void playHand() {
+        callDown();
+        waitForGameOver();
+        advance(PAID_OUT);
+    }
+
+    [[nodiscard]] static int storedCount(const char* key) {
+        return cookieService().readInteger(key + userField("uid").toString());
+    }
+};
+
+} // namespace
+
+TEST_F(TaskJourney, HandsAtACashTableFinishTheirTasksAndTheTipClaimsOnce) {
+    sitAt(TWO_HANDS);
+    ASSERT_TRUE(task(TaskCounter::currentPokerCount)) << "the day's list has been read";
+    EXPECT_EQ(task(TaskCounter::currentPokerCount)->target, 2);
+
+    playHand();
+    const auto wins = task(TaskCounter::currentWinCount);
+    EXPECT_EQ(wins->status, TaskVO::STATUS_CAN_REWARD);
+    EXPECT_EQ(model().getData(ModelKeys::CURRENRT_FINISHED_TASK), 1);
+    EXPECT_DOUBLE_EQ(task(TaskCounter::currentPokerCount)->progress, 1);
+    EXPECT_EQ(model().getData(ModelKeys::ALL_TASK_LIST).front(), wins) << "a claimable task leads";
+    waitFor(text(Localization::getText("ACTIVITY.ACT_TASK_COMPLETE", wins->name) + wins->reward));
+    advance(0.3s);
+    EXPECT_GT(taskButton().alpha(), 0.5) << "the task button glows";
+
+    playHand();
+    const auto hands = task(TaskCounter::currentPokerCount);
+    EXPECT_EQ(hands->status, TaskVO::STATUS_CAN_REWARD);
+    EXPECT_EQ(storedCount("REPORTER_CURRENT_POKER_COUNT"), 2);
+    EXPECT_EQ(storedCount("REPORTER_CURRENT_WIN_COUNT"), 1) << "the lost hand is no win";
+    waitFor(text(Localization::getText("ACTIVITY.ACT_TASK_COMPLETE", hands->name) + hands->reward));
+    shot("tasks/completion-tip");
+
+    const qint64 before = server.player().money;
+    tap(textOf("ACTIVITY.ACTIVITY_BTN_GET_REWARD").within(ofType<TopTipView>()));
+    waitUntil([&] { return server.journal().count(LIST) == 2; }, "the list loaded again after the claim");
+    EXPECT_EQ(server.journal().last(CLAIM).integer("id"), hands->id);
+    EXPECT_EQ(server.player().money, before + 5'000);
+    advance(1s);
+    const auto nextStage = task(TaskCounter::currentPokerCount);
+    EXPECT_EQ(nextStage->target, 5) << "the next stage";
+    EXPECT_EQ(nextStage->status, TaskVO::STATUS_UNDER_WAY);
+    EXPECT_DOUBLE_EQ(nextStage->progress, 2);
+    EXPECT_EQ(server.journal().count(CLAIM), 1);
+}
+
+TEST_F(TaskJourney, AnotherPlayerCountsFromNothingAndTheFirstKeepsItsCount) {
+    sitAt(TWO_HANDS);
+    playHand();
+    ASSERT_EQ(task(TaskCounter::currentWinCount)->status, TaskVO::STATUS_CAN_REWARD);
+    const QString first = userField("uid").toString();
+
+    context().dispatchEventWith(CommandEventNames::LOGOUT);
+    waitForScreen(ScreenNames::LOGIN_PAGE);
+
+    // Until its own list comes, the next player has no tasks, rather than the first one's.
+    server.on(LIST).silence().once();
+    cookieService().writeString(CookieKeys::ANDROID_MAC, "02:00:00:00:00:07");
+    logIn();
+    ASSERT_NE(userField("uid").toString(), first);
+    EXPECT_FALSE(task(TaskCounter::currentWinCount)) << "nothing of the first player is left";
+    EXPECT_EQ(model().getData(ModelKeys::CURRENRT_FINISHED_TASK), 0);
+    EXPECT_TRUE(model().getData(ModelKeys::ALL_TASK_LIST).empty());
+
+    TaskReporter::instance().getTaskListAll();
+    waitUntil([] { return bool(task(TaskCounter::currentWinCount)); }, "the second player's list");
+    EXPECT_EQ(task(TaskCounter::currentWinCount)->status, TaskVO::STATUS_UNDER_WAY);
+    EXPECT_DOUBLE_EQ(task(TaskCounter::currentWinCount)->progress, 0);
+    EXPECT_EQ(cookieService().readInteger("REPORTER_CURRENT_WIN_COUNT" + first), 1) << "kept for its player";
+}
+
+TEST_F(TaskJourney, APaymentOfOneAndAHalfAndALevelUpCount) {
+    enterLobby();
+    waitUntil([] { return bool(task(TaskCounter::currentPayCount)); }, "the day's list");
+    const auto uid = server.player().uid;
+    server.world().broadcast.tell(uid, USER_PAY, devserver::Packet::fields().string("1.5"));
+    server.world().broadcast.tell(uid, USER_PAY, devserver::Packet::fields().string("abc"));
+    advance(0.5s);
+    EXPECT_DOUBLE_EQ(TaskReporter::instance().counter(TaskCounter::currentPayCount), 1.5);
+    EXPECT_EQ(task(TaskCounter::currentPayCount)->status, TaskVO::STATUS_CAN_REWARD) << "its target is 1";
+
+    server.world().addExperience(server.player(), 100'000);
+    advance(0.5s);
+    const auto level = task(TaskCounter::levelNum);
+    EXPECT_TRUE(level->canGet);
+    EXPECT_GE(level->progress, 1);
+    EXPECT_EQ(model().getData(ModelKeys::ALL_TASK_LIST).back() == level,
+              level->status != TaskVO::STATUS_CAN_REWARD);
+}
+
+TEST_F(TaskJourney, AListThatFailsIsAskedSixTimesAndThenLeftAlone) {
+    server.on(LIST).refuse().times(10);
+    enterLobby();
+    advance(30s);
+    EXPECT_EQ(server.journal().count(LIST), 6);
+    EXPECT_TRUE(model().getData(ModelKeys::ALL_TASK_LIST).empty());
+    EXPECT_FALSE(sees(ofType<TopTipView>())) << "no message";
+}
+
+} // namespace cardora
