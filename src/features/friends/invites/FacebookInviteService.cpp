@@ -2,6 +2,7 @@
 
 #include "domain/CommandEventNames.h"
 #include "domain/social/SocialInvite.h"
+#include "features/tasks/TaskReporter.h"
 #include "framework/FrameworkContext.h"
 #include "framework/localization/Localization.h"
 #include "framework/model/UserData.h"
@@ -73,7 +74,7 @@ void FacebookInviteService::facebookInviteCallback(bool sent, const QString& inv
         return;
     }
     const int count = int(invited.split(',', Qt::SkipEmptyParts).size());
-    // TODO(tasks): TaskReporter::reportInviteFriend(count);
+    TaskReporter::instance().reportInviteFriend(count);
     httpService().POST({{"mod", "invite"}, {"act", "reward"}, {"fbid", invited}, {"request", request}},
                        {this, [this, count](const QString& reply) { onReward(count, reply); }},
                        {this, [this, count] { onRewardLost(count); }},

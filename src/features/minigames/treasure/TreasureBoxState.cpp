@@ -1,6 +1,7 @@
 #include "features/minigames/treasure/TreasureBoxState.h"
 
 #include "domain/UIEventNames.h"
+#include "features/tasks/TaskReporter.h"
 #include "framework/FrameworkContext.h"
 #include "framework/localization/Localization.h"
 #include "framework/model/UserData.h"
@@ -103,7 +104,7 @@ void TreasureBoxState::onClaimed(const QString& reply) {
     const Value answer = Value::parse(reply);
     const std::optional<double> code = answer["code"].number();
     if (answer.isObject() && code == OPENED) {
-        // TODO(tasks): call TaskReporter::reportOpenBox.
+        TaskReporter::instance().reportOpenBox();
         Utils::showTopTip(Localization::getText("ROOM.TREASURE_BOX_REWARD", _reward.value_or(QString())));
         settle(int(std::trunc(answer["nextRemainTime"].toNumber())), chipsText(answer["nextRewardChip"]));
     } else if (answer.isObject() && code == NOT_DUE && answer["remainTime"].toNumber() > 0) {

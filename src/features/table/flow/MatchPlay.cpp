@@ -16,6 +16,7 @@
 #include "features/table/flow/MatchState.h"
 #include "features/table/leaving/TableMoves.h"
 #include "features/table/seats/SeatManager.h"
+#include "features/tasks/TaskReporter.h"
 #include "features/tournaments/result/TournamentResult.h"
 #include "features/tournaments/room/KnockoutTip.h"
 #include "features/tournaments/room/TournamentTip.h"
@@ -69,7 +70,8 @@ void MatchPlay::matchStart(bool hasStarted) {
     if (!hasStarted)
         return;
     Utils::showTopTipById("ROOM.MATCH_START");
-    // TODO(tasks): when the own seat is taken, TaskReporter::reportEnterIntoMatch with the room type.
+    if (SeatManager::selfInSeat())
+        TaskReporter::instance().reportEnterIntoMatch(roomTypeOf(_screen));
     _screen.match().isMatchStart = true;
     raiseMatchFlag();
 }
@@ -143,7 +145,8 @@ void MatchPlay::userOutT(const MatchUserOutData& result) {
 }
 
 void MatchPlay::userOutK(const MatchUserOutData& result) {
-    // TODO(tasks): for the first place, TaskReporter::reportWinKnockout.
+    if (result.ranking == 1)
+        TaskReporter::instance().reportWinKnockout();
     if (result.ranking <= PODIUM) {
         // TODO(tournaments): the animated finish for the first three places.
         return;
