@@ -1,6 +1,11 @@
 #include "bench/PaintedGame.h"
 #include "bench/Reference.h"
+#include "devserver/features/FeedbackBox.h"
+#include "domain/CommandEventNames.h"
 #include "features/review/GameReviewPopUp.h"
+#include "features/settings/help/ProblemListRender.h"
+#include "framework/FrameworkContext.h"
+#include "framework/localization/Localization.h"
 #include "platform/device/Device.h"
 #include "tests/support/RecordedSounds.h"
 #include "tests/support/Sandbox.h"
@@ -17,6 +22,10 @@ namespace cardora {
 namespace {
 
 constexpr int SCROLL_ROUNDS = 20;
+constexpr int FEEDBACK_ENTRIES = 200;
+constexpr int FLINGS = 12;
+constexpr int UNFOLDINGS = 12;
+constexpr int FEEDBACK_TAB = 3;
 constexpr int REVIEW_PAGES = 8;
 constexpr int TIMED_HANDS = 10;
 constexpr int WARM_HANDS = 100;
@@ -111,6 +120,45 @@ void scrollingTheSeniorField(benchmark::State& state) {
     game->advance(2s);
 }
 
+void openHelp(int tab) {
+    context().dispatchEventWith(CommandEventNames::OPEN_HELP_POP_UP, tab);
+    game->advance(2s);
+}
+
+// Rows of differing heights, every other one with the staff's answer, come and go as the list flies.
+void flingingTheFeedbackHistory(benchmark::State& state) {
+    auto& messages = game->server.player().state.get<devserver::FeedbackBox>().messages;
+    for (int entry = 0; entry < FEEDBACK_ENTRIES; ++entry) {
+        messages.push_back(
+            {.type = 1001,
+             .content = QString("Góp ý số %1: bàn chơi rất vui, mong có thêm sự kiện cuối tuần").arg(entry),
+             .unixTime = 1'766'000'000 + entry * 3600,
+             .answerDue = entry % 2 == 0 ? Duration{} : Duration::max()});
+    }
+    openHelp(FEEDBACK_TAB);
+    report(state, game->measure([] {
+        for (int fling = 0; fling < FLINGS; ++fling) {
+            const bool isUp = fling % 4 < 2;
+            game->flick(game->at(760, isUp ? 640 : 420), game->at(760, isUp ? 420 : 640));
+            game->advance(700ms);
+        }
+    }));
+}
+
+// A question unfolds while the list lays its rows out again beneath it.
+void unfoldingAQuestion(benchmark::State& state) {
+    game->tap(text(Localization::getArrayText("SETTING.HELP_CATEGORY_ITEM", 0)));
+    game->advance(1s);
+    report(state, game->measure([] {
+        for (int unfolding = 0; unfolding < UNFOLDINGS; ++unfolding) {
+            game->tap(exactly(game->findAll(ofType<ProblemListRender>()).at(unfolding % 3)));
+            game->advance(600ms);
+        }
+    }));
+    game->pressBack();
+    game->advance(1s);
+}
+
 void fullTable(benchmark::State& state) {
     sitAtAFullTable();
     report(state, game->measure([] { playHands(TIMED_HANDS); }));
@@ -156,6 +204,8 @@ void once(benchmark::internal::Benchmark* scene) {
 BENCHMARK(stillLoginPage)->Apply(once);
 BENCHMARK(mainPage)->Apply(once);
 BENCHMARK(scrollingTheSeniorField)->Apply(once);
+BENCHMARK(flingingTheFeedbackHistory)->Apply(once);
+BENCHMARK(unfoldingAQuestion)->Apply(once);
 BENCHMARK(fullTable)->Apply(once);
 BENCHMARK(turningTheHandReview)->Apply(once);
 BENCHMARK(memoryOverAThousandHands)->Iterations(1)->Unit(benchmark::kSecond);

@@ -4,6 +4,7 @@
 #include "domain/ModelKeys.h"
 #include "domain/UIEventNames.h"
 #include "domain/feedback/FeedbackVO.h"
+#include "domain/feedback/UserFeedback.h"
 #include "domain/notices/TopTipRequest.h"
 #include "features/settings/feedback/HelpPopUpFeedBackPage.h"
 #include "features/settings/feedback/LoginFeedBackPage.h"
@@ -25,7 +26,9 @@
 #include "tests/support/Journey.h"
 
 #include <QBuffer>
+
 #include <QTemporaryDir>
+#include <random>
 
 namespace cardora {
 
@@ -339,6 +342,51 @@ TEST_F(Feedback, BeforeTheLoginTheMessageCarriesTheDeviceAndTheVersion) {
     logIn();
     open();
     EXPECT_TRUE(sees(ofType<HelpPopUpFeedBackPage>()));
+}
+
+TEST_F(Feedback, AHundredSendsWithRandomOutcomesLeaveOnlyWhatTheServerHas) {
+    logIn();
+    open();
+    std::mt19937 chance(27);
+    const auto pick = [&chance](int count) { return int(chance() % unsigned(count)); };
+    QImage picture(640, 480, QImage::Format_RGB32);
+    picture.fill(QColor(200, 60, 60));
+    const QByteArray jpeg = Pictures::encodeJpeg(picture, 90);
+
+    for (int send = 0; send < 100; ++send) {
+        const bool withPicture = pick(2) == 0;
+        devserver::Override& answer = server.on(withPicture && pick(2) == 0 ? UPLOAD : SET_NEW);
+        switch (pick(4)) {
+        case 0: answer.refuse().once(); break;
+        case 1: answer.silence().once(); break;
+        case 2: answer.rubbish().once(); break;
+        default: server.restore(withPicture ? UPLOAD : SET_NEW); break;
+        }
+        if (pick(5) == 0) {
+            server.on(GET_LIST).delay(1500ms).once();
+            context().dispatchEventWith(CommandEventNames::OPEN_HELP_POP_UP, FEEDBACK_TAB);
+            advance(100ms);
+        }
+        UserFeedback feedback{.type = FeedbackType::Advice, .content = QString("Góp ý số %1").arg(send)};
+        if (withPicture) {
+            feedback.bitmapData = picture;
+            feedback.jpegData = jpeg;
+        }
+        context().dispatchEventWith(CommandEventNames::SEND_USER_FEEDBACK, feedback);
+        advance(std::chrono::milliseconds(pick(3000)));
+    }
+    server.restoreAll();
+    advance(30s);
+
+    const QStringList kept = serverTexts();
+    for (const QString& shown : historyTexts())
+        EXPECT_TRUE(kept.contains(shown)) << shown.toStdString();
+    close();
+    open();
+    waitUntil([this] { return model().hasData(ModelKeys::USER_FEEDBACK_LIST); }, "the history");
+    EXPECT_EQ(historyTexts(), kept);
+    EXPECT_GT(kept.size(), 10);
+    EXPECT_LT(kept.size(), 90);
 }
 
 } // namespace cardora

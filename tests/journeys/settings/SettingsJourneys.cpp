@@ -1,15 +1,19 @@
 #include "domain/CommandEventNames.h"
 #include "domain/CookieKeys.h"
+#include "domain/UIEventNames.h"
+#include "domain/notices/TopTipRequest.h"
 #include "features/settings/SettingPopUp.h"
 #include "framework/FrameworkContext.h"
 #include "framework/FrameworkGlobal.h"
 #include "framework/RuntimeInfo.h"
 #include "framework/entry/PlatformEntryBase.h"
 #include "framework/entry/PluginCallbacks.h"
+#include "framework/localization/Localization.h"
 #include "framework/model/UserData.h"
 #include "framework/service/ICookieService.h"
 #include "platform/device/Device.h"
 #include "platform/device/vendor/VibrationExtension.h"
+#include "platform/storage/Files.h"
 #include "platform/widgets/Button.h"
 #include "platform/widgets/Label.h"
 #include "platform/widgets/ScrollContainer.h"
@@ -78,6 +82,15 @@ protected:
     [[nodiscard]] bool isOn(const QString& textId) const { return switchOf(textId)->isSelected(); }
 
     [[nodiscard]] static auto vibrations() { return extension<VibrationExtension>().callsOf("vibrate"); }
+
+    [[nodiscard]] static bool isCached() {
+        return Files::exists("imgcache/4f1d2c") && Files::exists("xmlcache/9ab3e0");
+    }
+
+    static void fillCaches() {
+        Files::write("imgcache/4f1d2c", "picture");
+        Files::write("xmlcache/9ab3e0", "<list/>");
+    }
 
     [[nodiscard]] QString summaryKey() const {
         return CookieKeys::MATCK_COUNT_DIALOG_ON_OFF + QString::number(userData()->uid());
@@ -229,6 +242,47 @@ TEST_F(Settings, ARegisteredLogoutButtonStandsInPlaceOfTheOwn) {
     tap(text("Thoát"));
     EXPECT_EQ(taps, 1);
     EXPECT_TRUE(sees(POP_UP));
+}
+
+TEST_F(Settings, ClearingTheCacheEmptiesStorageAndKeepsTheLoginAndTheSettings) {
+    logIn();
+    cookieService().writeInteger(CookieKeys::VOLUMN, 40);
+    const QString loginType = cookieService().readString(CookieKeys::LOGIN_TYPE);
+    fillCaches();
+    std::vector<QString> tips;
+    context().addEventListener(UIEventNames::SHOW_TOP_TIP,
+                               {this, [&tips](const TopTipRequest& tip) { tips.push_back(tip.message); }});
+    open();
+    reveal("SETTING.CLEAR_CACHE");
+    tap(textOf("SETTING.CLEAR_CACHE"));
+    advance(500ms);
+    EXPECT_FALSE(Files::exists("imgcache/4f1d2c") || Files::exists("xmlcache/9ab3e0"));
+    EXPECT_EQ(tips, std::vector{Localization::getText("SETTING.CLEAR_CACHE_COMPLETE_MSG")});
+    EXPECT_TRUE(sees(POP_UP));
+    EXPECT_EQ(cookieService().readString(CookieKeys::LOGIN_TYPE), loginType);
+    EXPECT_EQ(cookieService().readInteger(CookieKeys::VOLUMN), 40);
+    shot("settings/cache-cleared");
+}
+
+TEST_F(Settings, ANewVersionStartsWithEmptyStorageAndTheSameVersionKeepsIt) {
+    earlierRun([] {
+        cookieService().writeString(CookieKeys::INSTALLED_VERSION, "3.0.9");
+        fillCaches();
+    });
+    launch();
+    EXPECT_FALSE(isCached());
+    EXPECT_EQ(cookieService().readString(CookieKeys::INSTALLED_VERSION),
+              runtimeInfo().getConfigText("version"));
+    EXPECT_FALSE(sees(textOf("SETTING.CLEAR_CACHE_COMPLETE_MSG")));
+}
+
+TEST_F(Settings, TheSameVersionDeletesNothingAtTheNextStart) {
+    earlierRun([this] {
+        launch();
+        fillCaches();
+    });
+    launch();
+    EXPECT_TRUE(isCached());
 }
 
 } // namespace cardora
