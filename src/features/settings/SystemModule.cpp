@@ -45,7 +45,7 @@ void SystemModule::initialize() {
     using namespace CommandEventNames;
     context().addEventListener(USER_LOGGED_IN, {this, &SystemModule::onUserLoggedIn});
     context().addEventListener(SYSTEM_SHOCK_SWITCH_CHANGE, {this, &SystemModule::onShockSwitchChange});
-    context().addEventListener(SEND_USER_FEEDBACK, {_feedback.get(), &FeedbackSender::send});
+    context().addEventListener(SEND_USER_FEEDBACK, {_feedback.get(), &FeedbackSender::onSendUserFeedback});
     context().addEventListener(SYSTEM_CLEAR_CACHE, {this, &SystemModule::onClearCache});
     context().addEventListener(OPEN_SETTING_POP_UP, {this, &SystemModule::openSettingPopUpHandler});
     context().addEventListener(OPEN_HELP_POP_UP, {this, &SystemModule::openHelpPopUpHandler});

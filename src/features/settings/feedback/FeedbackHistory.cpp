@@ -16,14 +16,14 @@ namespace {
 
 constexpr int LOAD_DELAY_FRAMES = 1;
 
-void onList(const QString& text) {
+void loadFeedbackListResultHandler(const QString& text) {
     const Value reply = Value::parse(text);
     if (!reply.exists())
         return;
     model().setData(ModelKeys::USER_FEEDBACK_LIST, FeedbackVO::listFrom(reply["data"]));
 }
 
-void onFailure() {
+void defaultErrorHandler() {
     model().setData(ModelKeys::USER_FEEDBACK_LIST, Localization::getText("COMMON.PHP_REQUEST_ERROR_MSG"));
 }
 
@@ -36,12 +36,13 @@ RecordList<FeedbackVO> shownEntries() {
 } // namespace
 
 void scheduleLoad() {
-    TaskExecutor::instance().callLater<>(&load, LOAD_DELAY_FRAMES);
+    TaskExecutor::instance().callLater<>(&loadFeedbackList, LOAD_DELAY_FRAMES);
 }
 
-void load() {
+void loadFeedbackList() {
     model().clearData(ModelKeys::USER_FEEDBACK_LIST);
-    httpService().POST({{"mod", "feedback"}, {"act", "getList"}}, &onList, &onFailure);
+    httpService().POST({{"mod", "feedback"}, {"act", "getList"}}, &loadFeedbackListResultHandler,
+                       &defaultErrorHandler);
 }
 
 Ref<FeedbackVO> add(const QString& content) {

@@ -14,7 +14,7 @@ namespace FeedbackHistory {
 
 /// In the next frame; two requests of one frame load once.
 void scheduleLoad();
-void load();
+void loadFeedbackList();
 
 /// A new entry, waiting for its answer, at the head of the list.
 Ref<FeedbackVO> add(const QString& content);

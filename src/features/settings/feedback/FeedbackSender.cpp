@@ -15,7 +15,7 @@ FeedbackSender::FeedbackSender() {
     loginEnded().add({this, &FeedbackSender::forgetUploads});
 }
 
-void FeedbackSender::send(const UserFeedback& feedback) {
+void FeedbackSender::onSendUserFeedback(const UserFeedback& feedback) {
     const auto entry = FeedbackHistory::add(feedback.content);
     if (feedback.hasPicture() && FeedbackImageUploadTask::canUpload())
         sendWithPicture(feedback, entry);

@@ -19,7 +19,7 @@ class FeedbackSender : public Owner {
 public:
     FeedbackSender();
 
-    void send(const UserFeedback& feedback);
+    void onSendUserFeedback(const UserFeedback& feedback);
 
 private:
     void sendText(const UserFeedback& feedback, const Ref<FeedbackVO>& entry);
