@@ -1,11 +1,15 @@
 #include "features/minigames/TableMiniGames.h"
 
 #include "domain/TutoriaUIStatusData.h"
+#include "domain/UIEventNames.h"
 #include "domain/room/LoginSuccData.h"
 #include "features/minigames/corner/RoomActContainer.h"
+#include "features/minigames/corner/RoomActListPage.h"
 #include "features/minigames/slot/SlotMachine.h"
+#include "features/table/GameRoomScreen.h"
 #include "features/table/animation/AnimationManager.h"
 #include "features/table/frame/TableControls.h"
+#include "framework/FrameworkContext.h"
 #include "framework/Layout.h"
 #include "framework/model/UserData.h"
 #include "platform/motion/Tween.h"
@@ -34,6 +38,18 @@ TableMiniGames::TableMiniGames(GameRoomScreen& screen, TableControls& controls) 
     _corner = _cornerHolder->add<RoomActContainer>(CORNER_SIZE);
     AnimationManager::addChild(_cornerHolder);
     controls.add(_cornerHolder, stageHeight() - layoutScale(CORNER_OFFSET.y()), stageHeight());
+
+    screen.addedToStage.add({this, [this] {
+                                 context().addEventListener(UIEventNames::ROOM_ACTIVITY_PAGE_OPEN,
+                                                            {&_whileShown, [this] { toggleActListPage(); }});
+                             }});
+    screen.removedFromStage.add({this, [this] { _whileShown.dropCallbacks(); }});
+}
+
+void TableMiniGames::toggleActListPage() {
+    if (!_actListPage)
+        _actListPage = make<RoomActListPage>(_screen);
+    _actListPage->showActPage();
 }
 
 void TableMiniGames::bringIn(const LoginSuccData& table) {

@@ -7,6 +7,7 @@ namespace cardora {
 
 class GameRoomScreen;
 class RoomActContainer;
+class RoomActListPage;
 class SlotMachine;
 class Sprite;
 class TableControls;
@@ -26,14 +27,19 @@ public:
     /// Made at the first table that offers it, and kept for the run.
     [[nodiscard]] const Ref<SlotMachine>& slotMachine() const { return _slotMachine; }
     [[nodiscard]] const Ref<RoomActContainer>& corner() const { return _corner; }
+    [[nodiscard]] const Ref<RoomActListPage>& actListPage() const { return _actListPage; }
 
 private:
     void bringSlotMachineIn(const LoginSuccData& table);
+    void toggleActListPage();
 
     GameRoomScreen& _screen;
     Ref<SlotMachine> _slotMachine;
     Ref<Sprite> _cornerHolder;
     Ref<RoomActContainer> _corner;
+    /// Made when it is first asked for.
+    Ref<RoomActListPage> _actListPage;
+    Owner _whileShown;
 };
 
 } // namespace cardora

@@ -24,7 +24,8 @@ protected:
     void SetUp() override {
         TableJourney::SetUp();
         server.nextLogin("superLotto", 0);
-        context().addEventListener(UIEventNames::ROOM_ACTIVITY_TREASURE_BOX_FINISHED, {this, [this] { ++readyDraws; }});
+        context().addEventListener(UIEventNames::ROOM_ACTIVITY_TREASURE_BOX_FINISHED,
+                                   {this, [this] { ++readyDraws; }});
     }
 
     Boxes& ladder() { return server.player().state.get<Boxes>(); }

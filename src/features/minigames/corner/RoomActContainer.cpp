@@ -111,13 +111,18 @@ void RoomActContainer::stepCycle() {
         return;
     const Ref<DisplayObject> shown = _entries[_currentIndex];
     const int next = (_currentIndex + 1) % int(_entries.size());
-    tween(shown, FADE).alpha(0).ease(Ease::Linear).then({this, [this, shown, next] {
-        shown->setVisible(false);
-        const Ref<DisplayObject>& coming = _entries[next];
-        coming->setAlpha(0);
-        coming->setVisible(true);
-        tween(coming, FADE).alpha(1).ease(Ease::Linear).then({this, [this, next] { _currentIndex = next; }});
-    }});
+    tween(shown, FADE)
+        .alpha(0)
+        .ease(Ease::Linear)
+        .then({this, [this, shown, next] {
+                   shown->setVisible(false);
+                   const Ref<DisplayObject>& coming = _entries[next];
+                   coming->setAlpha(0);
+                   coming->setVisible(true);
+                   tween(coming, FADE).alpha(1).ease(Ease::Linear).then({this, [this, next] {
+                                                                             _currentIndex = next;
+                                                                         }});
+               }});
 }
 
 // Pinning

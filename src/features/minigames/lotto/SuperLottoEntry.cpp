@@ -77,7 +77,8 @@ void SuperLottoEntry::setOldValue(double value) {
 
 void SuperLottoEntry::onAdded() {
     model().watchData(ModelKeys::LOTTO_POOL, {&_whileOnStage, [this](qint64 pool) { onPool(pool); }}, false);
-    model().watchData(ModelKeys::LOTTO_IS_CURRENT_BUY, {&_whileOnStage, [this](bool isBought) { onCurrentBuy(isBought); }});
+    model().watchData(ModelKeys::LOTTO_IS_CURRENT_BUY,
+                      {&_whileOnStage, [this](bool isBought) { onCurrentBuy(isBought); }});
 }
 
 // The first amount shows at once, and each later one counts up from the amount shown.
@@ -85,7 +86,9 @@ void SuperLottoEntry::onPool(qint64 pool) {
     killTweensOf(this);
     if (_oldValue == 0 && pool != 0)
         return setOldValue(double(pool));
-    tween(this, COUNT_TIME).value(_oldValue, double(pool), {this, [this](double value) { setOldValue(value); }});
+    tween(this, COUNT_TIME).value(_oldValue, double(pool), {this, [this](double value) {
+                                                                setOldValue(value);
+                                                            }});
 }
 
 void SuperLottoEntry::onCurrentBuy(bool isBought) {

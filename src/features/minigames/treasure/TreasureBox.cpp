@@ -133,9 +133,9 @@ void TreasureBox::onTimeChange(int) {
 void TreasureBox::onAdded() {
     state().pictureAdded();
     // An unset seat is no seat, though the empty slot reads 0.
-    model().watchData(ModelKeys::USER_SELF_SEAT_ID, {&_whileOnStage, [this](int) {
-                                                         onSeat(model().getData(ModelKeys::USER_SELF_SEAT_ID, -1));
-                                                     }});
+    model().watchData(
+        ModelKeys::USER_SELF_SEAT_ID,
+        {&_whileOnStage, [this](int) { onSeat(model().getData(ModelKeys::USER_SELF_SEAT_ID, -1)); }});
 }
 
 void TreasureBox::onSeat(int seatId) {

@@ -57,8 +57,7 @@ TableFrame::TableFrame(GameRoomScreen& screen) {
     addLayers(screen);
     addActionBar(screen);
     miniGames = make<TableMiniGames>(screen, controls);
-    // TODO(minigames): the activity list and the lucky-pot pop-up.
-    // TODO(minigames): on ROOM_ACTIVITY_PAGE_OPEN, toggle the one RoomActListPage by showActPage.
+    // TODO(minigames): the lucky-pot pop-up.
     addChatBar(screen);
     roomLoading = make<LabelLoading>();
 }

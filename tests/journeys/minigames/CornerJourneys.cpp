@@ -1,0 +1,182 @@
+#include "devserver/features/TreasureBoxes.h"
+#include "domain/ModelKeys.h"
+#include "domain/UIEventNames.h"
+#include "domain/notices/TopTipRequest.h"
+#include "features/minigames/corner/RoomActActivityIcon.h"
+#include "features/minigames/corner/RoomActContainer.h"
+#include "features/minigames/corner/RoomActListItem.h"
+#include "features/minigames/corner/RoomActListPage.h"
+#include "features/minigames/lotto/SuperLottoEntry.h"
+#include "features/minigames/treasure/TreasureBox.h"
+#include "framework/FrameworkContext.h"
+#include "framework/Layout.h"
+#include "framework/localization/Localization.h"
+#include "framework/model/Model.h"
+#include "platform/display/Image.h"
+#include "platform/widgets/Button.h"
+#include "tests/support/TableJourney.h"
+#include "ui/hub/UIControl.h"
+
+namespace cardora {
+
+namespace {
+
+Value entry(int actid, const QString& title, std::optional<std::pair<int, int>> progress = {}) {
+    Value activity = Value::object({{"actid", actid}, {"title", title}, {"img4", ""}});
+    if (progress) {
+        activity.set("pb", 1);
+        activity.set("count", progress->first);
+        activity.set("target", progress->second);
+    }
+    return activity;
+}
+
+/// At a cash table with the treasure box, the lucky pot and the activities.
+class TableCorner : public TableJourney {
+protected:
+    void SetUp() override {
+        TableJourney::SetUp();
+        server.nextLogin("superLotto", 1);
+        server.nextLogin("superLottoSB", 0);
+        server.player().state.get<devserver::TreasureBoxes>().ladder = {{125, 5'000}};
+        for (const auto& event : {UIEventNames::SHOW_SUPER_LOTTO_POPUP, UIEventNames::DIDMOND_WINNER_REWARD_POPUP,
+                                  UIEventNames::ROOM_ACTIVITY_TREASURE_BOX_RECEIVE_REWARD})
+            context().addEventListener(event, {this, [this, event] { heard << QString::fromUtf8(event.name.data(), qsizetype(event.name.size())); }});
+        context().addEventListener(UIEventNames::SHOW_ACT_NEWEST, {this, [this](std::optional<int> tab) {
+                                                                       heard << QString("SHOW_ACT_NEWEST %1").arg(tab.value_or(-1));
+                                                                   }});
+    }
+
+    void sitAtCornerTable() {
+        sitAt({.rules = {.smallBlind = 100}, .opponents = {}});
+        waitUntil([] { return TreasureBox::remainTime() > 0; }, "the box's answer");
+        advance(200ms);
+    }
+
+    [[nodiscard]] Ref<RoomActContainer> corner() const { return find<RoomActContainer>(); }
+    void tapCorner() { tapAt(corner()->localToGlobal() + QPointF(layoutScale(20.0), layoutScale(20.0))); }
+
+    [[nodiscard]] Ref<RoomActListPage> list() const {
+        const auto found = findAll(ofType<RoomActListPage>());
+        return found.empty() ? nullptr : refCast<RoomActListPage>(found.back());
+    }
+
+    void answerList(const Value& entries) { server.on("act/list").reply(entries); }
+
+    [[nodiscard]] QStringList rowTitles() const {
+        QStringList titles;
+        for (const auto& row : list()->shownRows())
+            titles << row->data().actName;
+        return titles;
+    }
+
+    QStringList heard;
+};
+
+} // namespace
+
+TEST_F(TableCorner, TheCornerTakesTurnsEveryThirtySeconds) {
+    sitAtCornerTable();
+    const auto theCorner = corner();
+    ASSERT_EQ(theCorner->entries().size(), 3u);
+    // Before its first answer the box drew ready, which holds the corner on it.
+    EXPECT_FALSE(theCorner->isCycling());
+    context().dispatchEventWith(UIEventNames::ROOM_ACTIVITY_USER_RECEIVED_REWARD);
+    EXPECT_TRUE(theCorner->isCycling());
+    EXPECT_TRUE(theCorner->treasureBox()->isVisible());
+    advance(30s);
+    advance(1s);
+    EXPECT_FALSE(theCorner->treasureBox()->isVisible());
+    advance(1s);
+    EXPECT_TRUE(theCorner->lottoEntry()->isVisible());
+    EXPECT_EQ(theCorner->currentIndex(), 1);
+    shot("minigames/corner-lotto");
+    advance(30s);
+    EXPECT_TRUE(theCorner->activityIcon()->isVisible());
+    advance(30s);
+    EXPECT_TRUE(theCorner->treasureBox()->isVisible());
+
+    context().dispatchEventWith(UIEventNames::SYSTEM_NOTICE_TASK_FINISHED, 1);
+    EXPECT_TRUE(theCorner->activityIcon()->isVisible());
+    EXPECT_FALSE(theCorner->isCycling());
+    advance(2400ms);
+    EXPECT_GT(theCorner->highlight()->alpha(), 0.9);
+    advance(1600ms);
+    EXPECT_LT(theCorner->highlight()->alpha(), 0.1);
+    shot("minigames/corner-task");
+}
+
+TEST_F(TableCorner, ATapOpensTheListWithTheRowsWhoseRewardWaitsFirst) {
+    answerList(Value::array({entry(3, "Giờ vàng"), entry(17, "Kim cương"), entry(1, "Tuần lễ vàng", {{5, 5}}),
+                             entry(4, "Thứ tư"), entry(5, "Thứ năm")}));
+    sitAtCornerTable();
+    const int asked = server.journal().count("act/list");
+    tapCorner();
+    waitUntil([this] { return list() != nullptr; }, "the list");
+    advance(300ms);
+    EXPECT_EQ(server.journal().count("act/list"), asked + 2) << "the first showing asks twice";
+    EXPECT_EQ(rowTitles(), (QStringList{"Tuần lễ vàng", Localization::getText("ROOM.ROOM_ACTIVITY_TREASUER_BOX_TITLE"),
+                                        Localization::getText("LOTTO.TITLE"), "Giờ vàng", "Kim cương"}));
+    const auto first = list()->shownRows().front();
+    EXPECT_EQ(first->progressText(), "5/5");
+    EXPECT_TRUE(first->isRewardButtonShown());
+    EXPECT_EQ(list()->separatorsShown(), 4);
+    shot("minigames/activity-list");
+
+    tap(exactly(list()->shownRows()[4]));
+    EXPECT_EQ(heard, QStringList{"DIDMOND_WINNER_REWARD_POPUP"});
+    EXPECT_EQ(list(), nullptr) << "a tap on a row closes the list";
+
+    advance(1s);
+    tapCorner();
+    advance(300ms);
+    ASSERT_NE(list(), nullptr);
+    tap(exactly(list()->shownRows()[3]));
+    EXPECT_EQ(heard.last(), "SHOW_ACT_NEWEST 0");
+    // The activity centre opens over the table.
+    advance(1s);
+    UIControl::instance().removeAllPopup();
+    advance(500ms);
+    tapCorner();
+    advance(300ms);
+    ASSERT_NE(list(), nullptr);
+    tap(exactly(list()->shownRows().front()->rewardButton()));
+    EXPECT_EQ(heard.last(), "SHOW_ACT_NEWEST 2");
+}
+
+TEST_F(TableCorner, TheTreasureRowTipsAndATapOnTheTableClosesTheList) {
+    answerList(Value::array());
+    sitAtCornerTable();
+    tapCorner();
+    advance(300ms);
+    ASSERT_NE(list(), nullptr);
+    EXPECT_EQ(list()->shownRows().size(), 2u);
+    QStringList keys;
+    context().addEventListener(UIEventNames::SHOW_TOP_TIP,
+                               {this, [&keys](const TopTipRequest& tip) { keys << tip.key + " " + tip.message; }});
+    const int remain = TreasureBox::remainTime();
+    tap(exactly(list()->shownRows()[0]));
+    ASSERT_EQ(keys.size(), 1);
+    EXPECT_TRUE(keys[0].startsWith("ROOM.TREASURE_BOX_NOT_REWARD "));
+    EXPECT_TRUE(keys[0].contains(QString("0%1").arg(remain / 60))) << keys[0].toStdString();
+    EXPECT_TRUE(keys[0].contains("5000"));
+    EXPECT_EQ(list(), nullptr);
+}
+
+TEST_F(TableCorner, AnEmptyListAtATableWithoutEntriesShowsTheEmptyPanel) {
+    server.nextLogin("superLotto", 0);
+    server.nextLogin("RoomAct", 0);
+    answerList(Value::array());
+    sitAt({.rules = {.smallBlind = 100}, .opponents = {}});
+    advance(500ms);
+    context().dispatchEventWith(UIEventNames::ROOM_ACTIVITY_PAGE_OPEN);
+    advance(300ms);
+    ASSERT_NE(list(), nullptr);
+    EXPECT_TRUE(list()->isEmptyTextShown());
+    EXPECT_EQ(list()->height(), layoutScale(60.0));
+    shot("minigames/activity-list-empty");
+    tapAt(at(400, 300));
+    EXPECT_EQ(list(), nullptr);
+}
+
+} // namespace cardora
