@@ -4,6 +4,7 @@
 #include "domain/CookieKeys.h"
 #include "domain/LoginLocation.h"
 #include "features/lobby/MainPageScreen.h"
+#include "features/settings/help/ListShades.h"
 #include "features/settings/rows/SettingSection.h"
 #include "framework/FrameworkContext.h"
 #include "framework/FrameworkGlobal.h"
@@ -23,6 +24,7 @@
 #include "platform/widgets/Slider.h"
 #include "platform/widgets/ToggleSwitch.h"
 #include "ui/SlicedSkin.h"
+#include "ui/pages/DecoratedTitle.h"
 #include "util/TextFormatManager.h"
 #include "util/analytics/AnalysisEventIds.h"
 #include "util/analytics/AnalysisUtil.h"
@@ -110,14 +112,9 @@ void SettingPopUp::show() {
 void SettingPopUp::initialize() {
     DefaultPopUp::initialize();
     const auto title =
-        addTitle(Localization::getText("SETTING.TITLE_SETTING"), textStyles().pagePopUpTitleTF);
-    for (const double side : {-1.0, 1.0}) {
-        const auto decoration = add<Image>("page-pop-up-title-decoration");
-        decoration->setScaleX(side);
-        const double edge = title->bounds().center().x() + side * title->textWidth() / 2;
-        decoration->setPosition(edge + side * layoutScale(TITLE_DECORATION_GAP),
-                                title->bounds().center().y() - decoration->height() / 2);
-    }
+        add<DecoratedTitle>(Localization::getText("SETTING.TITLE_SETTING"), textStyles().pagePopUpTitleTF,
+                            "page-pop-up-title-decoration", layoutScale(TITLE_DECORATION_GAP));
+    placeIn(*title, headerArea());
 
     _area = add<ScrollContainer>(Layout{.gap = 0, .horizontalAlign = Align::Center});
     ScrollContainer* area = _area.get();
@@ -125,14 +122,7 @@ void SettingPopUp::initialize() {
     area->setScrollBars(ScrollBars::None);
     fitTo(*area, QRectF(layoutScale(MARGIN), HEADER_HEIGHT, POPUP_WIDTH - 2 * layoutScale(MARGIN),
                         POPUP_HEIGHT - HEADER_HEIGHT - BOTTOM_HEIGHT));
-    for (const double top : {0.0, 1.0}) {
-        const auto shade = add<Image>("common_list_over_lay_light");
-        shade->setWidth(area->width());
-        shade->setScaleY(top == 0 ? -shade->scaleY() : shade->scaleY());
-        shade->setPosition(area->x(), top == 0 ? area->y() + shade->height()
-                                               : area->bounds().bottom() - shade->height());
-        shade->setTouchable(false);
-    }
+    showListShades(addListShades(*this, area->bounds(), "common_list_over_lay_light"), true);
     addAccountSection(*area);
     addSoundSection(*area);
     addOtherSection(*area);

@@ -21,6 +21,7 @@
 #include "platform/widgets/ToggleSwitch.h"
 #include "tests/support/Journey.h"
 #include "tests/support/RecordedBrowser.h"
+#include "ui/update/PromptUpdate.h"
 
 namespace cardora {
 
@@ -72,11 +73,9 @@ protected:
     }
 
     /// A guest of another phone.
-    void logInAsAnotherGuest(const QString& nick) {
+    void logInAsAnotherGuest() {
         cookieService().writeString(CookieKeys::ANDROID_MAC, "02:1a:7f:3c:55:e0");
         logIn();
-        server.player().nick = nick;
-        userData()->set("nick", nick);
     }
 
     [[nodiscard]] bool isOn(const QString& textId) const { return switchOf(textId)->isSelected(); }
@@ -191,9 +190,9 @@ TEST_F(Settings, ASecondAccountSeesItsOwnNameAndSummarySwitch) {
     context().dispatchEventWith(CommandEventNames::LOGOUT);
     advance(1s);
 
-    logInAsAnotherGuest("Người thứ hai");
+    logInAsAnotherGuest();
     open();
-    EXPECT_TRUE(sees(text("Người thứ hai")));
+    EXPECT_TRUE(sees(text(userData()->nick())));
     EXPECT_FALSE(sees(text("Người thứ nhất")));
     shot("settings/second-account");
     reveal("SETTING.SET_PAGE_TITLE_PLAY_GAME_MEMU");
@@ -208,8 +207,20 @@ TEST_F(Settings, RatingOpensThePageAndUpdateComparesTheVersions) {
     EXPECT_EQ(device().openedUrls(), QStringList{userField("commentUrl").toString()});
     reveal("SETTING.CHECK_UPDATE");
     tap(textOf("SETTING.CHECK_UPDATE"));
-    advance(1s);
+    waitFor(textOf("COMMON.UPDATE_LASTEST_VERSION"));
     shot("settings/update");
+}
+
+TEST_F(Settings, ANewerVersionOpensThePromptFromTheUpdateRow) {
+    server.nextLogin("curVersion", "3.2.0");
+    logIn();
+    open();
+    reveal("SETTING.CHECK_UPDATE");
+    tap(textOf("SETTING.CHECK_UPDATE"));
+    advance(1s);
+    EXPECT_TRUE(sees(ofType<PromptUpdate>()));
+    EXPECT_FALSE(sees(textOf("COMMON.UPDATE_LASTEST_VERSION")));
+    shot("settings/update-prompt");
 }
 
 TEST_F(Settings, LogoutClosesThePopUpBeforeTheQuestionAndCancellingStays) {

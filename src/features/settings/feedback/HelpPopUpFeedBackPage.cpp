@@ -5,6 +5,7 @@
 #include "domain/feedback/FeedbackVO.h"
 #include "features/settings/feedback/FeedbackMessageBox.h"
 #include "features/settings/feedback/NewFeedBackItemRender.h"
+#include "features/settings/help/ListShades.h"
 #include "framework/FrameworkContext.h"
 #include "framework/Layout.h"
 #include "framework/localization/Localization.h"
@@ -35,7 +36,6 @@ constexpr char PICTURE_UP[] = "feed-back-upload-btn-up-icon";
 constexpr char PICTURE_DOWN[] = "feed-back-upload-btn-down-icon";
 constexpr auto PREVIEW_DELAY = 500ms;
 constexpr double ROW_GAP = 8;
-constexpr char SHADE[] = "common_list_over_lay";
 
 /// The kinds by tab, with the prompts that the empty field shows for them.
 struct Kind {
@@ -102,16 +102,7 @@ void HelpPopUpFeedBackPage::addHistory(double top) {
     _history->setScrollPolicy(ScrollPolicy::Off, ScrollPolicy::On);
     _history->setScrollBars(ScrollBars::None);
     fitTo(*_history, {0, top, _size.width(), _size.height() - top});
-    for (const bool isTop : {true, false}) {
-        const auto shade = add<Image>(SHADE);
-        shade->setTouchable(false);
-        shade->setWidth(_size.width());
-        if (isTop)
-            shade->setScaleY(-shade->scaleY());
-        shade->setY(isTop ? top + shade->height() : _size.height() - shade->height());
-        shade->setVisible(false);
-        _shades.push_back(shade);
-    }
+    _shades = addListShades(*this, {0, top, _size.width(), _size.height() - top});
 }
 
 void HelpPopUpFeedBackPage::onTypeChange(int index) {
@@ -179,8 +170,7 @@ void HelpPopUpFeedBackPage::cleanImageLoadData() {
 void HelpPopUpFeedBackPage::onHistory(const ListOrHint<FeedbackVO>& history) {
     const auto* entries = std::get_if<RecordList<FeedbackVO>>(&history);
     const bool hasEntries = entries && !entries->empty();
-    for (const auto& shade : _shades)
-        shade->setVisible(hasEntries);
+    showListShades(_shades, hasEntries);
     JuhuaAndHintManager::clear(*_history);
     if (!model().hasData(ModelKeys::USER_FEEDBACK_LIST))
         JuhuaAndHintManager::showJuhua(*_history);

@@ -9,6 +9,8 @@
 
 #include <QImage>
 
+#include <array>
+
 namespace cardora {
 
 class FeedbackMessageBox;
@@ -53,7 +55,7 @@ private:
     TouchHelper _pictureTouches;
     Timeout _previewDelay;
     Ref<List<Ref<FeedbackVO>>> _history;
-    std::vector<Ref<DisplayObject>> _shades;
+    std::array<Ref<DisplayObject>, 2> _shades;
 };
 
 } // namespace cardora

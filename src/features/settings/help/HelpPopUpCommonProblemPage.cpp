@@ -1,5 +1,6 @@
 #include "features/settings/help/HelpPopUpCommonProblemPage.h"
 
+#include "features/settings/help/ListShades.h"
 #include "framework/Layout.h"
 #include "framework/localization/Localization.h"
 #include "platform/core/Xml.h"
@@ -14,7 +15,6 @@ constexpr double TAB_BAR_HEIGHT = 54;
 constexpr double GAP = 14;
 constexpr double LIST_PADDING = 14;
 constexpr double ROW_GAP = 10;
-constexpr char SHADE[] = "common_list_over_lay";
 
 } // namespace
 
@@ -37,24 +37,14 @@ void HelpPopUpCommonProblemPage::initialize() {
     const double top = layoutScale(TAB_BAR_HEIGHT + GAP);
     fitTo(*_list, {0, top, _size.width(), _size.height() - top});
 
-    for (const bool isTop : {true, false}) {
-        const auto shade = add<Image>(SHADE);
-        shade->setTouchable(false);
-        shade->setWidth(_size.width());
-        if (isTop)
-            shade->setScaleY(-shade->scaleY());
-        shade->setY(isTop ? top + shade->height() : _size.height() - shade->height());
-        shade->setVisible(false);
-        _shades.push_back(shade);
-    }
+    _shades = addListShades(*this, {0, top, _size.width(), _size.height() - top});
     readContent();
     if (!_categories.empty())
         _list->setItems(_categories.front());
 }
 
 void HelpPopUpCommonProblemPage::draw() {
-    for (const auto& shade : _shades)
-        shade->setVisible(true);
+    showListShades(_shades, true);
 }
 
 void HelpPopUpCommonProblemPage::readContent() {

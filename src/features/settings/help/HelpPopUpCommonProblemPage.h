@@ -4,6 +4,8 @@
 #include "platform/widgets/Control.h"
 #include "platform/widgets/List.h"
 
+#include <array>
+
 namespace cardora {
 
 class NewCommonTabBar;
@@ -25,7 +27,7 @@ private:
     QSizeF _size;
     Ref<NewCommonTabBar> _tabBar;
     Ref<List<ProblemItem>> _list;
-    std::vector<Ref<DisplayObject>> _shades;
+    std::array<Ref<DisplayObject>, 2> _shades;
     std::vector<std::vector<ProblemItem>> _categories;
 };
 
