@@ -296,6 +296,10 @@ void GameRoomScreen::returnToHall() {
     _parts->exit.confirmReturn();
 }
 
+void GameRoomScreen::playAgain() {
+    _parts->matchPlay.playAgain();
+}
+
 void GameRoomScreen::playNow(std::optional<RequestLoginData::Origin> enterFrom) {
     _parts->moves.playNow(enterFrom);
 }

@@ -66,6 +66,8 @@ public:
     /// Empties the table and stops following the server.
     void cleanUpGameRoom();
     void returnToHall();
+    /// Into a new table of the sit-and-go server just left.
+    void playAgain();
     void playNow(std::optional<RequestLoginData::Origin> enterFrom = {});
     /// Leaves this table, then calls back to enter the next.
     void switchRoom(const Callback<>& enterRoom);

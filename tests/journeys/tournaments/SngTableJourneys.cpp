@@ -6,6 +6,7 @@
 #include "domain/room/LoginSuccData.h"
 #include "features/table/GameRoomScreen.h"
 #include "features/table/flow/MatchState.h"
+#include "features/tournaments/result/NewKnockoutResult.h"
 #include "features/tournaments/room/KnockoutTip.h"
 #include "features/tournaments/sng/items/IntermediateItem.h"
 #include "framework/Layout.h"
@@ -92,6 +93,30 @@ TEST_F(SngTable, FourthPlacePlaysAgainAtTheSameServerOrReturnsToTheHall) {
     eliminate(5);
     waitFor(textOf("ROOM.KNOCKOUT_RESULT_FAIL", 5));
     tap(textOf("ROOM.KNOCKOUT_RESULT_RETURN"));
+    advance(500ms);
+    // A player who sat out his turns is first brought back by the touch.
+    if (sees(ofType<NewKnockoutResult>()))
+        tap(textOf("ROOM.KNOCKOUT_RESULT_RETURN"));
+    waitForScreen(ScreenNames::KNOCKOUT_HALL);
+}
+
+TEST_F(SngTable, SecondPlacePlaysTheAnimatedFinishAndReturnLandsInTheHall) {
+    enterTier();
+    server.push(Link::Room, Packet(USER_OUT_K).i8(2).i64(15'000).i32(0).i32(0).i64(80));
+    waitFor(ofType<NewKnockoutResult>());
+    advance(3s);
+    EXPECT_TRUE(sees(textOf("ROOM.KNOCKOUT_RESULT_RANKING", 2)));
+    EXPECT_TRUE(sees(textOf("COMMON.USER_CHIP", "15000")));
+    EXPECT_TRUE(sees(picture("knockout_pop_up_reward_ranking_2")));
+    shot("tournaments/sng-second");
+    pressBack();
+    advance(500ms);
+    EXPECT_TRUE(sees(ofType<NewKnockoutResult>()));
+    tap(textOf("ROOM.KNOCKOUT_RESULT_RETURN"));
+    advance(500ms);
+    // A player who sat out his turns is first brought back by the touch.
+    if (sees(ofType<NewKnockoutResult>()))
+        tap(textOf("ROOM.KNOCKOUT_RESULT_RETURN"));
     waitForScreen(ScreenNames::KNOCKOUT_HALL);
 }
 

@@ -12,8 +12,8 @@
 #include "features/tournaments/room/TournamentTip.h"
 #include "framework/FrameworkContext.h"
 #include "framework/model/Model.h"
-#include "ui/inputs/AccountTextInput.h"
 #include "tests/support/TableJourney.h"
+#include "ui/inputs/AccountTextInput.h"
 
 namespace cardora {
 
@@ -43,7 +43,8 @@ protected:
 
     void finish(int place, const QString& prize = {}) {
         if (!prize.isEmpty())
-            server.world().state.get<TournamentBook>().prize = devserver::TournamentPrize{.desc = "1M Chip", .goods = prize};
+            server.world().state.get<TournamentBook>().prize =
+                devserver::TournamentPrize{.desc = "1M Chip", .goods = prize};
         server.push(Link::Room, Packet(USER_OUT_T).i32(place).i64(0).i32(0).i32(0).string("").i32(0));
         waitFor(ofType<TournamentResult>());
     }

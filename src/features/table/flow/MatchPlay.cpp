@@ -17,6 +17,7 @@
 #include "features/table/leaving/TableMoves.h"
 #include "features/table/seats/SeatManager.h"
 #include "features/tasks/TaskReporter.h"
+#include "features/tournaments/result/NewKnockoutResult.h"
 #include "features/tournaments/result/TournamentResult.h"
 #include "features/tournaments/room/KnockoutTip.h"
 #include "features/tournaments/room/TournamentTip.h"
@@ -141,16 +142,14 @@ void MatchPlay::userOutT(const MatchUserOutData& result) {
                                       TournamentResult::RESULT_HEADER, TournamentResult::RESULT_BOTTOM,
                                       result, _screen)
             ->open();
-    // TODO(tournaments): the animated finish for the first three places.
+    showPodium(result, false);
 }
 
 void MatchPlay::userOutK(const MatchUserOutData& result) {
     if (result.ranking == 1)
         TaskReporter::instance().reportWinKnockout();
-    if (result.ranking <= PODIUM) {
-        // TODO(tournaments): the animated finish for the first three places.
-        return;
-    }
+    if (result.ranking <= PODIUM)
+        return showPodium(result, true);
     const Callback<DialogCallback> onAnswer{this, [this](DialogCallback answer) {
                                                 if (answer == DialogCallback::CONFIRM)
                                                     playAgain();
@@ -164,6 +163,14 @@ void MatchPlay::userOutK(const MatchUserOutData& result) {
                       .confirm = Localization::getText("ROOM.KNOCKOUT_RESULT_PALY_AGAIN"),
                       .cancel = Localization::getText("ROOM.KNOCKOUT_RESULT_RETURN"),
                       .callback = onAnswer});
+}
+
+void MatchPlay::showPodium(MatchUserOutData result, bool isKnockOut) {
+    result.isKnockOut = isKnockOut;
+    // Kept while its pictures load.
+    _finish = make<NewKnockoutResult>(_screen);
+    _finish->setData(result);
+    _finish->open();
 }
 
 void MatchPlay::tableIdK(const TableIdData& table) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "domain/ModelKeys.h"
+#include "domain/match/MatchUserOutData.h"
 #include "platform/core/Duration.h"
 #include "platform/core/Owner.h"
 
@@ -11,6 +12,7 @@ namespace cardora {
 class Control;
 class GameRoomScreen;
 class KnockoutTip;
+class NewKnockoutResult;
 class TableMoves;
 class TournamentTip;
 struct KnockoutInfo;
@@ -48,6 +50,7 @@ public:
     void cleanUp();
 
 private:
+    void showPodium(MatchUserOutData result, bool isKnockOut);
     void showTournamentTip();
     void showKnockoutTip();
     void place(Control& banner) const;
@@ -57,6 +60,7 @@ private:
     TableMoves& _moves;
     Ref<TournamentTip> _tournamentTip;
     Ref<KnockoutTip> _knockoutTip;
+    Ref<NewKnockoutResult> _finish;
     /// The countdown that the banner was last given, by its arrival.
     std::optional<Duration> _fedCountdown;
     Ref<KnockoutInfo> _matchInfoK;

@@ -130,7 +130,8 @@ void TournamentResult::layOutLines() {
     const double gap = layoutScale(BLOCK_LINE_GAP);
     const bool hasReward = !_rewardLine->text().isEmpty();
     _rewardLine->setVisible(hasReward);
-    const double block = _rankLine->height() + gap + _secondLine->height() + (hasReward ? gap + _rewardLine->height() : 0);
+    const double block =
+        _rankLine->height() + gap + _secondLine->height() + (hasReward ? gap + _rewardLine->height() : 0);
     const double top = HEADER_HEIGHT + (POPUP_HEIGHT - HEADER_HEIGHT - BOTTOM_HEIGHT - block) / 2;
     _rankLine->setPosition(left, top);
     _secondLine->setPosition(left, _rankLine->bounds().bottom() + gap);
@@ -144,7 +145,8 @@ void TournamentResult::submit() {
     _email->setInputCorrect(isEmailGiven);
     if (!isPhoneGiven || !isEmailGiven)
         return;
-    context().addEventListener(UIEventNames::TOURNAMENT_SEND_EMAIL_SUCC, {&_whileSending, [this] { leave(); }});
+    context().addEventListener(UIEventNames::TOURNAMENT_SEND_EMAIL_SUCC,
+                               {&_whileSending, [this] { leave(); }});
     context().dispatchEventWith(CommandEventNames::TOURNAMENT_SEND_EMAIL_DATA,
                                 TournamentContact{runAtTable(), _email->text(), _phone->text()});
 }
