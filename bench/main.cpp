@@ -1,7 +1,9 @@
 #include "bench/PaintedGame.h"
 #include "bench/Reference.h"
 #include "devserver/features/FeedbackBox.h"
+#include "devserver/world/Population.h"
 #include "domain/CommandEventNames.h"
+#include "domain/gifts/GiftRequests.h"
 #include "features/review/GameReviewPopUp.h"
 #include "features/settings/help/ProblemListRender.h"
 #include "framework/FrameworkContext.h"
@@ -26,6 +28,11 @@ constexpr int FEEDBACK_ENTRIES = 200;
 constexpr int FLINGS = 12;
 constexpr int UNFOLDINGS = 12;
 constexpr int FEEDBACK_TAB = 3;
+constexpr int FRIENDS = 200;
+constexpr qint64 FRIENDS_MONEY = 30'000'000;
+constexpr int OWNED_GIFTS = 60;
+/// The catalogue's gifts that chips pay for.
+constexpr int CHIP_GIFTS[] = {1, 2, 3, 4, 5, 6, 7, 9, 10, 11, 12, 13};
 constexpr int REVIEW_PAGES = 8;
 constexpr int TIMED_HANDS = 10;
 constexpr int WARM_HANDS = 100;
@@ -159,6 +166,47 @@ void unfoldingAQuestion(benchmark::State& state) {
     game->advance(1s);
 }
 
+// Two hundred friends, most of them with built-in faces and some with photos to download, fly past.
+void scrollingTwoHundredFriends(benchmark::State& state) {
+    devserver::Account& player = game->server.player();
+    for (int added = 0; added < FRIENDS; ++added)
+        devserver::befriend(player, devserver::addResident(game->server.world(), FRIENDS_MONEY));
+    // The list that the login loaded is fresh for a while.
+    game->advance(21s);
+    context().dispatchEventWith(CommandEventNames::OPEN_FRIEND_POP_UP);
+    game->advance(2s);
+    report(state, game->measure([] {
+        for (int fling = 0; fling < FLINGS; ++fling) {
+            const bool isUp = fling % 4 < 2;
+            game->flick(game->at(360, isUp ? 560 : 260), game->at(360, isUp ? 260 : 560));
+            game->advance(700ms);
+        }
+    }));
+    game->pressBack();
+    game->advance(1s);
+}
+
+// Sixty gifts of the player's, none of whose pictures has been loaded yet, fill the grid and scroll.
+void theGiftGridFromCold(benchmark::State& state) {
+    for (int bought = 0; bought < OWNED_GIFTS; ++bought) {
+        context().dispatchEventWith(CommandEventNames::GIFT_BUY_FOR_SELF,
+                                    CHIP_GIFTS[bought % std::size(CHIP_GIFTS)]);
+        game->advance(100ms);
+    }
+    game->advance(2s);
+    report(state, game->measure([] {
+        context().dispatchEventWith(CommandEventNames::OPEN_GIFT_POPUP, GiftPopUpRequest{.tabId = 2});
+        game->advance(3s);
+        for (int fling = 0; fling < FLINGS; ++fling) {
+            const bool isUp = fling % 4 < 2;
+            game->flick(game->at(740, isUp ? 560 : 260), game->at(740, isUp ? 260 : 560));
+            game->advance(700ms);
+        }
+    }));
+    game->pressBack();
+    game->advance(1s);
+}
+
 void fullTable(benchmark::State& state) {
     sitAtAFullTable();
     report(state, game->measure([] { playHands(TIMED_HANDS); }));
@@ -206,6 +254,8 @@ BENCHMARK(mainPage)->Apply(once);
 BENCHMARK(scrollingTheSeniorField)->Apply(once);
 BENCHMARK(flingingTheFeedbackHistory)->Apply(once);
 BENCHMARK(unfoldingAQuestion)->Apply(once);
+BENCHMARK(scrollingTwoHundredFriends)->Apply(once);
+BENCHMARK(theGiftGridFromCold)->Apply(once);
 BENCHMARK(fullTable)->Apply(once);
 BENCHMARK(turningTheHandReview)->Apply(once);
 BENCHMARK(memoryOverAThousandHands)->Iterations(1)->Unit(benchmark::kSecond);

@@ -84,6 +84,10 @@ void FriendPageLeftListItemRenderer::initialize() {
 }
 
 void FriendPageLeftListItemRenderer::draw() {
+    if (isSelected() != _wasSelected) {
+        _wasSelected = isSelected();
+        _swipe->close();
+    }
     if (!data())
         return;
     const FriendVO& person = *data();

@@ -41,6 +41,8 @@ private:
     Ref<Label> _name;
     std::optional<SwipeToDelete> _swipe;
     TouchHelper _touchHelper;
+    /// A change of selection takes the delete button away.
+    bool _wasSelected = false;
 };
 
 } // namespace cardora
