@@ -146,6 +146,8 @@ Value rewardInvitation(const Call& call) {
 
 void addFriends(Site& site) {
     site.operation("friend/list", listFriends);
+    // The rankings read the same rows, with the keys of their own records among them.
+    site.operation("friend/getOnlineFriends", listFriends);
     site.operation("friend/giveChipsNew", giveChips);
     site.operation("friend/callback", callBack);
     site.operation("friend/DelPoker", deleteFriend);
