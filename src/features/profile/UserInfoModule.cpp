@@ -5,6 +5,7 @@
 #include "domain/LoginTypes.h"
 #include "domain/ModelKeys.h"
 #include "domain/UIEventNames.h"
+#include "features/profile/accounts/AccountRequests.h"
 #include "features/profile/bank/BankPasswordModify.h"
 #include "features/profile/bank/BankPasswordModifyPopUP.h"
 #include "features/profile/bank/BankPasswordSetting.h"
@@ -51,6 +52,8 @@ void UserInfoModule::initialize() {
     _newpersonBank = make<newCashPopup>();
     _userInfoEditPage = make<UserInfoEditPopupPage>();
     listenForTheBank();
+    _accounts = std::make_unique<AccountRequests>(*_userInfoEditPage);
+    _accounts->listen();
     context().addEventListener(SHOW_USER_INFO_EDIT_POPUP,
                                {_userInfoEditPage.get(), &UserInfoEditPopupPage::show});
     context().addEventListener(OPEN_GLORY_POP_UP, {this, &UserInfoModule::openGlory});

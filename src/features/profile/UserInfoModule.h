@@ -6,6 +6,7 @@
 
 namespace cardora {
 
+class AccountRequests;
 class BankPasswordModify;
 class BankPasswordModifyPopUP;
 class BankPasswordSetting;
@@ -41,6 +42,7 @@ private:
 
     std::unique_ptr<RewardPrompts> _prompts;
     std::unique_ptr<GloryLoader> _glory;
+    std::unique_ptr<AccountRequests> _accounts;
     Ref<GloryPopUp> _gloryPopup;
     Ref<newCashPopup> _newpersonBank;
     Ref<UserInfoEditPopupPage> _userInfoEditPage;

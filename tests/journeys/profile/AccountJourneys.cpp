@@ -1,0 +1,184 @@
+#include "domain/CommandEventNames.h"
+#include "domain/CookieKeys.h"
+#include "domain/UIEventNames.h"
+#include "features/profile/accounts/AccountBindPopUp.h"
+#include "features/profile/accounts/CreateAccountTipPopUp.h"
+#include "features/profile/accounts/CreateMirrunAccountPopUp.h"
+#include "features/profile/accounts/ModifyPasswordPopUp.h"
+#include "features/profile/accounts/SetDefaultAccountPopUp.h"
+#include "features/profile/details/UserDetailsPage.h"
+#include "features/profile/edit/UserInfoEditPopupPage.h"
+#include "framework/FrameworkContext.h"
+#include "framework/model/UserData.h"
+#include "framework/service/ICookieService.h"
+#include "platform/core/Clock.h"
+#include "platform/core/Digest.h"
+#include "tests/journeys/login/LoginJourney.h"
+#include "ui/inputs/AccountTextInput.h"
+#include "ui/photos/HeadImageFrame.h"
+#include "ui/popups/Dialog.h"
+
+namespace cardora {
+
+namespace {
+
+constexpr auto BIND = "email/bind";
+constexpr auto CHECK = "email/check";
+constexpr auto EMAIL = "lan.anh@cardora.example";
+
+class Accounts : public LoginJourney {
+public:
+    void closeLoginReward() {
+        context().dispatchEventWith(UIEventNames::LOGIN_REWARD_REMOVED);
+        advance(0.5s);
+    }
+
+    /// Types into the field of that prompt, and then with the tab key into the fields after it.
+    template <class Form>
+    void fill(const char* promptId, const QStringList& entries) {
+        tap(textOf(promptId).within(ofType<Form>()));
+        for (const QString& entry : entries) {
+            type(entry);
+            pressKey(Qt::Key_Tab);
+            advance(0.2s);
+        }
+    }
+
+    void openCreation() {
+        closeLoginReward();
+        tap(textOf("COMMON.CREATE_NOW"));
+        advance(0.5s);
+        const auto buttons = findAll(textOf("HALL.FACEBOOK_ACCOUNT_BIND_BTN_TEXT"));
+        ASSERT_EQ(buttons.size(), 2U);
+        tapAt(buttons[1]->stageBounds().center());
+        advance(0.6s);
+    }
+
+    void openEditor() {
+        if (!sees(ofType<UserDetailsPage>())) {
+            tap(picture("main_user_image_cover"));
+            advance(0.6s);
+        }
+        tap(ofType<HeadImageFrame>().within(ofType<UserDetailsPage>()));
+        advance(0.6s);
+    }
+};
+
+} // namespace
+
+TEST_F(Accounts, AGuestIsRemindedThenMakesAnAccountThatLogsInByEmail) {
+    logIn();
+    closeLoginReward();
+    ASSERT_TRUE(sees(ofType<CreateAccountTipPopUp>()));
+    EXPECT_TRUE(sees(textContaining("30,000,000")));
+    shot("profile/account-reminder");
+    tap(textOf("HALL.AFTER_SAY"));
+    advance(0.5s);
+    closeLoginReward();
+    EXPECT_FALSE(sees(ofType<CreateAccountTipPopUp>())) << "not again within three days";
+
+    Clock::freeze(Clock::wallTime().addDays(4));
+    openCreation();
+    ASSERT_TRUE(sees(ofType<CreateMirrunAccountPopUp>()));
+    shot("profile/account-creation");
+    fill<CreateMirrunAccountPopUp>("LOGIN.YOUR_EMAIL", {EMAIL, "mat-khau-1", "mat-khau-2"});
+    tap(textOf("COMMON.CREATE"));
+    advance(0.3s);
+    EXPECT_TRUE(sees(textOf("LOGIN.WRONG_CONFIRM_PASSWORD")));
+    EXPECT_EQ(server.journal().count(BIND), 0);
+    shot("profile/account-differing-passwords");
+    advance(5s);
+
+    const auto confirmation = refCast<AccountTextInput>(findAll(ofType<AccountTextInput>()).back());
+    tap(exactly(confirmation));
+    pressKey(Qt::Key_A, Qt::ControlModifier);
+    type("mat-khau-1");
+    pressKey(Qt::Key_Return);
+    advance(0.2s);
+    server.on(BIND).reply("0").once();
+    tap(textOf("COMMON.CREATE"));
+    advance(0.5s);
+    EXPECT_TRUE(sees(textOf("LOGIN.EXISTENT_VX_ACCOUNT")));
+    advance(5s);
+    tap(textOf("COMMON.CREATE"));
+    advance(1s);
+    EXPECT_TRUE(sees(textOf("LOGIN.CREATE_ACCOUNT_SUCC")));
+    EXPECT_FALSE(sees(ofType<CreateMirrunAccountPopUp>()));
+    EXPECT_EQ(server.journal().last(BIND).text("encryptPassword1"), md5("mat-khau-1"));
+    EXPECT_EQ(cookieService().readString(CookieKeys::LOGIN_TYPE), "LOGIN_TYPE_VX");
+    openEditor();
+    EXPECT_TRUE(sees(text(EMAIL).within(ofType<UserInfoEditPopupPage>())));
+
+    const int uid = userData()->uid();
+    logOut();
+    waitForLoginPage();
+    EXPECT_FALSE(sees(textOf("NEWLOGIN.LOGINTYPE_GUEST")));
+    shot("profile/account-login-page");
+    chooseEmail();
+    EXPECT_TRUE(sees(text(EMAIL)));
+    if (sees(textOf("LOGIN.YOUR_PASSWORD"))) {
+        tap(textOf("LOGIN.YOUR_PASSWORD"));
+        type("mat-khau-1");
+    }
+    tap(textOf("COMMON.LOGIN"));
+    waitForMainPage();
+    EXPECT_EQ(userData()->uid(), uid);
+}
+
+TEST_F(Accounts, AnExistingAccountBecomesTheDefaultAndEndsTheLogin) {
+    logIn();
+    openCreation();
+    tap(textOf("COMMON.HAS_ACCOUNT"));
+    advance(0.5s);
+    ASSERT_TRUE(sees(ofType<SetDefaultAccountPopUp>()));
+    fill<SetDefaultAccountPopUp>("LOGIN.YOUR_EMAIL", {"an@cardora.example", "sai"});
+    tap(textOf("COMMON.SUBMIT"));
+    advance(0.5s);
+    EXPECT_TRUE(sees(textOf("LOGIN.LOGIN_PASSWORD_ERROR")));
+    shot("profile/account-default");
+    advance(5s);
+
+    const auto password = refCast<AccountTextInput>(findAll(ofType<AccountTextInput>()).back());
+    tap(exactly(password));
+    pressKey(Qt::Key_A, Qt::ControlModifier);
+    type("cardora123");
+    pressKey(Qt::Key_Return);
+    advance(0.2s);
+    tap(textOf("COMMON.SUBMIT"));
+    waitForLoginPage();
+    EXPECT_FALSE(userData());
+    EXPECT_EQ(cookieService().readString(CookieKeys::DEFAULT_VX_EMAIL), "an@cardora.example");
+    EXPECT_FALSE(sees(ofType<CreateMirrunAccountPopUp>()) || sees(ofType<SetDefaultAccountPopUp>()));
+}
+
+TEST_F(Accounts, AnOwnAccountChangesItsPasswordFromTheEditor) {
+    launch();
+    waitForLoginPage();
+    chooseEmail();
+    fillIn("LOGIN.YOUR_EMAIL", "an@cardora.example");
+    pressKey(Qt::Key_Return);
+    type("cardora123");
+    tap(textOf("COMMON.LOGIN"));
+    waitForMainPage();
+    openEditor();
+    tap(textOf("LOGIN.RESET_VX_ACCOUNT_PASSWORD").within(ofType<UserInfoEditPopupPage>()));
+    advance(0.5s);
+    ASSERT_TRUE(sees(ofType<ModifyPasswordPopUp>()));
+    fill<ModifyPasswordPopUp>("LOGIN.YOUR_NEW_PASSWORD", {"moi-hon-1", "moi-hon-1"});
+    tap(textOf("COMMON.SUBMIT"));
+    advance(0.5s);
+    EXPECT_TRUE(sees(textOf("LOGIN.MODIFY_PASSWORD_SUCC")));
+    EXPECT_FALSE(sees(ofType<ModifyPasswordPopUp>()));
+    EXPECT_EQ(cookieService().readString(CookieKeys::LOGIN_VX_PASSWORD), "moi-hon-1");
+}
+
+TEST_F(Accounts, TheInvitersMessageOpensItsDialog) {
+    server.nextLogin("inviteCodeMsg", "Bạn được mời bởi Minh. Nhập mã để nhận quà!");
+    logIn();
+    context().dispatchEventWith(UIEventNames::REGISTER_REWARD_REMOVED);
+    advance(0.5s);
+    EXPECT_TRUE(sees(text("Bạn được mời bởi Minh. Nhập mã để nhận quà!").within(ofType<Dialog>())));
+    shot("profile/inviter-message");
+}
+
+} // namespace cardora
