@@ -8,6 +8,7 @@
 #include "features/settings/help/ListShades.h"
 #include "framework/FrameworkContext.h"
 #include "framework/Layout.h"
+#include "framework/RuntimeInfo.h"
 #include "framework/localization/Localization.h"
 #include "framework/model/Model.h"
 #include "framework/model/UserData.h"
@@ -18,6 +19,7 @@
 #include "platform/display/Touch.h"
 #include "platform/storage/Pictures.h"
 #include "ui/effects/JuhuaAndHintManager.h"
+#include "ui/hub/UIControl.h"
 #include "ui/tabs/NewCommonTabBar.h"
 #include "util/sound/SoundManager.h"
 
@@ -141,6 +143,9 @@ void HelpPopUpFeedBackPage::onPictureTouch(const Touch& touch) {
 }
 
 void HelpPopUpFeedBackPage::onPicked(const PickedImage& picked) {
+    // An iPhone's chooser takes the game's textures with it.
+    if (runtimeInfo().isIos7() && runtimeInfo().device() == "iphone")
+        UIControl::instance().addTexturesRestoringTip();
     _upImage = picked.picture;
     _upData = picked.jpeg;
     if (_upImage.isNull())
