@@ -48,6 +48,12 @@ void listForCtest(const std::string& program) {
 extern "C" const char* __asan_default_options() {
     return "intercept_tls_get_addr=0";
 }
+
+// The font library keeps the patterns of the fallback fonts that Qt asked it for in caches of its own, which
+// it frees only when told to, and Qt never tells it.
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:libfontconfig.so\n";
+}
 #endif
 
 int main(int argc, char** argv) {
