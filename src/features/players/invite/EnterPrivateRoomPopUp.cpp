@@ -26,6 +26,8 @@ namespace {
 
 constexpr QSizeF FRAME{580, 372};
 constexpr QRectF MESSAGE_ROW{0, 80, 580, 44};
+/// The prompt sits a little left of centre; the warning beside it pushes the error to the right.
+constexpr double PROMPT_SHIFT = -6;
 constexpr double WARNING_SHIFT = 18;
 constexpr double WARNING_GAP = 8;
 constexpr QRectF INPUT{60, 136, 460, 52};
@@ -94,7 +96,7 @@ void EnterPrivateRoomPopUp::addInput() {
 }
 
 void EnterPrivateRoomPopUp::showMessage(const char* textId, bool isWarning) {
-    const QRectF row = layoutScale(MESSAGE_ROW.translated(isWarning ? WARNING_SHIFT : 0, 0));
+    const QRectF row = layoutScale(MESSAGE_ROW.translated(isWarning ? WARNING_SHIFT : PROMPT_SHIFT, 0));
     _message->setText(Localization::getText(textId));
     placeIn(*_message, row);
 
