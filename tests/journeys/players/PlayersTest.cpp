@@ -1,3 +1,4 @@
+#include "devserver/world/Population.h"
 #include "domain/CommandEventNames.h"
 #include "domain/ModelKeys.h"
 #include "domain/ScreenNames.h"
@@ -55,27 +56,28 @@ public:
 
 class Invitation : public TableJourney {
 public:
-    /// Sits down with some friends in the model, and returns the one who is offline for a day.
+    /// Sits down with some friends of the server's, and returns the one who is offline for a day.
     int sitWithFriends() {
-        enterLobby();
-        const std::vector<int> uids(server.player().friends.begin(), server.player().friends.end());
-        RecordList<FriendVO> friends;
-        const auto add = [&](const QString& name, FriendVO::Status status, int offLineDays = 0) {
-            const int number = int(friends.size()) + 1;
-            friends.push_back(make<FriendVO>(FriendVO{.uid = uids.at(number),
-                                                      .name = name,
-                                                      .chip = 12'345'000 * number,
-                                                      .status = status,
-                                                      .image = QString::number(number),
-                                                      .offLineDays = offLineDays}));
+        devserver::Account& player = server.player();
+        player.friends.clear();
+        const auto befriend = [&](devserver::Account& person, const QString& name, int daysOffline,
+                                  bool isMale) {
+            person.nick = name;
+            person.isMale = isMale;
+            person.picture = isMale ? "3" : "4";
+            person.daysOffline = daysOffline;
+            player.friends.insert(person.uid);
+            person.friends.insert(player.uid);
+            return person.uid;
         };
-        add("Nguyễn Hoàng Bảo Long", FriendVO::STATUS_OFF_LINE, 9);
-        add("Mai", FriendVO::STATUS_OFF_LINE, 1);
-        add("Tuấn", FriendVO::STATUS_ON_LINE);
-        add("Thu Hà", FriendVO::STATUS_AT_PLAY);
-        model().setData(ModelKeys::FRIEND_LIST_NEW, friends);
+        const auto idle = [&] { return std::ref(devserver::addResident(server.world(), 12'345'000)); };
+        befriend(idle(), "Nguyễn Hoàng Bảo Long", 9, true);
+        const int offline = befriend(idle(), "Mai", 1, false);
+        befriend(idle(), "Tuấn", 0, true);
+        befriend(*server.stage({}).seat(2)->account, "Thu Hà", 0, false);
+        enterLobby();
         sitAt({.opponents = {}});
-        return friends[1]->uid;
+        return offline;
     }
 
     void open() {
