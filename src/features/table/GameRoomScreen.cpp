@@ -171,7 +171,7 @@ void GameRoomScreen::clearLastSnapshot() {
 void GameRoomScreen::bringControlsIn() {
     AnimationManager::showContainer();
     _parts->frame.miniGames->bringIn(*_loginSuccData);
-    // TODO(tournaments): at a tournament's table, show the ranking drawer in its place.
+    _parts->matchPlay.bringRankingIn();
     _parts->frame.roomLoading->removeFromParent();
     _parts->frame.controls.showOperationButton();
     const auto tutorial = model().getData(ModelKeys::USER_IN_TUTOTIA);

@@ -10,6 +10,8 @@
 #include "features/tournaments/data/TournamentApplication.h"
 #include "features/tournaments/result/TournamentResult.h"
 #include "features/tournaments/room/TournamentTip.h"
+#include "features/tournaments/room/ranking/TournamentRanking.h"
+#include "features/tournaments/room/ranking/TournamentRankingItemRender.h"
 #include "framework/FrameworkContext.h"
 #include "framework/model/Model.h"
 #include "tests/support/TableJourney.h"
@@ -62,6 +64,27 @@ TEST_F(TournamentTable, TheBannerCountsDownAndTheStartTimeNamesTheRun) {
     EXPECT_EQ(std::get<Ref<TournamentVO>>(entry)->mid, RUN);
     EXPECT_FALSE(sees(textOf("COMMON.ENTER_MATCH_ROOM_TIP_WHILE_PLAYING", QString())));
     shot("tournaments/tournament-table-countdown");
+}
+
+TEST_F(TournamentTable, TheDrawerListsThePlayersOfTheRunAtEachOpening) {
+    enterRun();
+    waitFor(picture("tournament-ranking-side-btn-icon"));
+    EXPECT_FALSE(sees(textOf("HALL.TOURNAMENT_RANKING_TITLE")));
+    tap(picture("tournament-ranking-side-btn-icon"));
+    advance(1s);
+    EXPECT_TRUE(sees(textOf("HALL.TOURNAMENT_RANKING_TITLE")));
+    EXPECT_EQ(server.journal().last("match/detail").integer("mid"), RUN);
+    EXPECT_EQ(count(ofType<TournamentRankingItemRender>()), 1);
+    EXPECT_TRUE(sees(text("01")));
+    shot("tournaments/drawer");
+
+    tap(picture("tournament-ranking-side-btn-icon"));
+    advance(1s);
+    EXPECT_FALSE(sees(textOf("HALL.TOURNAMENT_RANKING_TITLE")));
+    const int asked = server.journal().count("match/detail");
+    tap(picture("tournament-ranking-side-btn-icon"));
+    advance(1s);
+    EXPECT_EQ(server.journal().count("match/detail"), asked + 1);
 }
 
 TEST_F(TournamentTable, TwelfthPlaceHearsTheSorryLinesAndTheBackKeyLeavesThemOpen) {

@@ -13,6 +13,7 @@
 #include "domain/room/LoginSuccData.h"
 #include "domain/social/OpenGraphStory.h"
 #include "features/table/GameRoomScreen.h"
+#include "features/table/animation/AnimationManager.h"
 #include "features/table/flow/MatchState.h"
 #include "features/table/leaving/TableMoves.h"
 #include "features/table/seats/SeatManager.h"
@@ -21,6 +22,7 @@
 #include "features/tournaments/result/TournamentResult.h"
 #include "features/tournaments/room/KnockoutTip.h"
 #include "features/tournaments/room/TournamentTip.h"
+#include "features/tournaments/room/ranking/TournamentRanking.h"
 #include "framework/FrameworkContext.h"
 #include "framework/Layout.h"
 #include "framework/localization/Localization.h"
@@ -190,6 +192,19 @@ void MatchPlay::matchInfoK(const KnockoutInfo& info) {
     _matchInfoK = make<KnockoutInfo>(info);
 }
 
+void MatchPlay::bringRankingIn() {
+    if (roomTypeOf(_screen) != LoginSuccData::ROOM_TYPE_TOURNAMENT) {
+        if (_ranking)
+            _ranking->setVisible(false);
+        return;
+    }
+    if (!_ranking)
+        _ranking = make<TournamentRanking>(_screen);
+    AnimationManager::addChild(_ranking);
+    _ranking->setVisible(true);
+    _ranking->arrive();
+}
+
 void MatchPlay::showMatchStatus() {
     switch (roomTypeOf(_screen)) {
     case LoginSuccData::ROOM_TYPE_TOURNAMENT: return showTournamentTip();
@@ -258,6 +273,8 @@ void MatchPlay::cleanUp() {
         if (banner)
             banner->removeFromParent();
     _fedCountdown.reset();
+    if (_ranking)
+        _ranking->putAway();
 }
 
 void MatchPlay::raiseMatchFlag() const {

@@ -14,6 +14,7 @@ class GameRoomScreen;
 class KnockoutTip;
 class NewKnockoutResult;
 class TableMoves;
+class TournamentRanking;
 class TournamentTip;
 struct KnockoutInfo;
 struct MatchUserOutData;
@@ -42,6 +43,8 @@ public:
     void tableIdK(const TableIdData& table);
     void matchInfoK(const KnockoutInfo& info);
 
+    /// At a tournament's table, the drawer of its players stands at the right edge, closed.
+    void bringRankingIn();
     /// Shows the banner that suits the table while its match has not begun.
     void showMatchStatus();
     /// Into a new table of the same sit-and-go server.
@@ -61,6 +64,7 @@ private:
     Ref<TournamentTip> _tournamentTip;
     Ref<KnockoutTip> _knockoutTip;
     Ref<NewKnockoutResult> _finish;
+    Ref<TournamentRanking> _ranking;
     /// The countdown that the banner was last given, by its arrival.
     std::optional<Duration> _fedCountdown;
     Ref<KnockoutInfo> _matchInfoK;

@@ -18,8 +18,8 @@
 #include "platform/motion/Tween.h"
 #include "platform/widgets/Label.h"
 #include "platform/widgets/PopUpManager.h"
-#include "ui/SlicedSkin.h"
 #include "ui/Skins.h"
+#include "ui/SlicedSkin.h"
 #include "ui/buttons/DynamicHitAreaButton.h"
 #include "ui/effects/CommonRibbonAnimation.h"
 #include "ui/photos/VXPhotoLoader.h"
@@ -160,9 +160,11 @@ void NewKnockoutResult::addBadge() {
         const double outside = layoutScale(LEAF_OUTSIDE);
         if (isRight) {
             picture->setScaleX(-1);
-            picture->setPosition(middle + frameWidth / 2 + outside + picture->width(), frameTop - layoutScale(LEAF_RISE));
+            picture->setPosition(middle + frameWidth / 2 + outside + picture->width(),
+                                 frameTop - layoutScale(LEAF_RISE));
         } else {
-            picture->setPosition(middle - frameWidth / 2 - outside - picture->width(), frameTop - layoutScale(LEAF_RISE));
+            picture->setPosition(middle - frameWidth / 2 - outside - picture->width(),
+                                 frameTop - layoutScale(LEAF_RISE));
         }
     };
 
@@ -191,7 +193,8 @@ void NewKnockoutResult::addBadge() {
     name->centerAt(nameBand->bounds().center());
 
     const auto rank = _badge->add<Image>("knockout_pop_up_reward_ranking_" + QString::number(_data.ranking));
-    rank->setPosition(middle - rank->width() / 2, leftRibbon->bounds().bottom() - layoutScale(RANK_RISE) - rank->height());
+    rank->setPosition(middle - rank->width() / 2,
+                      leftRibbon->bounds().bottom() - layoutScale(RANK_RISE) - rank->height());
     leaf(false);
     leaf(true);
 
@@ -208,14 +211,16 @@ void NewKnockoutResult::addLabels() {
     _labels->setAlpha(0);
     const auto title = line(*_labels, Localization::getText("ROOM.KNOCKOUT_RESULT_RANKING", _data.ranking),
                             textStyles().knockoutPopUpTipsFmt);
-    const auto tip = line(*_labels, Localization::getText("ROOM.USER_MATCH_GET_REWARD"), textStyles().knockoutPopUpTipsFmt);
+    const auto tip = line(*_labels, Localization::getText("ROOM.USER_MATCH_GET_REWARD"),
+                          textStyles().knockoutPopUpTipsFmt);
     tip->setY(title->bounds().bottom() + layoutScale(LABEL_GAP));
     const auto reward = line(*_labels, rewardLine(), textStyles().knockoutPopUpRewardFmt);
     reward->wrapAt(stageWidth() / 2 - layoutScale(REWARD_LINE_SPARE));
     reward->setY(tip->bounds().bottom() + layoutScale(LABEL_GAP));
     addButtons(*_labels, reward->bounds().bottom() + layoutScale(LABEL_GAP));
     addPrizeCard(*title);
-    _labels->setPosition(stageWidth() / 2 - layoutScale(LABELS_LEFT_OF_CENTRE), (stageHeight() - _labels->height()) / 2);
+    _labels->setPosition(stageWidth() / 2 - layoutScale(LABELS_LEFT_OF_CENTRE),
+                         (stageHeight() - _labels->height()) / 2);
 }
 
 void NewKnockoutResult::addButtons(Sprite& group, double top) {
@@ -229,7 +234,8 @@ void NewKnockoutResult::addButtons(Sprite& group, double top) {
     const Case shown = resultCase();
     double greenLeft = layoutScale(BUTTON_GAP);
     if (shown == Case::KNOCKOUT) {
-        const auto back = button(Skins::blueUpScale3Textures, Skins::blueDownScale3Textures, "ROOM.KNOCKOUT_RESULT_RETURN");
+        const auto back =
+            button(Skins::blueUpScale3Textures, Skins::blueDownScale3Textures, "ROOM.KNOCKOUT_RESULT_RETURN");
         back->triggered.add({this, &NewKnockoutResult::returnToHall});
         greenLeft = back->bounds().right() + layoutScale(BUTTON_GAP);
     }
@@ -255,7 +261,8 @@ void NewKnockoutResult::addButtons(Sprite& group, double top) {
 void NewKnockoutResult::addPrizeCard(const Label& title) {
     if (std::ranges::find(PRIZE_CARDS, _data.propsId) == PRIZE_CARDS.end())
         return;
-    const auto card = _labels->add<Image>(assets().getTexture("store_pro_small_" + QString::number(_data.propsId), "main-texture"));
+    const auto card = _labels->add<Image>(
+        assets().getTexture("store_pro_small_" + QString::number(_data.propsId), "main-texture"));
     card->setRotation(degrees(REWARD_TURN));
     card->setPosition(title.bounds().right() + layoutScale(CARD_BEYOND_TITLE), -layoutScale(CARD_RISE));
     const int propsId = _data.propsId;
@@ -275,34 +282,54 @@ void NewKnockoutResult::play() {
     _badge->setPosition(centre - bounds.center() + _badge->position());
     _badge->setScale(BADGE_START_SCALE);
     _badge->setAlpha(0);
-    tween(_badge, POP_TIME).delay(POP_DELAY).scale(1).alpha(1).ease(Ease::BackOut).then({this, &NewKnockoutResult::slideAside});
+    tween(_badge, POP_TIME)
+        .delay(POP_DELAY)
+        .scale(1)
+        .alpha(1)
+        .ease(Ease::BackOut)
+        .then({this, &NewKnockoutResult::slideAside});
 
     _rewardPicture->setPosition(_badge->position() + layoutScale(REWARD_FROM));
     _rewardPicture->setRotation(degrees(REWARD_TURN));
     _rewardPicture->setAlpha(0);
     _rewardPicture->setScale(REWARD_START_SCALE);
-    tween(_rewardPicture, REWARD_TIME).delay(POP_DELAY).moveTo(_badge->position() + layoutScale(REWARD_AT)).alpha(1).scale(1).ease(Ease::BackIn);
+    tween(_rewardPicture, REWARD_TIME)
+        .delay(POP_DELAY)
+        .moveTo(_badge->position() + layoutScale(REWARD_AT))
+        .alpha(1)
+        .scale(1)
+        .ease(Ease::BackIn);
 }
 
 void NewKnockoutResult::slideAside() {
-    const double shift = stageWidth() / 2 - layoutScale(SLIDE_LEFT_OF_CENTRE) - (_badge->bounds().center().x());
+    const double shift =
+        stageWidth() / 2 - layoutScale(SLIDE_LEFT_OF_CENTRE) - (_badge->bounds().center().x());
     const QPointF to = _badge->position() + QPointF(shift, 0);
-    tween(_badge, SLIDE_TIME).delay(SLIDE_PAUSE).moveTo(to).ease(Ease::QuadOut).then({this, &NewKnockoutResult::openBand});
-    tween(_rewardPicture, SLIDE_TIME).delay(SLIDE_PAUSE).moveTo(to + layoutScale(REWARD_AT)).ease(Ease::QuadOut);
+    tween(_badge, SLIDE_TIME)
+        .delay(SLIDE_PAUSE)
+        .moveTo(to)
+        .ease(Ease::QuadOut)
+        .then({this, &NewKnockoutResult::openBand});
+    tween(_rewardPicture, SLIDE_TIME)
+        .delay(SLIDE_PAUSE)
+        .moveTo(to + layoutScale(REWARD_AT))
+        .ease(Ease::QuadOut);
 }
 
 void NewKnockoutResult::openBand() {
     const double height = _labels->height() + layoutScale(BAND_ROOM);
     _band->setVisible(true);
     _band->setAlpha(BAND_OPACITY);
-    tween(_band, BAND_TIME).height(height).y(stageHeight() / 2 - height / 2).then({this, [this] {
-        tween(_labels, LABELS_FADE).alpha(1);
-    }});
+    tween(_band, BAND_TIME)
+        .height(height)
+        .y(stageHeight() / 2 - height / 2)
+        .then({this, [this] { tween(_labels, LABELS_FADE).alpha(1); }});
 }
 
 void NewKnockoutResult::onStageLeft() {
-    for (const Owner* target : {static_cast<const Owner*>(_badge.get()), static_cast<const Owner*>(_band.get()),
-                                static_cast<const Owner*>(_labels.get()), static_cast<const Owner*>(_rewardPicture.get())})
+    for (const Owner* target :
+         {static_cast<const Owner*>(_badge.get()), static_cast<const Owner*>(_band.get()),
+          static_cast<const Owner*>(_labels.get()), static_cast<const Owner*>(_rewardPicture.get())})
         if (target)
             killTweensOf(target);
 }
@@ -317,7 +344,8 @@ void NewKnockoutResult::onGreenButton() {
     case Case::GOODS:
         hide();
         make<TournamentResult>(TournamentResult::RESULT_WIDTH, TournamentResult::RESULT_HEIGHT,
-                               TournamentResult::RESULT_HEADER, TournamentResult::RESULT_BOTTOM, _data, _screen)
+                               TournamentResult::RESULT_HEADER, TournamentResult::RESULT_BOTTOM, _data,
+                               _screen)
             ->open();
         return;
     case Case::KNOCKOUT:
