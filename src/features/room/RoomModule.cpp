@@ -76,7 +76,7 @@ void RoomModule::initialize() {
     model().setData(ModelKeys::APP_DEACTIVATE, false);
     model().setData(ModelKeys::USER_LOGINED_ROOM, false);
     model().setData(ModelKeys::PRIVATE_ROOM_OWNER, 0);
-    TableLimit::setPlayNow([] { CommonFunction::playNow(); });
+    TableLimit::setPlayNow({this, [] { CommonFunction::playNow(); }});
 
     context().addEventListener(CommandEventNames::USER_LOGGED_IN, {this, &RoomModule::userLoginHandler});
     context().addEventListener(CommandEventNames::USER_LOGGED_OUT, {this, &RoomModule::userLogoutHandler});
