@@ -3,12 +3,10 @@
 #include "domain/ModelKeys.h"
 #include "domain/ScreenNames.h"
 #include "domain/UIEventNames.h"
-#include "domain/activity/ActivityVO.h"
 #include "domain/activity/TaskVO.h"
 #include "domain/notices/ChipsChange.h"
 #include "domain/store/StoreRequest.h"
-#include "features/activity/icons/StillIcon.h"
-#include "features/activity/icons/WheelIcon.h"
+#include "features/activity/codes/RewardCodePopUp.h"
 #include "features/lobby/LoginOutPopUp.h"
 #include "features/lobby/MainPageScreen.h"
 #include "features/lobby/banner/ActivityNewsPlayView.h"
@@ -85,16 +83,6 @@ public:
     void openDropDown(const QString& button) {
         tap(picture(button));
         advance(0.5s);
-    }
-
-    template <class Icon>
-    Ref<ActivityVO> activity(const QString& title, double scale) {
-        const auto icon = make<Icon>();
-        icon->setScale(scale);
-        return make<ActivityVO>(ActivityVO{.title = title,
-                                           .isSpecial = true,
-                                           .specialProc = {this, [this, title] { heard << title; }},
-                                           .iconFactory = [icon] { return icon; }});
     }
 };
 
@@ -257,9 +245,6 @@ TEST_F(MainPage, TheToolBarLeadsToItsFeaturesAndMarksUnreadMail) {
 
 TEST_F(MainPage, TheDropDownsTakeTurnsAndTheGamesTurnByPages) {
     arrive();
-    model().setData(ModelKeys::ACT_LIST_IN_MAIN_PAGE,
-                    {activity<WheelIcon>("Vòng quay", 0.8), activity<LotteryTicketIcon>("Vé cào", 1),
-                     activity<RewardCodeIcon>("Mã thưởng", 1), activity<SignIcon>("Điểm danh", 0.8)});
     const Query games = ofType<GameListPopUpPage>();
     openDropDown("main_btnList_btn_icon");
     openDropDown("main_game_btn_icon");
@@ -271,8 +256,11 @@ TEST_F(MainPage, TheDropDownsTakeTurnsAndTheGamesTurnByPages) {
     EXPECT_EQ(find<PageIndicator>()->selectedIndex(), 1);
     shot("lobby/games-second-page");
     tap(text("Mã thưởng"));
-    EXPECT_EQ(heard, QStringList{"Mã thưởng"});
+    advance(0.5s);
+    EXPECT_TRUE(sees(ofType<RewardCodePopUp>()));
     EXPECT_FALSE(sees(games));
+    pressBack();
+    advance(0.5s);
 
     for (const char* closer : {"main_game_btn_icon", "main_logo"}) {
         openDropDown("main_game_btn_icon");

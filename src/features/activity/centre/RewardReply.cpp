@@ -8,12 +8,18 @@ namespace cardora::RewardReply {
 
 namespace {
 
-std::optional<Step> stepOf(const Value& reply, const char* kind) {
-    const Value& code = reply[QString("%1Code").arg(kind)];
+/// The keys of one button's step.
+struct StepKeys {
+    const char* code;
+    const char* url;
+    const char* type;
+};
+
+std::optional<Step> stepOf(const Value& reply, const StepKeys& keys) {
+    const Value& code = reply[keys.code];
     if (!code.exists())
         return std::nullopt;
-    return Step{code.toInt(), reply[QString("%1Url").arg(kind)].toString(),
-                reply[QString("%1Type").arg(kind)].toString()};
+    return Step{code.toInt(), reply[keys.url].toString(), reply[keys.type].toString()};
 }
 
 std::optional<TextAlign> alignOf(const Value& align) {
@@ -40,7 +46,9 @@ const std::optional<Step>& Steps::of(DialogCallback answer) const {
 Steps stepsOf(const Value& reply) {
     if (!reply.isObject())
         return {};
-    return {stepOf(reply, "confirm"), stepOf(reply, "cancel"), stepOf(reply, "close")};
+    return {stepOf(reply, {"confirmCode", "confirmUrl", "confirmType"}),
+            stepOf(reply, {"cancelCode", "cancelUrl", "cancelType"}),
+            stepOf(reply, {"closeCode", "closeUrl", "closeType"})};
 }
 
 void applyTo(ActivityNewestVO& activity, const Value& reply) {
