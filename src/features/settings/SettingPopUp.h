@@ -12,7 +12,7 @@ class ScrollContainer;
 class SettingSection;
 class Slider;
 class ToggleSwitch;
-struct Touch;
+class Touch;
 
 /// The player's settings: the account with its logout, sound and vibration, and the table's and the game's
 /// other switches and commands. The switches and the slider keep their states in the persistent store, where
