@@ -230,9 +230,11 @@ QByteArray icon(const Task& task) {
     return png.data();
 }
 
-/// Every task's icon but the lucky pot's, which is missing on purpose.
+/// Every task's icon; the lucky pot's file is broken on purpose, and is no picture.
 std::optional<QByteArray> iconFile(const QString& name) {
     for (const Task& task : tasks()) {
+        if (!task.url.isEmpty() && name == task.url)
+            return QByteArray("this file is damaged");
         if (task.url.isEmpty() && name == QString::number(task.id) + ".png")
             return icon(task);
     }

@@ -5,6 +5,7 @@
 #include "features/activity/icons/TaskIcon.h"
 #include "features/activity/icons/WheelIcon.h"
 #include "features/tasks/TaskReporter.h"
+#include "features/tasks/popups/ActivityTaskPopupPage.h"
 #include "framework/localization/Localization.h"
 #include "framework/model/UserData.h"
 #include "platform/core/Value.h"
@@ -97,7 +98,7 @@ void ActivityEntries::showLotteryTicket() {
 }
 
 void ActivityEntries::showTasks() {
-    // TODO(tasks): keep one ActivityTaskPopupPage and show it.
+    keptPopUp<ActivityTaskPopupPage>()->show();
 }
 
 void ActivityEntries::showRewardCode() {

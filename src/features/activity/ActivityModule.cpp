@@ -14,6 +14,7 @@
 #include "features/activity/pages/RecommendedPage.h"
 #include "features/activity/ranking/ActivityRankingPopUp.h"
 #include "features/tasks/TaskReporter.h"
+#include "features/tasks/popups/RoomTaskPopUp.h"
 #include "framework/FrameworkEventTypes.h"
 #include "framework/model/UserData.h"
 #include "framework/service/IHttpService.h"
@@ -81,7 +82,7 @@ void ActivityModule::initialize() {
     bus.addEventListener(SHOW_ACT_LOTTERY, {this, [this] { showEntry(ActivityVO::LOTTERY_TICKET); }});
     bus.addEventListener(SHOW_ACT_TASK, {this, [this] { showEntry(ActivityVO::DAILY_TASKS); }});
     bus.addEventListener(SHOW_REWARD_CODE, {this, [this] { showEntry(ActivityVO::REWARD_CODE); }});
-    // TODO(tasks): on SHOW_ROOM_TASK keep one RoomTaskPopUp and show it.
+    bus.addEventListener(SHOW_ROOM_TASK, [] { keptPopUp<RoomTaskPopUp>()->show(); });
     bus.addEventListener(SHOW_ACT_NEWEST, {this, &ActivityModule::showActivityCentre});
     bus.addEventListener(HIDE_ACT_NEWEST, {this, &ActivityModule::hideActivityCentre});
     // TODO(dolls): on DOLL_COLLECT_POPUP keep one DollCollectPopupPage and show it.

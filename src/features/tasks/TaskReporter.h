@@ -57,6 +57,8 @@ public:
     void setTaskButton(const Ref<RoomIconButton>& button) { _list.setTaskButton(button); }
     void setTaskItem(const Ref<HomeActivityItem>& item) { _list.setTaskItem(item); }
     [[nodiscard]] const Ref<TaskVO>& task(TaskCounter counter) const { return _list.task(counter); }
+    /// A task claimed from a row: second to last in the day's list, last in the table's.
+    void taskClaimed(const Ref<TaskVO>& task) { _list.moveToClaimed(task); }
 
 private:
     void add(TaskCounter counter, double change) { setCounter(counter, _counters.value(counter) + change); }

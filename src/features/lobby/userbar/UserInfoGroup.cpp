@@ -5,6 +5,7 @@
 #include "domain/activity/TaskVO.h"
 #include "domain/notices/ChipsChange.h"
 #include "features/lobby/userbar/TaskProgressRow.h"
+#include "features/tasks/popups/ActivityTaskPopupPage.h"
 #include "framework/FrameworkContext.h"
 #include "framework/Layout.h"
 #include "framework/localization/Localization.h"
@@ -13,12 +14,14 @@
 #include "platform/display/AssetManager.h"
 #include "platform/display/Image.h"
 #include "platform/display/Stage.h"
+#include "platform/display/Touch.h"
 #include "platform/motion/Tween.h"
 #include "platform/widgets/Check.h"
 #include "platform/widgets/Label.h"
 #include "platform/widgets/ProgressBar.h"
 #include "ui/SlicedSkin.h"
 #include "ui/buttons/VXSprite.h"
+#include "ui/hub/KeptPopUp.h"
 #include "ui/photos/HeadImageFrame.h"
 #include "util/ExpUtil.h"
 #include "util/Formatter.h"
@@ -103,7 +106,10 @@ void UserInfoGroup::addTaskArea() {
     _nearestTask = area->add<TaskProgressRow>("MAIN.MAIN_INTEGRAL_LABEL", "main_user_progress_g_fill");
     _nearestTask->setY(layoutScale(TASK_PITCH));
     area->setHitArea(area->localBounds());
-    // TODO(activity): show the one ActivityTaskPopupPage when a touch on the area ends.
+    area->touched.add({this, [](const Touch& touch) {
+                           if (touch.ended())
+                               keptPopUp<ActivityTaskPopupPage>()->show();
+                       }});
 
     model().watchData(ModelKeys::TASK_SPECIAL, {specialTask.get(), &TaskProgressRow::show});
     model().watchData(ModelKeys::ALL_TASK_LIST, {this, &UserInfoGroup::showNearestTask});

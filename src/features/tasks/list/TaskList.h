@@ -39,6 +39,7 @@ public:
     void watchFinishedTask();
     void setTaskButton(const Ref<RoomIconButton>& button);
     void setTaskItem(const Ref<HomeActivityItem>& item);
+    void moveToClaimed(const Ref<TaskVO>& task);
 
 private:
     void getTaskListCallback(const QString& text);
@@ -50,7 +51,6 @@ private:
     void claim(const Ref<TaskVO>& task, const Ref<DisplayObject>& button);
     void onClaimed(const Ref<TaskVO>& task, const Ref<DisplayObject>& button, const QString& text);
     void moveToFront(const Ref<TaskVO>& task);
-    void moveToClaimed(const Ref<TaskVO>& task);
 
     StartingProgress _startingProgress;
     RetryingRequest _request{5};

@@ -1,0 +1,127 @@
+#include "domain/ModelKeys.h"
+#include "domain/UIEventNames.h"
+#include "domain/activity/TaskVO.h"
+#include "features/lobby/userbar/TaskProgressRow.h"
+#include "features/tasks/TaskReporter.h"
+#include "features/tasks/popups/ActivityTaskPopupPage.h"
+#include "features/tasks/popups/RoomTaskPopUp.h"
+#include "features/tasks/rows/RoomTaskItemRender.h"
+#include "features/tasks/rows/TaskItemRenderer.h"
+#include "framework/FrameworkContext.h"
+#include "framework/localization/Localization.h"
+#include "framework/model/Model.h"
+#include "platform/widgets/List.h"
+#include "tests/support/TableJourney.h"
+#include "ui/popups/Dialog.h"
+
+namespace cardora {
+
+namespace {
+
+constexpr auto CLAIM = "taskNew/reward";
+constexpr auto INVITE_CLAIM = "taskNew/invite";
+constexpr int LEVEL_TASK = 119;
+constexpr int INVITE_TASK = 117;
+constexpr int ENOUGH_FOR_LEVEL_3 = 100'000;
+
+class TaskPopUpJourney : public TableJourney {
+protected:
+    /// The daily row that shows the task of that id.
+    template <class Row>
+    [[nodiscard]] Query rowOf(int taskId) const {
+        for (const auto& object : findAll(ofType<Row>())) {
+            const auto& row = static_cast<const Row&>(*object);
+            if (row.data() && row.data()->id == taskId)
+                return exactly(object);
+        }
+        throw std::runtime_error("no row shows the task");
+    }
+
+    void openDailyTasks() {
+        waitUntil([] { return !model().getData(ModelKeys::ALL_TASK_LIST).empty(); }, "the day's list");
+        tap(exactly(find(ofType<TaskProgressRow>())));
+        advance(0.5s);
+        waitFor(ofType<ActivityTaskPopupPage>());
+    }
+
+    /// Scrolls the daily list to its end, where the level task stands.
+    void scrollToTheEnd() {
+        auto& list = static_cast<ListBase&>(*find(ofType<List<Ref<TaskVO>>>()));
+        list.scrollToIndex(int(model().getData(ModelKeys::ALL_TASK_LIST).size()) - 1);
+        advance(1s);
+    }
+};
+
+} // namespace
+
+TEST_F(TaskPopUpJourney, TheDailyPopUpShowsTheSpecialTaskApartAndItsRowsClaim) {
+    server.player().experience = ENOUGH_FOR_LEVEL_3;
+    enterLobby();
+    openDailyTasks();
+    EXPECT_TRUE(sees(textOf("ACTIVITY.ACTIVITY_TASK_TITLE")));
+    EXPECT_TRUE(sees(picture("task-sp-mark")) && sees(picture("task-double-reward-icon")));
+    EXPECT_TRUE(sees(text("Thắng 2 ván liền"))) << "the special task, in its band";
+    EXPECT_TRUE(sees(text("0 / 1").within(rowOf<TaskItemRenderer>(102)))) << "the wins task under way";
+    shot("tasks/daily-pop-up");
+
+    // The level task is claimable for its level alone, and shows its full figure until claimed.
+    const auto level = TaskReporter::instance().task(TaskCounter::levelNum);
+    ASSERT_EQ(level->status, TaskVO::STATUS_CAN_REWARD);
+    EXPECT_DOUBLE_EQ(level->progress, level->target);
+    const qint64 before = server.player().money;
+    scrollToTheEnd();
+    tap(textOf("ACTIVITY.ACTIVITY_BTN_GET_REWARD").within(rowOf<TaskItemRenderer>(LEVEL_TASK)));
+    advance(1s);
+    EXPECT_EQ(server.journal().last(CLAIM).integer("id"), LEVEL_TASK);
+    EXPECT_EQ(server.player().money, before + 30'000);
+    EXPECT_EQ(TaskReporter::instance().task(TaskCounter::levelNum)->status, TaskVO::STATUS_FINISHED);
+    scrollToTheEnd();
+    EXPECT_TRUE(sees(textOf("ACTIVITY.ACTIVITY_BTN_MISSION_COMPLETE").within(rowOf<TaskItemRenderer>(LEVEL_TASK))));
+    shot("tasks/claimed-row");
+
+    // The task with a claim of its own asks first.
+    static_cast<ListBase&>(*find(ofType<List<Ref<TaskVO>>>())).scrollToIndex(0);
+    advance(1s);
+    tap(textOf("ACTIVITY.ACTIVITY_BTN_GET_REWARD").within(rowOf<TaskItemRenderer>(INVITE_TASK)));
+    advance(0.5s);
+    waitFor(ofType<Dialog>());
+    shot("tasks/other-claim-question");
+    tap(textOf("COMMON.CONFIRM").within(ofType<Dialog>()));
+    advance(1s);
+    const auto claim = server.journal().last(INVITE_CLAIM);
+    EXPECT_EQ(claim.integer("id"), INVITE_TASK);
+    EXPECT_EQ(claim.integer("target"), 1);
+    EXPECT_EQ(server.journal().count(CLAIM), 1) << "not by the usual claim";
+}
+
+TEST_F(TaskPopUpJourney, AFailedClaimBringsTheButtonBackAndChangesNothing) {
+    server.player().experience = ENOUGH_FOR_LEVEL_3;
+    enterLobby();
+    openDailyTasks();
+    server.on(CLAIM).rubbish().once();
+    scrollToTheEnd();
+    tap(textOf("ACTIVITY.ACTIVITY_BTN_GET_REWARD").within(rowOf<TaskItemRenderer>(LEVEL_TASK)));
+    advance(1s);
+    EXPECT_EQ(TaskReporter::instance().task(TaskCounter::levelNum)->status, TaskVO::STATUS_CAN_REWARD);
+    EXPECT_TRUE(sees(textOf("ACTIVITY.ACTIVITY_BTN_GET_REWARD").within(rowOf<TaskItemRenderer>(LEVEL_TASK))));
+}
+
+TEST_F(TaskPopUpJourney, TheTablesPanelSlidesDownAndAwayAtATouchOutside) {
+    sitAt();
+    advance(5s);
+    tap(picture("room-head-icon-task"));
+    advance(0.5s);
+    waitFor(ofType<RoomTaskPopUp>());
+    EXPECT_EQ(count(ofType<RoomTaskItemRender>()) > 0, true);
+    const auto tasks = model().getData(ModelKeys::ROOM_TASK_LIST);
+    EXPECT_TRUE(std::ranges::any_of(tasks, [](const auto& task) { return task->special; })) << "the special too";
+    EXPECT_TRUE(sees(textOf("ACTIVITY.ACTIVITY_BTN_GET_REWARD").within(ofType<RoomTaskPopUp>())))
+        << "a claimable task leads";
+    shot("tasks/room-panel");
+
+    tapAt(at(640, 600));
+    advance(0.5s);
+    EXPECT_FALSE(sees(ofType<RoomTaskPopUp>()));
+}
+
+} // namespace cardora
