@@ -1,7 +1,12 @@
 #include "tests/journeys/store/StoreJourney.h"
 
+#include "domain/CommandEventNames.h"
+#include "domain/CookieKeys.h"
+#include "domain/ScreenNames.h"
 #include "features/store/rows/NewStoreChipsAndMirrunListItemRenderer.h"
+#include "framework/FrameworkContext.h"
 #include "framework/localization/Localization.h"
+#include "framework/service/ICookieService.h"
 #include "ui/tips/TopTipView.h"
 
 namespace cardora {
@@ -22,6 +27,22 @@ Query StoreJourney::resultTip(const QString& code) {
 
 void StoreJourney::waitForResult(const QString& code) {
     waitFor(resultTip(code));
+}
+
+void StoreJourney::closeStore() {
+    tap(named("close").within(ofType<StorePopUp>()));
+    advance(500ms);
+}
+
+void StoreJourney::logOut() {
+    context().dispatchEventWith(CommandEventNames::LOGOUT);
+    waitForScreen(ScreenNames::LOGIN_PAGE);
+}
+
+void StoreJourney::logInAsAnotherPlayer() {
+    logOut();
+    cookieService().writeString(CookieKeys::ANDROID_MAC, QString("02:00:00:00:00:%1").arg(++_phones));
+    logIn();
 }
 
 void StoreJourney::tapTab(int labelIndex, const char* arrayId) {

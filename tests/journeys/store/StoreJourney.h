@@ -26,6 +26,14 @@ protected:
 
     [[nodiscard]] static QString resultText(const QString& code);
     void tapTab(int labelIndex, const char* arrayId = "STORE.PRODUCT_CATEGORY_ITEM");
+    void closeStore();
+
+    void logOut();
+    /// Logs out and in again as the guest of another phone, who gets an account of their own.
+    void logInAsAnotherPlayer();
+
+private:
+    int _phones = 0;
 };
 
 } // namespace cardora

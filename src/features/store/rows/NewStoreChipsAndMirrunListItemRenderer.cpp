@@ -33,8 +33,8 @@ constexpr double MARK_LEFT = PICTURE_COLUMN + 146;
 constexpr double RATE_GAP = 10;
 /// The rate's dark text lies on a light plate of its own.
 constexpr SlicedSkin RATE_PLATE{"store_rate_plate", 14, 2};
-constexpr double RATE_PADDING = 10;
-constexpr double RATE_PLATE_HEIGHT = 30;
+constexpr double RATE_PADDING = 8;
+constexpr double RATE_PLATE_HEIGHT = 28;
 constexpr double BUY_WIDTH = 120;
 constexpr double STRIKE_THICKNESS = 3;
 constexpr double STRIP_WIDTH = 70;

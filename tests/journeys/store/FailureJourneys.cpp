@@ -1,0 +1,124 @@
+#include "domain/CommandEventNames.h"
+#include "domain/ModelKeys.h"
+#include "domain/store/ProductVO.h"
+#include "domain/store/StoreRequest.h"
+#include "framework/FrameworkContext.h"
+#include "features/store/rows/NewStoreChipsAndMirrunListItemRenderer.h"
+#include "framework/model/Model.h"
+#include "framework/model/UserData.h"
+#include "tests/journeys/store/StoreJourney.h"
+
+namespace cardora {
+
+namespace {
+
+constexpr char FIRST_PRICE[] = "22,000 VND";
+constexpr qint64 FIRST_CHIPS_AMOUNT = 100'000;
+
+} // namespace
+
+// A purchase that the pay CGI never confirmed stays with the app store, and is handed over again, once,
+// after the game starts anew.
+TEST_F(StoreJourney, AnUnansweredDeliveryIsMadeAgainAfterARestartAndCreditedOnce) {
+    earlierRun([this] {
+        sitAt({.opponents = {}});
+        openFromTable();
+        const qint64 before = userData()->money();
+        server.on("pay/delivery").silence();
+        tap(text(FIRST_PRICE));
+        waitForResult("-99");
+        shot("store/delivery-unanswered");
+        advance(10s);
+        EXPECT_EQ(userData()->money(), before);
+        EXPECT_TRUE(billing().purchaseDetails("vn.cardora.chips.1"));
+        EXPECT_TRUE(billing().consumedOrders().isEmpty());
+    });
+    const qint64 start = server.player().money;
+    logIn();
+    waitForResult("0");
+    EXPECT_EQ(server.journal().count("pay/delivery"), 1);
+    EXPECT_EQ(server.player().money, start + FIRST_CHIPS_AMOUNT);
+    EXPECT_EQ(billing().chargedOrders().size(), 1);
+    EXPECT_EQ(billing().consumedOrders(), billing().chargedOrders());
+
+    logInAsAnotherPlayer();
+    advance(5s);
+    EXPECT_EQ(server.journal().count("pay/delivery"), 1);
+}
+
+TEST_F(StoreJourney, ASecondTapWhilePayingAndADeclineEachSayWhy) {
+    sitAt({.opponents = {}});
+    openFromTable();
+    billing().behaviour.holdsPurchase = true;
+    tap(text(FIRST_PRICE));
+    advance(1s);
+    tap(text("45,000 VND"));
+    waitForResult("-95");
+    shot("store/payment-under-way");
+    EXPECT_EQ(billing().callsOf("purchase").size(), 1);
+
+    billing().behaviour.declines = true;
+    billing().finishPurchase();
+    waitForResult("-96");
+    EXPECT_TRUE(billing().chargedOrders().isEmpty());
+    EXPECT_EQ(server.journal().count("pay/delivery"), 0);
+
+    // Free again: the next tap reaches the app store.
+    advance(4s);
+    billing().behaviour = {};
+    tap(text(FIRST_PRICE));
+    waitForResult("0");
+}
+
+TEST_F(StoreJourney, WithoutBillingTheStoreShowsNoAppStoreProductsAndEveryPurchaseIsRefused) {
+    billing().setMode(VendorExtension::Mode::Absent);
+    sitAt({.opponents = {}});
+    tap(picture("room-head-icon-cash"));
+    advance(5s);
+    EXPECT_FALSE(sees(ofType<NewStoreChipsAndMirrunListItemRenderer>()));
+    EXPECT_FALSE(model().hasData(ModelKeys::STORE_PRODUCT_LIST_CHIPS));
+    shot("store/without-billing");
+
+    auto product = make<ChipsProductVO>();
+    product->id = "1";
+    product->pid = "vn.cardora.chips.1";
+    context().dispatchEventWith(CommandEventNames::STORE_MAKE_PURCHASE, Ref<ProductVO>(product));
+    waitForResult("-93");
+}
+
+// A consumption that fails leaves the purchase with the store until the next login, without delivering it
+// again and again meanwhile; a logout while paying frees the store for the next player.
+TEST_F(StoreJourney, AFailedConsumptionWaitsForTheNextLoginAndALogoutEndsAPayment) {
+    sitAt({.opponents = {}});
+    openFromTable();
+    billing().behaviour.failsConsume = true;
+    tap(text(FIRST_PRICE));
+    waitForResult("0");
+    advance(20s);
+    EXPECT_EQ(server.journal().count("pay/delivery"), 1);
+    EXPECT_EQ(billing().callsOf("consume").size(), 1);
+
+    billing().behaviour = {};
+    logOut();
+    logIn();
+    waitUntil([&] { return billing().consumedOrders().size() == 1; }, "the purchase is consumed");
+    EXPECT_EQ(server.journal().count("pay/delivery"), 2);
+
+    billing().behaviour.holdsPurchase = true;
+    server.on("pay/getPayCenterID").silence();
+    context().dispatchEventWith(CommandEventNames::OPEN_STORE_POPUP, StoreRequest{.page = StoreRequest::CHIPS_PAGE});
+    waitForRows<NewStoreChipsAndMirrunListItemRenderer>();
+    advance(500ms);
+    tap(text(FIRST_PRICE));
+    logInAsAnotherPlayer();
+    server.restore("pay/getPayCenterID");
+    context().dispatchEventWith(CommandEventNames::OPEN_STORE_POPUP, StoreRequest{.page = StoreRequest::CHIPS_PAGE});
+    waitForRows<NewStoreChipsAndMirrunListItemRenderer>();
+    advance(500ms);
+    tap(text(FIRST_PRICE));
+    advance(1s);
+    EXPECT_FALSE(sees(resultTip("-95")));
+    EXPECT_EQ(billing().callsOf("purchase").size(), 2);
+}
+
+} // namespace cardora
