@@ -104,6 +104,7 @@ inline constexpr int CHIP_UPDATE = 0x1007;
 inline constexpr int INVITATION = 0x1009;
 inline constexpr int SMALL_LOUDSPEAKER = 0x2005;
 inline constexpr int BIG_LOUDSPEAKER = 0x2006;
+inline constexpr int ITEM_DISCOUNT = 0x10003;
 } // namespace Push
 
 /// The slot link, both ways.

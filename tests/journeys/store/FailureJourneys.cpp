@@ -2,8 +2,8 @@
 #include "domain/ModelKeys.h"
 #include "domain/store/ProductVO.h"
 #include "domain/store/StoreRequest.h"
-#include "framework/FrameworkContext.h"
 #include "features/store/rows/NewStoreChipsAndMirrunListItemRenderer.h"
+#include "framework/FrameworkContext.h"
 #include "framework/model/Model.h"
 #include "framework/model/UserData.h"
 #include "tests/journeys/store/StoreJourney.h"
@@ -106,13 +106,15 @@ TEST_F(StoreJourney, AFailedConsumptionWaitsForTheNextLoginAndALogoutEndsAPaymen
 
     billing().behaviour.holdsPurchase = true;
     server.on("pay/getPayCenterID").silence();
-    context().dispatchEventWith(CommandEventNames::OPEN_STORE_POPUP, StoreRequest{.page = StoreRequest::CHIPS_PAGE});
+    context().dispatchEventWith(CommandEventNames::OPEN_STORE_POPUP,
+                                StoreRequest{.page = StoreRequest::CHIPS_PAGE});
     waitForRows<NewStoreChipsAndMirrunListItemRenderer>();
     advance(500ms);
     tap(text(FIRST_PRICE));
     logInAsAnotherPlayer();
     server.restore("pay/getPayCenterID");
-    context().dispatchEventWith(CommandEventNames::OPEN_STORE_POPUP, StoreRequest{.page = StoreRequest::CHIPS_PAGE});
+    context().dispatchEventWith(CommandEventNames::OPEN_STORE_POPUP,
+                                StoreRequest{.page = StoreRequest::CHIPS_PAGE});
     waitForRows<NewStoreChipsAndMirrunListItemRenderer>();
     advance(500ms);
     tap(text(FIRST_PRICE));

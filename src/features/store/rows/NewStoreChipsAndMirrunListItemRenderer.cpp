@@ -37,9 +37,11 @@ constexpr double RATE_PADDING = 8;
 constexpr double RATE_PLATE_HEIGHT = 28;
 constexpr double BUY_WIDTH = 120;
 constexpr double STRIKE_THICKNESS = 3;
-constexpr double STRIP_WIDTH = 70;
+/// Room for the clock and the time beside it.
+constexpr double STRIP_WIDTH = 96;
 constexpr double STRIP_HEIGHT = 26;
 constexpr double STRIP_ICON_INSET = 4;
+constexpr double STRIP_ICON_WIDTH = 22;
 constexpr double AMOUNT_GAP = 2;
 
 constexpr char PICTURE_PREFIX[] = "store_prd_";
@@ -215,7 +217,8 @@ void NewStoreChipsAndMirrunListItemRenderer::layOut(bool withStrip) {
     _ratePlate->setPosition(_rate->x() - layoutScale(RATE_PADDING),
                             top + (rowHeight - _ratePlate->height()) / 2);
     _badge->setPosition(0, top);
-    placeIn(*_time, {0, 0, layoutScale(STRIP_WIDTH), layoutScale(STRIP_HEIGHT)});
+    const double timeLeft = layoutScale(STRIP_ICON_INSET + STRIP_ICON_WIDTH);
+    placeIn(*_time, {timeLeft, 0, layoutScale(STRIP_WIDTH) - timeLeft, layoutScale(STRIP_HEIGHT)});
 }
 
 void NewStoreChipsAndMirrunListItemRenderer::onTouch(const Touch& touch) {

@@ -40,7 +40,7 @@ void addCashButtonTriggeredHandler() {
 CashButton::CashButton(double touchMargin) : _countdown(1s, {this, &CashButton::tick}) {
     _addCashButton = add<RoomIconButton>("room-head-icon-cash", touchMargin);
     _addCashButton->triggered.add(&addCashButtonTriggeredHandler);
-    _discountLabel = add<DiscountLabel>(DiscountLabel::TYPE_SMALL);
+    _discountLabel = add<DiscountLabel>(DiscountLabel::TYPE_SMALL, false);
     _discountLabel->setX(-_discountLabel->childAt(0)->width() / 2);
     addCountdownBadge();
 
