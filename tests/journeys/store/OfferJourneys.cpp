@@ -15,8 +15,8 @@ namespace {
 const Query OFFER_STRIP = picture("store_user_crash_time_background");
 
 Value offer(int expire) {
-    return Value::parse(QString(R"({"ret":1,"info":{"discount":40,"expire":%1,"detail":{"1":40,"2":40}}})")
-                            .arg(expire));
+    return Value::parse(
+        QString(R"({"ret":1,"info":{"discount":40,"expire":%1,"detail":{"1":40,"2":40}}})").arg(expire));
 }
 
 } // namespace
@@ -63,8 +63,8 @@ TEST_F(StoreJourney, AnOfferRaisesTheAmountsAndCountsDownUntilTheyFallBack) {
 TEST_F(StoreJourney, TheBadgesShowTheLargestDiscountAndFollowABroadcast) {
     server.nextLogin("itemDiscount", Value::object({{"item3", 15}, {"item4", 10}}));
     server.nextLogin("localpayoff", 20);
-    server.on("break/getInfo").reply(
-        Value::parse(R"({"ret":1,"info":{"discount":30,"expire":600,"detail":{}}})"));
+    server.on("break/getInfo")
+        .reply(Value::parse(R"({"ret":1,"info":{"discount":30,"expire":600,"detail":{}}})"));
     sitAt({.opponents = {}});
     waitFor(text("+30%"));
     EXPECT_EQ(model().getData(ModelKeys::STORE_DISCOUNT), 30);

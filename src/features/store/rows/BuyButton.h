@@ -12,6 +12,8 @@ struct ProductVO;
 /// The skins of the buttons at the store rows' right ends.
 inline constexpr SlicedSkin BUY_BUTTON_SKIN{"store_buy_button_up", {12, 12, 20, 20}};
 inline constexpr SlicedSkin USE_BUTTON_SKIN{"store_use_button_up", {12, 12, 20, 20}};
+/// The light plate under the rows' small dark texts: the rate and the count.
+inline constexpr SlicedSkin NOTE_PLATE_SKIN{"store_rate_plate", 14, 2};
 
 /// The price at a store row's right end: on a button with a shadowed text where the row sells, alone in a
 /// plain style where the product is paid through a form of its channel instead. It takes no touches.

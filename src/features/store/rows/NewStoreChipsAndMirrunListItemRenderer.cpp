@@ -31,8 +31,6 @@ constexpr double PICTURE_COLUMN = 120;
 constexpr double AMOUNT_LEFT = 110;
 constexpr double MARK_LEFT = PICTURE_COLUMN + 146;
 constexpr double RATE_GAP = 10;
-/// The rate's dark text lies on a light plate of its own.
-constexpr SlicedSkin RATE_PLATE{"store_rate_plate", 14, 2};
 constexpr double RATE_PADDING = 8;
 constexpr double RATE_PLATE_HEIGHT = 28;
 constexpr double BUY_WIDTH = 120;
@@ -99,7 +97,7 @@ void NewStoreChipsAndMirrunListItemRenderer::initialize() {
     _amount = _content->add<Label>(QString(), textStyles().newStoreProductFmt);
     _hot = _content->add<Image>("room-hot-icon");
     _new = _content->add<Image>("room-new-icon");
-    _ratePlate = RATE_PLATE.addTo(*_content);
+    _ratePlate = NOTE_PLATE_SKIN.addTo(*_content);
     _rate = _content->add<Label>(QString(), textStyles().newStoreChipsPriceDescFmt);
     _buy = _content->add<BuyButton>();
     _badge = _content->add<DiscountLabel>(DiscountLabel::TYPE_SMALL, false);

@@ -65,23 +65,28 @@ void NewStorePropsAndVipListItemRenderer::initialize() {
     _rowHeight = layoutScale(EMPTY_HEIGHT);
 }
 
+// Its own height changes as it opens, so only a new product or a new width measures it again.
 void NewStorePropsAndVipListItemRenderer::draw() {
-    const bool productChanged = isInvalid(Invalid::Data) || isInvalid(Invalid::Size);
-    if (productChanged) {
-        if (data())
-            showProduct(*data());
+    const bool isNewProduct = isInvalid(Invalid::Data);
+    if (isNewProduct && data())
+        showProduct(*data());
+    if (isNewProduct || rowWidth() != _measuredWidth)
         measure();
-    }
     if (isSelected() != _shownSelected) {
         _shownSelected = isSelected();
-        if (!isInvalid(Invalid::Data))
+        if (!isNewProduct)
             return animateSelection();
         _arrow->setRotation(_shownSelected ? EXPANDED_TURN : COLLAPSED_TURN);
     }
-    if (productChanged) {
+    if (isNewProduct) {
+        killTweensOf(this);
         _description->setVisible(_shownSelected);
         setRowHeight(_shownSelected ? _expandedHeight : _collapsedHeight);
     }
+}
+
+double NewStorePropsAndVipListItemRenderer::rowWidth() const {
+    return explicitWidth().value_or(owner() ? owner()->width() : 0);
 }
 
 void NewStorePropsAndVipListItemRenderer::showProduct(const ProductVO& product) {
@@ -99,7 +104,8 @@ void NewStorePropsAndVipListItemRenderer::showProduct(const ProductVO& product) 
 }
 
 void NewStorePropsAndVipListItemRenderer::measure() {
-    const double width = explicitWidth().value_or(owner() ? owner()->width() : 0);
+    const double width = rowWidth();
+    _measuredWidth = width;
     const double s = layoutScale(SPACING);
     if (!data()) {
         _collapsedHeight = _expandedHeight = layoutScale(EMPTY_HEIGHT);
@@ -115,7 +121,7 @@ void NewStorePropsAndVipListItemRenderer::measure() {
 }
 
 void NewStorePropsAndVipListItemRenderer::layOutHeader() {
-    const double width = explicitWidth().value_or(owner() ? owner()->width() : 0);
+    const double width = rowWidth();
     const double s = layoutScale(SPACING);
     const double h = _collapsedHeight;
     _arrow->centerAt({layoutScale(ARROW_LEFT) + _arrow->width() / 2, h / 2});
@@ -135,7 +141,7 @@ void NewStorePropsAndVipListItemRenderer::layOutHeader() {
 
 void NewStorePropsAndVipListItemRenderer::setRowHeight(double height) {
     _rowHeight = height;
-    const double width = explicitWidth().value_or(owner() ? owner()->width() : 0);
+    const double width = rowWidth();
     _background->setSize({width, height});
     setSize({width, height});
 }

@@ -25,6 +25,7 @@ protected:
 
 private:
     void showProduct(const ProductVO& product);
+    [[nodiscard]] double rowWidth() const;
     void measure();
     void layOutHeader();
     void setRowHeight(double height);
@@ -36,6 +37,7 @@ private:
     double _collapsedHeight = 0;
     double _expandedHeight = 0;
     double _rowHeight = 0;
+    double _measuredWidth = -1;
     bool _shownSelected = false;
 
     Ref<NineSliceImage> _background;

@@ -31,6 +31,8 @@ namespace {
 
 constexpr double SPACING = 12;
 constexpr double BUTTON_WIDTH = 120;
+constexpr double COUNT_PADDING = 8;
+constexpr double COUNT_PLATE_HEIGHT = 28;
 constexpr double GLOW_START = 0.7;
 constexpr double GLOW_END = 1.2;
 constexpr double GLOW_FADE = 0.4;
@@ -121,6 +123,7 @@ void NewStoreSelfPropsItemRenderer::initialize() {
                                   {this, &NewStoreSelfPropsItemRenderer::onWebPicture});
     _name = _content->add<Label>(QString(), textStyles().newStorePropsNameFmt);
     _name->setWordWrap(true);
+    _countPlate = NOTE_PLATE_SKIN.addTo(*_content);
     _count = _content->add<Label>(QString(), textStyles().newStoreChipsPriceDescFmt);
     _button = _content->add<DynamicHitAreaButton>();
     setLook(Look::Buy);
@@ -194,9 +197,10 @@ void NewStoreSelfPropsItemRenderer::setLook(Look look, const QString& label) {
         return;
     const SlicedSkin& skin = look == Look::Buy ? BUY_BUTTON_SKIN : USE_BUTTON_SKIN;
     _button->setSkins(skin, skin);
-    _button->setLabel(
-        label.isEmpty() ? Localization::getText(look == Look::Buy ? "GIFT.BUY_LONG" : "GIFT.USE") : label,
-        textStyles().newStoreBuyButtonFmt);
+    _button->setLabel(label.isEmpty() ? Localization::getText(look == Look::Buy ? "STORE.SELF_PROP_BUY"
+                                                                                : "STORE.SELF_PROP_USE")
+                                      : label,
+                      textStyles().newStoreBuyButtonFmt);
 }
 
 void NewStoreSelfPropsItemRenderer::layOut() {
@@ -206,7 +210,8 @@ void NewStoreSelfPropsItemRenderer::layOut() {
         data()->kind == WEB_PROP ? static_cast<DisplayObject&>(*_webPicture) : *_picture;
     const QSizeF pictureSize = picture.bounds().size();
     const double buttonWidth = layoutScale(BUTTON_WIDTH);
-    _name->wrapAt(std::max(0.0, width - pictureSize.width() - _count->width() - buttonWidth - 7 * s));
+    _name->wrapAt(std::max(0.0, width - pictureSize.width() - _count->width() -
+                                    2 * layoutScale(COUNT_PADDING) - buttonWidth - 7 * s));
     const double height = std::max(pictureSize.height(), _name->height()) + 2 * s;
     setSize({width, height});
     _background->setSize({width, height});
@@ -216,7 +221,10 @@ void NewStoreSelfPropsItemRenderer::layOut() {
     _name->setPosition(2 * s + pictureSize.width() + s, (height - _name->height()) / 2);
     _button->setSize({buttonWidth, height});
     _button->setPosition(width - buttonWidth, 0);
-    _count->setPosition(_button->x() - s - _count->width(), (height - _count->height()) / 2);
+    const double padding = layoutScale(COUNT_PADDING);
+    _count->setPosition(_button->x() - s - padding - _count->width(), (height - _count->height()) / 2);
+    _countPlate->setSize({_count->width() + 2 * padding, layoutScale(COUNT_PLATE_HEIGHT)});
+    _countPlate->setPosition(_count->x() - padding, (height - _countPlate->height()) / 2);
 }
 
 void NewStoreSelfPropsItemRenderer::onTouch(const Touch& touch) {

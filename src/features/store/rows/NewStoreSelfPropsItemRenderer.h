@@ -48,6 +48,7 @@ private:
     Ref<Image> _picture;
     Ref<Sprite> _webPicture;
     Ref<Label> _name;
+    Ref<NineSliceImage> _countPlate;
     Ref<Label> _count;
     Ref<DynamicHitAreaButton> _button;
     std::optional<RowPress> _press;
