@@ -40,8 +40,10 @@ QPointF buyOf(const QRectF& row) {
 } // namespace
 
 TEST_F(StoreJourney, PropsRowsOpenOneAtATimeAndTheirPricesBuyWithoutOpening) {
-    billing().behaviour.prices = {{"vn.cardora.prop.20", "22,000 VND"}, {"vn.cardora.prop.21", "45,000 VND"},
-                                  {"vn.cardora.prop.24", "110,000 VND"}, {"vn.cardora.vip.7", "220,000 VND"}};
+    billing().behaviour.prices = {{"vn.cardora.prop.20", "22,000 VND"},
+                                  {"vn.cardora.prop.21", "45,000 VND"},
+                                  {"vn.cardora.prop.24", "110,000 VND"},
+                                  {"vn.cardora.vip.7", "220,000 VND"}};
     logIn();
     context().dispatchEventWith(CommandEventNames::OPEN_STORE_POPUP, {.page = StoreRequest::PROPS_PAGE});
     waitForRows<NewStorePropsAndVipListItemRenderer>();
@@ -77,7 +79,8 @@ TEST_F(StoreJourney, PropsRowsOpenOneAtATimeAndTheirPricesBuyWithoutOpening) {
     tapAt(buyOf(allClosed[2]));
     waitForResult("0");
     EXPECT_EQ(billing().callsOf("purchase").front().at(0).toString(), "vn.cardora.prop.24");
-    EXPECT_DOUBLE_EQ(rowsOnScreen<NewStorePropsAndVipListItemRenderer>(*this)[2].height(), closed[2].height());
+    EXPECT_DOUBLE_EQ(rowsOnScreen<NewStorePropsAndVipListItemRenderer>(*this)[2].height(),
+                     closed[2].height());
     waitUntil([&] { return server.player().props[2] == bombs + 50; }, "the bombs are credited");
 
     tapTab(3);
@@ -126,7 +129,8 @@ TEST_F(StoreJourney, OwnedPropsAreUsedOrLeadToTheTabThatSellsThem) {
     context().dispatchEventWith(CommandEventNames::OPEN_STORE_POPUP,
                                 {.page = StoreRequest::OWNER_PROPS_PAGE});
     advance(2s);
-    EXPECT_FALSE(sees(textOf("STORE.STORE_USER_PRO_INVITE_CHECK_TEXT"))) << "the first player's props are gone";
+    EXPECT_FALSE(sees(textOf("STORE.STORE_USER_PRO_INVITE_CHECK_TEXT")))
+        << "the first player's props are gone";
     EXPECT_FALSE(sees(textOf("ROOM.PROP_USING")));
 }
 
@@ -138,7 +142,8 @@ TEST_F(StoreJourney, TheWebPropOpensThePageThatTheServerNames) {
     buffer.open(QIODevice::WriteOnly);
     ticket.save(&buffer, "PNG");
     const QString picture = server.site().file("store/ticket.png", png);
-    server.on("user/getUserProps").reply(Value::array({Value::object({{"a", 100}, {"b", 1}, {"c", "vé"}, {"f", picture}})}));
+    server.on("user/getUserProps")
+        .reply(Value::array({Value::object({{"a", 100}, {"b", 1}, {"c", "vé"}, {"f", picture}})}));
     server.on("user/useprops")
         .reply(Value::parse(R"({"ret":0,"url":"http://127.0.0.1:8470/event.html","tage":1})"));
     logIn();
