@@ -39,12 +39,17 @@ protected:
         server.nextLogin("superLotto", 1);
         server.nextLogin("superLottoSB", 0);
         server.player().state.get<devserver::TreasureBoxes>().ladder = {{125, 5'000}};
-        for (const auto& event : {UIEventNames::SHOW_SUPER_LOTTO_POPUP, UIEventNames::DIDMOND_WINNER_REWARD_POPUP,
-                                  UIEventNames::ROOM_ACTIVITY_TREASURE_BOX_RECEIVE_REWARD})
-            context().addEventListener(event, {this, [this, event] { heard << QString::fromUtf8(event.name.data(), qsizetype(event.name.size())); }});
-        context().addEventListener(UIEventNames::SHOW_ACT_NEWEST, {this, [this](std::optional<int> tab) {
-                                                                       heard << QString("SHOW_ACT_NEWEST %1").arg(tab.value_or(-1));
-                                                                   }});
+        for (const auto& event :
+             {UIEventNames::SHOW_SUPER_LOTTO_POPUP, UIEventNames::DIDMOND_WINNER_REWARD_POPUP,
+              UIEventNames::ROOM_ACTIVITY_TREASURE_BOX_RECEIVE_REWARD})
+            context().addEventListener(event, {this, [this, event] {
+                                                   heard << QString::fromUtf8(event.name.data(),
+                                                                              qsizetype(event.name.size()));
+                                               }});
+        context().addEventListener(UIEventNames::SHOW_ACT_NEWEST,
+                                   {this, [this](std::optional<int> tab) {
+                                        heard << QString("SHOW_ACT_NEWEST %1").arg(tab.value_or(-1));
+                                    }});
     }
 
     void sitAtCornerTable() {
@@ -115,8 +120,9 @@ TEST_F(TableCorner, ATapOpensTheListWithTheRowsWhoseRewardWaitsFirst) {
     waitUntil([this] { return list() != nullptr; }, "the list");
     advance(300ms);
     EXPECT_EQ(server.journal().count("act/list"), asked + 2) << "the first showing asks twice";
-    EXPECT_EQ(rowTitles(), (QStringList{"Tuần lễ vàng", Localization::getText("ROOM.ROOM_ACTIVITY_TREASUER_BOX_TITLE"),
-                                        Localization::getText("LOTTO.TITLE"), "Giờ vàng", "Kim cương"}));
+    EXPECT_EQ(rowTitles(),
+              (QStringList{"Tuần lễ vàng", Localization::getText("ROOM.ROOM_ACTIVITY_TREASUER_BOX_TITLE"),
+                           Localization::getText("LOTTO.TITLE"), "Giờ vàng", "Kim cương"}));
     const auto first = list()->shownRows().front();
     EXPECT_EQ(first->progressText(), "5/5");
     EXPECT_TRUE(first->isRewardButtonShown());
@@ -152,8 +158,9 @@ TEST_F(TableCorner, TheTreasureRowTipsAndATapOnTheTableClosesTheList) {
     ASSERT_NE(list(), nullptr);
     EXPECT_EQ(list()->shownRows().size(), 2u);
     QStringList keys;
-    context().addEventListener(UIEventNames::SHOW_TOP_TIP,
-                               {this, [&keys](const TopTipRequest& tip) { keys << tip.key + " " + tip.message; }});
+    context().addEventListener(UIEventNames::SHOW_TOP_TIP, {this, [&keys](const TopTipRequest& tip) {
+                                                                keys << tip.key + " " + tip.message;
+                                                            }});
     const int remain = TreasureBox::remainTime();
     tap(exactly(list()->shownRows()[0]));
     ASSERT_EQ(keys.size(), 1);

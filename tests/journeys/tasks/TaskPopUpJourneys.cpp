@@ -76,7 +76,8 @@ TEST_F(TaskPopUpJourney, TheDailyPopUpShowsTheSpecialTaskApartAndItsRowsClaim) {
     EXPECT_EQ(server.player().money, before + 30'000);
     EXPECT_EQ(TaskReporter::instance().task(TaskCounter::levelNum)->status, TaskVO::STATUS_FINISHED);
     scrollToTheEnd();
-    EXPECT_TRUE(sees(textOf("ACTIVITY.ACTIVITY_BTN_MISSION_COMPLETE").within(rowOf<TaskItemRenderer>(LEVEL_TASK))));
+    EXPECT_TRUE(
+        sees(textOf("ACTIVITY.ACTIVITY_BTN_MISSION_COMPLETE").within(rowOf<TaskItemRenderer>(LEVEL_TASK))));
     shot("tasks/claimed-row");
 
     // The task with a claim of its own asks first.
@@ -114,7 +115,8 @@ TEST_F(TaskPopUpJourney, TheTablesPanelSlidesDownAndAwayAtATouchOutside) {
     waitFor(ofType<RoomTaskPopUp>());
     EXPECT_EQ(count(ofType<RoomTaskItemRender>()) > 0, true);
     const auto tasks = model().getData(ModelKeys::ROOM_TASK_LIST);
-    EXPECT_TRUE(std::ranges::any_of(tasks, [](const auto& task) { return task->special; })) << "the special too";
+    EXPECT_TRUE(std::ranges::any_of(tasks, [](const auto& task) { return task->special; }))
+        << "the special too";
     EXPECT_TRUE(sees(textOf("ACTIVITY.ACTIVITY_BTN_GET_REWARD").within(ofType<RoomTaskPopUp>())))
         << "a claimable task leads";
     shot("tasks/room-panel");

@@ -69,7 +69,8 @@ RoomActListItem::RoomActListItem(int actID, double width, double height)
     if (_actID == LOTTO) {
         addedToStage.add({this, [this] {
                               model().watchData(ModelKeys::LOTTO_POOL,
-                                                {&_whileOnStage, [this](qint64 pool) { onPool(pool); }}, false);
+                                                {&_whileOnStage, [this](qint64 pool) { onPool(pool); }},
+                                                false);
                           }});
         removedFromStage.add({this, [this] { _whileOnStage.dropCallbacks(); }});
     }
@@ -110,8 +111,8 @@ void RoomActListItem::buildIcon() {
     } else if (_actID == LOTTO) {
         const auto icon = _icon->add<Image>("lotto-icon");
         icon->setScale(LOTTO_ICON_SCALE);
-        _pool = _icon->add<Label>(NO_AMOUNT, TextFormat::bitmap(NUMBER_FONT, layoutScale(POOL_SIZE), POOL_COLOR,
-                                                                TextAlign::Center));
+        _pool = _icon->add<Label>(NO_AMOUNT, TextFormat::bitmap(NUMBER_FONT, layoutScale(POOL_SIZE),
+                                                                POOL_COLOR, TextAlign::Center));
         _pool->centerAt({icon->width() / 2, icon->height() + layoutScale(POOL_DROP) + _pool->height() / 2});
     }
 }
@@ -145,8 +146,9 @@ void RoomActListItem::draw() {
         }
     }
     const bool isTreasureReady = TreasureBox::isReady();
-    const bool showsButton =
-        _actID == TREASURE ? isTreasureReady : (_data.hasRewardBtn || (_data.hasProgress && _data.count >= _data.target));
+    const bool showsButton = _actID == TREASURE
+                                 ? isTreasureReady
+                                 : (_data.hasRewardBtn || (_data.hasProgress && _data.count >= _data.target));
     _rewardButton->setVisible(showsButton);
 
     _progress->setVisible(_data.hasProgress);
@@ -165,8 +167,9 @@ void RoomActListItem::layOut() {
     _rewardButton->validate();
     _rewardButton->setPosition(right - layoutScale(BUTTON_RIGHT) - _rewardButton->width(),
                                layoutCenter(0, _size.height(), _rewardButton->height()));
-    const double titleRight = _rewardButton->isVisible() ? _rewardButton->x() - layoutScale(TITLE_ROOM_BESIDE_BUTTON)
-                                                         : right - layoutScale(TITLE_ROOM_AT_EDGE);
+    const double titleRight = _rewardButton->isVisible()
+                                  ? _rewardButton->x() - layoutScale(TITLE_ROOM_BESIDE_BUTTON)
+                                  : right - layoutScale(TITLE_ROOM_AT_EDGE);
     Formatter::spliceSingleLineLongString(_data.actName, titleRight - layoutScale(TITLE_X), *_title);
     if (_tip)
         Formatter::spliceSingleLineLongString(Localization::getText("ACTIVITY.ACTIVITY_TIP_VIEW_DETAIL"),
@@ -218,7 +221,8 @@ void RoomActListItem::onTouch(const Touch& touch) {
     } else if (_data.activityData && _data.activityData->actId == DIAMOND_ACTIVITY) {
         context().dispatchEventWith(UIEventNames::DIDMOND_WINNER_REWARD_POPUP);
     } else {
-        context().dispatchEventWith(UIEventNames::SHOW_ACT_NEWEST, std::optional<int>(_actID - FIRST_ACTIVITY));
+        context().dispatchEventWith(UIEventNames::SHOW_ACT_NEWEST,
+                                    std::optional<int>(_actID - FIRST_ACTIVITY));
     }
     context().dispatchEventWith(UIEventNames::ROOM_ACTIVITY_PAGE_HIDE);
 }
@@ -230,8 +234,9 @@ void RoomActListItem::showTreasureTip() {
     } else if (!TreasureBox::isSitDown()) {
         Utils::showTopTipById("ROOM.TREASURE_BOX_NOT_SIT_DOWN");
     } else if (remain > 0) {
-        const QString message = Localization::getText("ROOM.TREASURE_BOX_NOT_REWARD", twoDigits(remain / 60),
-                                                      twoDigits(remain % 60), TreasureBox::reward().value_or(""));
+        const QString message =
+            Localization::getText("ROOM.TREASURE_BOX_NOT_REWARD", twoDigits(remain / 60),
+                                  twoDigits(remain % 60), TreasureBox::reward().value_or(""));
         context().dispatchEventWith(UIEventNames::SHOW_TOP_TIP,
                                     TopTipRequest{.message = message, .key = "ROOM.TREASURE_BOX_NOT_REWARD"});
     } else if (remain == 0) {
@@ -243,7 +248,8 @@ void RoomActListItem::onRewardButton() {
     if (_actID == TREASURE)
         context().dispatchEventWith(UIEventNames::ROOM_ACTIVITY_TREASURE_BOX_RECEIVE_REWARD);
     else
-        context().dispatchEventWith(UIEventNames::SHOW_ACT_NEWEST, std::optional<int>(_actID - FIRST_ACTIVITY));
+        context().dispatchEventWith(UIEventNames::SHOW_ACT_NEWEST,
+                                    std::optional<int>(_actID - FIRST_ACTIVITY));
     _rewardButton->setVisible(false);
     context().dispatchEventWith(UIEventNames::ROOM_ACTIVITY_USER_RECEIVED_REWARD);
     context().dispatchEventWith(UIEventNames::ROOM_ACTIVITY_PAGE_HIDE);

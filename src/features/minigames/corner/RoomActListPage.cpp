@@ -208,7 +208,8 @@ void RoomActListPage::layOut() {
         _separators[i]->setVisible(i < count - 1);
         _separators[i]->setY(layoutScale(ROW_HEIGHT) * (i + 1));
     }
-    const double height = count > 0 ? layoutScale(ROW_HEIGHT * count + PANEL_FOOT) : layoutScale(EMPTY_HEIGHT);
+    const double height =
+        count > 0 ? layoutScale(ROW_HEIGHT * count + PANEL_FOOT) : layoutScale(EMPTY_HEIGHT);
     _emptyText->setVisible(count == 0);
     _panel->setSize(layoutScale(WIDTH), height);
     _panel->setY(height);

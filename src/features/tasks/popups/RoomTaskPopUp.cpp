@@ -56,9 +56,9 @@ void RoomTaskPopUp::hide() {
     if (!isOpen())
         return;
     tween(this, SLIDE).y(-height()).then({this, [this] {
-        stage().touched.remove({this, &RoomTaskPopUp::onStageTouch});
-        popUpManager().removePopUp(refTo(this));
-    }});
+                                              stage().touched.remove({this, &RoomTaskPopUp::onStageTouch});
+                                              popUpManager().removePopUp(refTo(this));
+                                          }});
 }
 
 // A touch above the panel within its width still counts as inside.

@@ -2,11 +2,11 @@
 
 #include "domain/ModelKeys.h"
 #include "domain/activity/TaskVO.h"
-#include "features/tasks/rows/TaskItemProgress.h"
 #include "features/tasks/TaskReporter.h"
+#include "features/tasks/rows/TaskItemProgress.h"
 #include "framework/Layout.h"
-#include "framework/localization/Localization.h"
 #include "framework/RuntimeInfo.h"
+#include "framework/localization/Localization.h"
 #include "framework/model/Model.h"
 #include "platform/display/Image.h"
 #include "platform/widgets/Label.h"
@@ -57,7 +57,8 @@ TaskRow::Styles RoomTaskItemRender::styles() const {
 Ref<DynamicHitAreaButton> RoomTaskItemRender::makeClaimButton() const {
     const auto button =
         make<DynamicHitAreaButton>(Skins::orangeUpScale9Textures, Skins::orangeDownScale9Textures);
-    button->setLabel(Localization::getText("ACTIVITY.ACTIVITY_BTN_GET_REWARD"), textStyles().smallLightTextFormat);
+    button->setLabel(Localization::getText("ACTIVITY.ACTIVITY_BTN_GET_REWARD"),
+                     textStyles().smallLightTextFormat);
     button->setPadding(paddingOf(layoutScale(BUTTON_PADDING), 0));
     button->setHeight(layoutScale(BUTTON_HEIGHT));
     return button;

@@ -19,7 +19,8 @@ constexpr double PADDING = 4;
 constexpr double BAR_HEIGHT = 30;
 constexpr double FIGURE_SIZE = 20;
 
-/// The shortest decimal text, with the decimal comma of the locales that write one; the fill stays hidden at 0.
+/// The shortest decimal text, with the decimal comma of the locales that write one; the fill stays hidden at
+/// 0.
 QString figure(double value) {
     return Formatter::formatDENumber(Value(value));
 }
@@ -33,7 +34,8 @@ void TaskItemProgress::initialize() {
     _bar->setPadding(paddingOf(layoutScale(PADDING), layoutScale(PADDING)));
     _bar->setSize(_width, layoutScale(BAR_HEIGHT));
     _bar->setTouchable(false);
-    _label = add<Label>(QString(), TextFormat::bitmap(NUMBER_FONT, layoutScale(FIGURE_SIZE)).aligned(TextAlign::Center));
+    _label = add<Label>(QString(),
+                        TextFormat::bitmap(NUMBER_FONT, layoutScale(FIGURE_SIZE)).aligned(TextAlign::Center));
     _label->setTouchable(false);
 }
 

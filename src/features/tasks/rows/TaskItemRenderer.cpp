@@ -66,7 +66,8 @@ TaskRow::Styles TaskItemRenderer::styles() const {
 Ref<DynamicHitAreaButton> TaskItemRenderer::makeClaimButton() const {
     const auto button =
         make<DynamicHitAreaButton>(Skins::orangeUpScale9Textures, Skins::orangeDownScale9Textures);
-    button->setLabel(Localization::getText("ACTIVITY.ACTIVITY_BTN_GET_REWARD"), textStyles().smallLightTextFormat);
+    button->setLabel(Localization::getText("ACTIVITY.ACTIVITY_BTN_GET_REWARD"),
+                     textStyles().smallLightTextFormat);
     button->setSize(layoutScale(STATUS_WIDTH), layoutScale(BUTTON_HEIGHT));
     return button;
 }
@@ -131,7 +132,8 @@ void TaskItemRenderer::takeReward(const Ref<TaskVO>& task, const Value& reply, i
         const int oldTarget = task->target;
         task->parse(reply["task"]);
         task->progress = oldTarget;
-        task->status = reply["task"]["canGet"].number() == 1 ? TaskVO::STATUS_CAN_REWARD : TaskVO::STATUS_UNDER_WAY;
+        task->status =
+            reply["task"]["canGet"].number() == 1 ? TaskVO::STATUS_CAN_REWARD : TaskVO::STATUS_UNDER_WAY;
     } else if (ret == 1) {
         markClaimed(task);
     }

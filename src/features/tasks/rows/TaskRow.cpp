@@ -79,7 +79,7 @@ void TaskRow::showTask(const TaskVO& task) {
 
 void TaskRow::showStatus(const TaskVO& task) {
     for (const Ref<DisplayObject>& element : {Ref<DisplayObject>(_underWay), Ref<DisplayObject>(_finished),
-                                             Ref<DisplayObject>(_progress), Ref<DisplayObject>(_claim)})
+                                              Ref<DisplayObject>(_progress), Ref<DisplayObject>(_claim)})
         element->removeFromParent();
     _status = nullptr;
     switch (task.status) {
@@ -134,9 +134,9 @@ void TaskRow::rewardCallback(const Ref<TaskVO>& task, const QString& text) {
         return;
     }
     if (reply.has("money"))
-        context().dispatchEventWith(
-            UIEventNames::GET_TASK_REWARD,
-            Localization::getText("ACTIVITY.ACT_TASK_CHIP_REWARD", Formatter::formatNumberWithSplit(reply["money"])));
+        context().dispatchEventWith(UIEventNames::GET_TASK_REWARD,
+                                    Localization::getText("ACTIVITY.ACT_TASK_CHIP_REWARD",
+                                                          Formatter::formatNumberWithSplit(reply["money"])));
     takeReward(task, reply, int(*ret));
     TaskReporter::instance().getTaskListAll();
     if (data() == task) {

@@ -92,7 +92,8 @@ void TournamentRanking::addHandle() {
     const auto icon = _handle->add<Image>("tournament-ranking-side-btn-icon");
     icon->centerAt(back->bounds().center() - QPointF(0, layoutScale(ICON_RISE)));
     icon->setTouchable(false);
-    _handle->setPosition(-back->width() + layoutScale(HANDLE_OVERLAP), (layoutScale(PANEL_HEIGHT) - back->height()) / 2);
+    _handle->setPosition(-back->width() + layoutScale(HANDLE_OVERLAP),
+                         (layoutScale(PANEL_HEIGHT) - back->height()) / 2);
     _handle->touched.add({this, [this](const Touch& touch) { followTouch(touch, true); }});
 }
 
@@ -106,7 +107,8 @@ void TournamentRanking::putAway() {
     killTweensOf(this);
     detachPanel();
     _isOpen = false;
-    setPosition(_stageWidth + layoutScale(ARRIVAL_OFFSET), (stageHeight() - height()) / 2 - layoutScale(ARRIVAL_RISE));
+    setPosition(_stageWidth + layoutScale(ARRIVAL_OFFSET),
+                (stageHeight() - height()) / 2 - layoutScale(ARRIVAL_RISE));
 }
 
 void TournamentRanking::followTouch(const Touch& touch, bool isOnHandle) {
@@ -159,13 +161,14 @@ void TournamentRanking::attachPanel() {
     if (_panel->parent())
         return;
     addChildAt(_panel, 0);
-    model().watchData(ModelKeys::TOURNAMENT_USER_DATA, {&_whileAttached, [this](const RecordList<TournamentUserVO>& players) {
-                          showPlayers(players);
-                      }},
-                      false);
+    model().watchData(
+        ModelKeys::TOURNAMENT_USER_DATA,
+        {&_whileAttached, [this](const RecordList<TournamentUserVO>& players) { showPlayers(players); }},
+        false);
     const TournamentData entry = model().getData(ModelKeys::ROOM_TOURNAMENT_DATA);
     if (const auto* run = std::get_if<Ref<TournamentVO>>(&entry); run && *run)
-        context().dispatchEventWith(CommandEventNames::MATCH_HALL_WATCH_TOURNAMENT, TournamentRun{(*run)->mid, (*run)->time});
+        context().dispatchEventWith(CommandEventNames::MATCH_HALL_WATCH_TOURNAMENT,
+                                    TournamentRun{(*run)->mid, (*run)->time});
     _panel->addChild(_spinner);
     _spinner->centerAt(layoutScale(QPointF(PANEL_WIDTH / 2, PANEL_HEIGHT / 2)));
 }
