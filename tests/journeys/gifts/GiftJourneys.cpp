@@ -261,3 +261,33 @@ TEST_F(Gifts, TheNextPlayerSeesOnlyTheirOwnGifts) {
 } // namespace
 
 } // namespace cardora
+
+namespace cardora {
+
+namespace {
+
+TEST_F(Gifts, AfterARestartTheWornGiftShowsWithoutADownload) {
+    earlierRun([this] {
+        sitAtStillTable();
+        tapGiftOf(ownSeatId());
+        choose(ROSE);
+        advance(2s);
+    });
+    server.player().giftId = ROSE;
+    sitAtStillTable();
+    advance(2s);
+    EXPECT_EQ(seat(ownSeatId()).seatData()->giftId, ROSE);
+    EXPECT_TRUE(sees(ofType<SeatGift>().within(exactly(SeatManager::getUserSeat(ownSeatId())))));
+    const auto downloads = [&](const QString& part) {
+        return std::ranges::count_if(server.journal().names(),
+                                     [&](const QString& name) { return name.contains(part); });
+    };
+    EXPECT_EQ(downloads("images/gifts/"), 0) << "the picture is kept from the last run";
+    tapGiftOf(ownSeatId());
+    EXPECT_EQ(downloads("catalogue.xml"), 0) << "and so is the catalogue";
+    EXPECT_GT(count(ofType<GiftItemRenderer>()), 4);
+}
+
+} // namespace
+
+} // namespace cardora
