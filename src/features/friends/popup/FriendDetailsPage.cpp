@@ -63,6 +63,7 @@ constexpr double STATUS_INSET = 12;
 constexpr double BUTTONS_TOP = 348;
 constexpr double BUTTON_HEIGHT = 80;
 constexpr double BUTTON_GAP = 16;
+constexpr double ICON_GAP = 8;
 
 constexpr auto FRAMES_BEFORE_TABLE = 1;
 constexpr int CASH_TABLE = 1;
@@ -149,7 +150,7 @@ void FriendDetailsPage::build() {
     _giftButton = add<DynamicHitAreaButton>(Skins::orangeUpScale9Textures, Skins::orangeDownScale9Textures);
     _giftButton->setLabel(text("FRIEND.GIVE_GIFT_BUTTON"), textStyles().friendPageBtnUpTextFmt);
     _giftButton->setIcon("friend-gift-icon");
-    _giftButton->setGap(layoutScale(8));
+    _giftButton->setGap(layoutScale(ICON_GAP));
     _giftButton->setName("giveGift");
     _giftButton->triggered.add({this, &FriendDetailsPage::giveGift});
 }
@@ -291,7 +292,7 @@ void FriendDetailsPage::trackOrCallBack() {
             track(person);
         return;
     }
-    if (person.offLineDays >= 7)
+    if (TrackButtonState::of(person, 0).action == TrackButtonState::Action::CallBack)
         callBack(person);
 }
 
