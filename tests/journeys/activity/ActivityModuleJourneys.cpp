@@ -34,7 +34,7 @@ public:
     }
 
     [[nodiscard]] QString pageAddress(int page) {
-        return server.site().address(QString("act/auto%1.html").arg(page));
+        return server.site().address(QString("act/pages/%1.html").arg(page));
     }
 
     [[nodiscard]] QString popList(int pages) {

@@ -52,6 +52,12 @@ void NewestTabBarButton::initialize() {
     _label->setTouchable(false);
     _picture = add<Sprite>();
     _picture->setPosition(layoutScale(INNER.topLeft()));
+    // A downloaded picture comes at its own size; the tab shows it over the lock panel.
+    _picture->addEventListener(IRemoteCacheService::COMPLETE,
+                               {this, [this] {
+                                    if (const auto picture = _picture->childAt(0))
+                                        picture->setSize(layoutScale(INNER.size()));
+                                }});
     touched.add({this, &NewestTabBarButton::onTouch});
 }
 
