@@ -1,5 +1,7 @@
 #include "devserver/features/BankState.h"
+#include "domain/CommandEventNames.h"
 #include "domain/UIEventNames.h"
+#include "domain/store/StoreRequest.h"
 #include "features/profile/bank/BankPasswordModify.h"
 #include "features/profile/bank/BankPasswordSetting.h"
 #include "features/profile/bank/PassWordPopup.h"
@@ -158,6 +160,11 @@ TEST_F(Bank, APasswordGuardsTheBankUntilItIsRemoved) {
     EXPECT_TRUE(sees(textOf("LOGIN.PASSWORD_ERROR").within(ofType<PassWordPopup>())));
     shot("profile/bank-password-wrong");
     advance(5s);
+    pressBack();
+    advance(0.5s);
+    openBank();
+    EXPECT_TRUE(sees(textOf("LOGIN.INPUT_PASSWORD").within(ofType<PassWordPopup>())))
+        << "a new opening shows the title again";
 
     tap(ofType<AccountTextInput>().within(ofType<PassWordPopup>()));
     pressKey(Qt::Key_A, Qt::ControlModifier);
@@ -209,6 +216,13 @@ TEST_F(Bank, BelowLevelSevenWithoutVipThePasswordButtonOffersVip) {
     EXPECT_TRUE(sees(textOf("LOGIN.VIP_PROMPT")));
     EXPECT_FALSE(sees(ofType<BankPasswordSetting>()));
     shot("profile/bank-vip");
+
+    QString page;
+    context().addEventListener(CommandEventNames::OPEN_STORE_POPUP,
+                               {this, [&page](const StoreRequest& request) { page = request.page; }});
+    tap(textOf("LOGIN.BECOME_VIP").within(ofType<Dialog>()));
+    advance(0.5s);
+    EXPECT_EQ(page, StoreRequest::VIP_PAGE);
 }
 
 } // namespace cardora

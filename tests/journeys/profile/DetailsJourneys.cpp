@@ -7,6 +7,7 @@
 #include "framework/FrameworkContext.h"
 #include "framework/model/UserData.h"
 #include "tests/support/TableJourney.h"
+#include "ui/hub/UIControl.h"
 
 namespace cardora {
 
@@ -49,6 +50,18 @@ TEST_F(Details, ThePhotoOpensTheRecordsAndEachWayOutClosesThePanel) {
     EXPECT_TRUE(sees(picture("glory_13")) && sees(text("Thùng")));
     EXPECT_EQ(server.journal().count(RECORDS), 1);
     shot("profile/details-panel");
+
+    int helpTab = -1;
+    context().addEventListener(CommandEventNames::OPEN_HELP_POP_UP,
+                               {this, [&helpTab](int tab) { helpTab = tab; }});
+    tap(picture("user-details-level-up"));
+    advance(0.5s);
+    EXPECT_EQ(helpTab, 2) << "the level button opens the rating system's help";
+    while (UIControl::instance().removeTopPopup())
+        advance(0.5s);
+    advance(0.5s);
+    if (!panelIsOut())
+        openPanel();
 
     tapAt(at(1268, 300));
     EXPECT_FALSE(panelIsOut());

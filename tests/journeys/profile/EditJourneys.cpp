@@ -186,3 +186,20 @@ TEST_F(Editing, ALogoutMidUploadChangesNothing) {
 }
 
 } // namespace cardora
+
+namespace cardora {
+
+TEST_F(Editing, AFaceNumberBeyondTheTwentyShowsTheDefaultPhotoAndNoTile) {
+    server.player().picture = "21";
+    server.player().isMale = false;
+    logIn();
+    openEditor();
+    EXPECT_TRUE(sees(picture("room-default-female-photo").within(ofType<UserDetailsPage>())));
+    EXPECT_TRUE(sees(picture("room-default-female-photo").within(ofType<UserInfoEditPopupPage>())));
+    EXPECT_FALSE(sees(picture("user_info_head_img_selector_down")));
+    tap(textOf("LOGIN.SAVE"));
+    advance(0.5s);
+    EXPECT_EQ(server.journal().last("user/modifyInfo").text("pic"), "21");
+}
+
+} // namespace cardora

@@ -7,6 +7,7 @@
 #include "domain/UIEventNames.h"
 #include "features/profile/details/BestPoker.h"
 #include "features/profile/details/UserDetails.h"
+#include "features/profile/edit/FacePicture.h"
 #include "features/table/cards/PokerCard.h"
 #include "framework/FrameworkContext.h"
 #include "framework/Layout.h"
@@ -365,11 +366,8 @@ void UserDetailsPage::showVip(const Value& vip) {
 }
 
 void UserDetailsPage::showPicture(const Value& picture) {
-    if (picture.number()) {
-        const auto face = make<Image>("imgface_" + picture.toString());
-        face->setSize(layoutScale(QSizeF(PHOTO_SIZE, PHOTO_SIZE)));
-        return _photo->setImage(face);
-    }
+    if (FacePicture::isNumber(picture))
+        return _photo->setImage(FacePicture::of(picture, layoutScale(QSizeF(PHOTO_SIZE, PHOTO_SIZE))));
     const bool isSocial =
         cookieService().readString(CookieKeys::LOGIN_TYPE) == LoginTypes::LOGIN_TYPE_FACEBOOK;
     _photo->loadImage(userField(isSocial ? "s_picture" : "b_picture").toString());

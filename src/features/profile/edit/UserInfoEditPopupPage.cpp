@@ -5,6 +5,8 @@
 #include "domain/LoginTypes.h"
 #include "domain/ModelKeys.h"
 #include "domain/ScreenNames.h"
+#include "features/profile/accounts/AccountOffer.h"
+#include "features/profile/edit/FacePicture.h"
 #include "features/profile/edit/HeadImageSelector.h"
 #include "features/profile/edit/ImageUploadTask.h"
 #include "features/profile/edit/UserInfoEdit.h"
@@ -56,8 +58,6 @@ constexpr double ACCOUNT_TOP = 276;
 constexpr double ACCOUNT_BUTTON_GAP = 12;
 constexpr double ACCOUNT_BUTTON_WIDTH = 200;
 constexpr double TILE_GAP = 14;
-constexpr int FACES = 20;
-constexpr int FREE_CHIPS_BASE = 3000;
 constexpr QSizeF SAVE_BUTTON{220, 70};
 
 constexpr char YIDONG[] = "yidong";
@@ -68,10 +68,6 @@ QString storedLoginType() {
 
 QString faceName(int id) {
     return "imgface_" + QString::number(id);
-}
-
-qint64 freeChips() {
-    return FREE_CHIPS_BASE * Localization::getText("COMMON.CURRENCY_MULTIPLE").toLongLong();
 }
 
 } // namespace
@@ -160,7 +156,7 @@ void UserInfoEditPopupPage::addFaceGrid() {
         _uploadImageButton = make<Image>("ingface_upload_m_up");
         _uploadImageButton->touched.add({this, &UserInfoEditPopupPage::onUploadTouch});
     }
-    for (int id = 1; id <= FACES; ++id) {
+    for (int id = 1; id <= FacePicture::FACES; ++id) {
         const auto face = _faceScrollContainer->content().add<HeadImageSelector>(
             id, faceName(id), "user_info_head_img_selector_up", "user_info_head_img_selector_down");
         _headImageSelectorGroup.add(face);
@@ -198,8 +194,8 @@ void UserInfoEditPopupPage::showAccountArea(bool isFirstBuild) {
         _accountBtn->setLabel(Localization::getText("LOGIN.RESET_VX_ACCOUNT_PASSWORD"),
                               textStyles().middleLightTextFormat);
     } else if (userField("email").toString().isEmpty()) {
-        const QString amount = isFirstBuild ? Formatter::formatBigNumber(freeChips())
-                                            : Formatter::formatNumberWithSplit(freeChips());
+        const QString amount = isFirstBuild ? Formatter::formatBigNumber(AccountOffer::freeChips())
+                                            : AccountOffer::freeChipsText();
         _accountTip->setText(Localization::getText("LOGIN.GET_CHIP_FREE", amount));
         _accountBtn->setLabel(Localization::getText("LOGIN.UPGRADE_TO_VX_ACCOUNT"),
                               textStyles().middleLightTextFormat);
@@ -228,18 +224,11 @@ void UserInfoEditPopupPage::showSex(const Value& sex) {
 }
 
 void UserInfoEditPopupPage::showPicture(const Value& picture) {
-    const QString value = picture.toString();
-    const int id = picture.number() ? picture.toInt() : 0;
-    if (!value.isEmpty() && picture.number()) {
-        const bool isFace = id >= 1 && id <= FACES;
+    if (FacePicture::isNumber(picture)) {
+        const int id = picture.toInt();
+        const bool isFace = id >= 1 && id <= FacePicture::FACES;
         _headImageSelectorGroup.setSelectedIndexSilently(isFace ? id - 1 : ToggleGroup::NONE);
-        if (isFace) {
-            const auto face = make<Image>(faceName(id));
-            face->setSize(layoutScale(QSizeF(PREVIEW, PREVIEW)));
-            return _headImageFrame->setImage(face);
-        }
-        // A number that names no face: the default look of the player's sex.
-        return _headImageFrame->setImage(nullptr);
+        return _headImageFrame->setImage(FacePicture::of(picture, layoutScale(QSizeF(PREVIEW, PREVIEW))));
     }
     _headImageSelectorGroup.setSelectedIndexSilently(ToggleGroup::NONE);
     const bool isSocial = storedLoginType() == LoginTypes::LOGIN_TYPE_FACEBOOK;

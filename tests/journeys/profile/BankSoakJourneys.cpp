@@ -1,0 +1,89 @@
+#include "features/profile/bank/newCashPopup.h"
+#include "features/profile/details/UserDetailsPage.h"
+#include "framework/model/UserData.h"
+#include "tests/support/Journey.h"
+
+#include <random>
+
+namespace cardora {
+
+namespace {
+
+constexpr int RUNS = 200;
+constexpr auto DEPOSIT = "mobileBank/bankSaveMoney";
+constexpr auto WITHDRAWAL = "mobileBank/bankGetMoney";
+
+QString shown(qint64 chips) {
+    QString digits = QString::number(chips);
+    for (qsizetype at = digits.size() - 3; at > 0; at -= 3)
+        digits.insert(at, ',');
+    return '$' + digits;
+}
+
+class BankSoak : public Journey {
+public:
+    std::mt19937 dice{20'240'101};
+
+    int roll(int sides) { return std::uniform_int_distribution(0, sides - 1)(dice); }
+
+    void typeSomething() {
+        const int digits = 1 + roll(4);
+        for (int i = 0; i < digits; ++i)
+            tap(text(QString::number(roll(10))).within(ofType<newCashPopup>()));
+    }
+
+    /// The next answer of the act: the usual one, silence, a refusal, rubbish or a short balance.
+    void spoil(const char* act) {
+        switch (roll(6)) {
+        case 0: server.on(act).silence().once(); break;
+        case 1: server.on(act).refuse().once(); break;
+        case 2: server.on(act).rubbish().once(); break;
+        case 3: server.on(act).reply(R"({"tag":-3})").once(); break;
+        default: break;
+        }
+    }
+
+    void expectTheServersBalances(int run) {
+        const devserver::Account& account = server.player();
+        SCOPED_TRACE(run);
+        EXPECT_EQ(userField("money").toLong(), account.money);
+        EXPECT_EQ(userField("bank_money").toLong(), account.bank);
+    }
+};
+
+} // namespace
+
+TEST_F(BankSoak, TheBalancesFollowTheServerThroughTypingTabsSilencesAndRefusals) {
+    server.player().money = 250'000;
+    server.player().bank = 80'000;
+    logIn();
+    tap(picture("main_user_image_cover"));
+    advance(0.6s);
+    tap(textOf("LOGIN.USER_INFO_PAGE_BANK_BTN_LABEL"));
+    advance(1s);
+    ASSERT_TRUE(sees(ofType<newCashPopup>()));
+
+    for (int run = 0; run < RUNS; ++run) {
+        if (roll(4) == 0) {
+            tap(textOf(roll(2) == 0 ? "LOGIN.SAVE_MONEY" : "LOGIN.DRAW_MONEY"));
+            advance(0.4s);
+        }
+        typeSomething();
+        const bool isDeposit = sees(textOf("LOGIN.SAVE_BANK").within(ofType<newCashPopup>()));
+        spoil(isDeposit ? DEPOSIT : WITHDRAWAL);
+        tap(textOf(isDeposit ? "LOGIN.SAVE_BANK" : "LOGIN.DRAW_BANK").within(ofType<newCashPopup>()));
+        if (roll(5) == 0) {
+            tap(textOf(isDeposit ? "LOGIN.DRAW_MONEY" : "LOGIN.SAVE_MONEY"));
+            advance(0.4s);
+        }
+        advance(21s);
+        expectTheServersBalances(run);
+        ASSERT_TRUE(sees(ofType<newCashPopup>()));
+        // A failed act moved nothing, so what the pop-up learned last is still the server's.
+        EXPECT_TRUE(sees(text(shown(server.player().money)).within(ofType<newCashPopup>()))) << run;
+        EXPECT_TRUE(sees(text(shown(server.player().bank)).within(ofType<newCashPopup>()))) << run;
+    }
+    EXPECT_GT(server.journal().count(DEPOSIT) + server.journal().count(WITHDRAWAL), RUNS / 2);
+}
+
+} // namespace cardora
