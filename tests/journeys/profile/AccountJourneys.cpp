@@ -48,6 +48,8 @@ public:
         closeLoginReward();
         tap(textOf("COMMON.CREATE_NOW"));
         advance(0.5s);
+        ASSERT_TRUE(sees(ofType<AccountBindPopUp>()));
+        shot("profile/account-binding-offer");
         const auto buttons = findAll(textOf("HALL.FACEBOOK_ACCOUNT_BIND_BTN_TEXT"));
         ASSERT_EQ(buttons.size(), 2U);
         tapAt(buttons[1]->stageBounds().center());

@@ -27,7 +27,7 @@ void showGloryList(RecordList<GloryGroup> groups) {
 }
 
 /// The groups, built at the first fill of the run and cleared for every later one.
-RecordList<StatisticsGroup> clearedStatGroups() {
+RecordList<StatisticsGroup> getClearedStatGroupData() {
     if (model().hasData(ModelKeys::USER_STAT_WINDOW_INFO)) {
         auto groups = model().getData(ModelKeys::USER_STAT_WINDOW_INFO);
         StatisticsTable::clear(groups);
@@ -39,7 +39,7 @@ RecordList<StatisticsGroup> clearedStatGroups() {
 }
 
 void setStatWindowData(const Value& counters) {
-    auto groups = clearedStatGroups();
+    auto groups = getClearedStatGroupData();
     StatisticsTable::fill(groups, counters);
     model().setData(ModelKeys::USER_STAT_INFO_DISPLAYING, std::move(groups));
 }
