@@ -62,7 +62,7 @@ constexpr double NAME_SIZE = 28;
 constexpr int FULL_VOLUME = 100;
 
 QString summaryKey() {
-    return CookieKeys::MATCK_COUNT_DIALOG_ON_OFF + QString::number(userData() ? userData()->uid() : 0);
+    return CookieKeys::forUser(CookieKeys::MATCK_COUNT_DIALOG_ON_OFF, userData() ? userData()->uid() : 0);
 }
 
 void storeVoice(bool isOn) {
