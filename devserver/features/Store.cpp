@@ -1,3 +1,4 @@
+#include "devserver/features/StoreLedger.h"
 #include "devserver/http/Site.h"
 #include "platform/core/Digest.h"
 
@@ -202,6 +203,10 @@ Value balances(const Call& call) {
 }
 
 } // namespace
+
+const std::set<QString>& deliveredOrders(World& world) {
+    return world.state.get<Deliveries>().orders;
+}
 
 void addStore(Site& site) {
     site.loginField("PAY_CONF", site.file("store/pay.xml", payConfiguration()));

@@ -35,6 +35,9 @@ void MoneyMonitor::start() {
 void MoneyMonitor::check() {
     if (_checksLeft-- <= 0)
         return;
+    // Between two logins there are no keys to ask with; the count runs on all the same.
+    if (!userData())
+        return checkLater();
     const Callback<> later{this, &MoneyMonitor::checkLater};
     httpService().POST({{"mod", "user"}, {"act", "getUserProperty"}}, {this, &MoneyMonitor::onBalances},
                        later, later);
