@@ -1,5 +1,7 @@
+#include "devserver/features/LuckyPot.h"
 #include "devserver/features/TreasureBoxes.h"
 #include "devserver/http/Site.h"
+#include "devserver/world/Account.h"
 
 namespace cardora::devserver {
 
@@ -32,6 +34,60 @@ QByteArray betRanges() {
                         .toUtf8();
     }
     return document + "</root>\n";
+}
+
+constexpr int LUCKY_POT_POOL = 0x2008;
+constexpr int LUCKY_POT_PRIZE = 0x2007;
+
+/// The share of the pool, in per cent, that each prize hand wins.
+int shareOf(int handType) {
+    switch (handType) {
+    case 9: return 10;
+    case 10: return 30;
+    case 11: return 80;
+    default: return 0;
+    }
+}
+
+Value rowOf(const LuckyPot::Prize& prize) {
+    Value row = Value::object({{"uid", prize.uid},
+                               {"url", prize.picture},
+                               {"name", prize.name},
+                               {"lotteryMoney", prize.money},
+                               {"time", "2026-12-28 21:05:11"},
+                               {"type", prize.handType},
+                               {"id", QString::number(prize.id)}});
+    for (std::size_t i = 0; i < prize.cards.size(); ++i)
+        row.set(QString("card%1").arg(i + 1), prize.cards[i]);
+    return row;
+}
+
+Value winners(const Call& call) {
+    Value rows = Value::array();
+    for (const LuckyPot::Prize& prize : call.world.state.get<LuckyPot>().prizes)
+        rows.append(rowOf(prize));
+    return Value::object({{"rewardUids", rows}});
+}
+
+Value waitingPrize(const Call& call) {
+    Value rows = Value::array();
+    for (const LuckyPot::Prize& prize : call.world.state.get<LuckyPot>().prizes) {
+        if (prize.uid == call.account.uid && !prize.isClaimed)
+            rows.append(rowOf(prize));
+    }
+    return Value::object({{"ret", rows.items().empty() ? 0 : 1}, {"lottery", rows}});
+}
+
+/// A bare number: 0 for a prize paid now.
+Value claimPrize(const Call& call) {
+    for (LuckyPot::Prize& prize : call.world.state.get<LuckyPot>().prizes) {
+        if (prize.id == call.form.number("id") && prize.uid == call.account.uid && !prize.isClaimed) {
+            prize.isClaimed = true;
+            call.world.changeMoney(call.account, prize.money);
+            return "0";
+        }
+    }
+    return "1";
 }
 
 /// The seconds sat for the box so far, the sitting under way included.
@@ -87,12 +143,42 @@ Value openBox(const Call& call) {
 
 } // namespace
 
+void sellLuckyPotTicket(World& world, Chips price) {
+    LuckyPot& pot = world.state.get<LuckyPot>();
+    pot.pool += price;
+    world.broadcast.tellEverybody(LUCKY_POT_POOL, Packet::fields().i64(pot.pool));
+}
+
+void winLuckyPot(World& world, Account& account, int handType, const Cards& cards) {
+    LuckyPot& pot = world.state.get<LuckyPot>();
+    const Chips money = pot.pool * shareOf(handType) / 100;
+    pot.pool -= money;
+    const LuckyPot::Prize& prize = pot.prizes.emplace_back(LuckyPot::Prize{.id = pot.nextId++,
+                                                                           .uid = account.uid,
+                                                                           .name = account.nick,
+                                                                           .picture = account.picture,
+                                                                           .money = money,
+                                                                           .handType = handType,
+                                                                           .cards = cards});
+    Packet fields = Packet::fields();
+    fields.i32(prize.uid).string(prize.name).string(prize.picture).i64(prize.money).i32(prize.handType);
+    for (const Card card : prize.cards)
+        fields.i16(card);
+    world.broadcast.tellEverybody(LUCKY_POT_PRIZE, fields.i64(0).i64(prize.id));
+}
+
 void addMiniGames(Site& site) {
     site.loginField("slotSwitch", 1);
     site.loginField("TIGER_MULTIPLE", TIGER_MULTIPLE);
     site.loginField("TIGER_MAX", TIGER_MAX);
     site.loginField("SLOT_ROOT", site.file("slot/bets.xml", betRanges()));
     site.constant("tiger/getLucky", result(0).set("lucky", LUCKY_CARDS).set("times", LUCKY_TIMES));
+
+    site.loginField("superLotto", 1);
+    site.loginField("superLottoSB", 0);
+    site.operation("duojindao/getRewardUids", winners);
+    site.operation("duojindao/getUserReward", waitingPrize);
+    site.operation("duojindao/reward", claimPrize);
 
     site.loginField("RoomAct", 1);
     site.operation("treasureBox/get", getBox);

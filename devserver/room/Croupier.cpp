@@ -1,5 +1,6 @@
 #include "devserver/room/Croupier.h"
 
+#include "devserver/features/LuckyPot.h"
 #include "devserver/poker/Bot.h"
 #include "devserver/poker/Deck.h"
 #include "devserver/poker/Pots.h"
@@ -70,6 +71,7 @@ std::vector<Packet> sellLottoTickets(Table& table, const std::vector<Seat*>& sea
             seat->lotto = seat->lotto == Lotto::EveryHand ? Lotto::EveryHand : Lotto::None;
             seat->chips -= price;
             table.world().takings += price;
+            sellLuckyPotTicket(table.world(), price);
             receipts.push_back(
                 Packet(RoomMessage::LOTTO_BOUGHT).i8(seat->id).i32(seat->account->uid).i64(seat->chips));
         }

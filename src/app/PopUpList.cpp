@@ -1,5 +1,8 @@
 #include "app/Registrations.h"
+#include "domain/games/SuperLottoRules.h"
 #include "domain/notices/UserCardRequest.h"
+#include "domain/room/LoginSuccData.h"
+#include "features/minigames/lotto/LottoRewardPopUp.h"
 #include "features/players/cards/CommonUserInfoPage.h"
 #include "features/players/cards/SelfUserInfoPopUp.h"
 #include "features/players/cards/UserInfoPopUp.h"
@@ -31,7 +34,11 @@ void registerHubFeatures(HubFeatures& hub) {
         keptPopUp<SelfUserInfoPopUp>()->show(*seat);
     };
     hub.showOtherUserInfo = [](const Ref<TableUserData>& seat) { keptPopUp<UserInfoPopUp>()->show(*seat); };
-    // TODO(lotto): hub.showLottoReward and hub.claimLottoReward with LottoRewardPopUp
+    hub.showLottoReward = [](const Ref<SuperLottoVO>& prize) { keptPopUp<LottoRewardPopUp>()->show(prize); };
+    hub.claimLottoReward = [](const Ref<LoginSuccData>& table) {
+        if (table && SuperLottoRules::checkEnabled(*table))
+            keptPopUp<LottoRewardPopUp>()->autoReward();
+    };
     hub.finishedTask = &TaskReporter::finishedTask;
     // TODO(tasks): hub.showTaskReward makes a new TaskRewardAnimation, the chip rain over its banner.
     // TODO(tutorial): hub.showTutoriaOffer, hub.showTutoriaReward and hub.startTutoria
