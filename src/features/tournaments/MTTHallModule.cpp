@@ -3,11 +3,13 @@
 #include "domain/CommandEventNames.h"
 #include "domain/ModelKeys.h"
 #include "domain/ScreenNames.h"
+#include "domain/UIEventNames.h"
 #include "domain/match/TournamentRun.h"
 #include "domain/match/TournamentVO.h"
 #include "features/tournaments/data/TournamentApplication.h"
 #include "features/tournaments/detail/TournamentLookups.h"
 #include "features/tournaments/signup/SignUpAnswers.h"
+#include "features/tournaments/signup/TournamentApplyPopUp.h"
 #include "framework/FrameworkContext.h"
 #include "framework/FrameworkGlobal.h"
 #include "framework/localization/Localization.h"
@@ -15,6 +17,7 @@
 #include "framework/model/UserData.h"
 #include "framework/service/IHttpService.h"
 #include "platform/core/Clock.h"
+#include "ui/hub/KeptPopUp.h"
 #include "util/Utils.h"
 
 namespace cardora {
@@ -50,6 +53,16 @@ void MTTHallModule::initialize() {
     context().addEventListener(CommandEventNames::MATCH_HALL_TOURNAMENT_RESULT,
                                &TournamentLookups::requestResult);
     context().addEventListener(CommandEventNames::MATCH_HALL_TRACK_USER, &TournamentLookups::trackUser);
+    context().addEventListener(UIEventNames::SHOW_TOURNAMENT_APPLY, &MTTHallModule::showSignUp);
+}
+
+// One sign-up at a time, on whichever screen it is asked for.
+void MTTHallModule::showSignUp(const Ref<TournamentVO>& tournament) {
+    if (!tournament)
+        return;
+    const auto signUp = keptPopUp<TournamentApplyPopUp>();
+    signUp->setData(tournament);
+    signUp->open();
 }
 
 void MTTHallModule::showList(int type) {

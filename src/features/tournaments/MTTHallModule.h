@@ -7,6 +7,7 @@ namespace cardora {
 
 struct TournamentApplication;
 struct TournamentRun;
+struct TournamentVO;
 
 /// Fetches the tournament lists tab by tab, signs the player up, loads a run's live detail or result with its
 /// players, and finds the table of a player to watch.
@@ -20,6 +21,7 @@ public:
     void initialize() override;
 
 private:
+    static void showSignUp(const Ref<TournamentVO>& tournament);
     void showList(int type);
     void requestMTTList(int type);
     void onList(const QString& reply);
