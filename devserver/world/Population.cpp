@@ -5,6 +5,8 @@
 #include "devserver/world/World.h"
 #include "platform/core/Digest.h"
 
+#include <QSet>
+
 namespace cardora::devserver {
 
 namespace {
@@ -46,6 +48,28 @@ constexpr auto TABLE_KINDS = std::to_array<TableKind>({
 constexpr TableKind FULL_TABLE{5, false, 5, 5};
 constexpr Duration FAST_TURN = std::chrono::seconds(10);
 
+/// Gives a bot that wears a built-in face the first one of its sex, from its own on, that nobody at the table
+/// wears yet: drawn at random, a full table would often show one face two or three times.
+void wearUnwornFace(Table& table, Account& bot) {
+    const auto& faces = bot.isMale ? MALE_FACES : FEMALE_FACES;
+    const auto drawn = std::find(faces.begin(), faces.end(), bot.picture.toInt());
+    if (drawn == faces.end()) {
+        return;
+    }
+    QSet<QString> worn;
+    for (const Seat* seat : table.seats()) {
+        worn << seat->account->picture;
+    }
+    const auto first = static_cast<std::size_t>(drawn - faces.begin());
+    for (std::size_t step = 0; step < faces.size(); ++step) {
+        const QString face = QString::number(faces[(first + step) % faces.size()]);
+        if (!worn.contains(face)) {
+            bot.picture = face;
+            return;
+        }
+    }
+}
+
 void seatBots(World& world, Table& table, int count) {
     const TableRules& rules = table.rules;
     while (table.playerCount() < count) {
@@ -53,6 +77,7 @@ void seatBots(World& world, Table& table, int count) {
         if (!table.seat(seat)) {
             Account& bot = addResident(world, rules.maxBuyIn() * world.chance.between(400, 2400) / 100);
             bot.giftId = bot.uid % GIFT_SPACING == 0 ? 1 + bot.uid % GIFT_COUNT : 0;
+            wearUnwornFace(table, bot);
             table.sitDown(bot, seat, rules.minBuyIn() * world.chance.between(5, 16));
             table.seat(seat)->buysInAgain = true;
         }
