@@ -8,6 +8,7 @@
 #include "features/players/cards/UserInfoPopUp.h"
 #include "features/table/relief/UserCrash.h"
 #include "features/tasks/TaskReporter.h"
+#include "features/tasks/reward/TaskRewardAnimation.h"
 #include "ui/hints/NewerTipManager.h"
 #include "ui/hub/KeptPopUp.h"
 #include "ui/hub/UIControl.h"
@@ -40,7 +41,11 @@ void registerHubFeatures(HubFeatures& hub) {
             keptPopUp<LottoRewardPopUp>()->autoReward();
     };
     hub.finishedTask = &TaskReporter::finishedTask;
-    // TODO(tasks): hub.showTaskReward makes a new TaskRewardAnimation, the chip rain over its banner.
+    hub.showTaskReward = [](const QString& message) {
+        const auto rain = make<TaskRewardAnimation>();
+        rain->setMessage(message);
+        rain->show();
+    };
     // TODO(tutorial): hub.showTutoriaOffer, hub.showTutoriaReward and hub.startTutoria
 }
 

@@ -48,16 +48,20 @@ void ParticleBurst::start(QPointF origin) {
     _budget = BUDGET;
     _isEnding = false;
     stage().addChild(refTo(this));
-    _beginning = delayedCall(DELAY_BEFORE_STEPS, {this, &ParticleBurst::beginSteps});
+    _beginning = delayedCall(DELAY_BEFORE_STEPS, {this, &ParticleBurst::opening});
 }
 
 void ParticleBurst::beginSteps() {
     FrameLoop::instance().animate.add({this, &ParticleBurst::step});
 }
 
+double ParticleBurst::launchTimePerFrame() const {
+    return BUDGET_PER_FRAME;
+}
+
 void ParticleBurst::step(Duration elapsed) {
     if (_budget > 0)
-        _budget -= Seconds(elapsed).count() + BUDGET_PER_FRAME;
+        _budget -= Seconds(elapsed).count() + launchTimePerFrame();
     while (inFlight() < maxInFlight() && _budget > 0)
         launch();
 
@@ -81,6 +85,7 @@ void ParticleBurst::stamp(int picture, QPointF position, double scale, double ro
 void ParticleBurst::end() {
     FrameLoop::instance().animate.remove({this, &ParticleBurst::step});
     _beginning.cancel();
+    ending();
     clearParticles();
     removeFromParent();
 }

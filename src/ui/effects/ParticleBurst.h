@@ -42,6 +42,16 @@ protected:
     /// Stamps one of the pictures, as placed, into this frame's batch.
     void stamp(int picture, QPointF position, double scale, double rotation);
 
+    /// Puts the per-frame step on the animation clock.
+    void beginSteps();
+
+    /// A tenth of a second after `start`; by default the particles set off at once.
+    virtual void opening() { beginSteps(); }
+    /// Taken from the second of launching each frame on top of the frame's own time.
+    [[nodiscard]] virtual double launchTimePerFrame() const;
+    /// When the burst stops, before it leaves the stage.
+    virtual void ending() {}
+
     [[nodiscard]] virtual int maxInFlight() const = 0;
     [[nodiscard]] virtual int inFlight() const = 0;
     virtual void launch() = 0;
@@ -50,7 +60,6 @@ protected:
     virtual void clearParticles() = 0;
 
 private:
-    void beginSteps();
     void step(Duration elapsed);
     void end();
 

@@ -7,6 +7,7 @@
 #include "features/table/GameRoomScreen.h"
 #include "features/table/frame/RoomIconButton.h"
 #include "features/tasks/TaskReporter.h"
+#include "features/tasks/reward/TaskRewardAnimation.h"
 #include "framework/FrameworkContext.h"
 #include "framework/localization/Localization.h"
 #include "framework/model/Model.h"
@@ -82,6 +83,9 @@ TEST_F(TaskJourney, HandsAtACashTableFinishTheirTasksAndTheTipClaimsOnce) {
 
     const qint64 before = server.player().money;
     tap(textOf("ACTIVITY.ACTIVITY_BTN_GET_REWARD").within(ofType<TopTipView>()));
+    waitFor(textContaining("5,000").within(ofType<TaskRewardAnimation>()));
+    advance(0.9s);
+    shot("tasks/claimed-chip-rain");
     waitUntil([&] { return server.journal().count(LIST) == 2; }, "the list loaded again after the claim");
     EXPECT_EQ(server.journal().last(CLAIM).integer("id"), hands->id);
     EXPECT_EQ(server.player().money, before + 5'000);
