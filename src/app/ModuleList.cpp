@@ -6,6 +6,7 @@
 #include "features/lobby/HomeModule.h"
 #include "features/login/LoginModule.h"
 #include "features/profile/UserInfoModule.h"
+#include "features/ranking/RankingModule.h"
 #include "features/room/RoomModule.h"
 #include "features/settings/SystemModule.h"
 #include "features/social/SocialModule.h"
@@ -25,7 +26,7 @@ void registerModules(ModuleManager& manager) {
     manager.addModule<HomeModule>();
     manager.addModule<UserInfoModule>();
     manager.addModule<SystemModule>();
-    // TODO(ranking): manager.addModule<RankingModule>();
+    manager.addModule<RankingModule>();
     manager.addModule<ActivityModule>();
     // TODO(mail): manager.addModule<MessageModule>();
     manager.addModule<StoreModule>();

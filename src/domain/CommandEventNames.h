@@ -233,9 +233,10 @@ inline constexpr Event<Ref<MessageVO>> MAIL_READ{"MAIL_READ"};
 inline constexpr Event<Ref<MessageVO>> MESSAGE_I_KNOW{"MESSAGE_I_KNOW"};
 inline constexpr Event<Ref<MessageVO>> MESSAGE_SEND_DOLL{"MESSAGE_SEND_DOLL"};
 inline constexpr Event<Ref<MessageVO>> MESSAGE_DELETE{"MESSAGE_DELETE"};
-/// These two carry a mail's id, or -1 for every mail.
-inline constexpr Event<int> MAIL_GET_ATTACHS{"MAIL_GET_ATTACHS"};
-inline constexpr Event<int> MAIL_DELETE{"MAIL_DELETE"};
+/// These two carry a mail's id, or `ALL_MAIL` for every mail.
+inline constexpr Event<QString> MAIL_GET_ATTACHS{"MAIL_GET_ATTACHS"};
+inline constexpr Event<QString> MAIL_DELETE{"MAIL_DELETE"};
+inline constexpr char ALL_MAIL[] = "-1";
 
 // Activities
 inline constexpr Event<Ref<ActivityNewestVO>> OPEN_ACTIVITY_RANKING{"OPEN_ACTIVITY_RANKING"};

@@ -2,6 +2,8 @@
 
 #include "domain/room/OperationResultData.h"
 
+#include "platform/core/Ref.h"
+
 #include <QString>
 
 namespace cardora {
@@ -24,6 +26,9 @@ struct TableUserData {
 
     /// Whether this is the logged-in user; while there is none, whether this is the bottom seat.
     [[nodiscard]] bool isSelf() const;
+
+    /// The logged-in player's card, made from the user record, for the player away from a seat.
+    [[nodiscard]] static Ref<TableUserData> ofOwnRecord();
 
     int seatId = Seats::NONE;
     int uid = NOBODY;

@@ -15,6 +15,7 @@
 #include "features/lobby/dropdowns/GameListPopUpPage.h"
 #include "features/lobby/ranking/UserRanking.h"
 #include "features/lobby/userbar/UserInfoGroup.h"
+#include "features/ranking/popup/RankingPopUp.h"
 #include "framework/FrameworkContext.h"
 #include "framework/FrameworkGlobal.h"
 #include "framework/Layout.h"
@@ -140,6 +141,9 @@ TEST_F(MainPage, TheStripSlidesBySwipeAndTabAndItsRowsOpenTheRankings) {
     const auto strip = find<UserRanking>();
     const QPointF row = centerOf(picture("rank_icon2")) + at(90, 30);
     tapAt(row);
+    waitFor(ofType<RankingPopUp>());
+    tap(named("close"));
+    advance(1s);
 
     const QPointF arrow = centerOf(picture("main_rank_btn_icon"));
     drag(arrow, arrow - QPointF(150, 0));

@@ -38,23 +38,6 @@ constexpr double NUMBER_RIGHT = 660;
 constexpr int FACE_ID_LENGTH = 5;
 constexpr auto DEFAULT_PHOTO = "room-default-male-photo";
 
-Ref<TableUserData> ownCard() {
-    const auto user = userData();
-    const auto card = make<TableUserData>();
-    card->uid = user->uid();
-    card->totalChips = user->money();
-    card->exp = user->get("experience").toInt();
-    card->vip = user->get("vip").toInt();
-    card->name = user->nick();
-    card->gender = user->get("sex").toString();
-    card->photoUrl = user->get("s_picture").toString();
-    card->winRound = user->get("win").toInt();
-    card->loseRound = user->get("lose").toInt();
-    card->homeTown = user->get("hometownname").toString();
-    card->giftId = user->get("user_gift").toInt();
-    return card;
-}
-
 } // namespace
 
 void ActivityRankingItemRender::initialize() {
@@ -131,7 +114,7 @@ void ActivityRankingItemRender::onTouch(const Touch& touch) {
     if (!player || _touchHelper.check(touch, *this) != TouchHelper::CLICK || !userData())
         return;
     if (player->uid == userData()->uid())
-        return context().dispatchEventWith(UIEventNames::SHOW_USER_INFO, ownCard());
+        return context().dispatchEventWith(UIEventNames::SHOW_USER_INFO, TableUserData::ofOwnRecord());
     context().dispatchEventWith(CommandEventNames::OPEN_USER_INFO_POP_UP,
                                 {.uid = player->uid, .parent = refTo(this)});
 }

@@ -5,7 +5,6 @@
 #include "domain/feedback/FeedbackVO.h"
 #include "features/settings/feedback/FeedbackMessageBox.h"
 #include "features/settings/feedback/NewFeedBackItemRender.h"
-#include "features/settings/help/ListShades.h"
 #include "framework/FrameworkContext.h"
 #include "framework/Layout.h"
 #include "framework/RuntimeInfo.h"
@@ -21,6 +20,7 @@
 #include "ui/effects/JuhuaAndHintManager.h"
 #include "ui/hub/UIControl.h"
 #include "ui/tabs/NewCommonTabBar.h"
+#include "ui/widgets/ListShades.h"
 #include "util/sound/SoundManager.h"
 
 #include <array>

@@ -1,11 +1,11 @@
 #include "features/settings/help/HelpPopUpCommonProblemPage.h"
 
-#include "features/settings/help/ListShades.h"
 #include "framework/Layout.h"
 #include "framework/localization/Localization.h"
 #include "platform/core/Xml.h"
 #include "platform/display/Image.h"
 #include "ui/tabs/NewCommonTabBar.h"
+#include "ui/widgets/ListShades.h"
 
 namespace cardora {
 

@@ -1,4 +1,4 @@
-#include "features/settings/help/ListShades.h"
+#include "ui/widgets/ListShades.h"
 
 #include "platform/display/Image.h"
 #include "platform/display/Sprite.h"

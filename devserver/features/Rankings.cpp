@@ -1,0 +1,99 @@
+#include "devserver/http/Site.h"
+#include "devserver/room/Table.h"
+#include "devserver/world/Levels.h"
+
+#include <algorithm>
+
+namespace cardora::devserver {
+
+namespace {
+
+constexpr std::size_t RANKING_LENGTH = 30;
+constexpr int RISEN = 1;
+constexpr int FALLEN = -1;
+
+/// The world's three rankings, each by one measure.
+struct Measure {
+    const char* part;
+    std::function<qint64(const World&, const Account&)> of;
+};
+
+const std::vector<Measure>& measures() {
+    static const std::vector<Measure> all{
+        {"money", [](const World& world, const Account& account) { return world.balance(account); }},
+        {"exp", [](const World&, const Account& account) { return qint64(levelOf(account.experience)); }},
+        {"achi", [](const World&, const Account& account) { return qint64(account.score); }},
+    };
+    return all;
+}
+
+/// Where each account stood when the rankings were last asked for, by measure, so that rows show their move.
+struct LastPlaces {
+    std::map<QString, std::map<Uid, int>> places;
+};
+
+Value rankingRow(World& world, const Account& account, qint64 score, int trend) {
+    Value row = Value::object({
+        {"uid", account.uid},
+        {"siteid", QString::number(account.uid)},
+        {"nick", account.nick},
+        {"img", account.picture},
+        {"score", score},
+        {"money", world.balance(account)},
+        {"level", levelOf(account.experience)},
+        {"title", titleOf(account.experience)},
+        {"ach", account.score},
+        {"win", account.wins},
+        {"lose", account.losses},
+        {"stat", trend},
+    });
+    if (const Table* table = world.table(account.tableId))
+        row.set("ip", QString(HOST)).set("port", ROOM_PORT).set("tid", table->id());
+    return row;
+}
+
+/// Every account by one measure, greatest first, with the player's place and the one above it.
+Value ranking(World& world, const Account& player, const Measure& measure) {
+    std::vector<std::pair<qint64, const Account*>> standings;
+    for (const auto& [uid, account] : world.accounts())
+        standings.emplace_back(measure.of(world, account), &account);
+    std::ranges::stable_sort(standings, [](const auto& a, const auto& b) { return a.first > b.first; });
+
+    std::map<Uid, int>& last = world.state.get<LastPlaces>().places[measure.part];
+    Value rows = Value::array();
+    int ownPlace = 0;
+    for (int index = 0; index < std::ssize(standings); ++index) {
+        const auto& [score, account] = standings[index];
+        if (account->uid == player.uid)
+            ownPlace = index + 1;
+        if (std::size_t(index) < RANKING_LENGTH) {
+            const auto before = last.find(account->uid);
+            const int trend = before == last.end() || before->second == index + 1 ? 0
+                              : before->second > index + 1                        ? RISEN
+                                                                                  : FALLEN;
+            rows.append(rankingRow(world, *account, score, trend));
+        }
+        last[account->uid] = index + 1;
+    }
+    const int abovePlace = std::max(1, ownPlace - 1);
+    return Value::object({{"list", rows},
+                          {"rank", ownPlace},
+                          {"data", measure.of(world, player)},
+                          {"c_r", abovePlace},
+                          {"c_d", standings[abovePlace - 1].first}});
+}
+
+Value rankings(const Call& call) {
+    Value reply = Value::object();
+    for (const Measure& measure : measures())
+        reply.set(measure.part, ranking(call.world, call.account, measure));
+    return reply;
+}
+
+} // namespace
+
+void addRankings(Site& site) {
+    site.operation("rank/main", rankings);
+}
+
+} // namespace cardora::devserver

@@ -1,0 +1,196 @@
+#include "devserver/control/Journal.h"
+#include "devserver/world/Population.h"
+#include "domain/ModelKeys.h"
+#include "domain/ScreenNames.h"
+#include "domain/room/RequestLoginData.h"
+#include "domain/social/RankingVO.h"
+#include "features/lobby/ranking/UserRankingRender.h"
+#include "features/players/cards/CommonUserInfoPage.h"
+#include "features/players/cards/SelfUserInfoPopUp.h"
+#include "features/ranking/popup/RankingPopUp.h"
+#include "features/ranking/rows/NewRankingItemRenderer.h"
+#include "framework/model/Model.h"
+#include "platform/widgets/List.h"
+#include "tests/journeys/friends/FriendJourney.h"
+#include "util/Formatter.h"
+
+#include <algorithm>
+
+namespace cardora {
+
+namespace {
+
+const Query RANKING = ofType<RankingPopUp>();
+const Query RANKING_ROW = ofType<NewRankingItemRenderer>();
+constexpr int WORLD = 0;
+constexpr int FRIENDS = 1;
+
+QString gapText(int entry, devserver::Chips gap, int place) {
+    return Localization::getArrayText("RANKING.RANKING_FORMAT_RESOURCE", entry,
+                                      Formatter::formatNumberWithSplit(gap), QString::number(place));
+}
+
+class Rankings : public FriendJourney {
+public:
+    void SetUp() override { launch(); }
+
+    void enter() {
+        chooseGuest();
+        waitForMainPage();
+    }
+
+    void openFromTheStrip() {
+        waitFor(ofType<UserRankingRender>());
+        tap(ofType<UserRankingRender>());
+        waitFor(RANKING);
+        advance(1s);
+    }
+
+    void chooseScope(int scope) {
+        tap(text(Localization::getStringArray("RANKING.RANKING_TOP_TAB_ITEM")[scope]).within(RANKING));
+        advance(1s);
+    }
+
+    [[nodiscard]] const std::vector<Ref<RankingVO>>& rows() const {
+        return find<List<Ref<RankingVO>>>()->items();
+    }
+
+    /// Friends richer than the player by one million each, and as many poorer.
+    std::vector<devserver::Account*> friendsAround(int richer, int poorer) {
+        const devserver::Chips own = server.player().money;
+        std::vector<devserver::Account*> people;
+        for (int index = 0; index < richer + poorer; ++index) {
+            const devserver::Chips money = index < richer ? own + (index + 1) * 1'000'000 : own / (index + 2);
+            people.push_back(&devserver::addResident(server.world(), money));
+        }
+        befriendOnly(people);
+        return people;
+    }
+
+    /// The world's balances, greatest first.
+    [[nodiscard]] std::vector<devserver::Chips> worldBalances() {
+        std::vector<devserver::Chips> balances;
+        for (const auto& [uid, account] : server.world().accounts())
+            balances.push_back(server.world().balance(account));
+        std::ranges::sort(balances, std::greater<>());
+        return balances;
+    }
+};
+
+TEST_F(Rankings, TheWorldChipsRankingShowsMedalsThenPlacesAndTheGapToThePlaceAbove) {
+    server.player().money = 3'456'789;
+    enter();
+    openFromTheStrip();
+
+    ASSERT_GE(rows().size(), 4u);
+    for (const char* medal : {"ranking_1st", "ranking_2nd", "ranking_3rd"})
+        EXPECT_TRUE(sees(picture(medal).within(RANKING_ROW)));
+    EXPECT_TRUE(sees(text("4").within(RANKING_ROW)));
+    EXPECT_TRUE(sees(text(Formatter::formatBigNumber(rows()[0]->chipTotal)).within(RANKING_ROW)));
+
+    const auto balances = worldBalances();
+    const int place = int(std::ranges::find(balances, server.player().money) - balances.begin()) + 1;
+    ASSERT_GT(place, 2);
+    EXPECT_TRUE(sees(textOf("RANKING.MY_RANKING", place)));
+    EXPECT_TRUE(sees(text(gapText(9, balances[place - 2] - balances[place - 1], place - 1))));
+    shot("ranking/world-chips");
+
+    tap(text(Localization::getStringArray("RANKING.RANKING_TAB_ITEM")[1]).within(RANKING));
+    advance(0.5s);
+    EXPECT_EQ(rows()[0]->chipTotal, rows()[0]->level) << "the level ranking";
+}
+
+TEST_F(Rankings, FortyFriendsShowThirtyRowsAndThePlayerThirtyFifthEvenWhenTheListComesLate) {
+    server.player().money = 50'000'000;
+    const auto people = friendsAround(34, 6);
+    server.on("friend/list").delay(5s);
+    enter();
+    openFromTheStrip();
+    chooseScope(FRIENDS);
+    waitUntil([&] { return rows().size() == 30; }, "the friend ranking arrives and shows");
+
+    EXPECT_TRUE(sees(textOf("RANKING.MY_RANKING", 35)));
+    EXPECT_TRUE(sees(text(gapText(9, people[4]->money - server.player().money, 30))))
+        << "measured against the thirtieth, the richest but four";
+    EXPECT_EQ(rows()[0]->nick, people[33]->nick);
+    EXPECT_TRUE(
+        std::ranges::none_of(rows(), [&](const auto& row) { return row->uid == server.player().uid; }));
+    shot("ranking/friends-chips");
+}
+
+TEST_F(Rankings, ThePlayerFirstAmongFriendsIsToldSoAndFriendsWhoCameLaterRise) {
+    server.player().money = 80'000'000;
+    friendsAround(0, 3);
+    enter();
+    befriendOnly({&devserver::addResident(server.world(), 1'000),
+                  server.world().account(*server.player().friends.begin())});
+    openFromTheStrip();
+    chooseScope(FRIENDS);
+
+    EXPECT_TRUE(sees(textOf("RANKING.MY_RANKING", 1)));
+    EXPECT_TRUE(sees(text(Localization::getArrayText("RANKING.RANKING_FORMAT_RESOURCE", 1))));
+    ASSERT_EQ(rows().size(), 3u);
+    EXPECT_EQ(rows()[0]->uid, server.player().uid);
+    EXPECT_EQ(rows()[2]->upOrDown, RankingVO::Trend::Up) << "not among the friends at the login";
+    EXPECT_TRUE(sees(picture("ranking-trend-up").within(RANKING_ROW)));
+    shot("ranking/first-among-friends");
+}
+
+TEST_F(Rankings, ASeatedPlayersTrackButtonLeadsToTheTable) {
+    devserver::Table& table = server.stage({});
+    table.seat(2)->account->money = 900'000'000'000'000;
+    enter();
+    openFromTheStrip();
+    ASSERT_EQ(rows()[0]->uid, table.seat(2)->account->uid);
+    ASSERT_EQ(rows()[0]->tid, table.id());
+    const auto firstRow = find<List<Ref<RankingVO>>>()->rendererAt(0);
+    tap(textOf("FRIEND.TRACK_BUTTON").within(exactly(firstRow)));
+    EXPECT_FALSE(sees(RANKING));
+    waitForScreen(ScreenNames::GAME_ROOM);
+    waitUntil([&] { return model().getData(ModelKeys::ROOM_REQUEST_LOGIN_DATA)->tid == table.id(); },
+              "the player enters the table of that row");
+}
+
+TEST_F(Rankings, TheOwnRowOpensTheOwnCardAndAnotherTheCommonCardWhoseTrackClosesTheRanking) {
+    devserver::Table& table = server.stage({});
+    devserver::Account& seated = *table.seat(2)->account;
+    seated.money = 1'000'000'000;
+    server.player().money = 500'000'000;
+    befriendOnly({&seated});
+    enter();
+    openFromTheStrip();
+    chooseScope(FRIENDS);
+
+    tap(text(server.player().nick).within(RANKING_ROW));
+    waitFor(ofType<SelfUserInfoPopUp>());
+    pressBack();
+    advance(1s);
+    ASSERT_TRUE(sees(RANKING));
+
+    tap(text(seated.nick).within(RANKING_ROW));
+    waitFor(ofType<CommonUserInfoPage>());
+    advance(1s);
+    shot("ranking/common-card");
+    tap(textOf("FRIEND.TRACK_BUTTON").within(ofType<CommonUserInfoPage>()));
+    EXPECT_FALSE(sees(RANKING));
+    waitForScreen(ScreenNames::GAME_ROOM);
+}
+
+TEST_F(Rankings, ASilentServerLeavesTheRankingEmpty) {
+    enter();
+    openFromTheStrip();
+    ASSERT_FALSE(rows().empty());
+    tap(named("close"));
+    advance(1s);
+
+    server.on("rank/main").silence();
+    openFromTheStrip();
+    advance(40s);
+    EXPECT_TRUE(rows().empty());
+    EXPECT_EQ(std::get<QString>(model().getData(ModelKeys::RANKING_LIST_DISPLAY)),
+              Localization::getText("COMMON.PHP_REQUEST_ERROR_MSG"));
+}
+
+} // namespace
+
+} // namespace cardora
