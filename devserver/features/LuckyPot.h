@@ -26,7 +26,19 @@ struct LuckyPot {
     };
 
     Chips pool = 12'345'678;
-    std::vector<Prize> prizes{};
+    /// Earlier winners at other tables, long claimed; the newest last.
+    std::vector<Prize> prizes{
+        {8001, 70'512, "Hoàng Long", "7", 1'480'000, 9, {1038, 782, 526, 270, 1036}, true},
+        {8002,
+         70'877,
+         "Mai Anh Thư - cô gái may mắn nhất phố cổ Hà Nội",
+         "16",
+         4'200'500,
+         10,
+         {776, 777, 778, 779, 780},
+         true},
+        {8003, 71'204, "Tuấn Kiệt", "", 980'000, 9, {525, 269, 781, 1037, 1028}, true},
+    };
     qint64 nextId = 9001;
 };
 

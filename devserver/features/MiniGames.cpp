@@ -64,8 +64,9 @@ Value rowOf(const LuckyPot::Prize& prize) {
 
 Value winners(const Call& call) {
     Value rows = Value::array();
-    for (const LuckyPot::Prize& prize : call.world.state.get<LuckyPot>().prizes)
-        rows.append(rowOf(prize));
+    const std::vector<LuckyPot::Prize>& prizes = call.world.state.get<LuckyPot>().prizes;
+    for (auto prize = prizes.rbegin(); prize != prizes.rend(); ++prize)
+        rows.append(rowOf(*prize));
     return Value::object({{"rewardUids", rows}});
 }
 

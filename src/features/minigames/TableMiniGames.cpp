@@ -5,6 +5,7 @@
 #include "domain/room/LoginSuccData.h"
 #include "features/minigames/corner/RoomActContainer.h"
 #include "features/minigames/corner/RoomActListPage.h"
+#include "features/minigames/lotto/SuperLottoPopUp.h"
 #include "features/minigames/slot/SlotMachine.h"
 #include "features/table/GameRoomScreen.h"
 #include "features/table/animation/AnimationManager.h"
@@ -38,6 +39,8 @@ TableMiniGames::TableMiniGames(GameRoomScreen& screen, TableControls& controls) 
     _corner = _cornerHolder->add<RoomActContainer>(CORNER_SIZE);
     AnimationManager::addChild(_cornerHolder);
     controls.add(_cornerHolder, stageHeight() - layoutScale(CORNER_OFFSET.y()), stageHeight());
+    _lottoPopUp = make<SuperLottoPopUp>();
+    controls.addHiddenInTutorial(_lottoPopUp);
 
     screen.addedToStage.add({this, [this] {
                                  context().addEventListener(UIEventNames::ROOM_ACTIVITY_PAGE_OPEN,

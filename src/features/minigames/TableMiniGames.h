@@ -9,6 +9,7 @@ class GameRoomScreen;
 class RoomActContainer;
 class RoomActListPage;
 class SlotMachine;
+class SuperLottoPopUp;
 class Sprite;
 class TableControls;
 struct LoginSuccData;
@@ -28,6 +29,7 @@ public:
     [[nodiscard]] const Ref<SlotMachine>& slotMachine() const { return _slotMachine; }
     [[nodiscard]] const Ref<RoomActContainer>& corner() const { return _corner; }
     [[nodiscard]] const Ref<RoomActListPage>& actListPage() const { return _actListPage; }
+    [[nodiscard]] const Ref<SuperLottoPopUp>& lottoPopUp() const { return _lottoPopUp; }
 
 private:
     void bringSlotMachineIn(const LoginSuccData& table);
@@ -37,6 +39,7 @@ private:
     Ref<SlotMachine> _slotMachine;
     Ref<Sprite> _cornerHolder;
     Ref<RoomActContainer> _corner;
+    Ref<SuperLottoPopUp> _lottoPopUp;
     /// Made when it is first asked for.
     Ref<RoomActListPage> _actListPage;
     Owner _whileShown;

@@ -54,6 +54,17 @@ void PhotoLoader::loadAvatar(const PhotoRequest& request, const QString& gender)
     loadPhoto(request.key, request.url);
 }
 
+void PhotoLoader::loadRowPhoto(const PhotoRequest& request, const Ref<Texture>& fallback) {
+    if (PhotoCache::instance().hasCache(request.key))
+        return loadCached(request);
+    if (isBuiltInFace(request.url)) {
+        const auto face = assets().findTexture("imgface_" + request.url);
+        return setData(face ? face : fallback);
+    }
+    setData(fallback);
+    loadCached(request);
+}
+
 Ref<Texture> PhotoLoader::adopt(const QImage& picture) {
     const auto texture = Texture::fromImage(picture, 1, _key);
     PhotoCache::instance().addToCache(_key, texture);

@@ -34,6 +34,10 @@ public:
     /// As `loadPhoto`, with the default picture for that gender until, or unless, there is a better one.
     void loadAvatar(const PhotoRequest& request, const QString& gender);
 
+    /// A row's photo: the cached one; else the built-in face that a short field names, or the fallback where
+    /// there is no such face; else the fallback until the download arrives.
+    void loadRowPhoto(const PhotoRequest& request, const Ref<Texture>& fallback);
+
 protected:
     [[nodiscard]] Ref<Texture> adopt(const QImage& picture) override;
 

@@ -110,7 +110,7 @@ TEST_F(LuckyPots, APrizeLeftUnclaimedIsFoundAtTheNextTable) {
               "the next table's question");
     waitFor(ofType<LottoRewardPopUp>());
     waitUntil([this] { return find<LottoRewardPopUp>()->isClaimedTextShown(); }, "the claim");
-    EXPECT_TRUE(server.world().state.get<devserver::LuckyPot>().prizes.front().isClaimed);
+    EXPECT_TRUE(server.world().state.get<devserver::LuckyPot>().prizes.back().isClaimed);
 }
 
 TEST_F(LuckyPots, AClaimClosedBeforeItsAnswerEndsInADialogAndALogoutEndsIt) {

@@ -16,6 +16,10 @@ void TableControls::add(const Ref<DisplayObject>& view, double restY, double hid
     _entries.push_back({view, restY, hiddenY, rule});
 }
 
+void TableControls::addHiddenInTutorial(const Ref<DisplayObject>& view) {
+    _hiddenInTutorial.push_back(view);
+}
+
 void TableControls::showOperationButton() const {
     for (const Entry& entry : _entries)
         tween(entry.view, SLIDE_IN).y(entry.restY);
@@ -33,6 +37,8 @@ void TableControls::setTutorialRunning(bool isRunning) const {
         if (entry.rule == InTutorial::Hidden)
             entry.view->setVisible(!isRunning);
     }
+    for (const Ref<DisplayObject>& view : _hiddenInTutorial)
+        view->setVisible(!isRunning);
 }
 
 } // namespace cardora

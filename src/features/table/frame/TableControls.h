@@ -19,6 +19,9 @@ public:
     void add(const Ref<DisplayObject>& view, double restY, double hiddenY,
              InTutorial rule = InTutorial::Hidden);
 
+    /// A view that does not slide, such as a pop-up, and only keeps out of the tutorial's way.
+    void addHiddenInTutorial(const Ref<DisplayObject>& view);
+
     void showOperationButton() const;
     void hideOperationButton() const;
     void setTutorialRunning(bool isRunning) const;
@@ -32,6 +35,7 @@ private:
     };
 
     std::vector<Entry> _entries;
+    std::vector<Ref<DisplayObject>> _hiddenInTutorial;
 };
 
 } // namespace cardora

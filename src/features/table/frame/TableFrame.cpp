@@ -57,7 +57,6 @@ TableFrame::TableFrame(GameRoomScreen& screen) {
     addLayers(screen);
     addActionBar(screen);
     miniGames = make<TableMiniGames>(screen, controls);
-    // TODO(minigames): the lucky-pot pop-up.
     addChatBar(screen);
     roomLoading = make<LabelLoading>();
 }
