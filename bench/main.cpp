@@ -4,14 +4,20 @@
 #include "devserver/world/Population.h"
 #include "domain/CommandEventNames.h"
 #include "domain/gifts/GiftRequests.h"
+#include "features/profile/details/UserDetailsPage.h"
 #include "features/review/GameReviewPopUp.h"
 #include "features/settings/help/ProblemListRender.h"
 #include "framework/FrameworkContext.h"
 #include "framework/localization/Localization.h"
 #include "platform/device/Device.h"
+#include "platform/device/ImagePicker.h"
+#include "platform/device/vendor/VendorExtension.h"
 #include "tests/support/RecordedSounds.h"
 #include "tests/support/Sandbox.h"
+#include "ui/photos/HeadImageFrame.h"
 
+#include <QImage>
+#include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
 #include <fstream>
@@ -33,6 +39,7 @@ constexpr qint64 FRIENDS_MONEY = 30'000'000;
 constexpr int OWNED_GIFTS = 60;
 /// The catalogue's gifts that chips pay for.
 constexpr int CHIP_GIFTS[] = {1, 2, 3, 4, 5, 6, 7, 9, 10, 11, 12, 13};
+constexpr QSize LARGE_PHOTO{4000, 3000};
 constexpr int REVIEW_PAGES = 8;
 constexpr int TIMED_HANDS = 10;
 constexpr int WARM_HANDS = 100;
@@ -207,6 +214,33 @@ void theGiftGridFromCold(benchmark::State& state) {
     game->advance(1s);
 }
 
+// A camera's photo is picked for the face: the upload task scales, encodes and writes it a step at a time
+// while the editor closes and the main page goes on.
+void uploadingALargePhoto(benchmark::State& state) {
+    const QTemporaryDir folder;
+    QImage photo(LARGE_PHOTO, QImage::Format_RGB32);
+    for (int y = 0; y < photo.height(); ++y) {
+        auto* line = reinterpret_cast<QRgb*>(photo.scanLine(y));
+        for (int x = 0; x < photo.width(); ++x)
+            line[x] = qRgb(x * 255 / photo.width(), y * 255 / photo.height(), (x ^ y) & 0xFF);
+    }
+    const QString path = folder.filePath("camera.png");
+    photo.save(path);
+    extension<ImagePicker>().setChooser([path](const Callback<QString>& chosen) { chosen(path); });
+    game->tap(picture("main_user_image_cover"));
+    game->advance(1s);
+    game->tap(ofType<HeadImageFrame>().within(ofType<UserDetailsPage>()));
+    game->advance(1s);
+    const FrameTimes times = game->measure([] {
+        game->tap(picture("ingface_upload_m_up"));
+        game->advance(4s);
+    });
+    state.counters["longest_ms"] = times.percentile(100).count();
+    report(state, times);
+    game->pressBack();
+    game->advance(1s);
+}
+
 void fullTable(benchmark::State& state) {
     sitAtAFullTable();
     report(state, game->measure([] { playHands(TIMED_HANDS); }));
@@ -256,6 +290,7 @@ BENCHMARK(flingingTheFeedbackHistory)->Apply(once);
 BENCHMARK(unfoldingAQuestion)->Apply(once);
 BENCHMARK(scrollingTwoHundredFriends)->Apply(once);
 BENCHMARK(theGiftGridFromCold)->Apply(once);
+BENCHMARK(uploadingALargePhoto)->Apply(once);
 BENCHMARK(fullTable)->Apply(once);
 BENCHMARK(turningTheHandReview)->Apply(once);
 BENCHMARK(memoryOverAThousandHands)->Iterations(1)->Unit(benchmark::kSecond);
