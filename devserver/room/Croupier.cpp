@@ -7,6 +7,7 @@
 #include "devserver/room/Chatter.h"
 #include "devserver/room/Table.h"
 #include "devserver/room/TablePackets.h"
+#include "devserver/world/PlayedHands.h"
 #include "devserver/world/World.h"
 
 #include <algorithm>
@@ -96,6 +97,8 @@ ExperienceBySeat payOut(Table& table, const Hand& hand, const std::vector<Payout
     for (Seat* seat : table.seats()) {
         if (std::exchange(seat->isInHand, false)) {
             ++(experience[seat->id] == WINNER_EXPERIENCE ? seat->account->wins : seat->account->losses);
+            if (table.rules.roomType == TableRules::CASH_TABLE)
+                ++seat->account->state.get<PlayedHands>().bySmallBlind[table.rules.smallBlind];
             table.world().addExperience(*seat->account, experience[seat->id]);
         }
     }

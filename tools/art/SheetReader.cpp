@@ -26,7 +26,11 @@ Destination destinationOf(Node element) {
 void addPicture(Sheet& sheet, Node element, const QString& source, const Definitions& definitions) {
     const QSizeF size = sizeOf(element);
     const QByteArray svg = SvgComposer::compose(element, size, definitions);
-    for (const QString& id : wordsOf(attribute(element, "id"))) {
+    QStringList names = wordsOf(attribute(element, "id"));
+    // A name with a blank in it cannot be one of the id's words.
+    if (has(element, "name"))
+        names.append(attribute(element, "name"));
+    for (const QString& id : names) {
         const auto paint = [svg, place = source + ": " + id](QSize pixels) {
             return within(place, [&] { return renderSvg(svg, pixels); });
         };

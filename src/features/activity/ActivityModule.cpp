@@ -13,6 +13,8 @@
 #include "features/activity/pages/AutoPageQueue.h"
 #include "features/activity/pages/RecommendedPage.h"
 #include "features/activity/ranking/ActivityRankingPopUp.h"
+#include "features/diamond/activity/ActDiamondWinner.h"
+#include "features/diamond/activity/ActgoldenKeyPopUP.h"
 #include "features/tasks/TaskReporter.h"
 #include "features/tasks/popups/RoomTaskPopUp.h"
 #include "framework/FrameworkEventTypes.h"
@@ -86,8 +88,8 @@ void ActivityModule::initialize() {
     bus.addEventListener(SHOW_ACT_NEWEST, {this, &ActivityModule::showActivityCentre});
     bus.addEventListener(HIDE_ACT_NEWEST, {this, &ActivityModule::hideActivityCentre});
     // TODO(dolls): on DOLL_COLLECT_POPUP keep one DollCollectPopupPage and show it.
-    // TODO(diamond): on GOLDEN_KEY_WINNER_REWARD_POPUP make a new ActgoldenKeyPopUP and show it.
-    // TODO(diamond): on DIDMOND_WINNER_REWARD_POPUP keep one ActDiamondWinner and show it.
+    bus.addEventListener(GOLDEN_KEY_WINNER_REWARD_POPUP, [] { make<ActgoldenKeyPopUP>()->show(); });
+    bus.addEventListener(DIDMOND_WINNER_REWARD_POPUP, [] { keptPopUp<ActDiamondWinner>()->show(); });
     // TODO(diamond): on DIDMOND_WINNER_REWARD_RANK_POPUP keep one ActDiamondWinnerRankPopup and show it.
     // TODO(wheel): on WHEEL_REWARD_MESSAGE_CONFIRM_POPUP keep one ActivityWheelRewardConfirmPopup and show
     // it.

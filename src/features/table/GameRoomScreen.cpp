@@ -9,6 +9,7 @@
 #include "domain/room/RoomMove.h"
 #include "features/actionbar/OperationManager.h"
 #include "features/chat/ChatButtonPanel.h"
+#include "features/diamond/DiamondManger.h"
 #include "features/minigames/TableMiniGames.h"
 #include "features/review/calculator/CalculatorPanel.h"
 #include "features/review/record/GameReviewRecorder.h"
@@ -157,7 +158,8 @@ void GameRoomScreen::roomLoginSuccHandler(const Ref<LoginSuccData>& snapshot) {
     _parts->offers.checkRoomRule(*snapshot);
     if (userData())
         _parts->frame.topBar->cash->userCrashHandler();
-    // TODO(diamond): when the user's `diamond` is 1, call DiamondManger::diamondReportStart.
+    if (userField("diamond").toInt() == DiamondManger::DIAMOND_SKIN)
+        DiamondManger::diamondReportStart();
     invalidate(INVALIDATION_FLAG_MATCH_STATUS);
 }
 

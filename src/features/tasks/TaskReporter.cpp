@@ -2,6 +2,7 @@
 
 #include "domain/activity/TaskVO.h"
 #include "domain/room/LoginSuccData.h"
+#include "features/diamond/DiamondManger.h"
 #include "framework/model/Model.h"
 #include "framework/service/IHttpService.h"
 #include "framework/support/Singleton.h"
@@ -142,8 +143,8 @@ void TaskReporter::reportGameOver(int tableId, int roomType, int tableLevel, int
         add(TaskCounter::middleWinCount, 1);
     if (won && tableLevel == LoginSuccData::ROOM_LEVEL_SENIOR)
         add(TaskCounter::seniorWinCount, 1);
-    // TODO(diamond): while the user's `diamond` is 1, DiamondManger::updateCurrDiamond(), once per counted
-    // hand.
+    if (user->get("diamond").toInt() == DiamondManger::DIAMOND_SKIN)
+        DiamondManger::updateCurrDiamond();
     countActivityHands(*user, tableLevel);
 }
 

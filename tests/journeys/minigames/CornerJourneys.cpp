@@ -134,6 +134,9 @@ TEST_F(TableCorner, ATapOpensTheListWithTheRowsWhoseRewardWaitsFirst) {
     EXPECT_EQ(list(), nullptr) << "a tap on a row closes the list";
 
     advance(1s);
+    // The diamond activity has opened over the table.
+    UIControl::instance().removeAllPopup();
+    advance(500ms);
     tapCorner();
     advance(300ms);
     ASSERT_NE(list(), nullptr);

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "devserver/base/Units.h"
+
+#include <QStringList>
+
+#include <array>
+#include <vector>
+
+namespace cardora::devserver {
+
+/// The diamond activity as the servers run it: which skin the login names, the blinds whose hands earn
+/// diamonds and how many, and the three exchange tiers.
+struct DiamondRules {
+    static constexpr int OFF = 0;
+    static constexpr int DIAMONDS = 1;
+    static constexpr int GOLDEN_KEYS = 2;
+
+    int skin = OFF;
+    std::vector<Chips> blinds{10'000, 20'000, 50'000, 100'000, 200'000, 500'000, 1'000'000};
+    std::vector<int> rates{1, 2, 4, 6, 10, 15, 25};
+    std::array<int, 3> thresholds{20, 100, 500};
+    std::array<Chips, 3> prizes{50'000, 300'000, 2'000'000};
+    QStringList rewards{"50K chip", "300K chip", "2M chip"};
+    std::array<bool, 3> open{true, true, true};
+    /// The place of a player below the top thirty: the servers rank many more than they list.
+    int outsidePlace = 201;
+    /// No ranking on either day.
+    bool emptyRankings = false;
+};
+
+/// One account's diamonds beyond those that its hands earned, and its place in yesterday's ranking.
+struct DiamondBook {
+    int spent = 0;
+    /// 0 for a place below the top three.
+    int yesterdayPlace = 0;
+    /// The day on which yesterday's reward was claimed.
+    qint64 claimedOn = -1;
+};
+
+} // namespace cardora::devserver

@@ -1,0 +1,171 @@
+#include "devserver/features/DiamondState.h"
+#include "devserver/http/Site.h"
+#include "devserver/world/PlayedHands.h"
+#include "devserver/world/Stakes.h"
+
+#include <algorithm>
+
+namespace cardora::devserver {
+
+namespace {
+
+constexpr Duration DAY = std::chrono::hours(24);
+constexpr int TOO_FEW = -1;
+constexpr int CLOSED = -2;
+constexpr int NO_RANKING = 0;
+constexpr int RANKED = 1;
+constexpr int TODAY = 0;
+constexpr int GRANTED = 1;
+constexpr int REFUSED = 0;
+constexpr int LISTED = 30;
+constexpr int PODIUM = 3;
+constexpr int TOP_DIAMONDS = 9'000;
+constexpr int DIAMONDS_PER_PLACE = 280;
+constexpr Chips PODIUM_PRIZE[] = {5'000'000, 2'000'000, 1'000'000};
+
+const QStringList RIVALS{"Minh Khôi", "Thu Hà",    "Bảo Anh",   "Quốc Huy", "Lan Chi",   "Đức Anh",
+                         "Ngọc Mai",  "Tuấn Kiệt", "Phương Vy", "Hải Đăng", "Thanh Tâm", "Gia Bảo"};
+
+DiamondRules& rulesOf(World& world) {
+    return world.state.get<DiamondRules>();
+}
+
+Value listOf(const auto& entries) {
+    Value list = Value::array();
+    for (const auto& entry : entries)
+        list.append(entry);
+    return list;
+}
+
+int diamondsOf(World& world, Account& account) {
+    const DiamondRules& rules = rulesOf(world);
+    const auto& hands = account.state.get<PlayedHands>().bySmallBlind;
+    int earned = 0;
+    for (std::size_t position = 0; position < rules.blinds.size() && position < rules.rates.size();
+         ++position) {
+        if (const auto played = hands.find(rules.blinds[position]); played != hands.end())
+            earned += played->second * rules.rates[position];
+    }
+    return earned - account.state.get<DiamondBook>().spent;
+}
+
+qint64 today(const World& world) {
+    return world.scheduler.now() / DAY;
+}
+
+/// The highest tier that is open and that the player's diamonds reach, or 0.
+int openTier(const Call& call) {
+    const DiamondRules& rules = rulesOf(call.world);
+    const int diamonds = diamondsOf(call.world, call.account);
+    for (int tier = PODIUM; tier >= 1; --tier) {
+        if (rules.open[tier - 1] && diamonds >= rules.thresholds[tier - 1])
+            return tier;
+    }
+    return 0;
+}
+
+int rivalDiamonds(int place) {
+    return TOP_DIAMONDS - (place - 1) * DIAMONDS_PER_PLACE;
+}
+
+int todayPlace(const Call& call) {
+    const int diamonds = diamondsOf(call.world, call.account);
+    for (int place = 1; place <= LISTED; ++place) {
+        if (diamonds >= rivalDiamonds(place))
+            return place;
+    }
+    return rulesOf(call.world).outsidePlace;
+}
+
+bool isOwed(const Call& call) {
+    const DiamondBook& book = call.account.state.get<DiamondBook>();
+    return book.yesterdayPlace >= 1 && book.yesterdayPlace <= PODIUM && book.claimedOn != today(call.world);
+}
+
+Value show(const Call& call) {
+    const DiamondRules& rules = rulesOf(call.world);
+    return result(0)
+        .set("desc", listOf(rules.rewards))
+        .set("exchangeNum", listOf(rules.thresholds))
+        .set("on", listOf(std::vector<int>(rules.open.begin(), rules.open.end())))
+        .set("exchange", listOf(rules.rates))
+        .set("exchangeRule", listOf(rules.blinds))
+        .set("diamond", diamondsOf(call.world, call.account))
+        .set("rank", todayPlace(call));
+}
+
+Value exchange(const Call& call) {
+    DiamondRules& rules = rulesOf(call.world);
+    const int tier = call.form.integer("id");
+    if (tier < 1 || tier > PODIUM || !rules.open[tier - 1])
+        return result(CLOSED);
+    const int threshold = rules.thresholds[tier - 1];
+    if (diamondsOf(call.world, call.account) < threshold)
+        return result(TOO_FEW);
+    call.account.state.get<DiamondBook>().spent += threshold;
+    call.world.changeMoney(call.account, rules.prizes[tier - 1]);
+    return result(diamondsOf(call.world, call.account));
+}
+
+Value ranking(const Call& call) {
+    const bool isToday = call.form.integer("type") == TODAY;
+    const DiamondBook& book = call.account.state.get<DiamondBook>();
+    const int diamonds = diamondsOf(call.world, call.account);
+    const int place = isToday                    ? todayPlace(call)
+                      : book.yesterdayPlace >= 1 ? book.yesterdayPlace
+                                                 : rulesOf(call.world).outsidePlace;
+    Value reply = result(rulesOf(call.world).emptyRankings ? NO_RANKING : RANKED)
+                      .set("rank", place)
+                      .set("see", isOwed(call) ? 0 : 1)
+                      .set("diamond", diamonds);
+    Value rows = Value::array();
+    if (!rulesOf(call.world).emptyRankings) {
+        for (int row = 1; row <= LISTED; ++row) {
+            const bool isPlayer = row == place;
+            const QString& rival = RIVALS[(row - 1) % RIVALS.size()];
+            rows.append(Value::object({
+                {"nick", isPlayer ? call.account.nick : rival},
+                {"num", isPlayer && isToday ? diamonds : rivalDiamonds(row)},
+                {"s_picture", isPlayer ? call.account.picture : QString::number(1 + (row - 1) % 20)},
+                {"uid", isPlayer ? call.account.uid : 9'000 + row},
+            }));
+        }
+    }
+    return reply.set("data", rows);
+}
+
+Value claim(const Call& call) {
+    DiamondBook& book = call.account.state.get<DiamondBook>();
+    if (!isOwed(call) || call.form.integer("id") != book.yesterdayPlace)
+        return result(REFUSED);
+    book.claimedOn = today(call.world);
+    const Chips prize = PODIUM_PRIZE[book.yesterdayPlace - 1];
+    call.world.changeMoney(call.account, prize);
+    return result(GRANTED).set("desc", QString("%1M chip").arg(prize / MILLION));
+}
+
+Value checkRank(const Call& call) {
+    return result(isOwed(call) ? call.account.state.get<DiamondBook>().yesterdayPlace : 0);
+}
+
+void addSwitch(World& world, Account&, Value& record) {
+    const DiamondRules& rules = rulesOf(world);
+    record.set("diamond", rules.skin)
+        .set("exchangeRule", listOf(rules.blinds))
+        .set("exchange", listOf(rules.rates))
+        .set("exchangeNum", listOf(rules.thresholds));
+}
+
+} // namespace
+
+void addDiamonds(Site& site) {
+    site.operation("diamond/show", show);
+    site.operation("diamond/reward", exchange);
+    site.operation("diamond/check", [](const Call& call) { return result(openTier(call)); });
+    site.operation("diamond/rank", ranking);
+    site.operation("diamond/rankReward", claim);
+    site.operation("diamond/checkRank", checkRank);
+    site.loginFields(addSwitch);
+}
+
+} // namespace cardora::devserver

@@ -1,0 +1,84 @@
+#pragma once
+
+#include "features/diamond/DiamondManger.h"
+#include "platform/widgets/PopUp.h"
+
+#include <array>
+#include <optional>
+
+namespace cardora {
+
+class Button;
+class Image;
+class InformationLabel;
+class Label;
+class NineSliceImage;
+class PhotoLoader;
+class Value;
+struct DiamondLook;
+
+/// The player's page of the diamond activity: three exchange tiers, the blinds whose hands earn diamonds, and
+/// the player's own count and place. Both skins share it; each opens the ranking of its own.
+class DiamondActivityPopUp : public PopUp {
+public:
+    static constexpr int RETRIES = 3;
+    static constexpr int PLACES_SHOWN = 200;
+
+    /// Loads the activity's pictures first, when they are not there yet.
+    void show();
+    void hide();
+
+    [[nodiscard]] int retryTimes() const { return _retryTimes; }
+
+protected:
+    explicit DiamondActivityPopUp(const DiamondLook& look);
+
+    void initialize() override;
+    void draw() override;
+
+    /// The ranking pop-up of the skin.
+    virtual void openRanking() = 0;
+
+private:
+    struct Tier {
+        Ref<Label> reward;
+        Ref<Button> exchange;
+    };
+    struct Column {
+        Ref<InformationLabel> blind;
+        Ref<InformationLabel> diamonds;
+    };
+
+    void popWindows();
+    void loadData();
+    void onShowReply(const QString& text);
+    void onShowFailure();
+    void initData();
+    void exchange(int tier);
+    void onExchangeReply(int tier, const QString& text);
+    void rankButtonHandler();
+
+    void buildPanel();
+    void buildTiers();
+    void buildTable();
+    void buildBand();
+    void showNick(const Value& nick);
+    void showPhoto(const Value& photo);
+    void setNumber(Label& label, NineSliceImage& zone, const QString& text);
+    void centre();
+
+    const DiamondLook& _look;
+    int _retryTimes = RETRIES;
+    DiamondManger _manager;
+    std::array<Tier, 3> _tiers;
+    std::array<Column, 6> _columns;
+    Ref<PhotoLoader> _photo;
+    Ref<Label> _nick;
+    Ref<Label> _count;
+    Ref<NineSliceImage> _countZone;
+    Ref<Label> _place;
+    Ref<NineSliceImage> _placeZone;
+    Ref<Label> _placeCaption;
+};
+
+} // namespace cardora

@@ -1,0 +1,132 @@
+#include "devserver/features/DiamondState.h"
+#include "domain/CookieKeys.h"
+#include "domain/UIEventNames.h"
+#include "features/diamond/DiamondManger.h"
+#include "features/diamond/activity/ActDiamondWinner.h"
+#include "features/diamond/activity/ActgoldenKeyPopUP.h"
+#include "framework/FrameworkContext.h"
+#include "framework/model/UserData.h"
+#include "framework/service/ICookieService.h"
+#include "platform/widgets/Button.h"
+#include "tests/support/TableJourney.h"
+#include "ui/tips/TopTipView.h"
+
+namespace cardora {
+
+namespace {
+
+constexpr auto CHECK = "diamond/check";
+constexpr auto SHOW = "diamond/show";
+constexpr auto EXCHANGE = "diamond/reward";
+/// From a hand's end until the table has paid it out and reported it.
+constexpr auto PAID_OUT = 8s;
+/// The stand-in's first threshold, and what a hand at its 50K table earns.
+constexpr int FIRST_THRESHOLD = 20;
+constexpr int PER_HAND = 4;
+constexpr qint64 UNLISTED_BLIND = 5'000;
+
+const devserver::Stage HEADS_UP{.opponents = {{.seat = 2, .chips = 50'000'000}}};
+
+class DiamondJourney : public TableJourney {
+protected:
+    devserver::DiamondRules& rules() { return server.world().state.get<devserver::DiamondRules>(); }
+
+    void playHand() {
+        callDown();
+        waitForGameOver();
+        advance(PAID_OUT);
+    }
+
+    [[nodiscard]] static int tally() {
+        return cookieService().readInteger(CookieKeys::ACTDIAMOND_NUMBER_RECORD_DATE +
+                                           userField("uid").toString());
+    }
+
+    void openActivity() {
+        context().dispatchEventWith(UIEventNames::DIDMOND_WINNER_REWARD_POPUP);
+        waitFor(ofType<ActDiamondWinner>());
+        advance(1s);
+    }
+};
+
+} // namespace
+
+TEST_F(DiamondJourney, HandsAtAListedBlindReachATierAndItsTipLeadsToTheExchange) {
+    rules().skin = devserver::DiamondRules::DIAMONDS;
+    sitAt(HEADS_UP);
+    for (int hand = 1; hand < FIRST_THRESHOLD / PER_HAND; ++hand) {
+        playHand();
+        EXPECT_EQ(tally(), hand * PER_HAND);
+    }
+    EXPECT_EQ(server.journal().count(CHECK), 0) << "no threshold yet";
+
+    playHand();
+    EXPECT_EQ(tally(), FIRST_THRESHOLD);
+    EXPECT_EQ(server.journal().count(CHECK), 1);
+    const Query tip = textOf("ACTIVITY.ACT_DIAMOND_WINNER_REWARD_TOP_TITLE_PROMPT", "20");
+    waitFor(tip);
+    shot("diamond/threshold-tip");
+
+    tap(textOf("ACTIVITY.ACT_REWARD_CODE_EXCHANGE").within(ofType<TopTipView>()));
+    waitFor(ofType<ActDiamondWinner>());
+    advance(1s);
+    EXPECT_EQ(server.journal().count(SHOW), 1);
+    EXPECT_TRUE(sees(text("20").within(ofType<ActDiamondWinner>()))) << "the count and the first threshold";
+    EXPECT_TRUE(sees(text("2M chip")));
+    shot("diamond/activity");
+
+    tap(named("exchange-1").within(ofType<ActDiamondWinner>()));
+    waitFor(textOf("ACTIVITY.ACT_DIAMOND_WINNER_DIAMOND_EXCHANGE_SUCCEED"));
+    EXPECT_EQ(server.journal().last(EXCHANGE).integer("id"), 1);
+    EXPECT_EQ(tally(), 0) << "the threshold is taken off";
+    EXPECT_EQ(server.journal().count(SHOW), 2) << "the view reloads";
+    waitFor(textOf("ACTIVITY.ACT_DIAMOND_WINNER_FEED_TITLE", "50K chip"));
+    advance(1s);
+    shot("diamond/exchanged");
+}
+
+TEST_F(DiamondJourney, AnUnlistedBlindAddsNothingButATallyOnAThresholdStillAsks) {
+    rules().skin = devserver::DiamondRules::DIAMONDS;
+    sitAt({.rules = {.smallBlind = UNLISTED_BLIND}, .opponents = HEADS_UP.opponents});
+    cookieService().writeInteger(CookieKeys::ACTDIAMOND_NUMBER_RECORD_DATE + userField("uid").toString(),
+                                 FIRST_THRESHOLD);
+    playHand();
+    EXPECT_EQ(tally(), FIRST_THRESHOLD);
+    EXPECT_EQ(server.journal().count(CHECK), 1);
+    advance(2s);
+    EXPECT_FALSE(sees(textOf("ACTIVITY.ACT_DIAMOND_WINNER_REWARD_TOP_TITLE_PROMPT", "20")))
+        << "the server has no tier open for a player without diamonds";
+}
+
+TEST_F(DiamondJourney, TooFewDiamondsOnlyTipAndTheGoldenKeysTakeTheirOwnSkin) {
+    rules().skin = devserver::DiamondRules::GOLDEN_KEYS;
+    enterLobby();
+    openActivity();
+    tap(named("exchange-2").within(ofType<ActDiamondWinner>()));
+    waitFor(textOf("ACTIVITY.ACT_DIAMOND_WINNER_DIAMOND_NUMBER_INSUFFICIENT"));
+    EXPECT_EQ(tally(), 0);
+    EXPECT_TRUE(sees(text(">200").within(ofType<ActDiamondWinner>())));
+    tap(named("close").within(ofType<ActDiamondWinner>()));
+    advance(1s);
+
+    context().dispatchEventWith(UIEventNames::GOLDEN_KEY_WINNER_REWARD_POPUP);
+    waitFor(ofType<ActgoldenKeyPopUP>());
+    advance(1s);
+    shot("diamond/golden-keys");
+    tap(named("exchange-3").within(ofType<ActgoldenKeyPopUP>()));
+    waitFor(textOf("ACTIVITY.ACT_GK_WINNER_GK_NUMBER_INSUFFICIENT"));
+}
+
+TEST_F(DiamondJourney, AFailingShowIsAskedThreeTimesMoreAndLeavesTheButtonsDisabled) {
+    enterLobby();
+    server.on(SHOW).rubbish();
+    openActivity();
+    advance(5s);
+    EXPECT_EQ(server.journal().count(SHOW), 4);
+    EXPECT_TRUE(sees(text(">200").within(ofType<ActDiamondWinner>())));
+    for (const char* button : {"exchange-1", "exchange-2", "exchange-3"})
+        EXPECT_FALSE(
+            dynamic_cast<const Button&>(*find(named(button).within(ofType<ActDiamondWinner>()))).isEnabled());
+}
+
+} // namespace cardora
