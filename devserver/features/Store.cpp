@@ -216,7 +216,6 @@ void addStore(Site& site) {
     site.loginField("islocalpay", "1");
     site.loginField("localPayMore", "34");
     site.loginField("localpayoff", LOCAL_PAY_OFF);
-    site.loginField("LocalImg", site.address("images/localPay/"));
     site.loginField("itemDiscount", Value::object({{"discount", 10}, {"item3", 15}, {"chipDiscount", 10}}));
     site.loginField("itemHot", Value::array({2, "4"}));
     site.loginField("itemNew", Value::array({5}));

@@ -20,6 +20,17 @@ int storeDiscount() {
     return discount;
 }
 
+int appStoreDiscount() {
+    int discount = 0;
+    for (const auto& [item, percent] : userField("itemDiscount").members())
+        discount = std::max(discount, percent.toInt());
+    if (const auto cash = model().getData(ModelKeys::USER_CASH_DISCOUNT_DATA)) {
+        for (const auto& [product, percent] : cash->detail.members())
+            discount = std::max(discount, percent.toInt());
+    }
+    return discount;
+}
+
 void updateStoreDiscount() {
     model().setData(ModelKeys::STORE_DISCOUNT, storeDiscount());
 }

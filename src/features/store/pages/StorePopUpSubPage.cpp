@@ -7,6 +7,7 @@
 #include "domain/store/PayRecordVO.h"
 #include "domain/store/ProductVO.h"
 #include "domain/store/Props.h"
+#include "features/store/localpay/StorePopUpLocalPayControl.h"
 #include "features/store/pages/ChannelProducts.h"
 #include "features/store/pages/ThaiLocalPayRow.h"
 #include "features/store/rows/NewStoreBuyHistoryListItemRenderer.h"
@@ -15,6 +16,7 @@
 #include "features/store/rows/NewStoreSelfPropsItemRenderer.h"
 #include "framework/FrameworkContext.h"
 #include "framework/Layout.h"
+#include "framework/RuntimeInfo.h"
 #include "framework/localization/Localization.h"
 #include "framework/model/Model.h"
 #include "framework/model/UserData.h"
@@ -32,6 +34,7 @@ namespace {
 constexpr double ROW_GAP = 12;
 constexpr double THAI_ROW_TOP = 12;
 constexpr double THAI_ROW_GAP = 8;
+constexpr double LOCAL_PAY_TOP = 6;
 constexpr char THAI[] = "th_TH";
 constexpr char LOCAL_PAY_ON[] = "1";
 
@@ -90,8 +93,12 @@ bool StorePopUpSubPage::isProductPage() const {
 void StorePopUpSubPage::initialize() {
     addList();
     addShadows();
-    // TODO(localpay): the page's StorePopUpLocalPayControl, hidden, of the page's width, whose "change"
-    // lays the page out again; it shows above the list for the players and pages that pay locally.
+    if (isProductPage()) {
+        _localPay = add<StorePopUpLocalPayControl>(_size.width(), _name);
+        _localPay->setVisible(false);
+        _localPay->addEventListener(StorePopUpLocalPayControl::CHANGE,
+                                    {this, [this] { invalidate(Invalid::Size); }});
+    }
     if (isThai()) {
         _thaiRow = add<ThaiLocalPayRow>(_name, _size.width());
         _thaiRow->setVisible(false);
@@ -187,6 +194,16 @@ void StorePopUpSubPage::showHistory(const ListOrHint<PayRecordVO>& history) {
     _history->setItems(purchases);
 }
 
+bool StorePopUpSubPage::showsLocalPayControl() const {
+    if (!_localPay || isThai() || !runtimeInfo().isAndroid() ||
+        userField("islocalpay").toString() != LOCAL_PAY_ON)
+        return false;
+    const QString more = userField("localPayMore").toString();
+    return _name == STORE_CHIPS_PAGE || _name == STORE_VX_PAGE ||
+           (_name == STORE_PROPS_PAGE && more.startsWith('3')) ||
+           (_name == STORE_VIP_PAGE && more.mid(1, 1) == "4");
+}
+
 bool StorePopUpSubPage::showsThaiRow() const {
     return _thaiRow && isThai() && userField("islocalpay").toString() == LOCAL_PAY_ON &&
            (_name == STORE_CHIPS_PAGE || _name == STORE_VX_PAGE);
@@ -199,15 +216,26 @@ void StorePopUpSubPage::draw() {
 
 void StorePopUpSubPage::layOut() {
     double listTop = 0;
+    double listHeight = _size.height();
+    if (_localPay) {
+        _localPay->validate();
+        _localPay->setVisible(showsLocalPayControl());
+        if (_localPay->isVisible()) {
+            _localPay->setY(layoutScale(LOCAL_PAY_TOP));
+            listTop = _localPay->y() + _localPay->barHeight() + layoutScale(LOCAL_PAY_TOP);
+            listHeight = _size.height() - _localPay->barHeight() - 2 * layoutScale(LOCAL_PAY_TOP);
+        }
+    }
     if (_thaiRow) {
         _thaiRow->setVisible(showsThaiRow());
         if (_thaiRow->isVisible()) {
             _thaiRow->setY(layoutScale(THAI_ROW_TOP));
             listTop = _thaiRow->y() + _thaiRow->height() + layoutScale(THAI_ROW_GAP);
+            listHeight = _size.height() - listTop;
         }
     }
     _list->setY(listTop);
-    _list->setSize({_size.width(), _size.height() - listTop});
+    _list->setSize({_size.width(), listHeight});
     _topShadow->setPosition(0, listTop + _topShadow->height());
     _topShadow->setWidth(_size.width());
     _bottomShadow->setPosition(0, listTop + _list->height() - _bottomShadow->height());

@@ -7,6 +7,7 @@ namespace cardora {
 
 class Image;
 class ListBase;
+class StorePopUpLocalPayControl;
 class ThaiLocalPayRow;
 struct LocalPayChannel;
 struct LocalPayChoice;
@@ -49,6 +50,7 @@ private:
     void showHistory(const ListOrHint<PayRecordVO>& history);
     void layOut();
     [[nodiscard]] bool showsThaiRow() const;
+    [[nodiscard]] bool showsLocalPayControl() const;
 
     void onChannelChosen(const LocalPayChoice& choice);
     void onChannelProducts(const Ref<LocalPayChannel>& channel, const QString& reply);
@@ -62,6 +64,7 @@ private:
     Ref<Image> _topShadow;
     Ref<Image> _bottomShadow;
     Ref<ThaiLocalPayRow> _thaiRow;
+    Ref<StorePopUpLocalPayControl> _localPay;
 
     RecordList<ProductVO> _storeList;
     Ref<LocalPayChannel> _currentChannel;

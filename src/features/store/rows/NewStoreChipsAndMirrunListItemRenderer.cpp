@@ -5,6 +5,7 @@
 #include "domain/store/CashOffer.h"
 #include "domain/store/ProductVO.h"
 #include "features/store/rows/BuyButton.h"
+#include "features/store/rows/StorePageDiscountIcon.h"
 #include "framework/FrameworkContext.h"
 #include "framework/Layout.h"
 #include "framework/localization/Localization.h"
@@ -100,7 +101,7 @@ void NewStoreChipsAndMirrunListItemRenderer::initialize() {
     _ratePlate = NOTE_PLATE_SKIN.addTo(*_content);
     _rate = _content->add<Label>(QString(), textStyles().newStoreChipsPriceDescFmt);
     _buy = _content->add<BuyButton>();
-    _badge = _content->add<DiscountLabel>(DiscountLabel::TYPE_SMALL, false);
+    _badge = _content->add<StorePageDiscountIcon>();
     _strip = _content->add<Sprite>();
     _strip->add<ThreeSliceImage>("store_user_crash_time_background", 12, 2)
         ->setSize(layoutScale(QSizeF(STRIP_WIDTH, STRIP_HEIGHT)));

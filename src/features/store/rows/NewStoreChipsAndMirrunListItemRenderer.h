@@ -10,7 +10,7 @@
 namespace cardora {
 
 class BuyButton;
-class DiscountLabel;
+class StorePageDiscountIcon;
 class Image;
 class Label;
 class NineSliceImage;
@@ -57,7 +57,7 @@ private:
     Ref<NineSliceImage> _ratePlate;
     Ref<Label> _rate;
     Ref<BuyButton> _buy;
-    Ref<DiscountLabel> _badge;
+    Ref<StorePageDiscountIcon> _badge;
     Ref<Sprite> _strip;
     Ref<Label> _time;
     std::optional<RowPress> _press;
