@@ -71,8 +71,6 @@ struct TournamentPrize {
 /// The sit-and-go tiers, the tournaments' schedule, and what tests set about them.
 struct TournamentBook {
     static constexpr Duration ENTRY_OPENS = std::chrono::minutes(10);
-    /// Added to the scheduler's seconds to give Unix times.
-    static constexpr qint64 EPOCH = 1'798'000'000;
 
     TournamentBook();
 
@@ -86,6 +84,7 @@ struct TournamentBook {
     [[nodiscard]] ScheduledRun* run(int mid);
     [[nodiscard]] const SngTier* tierAt(int port) const;
     [[nodiscard]] ScheduledRun* runAt(int port);
+    /// The scheduler starts with the wall clock.
     [[nodiscard]] static qint64 unixTime(Duration onClock);
 };
 

@@ -1,5 +1,6 @@
 #include "devserver/features/TournamentBook.h"
 #include "devserver/http/Site.h"
+#include "platform/core/Clock.h"
 
 #include <QDateTime>
 
@@ -44,10 +45,12 @@ std::vector<ScheduledRun> schedule() {
     const QStringList names = {"Giải Khởi Động", "Giải Chip Vàng", "Giải Xu Bạc",    "Giải Điểm Cao",
                                "Giải Song Hành", "Giải Ánh Bạc",   "Giải Hoàng Hôn", "Giải Tranh Ngôi",
                                "Giải Đêm Sao",   "Giải Bình Minh", "Giải Thẻ Mời"};
+    // The evening's runs, then the next morning's.
+    constexpr int MORNING_FROM = 6;
     for (int kind = 0; kind <= ScheduledRun::INVITATION; ++kind) {
         runs.push_back({.mid = 101 + kind,
                         .name = names[kind],
-                        .start = minutes(25 + 35 * kind),
+                        .start = minutes(25 + 35 * kind) + std::chrono::hours(kind >= MORNING_FROM ? 9 : 0),
                         .kind = kind,
                         .chips = 200'000 * (1 + kind % 3),
                         .mirrun = 5 + kind,
@@ -96,9 +99,10 @@ qint64 secondsUntil(const Call& call, Duration moment) {
     return qint64(std::chrono::floor<std::chrono::seconds>(moment - call.world.scheduler.now()).count());
 }
 
+/// The hour, and the day as well for a run that has ended.
 QString startText(const ScheduledRun& run) {
-    return QDateTime::fromSecsSinceEpoch(TournamentBook::unixTime(run.start), Qt::UTC)
-        .toString("HH:mm dd/MM");
+    return QDateTime::fromSecsSinceEpoch(TournamentBook::unixTime(run.start))
+        .toString(run.isEnd ? "dd/MM HH:mm" : "HH:mm");
 }
 
 Value leadersOf(const Call& call, const ScheduledRun& run) {
@@ -246,17 +250,30 @@ Value apply(const Call& call) {
         .set("time", TournamentBook::unixTime(run->start));
 }
 
-/// The players of a run: the player where signed up, then bots, with chips while it runs.
+/// The players of a run: its leaders once it has ended, the player where signed up, then bots, those at a
+/// table first, with chips while it runs.
 QString players(const Call& call, const ScheduledRun& run, bool withChips) {
-    QString rows;
+    constexpr int ROWS = 12;
     std::vector<const Account*> shown;
+    const auto show = [&shown](const Account* account) {
+        if (account && std::ssize(shown) < ROWS && std::ranges::find(shown, account) == shown.end()) {
+            shown.push_back(account);
+        }
+    };
     for (Uid uid : run.leaders) {
-        shown.push_back(call.world.account(uid));
+        show(call.world.account(uid));
     }
     for (Uid uid : run.entrants) {
-        shown.push_back(call.world.account(uid));
+        show(call.world.account(uid));
     }
-    std::erase(shown, nullptr);
+    for (const bool seated : {true, false}) {
+        for (const auto& [uid, account] : call.world.accounts()) {
+            if (account.isBot && (account.tableId != 0) == seated) {
+                show(&account);
+            }
+        }
+    }
+    QString rows;
     Chips chips = 3'000'000;
     for (const Account* account : shown) {
         rows += QStringLiteral("<plr><uid>%1</uid><tid>%2</tid><un>%3</un><pic>%4</pic>")
@@ -280,7 +297,9 @@ QString detailOf(const Call& call, bool isResult) {
     if (run->isEnd && run->leaders.empty()) {
         chooseLeaders(call, *run);
     }
-    const qint64 elapsed = std::max<qint64>(0, -secondsUntil(call, run->start));
+    // A run that has ended lasted a couple of hours.
+    constexpr qint64 RUN_LENGTH = 9'300;
+    const qint64 elapsed = run->isEnd ? RUN_LENGTH : std::max<qint64>(0, -secondsUntil(call, run->start));
     const int signedUp = run->entrantsShown + int(run->entrants.size());
     return QStringLiteral(
                "<root><detail><inum>%1</inum><rnum>%2</rnum><st>%3</st><dt>%4</dt></detail>%5</root>")
@@ -353,7 +372,8 @@ ScheduledRun* TournamentBook::runAt(int port) {
 }
 
 qint64 TournamentBook::unixTime(Duration onClock) {
-    return EPOCH + qint64(std::chrono::floor<std::chrono::seconds>(onClock).count());
+    static const qint64 epoch = Clock::wallTime().toSecsSinceEpoch() - qint64(Clock::now() / 1s);
+    return epoch + qint64(std::chrono::floor<std::chrono::seconds>(onClock).count());
 }
 
 void addTournaments(Site& site) {

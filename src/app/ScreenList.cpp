@@ -5,6 +5,7 @@
 #include "features/lobby/MainPageScreen.h"
 #include "features/login/screen/NewLoginPageScreen.h"
 #include "features/table/GameRoomScreen.h"
+#include "features/tournaments/mtt/MTTHallScreen.h"
 #include "features/tournaments/sng/NewSNGHallScreen.h"
 
 namespace cardora {
@@ -24,7 +25,7 @@ void registerScreens(ScreenNavigator& navigator) {
     add<NewNormalHallScreen>(navigator, ScreenNames::NORMAL_HALL);
     add<GameRoomScreen>(navigator, ScreenNames::GAME_ROOM);
     add<NewSNGHallScreen>(navigator, ScreenNames::KNOCKOUT_HALL);
-    // TODO(tournaments): add<MTTHallScreen>(navigator, ScreenNames::MTTHall);
+    add<MTTHallScreen>(navigator, ScreenNames::MTTHall);
 }
 
 } // namespace cardora

@@ -1,5 +1,6 @@
 #include "domain/match/TournamentVO.h"
 
+#include "platform/core/Clock.h"
 #include "platform/core/Value.h"
 #include "platform/core/Xml.h"
 
@@ -36,6 +37,7 @@ Ref<TournamentVO> parseCommonFields(const Value& fields) {
     run->hasResult = fields["hasReuslt"].toInt() == 1;
     run->remainTime = Seconds(fields["rt"].toNumber());
     run->remainStartTime = Seconds(fields["rit"].toNumber());
+    run->listedAt = Clock::now();
     run->setStatus();
     return run;
 }

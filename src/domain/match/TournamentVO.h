@@ -82,9 +82,12 @@ struct TournamentVO {
     bool isEnd = false;
     bool hasResult = true;
 
-    /// Until a player who has signed up may enter, and until the start.
+    /// Until a player who has signed up may enter, and until the start, as the reply gave them.
     Duration remainTime{};
     Duration remainStartTime{};
+
+    /// When the reply arrived, on the game's clock, which the times above count from.
+    Duration listedAt{};
 
     /// The leaders of a finished run, by place.
     std::vector<Player> playerArr;

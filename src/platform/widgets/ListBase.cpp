@@ -155,6 +155,7 @@ void ListBase::addRow(int index) {
         invalidate(Invalid::Layout);
     _rows.emplace(index, row);
     surface().addChildAt(row, static_cast<int>(std::distance(_rows.begin(), _rows.find(index))));
+    rowAdded.emit(row.get());
 }
 
 void ListBase::removeRow(int index) {

@@ -18,6 +18,9 @@ public:
 
     Signal<int> selectionChanged;
 
+    /// A row has come into view with its item.
+    Signal<ItemRendererBase*> rowAdded;
+
     /// Unless set, rows stand one below the other and are as wide as the list.
     void setLayout(const Layout& layout);
 

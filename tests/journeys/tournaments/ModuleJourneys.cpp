@@ -190,14 +190,16 @@ TEST_F(TournamentModules, ADetailThatFailsLeavesNoRowsOfTheRunBefore) {
     const auto players = [] { return model().getData(ModelKeys::TOURNAMENT_USER_DATA); };
     server.player().score = 1000;
     signUp(104, TournamentApplication::NO_CHOICE);
+    // The player who signed up comes first, then others; a dozen in all.
+    constexpr size_t ROWS = 12;
     send(CommandEventNames::MATCH_HALL_WATCH_TOURNAMENT, TournamentRun{104, 0});
-    ASSERT_EQ(players().size(), 1u);
+    ASSERT_EQ(players().size(), ROWS);
     EXPECT_EQ(players()[0]->uid, userField("uid").toInt());
     EXPECT_GT(players()[0]->chip, 0);
     EXPECT_EQ(model().getData(ModelKeys::TOURNAMENT_DETAIL_DATA)->inum, book().run(104)->entrantsShown + 1);
 
     send(CommandEventNames::MATCH_HALL_TOURNAMENT_RESULT, TournamentRun{201, 0});
-    ASSERT_EQ(players().size(), 3u);
+    ASSERT_EQ(players().size(), ROWS);
     EXPECT_EQ(players()[2]->rank, 3);
     EXPECT_EQ(players()[2]->chip, 0);
 
@@ -205,7 +207,7 @@ TEST_F(TournamentModules, ADetailThatFailsLeavesNoRowsOfTheRunBefore) {
                               std::function([&] { server.on("match/detail").rubbish().once(); }),
                               std::function([&] { server.on("match/detail").reply(Value("")).once(); })}) {
         send(CommandEventNames::MATCH_HALL_TOURNAMENT_RESULT, TournamentRun{201, 0});
-        ASSERT_EQ(players().size(), 3u);
+        ASSERT_EQ(players().size(), ROWS);
         fault();
         send(CommandEventNames::MATCH_HALL_WATCH_TOURNAMENT, TournamentRun{104, 0});
         EXPECT_EQ(players().size(), 0u);

@@ -74,8 +74,9 @@ TEST_F(TournamentTable, TheDrawerListsThePlayersOfTheRunAtEachOpening) {
     advance(1s);
     EXPECT_TRUE(sees(textOf("HALL.TOURNAMENT_RANKING_TITLE")));
     EXPECT_EQ(server.journal().last("match/detail").integer("mid"), RUN);
-    EXPECT_EQ(count(ofType<TournamentRankingItemRender>()), 1);
+    EXPECT_GE(count(ofType<TournamentRankingItemRender>()), 4);
     EXPECT_TRUE(sees(text("01")));
+    EXPECT_TRUE(sees(text("04")));
     shot("tournaments/drawer");
 
     tap(picture("tournament-ranking-side-btn-icon"));

@@ -10,6 +10,7 @@
 #include "domain/store/StoreRequest.h"
 #include "features/tournaments/bar/MatchBottom.h"
 #include "features/tournaments/data/KnockoutHallList.h"
+#include "features/tournaments/hall/MatchHallHeader.h"
 #include "features/tournaments/sng/KnockoutRulePopUp.h"
 #include "features/tournaments/sng/items/ItemBase.h"
 #include "framework/FrameworkContext.h"
@@ -54,9 +55,6 @@ constexpr int BAR_ENTRY_FRAME = 20;
 constexpr int MARK_FRAME = 50;
 constexpr auto HELP_FADE = 1s;
 
-constexpr double HEADER_HEIGHT = 102;
-constexpr double SIDE_MARGIN = 22;
-constexpr double CLOCK_LEFT = 116;
 constexpr double TITLE_TOP = 10;
 constexpr double WHEAT_GAP = 6;
 constexpr double TITLE_LABEL_TOP = 74;
@@ -65,9 +63,6 @@ constexpr double TITLE_LABEL_OPACITY = 0.6;
 /// Measured from the right edge, with the icon's room inside the plate.
 constexpr QRectF CHIPS_PLATE{-456, 28, 196, 46};
 constexpr QRectF TICKETS_PLATE{-248, 28, 134, 46};
-constexpr double READOUT_ICON_ROOM = 44;
-constexpr double READOUT_END_MARGIN = 14;
-constexpr SlicedSkin READOUT_PLATE{"knockOutHall_readout-bg", 20, 4};
 
 constexpr double SEAT_CAPTION_SIZE = 20;
 constexpr double TOGGLE_LEFT = 0;
@@ -102,14 +97,6 @@ constexpr int NINE_SEAT_TYPES = 4;
     return QString::number(seats) + "<br>" + caption;
 }
 
-[[nodiscard]] QRectF fromRight(const QRectF& area) {
-    return layoutScale(area).translated(stageWidth(), 0);
-}
-
-void openStore() {
-    context().dispatchEventWith(CommandEventNames::OPEN_STORE_POPUP, {.page = StoreRequest::CHIPS_PAGE});
-}
-
 } // namespace
 
 NewSNGHallScreen::NewSNGHallScreen() {
@@ -119,7 +106,6 @@ NewSNGHallScreen::NewSNGHallScreen() {
 void NewSNGHallScreen::initialize() {
     add<ViewBackground>("GameHall-bg");
     addHeader();
-    addReadouts();
     _noMatch =
         add<Label>(Localization::getText("HALL.CAN_NOT_FIND_MATCH"), textStyles().middleLightTextFormat);
     _noMatch->setTouchable(false);
@@ -140,20 +126,6 @@ void NewSNGHallScreen::initialize() {
         layoutRight(_help->width() + layoutScale(HELP_MARGIN)),
         layoutBottom(layoutScale(MatchBottom::BAR_HEIGHT) + _help->height() + layoutScale(8.0)));
 
-    model().watchProperty(
-        ModelKeys::USER_DATA, "money",
-        {this, [this](const Value& money) {
-             _chips->setText(" " + Formatter::formatBigNumber(money));
-             shrinkInto(*_chips, fromRight(CHIPS_PLATE) -
-                                     layoutScale(QMarginsF(READOUT_ICON_ROOM, 0, READOUT_END_MARGIN, 0)));
-         }});
-    model().watchProperty(
-        ModelKeys::USER_DATA, "ticket",
-        {this, [this](const Value& tickets) {
-             _tickets->setText(" x" + Formatter::formatNumberWithSplit(tickets.toLong()));
-             shrinkInto(*_tickets, fromRight(TICKETS_PLATE) -
-                                       layoutScale(QMarginsF(READOUT_ICON_ROOM, 0, READOUT_END_MARGIN, 0)));
-         }});
     model().watchData(ModelKeys::KNOCKOUT_HALL_IS_LOADING, {this, &NewSNGHallScreen::showLoading}, false);
     model().watchData(ModelKeys::KNOCKOUT_HALL_CURRENT_MATCH_DATA, {this, &NewSNGHallScreen::showList});
     model().watchData(ModelKeys::SNG_MTT_DATA, {this, &NewSNGHallScreen::showStanding});
@@ -165,16 +137,8 @@ void NewSNGHallScreen::initialize() {
 }
 
 void NewSNGHallScreen::addHeader() {
-    const QRectF band{layoutScale(SIDE_MARGIN), 0, stageWidth() - 2 * layoutScale(SIDE_MARGIN),
-                      layoutScale(HEADER_HEIGHT)};
-    const auto back = VXButton::withIcon("backBtn");
-    back->triggered.add({this, &NewSNGHallScreen::leave});
-    addChild(back);
-    placeIn(*back, band, Align::Start);
-
-    const auto clock = add<TimeLabel>();
-    clock->setFormat(textStyles().newLoginPage_timeLabelFmt);
-    placeIn(*clock, band.adjusted(layoutScale(CLOCK_LEFT - SIDE_MARGIN), 0, 0, 0), Align::Start);
+    add<MatchHallHeader>(MatchHallHeader::Readouts{CHIPS_PLATE, TICKETS_PLATE, "x"})
+        ->returnTriggered.add({this, &NewSNGHallScreen::leave});
 
     const auto title = add<Image>("knockOutHall_title");
     title->setPosition((stageWidth() - title->width()) / 2, layoutScale(TITLE_TOP));
@@ -193,24 +157,6 @@ void NewSNGHallScreen::addHeader() {
     _title->setTouchable(false);
     _title->setWidth(stageWidth());
     _title->setY(layoutScale(TITLE_LABEL_TOP));
-
-    const auto shop = VXButton::withIcon("shop-icon");
-    shop->triggered.add(&openStore);
-    addChild(shop);
-    placeIn(*shop, band, Align::End);
-}
-
-void NewSNGHallScreen::addReadouts() {
-    const auto readout = [this](const QRectF& design, const char* icon) {
-        const QRectF area = fromRight(design);
-        READOUT_PLATE.addTo(*this, area);
-        placeIn(*add<Image>(icon), {area.topLeft(), QSizeF(layoutScale(READOUT_ICON_ROOM), area.height())});
-        const auto label = add<Label>(QString(), textStyles().mttHall_infoLabelFmt);
-        label->setTouchable(false);
-        return label;
-    };
-    _chips = readout(CHIPS_PLATE, "chip-icon");
-    _tickets = readout(TICKETS_PLATE, "ticket-icon");
 }
 
 void NewSNGHallScreen::addToggle() {

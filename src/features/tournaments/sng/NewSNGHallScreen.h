@@ -29,7 +29,6 @@ protected:
 
 private:
     void addHeader();
-    void addReadouts();
     void addToggle();
     void addItems();
 
@@ -57,8 +56,6 @@ private:
     std::vector<Ref<ItemBase>> _items;
 
     Ref<Label> _title;
-    Ref<Label> _chips;
-    Ref<Label> _tickets;
     Ref<Label> _noMatch;
     Ref<VerticalToggleSwitch> _toggle;
     Ref<VXButton> _help;

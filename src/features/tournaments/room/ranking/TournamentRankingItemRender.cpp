@@ -1,9 +1,8 @@
 #include "features/tournaments/room/ranking/TournamentRankingItemRender.h"
 
+#include "features/tournaments/detail/TournamentPlayerLook.h"
 #include "framework/Layout.h"
-#include "framework/PhotoCache.h"
 #include "framework/localization/Localization.h"
-#include "platform/display/AssetManager.h"
 #include "platform/widgets/Label.h"
 #include "ui/SlicedSkin.h"
 #include "ui/photos/PhotoLoader.h"
@@ -21,12 +20,7 @@ constexpr double EDGE = 12;
 constexpr double GAP = 12;
 constexpr double PHOTO = 50;
 constexpr double NAME_WIDTH = 188;
-constexpr int FACE_CODE_LENGTH = 5;
 constexpr int RANK_FONT = 28;
-
-QString rankText(int rank) {
-    return rank < 10 ? "0" + QString::number(rank) : QString::number(rank);
-}
 
 } // namespace
 
@@ -45,19 +39,10 @@ void TournamentRankingItemRender::draw() {
     if (!player)
         return;
     const double middle = (layoutScale(ROW.height()) - layoutScale(ROW_SHADOW)) / 2;
-    _rank->setText(rankText(player->rank));
+    _rank->setText(TournamentPlayerLook::placeText(player->rank));
     _rank->setPosition(layoutScale(EDGE), middle - _rank->height() / 2);
 
-    const QString key = QString::number(player->uid) + "_50";
-    if (const auto cached = PhotoCache::instance().getCache(key)) {
-        _photo->setData(cached);
-    } else if (player->picUrl.size() <= FACE_CODE_LENGTH) {
-        const auto face = assets().findTexture("imgface_" + player->picUrl, "sub-texture");
-        _photo->setData(face ? face : assets().getTexture("room-default-male-photo", "main-texture"));
-    } else {
-        _photo->setData(assets().getTexture("room-default-male-photo", "main-texture"));
-        _photo->loadCached({.key = key, .url = player->picUrl});
-    }
+    TournamentPlayerLook::showPhoto(*_photo, *player);
     _photo->setPosition(_rank->bounds().right() + layoutScale(GAP), middle - _photo->height() / 2);
 
     Formatter::spliceSingleLineLongString(player->name, layoutScale(NAME_WIDTH), *_name);

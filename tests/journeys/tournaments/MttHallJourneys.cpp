@@ -1,0 +1,268 @@
+#include "devserver/features/TournamentBook.h"
+#include "domain/ScreenNames.h"
+#include "domain/match/TournamentVO.h"
+#include "domain/room/LoginSuccData.h"
+#include "features/table/GameRoomScreen.h"
+#include "features/tournaments/bar/MatchBottom.h"
+#include "features/tournaments/detail/TournamentDetailsPopUp.h"
+#include "features/tournaments/detail/TournamentUserItemRender.h"
+#include "features/tournaments/mtt/TournamentRulePopUp.h"
+#include "features/tournaments/mtt/list/MTTListContainer.h"
+#include "features/tournaments/mtt/tile/MTTListRender.h"
+#include "features/tournaments/mtt/tile/MTTStartTime.h"
+#include "features/tournaments/signup/TournamentApplyPopUp.h"
+#include "framework/Layout.h"
+#include "framework/localization/Localization.h"
+#include "tests/support/TableJourney.h"
+#include "ui/effects/Juhua.h"
+#include "ui/popups/Dialog.h"
+
+namespace cardora {
+
+namespace {
+
+using devserver::ScheduledRun;
+using devserver::TournamentBook;
+using std::chrono::minutes;
+
+constexpr int TWO_FEES = 105;
+
+class MttHall : public TableJourney {
+protected:
+    static constexpr Duration SETTLE = 3s;
+
+    void openHall() {
+        enterLobby();
+        advance(1500ms);
+        tap(picture("main_mtt_btn_icon"));
+        waitForScreen(ScreenNames::MTTHall);
+        advance(SETTLE);
+    }
+
+    TournamentBook& book() { return server.world().state.get<TournamentBook>(); }
+    ScheduledRun& run(int mid) { return *book().run(mid); }
+
+    /// Moves a run's start to that long from now.
+    void startIn(int mid, Duration wait) { run(mid).start = server.world().scheduler.now() + wait; }
+
+    [[nodiscard]] static Query tileOf(int mid) {
+        return {"the tile of " + QString::number(mid), [mid](const DisplayObject& object) {
+                    const auto* tile = dynamic_cast<const MTTListRender*>(&object);
+                    return tile && tile->data() && tile->data()->mid == mid;
+                }};
+    }
+
+    void swipe(double from, double to) { drag(at(from, 420), at(to, 420)); }
+};
+
+TEST_F(MttHall, ThreeTabsOfTilesFadeInBesideTheirDayAndNightMarkers) {
+    enterLobby();
+    advance(1500ms);
+    tap(picture("main_mtt_btn_icon"));
+    waitForScreen(ScreenNames::MTTHall);
+    advance(400ms);
+    // The first row is in, the rows below still coming, and nothing takes a touch meanwhile.
+    EXPECT_LT(find(ofType<MTTListRender>())->alpha(), 1);
+    shot("tournaments/mtt-hall-entrance");
+    advance(SETTLE);
+    EXPECT_EQ(server.journal().last("match/listNew").integer("type"), 1);
+    EXPECT_GE(count(ofType<MTTListRender>()), 6);
+    EXPECT_TRUE(sees(picture("mttList-moon-icon")));
+    EXPECT_TRUE(sees(picture("mttList-logo-week")));
+    const auto bar = find<MatchBottom>();
+    EXPECT_NEAR(bar->stageBounds().bottom(), stageHeight(), 1);
+    EXPECT_EQ(server.journal().last("match/matchPointRank").text("type"), "1");
+    shot("tournaments/mtt-hall");
+
+    // The morning's rows lie further down, and the bar follows the list out of view.
+    flick(at(640, 600), at(640, 200));
+    advance(SETTLE);
+    EXPECT_TRUE(sees(picture("mttList-sun-icon")));
+    EXPECT_GT(bar->stageBounds().top(), stageHeight() - layoutScale(MatchBottom::BAR_HEIGHT));
+    shot("tournaments/mtt-hall-morning");
+
+    swipe(900, 500);
+    advance(SETTLE);
+    EXPECT_EQ(server.journal().last("match/listNew").integer("type"), 2);
+    swipe(900, 500);
+    advance(SETTLE);
+    EXPECT_EQ(server.journal().last("match/listNew").integer("type"), 3);
+    EXPECT_TRUE(sees(picture("headCrown_1")));
+    shot("tournaments/mtt-hall-finished");
+
+    // Every visit opens on the first tab.
+    pressBack();
+    waitForScreen(ScreenNames::MAIN_PAGE);
+    tap(picture("main_mtt_btn_icon"));
+    waitForScreen(ScreenNames::MTTHall);
+    advance(SETTLE);
+    EXPECT_EQ(server.journal().last("match/listNew").integer("type"), 1);
+}
+
+TEST_F(MttHall, ASecondChoiceSignsUpInPointsAndTheTileTurnsBlue) {
+    server.player().score = 1000;
+    openHall();
+    tap(tileOf(TWO_FEES));
+    waitFor(ofType<TournamentApplyPopUp>());
+    advance(500ms);
+    tap(textOf("HALL.TOURNAMENT_APPLY_2_FEE_SCORE", run(TWO_FEES).points));
+    tap(textOf("HALL.APPLY_TOURNAMENT"));
+    waitFor(textOf("HALL.TOURNAMENT_APPLY_SUCC"));
+    const auto& signUp = server.journal().last("match/applyNewW");
+    EXPECT_EQ(signUp.integer("payType"), 3);
+    EXPECT_EQ(signUp.text("push"), "false");
+    waitForNo(ofType<TournamentApplyPopUp>());
+    advance(SETTLE);
+    EXPECT_EQ(server.player().score, 1000 - run(TWO_FEES).points);
+    EXPECT_TRUE(sees(picture("mttList-bg-blue").within(tileOf(TWO_FEES))));
+    EXPECT_TRUE(sees(textOf("MTTHALL.MTTHALL_SIGNED").within(tileOf(TWO_FEES))));
+    shot("tournaments/mtt-hall-signed");
+
+    tap(tileOf(TWO_FEES));
+    waitFor(textOf("MTTHALL.MTTHALL_CANNOT_ENTER_NOW"));
+    EXPECT_FALSE(sees(ofType<TournamentApplyPopUp>()));
+}
+
+TEST_F(MttHall, TheReloadTenMinutesOutOpensTheEntryAndATapSeatsThePlayer) {
+    startIn(101, minutes(10) + 30s);
+    run(101).entrants.insert(server.player().uid);
+    openHall();
+    const int lists = server.journal().count("match/listNew");
+    EXPECT_TRUE(sees(textOf("MTTHALL.MTTHALL_SIGNED").within(tileOf(101))));
+    tap(tileOf(101));
+    waitFor(textOf("MTTHALL.MTTHALL_CANNOT_ENTER_NOW"));
+    advance(30s);
+    EXPECT_GT(server.journal().count("match/listNew"), lists);
+    tap(tileOf(101));
+    waitForScreen(ScreenNames::GAME_ROOM);
+    waitForTable();
+    EXPECT_EQ(screen().loginSuccData()->roomType, LoginSuccData::ROOM_TYPE_TOURNAMENT);
+    shot("tournaments/mtt-table");
+}
+
+TEST_F(MttHall, ATileScrolledBackCountsOnFromTheListAndReloadsAtTheStart) {
+    for (int mid = 101; mid <= 111; ++mid)
+        startIn(mid, minutes(6) + minutes(mid - 101) * 30);
+    openHall();
+    EXPECT_TRUE(sees(text(run(101).name)));
+    flick(at(640, 620), at(640, 100));
+    advance(SETTLE);
+    flick(at(640, 620), at(640, 100));
+    advance(SETTLE);
+    EXPECT_FALSE(sees(text(run(101).name)));
+    advance(minutes(1) - 2 * SETTLE);
+    flick(at(640, 200), at(640, 700));
+    advance(SETTLE);
+    flick(at(640, 200), at(640, 700));
+    advance(SETTLE);
+    // Six minutes out when listed, a minute and the scrolling later.
+    const Duration left = minutes(6) - minutes(1) - 2 * SETTLE;
+    const int seconds = int(left / 1s);
+    const QString shown = QStringLiteral("%1").arg(seconds / 60, 2, 10, QChar('0'));
+    EXPECT_TRUE(sees(text(shown).within(tileOf(101)))) << shown.toStdString();
+    shot("tournaments/mtt-hall-countdown");
+    const int lists = server.journal().count("match/listNew");
+    advance(left + 2s);
+    EXPECT_EQ(server.journal().count("match/listNew"), lists + 1);
+}
+
+TEST_F(MttHall, FinishedAndRunningTournamentsShowTheirPlayersAndAWatchLeadsToATable) {
+    openHall();
+    tap(textOf("MTTHALL.MTTHALL_OVER_LIST"));
+    advance(SETTLE);
+    tap(tileOf(201));
+    waitFor(ofType<TournamentDetailsPopUp>());
+    advance(SETTLE);
+    EXPECT_TRUE(sees(textOf("HALL.TOURNAMENT_RESULT_TITLE")));
+    EXPECT_TRUE(sees(picture("ranking_1st")));
+    EXPECT_TRUE(sees(text("04")));
+    EXPECT_FALSE(sees(textOf("HALL.TOURNAMENT_WATCH")));
+    shot("tournaments/mtt-result");
+    pressBack();
+    waitForNo(ofType<TournamentDetailsPopUp>());
+
+    // A failed detail ends the spinner and leaves no rows of the result before.
+    startIn(101, -minutes(30));
+    tap(textOf("MTTHALL.MTTHALL_NORMAL_LIST"));
+    advance(SETTLE);
+    server.on("match/detail").refuse().once();
+    tap(tileOf(101));
+    waitFor(textOf("COMMON.BAD_NETWORK"));
+    EXPECT_FALSE(sees(ofType<Juhua>().within(ofType<TournamentDetailsPopUp>())));
+    EXPECT_EQ(count(ofType<TournamentUserItemRender>()), 0);
+    pressBack();
+    waitForNo(ofType<TournamentDetailsPopUp>());
+
+    tap(tileOf(101));
+    waitFor(textOf("HALL.TOURNAMENT_DETAIL_TITLE"));
+    advance(SETTLE);
+    EXPECT_TRUE(sees(textOf("HALL.TOURNAMENT_WATCH")));
+    shot("tournaments/mtt-detail");
+
+    // A player who is at no table: the tip, and the pop-up stays.
+    server.on("match/track").reply(Value(0)).once();
+    tap(textOf("HALL.TOURNAMENT_WATCH"));
+    waitFor(textOf("HALL.TOURNAMENT_TRACK_ERROR"));
+    EXPECT_TRUE(sees(ofType<TournamentDetailsPopUp>()));
+
+    advance(SETTLE);
+    tap(textOf("HALL.TOURNAMENT_WATCH"));
+    waitForScreen(ScreenNames::GAME_ROOM);
+    waitForTable();
+    EXPECT_FALSE(sees(ofType<TournamentDetailsPopUp>()));
+    const auto* watched = server.world().account(server.journal().last("match/track").integer("trackUid"));
+    ASSERT_NE(watched, nullptr);
+    EXPECT_EQ(server.journal().last(devserver::Link::Room, devserver::RoomRequest::LOGIN).i32(),
+              watched->tableId);
+}
+
+TEST_F(MttHall, AnUnreadableListShowsTheNotFoundTextAndASilentOneTakesTouchesAgain) {
+    openHall();
+    server.on("match/listNew").rubbish().once();
+    tap(textOf("MTTHALL.MTTHALL_HOT_LIST"));
+    advance(SETTLE);
+    EXPECT_TRUE(sees(textOf("HALL.CAN_NOT_FIND_MATCH")));
+    EXPECT_EQ(count(ofType<MTTListRender>()), 0);
+    shot("tournaments/mtt-not-found");
+
+    server.on("match/listNew").silence().once();
+    tap(textOf("MTTHALL.MTTHALL_OVER_LIST"));
+    advance(SETTLE);
+    EXPECT_FALSE(sees(textOf("HALL.CAN_NOT_FIND_MATCH")));
+    waitFor(textOf("COMMON.BAD_NETWORK"), 25s);
+    EXPECT_FALSE(sees(ofType<Juhua>()));
+    tap(textOf("MTTHALL.MTTHALL_NORMAL_LIST"));
+    advance(SETTLE);
+    tap(tileOf(102));
+    waitFor(ofType<TournamentApplyPopUp>());
+}
+
+TEST_F(MttHall, WithoutPointsGoNowSeatsThePlayerAtAPointsTable) {
+    server.player().score = 0;
+    openHall();
+    tap(tileOf(104));
+    waitFor(ofType<TournamentApplyPopUp>());
+    tap(textOf("HALL.APPLY_TOURNAMENT"));
+    waitFor(textOf("HALL.TOURNAMENT_APPLY_NOT_ENOUGH_SCORE"));
+    shot("tournaments/mtt-no-points");
+    tap(textOf("COMMON.GO_NOW"));
+    waitForScreen(ScreenNames::GAME_ROOM);
+    waitForTable();
+    EXPECT_FALSE(sees(ofType<TournamentApplyPopUp>()));
+}
+
+TEST_F(MttHall, TheRulesOpenOverTheHallAndTheBackKeyClosesThemFirst) {
+    openHall();
+    tap(picture("HelpBtn"));
+    waitFor(ofType<TournamentRulePopUp>());
+    shot("tournaments/mtt-rules");
+    pressBack();
+    waitForNo(ofType<TournamentRulePopUp>());
+    EXPECT_EQ(activeScreen(), ScreenNames::MTTHall);
+    pressBack();
+    waitForScreen(ScreenNames::MAIN_PAGE);
+}
+
+} // namespace
+
+} // namespace cardora
