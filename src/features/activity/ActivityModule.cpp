@@ -15,6 +15,7 @@
 #include "features/activity/ranking/ActivityRankingPopUp.h"
 #include "features/diamond/activity/ActDiamondWinner.h"
 #include "features/diamond/activity/ActgoldenKeyPopUP.h"
+#include "features/rewards/AfterLoginChain.h"
 #include "features/tasks/TaskReporter.h"
 #include "features/tasks/popups/RoomTaskPopUp.h"
 #include "framework/FrameworkEventTypes.h"
@@ -104,7 +105,7 @@ void ActivityModule::initialize() {
 void ActivityModule::onUserLoggedIn() {
     model().clearData(ModelKeys::ACT_LIST);
     model().clearData(ModelKeys::ACT_LIST_DISPLAYING);
-    // TODO(tasks): start the after-login reward chain; its first pop-up may wait for the server.
+    AfterLoginChain::instance().start();
     requestWheelTimes();
     // TODO(wheel): clear the reward history of the wheel pop-up, if it has been made.
     TaskReporter::instance().userLoggedIn();
@@ -149,8 +150,7 @@ void ActivityModule::onDayPassed() {
     if (const auto& task = _entries->taskIcon())
         task->resetDate();
     TaskReporter::instance().dayPassed();
-    // TODO(tasks): while a player is logged in with "football" 1, the penalty-kick rank-reward check of the
-    // after-login chain.
+    AfterLoginChain::instance().dayPassed();
 }
 
 void ActivityModule::showActivityCentre(std::optional<int> tabIndex) {

@@ -1,0 +1,64 @@
+#include "devserver/http/Site.h"
+
+namespace cardora::devserver {
+
+namespace {
+
+constexpr Duration DAY = std::chrono::hours(24);
+constexpr int GRANTED = 2;
+constexpr int REFUSED = 1;
+constexpr int NOTHING_WON = 0;
+
+struct NewcomerDay {
+    Chips chips;
+    QStringList lines;
+};
+
+const std::array<NewcomerDay, 3>& newcomerDays() {
+    static const std::array<NewcomerDay, 3> days{{
+        {20'000, {"20.000 chip", "Thẻ nhân đôi KN", "1 đạo cụ"}},
+        {50'000, {"50.000 chip", "Quà tặng bạc", "1 đạo cụ"}},
+        {100'000, {"100.000 chip", "Quà tặng vàng", "1 đạo cụ"}},
+    }};
+    return days;
+}
+
+/// The newcomer's steps granted so far, one a day.
+struct NewcomerBook {
+    int granted = 0;
+    qint64 lastDay = -1;
+};
+
+Value describeNewcomerDays(const Call&) {
+    Value reply = Value::object({{"ret", 0}});
+    for (std::size_t step = 0; step < newcomerDays().size(); ++step) {
+        Value lines = Value::array();
+        for (const QString& line : newcomerDays()[step].lines)
+            lines.append(line);
+        reply.set(QString::number(step + 1), lines);
+    }
+    return reply;
+}
+
+Value grantNewcomerStep(const Call& call) {
+    NewcomerBook& book = call.account.state.get<NewcomerBook>();
+    const qint64 today = call.world.scheduler.now() / DAY;
+    if (book.granted >= int(newcomerDays().size()) || book.lastDay == today)
+        return result(REFUSED);
+    call.world.changeMoney(call.account, newcomerDays()[book.granted].chips);
+    ++book.granted;
+    book.lastDay = today;
+    return result(GRANTED);
+}
+
+} // namespace
+
+void addRewards(Site& site) {
+    site.operation("registerReward/text", describeNewcomerDays);
+    site.operation("registerReward/reward", grantNewcomerStep);
+    // Nobody here has won a place in yesterday's rankings; a test says otherwise with its own reply.
+    site.operation("diamond/checkRank", [](const Call&) { return result(NOTHING_WON); });
+    site.operation("mobileCup/rankReward", [](const Call&) { return result(NOTHING_WON); });
+}
+
+} // namespace cardora::devserver

@@ -1,0 +1,113 @@
+#include "features/rewards/AfterLoginChain.h"
+
+#include "domain/ModelKeys.h"
+#include "domain/UIEventNames.h"
+#include "domain/notices/DialogRequest.h"
+#include "features/rewards/newcomer/NewRegisterRewardPopUp.h"
+#include "framework/FrameworkContext.h"
+#include "framework/localization/Localization.h"
+#include "framework/model/Model.h"
+#include "framework/model/UserData.h"
+#include "framework/service/IHttpService.h"
+#include "framework/support/Singleton.h"
+#include "platform/core/Timeout.h"
+
+namespace cardora {
+
+namespace {
+
+constexpr auto RANK_CHECK_DELAY = 4000ms;
+constexpr int DIAMOND = 1;
+constexpr int GOLDEN_KEY = 2;
+constexpr int HIGHEST_ANNOUNCED_RANK = 3;
+constexpr int PENALTY_KICK_ON = 1;
+constexpr int PENALTY_KICK_REWARD = 1;
+constexpr int LAST_NEWCOMER_STEP = 3;
+
+/// The first login of an account comes as 1 or as the text "1".
+bool isFirstLogin() {
+    return userField("firstin").toString() == "1";
+}
+
+} // namespace
+
+AfterLoginChain& AfterLoginChain::instance() {
+    return Singleton::getInstance<AfterLoginChain>();
+}
+
+AfterLoginChain::AfterLoginChain() {
+    loginEnded().add({this, &AfterLoginChain::endLogin});
+    context().addEventListener(UIEventNames::DIDMOND_WINNER_LOGIN_REWARD_POPUP,
+                               {this, &AfterLoginChain::showDiamondRankReward});
+}
+
+void AfterLoginChain::endLogin() {
+    _login = nullptr;
+    if (const auto newcomer = std::exchange(_newcomer, nullptr))
+        newcomer->hide();
+}
+
+void AfterLoginChain::start() {
+    _login = make<Owner>();
+    const int step = userField("loginRewardStep").toInt();
+    const bool firstLogin = isFirstLogin();
+    // TODO(tutorial): with "newCourse", offer the tutorial first: a StartTutoriaPopup whose callback shows
+    // the newcomer pop-up, or runs the daily step when no step is due.
+    const bool dueStep = firstLogin ? step != 0 : step >= 1 && step <= LAST_NEWCOMER_STEP;
+    if (!dueStep)
+        return checkDailyFirstInNeedTrigger();
+    if (firstLogin)
+        model().setData(ModelKeys::USER_RECEIVED_TUTORIAL_REWARD, false);
+    _newcomer = make<NewRegisterRewardPopUp>(
+        step, Callback<>{_login.get(), [this] { checkDailyFirstInNeedTrigger(); }});
+    _newcomer->show();
+}
+
+void AfterLoginChain::checkDailyFirstInNeedTrigger() {
+    // TODO(tasks): make a new NewLoginRewardPopup and show it.
+    const int diamond = userField("diamond").toInt();
+    if (diamond == DIAMOND || diamond == GOLDEN_KEY)
+        (void)setTimeout(RANK_CHECK_DELAY, {_login.get(), [this] { checkDiamondRank(); }});
+    if (userField("football").toInt() == PENALTY_KICK_ON)
+        (void)setTimeout(RANK_CHECK_DELAY, {_login.get(), [this] { checkPenaltyKickRank(); }});
+}
+
+void AfterLoginChain::checkDiamondRank() {
+    httpService().POST({{"mod", "diamond"}, {"act", "checkRank"}},
+                       {_login.get(), [this](const QString& text) { onDiamondRank(text); }});
+}
+
+void AfterLoginChain::onDiamondRank(const QString& text) {
+    const Value reply = Value::parse(text);
+    const int rank = reply["ret"].toInt();
+    if (rank >= 1 && rank <= HIGHEST_ANNOUNCED_RANK)
+        context().dispatchEventWith(UIEventNames::DIDMOND_WINNER_LOGIN_REWARD_POPUP, rank);
+}
+
+void AfterLoginChain::showDiamondRankReward([[maybe_unused]] int rank) {
+    // TODO(diamond): with "diamond" 1 make a new ActDiamondRewardPopup(rank) and show it, with 2 a new
+    // ActgoldenRewardPopup(rank).
+}
+
+void AfterLoginChain::dayPassed() {
+    if (_login && userField("football").toInt() == PENALTY_KICK_ON)
+        checkPenaltyKickRank();
+}
+
+void AfterLoginChain::checkPenaltyKickRank() {
+    httpService().POST({{"mod", "mobileCup"}, {"act", "rankReward"}},
+                       {_login.get(), [this](const QString& text) { onPenaltyKickRank(text); }});
+}
+
+void AfterLoginChain::onPenaltyKickRank(const QString& text) {
+    const Value reply = Value::parse(text);
+    if (!reply.isObject() || reply["ret"].toInt(0) != PENALTY_KICK_REWARD || !reply["ret"].number())
+        return;
+    context().dispatchEventWith(
+        UIEventNames::OPEN_DIALOG,
+        DialogRequest{.message = Localization::getText("ACTIVITY.ACT_PENALTY_KICK_TOTAL_REWARD",
+                                                       reply["rank"].toString(), reply["text"].toString()),
+                      .confirm = Localization::getText("COMMON.CONFIRM")});
+}
+
+} // namespace cardora

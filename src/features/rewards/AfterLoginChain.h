@@ -1,0 +1,38 @@
+#pragma once
+
+#include "platform/core/Owner.h"
+
+namespace cardora {
+
+class NewRegisterRewardPopUp;
+
+/// The pop-ups that greet a player at every login, one after another: the newcomer's reward of the first
+/// days, the daily login reward and, a little later, the news of a rank reward won yesterday. Each step
+/// starts the next one through a callback; all of them end with the login that started them.
+class AfterLoginChain : public Owner {
+public:
+    static AfterLoginChain& instance();
+
+    AfterLoginChain();
+
+    /// Starts this login's chain.
+    void start();
+
+    /// At midnight the penalty-kick rank is checked again, while its activity runs.
+    void dayPassed();
+
+private:
+    void checkPenaltyKickRank();
+    void checkDailyFirstInNeedTrigger();
+    void checkDiamondRank();
+    void onDiamondRank(const QString& text);
+    void showDiamondRankReward(int rank);
+    void onPenaltyKickRank(const QString& text);
+    void endLogin();
+
+    /// Whatever this login has scheduled dies with it.
+    Ref<Owner> _login;
+    Ref<NewRegisterRewardPopUp> _newcomer;
+};
+
+} // namespace cardora

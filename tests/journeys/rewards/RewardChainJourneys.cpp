@@ -1,0 +1,164 @@
+#include "domain/CommandEventNames.h"
+#include "domain/CookieKeys.h"
+#include "domain/ScreenNames.h"
+#include "domain/UIEventNames.h"
+#include "features/rewards/newcomer/NewRegisterRewardPopUp.h"
+#include "framework/FrameworkContext.h"
+#include "framework/model/UserData.h"
+#include "framework/service/ICookieService.h"
+#include "platform/widgets/PopUpManager.h"
+#include "tests/support/Journey.h"
+#include "ui/popups/Dialog.h"
+#include "ui/tips/TopTipView.h"
+
+namespace cardora {
+
+namespace {
+
+constexpr auto TEXTS = "registerReward/text";
+constexpr auto CLAIM = "registerReward/reward";
+constexpr auto DIAMOND_RANK = "diamond/checkRank";
+constexpr auto PENALTY_RANK = "mobileCup/rankReward";
+constexpr auto RANK_CHECK_DELAY = 4s;
+
+const Query NEWCOMER = ofType<NewRegisterRewardPopUp>();
+
+class RewardChain : public Journey {
+protected:
+    int registerRewardRemoved = 0;
+    std::vector<int> diamondRanks;
+
+    void SetUp() override {
+        launch();
+        context().addEventListener(UIEventNames::REGISTER_REWARD_REMOVED,
+                                   {this, [this] { ++registerRewardRemoved; }});
+        context().addEventListener(UIEventNames::DIDMOND_WINNER_LOGIN_REWARD_POPUP,
+                                   {this, [this](int rank) { diamondRanks.push_back(rank); }});
+    }
+
+    void logInWithStep(int step) {
+        server.nextLogin("loginRewardStep", step);
+        logIn();
+    }
+
+    void claim() { tap(textOf("LOGIN.NEWER_REWARD_BUTTON_TEXT").within(NEWCOMER)); }
+
+    void logOut() {
+        context().dispatchEventWith(CommandEventNames::LOGOUT);
+        waitForScreen(ScreenNames::LOGIN_PAGE);
+    }
+
+    [[nodiscard]] int posts(const char* operation) { return server.journal().count(operation); }
+};
+
+} // namespace
+
+TEST_F(RewardChain, ARefusedNewcomerClaimLeadsToTheDailyStepAndItsRankChecksOnce) {
+    server.nextLogin("diamond", 2);
+    server.nextLogin("football", 1);
+    server.on(CLAIM).reply(Value::object({{"ret", 1}})).times(2);
+    server.on(DIAMOND_RANK).reply(Value::object({{"ret", 2}}));
+    server.on(PENALTY_RANK).reply(Value::object({{"ret", 1}, {"rank", 3}, {"text", "50.000 chip"}}));
+    logInWithStep(3);
+    waitFor(NEWCOMER);
+    advance(1s);
+    shot("rewards/newcomer-day-three");
+    EXPECT_EQ(textsIn(NEWCOMER).filter("20.000 chip").size(), 1) << "the descriptions are shown";
+
+    claim();
+    claim();
+    advance(0.8s);
+    EXPECT_EQ(posts(DIAMOND_RANK), 0);
+    advance(0.2s + RANK_CHECK_DELAY);
+    EXPECT_TRUE(sees(NEWCOMER)) << "a refused claim leaves it open";
+    EXPECT_EQ(posts(DIAMOND_RANK), 1);
+    EXPECT_EQ(posts(PENALTY_RANK), 1);
+    EXPECT_EQ(diamondRanks, std::vector<int>{2});
+    waitFor(textOf("ACTIVITY.ACT_PENALTY_KICK_TOTAL_REWARD", "3", "50.000 chip"));
+    shot("rewards/penalty-kick-rank");
+
+    advance(10s);
+    EXPECT_EQ(posts(DIAMOND_RANK), 1) << "two refusals run the daily step once";
+}
+
+TEST_F(RewardChain, AGrantedNewcomerClaimFliesTheChipsClosesAndEndsTheChain) {
+    server.nextLogin("diamond", 1);
+    logInWithStep(1);
+    waitFor(NEWCOMER);
+    advance(1s);
+    shot("rewards/newcomer-day-one");
+    const qint64 before = server.player().money;
+
+    claim();
+    advance(0.2s);
+    EXPECT_EQ(server.player().money, before + 20'000);
+    shot("rewards/newcomer-granted");
+    waitForNo(NEWCOMER, 1s);
+    EXPECT_EQ(registerRewardRemoved, 1);
+    advance(RANK_CHECK_DELAY + 2s);
+    EXPECT_EQ(posts(DIAMOND_RANK), 0) << "nothing of the chain follows a granted claim";
+}
+
+TEST_F(RewardChain, DescriptionsThatFailFourTimesEndTheChainSilently) {
+    server.nextLogin("diamond", 1);
+    server.on(TEXTS).refuse().times(4);
+    logInWithStep(2);
+    advance(RANK_CHECK_DELAY + 2s);
+    EXPECT_EQ(posts(TEXTS), 4);
+    EXPECT_FALSE(sees(NEWCOMER));
+    EXPECT_FALSE(sees(ofType<TopTipView>()));
+    EXPECT_EQ(posts(DIAMOND_RANK), 0);
+}
+
+TEST_F(RewardChain, DescriptionsWithoutRetShowEmptyAndTheChainGoesOnBeneath) {
+    server.nextLogin("diamond", 1);
+    server.on(TEXTS).reply(Value::object({{"ret", 1}})).once();
+    logInWithStep(2);
+    waitFor(NEWCOMER);
+    EXPECT_FALSE(sees(text("20.000 chip")));
+    advance(1s);
+    shot("rewards/newcomer-day-two-empty");
+    advance(RANK_CHECK_DELAY);
+    EXPECT_EQ(posts(DIAMOND_RANK), 1);
+    EXPECT_TRUE(diamondRanks.empty()) << "a rank of 0 announces nothing";
+}
+
+TEST_F(RewardChain, AnOverlayTapClosesTheNewcomerPopUpAndEndsTheChain) {
+    server.nextLogin("diamond", 1);
+    logInWithStep(1);
+    waitFor(NEWCOMER);
+    tapAt(at(40, 680));
+    waitForNo(NEWCOMER, 1s);
+    EXPECT_EQ(registerRewardRemoved, 1);
+    advance(RANK_CHECK_DELAY + 1s);
+    EXPECT_EQ(posts(DIAMOND_RANK), 0);
+}
+
+TEST_F(RewardChain, ALaterLoginOutsideTheStepsGoesStraightToTheDailyStep) {
+    for (const int step : {4, 0}) {
+        server.nextLogin("firstin", 0);
+        server.nextLogin("diamond", 1);
+        logInWithStep(step);
+        advance(RANK_CHECK_DELAY + 0.5s);
+        EXPECT_FALSE(sees(NEWCOMER)) << step;
+        logOut();
+    }
+    EXPECT_EQ(posts(TEXTS), 0);
+    EXPECT_EQ(posts(DIAMOND_RANK), 2);
+}
+
+TEST_F(RewardChain, TheRankChecksOfALoginThatHasEndedNeverRun) {
+    server.nextLogin("diamond", 1);
+    server.nextLogin("football", 1);
+    logInWithStep(0);
+    advance(2s);
+    logOut();
+
+    cookieService().writeString(CookieKeys::ANDROID_MAC, "02:00:00:00:00:07");
+    logInWithStep(0);
+    advance(RANK_CHECK_DELAY + 1s);
+    EXPECT_EQ(posts(DIAMOND_RANK), 0) << "the second player's login has no diamond activity";
+    EXPECT_EQ(posts(PENALTY_RANK), 0);
+}
+
+} // namespace cardora
