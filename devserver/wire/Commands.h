@@ -100,8 +100,10 @@ inline constexpr int DOUBLE_LOGIN = 0x9001;
 /// The message types inside the broadcast server's packets.
 namespace Push {
 inline constexpr int LEVEL_UP = 0x1001;
+inline constexpr int NEW_MESSAGE = 0x1006;
 inline constexpr int CHIP_UPDATE = 0x1007;
 inline constexpr int INVITATION = 0x1009;
+inline constexpr int NEW_DASHBOARD_MESSAGE = 0x1013;
 inline constexpr int SMALL_LOUDSPEAKER = 0x2005;
 inline constexpr int BIG_LOUDSPEAKER = 0x2006;
 inline constexpr int ITEM_DISCOUNT = 0x10003;

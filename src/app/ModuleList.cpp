@@ -5,6 +5,7 @@
 #include "features/hall/NewNormalHallModule.h"
 #include "features/lobby/HomeModule.h"
 #include "features/login/LoginModule.h"
+#include "features/mail/MessageModule.h"
 #include "features/profile/UserInfoModule.h"
 #include "features/ranking/RankingModule.h"
 #include "features/room/RoomModule.h"
@@ -28,7 +29,7 @@ void registerModules(ModuleManager& manager) {
     manager.addModule<SystemModule>();
     manager.addModule<RankingModule>();
     manager.addModule<ActivityModule>();
-    // TODO(mail): manager.addModule<MessageModule>();
+    manager.addModule<MessageModule>();
     manager.addModule<StoreModule>();
     manager.addModule<GiftModule>();
     manager.addModule<FriendModule>();

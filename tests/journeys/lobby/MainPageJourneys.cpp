@@ -231,6 +231,9 @@ TEST_F(MainPage, TheToolBarLeadsToItsFeaturesAndMarksUnreadMail) {
     pressBack();
     advance(0.5s);
     tap(picture("main_email_btn_icon"));
+    advance(0.5s);
+    pressBack();
+    advance(0.5s);
     openDropDown("main_btnList_btn_icon");
     tap(picture("main_pack_btn_icon"));
     EXPECT_EQ(heard, QStringList({StoreRequest::CHIPS_PAGE, "OPEN_FRIEND_POP_UP", "MESSAGE_POP_UP_OPENED",

@@ -1,0 +1,287 @@
+#include "devserver/features/Mailbox.h"
+#include "devserver/http/Site.h"
+#include "platform/core/Clock.h"
+
+#include <QBuffer>
+#include <QDateTime>
+#include <QImage>
+#include <QPainter>
+
+namespace cardora::devserver {
+
+namespace {
+
+constexpr char TEMPLATES[] = "xml/msgtpl.xml";
+constexpr char DASHBOARD_TEMPLATES[] = "xml/dashboard_msg.xml";
+constexpr char PICTURES[] = "images/mail/";
+constexpr char ALL[] = "-1";
+/// Claiming every mail at once takes this VIP level.
+constexpr int CLAIM_ALL_VIP = 1;
+constexpr int PICTURE_SIZE = 100;
+constexpr int EMOJI_SIZE = 56;
+/// The amount is written under the picture.
+constexpr int EMOJI_AREA = 76;
+constexpr qint64 HOUR = 3600;
+constexpr qint64 DAY = 24 * HOUR;
+
+constexpr char TEMPLATE_FILE[] = R"(<?xml version="1.0" encoding="UTF-8"?>
+<msgtpl>
+  <msgtype id="302">
+    <a id="1"><b>Chào mừng {nick} đến với bàn chơi! Quà khởi đầu đang chờ bạn trong thư này, chúc bạn nhiều ván thắng.</b></a>
+    <a id="2"><b>Máy chủ sẽ bảo trì lúc {time}. Trong thời gian này bạn tạm thời không vào bàn được. Mong bạn thông cảm.</b></a>
+    <a id="3"><b>Cảm ơn bạn đã đồng hành cùng chúng tôi suốt {days} ngày. Đây là quà tri ân dành cho bạn.</b></a>
+  </msgtype>
+  <msgtype id="250">
+    <a id="1"><b>Bạn về hạng {rank} ở giải {match}. Phần thưởng được gửi kèm thư này.</b></a>
+  </msgtype>
+  <msgtype id="103">
+    <a id="1"><b>{name} gửi tặng bạn một món quà. Hãy vào bàn cùng nhau nhé!</b></a>
+  </msgtype>
+  <msgtitle id="-1">
+    <a id="1"><b>Quà chào mừng</b></a>
+    <a id="2"><b>Thông báo bảo trì</b></a>
+    <a id="3"><b>Quà tri ân</b></a>
+    <a id="4"><b>Thưởng giải {match}</b></a>
+    <a id="5"><b>Quà từ {name}</b></a>
+  </msgtitle>
+</msgtpl>
+)";
+
+constexpr char DASHBOARD_FILE[] = R"(<?xml version="1.0" encoding="UTF-8"?>
+<dashboard>
+  <item><id>1</id><msg>Sự kiện {event} đang diễn ra, đừng bỏ lỡ!</msg></item>
+  <item><id>2</id><msg>Giải {match} mở đăng ký lúc {time}.</msg></item>
+</dashboard>
+)";
+
+/// The pictures of the things that mail brings.
+const std::map<QString, QString> PICTURE_EMOJI{
+    {"chips", "🪙"}, {"gift", "🎁"}, {"ticket", "🎟️"}, {"vip", "👑"}};
+
+struct Dashboard {
+    int nextId = 1;
+    std::vector<DashboardNotice> notices;
+};
+
+qint64 now() {
+    return Clock::wallTime().toSecsSinceEpoch();
+}
+
+/// What a new account finds in its box.
+void fill(Mailbox& box, const Account& account) {
+    box.isFilled = true;
+    const qint64 time = now();
+    const std::vector<Mail> first{
+        {.kind = MailKind::FROM_SYSTEM,
+         .body = "1",
+         .bodyFields = "<#nick##" + account.nick + "#>",
+         .title = "1",
+         .sent = time - HOUR,
+         .items = {{.name = "Chip", .chips = 100'000, .picture = "chips"},
+                   {.name = "Vé giải đấu", .count = 1, .unit = "vé", .picture = "ticket"}}},
+        {.kind = MailKind::FROM_FRIEND,
+         .body = "1",
+         .bodyFields = "<#name##Bích Yến#>",
+         .title = "5",
+         .titleFields = "<#name##Bích Yến#>",
+         .sent = time - DAY,
+         .items = {{.name = "Hoa hồng", .count = 1, .picture = "gift"}},
+         .from = 1},
+        {.kind = MailKind::FROM_SYSTEM,
+         .body = "2",
+         .bodyFields = "<#time##02:00 ngày mai#>",
+         .title = "2",
+         .sent = time - 3 * DAY,
+         .isRead = true},
+    };
+    for (const Mail& mail : first) {
+        box.mails.push_back(mail);
+        box.mails.back().id = box.nextId++;
+    }
+}
+
+Value itemsOf(const Mail& mail) {
+    Value items = Value::array();
+    for (const MailItem& item : mail.items) {
+        items.append(Value::object({{"name", item.name},
+                                    {"val", item.chips > 0 ? item.chips : item.count},
+                                    {"unit", item.unit},
+                                    {"pic", QString(PICTURES) + item.picture + ".png"}}));
+    }
+    return items;
+}
+
+QString spoken(qint64 sent) {
+    return QDateTime::fromSecsSinceEpoch(sent).toString("dd/MM/yyyy HH:mm");
+}
+
+Value describe(const Mail& mail) {
+    Value entry = Value::object({{"a", mail.id},
+                                 {"b", mail.kind},
+                                 {"c", mail.isRead ? 1 : 0},
+                                 {"d", mail.sent},
+                                 {"e", mail.bodyFields},
+                                 {"f", mail.body},
+                                 {"img", ""},
+                                 {"j", mail.from},
+                                 {"k", mail.title},
+                                 {"n", mail.titleFields},
+                                 {"o", spoken(mail.sent)}});
+    if (!mail.items.empty())
+        entry.set("l", itemsOf(mail)).set("m", mail.isClaimed ? 1 : 0);
+    return entry;
+}
+
+Value listMail(const Call& call) {
+    Value rows = Value::array();
+    for (const Mail& mail : mailboxOf(call.account).mails)
+        rows.append(describe(mail));
+    return rows;
+}
+
+Value listDashboard(const Call& call) {
+    Value rows = Value::array();
+    for (const DashboardNotice& notice : call.world.state.get<Dashboard>().notices) {
+        rows.append(Value::object({{"a", notice.id},
+                                   {"b", notice.sent},
+                                   {"c", notice.fields},
+                                   {"d", ""},
+                                   {"e", notice.text},
+                                   {"o", spoken(notice.sent)}}));
+    }
+    return rows;
+}
+
+Mail* findMail(Account& account, const QString& id) {
+    for (Mail& mail : mailboxOf(account).mails) {
+        if (QString::number(mail.id) == id)
+            return &mail;
+    }
+    return nullptr;
+}
+
+Value markRead(const Call& call) {
+    const QString id = call.form.text("id");
+    Mail* mail = findMail(call.account, id);
+    if (mail)
+        mail->isRead = true;
+    return result(mail ? 1 : 0).set("id", id);
+}
+
+/// Credits what one mail brings; false when there is nothing left to claim.
+bool claim(World& world, Account& account, Mail& mail) {
+    if (mail.items.empty() || mail.isClaimed)
+        return false;
+    mail.isClaimed = true;
+    mail.isRead = true;
+    Chips chips = 0;
+    for (const MailItem& item : mail.items)
+        chips += item.chips;
+    if (chips > 0)
+        world.changeMoney(account, chips);
+    return true;
+}
+
+Value claimItems(const Call& call) {
+    const QString id = call.form.text("id");
+    Value entries = Value::array();
+    if (id != ALL) {
+        Mail* mail = findMail(call.account, id);
+        const bool claimed = mail && claim(call.world, call.account, *mail);
+        entries.append(result(claimed ? 1 : 0).set("id", id));
+        return entries;
+    }
+    if (call.account.vip < CLAIM_ALL_VIP)
+        return entries;
+    for (Mail& mail : mailboxOf(call.account).mails) {
+        if (claim(call.world, call.account, mail))
+            entries.append(result(1).set("id", mail.id));
+    }
+    return entries;
+}
+
+Value deleteMail(const Call& call) {
+    const QString id = call.form.text("id");
+    auto& mails = mailboxOf(call.account).mails;
+    const auto removed =
+        std::erase_if(mails, [&](const Mail& mail) { return id == ALL || QString::number(mail.id) == id; });
+    return result(removed > 0 || id == ALL ? 1 : 0).set("id", id);
+}
+
+Value readPersonal(const Call& call) {
+    if (Mail* mail = findMail(call.account, call.form.text("id")))
+        mail->isRead = true;
+    return QString("1");
+}
+
+Value deletePersonal(const Call& call) {
+    const QString id = call.form.text("id");
+    std::erase_if(mailboxOf(call.account).mails,
+                  [&](const Mail& mail) { return QString::number(mail.id) == id; });
+    return QString("1");
+}
+
+Value sendDoll(const Call& call) {
+    return QString(call.world.account(call.form.integer("suid")) ? "1" : "0");
+}
+
+std::optional<QByteArray> mailPicture(const QString& name) {
+    const auto emoji = PICTURE_EMOJI.find(name.section('.', 0, 0));
+    if (emoji == PICTURE_EMOJI.end())
+        return std::nullopt;
+    QImage image(PICTURE_SIZE, PICTURE_SIZE, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QFont font("Noto Color Emoji");
+    font.setPixelSize(EMOJI_SIZE);
+    QPainter painter(&image);
+    painter.setFont(font);
+    painter.drawText(QRect(0, 0, PICTURE_SIZE, EMOJI_AREA), Qt::AlignCenter, emoji->second);
+    painter.end();
+    QBuffer png;
+    image.save(&png, "PNG");
+    return png.data();
+}
+
+} // namespace
+
+Mailbox& mailboxOf(Account& account) {
+    Mailbox& box = account.state.get<Mailbox>();
+    if (!box.isFilled)
+        fill(box, account);
+    return box;
+}
+
+Mail& deliverMail(World& world, Account& account, Mail mail) {
+    Mailbox& box = mailboxOf(account);
+    mail.id = box.nextId++;
+    mail.sent = now();
+    box.mails.insert(box.mails.begin(), std::move(mail));
+    world.broadcast.tell(account.uid, Push::NEW_MESSAGE);
+    return box.mails.front();
+}
+
+void postDashboardNotice(World& world, DashboardNotice notice) {
+    Dashboard& dashboard = world.state.get<Dashboard>();
+    notice.id = dashboard.nextId++;
+    notice.sent = now();
+    dashboard.notices.insert(dashboard.notices.begin(), std::move(notice));
+    world.broadcast.tellEverybody(Push::NEW_DASHBOARD_MESSAGE);
+}
+
+void addMail(Site& site) {
+    site.operation("msg/get", listMail);
+    site.operation("msg/dashboard", listDashboard);
+    site.operation("msg/read", markRead);
+    site.operation("msg/reward", claimItems);
+    site.operation("msg/ignore", deleteMail);
+    site.operation("user/readmsg", readPersonal);
+    site.operation("user/deletemsg", deletePersonal);
+    site.operation("doll/get", sendDoll);
+    site.folder(PICTURES, mailPicture);
+
+    site.loginField("MSGTPL_ROOT", site.file(TEMPLATES, TEMPLATE_FILE));
+    site.loginField("mobileDashboardMsg_XML", site.file(DASHBOARD_TEMPLATES, DASHBOARD_FILE));
+    site.loginField("msgRewardLevelLimit", CLAIM_ALL_VIP);
+}
+
+} // namespace cardora::devserver

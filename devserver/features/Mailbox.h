@@ -1,0 +1,64 @@
+#pragma once
+
+#include "devserver/world/World.h"
+#include "platform/core/Value.h"
+
+namespace cardora::devserver {
+
+/// The kinds of mail, by the code of their body templates.
+namespace MailKind {
+inline constexpr int FROM_FRIEND = 103;
+inline constexpr int FROM_SYSTEM = 302;
+inline constexpr int PRIZE = 250;
+} // namespace MailKind
+
+/// Something to claim from a mail: chips are credited, anything else only shown.
+struct MailItem {
+    QString name;
+    Chips chips = 0;
+    int count = 0;
+    QString unit{};
+    QString picture = "chips";
+};
+
+/// One mail in an account's box.
+struct Mail {
+    int id = 0;
+    int kind = MailKind::FROM_SYSTEM;
+    /// The body and title templates and what fills them, as "<#key##value#>" groups.
+    QString body = "1";
+    QString bodyFields{};
+    QString title = "1";
+    QString titleFields{};
+    /// Seconds of Unix time.
+    qint64 sent = 0;
+    bool isRead = false;
+    std::vector<MailItem> items{};
+    bool isClaimed = false;
+    int from = 0;
+};
+
+/// A notice of the dashboard, filled from its own templates.
+struct DashboardNotice {
+    int id = 0;
+    QString text = "1";
+    QString fields{};
+    qint64 sent = 0;
+};
+
+/// An account's mail, newest first, and the notices that every account sees.
+struct Mailbox {
+    bool isFilled = false;
+    int nextId = 1;
+    std::vector<Mail> mails;
+};
+
+[[nodiscard]] Mailbox& mailboxOf(Account& account);
+
+/// Puts a mail at the top of the account's box, with the next id and the time now, and tells its client.
+Mail& deliverMail(World& world, Account& account, Mail mail);
+
+/// Adds a notice to the dashboard and tells everybody.
+void postDashboardNotice(World& world, DashboardNotice notice);
+
+} // namespace cardora::devserver

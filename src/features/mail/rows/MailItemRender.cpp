@@ -1,0 +1,150 @@
+#include "features/mail/rows/MailItemRender.h"
+
+#include "domain/CommandEventNames.h"
+#include "domain/mail/MessageVO.h"
+#include "framework/FrameworkContext.h"
+#include "framework/Layout.h"
+#include "framework/localization/Localization.h"
+#include "platform/display/Image.h"
+#include "platform/display/NineSliceImage.h"
+#include "platform/display/Touch.h"
+#include "platform/widgets/Label.h"
+#include "ui/SlicedSkin.h"
+#include "ui/buttons/DynamicHitAreaButton.h"
+#include "util/Questions.h"
+#include "util/TextFormatManager.h"
+#include "util/sound/SoundManager.h"
+
+namespace cardora {
+
+namespace {
+
+using namespace CommandEventNames;
+
+constexpr SlicedSkin BACKGROUND{"mail-row-background", {14, 14, 4, 4}};
+constexpr SlicedSkin SELECTED_BACKGROUND{"mail-row-selected", {14, 14, 4, 4}};
+constexpr SlicedSkin DELETE_UP{"friend_page_red_btn_up", 12, 4};
+constexpr SlicedSkin DELETE_DOWN{"friend_page_red_btn_down", 12, 4};
+
+constexpr double INSET = 4;
+constexpr double ENVELOPE_CENTRE = 44;
+constexpr double TEXT_LEFT = 84;
+constexpr double GIFT_COLUMN = 60;
+constexpr double TITLE_TOP = 16;
+constexpr double TIME_BOTTOM = 14;
+constexpr double DELETE_WIDTH = 120;
+constexpr double DELETE_HEIGHT = 56;
+constexpr double DELETE_MARGIN = 12;
+
+} // namespace
+
+MailItemRender::MailItemRender() {
+    context().addEventListener(MAIL_LIST_DELETE_BTN_CHANGE, {this, &MailItemRender::onOtherRowOpened});
+}
+
+void MailItemRender::initialize() {
+    _background = BACKGROUND.addTo(*this);
+    _selectedBackground = SELECTED_BACKGROUND.addTo(*this);
+    _envelope = add<Image>("mail-envelope-new");
+    _title = add<Label>(QString(), textStyles().mailSinleTitleFmt.withSize(24));
+    _title->setTruncates(true);
+    _time = add<Label>(QString(), textStyles().mailReceiveTimeFmt.withColor(0x9DB3D6));
+    _gift = add<Image>("mail-gift-icon");
+    for (const auto& part : std::initializer_list<Ref<DisplayObject>>{_envelope, _title, _time})
+        part->setTouchable(false);
+    _gift->touched.add({this, &MailItemRender::onGiftTouch});
+
+    const auto button = make<DynamicHitAreaButton>(DELETE_UP, DELETE_DOWN);
+    button->setLabel(Localization::getText("EMAIL.DELETE_TXT"));
+    button->setLabelFormat(ButtonState::Up, textStyles().friendPageDeleteBtnUpTextFmt);
+    button->setLabelFormat(ButtonState::Down, textStyles().friendPageDeleteBtnDownTextFmt);
+    button->setSize(layoutScale(QSizeF(DELETE_WIDTH, DELETE_HEIGHT)));
+    button->triggered.add({this, &MailItemRender::deleteMail});
+    _swipe.emplace(*this, button,
+                   SwipeToDelete::Notices{.opening = {this, &MailItemRender::onDeleteOpening}});
+    _background->touched.add({this, &MailItemRender::onTouch});
+    _selectedBackground->touched.add({this, &MailItemRender::onTouch});
+}
+
+void MailItemRender::draw() {
+    setHeight(layoutScale(HEIGHT));
+    if (const auto& message = data()) {
+        _envelope->setPicture(message->hasReaded ? "mail-envelope-open" : "mail-envelope-new");
+        _title->setText(message->msgTitle.isEmpty() ? Localization::getText("EMAIL.SYSTEM_MSG")
+                                                    : message->msgTitle);
+        _time->setText(message->timeStr);
+        _gift->setVisible(message->hasUnclaimed());
+    }
+    _selectedBackground->setVisible(isSelected());
+    _background->setVisible(!isSelected());
+    layOut();
+}
+
+void MailItemRender::layOut() {
+    const QSizeF size = actualSize();
+    const double inset = layoutScale(INSET);
+    fitTo(*_background, {0, inset / 2, size.width(), size.height() - inset});
+    fitTo(*_selectedBackground, {0, inset / 2, size.width(), size.height() - inset});
+    _envelope->setPosition(layoutScale(ENVELOPE_CENTRE) - _envelope->width() / 2,
+                           (size.height() - _envelope->height()) / 2);
+    const double textLeft = layoutScale(TEXT_LEFT);
+    _title->setMaxWidth(size.width() - textLeft - layoutScale(GIFT_COLUMN));
+    _title->setPosition(textLeft, layoutScale(TITLE_TOP));
+    _time->setPosition(textLeft, size.height() - layoutScale(TIME_BOTTOM) - _time->height());
+    _gift->setPosition(size.width() - layoutScale(GIFT_COLUMN / 2) - _gift->width() / 2,
+                       (size.height() - _gift->height()) / 2);
+    const auto& button = _swipe->button();
+    button->validate();
+    button->setPosition(size.width() - button->actualWidth() - layoutScale(DELETE_MARGIN),
+                        (size.height() - button->actualHeight()) / 2);
+}
+
+void MailItemRender::leaveStage() {
+    _swipe->close();
+    ItemRenderer::leaveStage();
+}
+
+void MailItemRender::onTouch(const Touch& touch) {
+    if (!_swipe->follow(touch))
+        return;
+    const auto result = _touchHelper.check(touch, *this);
+    if (result != TouchHelper::CLICK && result != TouchHelper::TOUCH_END)
+        return;
+    if (_swipe->isShown())
+        return;
+    setSelected(true);
+    if (data())
+        context().dispatchEventWith(MAIL_LIST_ITEM_CHANGE, MailRow{.index = index(), .data = data()});
+}
+
+void MailItemRender::onGiftTouch(const Touch& touch) {
+    if (_giftTouch.check(touch, *_gift) != TouchHelper::CLICK || !data() || !data()->hasUnclaimed())
+        return;
+    SoundManager::playButtonClickSound();
+    context().dispatchEventWith(MAIL_GET_ATTACHS, data()->id);
+}
+
+void MailItemRender::onOtherRowOpened(int index) {
+    if (index != this->index())
+        _swipe->close();
+}
+
+void MailItemRender::onDeleteOpening() {
+    context().dispatchEventWith(MAIL_LIST_DELETE_BTN_CHANGE, index());
+}
+
+void MailItemRender::deleteMail() {
+    const auto message = data();
+    if (!message)
+        return;
+    const QString id = message->id;
+    const Callback<> remove{nullptr, [id] { context().dispatchEventWith(MAIL_DELETE, id); }};
+    if (!message->hasUnclaimed())
+        return remove();
+    askToConfirm({.message = Localization::getText("EMAIL.DELETE_ATTACH_WARM"),
+                  .confirm = Localization::getText("COMMON.CONFIRM"),
+                  .cancel = Localization::getText("COMMON.CANCEL")},
+                 remove);
+}
+
+} // namespace cardora

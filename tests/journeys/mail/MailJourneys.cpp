@@ -1,0 +1,180 @@
+#include "devserver/control/Journal.h"
+#include "devserver/features/Mailbox.h"
+#include "domain/CommandEventNames.h"
+#include "domain/ModelKeys.h"
+#include "domain/mail/MessageVO.h"
+#include "domain/store/StoreRequest.h"
+#include "features/mail/popup/MailPopUp.h"
+#include "features/mail/rows/MailItemRender.h"
+#include "framework/FrameworkContext.h"
+#include "framework/Layout.h"
+#include "framework/model/Model.h"
+#include "framework/model/UserData.h"
+#include "platform/widgets/List.h"
+#include "tests/journeys/login/LoginJourney.h"
+#include "ui/tips/TopTipView.h"
+
+namespace cardora {
+
+namespace {
+
+using namespace CommandEventNames;
+
+const Query MAILBOX = ofType<MailPopUp>();
+const Query MAIL_ROW = ofType<MailItemRender>();
+const Query BADGE = picture("activity_home_num_background");
+constexpr char READ[] = "msg/read";
+constexpr char CLAIM[] = "msg/reward";
+constexpr char DELETE[] = "msg/ignore";
+
+class Mail : public LoginJourney {
+public:
+    void SetUp() override {
+        launch();
+        chooseGuest();
+        waitForMainPage();
+    }
+
+    void openMailbox() {
+        tap(picture("main_email_btn_icon"));
+        waitFor(MAILBOX);
+        advance(1s);
+    }
+
+    void closeMailbox() {
+        tap(named("close").within(MAILBOX));
+        advance(1s);
+    }
+
+    [[nodiscard]] const std::vector<Ref<MessageVO>>& messages() const {
+        return find<List<Ref<MessageVO>>>()->items();
+    }
+
+    devserver::Mailbox& box() { return devserver::mailboxOf(server.player()); }
+
+    void swipeLeft(const Query& row) {
+        const QPointF start = centerOf(row);
+        press(start);
+        for (int step = 1; step <= 7; ++step)
+            moveTo(start - QPointF(layoutScale(10) * step, 0));
+        release();
+        advance(0.3s);
+    }
+};
+
+TEST_F(Mail, NewMailRaisesTheBadgeAndOpeningClearsItShowingAndReadingTheNewest) {
+    EXPECT_TRUE(sees(BADGE)) << "every message is new to a fresh installation";
+    openMailbox();
+    EXPECT_FALSE(sees(BADGE));
+    ASSERT_EQ(messages().size(), 3u);
+    EXPECT_TRUE(sees(text("Quà chào mừng").within(MAILBOX)));
+    EXPECT_TRUE(sees(textContaining("Chào mừng " + userData()->nick())));
+    EXPECT_TRUE(sees(text("(3)")));
+    EXPECT_EQ(server.journal().count(READ), 1);
+    EXPECT_EQ(server.journal().last(READ).text("id"), messages()[0]->id);
+    shot("mail/mailbox");
+    closeMailbox();
+
+    server.journal().clear();
+    devserver::deliverMail(server.world(), server.player(),
+                           {.kind = devserver::MailKind::PRIZE,
+                            .body = "1",
+                            .bodyFields = "<#rank##2#><#match##Đêm vàng#>",
+                            .title = "4",
+                            .titleFields = "<#match##Đêm vàng#>",
+                            .items = {{.name = "Chip", .chips = 2'000'000}}});
+    waitUntil([&] { return sees(BADGE); }, "the badge of the new mail");
+    shot("mail/badge");
+    openMailbox();
+    EXPECT_FALSE(sees(BADGE));
+    EXPECT_EQ(messages()[0]->msgTitle, "Thưởng giải Đêm vàng");
+    EXPECT_EQ(messages()[0]->message, "Bạn về hạng 2 ở giải Đêm vàng. Phần thưởng được gửi kèm thư này.");
+    EXPECT_TRUE(sees(text("Quà chào mừng").within(MAILBOX))) << "the message shown last time, now second";
+    EXPECT_EQ(server.journal().count(READ), 0) << "it was read already";
+    tap(textContaining("Thưởng giải").within(MAIL_ROW));
+    advance(0.5s);
+    EXPECT_TRUE(sees(textContaining("hạng 2 ở giải Đêm vàng")));
+    EXPECT_EQ(server.journal().count(READ), 1);
+    shot("mail/prize");
+}
+
+TEST_F(Mail, AClaimTipsWhatCameAndGreysItsButtonWhileClaimingAllIsForVips) {
+    const qint64 before = userData()->money();
+    openMailbox();
+    tap(textOf("EMAIL.GET_ATTACH").within(MAILBOX));
+    waitFor(textOf("EMAIL.GET_ATTACH_TIPS", "Chip*100000 Vé giải đấu*1vé ").within(ofType<TopTipView>()));
+    advance(1s);
+    EXPECT_TRUE(sees(textOf("EMAIL.AREADY_GOT").within(MAILBOX)));
+    EXPECT_EQ(userData()->money(), before + 100'000) << "the chips come with the push";
+    EXPECT_EQ(userData()->money(), server.player().money);
+    shot("mail/claimed");
+
+    tap(textOf("EMAIL.AREADY_GOT").within(MAILBOX));
+    advance(0.5s);
+    EXPECT_EQ(server.journal().count(CLAIM), 1) << "a claimed message claims nothing more";
+
+    QStringList pages;
+    context().addEventListener(OPEN_STORE_POPUP,
+                               {this, [&](const StoreRequest& request) { pages << request.page; }});
+    tap(textOf("EMAIL.GET_ALL_ATTACH"));
+    advance(0.5s);
+    EXPECT_TRUE(sees(textOf("EMAIL.VIP_TXT")));
+    shot("mail/claim-all-for-vips");
+    tap(textOf("EMAIL.BE_VIP"));
+    EXPECT_EQ(pages, QStringList{StoreRequest::VIP_PAGE});
+    EXPECT_EQ(server.journal().count(CLAIM), 1) << "claiming all is not asked for";
+}
+
+TEST_F(Mail, DeletingAMessageThatStillBringsSomethingAsksFirstAndDeletingAllEmptiesTheBox) {
+    openMailbox();
+    swipeLeft(text("Quà chào mừng").within(MAIL_ROW));
+    ASSERT_TRUE(sees(textOf("EMAIL.DELETE_TXT")));
+    shot("mail/swiped");
+    tap(textOf("EMAIL.DELETE_TXT"));
+    advance(0.5s);
+    ASSERT_TRUE(sees(textOf("EMAIL.DELETE_ATTACH_WARM")));
+    EXPECT_EQ(server.journal().count(DELETE), 0);
+    tap(textOf("COMMON.CONFIRM"));
+    advance(1s);
+    EXPECT_EQ(messages().size(), 2u);
+    EXPECT_EQ(box().mails.size(), 2u);
+    EXPECT_FALSE(sees(text("Quà chào mừng").within(MAIL_ROW)));
+
+    tap(picture("mail-delete-all-up"));
+    advance(0.5s);
+    EXPECT_TRUE(sees(textContaining(Localization::getText("EMAIL.DELETE_WARM"))));
+    tap(textOf("COMMON.CONFIRM"));
+    advance(1s);
+    EXPECT_TRUE(messages().empty());
+    EXPECT_TRUE(box().mails.empty());
+    EXPECT_TRUE(sees(text("(0)")));
+    EXPECT_FALSE(sees(textOf("EMAIL.GET_ALL_ATTACH")));
+    shot("mail/empty");
+}
+
+TEST_F(Mail, AReadAnsweredWithoutItsIdIsAskedForOnce) {
+    server.on(READ).reply(R"({"ret":1})");
+    openMailbox();
+    advance(5s);
+    EXPECT_EQ(server.journal().count(READ), 1);
+    EXPECT_FALSE(messages()[0]->hasReaded);
+}
+
+TEST_F(Mail, TheSelectionStaysWithTheMessageWhenNewOnesArriveOnTop) {
+    openMailbox();
+    tap(text("Thông báo bảo trì").within(MAIL_ROW));
+    advance(0.5s);
+    closeMailbox();
+    for (int mail = 0; mail < 2; ++mail)
+        devserver::deliverMail(server.world(), server.player(),
+                               {.body = "3", .bodyFields = "<#days##100#>", .title = "3"});
+    advance(2s);
+    openMailbox();
+    ASSERT_EQ(messages().size(), 5u);
+    EXPECT_EQ(find<List<Ref<MessageVO>>>()->selectedIndex(), 4);
+    EXPECT_TRUE(sees(textContaining("bảo trì lúc 02:00 ngày mai")));
+}
+
+} // namespace
+
+} // namespace cardora
