@@ -9,6 +9,8 @@
 #include "features/table/relief/UserCrash.h"
 #include "features/tasks/TaskReporter.h"
 #include "features/tasks/reward/TaskRewardAnimation.h"
+#include "features/tutorial/TutoriaOfNovice.h"
+#include "features/tutorial/offer/StartTutoriaPopup.h"
 #include "ui/hints/NewerTipManager.h"
 #include "ui/hub/KeptPopUp.h"
 #include "ui/hub/UIControl.h"
@@ -46,7 +48,12 @@ void registerHubFeatures(HubFeatures& hub) {
         rain->setMessage(message);
         rain->show();
     };
-    // TODO(tutorial): hub.showTutoriaOffer, hub.showTutoriaReward and hub.startTutoria
+    hub.showTutoriaOffer = [] { keptPopUp<StartTutoriaPopup>()->showStartTutoriaPopup(); };
+    hub.showTutoriaReward = [] { keptPopUp<StartTutoriaPopup>()->showReceiveRewordPopup(); };
+    hub.startTutoria = []() -> Ref<DisplayObject> {
+        const auto tutorial = make<TutoriaOfNovice>();
+        return tutorial->startTutoria() ? tutorial : nullptr;
+    };
 }
 
 } // namespace

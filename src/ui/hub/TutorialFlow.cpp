@@ -23,11 +23,19 @@ bool isRewardDue() {
 
 } // namespace
 
+TutorialFlow::TutorialFlow(const HubFeatures& features) : _features(features) {
+    loginEnded().add({this, &TutorialFlow::onLoginEnded});
+}
+
 void TutorialFlow::userStartTutoriaHandler(const Callback<>& onLeft) {
     _callback = onLeft;
     _userGiftId = userField(GIFT_FIELD).toInt();
-    if (!_tutoriaStart && _features.startTutoria)
-        _tutoriaStart = _features.startTutoria();
+    if (_tutoriaStart || !_features.startTutoria)
+        return;
+    _tutoriaStart = _features.startTutoria();
+    // Away from the main page nothing starts, and there is nothing to wait for.
+    if (!_tutoriaStart)
+        std::exchange(_callback, {})();
 }
 
 void TutorialFlow::userCompleteTutoriaHandler() {
@@ -40,8 +48,16 @@ void TutorialFlow::userCompleteTutoriaHandler() {
 
 void TutorialFlow::userQuitTutoriaHandler() {
     _callback();
-    setTimeout(VIEW_LINGERS, {this, &TutorialFlow::removeView});
+    _lingering = setTimeout(VIEW_LINGERS, {this, &TutorialFlow::removeView});
     restoreGift();
+}
+
+// The view goes at once, with its timers; the next player starts afresh, and nobody is called back.
+void TutorialFlow::onLoginEnded() {
+    _callback = {};
+    _lingering.cancel();
+    removeView();
+    model().clearData(ModelKeys::USER_RECEIVED_TUTORIAL_REWARD);
 }
 
 void TutorialFlow::restoreGift() const {

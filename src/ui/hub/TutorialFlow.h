@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/core/Callback.h"
+#include "platform/core/Timeout.h"
 #include "platform/core/Value.h"
 
 namespace cardora {
@@ -12,7 +13,7 @@ struct HubFeatures;
 /// afterwards.
 class TutorialFlow : public Owner {
 public:
-    explicit TutorialFlow(const HubFeatures& features) : _features(features) {}
+    explicit TutorialFlow(const HubFeatures& features);
 
     /// `onLeft` is called when the tutorial's room is left.
     void userStartTutoriaHandler(const Callback<>& onLeft);
@@ -22,11 +23,13 @@ public:
 private:
     void restoreGift() const;
     void removeView();
+    void onLoginEnded();
 
     const HubFeatures& _features;
     Ref<DisplayObject> _tutoriaStart;
     Callback<> _callback;
     int _userGiftId = 0;
+    Timeout _lingering;
 };
 
 } // namespace cardora

@@ -195,6 +195,10 @@ void UserSeat::onTouch(const Touch& touch) {
 
 // The gift
 
+const DisplayObject& UserSeat::gift() const {
+    return *_gift;
+}
+
 void UserSeat::addGift(int giftId, int sendSeatId) {
     _seatData->giftId = giftId;
     _gift->show(giftId);

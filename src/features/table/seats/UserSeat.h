@@ -74,6 +74,8 @@ public:
 
     /// 0 for no gift. With a sender's seat, the gift flies in from there.
     void addGift(int giftId, int sendSeatId = Seats::NONE);
+    /// Where the gift stands, for the tutorial to point at.
+    [[nodiscard]] const DisplayObject& gift() const;
 
     void playWinAnimation();
     void stopWinAnimation();

@@ -1,0 +1,406 @@
+#include "devserver/world/Levels.h"
+#include "domain/CommandEventNames.h"
+#include "domain/CookieKeys.h"
+#include "domain/ModelKeys.h"
+#include "domain/ScreenNames.h"
+#include "domain/TutoriaUIStatusData.h"
+#include "domain/gifts/GiftRequests.h"
+#include "features/actionbar/BarControls.h"
+#include "features/actionbar/OperationManager.h"
+#include "features/actionbar/controls/OperationButton.h"
+#include "features/actionbar/raise/RaiseSlider.h"
+#include "features/tutorial/TutoriaOfNovice.h"
+#include "features/tutorial/hints/TutoriaRasieTipsArrow.h"
+#include "features/tutorial/hints/TutoriaTipsHanderAnimation.h"
+#include "features/tutorial/offer/StartTutoriaPopup.h"
+#include "framework/FrameworkContext.h"
+#include "framework/localization/Localization.h"
+#include "framework/model/Model.h"
+#include "framework/model/UserData.h"
+#include "framework/service/ICookieService.h"
+#include "platform/widgets/Button.h"
+#include "platform/widgets/Slider.h"
+#include "tests/support/TableJourney.h"
+#include "util/Formatter.h"
+
+namespace cardora {
+
+namespace {
+
+const Query OFFER = ofType<StartTutoriaPopup>();
+const Query OVERLAY = ofType<TutoriaOfNovice>();
+const Query NEXT = named("tutoria-next");
+const Query PREVIOUS = named("tutoria-previous");
+
+class Tutorial : public TableJourney {
+protected:
+    void openOffer() {
+        context().dispatchEventWith(CommandEventNames::FIRST_LODE_POP_UP_TUTORIA_DIALOG);
+        waitFor(OFFER);
+        advance(500ms);
+    }
+
+    void start() {
+        openOffer();
+        tap(textOf("COMMON.TUTORIA_POPUP_START_BTN"));
+        waitFor(OVERLAY);
+        waitForScreen(ScreenNames::GAME_ROOM);
+    }
+
+    [[nodiscard]] bool isUsable(const Query& query) const {
+        const auto button = refCast<Button>(find(query));
+        return button && button->isEnabled() && button->isVisible();
+    }
+
+    /// Waits until the next button lights, and taps it.
+    void next() {
+        waitUntil([&] { return isUsable(NEXT); }, "the next button");
+        tap(NEXT);
+        advance(600ms);
+    }
+
+    [[nodiscard]] int step() const { return TutoriaOfNovice::currentStepNum; }
+
+    void back() {
+        waitUntil([&] { return isUsable(PREVIOUS); }, "the previous button");
+        tap(PREVIOUS);
+        advance(600ms);
+    }
+
+    /// Moves on as the player would: by the next button, or by the action that the step asks for.
+    void forwardTo(int target) {
+        const BarControls& bar = OperationManager::controls();
+        while (step() < target) {
+            switch (step()) {
+            case 6:
+                advance(100ms);
+                tap(exactly(bar.callButton));
+                break;
+            case 8:
+                advance(2100ms);
+                tap(exactly(bar.checkButton));
+                break;
+            case 10:
+                advance(2100ms);
+                tap(exactly(bar.callButton));
+                break;
+            case 12: raiseAllIn(); break;
+            default: next();
+            }
+            advance(100ms);
+        }
+    }
+
+    void raiseAllIn() {
+        const BarControls& bar = OperationManager::controls();
+        advance(2100ms);
+        tap(exactly(bar.raiseButton));
+        advance(300ms);
+        const Slider& slider = bar.raiseSlider->slider();
+        drag(slider.localToGlobal(slider.thumbCenter()),
+             slider.stageBounds().topLeft() + QPointF(slider.width() / 2, -40));
+        advance(300ms);
+        tap(exactly(bar.confirmButton));
+    }
+
+    /// Counts the made-up tables and actions that reach the model from now on.
+    void countTableWrites() {
+        model().watchData(ModelKeys::ROOM_LOGIN_SUCC_DATA, {this, [this] { ++tableWrites; }});
+        model().watchData(ModelKeys::ROOM_OPERATION_RESULT, {this, [this] { ++tableWrites; }});
+        model().watchData(ModelKeys::ROOM_OPERATION_TURN_TO, {this, [this] { ++tableWrites; }});
+        tableWrites = 0;
+    }
+
+    [[nodiscard]] static bool hasEndedCleanly() {
+        const auto status = model().getData(ModelKeys::USER_IN_TUTOTIA);
+        return status && !status->isStart && status->isShowOperationBtn && status->isShowDealer &&
+               status->isShowCardType && status->isShowUserSeat && status->isListenerOfDealerClick &&
+               status->isListenerOfGiftClick;
+    }
+
+    /// The main page, the view gone after its linger, and nothing written after it.
+    void expectLeftCleanly() {
+        waitForScreen(ScreenNames::MAIN_PAGE);
+        countTableWrites();
+        advance(600ms);
+        EXPECT_FALSE(sees(OVERLAY));
+        EXPECT_TRUE(hasEndedCleanly());
+        advance(10s);
+        EXPECT_EQ(tableWrites, 0);
+    }
+
+    int tableWrites = 0;
+};
+
+TEST_F(Tutorial, WalksThroughBothHandsToTheReward) {
+    logIn();
+    int closings = 0;
+    make<StartTutoriaPopup>(Callback<>{this, [&closings] { ++closings; }})->showStartTutoriaPopup();
+    advance(500ms);
+    EXPECT_TRUE(sees(textOf("COMMON.TUTORIA_POPUP_CHIPS", "50000")));
+    EXPECT_TRUE(sees(textOf("COMMON.TUTORIA_POPUP_EXP", "100")));
+    EXPECT_TRUE(sees(textOf("COMMON.TUTORIA_POPUP_FUNNY_PROPS", "5")));
+    shot("tutorial/00-offer");
+    tap(textOf("COMMON.TUTORIA_POPUP_START_BTN"));
+    waitFor(OVERLAY);
+    const qint64 balance = server.world().balance(server.player());
+
+    advance(2100ms);
+    shot("tutorial/01-rules");
+    next();
+    advance(1500ms);
+    shot("tutorial/02-first-hand");
+    next();
+    EXPECT_TRUE(sees(text(Localization::getArrayText("ROOM.CARD_TYPE", 5))));
+    shot("tutorial/03-showdown");
+    next();
+    advance(1000ms);
+    shot("tutorial/04-hand-ranks");
+    next();
+    advance(3100ms);
+    shot("tutorial/05-new-hand");
+    next();
+    advance(1000ms);
+    const BarControls& bar = OperationManager::controls();
+    EXPECT_TRUE(bar.callButton->isEnabled());
+    EXPECT_FALSE(bar.foldButton->isEnabled() || bar.raiseButton->isEnabled());
+    EXPECT_EQ(bar.callButton->label(), Localization::getText("ROOM.CALL", Formatter::formatChips(200000)));
+    shot("tutorial/06-blinds");
+    tap(exactly(bar.callButton));
+    EXPECT_EQ(model().getData(ModelKeys::ROOM_OPERATION_RESULT)->betInChips, 200'000);
+    advance(3000ms);
+    shot("tutorial/07-flop");
+    next();
+    advance(2500ms);
+    shot("tutorial/08-check");
+    tap(exactly(bar.checkButton));
+    advance(500ms);
+    shot("tutorial/09-turn");
+    next();
+    advance(2500ms);
+    shot("tutorial/10-raise-and-fold");
+    tap(exactly(bar.callButton));
+    advance(2000ms);
+    shot("tutorial/11-river");
+    next();
+    advance(2500ms);
+    tap(exactly(bar.raiseButton));
+    advance(300ms);
+    EXPECT_FALSE(bar.confirmButton->isEnabled());
+    EXPECT_TRUE(sees(ofType<TutoriaRasieTipsArrow>()));
+    shot("tutorial/12-raise");
+    const Slider& slider = bar.raiseSlider->slider();
+    drag(slider.localToGlobal(slider.thumbCenter()),
+         slider.stageBounds().topLeft() + QPointF(slider.width() / 2, -40));
+    advance(300ms);
+    EXPECT_TRUE(bar.confirmButton->isEnabled());
+    EXPECT_FALSE(sees(ofType<TutoriaRasieTipsArrow>()));
+    shot("tutorial/12-raise-at-the-top");
+    tap(exactly(bar.confirmButton));
+    const auto allIn = model().getData(ModelKeys::ROOM_OPERATION_RESULT);
+    EXPECT_EQ(allIn->seatId, 4);
+    EXPECT_EQ(allIn->betInChips, 7'800'000);
+    advance(4500ms);
+    EXPECT_EQ(chipsAt(4), 20'200'000);
+    shot("tutorial/13-showdown");
+    next();
+    advance(2500ms);
+    shot("tutorial/14-dealer-and-gifts");
+
+    tap(named("tutoria-complete"));
+    waitFor(textOf("COMMON.TUTORIA_POPUP_RECEIVE_BTN"));
+    advance(500ms);
+    shot("tutorial/15-reward");
+    // The hands at the tutorial's table are nobody's records.
+    EXPECT_EQ(server.journal().count("user/setMostStat"), 0);
+    const int levelBefore = devserver::levelOf(server.player().experience);
+    tap(textOf("COMMON.TUTORIA_POPUP_RECEIVE_BTN"));
+    waitForScreen(ScreenNames::MAIN_PAGE);
+    advance(1s);
+    EXPECT_TRUE(sees(textOf("COMMON.TUTORIA_REVEIVE_REWORD_SECCUESS_TIPS")));
+    // The experience may bring levels, which pay too.
+    qint64 levelUp = 0;
+    for (int level = levelBefore + 1; level <= devserver::levelOf(server.player().experience); ++level)
+        levelUp += devserver::levelUpChips(level);
+    EXPECT_EQ(server.world().balance(server.player()), balance + 50'000 + levelUp);
+    EXPECT_EQ(userField("money").toLong(), balance + 50'000 + levelUp);
+    shot("tutorial/16-main-page");
+    EXPECT_EQ(closings, 1);
+    EXPECT_FALSE(sees(OVERLAY));
+    EXPECT_EQ(server.journal().count(devserver::Link::Room, devserver::LINK_LOGIN), 0);
+    EXPECT_FALSE(isTutoriaRunning());
+}
+
+TEST_F(Tutorial, GoingBackRedrawsEachEarlierStepAndReplaysIt) {
+    logIn();
+    start();
+    for (int target = 2; target <= TutoriaOfNovice::STEP_COUNT; ++target) {
+        SCOPED_TRACE(target);
+        forwardTo(target);
+        back();
+        EXPECT_EQ(step(), target - 1);
+        if (target == 13) {
+            EXPECT_EQ(chipsAt(4), 7'800'000);
+            shot("tutorial/back-to-12");
+        }
+        if (target == 9) {
+            EXPECT_EQ(model().getData(ModelKeys::ROOM_LOGIN_SUCC_DATA)->publicCards[2], 269);
+        }
+    }
+    forwardTo(14);
+    EXPECT_EQ(count(named("tutoria-complete")), 1);
+    EXPECT_FALSE(sees(NEXT));
+}
+
+TEST_F(Tutorial, TheQuitButtonAsksWhileTheRewardIsDueAndLeavesCleanly) {
+    logIn();
+    start();
+    forwardTo(8);
+    advance(1500ms);
+    tap(named("tutoria-quit"));
+    answer("COMMON.TUTORIA_QUIT_DESC_TEXT");
+    expectLeftCleanly();
+
+    // A later start makes a fresh overlay, and one within the linger none.
+    context().dispatchEventWith(CommandEventNames::USER_START_TUTORIA, {});
+    waitFor(OVERLAY);
+    context().dispatchEventWith(CommandEventNames::USER_START_TUTORIA, {});
+    EXPECT_EQ(count(OVERLAY), 1);
+    model().setData(ModelKeys::USER_RECEIVED_TUTORIAL_REWARD, true);
+    tap(named("tutoria-quit"));
+    context().dispatchEventWith(CommandEventNames::USER_START_TUTORIA, {});
+    expectLeftCleanly();
+
+    // A real table shows its action bar and its dealer again.
+    sitAt();
+    waitForOwnTurn();
+    EXPECT_TRUE(OperationManager::buttonContainer()->isVisible());
+    act(Move::allIn());
+}
+
+TEST_F(Tutorial, TheBackKeyClosesAPopUpFirstAndThenAsksToQuit) {
+    logIn();
+    start();
+    forwardTo(12);
+    advance(2100ms);
+    tap(exactly(OperationManager::controls().raiseButton));
+    advance(300ms);
+    pressBack();
+    waitFor(textOf("COMMON.TUTORIA_QUIT_DESC_TEXT"));
+    advance(500ms);
+    pressBack();
+    advance(500ms);
+    EXPECT_FALSE(sees(textOf("COMMON.TUTORIA_QUIT_DESC_TEXT")));
+    EXPECT_TRUE(sees(OVERLAY));
+    pressBack();
+    answer("COMMON.TUTORIA_QUIT_DESC_TEXT");
+    expectLeftCleanly();
+}
+
+TEST_F(Tutorial, ARefusedClaimIsTriedFourTimesThenEndsTheTutorialAndTheRewardStaysOnOffer) {
+    logIn();
+    start();
+    forwardTo(14);
+    tap(named("tutoria-complete"));
+    waitFor(textOf("COMMON.TUTORIA_POPUP_RECEIVE_BTN"));
+    advance(500ms);
+    const Query receive = textOf("COMMON.TUTORIA_POPUP_RECEIVE_BTN");
+    const auto claims = [this] { return server.journal().count("user/reward"); };
+
+    server.on("user/reward").reply(QString("-1"));
+    tap(receive);
+    waitForScreen(ScreenNames::MAIN_PAGE);
+    EXPECT_EQ(claims(), 4);
+    EXPECT_TRUE(sees(textOf("COMMON.TUTORIA_REVEIVE_REWORD_FAIL_TIPS")));
+    EXPECT_TRUE(sees(OFFER));
+    EXPECT_TRUE(hasEndedCleanly());
+    advance(3s);
+
+    for (const QString& reply : {QString("-1"), QString("2")}) {
+        server.on("user/reward").reply(reply);
+        const int before = claims();
+        tap(receive);
+        advance(500ms);
+        EXPECT_EQ(claims(), before + 1);
+        EXPECT_TRUE(sees(textOf("COMMON.TUTORIA_REVEIVE_REWORD_FAIL_TIPS")));
+        advance(3s);
+    }
+    server.on("user/reward").reply(QString("0"));
+    tap(receive);
+    server.on("user/reward").rubbish();
+    tap(receive);
+    server.on("user/reward").silence();
+    tap(receive);
+    advance(30s);
+    EXPECT_TRUE(sees(OFFER));
+    EXPECT_FALSE(model().getData(ModelKeys::USER_RECEIVED_TUTORIAL_REWARD));
+
+    server.restore("user/reward");
+    tap(receive);
+    waitForNo(OFFER);
+    EXPECT_TRUE(model().getData(ModelKeys::USER_RECEIVED_TUTORIAL_REWARD));
+}
+
+TEST_F(Tutorial, AServerStopEndsTheTutorialAndTheNextAccountStartsAfresh) {
+    logIn();
+    start();
+    forwardTo(11);
+    server.on("break/getInfo").reply(Value::object({{"uid", -100}, {"msg", "Bảo trì"}}));
+    back();
+    waitForScreen(ScreenNames::LOGIN_PAGE);
+    waitFor(text("Bảo trì"));
+    countTableWrites();
+    advance(20s);
+    EXPECT_EQ(tableWrites, 0);
+    EXPECT_TRUE(hasEndedCleanly());
+    EXPECT_FALSE(sees(OVERLAY));
+    server.restoreAll();
+
+    cookieService().writeString(CookieKeys::ANDROID_MAC, "02:1a:7f:3c:55:e0");
+    server.nextLogin("newCourse", R"({"bit":0,"money":80000,"exp":150,"functool":3})");
+    tap(textOf("COMMON.CONFIRM"));
+    logIn();
+    openOffer();
+    EXPECT_TRUE(sees(textOf("COMMON.TUTORIA_POPUP_CHIPS", "80000")));
+    shot("tutorial/second-account-offer");
+    tap(textOf("COMMON.TUTORIA_POPUP_QUIT_BTN"));
+    waitForNo(OFFER);
+    sitAt();
+    waitForOwnTurn();
+    EXPECT_TRUE(OperationManager::buttonContainer()->isVisible());
+}
+
+TEST_F(Tutorial, GiftsAtTheLastStepFlyWithoutBuyingAndTheHandPointsAtWhatIsLeft) {
+    logIn();
+    const int gift = userField("user_gift").toInt();
+    start();
+    forwardTo(14);
+    const qint64 money = server.player().money;
+    using namespace CommandEventNames;
+    context().dispatchEventWith(GIFT_BUY_FOR_TABLE, 1);
+    context().dispatchEventWith(GIFT_BUY_FOR_PERSON,
+                                {.id = 2, .uid = TutoriaOfNovice::PLAYER_B_UID, .seatId = 1});
+    context().dispatchEventWith(GIFT_BUY_FOR_SELF, 3);
+    advance(3s);
+    shot("tutorial/14-gifts");
+    EXPECT_TRUE(sees(ofType<TutoriaTipsHanderAnimation>()));
+    context().dispatchEventWith(TUTORIA_USER_CLICKED_DEALER);
+    context().dispatchEventWith(OPEN_GIFT_POPUP, {});
+    advance(100ms);
+    EXPECT_FALSE(sees(ofType<TutoriaTipsHanderAnimation>()));
+    EXPECT_EQ(server.journal().count("shop/pay") + server.journal().count("shop/present"), 0);
+
+    // The gift shop that the event opened goes first.
+    model().setData(ModelKeys::USER_RECEIVED_TUTORIAL_REWARD, true);
+    pressBack();
+    advance(500ms);
+    EXPECT_TRUE(sees(OVERLAY));
+    pressBack();
+    expectLeftCleanly();
+    EXPECT_EQ(server.player().money, money);
+    EXPECT_EQ(userField("user_gift").toInt(), gift);
+}
+
+} // namespace
+
+} // namespace cardora
