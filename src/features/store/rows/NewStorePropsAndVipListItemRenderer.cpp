@@ -92,9 +92,12 @@ double NewStorePropsAndVipListItemRenderer::rowWidth() const {
 void NewStorePropsAndVipListItemRenderer::showProduct(const ProductVO& product) {
     const auto* props = dynamic_cast<const PropsProductVO*>(&product);
     QString picture;
-    if (!product.img.isEmpty() && (product.localPay == "props" || product.localPay == "vip"))
+    if (!product.img.isEmpty() && (product.localPay == "props" || product.localPay == "vip")) {
         picture = PICTURE_PREFIX + QString::number(product.img.toInt());
-    else if (assets().findTexture(PICTURE_PREFIX + product.id))
+        // A picture that the atlas lacks falls back to the first of its kind.
+        if (!assets().findTexture(picture))
+            picture = FIRST_PICTURE;
+    } else if (assets().findTexture(PICTURE_PREFIX + product.id))
         picture = PICTURE_PREFIX + product.id;
     if (!picture.isEmpty())
         _picture->setTexture(assets().getTexture(picture));
