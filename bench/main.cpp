@@ -7,6 +7,8 @@
 #include "features/profile/details/UserDetailsPage.h"
 #include "features/review/GameReviewPopUp.h"
 #include "features/settings/help/ProblemListRender.h"
+#include "features/store/popup/StorePopUp.h"
+#include "features/store/rows/NewStorePropsAndVipListItemRenderer.h"
 #include "framework/FrameworkContext.h"
 #include "framework/localization/Localization.h"
 #include "platform/device/Device.h"
@@ -42,6 +44,9 @@ constexpr int CHIP_GIFTS[] = {1, 2, 3, 4, 5, 6, 7, 9, 10, 11, 12, 13};
 constexpr QSize LARGE_PHOTO{4000, 3000};
 constexpr int REVIEW_PAGES = 8;
 constexpr int TIMED_HANDS = 10;
+constexpr auto OFFER_TICKING = 20s;
+constexpr int PROPS_UNFOLDINGS = 8;
+constexpr double PROPS_TOGGLE = 40;
 constexpr int WARM_HANDS = 100;
 constexpr int ALL_HANDS = 1000;
 constexpr qint64 DEEP_POCKETS = 1'000'000'000'000;
@@ -266,6 +271,42 @@ void turningTheHandReview(benchmark::State& state) {
     game->advance(1s);
 }
 
+// The offer's count on every chips row is written again each second, and each row redrawn with it.
+void theChipsListWhileTheOfferTicks(benchmark::State& state) {
+    game->server.on("break/getInfo")
+        .reply(Value::parse(R"({"ret":1,"info":{"discount":40,"expire":3600,)"
+                            R"("detail":{"1":40,"2":40,"3":40,"4":40,"5":40,"6":40}}})"));
+    context().dispatchEventWith(CommandEventNames::USER_CASH_AND_BUY_CHIPS_SUCC);
+    game->advance(1s);
+    game->tap(picture("room-head-icon-cash"));
+    game->waitFor(textContaining("00:59:"));
+    report(state, game->measure([] { game->advance(OFFER_TICKING); }));
+}
+
+// The props rows open and close one after the other, moving the rows below them each time.
+void unfoldingPropsRows(benchmark::State& state) {
+    game->tap(
+        text(Localization::getArrayText("STORE.PRODUCT_CATEGORY_ITEM", 2)).within(ofType<StorePopUp>()));
+    game->waitFor(ofType<NewStorePropsAndVipListItemRenderer>());
+    game->advance(1s);
+    const auto toggleOf = [](int index) {
+        std::vector<QRectF> rows;
+        for (const auto& row : game->findAll(ofType<NewStorePropsAndVipListItemRenderer>()))
+            rows.push_back(row->stageBounds());
+        std::ranges::sort(rows, {}, [](const QRectF& row) { return row.top(); });
+        const QRectF& row = rows.at(size_t(index));
+        return QPointF(row.left() + game->at(PROPS_TOGGLE, 0).x(), row.top() + game->at(0, PROPS_TOGGLE).y());
+    };
+    report(state, game->measure([&] {
+        for (int round = 0; round < PROPS_UNFOLDINGS; ++round) {
+            game->tapAt(toggleOf(round % 2));
+            game->advance(800ms);
+        }
+    }));
+    game->tap(named("close").within(ofType<StorePopUp>()));
+    game->advance(1s);
+}
+
 void memoryOverAThousandHands(benchmark::State& state) {
     game->paintEvery(PAINTS_EVERY);
     for ([[maybe_unused]] auto iteration : state) {
@@ -293,6 +334,8 @@ BENCHMARK(theGiftGridFromCold)->Apply(once);
 BENCHMARK(uploadingALargePhoto)->Apply(once);
 BENCHMARK(fullTable)->Apply(once);
 BENCHMARK(turningTheHandReview)->Apply(once);
+BENCHMARK(theChipsListWhileTheOfferTicks)->Apply(once);
+BENCHMARK(unfoldingPropsRows)->Apply(once);
 BENCHMARK(memoryOverAThousandHands)->Iterations(1)->Unit(benchmark::kSecond);
 
 } // namespace

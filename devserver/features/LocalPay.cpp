@@ -164,6 +164,8 @@ Value priceList(const Call& call) {
     Value rows = Value::array();
     for (const PriceRow& row : priceRows(*page)) {
         Value entry = Value::object({{"id", row.id}, {"price", row.price}, {"num", row.num}});
+        if (*page == Page::Props || *page == Page::Vip)
+            entry.set("img", QString::number(row.id));
         if (row.dis != -1)
             entry.set("dis", row.dis);
         if (isSms) {
@@ -174,7 +176,7 @@ Value priceList(const Call& call) {
     }
     Value reply = Value::object({{"ret", 0}, {"unit", "VND"}, {"info", rows}});
     if (isSms)
-        reply.set("providers", Value::array({"Sóng Xanh", "Sao Việt", "Mạng Nhà"}));
+        reply.set("providers", Value::array({"Xanh", "Sao Việt", "Mạng Nhà"}));
     return reply;
 }
 

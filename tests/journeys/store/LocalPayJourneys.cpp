@@ -1,11 +1,20 @@
+#include "domain/CommandEventNames.h"
 #include "domain/store/LocalPayChannel.h"
+#include "domain/store/ProductVO.h"
+#include "domain/store/StoreRequest.h"
 #include "features/store/localpay/LocalPayButton.h"
+#include "features/store/localpay/ProviderPopUp.h"
+#include "features/store/localpay/StorePopUpAccountInputPage.h"
 #include "features/store/localpay/StorePopUpLocalPayControl.h"
 #include "features/store/rows/NewStoreChipsAndMirrunListItemRenderer.h"
+#include "framework/FrameworkContext.h"
 #include "framework/model/UserData.h"
+#include "platform/device/vendor/DeviceUtilitiesExtension.h"
+#include "platform/device/vendor/GatewayExtension.h"
 #include "platform/widgets/ScrollContainer.h"
 #include "platform/widgets/TextInput.h"
 #include "tests/journeys/store/StoreJourney.h"
+#include "ui/popups/Dialog.h"
 
 namespace cardora {
 
@@ -44,8 +53,10 @@ protected:
     }
 
     /// The button of that channel id and kind of record.
-    [[nodiscard]] Ref<LocalPayButton> button(const QString& stab, const QString& payType) const {
-        for (const auto& button : chipsControl()->localPayBtnVct()) {
+    [[nodiscard]] Ref<LocalPayButton> button(const QString& stab, const QString& payType) {
+        if (!_control)
+            _control = chipsControl();
+        for (const auto& button : _control->localPayBtnVct()) {
             if (button->data()->stab() == stab && button->data()->payType() == payType)
                 return button;
         }
@@ -61,6 +72,28 @@ protected:
         tap(exactly(field(index)));
         type(text);
     }
+
+    /// Opens the drop-down, finds the channel's button, scrolling if need be, and chooses it.
+    void chooseChannel(const QString& stab, const QString& payType) {
+        if (!chipsControl()->isLocalPayPageShown())
+            openChannels();
+        const auto chosen = button(stab, payType);
+        if (!sees(exactly(chosen)))
+            scrollChannels(300);
+        tap(exactly(chosen));
+        waitUntil([this] { return !chipsControl()->isLocalPayPageShown(); }, "the drop-down closes");
+        waitForRows<NewStoreChipsAndMirrunListItemRenderer>();
+        advance(500ms);
+    }
+
+    [[nodiscard]] static DeviceUtilitiesExtension& deviceUtilities() {
+        return extension<DeviceUtilitiesExtension>();
+    }
+    [[nodiscard]] static GatewayExtension& gateway() { return extension<GatewayExtension>(); }
+
+private:
+    /// The chips tab's control, which lives for the run.
+    Ref<StorePopUpLocalPayControl> _control;
 };
 
 // The drop-down groups accounts above cards, with the app store's choice after the accounts; a card
@@ -107,6 +140,169 @@ TEST_F(LocalPayJourney, ACardChannelRedeemsItsCardThroughTheFormAndTheDropDownGr
     const auto request = server.journal().last("morePay/card");
     EXPECT_EQ(request.text("stab"), "maycard");
     EXPECT_EQ(request.text("type"), "1");
+}
+
+// A large SMS payment asks for the network first, and its order names the one chosen; the SMS goes to the
+// order's number with its text. An unreadable order says the SMS could not be sent.
+TEST_F(LocalPayJourney, ABigSmsPaymentAsksForTheNetworkAndSendsTheOrdersMessage) {
+    sitAt({.opponents = {}});
+    openFromTable();
+    chooseChannel("tinnhan", "1");
+    shot("store/sms-channel");
+
+    tap(text("550K VND"));
+    waitFor(ofType<ProviderPopUp>());
+    tap(text("Mạng Nhà"));
+    advance(300ms);
+    shot("store/sms-networks");
+    tap(textOf("COMMON.CONFIRM").within(ofType<ProviderPopUp>()));
+    waitFor(ofType<Dialog>());
+    shot("store/sms-confirm");
+    tap(textOf("COMMON.CONFIRM").within(ofType<Dialog>()));
+    waitFor(textOf("STORE.STORE_LOCAL_PAY_SMS_SEND_SUCC"));
+    const auto order = server.journal().last("vmgPay/getOrderId");
+    EXPECT_EQ(order.text("provider"), "Mạng Nhà");
+    EXPECT_EQ(order.text("id"), "8005");
+    EXPECT_EQ(order.text("stab"), "tinnhan");
+    const auto sent = deviceUtilities().callsOf("sendSmsDirectly");
+    ASSERT_EQ(sent.size(), 1U);
+    EXPECT_EQ(sent[0].at(0).toString(), "8005");
+    EXPECT_TRUE(sent[0].at(1).toString().startsWith("CDR NAP "));
+
+    advance(6s);
+    server.on("vmgPay/getOrderId").rubbish().once();
+    tap(text("11K VND"));
+    waitFor(ofType<Dialog>());
+    tap(textOf("COMMON.CONFIRM").within(ofType<Dialog>()));
+    waitFor(textOf("STORE.STORE_LOCAL_PAY_SMS_SEND_FAILE"));
+    EXPECT_EQ(deviceUtilities().callsOf("sendSmsDirectly").size(), 1U);
+}
+
+// Airtime through the gateway: the phone page pays ten elevenths of the row's price, and a success offers
+// to send the confirming SMS. A page closed before its outcome takes a confirm again for the next order.
+TEST_F(LocalPayJourney, AnAirtimePaymentTakesThePhoneNumberAndOffersTheConfirmingSms) {
+    sitAt({.opponents = {}});
+    openFromTable();
+    chooseChannel("upoint", "2");
+    tap(text("11K VND"));
+    waitFor(ofType<StorePopUpAccountInputPage>());
+    EXPECT_EQ(gateway().callsOf("initialize").size(), 1U);
+    EXPECT_EQ(gateway().callsOf("initialize")[0].at(2).toString(), "11000");
+    EXPECT_TRUE(sees(textContaining("55K Chip")));
+    shot("store/phone-page");
+
+    tap(textOf("INTRO.CONFIRM").within(ofType<StorePopUpAccountInputPage>()));
+    waitFor(textOf("STORE.STORE_LOCAL_PAY_UPOINT_PAGE_INPUT_PHONENUM_TIP"));
+    EXPECT_TRUE(gateway().callsOf("executeUPointAirtime").empty());
+    tap(ofType<TextInput>().within(ofType<StorePopUpAccountInputPage>()));
+    type("0912345678");
+    tap(textOf("INTRO.CONFIRM").within(ofType<StorePopUpAccountInputPage>()));
+    advance(300ms);
+    const auto airtime = gateway().callsOf("executeUPointAirtime");
+    ASSERT_EQ(airtime.size(), 1U);
+    EXPECT_EQ(airtime[0].at(0).toString(), "10000");
+    EXPECT_EQ(airtime[0].at(1).toString(), "0912345678");
+    // Unavailable until the outcome, a second confirm does nothing.
+    tap(textOf("INTRO.CONFIRM").within(ofType<StorePopUpAccountInputPage>()));
+    advance(300ms);
+    EXPECT_EQ(gateway().callsOf("executeUPointAirtime").size(), 1U);
+
+    gateway().succeed({"upoint_airtime", "UP 10000 0912345678", "9123"});
+    waitFor(ofType<Dialog>());
+    shot("store/airtime-sms-offer");
+    tap(textOf("STORE.STORE_LOCAL_PAY_UPOINT_PAGE_AUTO_SEND_SMS"));
+    waitFor(textOf("STORE.STORE_LOCAL_PAY_SMS_SEND_SUCC"));
+    const auto sent = deviceUtilities().callsOf("sendSmsDirectly");
+    ASSERT_EQ(sent.size(), 1U);
+    EXPECT_EQ(sent[0].at(0).toString(), "9123");
+    EXPECT_EQ(sent[0].at(1).toString(), "UP 10000 0912345678");
+
+    // Closed while the next payment runs, the page's outcome never comes; a new order takes a confirm.
+    tap(textOf("INTRO.CONFIRM").within(ofType<StorePopUpAccountInputPage>()));
+    advance(300ms);
+    tap(named("close").within(ofType<StorePopUpAccountInputPage>()));
+    advance(500ms);
+    tap(text("22K VND"));
+    waitFor(ofType<StorePopUpAccountInputPage>());
+    tap(textOf("INTRO.CONFIRM").within(ofType<StorePopUpAccountInputPage>()));
+    advance(300ms);
+    EXPECT_EQ(gateway().callsOf("executeUPointAirtime").size(), 3U);
+    EXPECT_EQ(gateway().callsOf("executeUPointAirtime")[2].at(0).toString(), "20000");
+}
+
+// A channel chosen over another before the first one's rows arrive shows only its own rows.
+TEST_F(LocalPayJourney, RowsOfAChannelLeftBeforeTheyArriveAreDropped) {
+    sitAt({.opponents = {}});
+    openFromTable();
+    openChannels();
+    server.on("morePay/getPayDetail").delay(3s).once();
+    tap(exactly(button("nganhang", "2")));
+    advance(200ms);
+    chooseChannel("tinnhan", "1");
+    advance(5s);
+    EXPECT_EQ(server.journal().count("morePay/getPayDetail"), 2);
+    EXPECT_TRUE(sees(text("550K VND")));
+    for (const auto& row : findAll(ofType<NewStoreChipsAndMirrunListItemRenderer>())) {
+        const auto& product = std::dynamic_pointer_cast<NewStoreChipsAndMirrunListItemRenderer>(row)->data();
+        ASSERT_TRUE(product && product->localPayData);
+        EXPECT_EQ(product->localPayData->stab(), "tinnhan");
+    }
+}
+
+// The gateway's account form: the order comes first, then the top-up with what was typed, on the channel
+// chosen last; any outcome of the gateway empties the field.
+TEST_F(LocalPayJourney, AGatewayAccountFormTopsUpWithTheTypedCode) {
+    sitAt({.opponents = {}});
+    openFromTable();
+    chooseChannel("sevelin", "2");
+    tap(textOf("INTRO.CONFIRM").within(exactly(chipsControl())));
+    waitFor(textOf("STORE.STORE_LOCAL_PAY_CADR_PAY_TIP"));
+    EXPECT_EQ(server.journal().count("mimopay/getOrderId"), 0);
+
+    typeInto(0, "SV-5521");
+    tap(textOf("INTRO.CONFIRM").within(exactly(chipsControl())));
+    waitFor(resultTip("-95"));
+    shot("store/gateway-account-form");
+    advance(1s);
+    ASSERT_EQ(gateway().callsOf("initialize").size(), 1U);
+    const auto start = gateway().callsOf("initialize")[0];
+    EXPECT_EQ(start.at(2).toString(), "5000");
+    EXPECT_EQ(start.at(6).toString(), "VND");
+    EXPECT_EQ(start.at(1).toString(), "CDR-VN-0001");
+    const auto topUp = gateway().callsOf("executeTopup");
+    ASSERT_EQ(topUp.size(), 1U);
+    EXPECT_EQ(topUp[0].at(0).toString(), "sevelin");
+    EXPECT_EQ(topUp[0].at(1).toString(), "SV-5521");
+
+    gateway().cancel(R"(["", "Giao dịch bị hủy", "mã 17"])");
+    waitFor(text("Giao dịch bị hủy,mã 17"));
+    EXPECT_EQ(field(0)->text(), "");
+}
+
+// A store opened on the chips page with a channel waits for the first list, and then chooses that channel.
+TEST_F(LocalPayJourney, AStoreOpenedWithAChannelChoosesItOnceTheListArrives) {
+    sitAt({.opponents = {}});
+    context().dispatchEventWith(CommandEventNames::OPEN_STORE_POPUP,
+                                StoreRequest{.page = StoreRequest::CHIPS_PAGE, .type = "nganhang"});
+    waitForRows<NewStoreChipsAndMirrunListItemRenderer>();
+    advance(500ms);
+    EXPECT_EQ(server.journal().count("morePay/getPayDetail"), 0);
+
+    tap(named("channel-box").within(exactly(chipsControl())));
+    waitUntil([this] { return server.journal().count("morePay/getPayDetail") == 1; }, "the channel's rows");
+    advance(500ms);
+    EXPECT_FALSE(chipsControl()->isLocalPayPageShown());
+    EXPECT_EQ(server.journal().last("morePay/getPayDetail").text("stab"), "nganhang");
+    EXPECT_TRUE(button("nganhang", "2")->isSelect());
+    EXPECT_FALSE(chipsControl()->localPayBtnVct().back()->isSelect());
+    shot("store/preset-channel");
+
+    // The next player starts on the app store's products again.
+    const auto control = chipsControl();
+    logInAsAnotherPlayer();
+    advance(1s);
+    EXPECT_TRUE(control->localPayBtnVct().back()->isSelect());
+    EXPECT_FALSE(button("nganhang", "2")->isSelect());
 }
 
 } // namespace cardora

@@ -38,7 +38,7 @@ constexpr char ORDER_PRODUCT[] = "5000";
 constexpr char ORDER_CURRENCY[] = "VND";
 
 Ref<TextInput> addField(Sprite& form, const char* prompt, double width) {
-    TextFormat format = textStyles().mirrunAccountSmallTextFormat;
+    const TextFormat format = textStyles().smallLightTextFormat;
     const auto field =
         form.add<TextInput>(Skins::inputScale9Textures, format.withSize(layoutScale(FIELD_TEXT_SIZE)));
     field->setPrompt(Localization::getText(prompt), textStyles().mirrunAccountSmallTextFormat);
@@ -116,6 +116,11 @@ void CardCodeForm::onRedeemed(const QString& reply) {
     emptyField(*_password);
 }
 
+void CardCodeForm::reset() {
+    emptyField(*_card);
+    emptyField(*_password);
+}
+
 void CardCodeForm::emptyField(TextInput& field) {
     field.setText({});
     field.setDisplayAsPassword(false);
@@ -167,6 +172,11 @@ void GatewayAccountForm::startTopUp() {
 
 void GatewayAccountForm::onOutcome() {
     _account->setText({});
+}
+
+void GatewayAccountForm::reset() {
+    _account->setText({});
+    _typed.clear();
 }
 
 } // namespace cardora

@@ -22,6 +22,9 @@ class CardCodeForm : public Sprite {
 public:
     CardCodeForm(LocalPayFormOwner owner, double width);
 
+    /// Empties both fields.
+    void reset();
+
 private:
     void confirm();
     void onRedeemed(const QString& reply);
@@ -37,6 +40,8 @@ private:
 class GatewayAccountForm : public Sprite {
 public:
     GatewayAccountForm(LocalPayFormOwner owner, double width);
+
+    void reset();
 
 private:
     void confirm();

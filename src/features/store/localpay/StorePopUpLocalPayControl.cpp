@@ -141,6 +141,12 @@ void StorePopUpLocalPayControl::initialize() {
     context().addEventListener(CommandEventNames::STORE_LOCAL_PAY_BUTTON_TRIGGERED,
                                {this, &StorePopUpLocalPayControl::onChoice});
     stage().touched.add({this, &StorePopUpLocalPayControl::onStageTouch});
+    // What one player typed is not shown to the next.
+    loginEnded().add({this, [this] {
+                          hideLocalPayPage();
+                          _inputPage->reset();
+                          _oneInputPage->reset();
+                      }});
     layOutTopBar();
 }
 

@@ -5,14 +5,18 @@
 #include "domain/notices/DialogRequest.h"
 #include "domain/store/LocalPayChannel.h"
 #include "domain/store/ProductVO.h"
+#include "features/store/localpay/ProviderPopUp.h"
+#include "features/store/localpay/StorePopUpAccountInputPage.h"
 #include "features/store/pricing/BonusAmount.h"
 #include "features/store/purchase/IPurchaseService.h"
+#include "features/store/purchase/MimopayAndroidPurchaseService.h"
 #include "framework/FrameworkContext.h"
 #include "framework/RuntimeInfo.h"
 #include "framework/localization/Localization.h"
 #include "framework/model/UserData.h"
 #include "framework/service/IHttpService.h"
 #include "framework/service/ServiceLocator.h"
+#include "framework/task/TaskExecutor.h"
 #include "platform/device/Device.h"
 #include "platform/device/vendor/DeviceUtilitiesExtension.h"
 #include "ui/web/WebWindow.h"
@@ -35,6 +39,9 @@ constexpr char SMS_RESULT[] = "SEND_SMS_RESULT";
 constexpr char SMS_SENT[] = "Y";
 constexpr char PARTNER_HOST_SETTING[] = "PartnerPayHost";
 constexpr char PARTNER_PAGE[] = "mobilemorepay.php";
+constexpr char AIRTIME_CHANNEL[] = "upoint";
+constexpr std::array ATM_CHANNELS{"atm_bca", "atm_bersama"};
+constexpr int GATEWAY_FRAMES = 10;
 
 enum class Kind { Chips = 1, Mirrun = 2, Props = 3, Vip = 4 };
 
@@ -169,9 +176,15 @@ void PurchaseRouting::payOnWebPage(const Ref<ProductVO>& product, bool isFree) {
 void PurchaseRouting::payBySms(const Ref<ProductVO>& product) {
     if (_isSmsBusy)
         return showResult(UNDER_WAY);
-    // TODO(localpay): above 0, isBigMoney first asks for the mobile network in ProviderPopUp with the
-    // product's providers, and the order carries the one chosen there.
-    confirmSms(product);
+    if (product->isBigMoney <= 0)
+        return confirmSms(product);
+    _smsProduct = product;
+    if (!_providers)
+        _providers = make<ProviderPopUp>(Callback<>{this, [this] {
+                                                        if (_smsProduct)
+                                                            confirmSms(_smsProduct);
+                                                    }});
+    _providers->show(product->providers);
 }
 
 void PurchaseRouting::confirmSms(const Ref<ProductVO>& product) {
@@ -207,8 +220,13 @@ void PurchaseRouting::orderSms(const Ref<ProductVO>& product) {
                                 {"stab", product->localPayData ? product->localPayData->stab() : QString()},
                                 {"id", product->smsLocalPayPhoneNum},
                                 {"oid", product->orderid}};
-    if (isVmg)
-        fields.emplace_back("provider", QString());
+    if (isVmg) {
+        QString network;
+        const int chosen = _providers ? _providers->groupIndex() : -1;
+        if (product->isBigMoney > 0 && chosen >= 0 && chosen < product->providers.size())
+            network = product->providers[chosen];
+        fields.emplace_back("provider", network);
+    }
     httpService().POST(fields, answer, failed, failed);
 }
 
@@ -245,21 +263,42 @@ void PurchaseRouting::endSmsWait() {
 
 // The answer acts on the product that it was asked for, whatever the player has tapped since.
 void PurchaseRouting::payByGateway(const Ref<ProductVO>& product) {
-    const HttpResultCallback answer{this, [](const QString& reply) {
-                                        if (!isAnswered(Value::parse(reply)))
-                                            return;
-                                        showResult(UNDER_WAY);
-                                        // TODO(localpay): initialise MimopayAndroidPurchaseService with the
-                                        // uid, the product's localPayPrice, the answer's orderId and the
-                                        // localPayUnit, then by stab open the phone page or start the
-                                        // payment ten frames later.
-                                    }};
+    const HttpResultCallback answer{
+        this, [this, product](const QString& reply) { onGatewayOrder(product, reply); }};
     const HttpFailureCallback failed{Callback<>(&Utils::badNetworkHandler)};
     httpService().POST({{"mod", "mimopay"},
                         {"act", "getOrderId"},
                         {"payType", kindCode(*product)},
                         {"oid", product->orderid}},
                        answer, failed, failed);
+}
+
+void PurchaseRouting::onGatewayOrder(const Ref<ProductVO>& product, const QString& reply) {
+    const Value order = Value::parse(reply);
+    if (!isAnswered(order))
+        return;
+    showResult(UNDER_WAY);
+    auto& gateway = MimopayAndroidPurchaseService::instance();
+    gateway.initialize(userField("uid").toString(), product->localPayPrice, order["orderId"].toString(),
+                       product->localPayUnit);
+    gateway.enableLog(true);
+    gateway.enableGateway(true);
+    const QString channel = product->localPayData ? product->localPayData->stab() : QString();
+    if (channel == AIRTIME_CHANNEL) {
+        if (!_phonePage)
+            _phonePage = make<StorePopUpAccountInputPage>();
+        return _phonePage->show(product);
+    }
+    const bool isAtm = std::ranges::find(ATM_CHANNELS, channel) != ATM_CHANNELS.end();
+    taskExecutor().callLater({this,
+                              [channel, isAtm, price = product->localPayPrice] {
+                                  auto& gateway = MimopayAndroidPurchaseService::instance();
+                                  if (isAtm)
+                                      gateway.executeATMs(channel, price);
+                                  else
+                                      gateway.executeTopup(channel);
+                              }},
+                             GATEWAY_FRAMES);
 }
 
 void PurchaseRouting::payOnPartnerPage(const ProductVO& product) {

@@ -9,6 +9,8 @@
 namespace cardora {
 
 class DeviceUtilitiesExtension;
+class ProviderPopUp;
+class StorePopUpAccountInputPage;
 struct ProductVO;
 
 /// Starts the payment of a product by the way that its channel, its kind and the locale choose: a web
@@ -36,6 +38,7 @@ private:
     void onSmsStatus(const QString& code, const QString& level);
     void endSmsWait();
     void payByGateway(const Ref<ProductVO>& product);
+    void onGatewayOrder(const Ref<ProductVO>& product, const QString& reply);
     void payOnPartnerPage(const ProductVO& product);
     void payInAppStore(const Ref<ProductVO>& product);
 
@@ -45,6 +48,10 @@ private:
     Timeout _smsRelease;
     /// Tells the answer of the latest SMS order from those of earlier ones.
     int _smsOrder = 0;
+    /// The product whose network the pop-up asks for.
+    Ref<ProductVO> _smsProduct;
+    Ref<ProviderPopUp> _providers;
+    Ref<StorePopUpAccountInputPage> _phonePage;
 };
 
 } // namespace cardora
