@@ -3,6 +3,7 @@
 #include "domain/ModelKeys.h"
 #include "domain/UIEventNames.h"
 #include "domain/notices/DialogRequest.h"
+#include "features/rewards/daily/NewLoginRewardPopup.h"
 #include "features/rewards/newcomer/NewRegisterRewardPopUp.h"
 #include "framework/FrameworkContext.h"
 #include "framework/localization/Localization.h"
@@ -45,6 +46,8 @@ void AfterLoginChain::endLogin() {
     _login = nullptr;
     if (const auto newcomer = std::exchange(_newcomer, nullptr))
         newcomer->hide();
+    if (const auto daily = std::exchange(_daily, nullptr))
+        daily->leave();
 }
 
 void AfterLoginChain::start() {
@@ -64,7 +67,8 @@ void AfterLoginChain::start() {
 }
 
 void AfterLoginChain::checkDailyFirstInNeedTrigger() {
-    // TODO(tasks): make a new NewLoginRewardPopup and show it.
+    _daily = make<NewLoginRewardPopup>();
+    _daily->show();
     const int diamond = userField("diamond").toInt();
     if (diamond == DIAMOND || diamond == GOLDEN_KEY)
         (void)setTimeout(RANK_CHECK_DELAY, {_login.get(), [this] { checkDiamondRank(); }});

@@ -4,6 +4,7 @@
 
 namespace cardora {
 
+class NewLoginRewardPopup;
 class NewRegisterRewardPopUp;
 
 /// The pop-ups that greet a player at every login, one after another: the newcomer's reward of the first
@@ -33,6 +34,7 @@ private:
     /// Whatever this login has scheduled dies with it.
     Ref<Owner> _login;
     Ref<NewRegisterRewardPopUp> _newcomer;
+    Ref<NewLoginRewardPopup> _daily;
 };
 
 } // namespace cardora

@@ -2,6 +2,7 @@
 #include "domain/CookieKeys.h"
 #include "domain/ScreenNames.h"
 #include "domain/UIEventNames.h"
+#include "features/rewards/daily/NewLoginRewardPopup.h"
 #include "features/rewards/newcomer/NewRegisterRewardPopUp.h"
 #include "framework/FrameworkContext.h"
 #include "framework/model/UserData.h"
@@ -59,6 +60,7 @@ TEST_F(RewardChain, ARefusedNewcomerClaimLeadsToTheDailyStepAndItsRankChecksOnce
     server.on(CLAIM).reply(Value::object({{"ret", 1}})).times(2);
     server.on(DIAMOND_RANK).reply(Value::object({{"ret", 2}}));
     server.on(PENALTY_RANK).reply(Value::object({{"ret", 1}, {"rank", 3}, {"text", "50.000 chip"}}));
+    server.nextLogin("loginReward", R"({"ret":1,"chips":500,"data":[{"id":0,"tag":0,"chips":500}]})");
     logInWithStep(3);
     waitFor(NEWCOMER);
     advance(1s);
@@ -68,10 +70,16 @@ TEST_F(RewardChain, ARefusedNewcomerClaimLeadsToTheDailyStepAndItsRankChecksOnce
     claim();
     claim();
     advance(0.8s);
+    EXPECT_FALSE(sees(ofType<NewLoginRewardPopup>()));
     EXPECT_EQ(posts(DIAMOND_RANK), 0);
-    advance(0.2s + RANK_CHECK_DELAY);
+    waitFor(ofType<NewLoginRewardPopup>(), 0.3s);
+    advance(1.5s);
+    shot("rewards/daily-page-over-newcomer");
     EXPECT_TRUE(sees(NEWCOMER)) << "a refused claim leaves it open";
-    EXPECT_EQ(posts(DIAMOND_RANK), 1);
+    advance(RANK_CHECK_DELAY - 2s);
+    EXPECT_EQ(posts(DIAMOND_RANK), 0) << "the rank checks wait four seconds from the daily step";
+    waitUntil([&] { return posts(DIAMOND_RANK) == 1; }, "the diamond rank check", 0.5s);
+    advance(0.2s);
     EXPECT_EQ(posts(PENALTY_RANK), 1);
     EXPECT_EQ(diamondRanks, std::vector<int>{2});
     waitFor(textOf("ACTIVITY.ACT_PENALTY_KICK_TOTAL_REWARD", "3", "50.000 chip"));

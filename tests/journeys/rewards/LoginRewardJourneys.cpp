@@ -1,0 +1,146 @@
+#include "domain/CommandEventNames.h"
+#include "domain/CookieKeys.h"
+#include "domain/ModelKeys.h"
+#include "domain/ScreenNames.h"
+#include "domain/UIEventNames.h"
+#include "features/rewards/daily/NewLoginRewardBubble.h"
+#include "features/rewards/daily/NewLoginRewardPopup.h"
+#include "framework/FrameworkContext.h"
+#include "framework/model/Model.h"
+#include "framework/model/UserData.h"
+#include "framework/service/ICookieService.h"
+#include "tests/support/Journey.h"
+#include "tests/support/Printers.h"
+#include "tests/support/RecordedSounds.h"
+
+namespace cardora {
+
+namespace {
+
+const Query PAGE = ofType<NewLoginRewardPopup>();
+constexpr auto ENTRANCE = 1.5s;
+constexpr qint64 TOTAL = 400;
+
+/// A login reward, 100, 200 (not collectable now) and 300 chips, with the hands-played one first.
+QString threeRewards() {
+    return Value::object(
+               {{"ret", 1},
+                {"chips", TOTAL + 200},
+                {"data", Value::array({Value::object({{"id", 2}, {"tag", 1}, {"chips", 200}}),
+                                       Value::object({{"id", 0}, {"tag", 0}, {"chips", 100}, {"days", "3"}}),
+                                       Value::object({{"id", 4}, {"tag", 0}, {"chips", 300}})})}})
+        .toJson();
+}
+
+class LoginReward : public Journey {
+protected:
+    int removals = 0;
+
+    void SetUp() override {
+        launch();
+        context().addEventListener(UIEventNames::LOGIN_REWARD_REMOVED, {this, [this] { ++removals; }});
+    }
+
+    void logInWithReward(const QString& record) {
+        server.nextLogin("loginReward", record);
+        logIn();
+        waitFor(PAGE);
+        advance(ENTRANCE);
+    }
+
+    [[nodiscard]] std::vector<Ref<NewLoginRewardBubble>> bubbles() const {
+        return find<NewLoginRewardPopup>()->bubbles();
+    }
+
+    [[nodiscard]] static qint64 balance() { return userData()->money(); }
+};
+
+} // namespace
+
+TEST_F(LoginReward, EachLitBubbleCreditsItsOwnChipsOnceAndTheLastClosesThePage) {
+    logInWithReward(threeRewards());
+    shot("rewards/daily-page");
+    ASSERT_EQ(bubbles().size(), 3u);
+    EXPECT_EQ(bubbles()[1]->data()->id, 2) << "the hands-played bubble stands in the middle";
+    EXPECT_TRUE(model().getData(ModelKeys::IS_LOGIN_REWARD_PAGE_OPENED));
+
+    const auto dark = bubbles()[1];
+    tap(exactly(dark));
+    advance(0.1s);
+    EXPECT_TRUE(dark->isShaking()) << "a dark bubble wobbles";
+    EXPECT_FALSE(dark->isBubbleTriggered() && dark->isLit());
+
+    const qint64 before = balance();
+    const auto first = bubbles()[0];
+    tap(exactly(first));
+    waitUntil([&] { return first->sparklesShown() > 0; }, "the sparkles", 0.3s);
+    shot("rewards/daily-bubble-burst");
+    tap(exactly(first));
+    advance(0.7s);
+    EXPECT_EQ(balance(), before + 100);
+    EXPECT_EQ(sounds().count("BubbleBreak"), 1);
+
+    tap(exactly(bubbles()[2]));
+    advance(0.7s);
+    EXPECT_EQ(balance(), before + 400) << "each bubble credits its own chips, once";
+    waitForNo(PAGE, 3s);
+    EXPECT_EQ(removals, 1);
+    EXPECT_FALSE(model().getData(ModelKeys::IS_LOGIN_REWARD_PAGE_OPENED));
+    advance(2s);
+    EXPECT_EQ(balance(), before + 400);
+}
+
+TEST_F(LoginReward, CollectAllCreditsWhatIsLeftOfTheTotalOnceWhateverIsTappedAfter) {
+    logInWithReward(threeRewards());
+    const qint64 before = balance();
+    tap(exactly(bubbles()[0]));
+    advance(0.7s);
+    EXPECT_EQ(balance(), before + 100);
+
+    tap(textOf("ACTIVITY.NEW_LOGIN_REWARD_BUTTON_LABEL", "600"));
+    const auto last = bubbles()[2];
+    tap(exactly(last));
+    tap(exactly(last));
+    advance(0.6s);
+    EXPECT_EQ(balance(), before + 100 + 300) << "the total less the collected and the dark bubble's chips";
+    shot("rewards/daily-collect-all");
+    waitForNo(PAGE, 3s);
+    EXPECT_EQ(balance(), before + 400);
+    EXPECT_EQ(removals, 1);
+}
+
+TEST_F(LoginReward, ARecordWithoutRewardsShowsNothing) {
+    for (const QString& record : {QString(), QString("not json"), QString(R"({"ret":0,"data":[{"id":0}]})"),
+                                  QString(R"({"ret":"1","data":[]})")}) {
+        server.nextLogin("loginReward", record);
+        logIn();
+        advance(1s);
+        EXPECT_FALSE(sees(PAGE)) << record.toStdString();
+        EXPECT_FALSE(model().getData(ModelKeys::IS_LOGIN_REWARD_PAGE_OPENED));
+        context().dispatchEventWith(CommandEventNames::LOGOUT);
+        waitForScreen(ScreenNames::LOGIN_PAGE);
+    }
+    EXPECT_EQ(removals, 0);
+}
+
+TEST_F(LoginReward, ALogoutUnderThePageLeavesTheLoginScreenUsableAndCreditsNothing) {
+    logInWithReward(threeRewards());
+    tap(textOf("ACTIVITY.NEW_LOGIN_REWARD_BUTTON_LABEL", "600"));
+    const qint64 before = userData()->money();
+    context().dispatchEventWith(CommandEventNames::LOGOUT);
+    waitForScreen(ScreenNames::LOGIN_PAGE);
+    EXPECT_FALSE(sees(PAGE));
+    EXPECT_EQ(removals, 1);
+    EXPECT_FALSE(model().getData(ModelKeys::IS_LOGIN_REWARD_PAGE_OPENED));
+    advance(2s);
+    shot("rewards/daily-logout");
+
+    EXPECT_EQ(server.player().money, before) << "nothing was credited after the logout";
+
+    cookieService().writeString(CookieKeys::ANDROID_MAC, "02:00:00:00:00:07");
+    logIn();
+    EXPECT_EQ(activeScreen(), ScreenNames::MAIN_PAGE) << "the login screen took the touches";
+    EXPECT_FALSE(sees(PAGE)) << "the second player has no reward of the first";
+}
+
+} // namespace cardora
