@@ -62,13 +62,14 @@ int largestDifference(const QImage& first, const QImage& second) {
 }
 
 void changeAtRandom(const Ref<Image>& image, Random& random) {
-    switch (random.below(7)) {
+    switch (random.below(8)) {
     case 0: image->setPosition(random.unit() * SCREEN.width(), random.unit() * SCREEN.height()); break;
     case 1: image->setScale(0.5 + 3 * random.unit()); break;
     case 2: image->setAlpha(random.unit()); break;
     case 3: image->setColor(Color(random.below(WHITE))); break;
     case 4: image->setClipRect(QRectF(0, 0, random.between(4, 12), 12)); break;
     case 5: stage().addChildAt(image, random.below(stage().numChildren())); break;
+    case 6: image->setRotation(random.unit() * 2 * M_PI); break;
     default: image->removeFromParent(); break;
     }
 }
@@ -95,6 +96,34 @@ TEST_F(Painting, AStillScreenPaintsNothingAndASmallChangeLittle) {
     EXPECT_EQ(paintChanges(), 0);
     chip->setX(5);
     EXPECT_EQ(paintChanges(), 15 * 10);
+}
+
+TEST_F(Painting, TurnedAndMirroredPicturesLandWhereTheirTransformPutsThem) {
+    const auto image = stage().add<Image>(cornered());
+    struct Case {
+        QPointF position;
+        double rotation;
+        double scaleX;
+        QPoint red, white, black;
+    };
+    for (const auto& [position, rotation, scaleX, red, white, black] : {
+             Case{{100, 0}, 0, -1, {98, 1}, {90, 1}, {101, 1}},
+             Case{{50, 50}, M_PI, 1, {48, 48}, {40, 40}, {51, 51}},
+             Case{{70, 10}, M_PI / 2, 1, {68, 12}, {60, 20}, {71, 12}},
+         }) {
+        for (const bool again : {false, true}) {
+            image->setPosition(position);
+            image->setRotation(rotation);
+            image->setScaleX(scaleX);
+            EXPECT_EQ(colorAt(red.x(), red.y()), 0xFF0000u) << position.x() << (again ? ", again" : "");
+            EXPECT_EQ(colorAt(white.x(), white.y()), WHITE) << position.x();
+            EXPECT_EQ(colorAt(black.x(), black.y()), BLACK) << position.x();
+            image->setPosition(0, 0);
+            image->setRotation(0);
+            image->setScaleX(1);
+            (void)stage().snapshot();
+        }
+    }
 }
 
 TEST_F(Painting, SlicedCornersKeepTheirSize) {

@@ -1,8 +1,10 @@
 #include "platform/display/paint/Canvas.h"
 
+#include "platform/display/Bitmaps.h"
 #include "platform/display/DisplayObject.h"
 #include "platform/display/paint/Glow.h"
 
+#include <QMultiHash>
 #include <QPainter>
 
 #include <cmath>
@@ -31,6 +33,48 @@ bool isNearlyPixelForPixel(const QTransform& transform, QSize size) {
     return transform.type() <= QTransform::TxScale &&
            std::abs(transform.m11() - 1) * size.width() <= ROUNDING_SLACK &&
            std::abs(transform.m22() - 1) * size.height() <= ROUNDING_SLACK;
+}
+
+/// A picture turned or stretched onto the screen, drawn once for its placement. The painter's way for such
+/// pictures is slow and hands its rows to a pool of threads at every frame; drawn once, a picture that keeps
+/// its place is then copied as it stands, and only one that moves is drawn anew.
+struct Placed {
+    QImage image;
+    QPoint origin;
+};
+
+Placed placedOnce(const QImage& image, const QTransform& transform, const QRectF& extent) {
+    constexpr qsizetype MOST_BYTES = 48 * 1024 * 1024;
+    struct Kept {
+        QTransform transform;
+        Placed placed;
+    };
+    static QMultiHash<qint64, Kept> kept;
+    static qsizetype bytes = 0;
+
+    const QRect pixels = touchedPixels(extent);
+    const auto local = transform * QTransform::fromTranslate(-pixels.left(), -pixels.top());
+    for (auto found = kept.find(image.cacheKey()); found != kept.end() && found.key() == image.cacheKey();
+         ++found) {
+        if (found->transform == local)
+            return {found->placed.image, pixels.topLeft()};
+    }
+
+    QImage placed = Bitmaps::transparent(pixels.size());
+    QPainter painter(&placed);
+    painter.setTransform(local);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    painter.setRenderHint(QPainter::Antialiasing, transform.type() > QTransform::TxScale);
+    painter.drawImage(0, 0, image);
+    painter.end();
+
+    if (bytes + placed.sizeInBytes() > MOST_BYTES) {
+        kept.clear();
+        bytes = 0;
+    }
+    bytes += placed.sizeInBytes();
+    kept.insert(image.cacheKey(), {local, {placed, {}}});
+    return {placed, pixels.topLeft()};
 }
 
 } // namespace
@@ -99,7 +143,9 @@ void Canvas::drawImage(const QImage& image, const QTransform& placement, double 
         const auto snapped = QTransform::fromTranslate(origin.x(), origin.y());
         record({.image = image, .transform = snapped, .alpha = alpha}, {origin, image.size()});
     } else {
-        record({.image = image, .transform = transform, .alpha = alpha}, touchedPixels(extent));
+        const auto [placed, origin] = placedOnce(image, transform, extent);
+        const auto snapped = QTransform::fromTranslate(origin.x(), origin.y());
+        record({.image = placed, .transform = snapped, .alpha = alpha}, {origin, placed.size()});
     }
 }
 
