@@ -265,7 +265,11 @@ void postDashboardNotice(World& world, DashboardNotice notice) {
     notice.id = dashboard.nextId++;
     notice.sent = now();
     dashboard.notices.insert(dashboard.notices.begin(), std::move(notice));
-    world.broadcast.tellEverybody(Push::NEW_DASHBOARD_MESSAGE);
+    // The notice comes to each player as a message of one's own.
+    for (const auto& [uid, account] : world.accounts()) {
+        if (world.broadcast.reaches(uid))
+            world.broadcast.tell(uid, Push::NEW_DASHBOARD_MESSAGE);
+    }
 }
 
 void addMail(Site& site) {

@@ -58,7 +58,7 @@ struct Mailbox {
 /// Puts a mail at the top of the account's box, with the next id and the time now, and tells its client.
 Mail& deliverMail(World& world, Account& account, Mail mail);
 
-/// Adds a notice to the dashboard and tells everybody.
+/// Adds a notice to the dashboard and tells everybody who is online.
 void postDashboardNotice(World& world, DashboardNotice notice);
 
 } // namespace cardora::devserver

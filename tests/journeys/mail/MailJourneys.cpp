@@ -175,6 +175,73 @@ TEST_F(Mail, TheSelectionStaysWithTheMessageWhenNewOnesArriveOnTop) {
     EXPECT_TRUE(sees(textContaining("bảo trì lúc 02:00 ngày mai")));
 }
 
+TEST_F(Mail, ClaimingAllTipsOnlyWhenSomethingWasClaimed) {
+    userData()->set("vip", 2);
+    server.player().vip = 2;
+    openMailbox();
+    server.on(CLAIM).reply(R"([{"id":1,"ret":0},{"id":2,"ret":0}])").once();
+    tap(textOf("EMAIL.GET_ALL_ATTACH"));
+    advance(3s);
+    EXPECT_FALSE(sees(textOf("EMAIL.GET_ALL_ATTACH_TIPS"))) << "every entry was refused";
+    EXPECT_FALSE(messages()[0]->hasGetAttachs);
+
+    const qint64 before = userData()->money();
+    tap(textOf("EMAIL.GET_ALL_ATTACH"));
+    waitFor(textOf("EMAIL.GET_ALL_ATTACH_TIPS").within(ofType<TopTipView>()));
+    EXPECT_EQ(server.journal().last(CLAIM).text("id"), ALL_MAIL);
+    EXPECT_TRUE(messages()[0]->hasGetAttachs && messages()[1]->hasGetAttachs);
+    EXPECT_TRUE(sees(textOf("EMAIL.AREADY_GOT")));
+    advance(1s);
+    EXPECT_EQ(userData()->money(), before + 100'000);
+}
+
+TEST_F(Mail, EachLoadFreesItselfAndANoticeDuringALoadAsksForNothingMore) {
+    server.on("msg/dashboard").refuse().once();
+    devserver::postDashboardNotice(server.world(),
+                                   {.text = "2", .fields = "<#match##Đêm vàng#><#time##20:00#>"});
+    advance(2s);
+    ASSERT_EQ(server.journal().count("msg/dashboard"), 2) << server.journal().names().join(" ").toStdString();
+    devserver::postDashboardNotice(server.world(), {.text = "1", .fields = "<#event##Tết#>"});
+    waitUntil([&] { return server.journal().count("msg/dashboard") == 3; }, "a failed load keeps none back");
+    advance(1s);
+    const auto notices = model().getData(ModelKeys::DOSH_BOARD_MESSAGE_LIST);
+    ASSERT_EQ(notices.size(), 2u);
+    EXPECT_EQ(notices[0]->message, "Sự kiện Tết đang diễn ra, đừng bỏ lỡ!");
+
+    server.journal().clear();
+    server.on("msg/get").delay(3s).once();
+    context().dispatchEventWith(NEW_MESSAGE_NOTICE);
+    context().dispatchEventWith(NEW_MESSAGE_NOTICE);
+    advance(5s);
+    EXPECT_EQ(server.journal().count("msg/get"), 1);
+    EXPECT_EQ(model().getData(ModelKeys::USER_MESSAGE_LIST_ALL).size(), 3u);
+}
+
+TEST_F(Mail, TheMessageEventsWithoutASenderReadSendAndDelete) {
+    openMailbox();
+    const auto friendly = model().getData(ModelKeys::USER_MESSAGE_LIST_FRIEND).at(0);
+    friendly->UserId = server.player().uid;
+    friendly->dollId = 4;
+    context().dispatchEventWith(MESSAGE_SEND_DOLL, friendly);
+    waitFor(textOf("ACTIVITY.ACT_DOLL_COLLECT_PRESENT_DOLL_SUCCEED"));
+    EXPECT_TRUE(friendly->hasReaded);
+    EXPECT_EQ(server.journal().last("user/readmsg").text("id"), friendly->id);
+    EXPECT_EQ(server.journal().last("doll/get").integer("dollid"), 4);
+
+    context().dispatchEventWith(MESSAGE_DELETE, friendly);
+    advance(1s);
+    EXPECT_EQ(server.journal().last("user/deletemsg").text("type"), MessageVO::PLAYER_MESSAGE);
+    EXPECT_TRUE(model().getData(ModelKeys::USER_MESSAGE_LIST_FRIEND).empty());
+    EXPECT_EQ(messages().size(), 2u);
+    EXPECT_EQ(box().mails.size(), 2u);
+
+    const auto notice = model().getData(ModelKeys::USER_MESSAGE_LIST_SYSTEM).at(0);
+    context().dispatchEventWith(MESSAGE_I_KNOW, notice);
+    advance(1s);
+    EXPECT_TRUE(notice->hasReaded);
+    EXPECT_EQ(server.journal().last("user/readmsg").text("id"), notice->id);
+}
+
 } // namespace
 
 } // namespace cardora

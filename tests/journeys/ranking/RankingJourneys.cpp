@@ -2,6 +2,7 @@
 #include "devserver/world/Population.h"
 #include "domain/ModelKeys.h"
 #include "domain/ScreenNames.h"
+#include "domain/mail/MessageVO.h"
 #include "domain/room/RequestLoginData.h"
 #include "domain/social/RankingVO.h"
 #include "features/lobby/ranking/UserRankingRender.h"
@@ -189,6 +190,49 @@ TEST_F(Rankings, ASilentServerLeavesTheRankingEmpty) {
     EXPECT_TRUE(rows().empty());
     EXPECT_EQ(std::get<QString>(model().getData(ModelKeys::RANKING_LIST_DISPLAY)),
               Localization::getText("COMMON.PHP_REQUEST_ERROR_MSG"));
+}
+
+TEST_F(Rankings, ALogoutWhileTheFriendsLoadLeavesTheNextPlayerOnlyTheirOwnRankingsAndMail) {
+    devserver::Account& guestsFriend = devserver::addResident(server.world(), 7'000'000);
+    befriendOnly({&guestsFriend});
+    enter();
+    openFromTheStrip();
+    chooseScope(FRIENDS);
+    ASSERT_TRUE(sees(text(guestsFriend.nick).within(RANKING_ROW)));
+    tap(named("close"));
+    advance(1s);
+    tap(picture("main_email_btn_icon"));
+    advance(1s);
+    tap(text("Thông báo bảo trì"));
+    advance(0.5s);
+    pressBack();
+    advance(1s);
+
+    server.on("friend/list").silence().once();
+    openFromTheStrip();
+    logOut();
+    EXPECT_FALSE(model().hasData(ModelKeys::FRIEND_UID_LIST) ||
+                 model().hasData(ModelKeys::RANKING_LIST_DISPLAY));
+
+    devserver::Account& other = *server.world().findAccount(
+        [&](const devserver::Account& each) { return each.email == server.world().settings.email; });
+    devserver::Account& ownFriend = devserver::addResident(server.world(), 9'000'000);
+    server.world().player = &other;
+    befriendOnly({&ownFriend});
+    logInByEmail();
+    EXPECT_EQ(*model().getData(ModelKeys::FRIEND_UID_LIST), UidList{ownFriend.uid});
+    openFromTheStrip();
+    chooseScope(FRIENDS);
+    EXPECT_TRUE(sees(text(ownFriend.nick).within(RANKING_ROW)));
+    EXPECT_FALSE(sees(text(guestsFriend.nick)));
+    tap(named("close"));
+    advance(1s);
+
+    tap(picture("main_email_btn_icon"));
+    advance(1s);
+    EXPECT_EQ(find<List<Ref<MessageVO>>>()->selectedIndex(), 0) << "the mailbox opens as at its first time";
+    EXPECT_TRUE(sees(textContaining("Chào mừng " + other.nick)));
+    shot("ranking/next-player-mail");
 }
 
 } // namespace
