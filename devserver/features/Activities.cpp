@@ -12,11 +12,6 @@ namespace {
 
 constexpr int ICON_SIZE = 100;
 
-/// The lucky wheel's spins that each account has left today.
-struct WheelSpins {
-    int times = 1;
-};
-
 struct Activity {
     int id;
     QString title;
@@ -287,9 +282,6 @@ void addActivities(Site& site) {
     site.operation("act/claim", claim);
     site.operation("actRank/topthirty", topThirty);
     site.operation("code/reward", rewardCode);
-    site.operation("dazhuanpan/GetCanPlayTimes", [](const Call& call) {
-        return Value::object({{"times", call.account.state.get<WheelSpins>().times}});
-    });
 }
 
 } // namespace cardora::devserver

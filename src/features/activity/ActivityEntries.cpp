@@ -6,6 +6,7 @@
 #include "features/activity/icons/WheelIcon.h"
 #include "features/tasks/TaskReporter.h"
 #include "features/tasks/popups/ActivityTaskPopupPage.h"
+#include "features/wheel/lucky/ActivityWheelPopupPage.h"
 #include "framework/localization/Localization.h"
 #include "framework/model/UserData.h"
 #include "platform/core/Value.h"
@@ -89,8 +90,18 @@ void ActivityEntries::addEntry(ActivityVO::Id id, const char* titleId,
 }
 
 void ActivityEntries::showWheel() {
-    // TODO(wheel): keep one ActivityWheelPopupPage, set the wheel icon completed on its "complete", and show
-    // it.
+    const auto wheel = keptPopUp<ActivityWheelPopupPage>();
+    wheel->complete.add({this, &ActivityEntries::onWheelComplete});
+    wheel->show();
+}
+
+void ActivityEntries::onWheelComplete() {
+    makeWheelIcon()->setCompleted(true);
+}
+
+void ActivityEntries::clearWheelHistory() {
+    if (const auto wheel = keptPopUpIfMade<ActivityWheelPopupPage>())
+        wheel->clearRewardHistory();
 }
 
 void ActivityEntries::showLotteryTicket() {

@@ -28,12 +28,15 @@ public:
     [[nodiscard]] const Ref<TaskIcon>& taskIcon() const { return _taskIcon; }
     /// Makes the wheel's icon if need be.
     Ref<WheelIcon> makeWheelIcon();
+    /// Empties the lucky wheel's list of prizes, if this login has opened it.
+    void clearWheelHistory();
 
 private:
     void addEntry(ActivityVO::Id id, const char* titleId, std::function<Ref<DisplayObject>()> iconFactory,
                   Callback<bool> action);
 
     void showWheel();
+    void onWheelComplete();
     void showLotteryTicket();
     void showTasks();
     void showRewardCode();

@@ -5,6 +5,7 @@
 #include "domain/UIEventNames.h"
 #include "domain/activity/ActivityNewestVO.h"
 #include "domain/activity/ActivityRankingVO.h"
+#include "domain/activity/WheelPrizeContact.h"
 #include "features/activity/ActivityEntries.h"
 #include "features/activity/centre/ActivityNewestPopupPage.h"
 #include "features/activity/codes/SerialNumberExchangeReward.h"
@@ -18,6 +19,8 @@
 #include "features/rewards/AfterLoginChain.h"
 #include "features/tasks/TaskReporter.h"
 #include "features/tasks/popups/RoomTaskPopUp.h"
+#include "features/wheel/contact/ActivityWheelRewardConfirmPopup.h"
+#include "features/wheel/contact/ActivityWheelRewardPopup.h"
 #include "framework/FrameworkEventTypes.h"
 #include "framework/model/UserData.h"
 #include "framework/service/IHttpService.h"
@@ -92,9 +95,11 @@ void ActivityModule::initialize() {
     bus.addEventListener(GOLDEN_KEY_WINNER_REWARD_POPUP, [] { make<ActgoldenKeyPopUP>()->show(); });
     bus.addEventListener(DIDMOND_WINNER_REWARD_POPUP, [] { keptPopUp<ActDiamondWinner>()->show(); });
     // TODO(diamond): on DIDMOND_WINNER_REWARD_RANK_POPUP keep one ActDiamondWinnerRankPopup and show it.
-    // TODO(wheel): on WHEEL_REWARD_MESSAGE_CONFIRM_POPUP keep one ActivityWheelRewardConfirmPopup and show
-    // it.
-    // TODO(wheel): on WHEEL_REWARD_MESSAGE_INPUT_POPUP keep one ActivityWheelRewardPopup and show it.
+    bus.addEventListener(WHEEL_REWARD_MESSAGE_CONFIRM_POPUP, [](const WheelPrizeContact& contact) {
+        keptPopUp<ActivityWheelRewardConfirmPopup>()->show(contact);
+    });
+    bus.addEventListener(WHEEL_REWARD_MESSAGE_INPUT_POPUP,
+                         [](int rewardId) { keptPopUp<ActivityWheelRewardPopup>()->show(rewardId); });
     bus.addEventListener(OPEN_SERIAL_NUM_EXCHANGE_POP_UP,
                          [] { keptPopUp<SerialNumberExchangeReward>()->showPopUp(); });
     // TODO(wheel): on ACTIVITY_OPEN_NEW_YEAR_WHEEL_POP_UP keep one NewActivityWheelPopUpPage and show it.
@@ -107,7 +112,7 @@ void ActivityModule::onUserLoggedIn() {
     model().clearData(ModelKeys::ACT_LIST_DISPLAYING);
     AfterLoginChain::instance().start();
     requestWheelTimes();
-    // TODO(wheel): clear the reward history of the wheel pop-up, if it has been made.
+    _entries->clearWheelHistory();
     TaskReporter::instance().userLoggedIn();
     // The tiles of the run's first login stay, whatever later logins allow.
     if (!model().hasData(ModelKeys::ACT_LIST_IN_MAIN_PAGE))
@@ -146,7 +151,7 @@ void ActivityModule::onDayPassed() {
     // A new day brings new spins.
     if (const auto& wheel = _entries->wheelIcon())
         wheel->setCompleted(false);
-    // TODO(wheel): clear the reward history of the wheel pop-up, if it has been made.
+    _entries->clearWheelHistory();
     if (const auto& task = _entries->taskIcon())
         task->resetDate();
     TaskReporter::instance().dayPassed();

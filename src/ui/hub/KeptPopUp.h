@@ -5,16 +5,30 @@
 
 namespace cardora {
 
+namespace detail {
+template <class T>
+Ref<T>& keptSlot() {
+    static Immortal<Ref<T>> kept;
+    return *kept;
+}
+} // namespace detail
+
 /// The one pop-up of a class that is made at first use and shown again and again. It is forgotten at logout,
 /// with whatever it knew of the player.
 template <class T>
 [[nodiscard]] Ref<T> keptPopUp() {
-    static Immortal<Ref<T>> kept;
-    if (!*kept) {
-        *kept = make<T>();
-        loginEnded().add({kept->get(), [] { std::exchange(*kept, nullptr)->dispose(); }});
+    Ref<T>& kept = detail::keptSlot<T>();
+    if (!kept) {
+        kept = make<T>();
+        loginEnded().add({kept.get(), [] { std::exchange(detail::keptSlot<T>(), nullptr)->dispose(); }});
     }
-    return *kept;
+    return kept;
+}
+
+/// The kept pop-up of that class if this login has made it, or nothing.
+template <class T>
+[[nodiscard]] Ref<T> keptPopUpIfMade() {
+    return detail::keptSlot<T>();
 }
 
 } // namespace cardora

@@ -16,6 +16,7 @@
 #include "features/lobby/ranking/UserRanking.h"
 #include "features/lobby/userbar/UserInfoGroup.h"
 #include "features/ranking/popup/RankingPopUp.h"
+#include "features/wheel/lucky/ActivityWheelPopupPage.h"
 #include "framework/FrameworkContext.h"
 #include "framework/FrameworkGlobal.h"
 #include "framework/Layout.h"
@@ -349,6 +350,9 @@ TEST_F(MainPage, TheLogoutPopUpOffersShortcutsAndTheSettingsOnlyAsk) {
     userData()->set("freeChipList", Value::array({2, 1}));
     tap(textOf("ACTIVITY.ACT_WHEEL_TITLE"));
     EXPECT_EQ(heard, QStringList{"SHOW_ACT_WHEEL"});
+    waitFor(ofType<ActivityWheelPopupPage>());
+    pressBack();
+    advance(0.5s);
 
     pressBack();
     waitFor(popUp);

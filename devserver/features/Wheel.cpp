@@ -1,0 +1,119 @@
+#include "devserver/features/WheelState.h"
+#include "devserver/http/Site.h"
+#include "devserver/world/World.h"
+
+#include <QBuffer>
+#include <QImage>
+#include <QPainter>
+
+namespace cardora::devserver {
+
+namespace {
+
+/// The chips that one bought spin costs.
+constexpr Chips SPIN_PRICE = 5'000;
+constexpr int EXTRA_SPIN = 12;
+/// What each reward id wins: chips, a spin back, or goods that need no chips.
+struct Prize {
+    int reward;
+    QString text;
+    QString picture;
+    Chips chips = 0;
+    bool isBig = false;
+};
+
+/// The slots in order, slot 1 first; each names the reward id that the client maps to that slot.
+const std::vector<Prize>& prizes() {
+    static const std::vector<Prize> table{
+        {1, "2K chip", "act-wheel-prize-chips-1", 2'000},
+        {9, "Thẻ VIP \nĐồng", "store_pro_small_1"},
+        {4, "10K chip", "act-wheel-prize-chips-2", 10'000},
+        {8, "Cà chua x1", "store_pro_small_20"},
+        {11, "50K chip", "act-wheel-prize-chips-3", 50'000},
+        {3, "Điện thoại \nthông minh", "phone", 0, true},
+        {2, "5K chip", "act-wheel-prize-chips-1", 5'000},
+        {6, "Hoa hồng x2", "store_pro_small_21"},
+        {10, "200K chip", "act-wheel-prize-chips-4", 200'000},
+        {7, "3K chip", "act-wheel-prize-chips-1", 3'000},
+        {5, "20K chip", "act-wheel-prize-chips-2", 20'000},
+        {EXTRA_SPIN, "Thêm 1 \nlượt quay", "act-wheel-prize-again"},
+    };
+    return table;
+}
+
+QByteArray prizeTable() {
+    QByteArray xml = "<wheel>\n";
+    for (int slot = 1; slot <= int(prizes().size()); ++slot) {
+        const Prize& prize = prizes()[slot - 1];
+        xml += QString("  <a><b>%1</b><c>%2</c><d>%3</d><e>%4</e></a>\n")
+                   .arg(prize.text.toHtmlEscaped(), prize.picture)
+                   .arg(slot)
+                   .arg(prize.isBig ? 1 : 0)
+                   .toUtf8();
+    }
+    return xml + "</wheel>\n";
+}
+
+/// The big prize's picture: a phone with a lit screen.
+std::optional<QByteArray> prizePicture(const QString& name) {
+    if (name != "phone.png")
+        return std::nullopt;
+    QImage image(48, 72, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.scale(0.75, 0.75);
+    painter.setPen(QPen(QColor(0x1A1D24), 3));
+    painter.setBrush(QColor(0x3A4050));
+    painter.drawRoundedRect(QRectF(6, 2, 52, 92), 9, 9);
+    QLinearGradient screen(0, 10, 0, 82);
+    screen.setStops({{0, QColor(0x4FA3F0)}, {1, QColor(0x5E35B1)}});
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(screen);
+    painter.drawRoundedRect(QRectF(11, 10, 42, 72), 4, 4);
+    painter.setBrush(QColor(0xFFE38A));
+    painter.drawEllipse(QPointF(32, 88), 3, 3);
+    painter.end();
+    QBuffer png;
+    image.save(&png, "PNG");
+    return png.data();
+}
+
+/// Pays the prize and says which it was.
+Value spin(World& world, Account& account) {
+    auto& wheel = account.state.get<WheelState>();
+    const int reward = wheel.nextPrize ? *std::exchange(wheel.nextPrize, std::nullopt)
+                                       : world.chance.between(1, int(prizes().size()));
+    const auto prize = std::ranges::find(prizes(), reward, &Prize::reward);
+    if (prize != prizes().end() && prize->chips > 0)
+        world.changeMoney(account, prize->chips);
+    if (reward == EXTRA_SPIN)
+        ++wheel.times;
+    return QString::number(reward);
+}
+
+} // namespace
+
+void addWheel(Site& site) {
+    site.loginField("WHEEL_ROOT", site.file("wheel/lucky.xml", prizeTable()));
+    site.folder("images/mobileWheel/", prizePicture);
+    site.operation("dazhuanpan/GetCanPlayTimes", [](const Call& call) {
+        return Value::object({{"times", call.account.state.get<WheelState>().times}, {"money", SPIN_PRICE}});
+    });
+    site.operation("dazhuanpan/Play", [](const Call& call) -> Value {
+        auto& wheel = call.account.state.get<WheelState>();
+        if (wheel.times <= 0)
+            return QString("0");
+        --wheel.times;
+        return spin(call.world, call.account);
+    });
+    site.operation("dazhuanpan/moneyPlay", [](const Call& call) -> Value {
+        if (call.account.money < SPIN_PRICE)
+            return QString("-2");
+        call.world.changeMoney(call.account, -SPIN_PRICE);
+        return spin(call.world, call.account);
+    });
+    site.constant("dazhuanpan/recordmsg", QString("1"));
+}
+
+} // namespace cardora::devserver

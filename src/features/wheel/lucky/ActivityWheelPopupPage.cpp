@@ -1,0 +1,509 @@
+#include "features/wheel/lucky/ActivityWheelPopupPage.h"
+
+#include "domain/ModelKeys.h"
+#include "domain/UIEventNames.h"
+#include "domain/notices/DialogRequest.h"
+#include "domain/social/ShareFeed.h"
+#include "features/wheel/face/Wheel.h"
+#include "features/wheel/face/WheelMotion.h"
+#include "features/wheel/lucky/RimLights.h"
+#include "features/wheel/lucky/WheelHistory.h"
+#include "features/wheel/lucky/WheelMessages.h"
+#include "framework/FrameworkContext.h"
+#include "framework/Layout.h"
+#include "framework/model/Model.h"
+#include "framework/model/UserData.h"
+#include "framework/service/IHttpService.h"
+#include "framework/task/TaskExecutor.h"
+#include "platform/core/FrameLoop.h"
+#include "platform/core/Random.h"
+#include "platform/core/Value.h"
+#include "platform/display/Image.h"
+#include "platform/motion/Tween.h"
+#include "platform/widgets/Button.h"
+#include "platform/widgets/Label.h"
+#include "platform/widgets/PopUpManager.h"
+#include "ui/Skins.h"
+#include "ui/SlicedSkin.h"
+#include "ui/buttons/CloseButton.h"
+#include "ui/sharing/ShareButton.h"
+#include "util/Formatter.h"
+#include "util/TextFormatManager.h"
+#include "util/Utils.h"
+#include "util/sound/SoundManager.h"
+#include "util/sound/Sounds.h"
+
+namespace cardora {
+
+namespace {
+
+using namespace UIEventNames;
+
+constexpr int COUNT_RETRIES = 3;
+constexpr int BIG_PRIZE_DELAY_FRAMES = 100;
+constexpr int HIGHEST_REWARD = 12;
+
+// The pointer rests on 30 k + 2 + 26 r degrees of the face: inside the slot, 2 degrees clear of each edge.
+constexpr double WHOLE_TURNS = 1080;
+constexpr double SLOT_MARGIN = 2;
+constexpr double SLOT_SPREAD = 26;
+
+constexpr auto OPENING = 0.3s;
+constexpr auto OPENING_DELAY = 0.05s;
+constexpr double OPENING_ALPHA = 0.5;
+constexpr auto CLOSING = 0.3s;
+constexpr double CLOSED_SCALE = 0.3;
+
+constexpr double EXTRA_SPIN_WAIT = 2000;
+constexpr double BLINK = 500;
+constexpr double BLINK_SHOWN = 200;
+constexpr int BLINKS = 2;
+
+// The left column, in design pixels.
+constexpr double COLUMN_LEFT = 24;
+constexpr double COLUMN_WIDTH = 300;
+constexpr double TEXT_INSET = 12;
+constexpr QPointF TITLE_CENTRE{COLUMN_LEFT + COLUMN_WIDTH / 2, 46};
+constexpr QRectF UPPER_PANEL{COLUMN_LEFT, 84, COLUMN_WIDTH, 148};
+constexpr QRectF LOWER_PANEL{COLUMN_LEFT, 242, COLUMN_WIDTH, 160};
+constexpr double DESC_TOP = 12;
+constexpr double COUNT_ROW = 108;
+constexpr double RULES_TITLE_TOP = 10;
+constexpr double RULES_TEXT_TOP = 46;
+constexpr QSizeF SHARE_SIZE{172, 52};
+constexpr double SHARE_TOP = 410;
+
+// The wheel, drawn at full size and shown smaller, so that its frame fits the pop-up's height.
+constexpr QPointF WHEEL_CENTRE{598, 236};
+constexpr double WHEEL_SCALE = 0.8;
+constexpr double LIGHTS_INSET = 20;
+constexpr double PRICE_WIDTH = 160;
+
+constexpr SlicedSkin BACK_SKIN = Skins::backgroundBackScale9Textures;
+constexpr SlicedSkin PANEL_SKIN = Skins::backgroundUpScale9Textures;
+
+/// A reply that is, trimmed, a whole number.
+std::optional<int> wholeNumberOf(const QString& text) {
+    bool isNumber = false;
+    const int number = text.trimmed().toInt(&isNumber);
+    return isNumber ? std::optional(number) : std::nullopt;
+}
+
+/// The leading whole number of a spin reply, if it names a prize.
+std::optional<int> rewardOf(const QString& text) {
+    const QString trimmed = text.trimmed();
+    qsizetype digits = 0;
+    while (digits < trimmed.size() && trimmed[digits].isDigit())
+        ++digits;
+    const int reward = trimmed.left(digits).toInt();
+    return reward >= 1 && reward <= HIGHEST_REWARD ? std::optional(reward) : std::nullopt;
+}
+
+Ref<Label> addLabel(Sprite& parent, const QString& text, const TextFormat& format) {
+    const auto label = parent.add<Label>(text, format);
+    label->setTouchable(false);
+    return label;
+}
+
+} // namespace
+
+ActivityWheelPopupPage::ActivityWheelPopupPage() {
+    setSize(layoutScale(SIZE));
+    addedToStage.add({this, &ActivityWheelPopupPage::onAdded});
+    removedFromStage.add({this, &ActivityWheelPopupPage::onRemoved});
+}
+
+ActivityWheelPopupPage::~ActivityWheelPopupPage() = default;
+
+void ActivityWheelPopupPage::initialize() {
+    PopUp::initialize();
+    BACK_SKIN.addTo(*this, QRectF({}, size()));
+    addLeftColumn();
+    addWheel();
+    _history = std::make_unique<WheelHistory>(*this, layoutScale(LOWER_PANEL));
+    _closeButton = makeCloseButton();
+    addChild(_closeButton);
+    _closeButton->setPosition(width() - _closeButton->width() / 2,
+                              -_closeButton->height() / 2 + layoutScale(TEXT_INSET));
+    _closeButton->triggered.add({this, [this] {
+                                     SoundManager::playButtonClickSound();
+                                     hide();
+                                 }});
+    centerPivot();
+}
+
+void ActivityWheelPopupPage::addLeftColumn() {
+    const auto title = add<Image>("act-wheel-title");
+    title->centerPivot();
+    title->setPosition(layoutScale(TITLE_CENTRE));
+
+    const QRectF upper = layoutScale(UPPER_PANEL);
+    PANEL_SKIN.addTo(*this, upper);
+    const double textWidth = layoutScale(COLUMN_WIDTH - 2 * TEXT_INSET);
+    const auto desc = addLabel(*this, Localization::getText("ACTIVITY.ACT_WHEEL_TOP_DESC"),
+                               textStyles().activityWheelTopDescFmt);
+    desc->wrapAt(textWidth);
+    desc->setPosition(upper.left() + layoutScale(TEXT_INSET), upper.top() + layoutScale(DESC_TOP));
+
+    const auto countTitle = addLabel(*this, Localization::getText("ACTIVITY.ACT_WHEEL_TURN_TIMES_LEFT"),
+                                     textStyles().activityWheelRuleTitleFmt);
+    countTitle->validate();
+    const auto countBack = add<Image>("act-wheel-times-background");
+    const double rowCentre = upper.top() + layoutScale(COUNT_ROW);
+    const double rowWidth = countTitle->width() + layoutScale(TEXT_INSET) + countBack->width();
+    countTitle->setPosition(upper.center().x() - rowWidth / 2, rowCentre - countTitle->height() / 2);
+    countBack->setPosition(countTitle->x() + countTitle->width() + layoutScale(TEXT_INSET),
+                           rowCentre - countBack->height() / 2);
+    _countLabel =
+        addLabel(*this, QString(), textStyles().activityWheelTimesLeftFmt.aligned(TextAlign::Center));
+    _countLabel->setSize(countBack->width(), countBack->height());
+    _countLabel->setVerticalAlign(Align::Center);
+    _countLabel->setPosition(countBack->position());
+
+    const QRectF lower = layoutScale(LOWER_PANEL);
+    PANEL_SKIN.addTo(*this, lower);
+    _rulesTitle = addLabel(*this, Localization::getText("ACTIVITY.ACT_WHEEL_RULE_TITLE"),
+                           textStyles().activityWheelRuleTitleFmt);
+    _rulesTitle->setWidth(lower.width());
+    _rulesTitle->setPosition(lower.left(), lower.top() + layoutScale(RULES_TITLE_TOP));
+    _rulesText = addLabel(*this, Localization::getText("ACTIVITY.ACT_WHEEL_RULE_CONTENT"),
+                          textStyles().activityWheelRuleContentFmt);
+    _rulesText->wrapAt(textWidth);
+    _rulesText->setPosition(lower.left() + layoutScale(TEXT_INSET),
+                            lower.top() + layoutScale(RULES_TEXT_TOP));
+
+    const FeedFiller fill{this, [this](ShareFeed* feed) { feed->message.replace("{0}", _sharedText); }};
+    const QSizeF shareSize = layoutScale(SHARE_SIZE);
+    _share = add<ShareButton>("actWheelGotReward", fill, shareSize.width(), shareSize.height());
+    _share->setLabel(Localization::getText("SOCIAL.SHARE"));
+    _share->setPosition(upper.center().x() - shareSize.width() / 2, layoutScale(SHARE_TOP));
+    _share->setVisible(false);
+}
+
+void ActivityWheelPopupPage::addWheel() {
+    _wheelGroup = add<Sprite>();
+    _wheelGroup->setPosition(layoutScale(WHEEL_CENTRE));
+    _wheelGroup->setScale(WHEEL_SCALE);
+    const auto leftHalf = _wheelGroup->add<Image>("act-wheel-turn-background");
+    const double half = leftHalf->width();
+    leftHalf->setPosition(-half, -leftHalf->height() / 2);
+    const auto rightHalf = _wheelGroup->add<Image>("act-wheel-turn-background");
+    rightHalf->setScaleX(-1);
+    rightHalf->setPosition(half, -rightHalf->height() / 2);
+
+    _lights = _wheelGroup->add<RimLights>(half - layoutScale(LIGHTS_INSET));
+    _face = _wheelGroup->add<Wheel>(Wheel::WHEEL_TYPE_OF_NORMAL);
+    _motion = std::make_unique<WheelMotion>(*_face);
+    _motion->arrived.add({this, &ActivityWheelPopupPage::onArrived});
+
+    const auto pointer = _wheelGroup->add<Image>("act-wheel-turn-button-arrow");
+    pointer->setPivot({pointer->width() / 2, pointer->height()});
+
+    _turnButton = _wheelGroup->add<Button>();
+    _turnButton->setName("turn");
+    setButtonLook(ButtonLook::Spin);
+    _turnButton->validate();
+    _turnButton->setPivot({_turnButton->width() / 2, _turnButton->height() / 2});
+    _turnButton->triggered.add({this, &ActivityWheelPopupPage::onTurn});
+    _priceLabel = addLabel(*_turnButton, QString(), textStyles().wheelDialogConfirmTextFormat);
+    _priceLabel->setWidth(layoutScale(PRICE_WIDTH));
+    _priceLabel->setVisible(false);
+}
+
+// Opening and closing
+
+void ActivityWheelPopupPage::show() {
+    popUpManager().addPopUp(refTo(this), {.modal = true, .centered = false});
+    validate();
+    showCount(std::nullopt);
+    requestCount();
+    setAlpha(OPENING_ALPHA);
+    keepCentred();
+    killTweensOf(this);
+    tween(this, OPENING)
+        .delay(OPENING_DELAY)
+        .scale(1)
+        .alpha(1)
+        .ease(Ease::CubicInOut)
+        .onUpdate({this, &ActivityWheelPopupPage::keepCentred});
+}
+
+void ActivityWheelPopupPage::hide() {
+    killTweensOf(this);
+    tween(this, CLOSING)
+        .scale(CLOSED_SCALE)
+        .alpha(0)
+        .ease(Ease::CubicOut)
+        .onUpdate({this, &ActivityWheelPopupPage::keepCentred})
+        .then({this, [this] {
+                   if (popUpManager().isPopUp(*this))
+                       popUpManager().removePopUp(refTo(this));
+               }});
+}
+
+void ActivityWheelPopupPage::keepCentred() {
+    setPosition(stageWidth() / 2, stageHeight() / 2);
+}
+
+void ActivityWheelPopupPage::onAdded() {
+    model().setData(ModelKeys::IS_ACTIVITY_WHEEL_OPENED, true);
+}
+
+void ActivityWheelPopupPage::onRemoved() {
+    model().setData(ModelKeys::IS_ACTIVITY_WHEEL_OPENED, false);
+}
+
+// The count of free spins
+
+void ActivityWheelPopupPage::requestCount() {
+    httpService().POST(
+        {{"mod", "dazhuanpan"}, {"act", "GetCanPlayTimes"}}, {this, &ActivityWheelPopupPage::onCount},
+        {this, &ActivityWheelPopupPage::onCountFailure}, {this, &ActivityWheelPopupPage::onCountFailure});
+}
+
+void ActivityWheelPopupPage::onCount(const QString& text) {
+    if (text.isEmpty())
+        return;
+    const Value reply = Value::parse(text);
+    if (!reply.isObject())
+        return Utils::badNetworkHandler();
+    _retriesLeft = COUNT_RETRIES;
+    const Value price = reply["money"];
+    _price = price.isNumber() || wholeNumberOf(price.toString()) ? price.toLong() : 0;
+    showCount(reply["times"].toInt());
+    if (*_count <= 0) {
+        setButtonLook(ButtonLook::Price);
+        complete.emit();
+    } else if (!_spinning) {
+        setButtonLook(ButtonLook::Spin);
+    }
+}
+
+void ActivityWheelPopupPage::onCountFailure() {
+    if (_retriesLeft > 0) {
+        --_retriesLeft;
+        requestCount();
+    }
+    Utils::badNetworkHandler();
+    showCount(std::nullopt);
+    setButtonLook(ButtonLook::Disabled);
+}
+
+void ActivityWheelPopupPage::showCount(std::optional<int> count) {
+    _count = count;
+    _countLabel->setText(count ? QString::number(*count) : QString());
+}
+
+// Spins
+
+void ActivityWheelPopupPage::onTurn() {
+    if (_spinning)
+        return;
+    SoundManager::playButtonClickSound();
+    _share->setVisible(false);
+    _share->setLabel(Localization::getText("SOCIAL.SHARE"));
+    _share->setEnabled(true);
+    // Until the count is known, nobody can tell a free spin from a bought one.
+    if (!_count)
+        return;
+    if (*_count == 0)
+        return offerPurchase();
+    if (*_count > 0)
+        spendFreeSpin();
+}
+
+void ActivityWheelPopupPage::spendFreeSpin() {
+    showCount(*_count - 1);
+    setButtonLook(ButtonLook::Disabled);
+    _prizeText.clear();
+    _motion->clearTarget();
+    _spinning = true;
+    httpService().POST({{"mod", "dazhuanpan"}, {"act", "Play"}}, {this, &ActivityWheelPopupPage::onPlay},
+                       {this, &ActivityWheelPopupPage::onSpinFailure},
+                       {this, &ActivityWheelPopupPage::onSpinFailure});
+}
+
+void ActivityWheelPopupPage::onPlay(const QString& text) {
+    if (text.trimmed() == u"0") {
+        stopAnimation();
+        Utils::showTopTip(wheelMessage("NO_TIMES_LEFT_MSG"));
+        complete.emit();
+        return;
+    }
+    const auto reward = rewardOf(text);
+    if (!reward)
+        return onSpinFailure();
+    setRewardAndSlowDown(*reward);
+    startAnimation();
+    _spinning = true;
+}
+
+void ActivityWheelPopupPage::onSpinFailure() {
+    stopAnimation();
+    Utils::badNetworkHandler();
+}
+
+void ActivityWheelPopupPage::offerPurchase() {
+    DialogRequest dialog{.message = Localization::getText("ACTIVITY.ACT_WHEEL_BUY_WHEEL_TIMES",
+                                                          Formatter::formatBigNumber(_price)),
+                         .confirm = Localization::getText("COMMON.CONFIRM"),
+                         .callback = {this, [this](DialogCallback answer) {
+                                          if (answer == DialogCallback::CONFIRM)
+                                              buySpin();
+                                      }}};
+    context().dispatchEventWith(OPEN_DIALOG, dialog);
+}
+
+void ActivityWheelPopupPage::buySpin() {
+    if (_spinning)
+        return;
+    _spinning = true;
+    const Callback<> failed{this, [this] {
+                                _spinning = false;
+                                Utils::badNetworkHandler();
+                            }};
+    httpService().POST({{"mod", "dazhuanpan"}, {"act", "moneyPlay"}},
+                       {this, &ActivityWheelPopupPage::onMoneyPlay}, failed, failed);
+}
+
+void ActivityWheelPopupPage::onMoneyPlay(const QString& text) {
+    if (text.isEmpty()) {
+        _spinning = false;
+        return;
+    }
+    const auto reply = wholeNumberOf(text);
+    if (reply && *reply >= 1 && *reply <= HIGHEST_REWARD) {
+        if (const auto user = userData())
+            user->addMoney(-_price);
+        _boughtOnce = true;
+        setButtonLook(ButtonLook::Disabled);
+        Utils::showTopTipById("ACTIVITY.ACT_WHEEL_BUY_TIMES_SUCCEED");
+        SoundManager::playButtonClickSound();
+        setRewardAndSlowDown(*reply);
+        startAnimation();
+        _spinning = true;
+        return;
+    }
+    if (reply == -2)
+        Utils::showTopTipById("ACTIVITY.ACT_WHEEL_NOT_SUFFICIENT_FUNDS");
+    else
+        Utils::badNetworkHandler();
+    stopAnimation();
+}
+
+// The motion
+
+void ActivityWheelPopupPage::setRewardAndSlowDown(int rewardId) {
+    _wonReward = rewardId;
+    _wonSlot = _face->slotOf(rewardId).value_or(0);
+    const double restingAngle =
+        Wheel::SLOT_DEGREES * _wonSlot + SLOT_MARGIN + SLOT_SPREAD * Random::shared().unit();
+    _motion->setTarget(WHOLE_TURNS - restingAngle);
+    _prizeText = _face->prizeText(_wonSlot);
+}
+
+void ActivityWheelPopupPage::startAnimation() {
+    _motion->start();
+}
+
+void ActivityWheelPopupPage::stopAnimation() {
+    _motion->stop();
+    _spinning = false;
+}
+
+void ActivityWheelPopupPage::onArrived() {
+    _spinning = false;
+    for (const int bigPrize : _face->rewardFlagVec) {
+        if (bigPrize == _wonReward)
+            taskExecutor().callLater<int>(
+                {this,
+                 [](int reward) { context().dispatchEventWith(WHEEL_REWARD_MESSAGE_INPUT_POPUP, reward); }},
+                BIG_PRIZE_DELAY_FRAMES, bigPrize);
+    }
+    if (_wonReward == EXTRA_SPIN_REWARD) {
+        _extraSpinMs = 0;
+        _blinks = 0;
+        FrameLoop::instance().animate.add({this, &ActivityWheelPopupPage::extraSpinStep});
+    } else if (_count.value_or(0) <= 0) {
+        complete.emit();
+    }
+    lookAsCount();
+    _sharedText = _prizeText;
+    if (!_prizeText.isEmpty()) {
+        _history->addRow(*_face, _wonSlot, _prizeText);
+        _rulesTitle->setVisible(false);
+        _rulesText->setVisible(false);
+        Utils::showTopTip(wheelMessage("GOT_REWARD_MSG", _prizeText));
+        _prizeText.clear();
+        _lights->flash();
+        SoundManager::playSound(Sounds::SlotWin);
+    }
+    _share->setVisible(true);
+}
+
+void ActivityWheelPopupPage::extraSpinStep(Duration elapsed) {
+    _extraSpinMs += elapsed.count();
+    if (_extraSpinMs < EXTRA_SPIN_WAIT)
+        return;
+    double phase = _extraSpinMs - EXTRA_SPIN_WAIT;
+    if (phase > BLINK) {
+        ++_blinks;
+        _extraSpinMs = EXTRA_SPIN_WAIT + std::fmod(phase, BLINK);
+        phase = _extraSpinMs - EXTRA_SPIN_WAIT;
+    }
+    _countLabel->setVisible(phase < BLINK_SHOWN);
+    if (_blinks < BLINKS)
+        return;
+    FrameLoop::instance().animate.remove({this, &ActivityWheelPopupPage::extraSpinStep});
+    _countLabel->setVisible(true);
+    showCount(_count.value_or(0) + 1);
+    lookAsCount();
+    if (*_count <= 0)
+        complete.emit();
+}
+
+// The turn button
+
+void ActivityWheelPopupPage::lookAsCount() {
+    setButtonLook(_count.value_or(0) > 0 ? ButtonLook::Spin : ButtonLook::Price);
+}
+
+void ActivityWheelPopupPage::setButtonLook(ButtonLook look) {
+    const QString caption =
+        look == ButtonLook::Spin ? "act-wheel-turn-button-text-up" : "common-transparent-skin";
+    _turnButton->setSkin(ButtonState::Up, "act-wheel-turn-button-up");
+    _turnButton->setSkin(ButtonState::Down, "act-wheel-turn-button-down");
+    _turnButton->setSkin(ButtonState::Disabled, "act-wheel-turn-button-disabled");
+    _turnButton->setIcon(ButtonState::Disabled,
+                         _boughtOnce ? "common-transparent-skin" : "act-wheel-turn-button-text-disabled");
+    if (look != ButtonLook::Disabled) {
+        _turnButton->setIcon(ButtonState::Up, caption);
+        _turnButton->setIcon(ButtonState::Down,
+                             look == ButtonLook::Spin ? "act-wheel-turn-button-text-down" : caption);
+    }
+    _turnButton->setEnabled(look != ButtonLook::Disabled);
+    if (!_priceLabel || look == ButtonLook::Disabled)
+        return;
+    _priceLabel->setVisible(look == ButtonLook::Price);
+    _priceLabel->setText(
+        Localization::getText("ACTIVITY.ACT_WHEEL_TIME_REMAINING", Formatter::formatBigNumber(_price)));
+    _priceLabel->validate();
+    _priceLabel->setPosition((_turnButton->actualWidth() - _priceLabel->actualWidth()) / 2,
+                             (_turnButton->actualHeight() - _priceLabel->actualHeight()) / 2);
+}
+
+// The history
+
+void ActivityWheelPopupPage::clearRewardHistory() {
+    // A spin under way goes on, and its end shows as usual.
+    if (!isInitialized())
+        return;
+    _rulesTitle->setVisible(true);
+    _rulesText->setVisible(true);
+    _share->setVisible(false);
+    _share->setLabel(Localization::getText("SOCIAL.SHARE"));
+    _share->setEnabled(true);
+    _history->clear();
+}
+
+} // namespace cardora

@@ -1,0 +1,180 @@
+#include "devserver/features/WheelState.h"
+#include "domain/UIEventNames.h"
+#include "features/wheel/contact/ActivityWheelRewardConfirmPopup.h"
+#include "features/wheel/contact/ActivityWheelRewardPopup.h"
+#include "features/wheel/face/Wheel.h"
+#include "features/wheel/lucky/ActivityWheelPopupPage.h"
+#include "framework/model/UserData.h"
+#include "platform/widgets/Button.h"
+#include "tests/journeys/activity/ActivityJourney.h"
+#include "tests/support/RecordedSounds.h"
+#include "ui/popups/Dialog.h"
+#include "util/Formatter.h"
+
+#include <cmath>
+#include <numbers>
+
+namespace cardora {
+
+namespace {
+
+constexpr auto PLAY = "dazhuanpan/Play";
+constexpr auto BUY = "dazhuanpan/moneyPlay";
+constexpr auto COUNT = "dazhuanpan/GetCanPlayTimes";
+/// Long enough for any spin to come to rest and its history row to settle.
+constexpr auto WHOLE_SPIN = 12s;
+
+class LuckyWheelJourney : public ActivityJourney {
+public:
+    devserver::WheelState& wheelOfPlayer() { return server.player().state.get<devserver::WheelState>(); }
+
+    void openWheel() {
+        context().dispatchEventWith(UIEventNames::SHOW_ACT_WHEEL);
+        advance(1s);
+    }
+
+    [[nodiscard]] Ref<ActivityWheelPopupPage> wheel() const { return find<ActivityWheelPopupPage>(); }
+
+    /// The face's own angle under the pointer, 0 to 360 clockwise from the start of slot 1.
+    [[nodiscard]] double angleUnderPointer() const {
+        const double turned = wheel()->face().rotation() * 180 / std::numbers::pi;
+        return std::fmod(720 - turned, 360);
+    }
+
+    void confirmPurchase() {
+        tap(textOf("COMMON.CONFIRM").within(ofType<Dialog>()));
+        advance(0.5s);
+    }
+};
+
+} // namespace
+
+TEST_F(LuckyWheelJourney, AFreeSpinRestsOnItsPrizeAndABoughtOneCostsThePriceOnce) {
+    logIn();
+    wheelOfPlayer().nextPrize = 9;
+    openWheel();
+    waitUntil([this] { return wheel()->face().hasPrizeTable(); }, "the prize table");
+    EXPECT_EQ(wheel()->face().rewardFlagVec, std::vector<int>{3}) << "the phone in slot 6";
+    shot("wheel/lucky-opened");
+
+    tap(named("turn"));
+    advance(4s);
+    EXPECT_TRUE(wheel()->isSpinning());
+    shot("wheel/lucky-spinning");
+    waitFor(text("Chúc mừng! Bạn trúng Thẻ VIP Đồng.").within(ofType<TopTipView>()));
+    EXPECT_FALSE(wheel()->isSpinning());
+    const double rest = angleUnderPointer();
+    EXPECT_GE(rest, 32);
+    EXPECT_LE(rest, 58) << "slot 2, two degrees inside its edges";
+    advance(2s);
+    EXPECT_EQ(sounds().count("SlotWin"), 1);
+    EXPECT_TRUE(sees(text("Bạn trúng Thẻ VIP Đồng")));
+    EXPECT_TRUE(sees(
+        textOf("ACTIVITY.ACT_WHEEL_TIME_REMAINING", Formatter::formatBigNumber(5'000)).within(named("turn"))))
+        << "no spins left: the price state";
+    shot("wheel/lucky-won");
+
+    const qint64 before = userData()->money();
+    wheelOfPlayer().nextPrize = 5;
+    tap(named("turn"));
+    confirmPurchase();
+    EXPECT_EQ(userData()->money(), before - 5'000) << "the price, once, before the wheel moves";
+    EXPECT_TRUE(wheel()->isSpinning());
+    advance(WHOLE_SPIN);
+    EXPECT_EQ(server.journal().count(BUY), 1);
+    EXPECT_FALSE(wheel()->isSpinning());
+    shot("wheel/lucky-two-rows");
+
+    server.on(BUY).reply("-2").once();
+    tap(named("turn"));
+    confirmPurchase();
+    expectTip("ACTIVITY.ACT_WHEEL_NOT_SUFFICIENT_FUNDS");
+    server.on(BUY).reply("error").once();
+    tap(named("turn"));
+    confirmPurchase();
+    expectTip("COMMON.BAD_NETWORK");
+    EXPECT_TRUE(wheel()->isSpinning() == false);
+    advance(10s);
+    EXPECT_EQ(userData()->money(), server.world().balance(server.player())) << "once the pushes settle";
+}
+
+TEST_F(LuckyWheelJourney, ASpinClosedMidwayEndsWithItsPrizeAndKeepsTheButtonOff) {
+    logIn();
+    wheelOfPlayer().times = 2;
+    wheelOfPlayer().nextPrize = 1;
+    openWheel();
+    waitUntil([this] { return wheel()->face().hasPrizeTable(); }, "the prize table");
+    tap(named("turn"));
+    advance(2s);
+    tap(named("close"));
+    advance(1s);
+    EXPECT_FALSE(sees(ofType<ActivityWheelPopupPage>()));
+
+    openWheel();
+    EXPECT_FALSE(refCast<Button>(find(named("turn")))->isEnabled())
+        << "one spin left, but the first still turns";
+    waitFor(text("Chúc mừng! Bạn trúng 2K chip.").within(ofType<TopTipView>()));
+    EXPECT_TRUE(refCast<Button>(find(named("turn")))->isEnabled());
+    EXPECT_EQ(server.journal().count(PLAY), 1);
+    EXPECT_EQ(server.journal().count(COUNT), 3) << "at login and at each opening";
+}
+
+TEST_F(LuckyWheelJourney, ABigPrizeAsksForContactDetailsAndTheNextPlayerStartsFresh) {
+    logIn();
+    wheelOfPlayer().nextPrize = 3;
+    openWheel();
+    waitUntil([this] { return wheel()->face().hasPrizeTable(); }, "the prize table");
+    tap(named("turn"));
+    waitFor(text("Chúc mừng! Bạn trúng Điện thoại thông minh.").within(ofType<TopTipView>()));
+    advance(1s);
+    EXPECT_FALSE(sees(ofType<ActivityWheelRewardPopup>())) << "a hundred frames after the stop";
+    advance(1s);
+    ASSERT_TRUE(sees(ofType<ActivityWheelRewardPopup>()));
+    shot("wheel/contact-form");
+
+    tap(textOf("COMMON.SUBMIT"));
+    advance(0.5s);
+    EXPECT_FALSE(sees(ofType<ActivityWheelRewardConfirmPopup>())) << "untouched fields are marked";
+    tap(named("phone"));
+    type("  0912 345 678 ");
+    tap(named("email"));
+    type("a@b");
+    tap(textOf("COMMON.SUBMIT"));
+    expectTip("LOGIN.WRONG_EMAIL_FORMAT");
+    EXPECT_FALSE(sees(ofType<ActivityWheelRewardConfirmPopup>()));
+    shot("wheel/contact-marked");
+
+    pressBack();
+    advance(0.5s);
+    EXPECT_TRUE(sees(ofType<ActivityWheelRewardPopup>())) << "the back key clears the fields and stays";
+    EXPECT_FALSE(sees(text("a@b")));
+    tap(named("phone"));
+    type("  0912 345 678 ");
+    tap(named("email"));
+    type(" an@cardora.vn ");
+    tap(textOf("COMMON.SUBMIT"));
+    advance(0.5s);
+    ASSERT_TRUE(sees(ofType<ActivityWheelRewardConfirmPopup>()));
+    EXPECT_TRUE(
+        sees(text(Localization::getText("ACTIVITY.ACT_WHEEL_REWARD_MESSAGE_IPHONE") + "0912 345 678")));
+    shot("wheel/contact-confirm");
+    tap(textOf("INTRO.CONFIRM"));
+    expectTip("ACTIVITY.ACT_WHEEL_REWARD_MESSAGE_SUBMIT_SUCCED");
+    const auto sent = server.journal().last("dazhuanpan/recordmsg");
+    EXPECT_EQ(sent.text("phoneNum"), "0912 345 678");
+    EXPECT_EQ(sent.text("email"), "an@cardora.vn");
+    EXPECT_EQ(sent.text("id"), "8");
+    pressBack();
+    advance(0.5s);
+    EXPECT_FALSE(sees(ofType<ActivityWheelRewardConfirmPopup>()));
+    EXPECT_TRUE(sees(ofType<ActivityWheelRewardPopup>()));
+
+    logInAsAnotherPlayer();
+    EXPECT_FALSE(sees(ofType<ActivityWheelRewardPopup>()));
+    openWheel();
+    waitUntil([this] { return wheel()->face().hasPrizeTable(); }, "the prize table");
+    EXPECT_TRUE(sees(textOf("ACTIVITY.ACT_WHEEL_RULE_TITLE"))) << "no prize of the last player";
+    EXPECT_TRUE(sees(text("1").within(ofType<ActivityWheelPopupPage>())));
+}
+
+} // namespace cardora
