@@ -108,6 +108,12 @@ TEST_F(LocalPayJourney, ACardChannelRedeemsItsCardThroughTheFormAndTheDropDownGr
     EXPECT_NE(button("saocard", "1")->data(), button("saocard", "2")->data());
     EXPECT_TRUE(button("saocard", "1")->data()->fields["payType"].toString() == "1");
     shot("store/channel-box");
+    tap(named("channel-box").within(exactly(chipsControl())));
+    EXPECT_FALSE(chipsControl()->isLocalPayPageShown());
+    tap(named("channel-box").within(exactly(chipsControl())));
+    advance(300ms);
+    EXPECT_TRUE(chipsControl()->isLocalPayPageShown());
+    EXPECT_EQ(server.journal().count("morePay/list"), 2) << "each opening asks for the list again";
     scrollChannels(300);
     EXPECT_TRUE(sees(textOf("STORE.STORE_LOCAL_PAY_PAGE_CARD_PAY")));
     shot("store/channel-box-cards");

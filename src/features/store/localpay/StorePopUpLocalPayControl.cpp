@@ -260,6 +260,9 @@ void StorePopUpLocalPayControl::hideLocalPayPage() {
 void StorePopUpLocalPayControl::onStageTouch(const Touch& touch) {
     if (!touch.began() || !isLocalPayPageShown())
         return;
+    // The box's own tap closes the panel.
+    if (_box->boundsIn(stage()).contains(touch.position))
+        return;
     if (!_localPayPage->boundsIn(stage()).contains(touch.position))
         hideLocalPayPage();
 }

@@ -105,6 +105,7 @@ PurchaseRouting::PurchaseRouting(std::function<QString()> shownPage) : _shownPag
 
 void PurchaseRouting::startLogin() {
     endSmsWait();
+    _smsProduct = nullptr;
 }
 
 void PurchaseRouting::makePurchase(const Ref<ProductVO>& product) {
