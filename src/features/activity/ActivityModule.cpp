@@ -16,6 +16,7 @@
 #include "features/activity/ranking/ActivityRankingPopUp.h"
 #include "features/diamond/activity/ActDiamondWinner.h"
 #include "features/diamond/activity/ActgoldenKeyPopUP.h"
+#include "features/diamond/ranking/ActDiamondWinnerRankPopup.h"
 #include "features/rewards/AfterLoginChain.h"
 #include "features/tasks/TaskReporter.h"
 #include "features/tasks/popups/RoomTaskPopUp.h"
@@ -94,7 +95,8 @@ void ActivityModule::initialize() {
     // TODO(dolls): on DOLL_COLLECT_POPUP keep one DollCollectPopupPage and show it.
     bus.addEventListener(GOLDEN_KEY_WINNER_REWARD_POPUP, [] { make<ActgoldenKeyPopUP>()->show(); });
     bus.addEventListener(DIDMOND_WINNER_REWARD_POPUP, [] { keptPopUp<ActDiamondWinner>()->show(); });
-    // TODO(diamond): on DIDMOND_WINNER_REWARD_RANK_POPUP keep one ActDiamondWinnerRankPopup and show it.
+    bus.addEventListener(DIDMOND_WINNER_REWARD_RANK_POPUP,
+                         [] { keptPopUp<ActDiamondWinnerRankPopup>()->show(); });
     bus.addEventListener(WHEEL_REWARD_MESSAGE_CONFIRM_POPUP, [](const WheelPrizeContact& contact) {
         keptPopUp<ActivityWheelRewardConfirmPopup>()->show(contact);
     });

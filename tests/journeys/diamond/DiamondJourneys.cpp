@@ -4,6 +4,9 @@
 #include "features/diamond/DiamondManger.h"
 #include "features/diamond/activity/ActDiamondWinner.h"
 #include "features/diamond/activity/ActgoldenKeyPopUP.h"
+#include "features/diamond/ranking/ActDiamondWinnerRankPopup.h"
+#include "features/diamond/ranking/ActgoldenKeyRankPopup.h"
+#include "features/diamond/ranking/DiamondRankRow.h"
 #include "framework/FrameworkContext.h"
 #include "framework/model/UserData.h"
 #include "framework/service/ICookieService.h"
@@ -18,6 +21,8 @@ namespace {
 constexpr auto CHECK = "diamond/check";
 constexpr auto SHOW = "diamond/show";
 constexpr auto EXCHANGE = "diamond/reward";
+constexpr auto RANKING = "diamond/rank";
+constexpr auto CLAIM = "diamond/rankReward";
 /// From a hand's end until the table has paid it out and reported it.
 constexpr auto PAID_OUT = 8s;
 /// The stand-in's first threshold, and what a hand at its 50K table earns.
@@ -40,6 +45,21 @@ protected:
     [[nodiscard]] static int tally() {
         return cookieService().readInteger(CookieKeys::ACTDIAMOND_NUMBER_RECORD_DATE +
                                            userField("uid").toString());
+    }
+
+    [[nodiscard]] std::vector<Ref<DiamondRankRow>> claimableRows() const {
+        std::vector<Ref<DiamondRankRow>> rows;
+        for (const Ref<DisplayObject>& row : findAll(ofType<DiamondRankRow>())) {
+            const auto shown = std::dynamic_pointer_cast<DiamondRankRow>(row);
+            if (shown->isVisible() && shown->isClaimable())
+                rows.push_back(shown);
+        }
+        return rows;
+    }
+
+    void chooseYesterday() {
+        tap(textOf("ACTIVITY.ACT_DIAMOND_WINNER_YESTERDAY_RANK"));
+        advance(1s);
     }
 
     void openActivity() {
@@ -127,6 +147,82 @@ TEST_F(DiamondJourney, AFailingShowIsAskedThreeTimesMoreAndLeavesTheButtonsDisab
     for (const char* button : {"exchange-1", "exchange-2", "exchange-3"})
         EXPECT_FALSE(
             dynamic_cast<const Button&>(*find(named(button).within(ofType<ActDiamondWinner>()))).isEnabled());
+}
+
+TEST_F(DiamondJourney, TheRankingShowsTodayAndLetsYesterdaysSecondPlaceClaimOnce) {
+    rules().skin = devserver::DiamondRules::DIAMONDS;
+    server.player().state.get<devserver::DiamondBook>().yesterdayPlace = 2;
+    enterLobby();
+    openActivity();
+    tap(named("band-button").within(ofType<ActDiamondWinner>()));
+    waitFor(ofType<ActDiamondWinnerRankPopup>());
+    advance(1s);
+    EXPECT_FALSE(sees(ofType<ActDiamondWinner>())) << "the activity page has closed";
+    EXPECT_EQ(server.journal().last(RANKING).integer("type"), 0);
+    EXPECT_TRUE(sees(text(">200").within(ofType<ActDiamondWinnerRankPopup>()))) << "place 201";
+    EXPECT_TRUE(claimableRows().empty()) << "today's rows carry no claim";
+    shot("diamond/ranking-today");
+
+    chooseYesterday();
+    EXPECT_EQ(server.journal().last(RANKING).integer("type"), 1);
+    const auto rows = claimableRows();
+    ASSERT_EQ(rows.size(), 1u);
+    EXPECT_EQ(rows.front()->index(), 1) << "only the second row";
+    EXPECT_TRUE(sees(text("2").within(ofType<ActDiamondWinnerRankPopup>())));
+    shot("diamond/ranking-yesterday");
+
+    server.on(CLAIM).reply(devserver::result(0)).once();
+    tap(named("claim").within(exactly(Ref<DisplayObject>(rows.front()))));
+    waitFor(textOf("ACTIVITY.ACT_DIAMOND_WINNER_REWARD_FAIL"));
+    EXPECT_TRUE(claimableRows().front()->isClaimable()) << "the claim is still owed";
+
+    tap(textOf("ACTIVITY.ACT_DIAMOND_WINNER_TODAY_RANK"));
+    advance(1s);
+    chooseYesterday();
+    ASSERT_EQ(claimableRows().size(), 1u) << "the button is back at the next drawing";
+    tap(named("claim").within(exactly(Ref<DisplayObject>(claimableRows().front()))));
+    waitFor(textOf("ACTIVITY.ACT_DIAMOND_WINNER_REWARD_SUCCEED"));
+    EXPECT_EQ(server.journal().last(CLAIM).integer("id"), 2);
+    waitFor(textOf("ACTIVITY.ACT_DIAMOND_WINNER_FEED_TITLE", "2M chip"));
+    advance(1s);
+    EXPECT_TRUE(claimableRows().empty());
+    shot("diamond/ranking-claimed");
+}
+
+TEST_F(DiamondJourney, ALateReplyForTheDayLeftBehindLeavesTheOtherDaysRows) {
+    server.player().state.get<devserver::DiamondBook>().yesterdayPlace = 1;
+    enterLobby();
+    server.on(RANKING).delay(3s).once();
+    context().dispatchEventWith(UIEventNames::DIDMOND_WINNER_REWARD_RANK_POPUP);
+    waitFor(ofType<ActDiamondWinnerRankPopup>());
+    advance(0.5s);
+    chooseYesterday();
+    ASSERT_EQ(claimableRows().size(), 1u);
+    advance(4s);
+    EXPECT_EQ(claimableRows().size(), 1u) << "today's late rows did not replace yesterday's";
+
+    tap(named("close").within(ofType<ActDiamondWinnerRankPopup>()));
+    advance(1s);
+    const int asked = server.journal().count(RANKING);
+    context().dispatchEventWith(UIEventNames::DIDMOND_WINNER_REWARD_RANK_POPUP);
+    advance(1s);
+    EXPECT_EQ(server.journal().count(RANKING), asked) << "the kept ranking shows what it had";
+    EXPECT_EQ(claimableRows().size(), 1u);
+}
+
+TEST_F(DiamondJourney, TheGoldenKeyRankingLeadsBackToItsOwnPage) {
+    rules().skin = devserver::DiamondRules::GOLDEN_KEYS;
+    enterLobby();
+    context().dispatchEventWith(UIEventNames::GOLDEN_KEY_WINNER_REWARD_POPUP);
+    waitFor(ofType<ActgoldenKeyPopUP>());
+    advance(1s);
+    tap(named("band-button").within(ofType<ActgoldenKeyPopUP>()));
+    waitFor(ofType<ActgoldenKeyRankPopup>());
+    advance(1s);
+    shot("diamond/golden-ranking");
+    tap(named("band-button").within(ofType<ActgoldenKeyRankPopup>()));
+    waitFor(ofType<ActgoldenKeyPopUP>());
+    EXPECT_FALSE(sees(ofType<ActgoldenKeyRankPopup>()));
 }
 
 } // namespace cardora

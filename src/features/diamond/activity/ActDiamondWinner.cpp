@@ -1,13 +1,14 @@
 #include "features/diamond/activity/ActDiamondWinner.h"
 
 #include "features/diamond/activity/DiamondLook.h"
+#include "features/diamond/ranking/ActDiamondWinnerRankPopup.h"
 
 namespace cardora {
 
 ActDiamondWinner::ActDiamondWinner() : DiamondActivityPopUp(diamondLook()) {}
 
 void ActDiamondWinner::openRanking() {
-    // TODO(diamond): make a new ranking pop-up of this skin and show it.
+    make<ActDiamondWinnerRankPopup>()->show();
 }
 
 } // namespace cardora

@@ -1,13 +1,14 @@
 #include "features/diamond/activity/ActgoldenKeyPopUP.h"
 
 #include "features/diamond/activity/DiamondLook.h"
+#include "features/diamond/ranking/ActgoldenKeyRankPopup.h"
 
 namespace cardora {
 
 ActgoldenKeyPopUP::ActgoldenKeyPopUP() : DiamondActivityPopUp(goldenKeyLook()) {}
 
 void ActgoldenKeyPopUP::openRanking() {
-    // TODO(diamond): make a new ranking pop-up of this skin and show it.
+    make<ActgoldenKeyRankPopup>()->show();
 }
 
 } // namespace cardora

@@ -3,6 +3,8 @@
 #include "domain/CommandEventNames.h"
 #include "domain/UIEventNames.h"
 #include "domain/notices/ShareCard.h"
+#include "features/diamond/DiamondBand.h"
+#include "features/diamond/DiamondPictures.h"
 #include "features/diamond/DiamondVO.h"
 #include "features/diamond/activity/DiamondLook.h"
 #include "features/diamond/activity/InformationLabel.h"
@@ -13,7 +15,6 @@
 #include "framework/model/Model.h"
 #include "framework/model/UserData.h"
 #include "framework/service/IHttpService.h"
-#include "platform/core/Immortal.h"
 #include "platform/display/AssetManager.h"
 #include "platform/display/Image.h"
 #include "platform/display/NineSliceImage.h"
@@ -29,9 +30,6 @@
 namespace cardora {
 
 namespace {
-
-constexpr auto FOLDER = "act/diamond";
-constexpr auto FOLDER_PICTURE = "act-common-diamond-background-icon";
 
 // The pop-up's own coordinates, in design pixels.
 constexpr double TITLE_TOP = -28;
@@ -52,16 +50,8 @@ constexpr double FIRST_COLUMN = 200;
 constexpr double BLIND_ROW = 0.28;
 constexpr double DIAMONDS_ROW = 0.72;
 constexpr double BAND_HEIGHT = 100;
-constexpr double BAND_SIDE = 36;
 constexpr double PHOTO_SIZE = 68;
-constexpr double NICK_GAP = 14;
-constexpr double NICK_TOP = 14;
-constexpr double NUMBERS_CENTRE = 64;
-constexpr double END_OVERLAP = 10;
 constexpr double ICON_GAP = 6;
-constexpr double ZONE_PADDING = 20;
-constexpr double ZONE_HEIGHT = 34;
-constexpr const char* UNRANKED = ">200";
 
 Ref<Label> makeLabel(Sprite& parent, const QString& text, const TextFormat& format) {
     const auto label = parent.add<Label>();
@@ -79,33 +69,8 @@ DiamondActivityPopUp::DiamondActivityPopUp(const DiamondLook& look) : _look(look
                                                                        }});
 }
 
-namespace {
-
-/// A pop-up that nobody keeps waits here for its pictures; one that waits past the login is dropped.
-std::vector<Ref<DiamondActivityPopUp>>& waitingForPictures() {
-    static Immortal<std::vector<Ref<DiamondActivityPopUp>>> waiting;
-    static const bool forgetsEachLogin = [] {
-        loginEnded().add(+[] { waiting->clear(); });
-        return true;
-    }();
-    (void)forgetsEachLogin;
-    return *waiting;
-}
-
-} // namespace
-
 void DiamondActivityPopUp::show() {
-    if (assets().findTexture(FOLDER_PICTURE))
-        return popWindows();
-    waitingForPictures().push_back(refTo(this));
-    assets().enqueue(FOLDER);
-    assets().loadQueue({this, [this](double progress) {
-                            if (progress != 1)
-                                return;
-                            const auto self = refTo(this);
-                            std::erase(waitingForPictures(), self);
-                            popWindows();
-                        }});
+    whenDiamondPicturesLoaded(refTo(this), {this, &DiamondActivityPopUp::popWindows});
 }
 
 void DiamondActivityPopUp::hide() {
@@ -134,8 +99,6 @@ void DiamondActivityPopUp::initialize() {
     buildTiers();
     buildTable();
     buildBand();
-    model().watchProperty(UserData::KEY, "nick", {this, &DiamondActivityPopUp::showNick});
-    model().watchProperty(UserData::KEY, "m_picture", {this, &DiamondActivityPopUp::showPhoto});
 }
 
 void DiamondActivityPopUp::buildPanel() {
@@ -235,79 +198,14 @@ void DiamondActivityPopUp::buildTable() {
 }
 
 void DiamondActivityPopUp::buildBand() {
-    const QSizeF size = _look.size;
-    const double panelHeight = size.height() - _look.panelShortfall;
-    const double top = panelHeight + (_look.panelShortfall - BAND_HEIGHT) / 2;
-    const double inset = _look.bandMiddleInset;
-    _look.band.addTo(*this, layoutScale(QRectF{inset, top, size.width() - 2 * inset, BAND_HEIGHT}));
-    if (_look.bandLeft) {
-        add<Image>(_look.bandLeft)->setPosition(layoutScale(0, top));
-        const auto right = add<Image>(_look.bandRight);
-        right->setPosition(layoutScale(size.width() - inset, top));
-    }
-    const double left = std::max(BAND_SIDE, inset - END_OVERLAP);
-
-    _photo = add<PhotoLoader>(layoutScale(PHOTO_SIZE), layoutScale(PHOTO_SIZE));
-    _photo->setPosition(layoutScale(left, top + (BAND_HEIGHT - PHOTO_SIZE) / 2));
-    _photo->setData(assets().getTexture(userField("sex").toString() == "m" ? "room-default-male-photo"
-                                                                           : "room-default-female-photo"));
-
-    const double textLeft = left + PHOTO_SIZE + NICK_GAP;
-    _nick = makeLabel(*this, {}, _look.bandTextFormat);
-    _nick->setWidth(layoutScale(_look.placeLeft + 110));
-    _nick->setPosition(layoutScale(textLeft, top + NICK_TOP));
-
-    const double numbers = top + NUMBERS_CENTRE;
-    const auto icon = add<Image>(_look.countIcon);
-    icon->setScale(_look.countIconScale);
-    icon->centerAt(layoutScale(QPointF{textLeft + 18, numbers}));
-    _countZone = _look.numberZone.addTo(*this);
-    _countZone->setPosition(layoutScale(textLeft + 40, numbers - ZONE_HEIGHT / 2));
-    _count = makeLabel(*this, "0", textStyles().actDiamondWinnerMyRankNumberLabelFmt);
-    setNumber(*_count, *_countZone, "0");
-
-    _placeCaption = makeLabel(*this, Localization::getText("ACTIVITY.ACT_DIAMOND_WINNER_MY_BUTTON"),
-                              _look.bandTextFormat);
-    _placeCaption->validate();
-    _placeCaption->setPosition(layoutScale(textLeft + _look.placeLeft),
-                               layoutScale(numbers) - _placeCaption->height() / 2);
-    _placeZone = _look.numberZone.addTo(*this);
-    _placeZone->setPosition(_placeCaption->x() + _placeCaption->width() + layoutScale(ICON_GAP),
-                            layoutScale(numbers - ZONE_HEIGHT / 2));
-    _place = makeLabel(*this, UNRANKED, textStyles().actDiamondWinnerMyRankNumberLabelFmt);
-    setNumber(*_place, *_placeZone, UNRANKED);
-
-    const auto rank = add<Button>(_look.rankUp, _look.rankDown);
-    rank->setName("rank");
-    rank->setSize(layoutScale(_look.rankButtonSize));
-    textStyles().tryUseBitmapFont(*rank, _look.rankButtonFormat);
-    rank->setLabel(Localization::getText(_look.rankButtonText));
-    rank->setPosition(layoutScale(size.width() - left - _look.rankButtonSize.width(),
-                                  top + (BAND_HEIGHT - _look.rankButtonSize.height()) / 2));
-    rank->triggered.add({this, &DiamondActivityPopUp::rankButtonHandler});
-}
-
-void DiamondActivityPopUp::draw() {
-    PopUp::draw();
-}
-
-void DiamondActivityPopUp::showNick(const Value& nick) {
-    _nick->setText(nick.toString());
-}
-
-void DiamondActivityPopUp::showPhoto(const Value& photo) {
-    if (!photo.exists())
-        return;
-    _photo->loadPhoto(userField("uid").toString() + "_100", photo.toString());
-}
-
-/// A number frame is as wide as its number and a little more.
-void DiamondActivityPopUp::setNumber(Label& label, NineSliceImage& zone, const QString& text) {
-    label.setText(text);
-    label.validate();
-    zone.setSize(label.width() + layoutScale(ZONE_PADDING), layoutScale(ZONE_HEIGHT));
-    label.setPosition(zone.x() + (zone.width() - label.width()) / 2,
-                      zone.y() + (zone.height() - label.height()) / 2);
+    const double panelHeight = _look.size.height() - _look.panelShortfall;
+    const QSizeF size{_look.size.width(), BAND_HEIGHT};
+    _band = add<DiamondBand>(_look, size,
+                             DiamondBand::Words{.placeCaption = "ACTIVITY.ACT_DIAMOND_WINNER_MY_BUTTON",
+                                                .button = _look.rankButtonText,
+                                                .photoSize = PHOTO_SIZE});
+    _band->setPosition(layoutScale(0, panelHeight + (_look.panelShortfall - BAND_HEIGHT) / 2));
+    _band->button().triggered.add({this, &DiamondActivityPopUp::rankButtonHandler});
 }
 
 // The server's figures
@@ -330,10 +228,9 @@ void DiamondActivityPopUp::onShowReply(const QString& text) {
     initData();
     _retryTimes = RETRIES;
     if (reply.has("diamond"))
-        setNumber(*_count, *_countZone, reply["diamond"].toString());
+        _band->showCount(reply["diamond"].toString());
     if (reply.has("rank"))
-        setNumber(*_place, *_placeZone,
-                  reply["rank"].toInt() > PLACES_SHOWN ? UNRANKED : reply["rank"].toString());
+        _band->showPlace(reply["rank"]);
     invalidate();
 }
 
@@ -380,7 +277,7 @@ void DiamondActivityPopUp::onExchangeReply(int tier, const QString& text) {
         return Utils::badNetworkHandler();
 
     Utils::showTopTipById("ACTIVITY.ACT_DIAMOND_WINNER_DIAMOND_EXCHANGE_SUCCEED");
-    setNumber(*_count, *_countZone, ret.toString());
+    _band->showCount(ret.toString());
     loadData();
     const DiamondVO::Shared& shown = DiamondVO::shared();
     DiamondManger::currDiamond(Value(shown.diamondExchangeNum.value(tier - 1)).toNumber());

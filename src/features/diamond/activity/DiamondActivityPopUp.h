@@ -9,12 +9,9 @@
 namespace cardora {
 
 class Button;
-class Image;
+class DiamondBand;
 class InformationLabel;
 class Label;
-class NineSliceImage;
-class PhotoLoader;
-class Value;
 struct DiamondLook;
 
 /// The player's page of the diamond activity: three exchange tiers, the blinds whose hands earn diamonds, and
@@ -22,7 +19,6 @@ struct DiamondLook;
 class DiamondActivityPopUp : public PopUp {
 public:
     static constexpr int RETRIES = 3;
-    static constexpr int PLACES_SHOWN = 200;
 
     /// Loads the activity's pictures first, when they are not there yet.
     void show();
@@ -34,7 +30,6 @@ protected:
     explicit DiamondActivityPopUp(const DiamondLook& look);
 
     void initialize() override;
-    void draw() override;
 
     /// The ranking pop-up of the skin.
     virtual void openRanking() = 0;
@@ -62,9 +57,6 @@ private:
     void buildTiers();
     void buildTable();
     void buildBand();
-    void showNick(const Value& nick);
-    void showPhoto(const Value& photo);
-    void setNumber(Label& label, NineSliceImage& zone, const QString& text);
     void centre();
 
     const DiamondLook& _look;
@@ -72,13 +64,7 @@ private:
     DiamondManger _manager;
     std::array<Tier, 3> _tiers;
     std::array<Column, 6> _columns;
-    Ref<PhotoLoader> _photo;
-    Ref<Label> _nick;
-    Ref<Label> _count;
-    Ref<NineSliceImage> _countZone;
-    Ref<Label> _place;
-    Ref<NineSliceImage> _placeZone;
-    Ref<Label> _placeCaption;
+    Ref<DiamondBand> _band;
 };
 
 } // namespace cardora
