@@ -56,8 +56,8 @@ Value grantNewcomerStep(const Call& call) {
 void addRewards(Site& site) {
     site.operation("registerReward/text", describeNewcomerDays);
     site.operation("registerReward/reward", grantNewcomerStep);
-    // Nobody here has won a place in yesterday's rankings; a test says otherwise with its own reply.
-    site.operation("diamond/checkRank", [](const Call&) { return result(NOTHING_WON); });
+    // Nobody here has won a place in yesterday's cup ranking; a test says otherwise with its own reply. The
+    // diamond ranking's place is the diamonds' own.
     site.operation("mobileCup/rankReward", [](const Call&) { return result(NOTHING_WON); });
 }
 
