@@ -1,6 +1,7 @@
 #include "bench/PaintedGame.h"
 #include "bench/Reference.h"
 #include "devserver/features/FeedbackBox.h"
+#include "devserver/features/Mailbox.h"
 #include "devserver/world/Population.h"
 #include "domain/CommandEventNames.h"
 #include "domain/gifts/GiftRequests.h"
@@ -38,6 +39,7 @@ constexpr int UNFOLDINGS = 12;
 constexpr int FEEDBACK_TAB = 3;
 constexpr int FRIENDS = 200;
 constexpr qint64 FRIENDS_MONEY = 30'000'000;
+constexpr int MESSAGES = 100;
 constexpr int OWNED_GIFTS = 60;
 /// The catalogue's gifts that chips pay for.
 constexpr int CHIP_GIFTS[] = {1, 2, 3, 4, 5, 6, 7, 9, 10, 11, 12, 13};
@@ -219,6 +221,34 @@ void theGiftGridFromCold(benchmark::State& state) {
     game->advance(1s);
 }
 
+// A hundred messages, one in three bringing chips, are read one after the other while the column flies past.
+void scrollingAHundredMessages(benchmark::State& state) {
+    devserver::Mailbox& box = devserver::mailboxOf(game->server.player());
+    for (int sent = 0; sent < MESSAGES; ++sent) {
+        devserver::Mail mail{.id = box.nextId++,
+                             .body = "3",
+                             .bodyFields = QString("<#days##%1#>").arg(sent + 1),
+                             .title = "3",
+                             .sent = box.mails.front().sent - sent * 60};
+        if (sent % 3 == 0)
+            mail.items = {{.name = "Chip", .chips = 10'000}};
+        box.mails.push_back(mail);
+    }
+    context().dispatchEventWith(CommandEventNames::MESSAGE_POP_UP_OPENED);
+    game->advance(2s);
+    report(state, game->measure([] {
+        for (int fling = 0; fling < FLINGS; ++fling) {
+            const bool isUp = fling % 4 < 2;
+            game->flick(game->at(380, isUp ? 440 : 200), game->at(380, isUp ? 200 : 440));
+            game->advance(700ms);
+            game->tapAt(game->at(380, 300));
+            game->advance(300ms);
+        }
+    }));
+    game->pressBack();
+    game->advance(1s);
+}
+
 // A camera's photo is picked for the face: the upload task scales, encodes and writes it a step at a time
 // while the editor closes and the main page goes on.
 void uploadingALargePhoto(benchmark::State& state) {
@@ -331,6 +361,7 @@ BENCHMARK(flingingTheFeedbackHistory)->Apply(once);
 BENCHMARK(unfoldingAQuestion)->Apply(once);
 BENCHMARK(scrollingTwoHundredFriends)->Apply(once);
 BENCHMARK(theGiftGridFromCold)->Apply(once);
+BENCHMARK(scrollingAHundredMessages)->Apply(once);
 BENCHMARK(uploadingALargePhoto)->Apply(once);
 BENCHMARK(fullTable)->Apply(once);
 BENCHMARK(turningTheHandReview)->Apply(once);

@@ -1,7 +1,9 @@
+#include "devserver/features/Mailbox.h"
 #include "domain/CommandEventNames.h"
 #include "domain/ModelKeys.h"
 #include "domain/gifts/GiftRequests.h"
 #include "domain/gifts/GiftVO.h"
+#include "domain/mail/MessageVO.h"
 #include "domain/social/FriendVO.h"
 #include "features/friends/popup/FriendPopUp.h"
 #include "features/friends/rows/FriendPageLeftListItemRenderer.h"
@@ -26,8 +28,8 @@ constexpr int RUNS = 200;
 constexpr unsigned SEED = 20'261'229;
 constexpr int GIFT_COUNT = 20;
 
-/// Gives, deletions, purchases and sales in a seeded order, with silent, refusing and garbled servers among
-/// them; after each, what the client believes must be what the server holds.
+/// Gives, deletions, purchases, sales and claims of mail in a seeded order, with silent, refusing and garbled
+/// servers among them; after each, what the client believes must be what the server holds.
 class SeededRuns : public Journey {
 public:
     std::mt19937 dice{SEED};
@@ -145,6 +147,32 @@ public:
             }
         }
     }
+
+    /// Now and then mail with chips arrives; then one message's attachments are claimed.
+    void claim() {
+        if (roll(3) == 0) {
+            devserver::deliverMail(server.world(), server.player(),
+                                   {.body = "3",
+                                    .bodyFields = "<#days##9#>",
+                                    .title = "3",
+                                    .items = {{.name = "Chip", .chips = 1'000 * (1 + roll(50))}}});
+            advance(1s);
+        }
+        const auto messages = model().getData(ModelKeys::USER_MESSAGE_LIST_ALL);
+        if (messages.empty())
+            return;
+        const Duration wait = disturb("msg/reward");
+        context().dispatchEventWith(MAIL_GET_ATTACHS, messages[roll(int(messages.size()))]->id);
+        advance(wait);
+        std::map<QString, bool> claimed;
+        for (const auto& mail : devserver::mailboxOf(server.player()).mails)
+            claimed[QString::number(mail.id)] = mail.isClaimed;
+        for (const auto& message : model().getData(ModelKeys::USER_MESSAGE_LIST_ALL)) {
+            if (!message->attachs.empty()) {
+                ASSERT_EQ(message->hasGetAttachs, claimed.at(message->id)) << message->id.toStdString();
+            }
+        }
+    }
 };
 
 TEST_F(SeededRuns, EveryCountListAndBalanceIsTheServers) {
@@ -152,16 +180,18 @@ TEST_F(SeededRuns, EveryCountListAndBalanceIsTheServers) {
     advance(21s);
     for (int run = 0; run < RUNS && !HasFatalFailure(); ++run) {
         SCOPED_TRACE(run);
-        switch (roll(4)) {
+        switch (roll(5)) {
         case 0: give(); break;
         case 1: deleteOne(); break;
         case 2: buy(); break;
+        case 3: claim(); break;
         default: sell(); break;
         }
         advance(1s);
         ASSERT_EQ(userData()->money(), server.player().money);
     }
-    for (const char* operation : {"friend/giveChipsNew", "friend/DelPoker", "shop/pay", "shop/sell"})
+    for (const char* operation :
+         {"friend/giveChipsNew", "friend/DelPoker", "shop/pay", "shop/sell", "msg/reward"})
         EXPECT_GT(server.journal().count(operation), 1) << operation;
 }
 

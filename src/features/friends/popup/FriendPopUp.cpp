@@ -19,6 +19,7 @@
 #include "platform/widgets/Label.h"
 #include "platform/widgets/List.h"
 #include "ui/SlicedSkin.h"
+#include "ui/effects/JuhuaAndHintManager.h"
 #include "util/TextFormatManager.h"
 
 #include <algorithm>
@@ -145,12 +146,19 @@ void FriendPopUp::onRemovedFromStage() {
 }
 
 void FriendPopUp::onFriends(const RecordList<FriendVO>& friends) {
-    if (!model().hasData(ModelKeys::FRIEND_LIST_NEW) || friends.empty()) {
+    if (!model().hasData(ModelKeys::FRIEND_LIST_NEW)) {
         _list->clear();
-        if (model().hasData(ModelKeys::FRIEND_LIST_NEW))
-            context().dispatchEventWith(FRIEND_LIST_IS_NULL);
-        return;
+        return JuhuaAndHintManager::showJuhua(*_list);
     }
+    if (friends.empty()) {
+        if (InviteChannels::offersInvites())
+            JuhuaAndHintManager::clear(*_list);
+        else
+            JuhuaAndHintManager::showHint(*_list, Localization::getText("FRIEND.FRIEND_LIST_IS_NULL_TIPS"));
+        context().dispatchEventWith(FRIEND_LIST_IS_NULL);
+        return _list->clear();
+    }
+    JuhuaAndHintManager::clear(*_list);
     _details->setVisible(true);
     RecordList<FriendVO> sorted = friends;
     std::ranges::stable_sort(sorted,
