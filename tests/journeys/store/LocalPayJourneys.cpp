@@ -146,6 +146,33 @@ TEST_F(LocalPayJourney, ACardChannelRedeemsItsCardThroughTheFormAndTheDropDownGr
     const auto request = server.journal().last("morePay/card");
     EXPECT_EQ(request.text("stab"), "maycard");
     EXPECT_EQ(request.text("type"), "1");
+
+    // A touch anywhere outside the drop-down closes it, and the choice stays.
+    tap(named("channel-box").within(exactly(chipsControl())));
+    advance(300ms);
+    ASSERT_TRUE(chipsControl()->isLocalPayPageShown());
+    tap(text("Chip").within(ofType<StorePopUp>()));
+    advance(300ms);
+    EXPECT_FALSE(chipsControl()->isLocalPayPageShown());
+    EXPECT_TRUE(button("maycard", "1")->isSelect());
+    EXPECT_TRUE(sees(textOf("STORE.STORE_LOCAL_PAY_PSW_INPUT")));
+}
+
+// The props and VIP pages carry a drop-down of their own, whose requests name their page.
+TEST_F(LocalPayJourney, ThePropsPageAsksForItsOwnChannels) {
+    sitAt({.opponents = {}});
+    openFromTable();
+    tapTab(2);
+    const auto controls = findAll(ofType<StorePopUpLocalPayControl>());
+    const auto props = std::ranges::find_if(controls, [](const auto& found) {
+        return std::dynamic_pointer_cast<StorePopUpLocalPayControl>(found)->pageName() == "STORE_PROPS_PAGE";
+    });
+    ASSERT_NE(props, controls.end());
+    tap(named("channel-box").within(exactly(*props)));
+    waitUntil([this] { return server.journal().count("morePay/list") == 1; }, "the props channels");
+    advance(500ms);
+    EXPECT_EQ(server.journal().last("morePay/list").text("type"), "3");
+    shot("store/props-channels");
 }
 
 // A large SMS payment asks for the network first, and its order names the one chosen; the SMS goes to the
