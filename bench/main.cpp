@@ -5,6 +5,7 @@
 #include "devserver/world/Population.h"
 #include "domain/CommandEventNames.h"
 #include "domain/gifts/GiftRequests.h"
+#include "features/minigames/slot/SlotMachine.h"
 #include "features/profile/details/UserDetailsPage.h"
 #include "features/review/GameReviewPopUp.h"
 #include "features/settings/help/ProblemListRender.h"
@@ -15,6 +16,7 @@
 #include "platform/device/Device.h"
 #include "platform/device/ImagePicker.h"
 #include "platform/device/vendor/VendorExtension.h"
+#include "platform/widgets/ToggleButton.h"
 #include "tests/support/RecordedSounds.h"
 #include "tests/support/Sandbox.h"
 #include "ui/photos/HeadImageFrame.h"
@@ -49,6 +51,8 @@ constexpr int TIMED_HANDS = 10;
 constexpr auto OFFER_TICKING = 20s;
 constexpr int PROPS_UNFOLDINGS = 8;
 constexpr double PROPS_TOGGLE = 40;
+/// Five spins of the slot machine's auto play.
+constexpr Duration SLOT_SPAN = 30s;
 constexpr int WARM_HANDS = 100;
 constexpr int ALL_HANDS = 1000;
 constexpr qint64 DEEP_POCKETS = 1'000'000'000'000;
@@ -350,6 +354,23 @@ void memoryOverAThousandHands(benchmark::State& state) {
     }
 }
 
+// Last, since it leaves the player's turns to time out: the slot machine's drawer stands open on auto play
+// while the full table plays on, and its spins make no display object beyond the table's own.
+void theSlotDrawerOnAutoPlay(benchmark::State& state) {
+    // The drawer lies beyond the screen's edge; its tab does not.
+    const auto tabPicture = game->findAll(picture("slot-side-btn-bg")).at(0);
+    const auto slot = refTo(dynamic_cast<SlotMachine*>(tabPicture->parent()->parent()));
+    Ref<DisplayObject> tab = refTo(&slot->sideButton());
+    Ref<DisplayObject> autoPlay = refTo(&slot->autoButton());
+    game->tap(exactly(tab));
+    game->advance(600ms);
+    game->tap(exactly(autoPlay));
+    game->advance(1s);
+    const std::uint64_t made = DisplayObject::madeSoFar();
+    report(state, game->measure([] { game->advance(SLOT_SPAN); }));
+    state.counters["made_per_s"] = double(DisplayObject::madeSoFar() - made) / Seconds(SLOT_SPAN).count();
+}
+
 void once(benchmark::internal::Benchmark* scene) {
     scene->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 }
@@ -368,6 +389,7 @@ BENCHMARK(turningTheHandReview)->Apply(once);
 BENCHMARK(theChipsListWhileTheOfferTicks)->Apply(once);
 BENCHMARK(unfoldingPropsRows)->Apply(once);
 BENCHMARK(memoryOverAThousandHands)->Iterations(1)->Unit(benchmark::kSecond);
+BENCHMARK(theSlotDrawerOnAutoPlay)->Apply(once);
 
 } // namespace
 

@@ -11,7 +11,17 @@
 
 namespace cardora {
 
-DisplayObject::DisplayObject() = default;
+namespace {
+std::uint64_t made = 0;
+} // namespace
+
+DisplayObject::DisplayObject() {
+    ++made;
+}
+
+std::uint64_t DisplayObject::madeSoFar() {
+    return made;
+}
 
 DisplayObject::~DisplayObject() = default;
 

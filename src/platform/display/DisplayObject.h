@@ -8,6 +8,7 @@
 #include <QRectF>
 #include <QString>
 
+#include <cstdint>
 #include <optional>
 
 class QTransform;
@@ -23,6 +24,9 @@ class DisplayObject : public EventDispatcher {
 public:
     DisplayObject();
     ~DisplayObject() override;
+
+    /// How many display objects have been made so far in this process; for measuring what a scene makes.
+    [[nodiscard]] static std::uint64_t madeSoFar();
 
     /// These fire synchronously; the two stage notices fire on every descendant too.
     Signal<> added;

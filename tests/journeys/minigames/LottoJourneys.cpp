@@ -126,9 +126,12 @@ TEST_F(LuckyPots, AClaimClosedBeforeItsAnswerEndsInADialogAndALogoutEndsIt) {
     tap(textOf("COMMON.CONFIRM").within(ofType<Dialog>()));
 
     server.on(CLAIM).reply("1").times(10);
+    const int earlier = claims();
     winThePot();
     waitFor(ofType<LottoRewardPopUp>());
-    advance(100ms);
+    waitUntil([&] { return claims() > earlier; }, "the first attempt");
+    // The first failure has come back, and the next attempt waits its half second.
+    advance(300ms);
     const int before = claims();
     context().dispatchEventWith(CommandEventNames::LOGOUT);
     waitForScreen(ScreenNames::LOGIN_PAGE);

@@ -154,6 +154,7 @@ TEST_F(LottoPopUps, ASeatedPlayerOrdersATicketAndSwitchesAutomaticBuyingOnAndOff
     // The next hand sells the ticket, and the pool follows the sale.
     waitUntil([] { return model().getData(ModelKeys::LOTTO_IS_CURRENT_BUY); }, "the ticket", 30s);
     EXPECT_TRUE(tips.contains(Localization::getText("LOTTO.BUY_NEXT_SUCCEED")));
+    EXPECT_TRUE(sees(picture("top-tip-turn"))) << "the table's icon glows";
     EXPECT_TRUE(buyButton()->isEnabled());
     EXPECT_TRUE(sees(textOf("LOTTO.BUY_NEXT_ROUND")));
     advance(100ms);
@@ -166,6 +167,7 @@ TEST_F(LottoPopUps, ASeatedPlayerOrdersATicketAndSwitchesAutomaticBuyingOnAndOff
     EXPECT_LT(popUp()->oldValue(), double(sold + 50'000)) << "a later amount counts up";
     advance(500ms);
     EXPECT_EQ(popUp()->poolText(), pool(sold + 50'000));
+    EXPECT_EQ(find<SuperLottoEntry>()->amountText(), pool(sold + 50'000)) << "the table's icon counts too";
 
     tap(exactly(buyPage().autoBuyCheck()));
     EXPECT_EQ(sent(LOTTO_ALWAYS), 1);

@@ -219,6 +219,23 @@ TEST_F(SlotMachines, AutoPlayGoesOnWhileTheDrawerIsClosedUntilTheTableIsLeft) {
     EXPECT_EQ(spins(), spun);
 }
 
+// The reel turns the cards that it has; a win's flash and tips reuse theirs.
+TEST_F(SlotMachines, ASpinOnAutoPlayMakesNoDisplayObject) {
+    SlotMachine& slot = sitAtSlotTable();
+    openDrawer();
+    forceNext("As Ah 4d 4c 4s");
+    forceNext("Ks Kh 4d 4c 4s");
+    tap(exactly(refTo(&slot.autoButton())));
+    advance(6s);
+    ASSERT_EQ(spins(), 1);
+    waitUntil([&] { return slot.isSpinning(); }, "the next spin");
+    const std::uint64_t before = DisplayObject::madeSoFar();
+    waitUntil([&] { return !slot.isSpinning(); }, "the spin's end");
+    advance(1s);
+    EXPECT_EQ(DisplayObject::madeSoFar(), before);
+    EXPECT_EQ(spins(), 2);
+}
+
 TEST_F(SlotMachines, AWinWithTheDrawerClosedGlowsTheTab) {
     SlotMachine& slot = sitAtSlotTable();
     forceNext("As Ah 4d 4c 4s");
@@ -273,25 +290,26 @@ TEST_F(SlotMachines, ALuckyCardErrorTipsOnceAndAsksNoMore) {
     EXPECT_EQ(tips.count(Localization::getText("COMMON.BAD_NETWORK")), 1);
 }
 
-TEST_F(SlotMachines, ThePayTableShowsTheLuckyCardsAndItsCheckStopsTheClosedDrawerTips) {
-    SlotMachine& slot = sitAtSlotTable();
-    openDrawer();
-    tap(exactly(refTo(&slot.helpButton())));
-    waitFor(ofType<SlotBonusPopUp>());
-    const auto popUp = find<SlotBonusPopUp>();
-    std::vector<Card> cards;
-    for (const auto& card : popUp->luckyCards())
-        cards.push_back(card->card());
-    EXPECT_EQ(cards, (std::vector<Card>{0x109, 0x20A, 0x30E}));
-    EXPECT_TRUE(sees(textOf("ROOM.SLOT_LUCKY_POKER_TIP1", "5")));
-    EXPECT_TRUE(sees(textOf("COMMON.TIMES", "10000")));
-    shot("minigames/slot-pay-table");
-    tap(textOf("ROOM.SLOT_LUCKY_TIP_CHECK"));
-    EXPECT_FALSE(cookieService().readBoolean(CookieKeys::ROOM_SLOT_NEED_TIPS, true));
-    pressBack();
-    advance(500ms);
+TEST_F(SlotMachines, ThePayTableShowsTheLuckyCardsAndItsCheckStopsTheClosedDrawerTipsAfterARestart) {
+    earlierRun([this] {
+        SlotMachine& slot = sitAtSlotTable();
+        openDrawer();
+        tap(exactly(refTo(&slot.helpButton())));
+        waitFor(ofType<SlotBonusPopUp>());
+        const auto popUp = find<SlotBonusPopUp>();
+        std::vector<Card> cards;
+        for (const auto& card : popUp->luckyCards())
+            cards.push_back(card->card());
+        EXPECT_EQ(cards, (std::vector<Card>{0x109, 0x20A, 0x30E}));
+        EXPECT_TRUE(sees(textOf("ROOM.SLOT_LUCKY_POKER_TIP1", "5")));
+        EXPECT_TRUE(sees(textOf("COMMON.TIMES", "10000")));
+        shot("minigames/slot-pay-table");
+        tap(textOf("ROOM.SLOT_LUCKY_TIP_CHECK"));
+    });
 
+    SlotMachine& slot = sitAtSlotTable();
     forceNext("As Ah 4d 4c 4s");
+    openDrawer();
     tap(exactly(refTo(&slot.autoButton())));
     advance(500ms);
     openDrawer();
