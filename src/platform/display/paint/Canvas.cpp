@@ -4,10 +4,11 @@
 #include "platform/display/DisplayObject.h"
 #include "platform/display/paint/Glow.h"
 
-#include <QMultiHash>
+#include <QCache>
 #include <QPainter>
 
 #include <cmath>
+#include <optional>
 
 namespace cardora {
 
@@ -43,38 +44,42 @@ struct Placed {
     QPoint origin;
 };
 
-Placed placedOnce(const QImage& image, const QTransform& transform, const QRectF& extent) {
-    constexpr qsizetype MOST_BYTES = 48 * 1024 * 1024;
-    struct Kept {
-        QTransform transform;
-        Placed placed;
-    };
-    static QMultiHash<qint64, Kept> kept;
-    static qsizetype bytes = 0;
+struct Placement {
+    qint64 image;
+    QTransform transform;
+
+    bool operator==(const Placement&) const = default;
+};
+
+size_t qHash(const Placement& placement, size_t seed = 0) {
+    return qHashMulti(seed, placement.image, placement.transform);
+}
+
+/// Nothing when the picture would be too big to keep: drawn anew at every frame, it would count as a change.
+std::optional<Placed> placedOnce(const QImage& image, const QTransform& transform, const QRectF& extent) {
+    // Enough for the turned cards and lights of a full table; what a running animation leaves goes first.
+    constexpr qsizetype MOST_KILOBYTES = 8 * 1024;
+    constexpr qsizetype LARGEST_KILOBYTES = MOST_KILOBYTES / 4;
+    static QCache<Placement, QImage> kept(MOST_KILOBYTES);
 
     const QRect pixels = touchedPixels(extent);
-    const auto local = transform * QTransform::fromTranslate(-pixels.left(), -pixels.top());
-    for (auto found = kept.find(image.cacheKey()); found != kept.end() && found.key() == image.cacheKey();
-         ++found) {
-        if (found->transform == local)
-            return {found->placed.image, pixels.topLeft()};
-    }
+    const qsizetype kilobytes = qsizetype(pixels.width()) * pixels.height() * 4 / 1024;
+    if (kilobytes > LARGEST_KILOBYTES)
+        return std::nullopt;
+    const Placement placement{image.cacheKey(),
+                              transform * QTransform::fromTranslate(-pixels.left(), -pixels.top())};
+    if (const QImage* placed = kept.object(placement))
+        return Placed{*placed, pixels.topLeft()};
 
     QImage placed = Bitmaps::transparent(pixels.size());
     QPainter painter(&placed);
-    painter.setTransform(local);
+    painter.setTransform(placement.transform);
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
     painter.setRenderHint(QPainter::Antialiasing, transform.type() > QTransform::TxScale);
     painter.drawImage(0, 0, image);
     painter.end();
-
-    if (bytes + placed.sizeInBytes() > MOST_BYTES) {
-        kept.clear();
-        bytes = 0;
-    }
-    bytes += placed.sizeInBytes();
-    kept.insert(image.cacheKey(), {local, {placed, {}}});
-    return {placed, pixels.topLeft()};
+    kept.insert(placement, new QImage(placed), std::max<qsizetype>(1, kilobytes));
+    return Placed{placed, pixels.topLeft()};
 }
 
 } // namespace
@@ -142,10 +147,12 @@ void Canvas::drawImage(const QImage& image, const QTransform& placement, double 
         const QPoint origin(qRound(transform.dx()), qRound(transform.dy()));
         const auto snapped = QTransform::fromTranslate(origin.x(), origin.y());
         record({.image = image, .transform = snapped, .alpha = alpha}, {origin, image.size()});
+    } else if (const auto placed = placedOnce(image, transform, extent)) {
+        const auto snapped = QTransform::fromTranslate(placed->origin.x(), placed->origin.y());
+        record({.image = placed->image, .transform = snapped, .alpha = alpha},
+               {placed->origin, placed->image.size()});
     } else {
-        const auto [placed, origin] = placedOnce(image, transform, extent);
-        const auto snapped = QTransform::fromTranslate(origin.x(), origin.y());
-        record({.image = placed, .transform = snapped, .alpha = alpha}, {origin, placed.size()});
+        record({.image = image, .transform = transform, .alpha = alpha}, touchedPixels(extent));
     }
 }
 
