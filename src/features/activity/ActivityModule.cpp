@@ -22,6 +22,7 @@
 #include "features/tasks/popups/RoomTaskPopUp.h"
 #include "features/wheel/contact/ActivityWheelRewardConfirmPopup.h"
 #include "features/wheel/contact/ActivityWheelRewardPopup.h"
+#include "features/wheel/springs/NewActivityWheelPopUpPage.h"
 #include "framework/FrameworkEventTypes.h"
 #include "framework/model/UserData.h"
 #include "framework/service/IHttpService.h"
@@ -104,7 +105,8 @@ void ActivityModule::initialize() {
                          [](int rewardId) { keptPopUp<ActivityWheelRewardPopup>()->show(rewardId); });
     bus.addEventListener(OPEN_SERIAL_NUM_EXCHANGE_POP_UP,
                          [] { keptPopUp<SerialNumberExchangeReward>()->showPopUp(); });
-    // TODO(wheel): on ACTIVITY_OPEN_NEW_YEAR_WHEEL_POP_UP keep one NewActivityWheelPopUpPage and show it.
+    bus.addEventListener(ACTIVITY_OPEN_NEW_YEAR_WHEEL_POP_UP,
+                         [] { keptPopUp<NewActivityWheelPopUpPage>()->show(); });
     // TODO(penalty): on SHOW_PENALTY_KICK_POPUP make a new PenaltyKickGame and show it.
     bus.addEventListener(SHOW_ACT_Centre, [](const QString& suffix) { showRecommendAct(suffix); });
 }

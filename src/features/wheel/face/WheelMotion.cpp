@@ -36,11 +36,11 @@ void WheelMotion::stop() {
 void WheelMotion::step(Duration elapsed) {
     const double seconds = Seconds(elapsed).count();
     if (_phase == Phase::SpeedingUp) {
-        _speed = std::min(TOP_SPEED, _speed + seconds * TOP_SPEED / SPEED_UP_TIME.count());
+        _speed = std::min(TOP_SPEED, _speed + seconds * TOP_SPEED / _speedUpTime.count());
         turnBy(seconds * _speed);
         if (_speed >= TOP_SPEED) {
             _phase = Phase::Holding;
-            _holdLeftMs = HOLD_TIME.count();
+            _holdLeftMs = _holdTime.count();
         }
         return;
     }

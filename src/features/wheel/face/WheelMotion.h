@@ -16,10 +16,10 @@ class DisplayObject;
 class WheelMotion : public Owner {
 public:
     static constexpr double TOP_SPEED = 480;
-    static constexpr Seconds SPEED_UP_TIME{1.5};
-    static constexpr Duration HOLD_TIME = 1000ms;
 
-    explicit WheelMotion(DisplayObject& face) : _face(face) {}
+    /// The time to reach top speed, and the least time spent at it.
+    WheelMotion(DisplayObject& face, Seconds speedUpTime, Duration holdTime)
+        : _face(face), _speedUpTime(speedUpTime), _holdTime(holdTime) {}
     ~WheelMotion() { stop(); }
 
     /// The face came to rest on its target.
@@ -44,6 +44,8 @@ private:
     void onRemainingChanged(double remaining);
 
     DisplayObject& _face;
+    Seconds _speedUpTime;
+    Duration _holdTime;
     Phase _phase = Phase::Resting;
     double _speed = 0;
     double _holdLeftMs = 0;

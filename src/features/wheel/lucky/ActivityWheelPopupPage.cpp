@@ -4,9 +4,10 @@
 #include "domain/UIEventNames.h"
 #include "domain/notices/DialogRequest.h"
 #include "domain/social/ShareFeed.h"
+#include "features/wheel/face/RimLights.h"
 #include "features/wheel/face/Wheel.h"
 #include "features/wheel/face/WheelMotion.h"
-#include "features/wheel/lucky/RimLights.h"
+#include "features/wheel/face/WheelStand.h"
 #include "features/wheel/lucky/WheelHistory.h"
 #include "features/wheel/lucky/WheelMessages.h"
 #include "framework/FrameworkContext.h"
@@ -40,6 +41,8 @@ namespace {
 using namespace UIEventNames;
 
 constexpr int COUNT_RETRIES = 3;
+constexpr Seconds SPEED_UP_TIME{1.5};
+constexpr Duration HOLD_TIME = 1000ms;
 constexpr int BIG_PRIZE_DELAY_FRAMES = 100;
 constexpr int HIGHEST_REWARD = 12;
 
@@ -76,7 +79,6 @@ constexpr double SHARE_TOP = 410;
 // The wheel, drawn at full size and shown smaller, so that its frame fits the pop-up's height.
 constexpr QPointF WHEEL_CENTRE{598, 236};
 constexpr double WHEEL_SCALE = 0.8;
-constexpr double LIGHTS_INSET = 20;
 constexpr double PRICE_WIDTH = 160;
 
 constexpr SlicedSkin BACK_SKIN = Skins::backgroundBackScale9Textures;
@@ -181,29 +183,15 @@ void ActivityWheelPopupPage::addLeftColumn() {
 }
 
 void ActivityWheelPopupPage::addWheel() {
-    _wheelGroup = add<Sprite>();
-    _wheelGroup->setPosition(layoutScale(WHEEL_CENTRE));
-    _wheelGroup->setScale(WHEEL_SCALE);
-    const auto leftHalf = _wheelGroup->add<Image>("act-wheel-turn-background");
-    const double half = leftHalf->width();
-    leftHalf->setPosition(-half, -leftHalf->height() / 2);
-    const auto rightHalf = _wheelGroup->add<Image>("act-wheel-turn-background");
-    rightHalf->setScaleX(-1);
-    rightHalf->setPosition(half, -rightHalf->height() / 2);
-
-    _lights = _wheelGroup->add<RimLights>(half - layoutScale(LIGHTS_INSET));
-    _face = _wheelGroup->add<Wheel>(Wheel::WHEEL_TYPE_OF_NORMAL);
-    _motion = std::make_unique<WheelMotion>(*_face);
+    _stand = add<WheelStand>(Wheel::WHEEL_TYPE_OF_NORMAL);
+    _stand->setPosition(layoutScale(WHEEL_CENTRE));
+    _stand->setScale(WHEEL_SCALE);
+    _face = _stand->face();
+    _lights = &_stand->lights();
+    _motion = std::make_unique<WheelMotion>(*_face, SPEED_UP_TIME, HOLD_TIME);
     _motion->arrived.add({this, &ActivityWheelPopupPage::onArrived});
-
-    const auto pointer = _wheelGroup->add<Image>("act-wheel-turn-button-arrow");
-    pointer->setPivot({pointer->width() / 2, pointer->height()});
-
-    _turnButton = _wheelGroup->add<Button>();
-    _turnButton->setName("turn");
+    _turnButton = _stand->turnButton();
     setButtonLook(ButtonLook::Spin);
-    _turnButton->validate();
-    _turnButton->setPivot({_turnButton->width() / 2, _turnButton->height() / 2});
     _turnButton->triggered.add({this, &ActivityWheelPopupPage::onTurn});
     _priceLabel = addLabel(*_turnButton, QString(), textStyles().wheelDialogConfirmTextFormat);
     _priceLabel->setWidth(layoutScale(PRICE_WIDTH));

@@ -14,6 +14,7 @@ class ShareButton;
 class Wheel;
 class WheelHistory;
 class WheelMotion;
+class WheelStand;
 
 /// The lucky wheel: each press spends one of the day's free spins, or buys one with chips when none is left,
 /// asks the server for the prize, and lets the wheel come to rest on it; the prize then shows in a tip and in
@@ -75,8 +76,8 @@ private:
     Ref<Wheel> _face;
     std::unique_ptr<WheelMotion> _motion;
     std::unique_ptr<WheelHistory> _history;
-    Ref<RimLights> _lights;
-    Ref<Sprite> _wheelGroup;
+    Ref<WheelStand> _stand;
+    RimLights* _lights = nullptr;
     Ref<Button> _turnButton;
     Ref<Label> _priceLabel;
     Ref<Label> _countLabel;

@@ -1,4 +1,4 @@
-#include "features/wheel/lucky/RimLights.h"
+#include "features/wheel/face/RimLights.h"
 
 #include "platform/core/Angle.h"
 #include "platform/core/FrameLoop.h"
