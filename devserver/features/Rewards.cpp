@@ -51,11 +51,29 @@ Value grantNewcomerStep(const Call& call) {
     return result(GRANTED);
 }
 
+constexpr Chips QUIZ_REWARD = 10'000;
+constexpr int QUIZ_GRANTED = 0;
+constexpr int QUIZ_ALREADY_CLAIMED = -2;
+
+struct QuizReward {
+    bool isClaimed = false;
+};
+
+Value grantQuizReward(const Call& call) {
+    QuizReward& reward = call.account.state.get<QuizReward>();
+    if (reward.isClaimed)
+        return result(QUIZ_ALREADY_CLAIMED);
+    reward.isClaimed = true;
+    call.world.changeMoney(call.account, QUIZ_REWARD);
+    return result(QUIZ_GRANTED);
+}
+
 } // namespace
 
 void addRewards(Site& site) {
     site.operation("registerReward/text", describeNewcomerDays);
     site.operation("registerReward/reward", grantNewcomerStep);
+    site.operation("reward/cheat", grantQuizReward);
     // Nobody here has won a place in yesterday's cup ranking; a test says otherwise with its own reply. The
     // diamond ranking's place is the diamonds' own.
     site.operation("mobileCup/rankReward", [](const Call&) { return result(NOTHING_WON); });

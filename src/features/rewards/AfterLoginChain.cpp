@@ -54,8 +54,8 @@ void AfterLoginChain::start() {
     _login = make<Owner>();
     const int step = userField("loginRewardStep").toInt();
     const bool firstLogin = isFirstLogin();
-    // TODO(tutorial): with "newCourse", offer the tutorial first: a StartTutoriaPopup whose callback shows
-    // the newcomer pop-up, or runs the daily step when no step is due.
+    // TODO(tutorial): at a first login with "newCourse", offer the tutorial first (a StartTutoriaPopup whose
+    // callback shows the newcomer pop-up, or runs the daily step), once the stand-in stops sending it always.
     const bool dueStep = firstLogin ? step != 0 : step >= 1 && step <= LAST_NEWCOMER_STEP;
     if (!dueStep)
         return checkDailyFirstInNeedTrigger();

@@ -121,6 +121,9 @@ void UIControl::listenForTutorial() {
 }
 
 bool UIControl::removeTopPopup() {
+    // The day's login rewards lie over every pop-up and end only by being collected.
+    if (model().getData(ModelKeys::IS_LOGIN_REWARD_PAGE_OPENED))
+        return true;
     const auto top = popUpManager().topModal();
     if (top)
         top->popUp->dismiss();

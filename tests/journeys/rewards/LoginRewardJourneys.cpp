@@ -64,6 +64,9 @@ TEST_F(LoginReward, EachLitBubbleCreditsItsOwnChipsOnceAndTheLastClosesThePage) 
     EXPECT_EQ(bubbles()[1]->data()->id, 2) << "the hands-played bubble stands in the middle";
     EXPECT_TRUE(model().getData(ModelKeys::IS_LOGIN_REWARD_PAGE_OPENED));
 
+    pressBack();
+    EXPECT_TRUE(sees(PAGE)) << "the back key does nothing while the page is up";
+
     const auto dark = bubbles()[1];
     tap(exactly(dark));
     advance(0.1s);
