@@ -1,11 +1,9 @@
+#include "devserver/base/EmojiPicture.h"
 #include "devserver/features/Mailbox.h"
 #include "devserver/http/Site.h"
 #include "platform/core/Clock.h"
 
-#include <QBuffer>
 #include <QDateTime>
-#include <QImage>
-#include <QPainter>
 
 namespace cardora::devserver {
 
@@ -229,17 +227,7 @@ std::optional<QByteArray> mailPicture(const QString& name) {
     const auto emoji = PICTURE_EMOJI.find(name.section('.', 0, 0));
     if (emoji == PICTURE_EMOJI.end())
         return std::nullopt;
-    QImage image(PICTURE_SIZE, PICTURE_SIZE, QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::transparent);
-    QFont font("Noto Color Emoji");
-    font.setPixelSize(EMOJI_SIZE);
-    QPainter painter(&image);
-    painter.setFont(font);
-    painter.drawText(QRect(0, 0, PICTURE_SIZE, EMOJI_AREA), Qt::AlignCenter, emoji->second);
-    painter.end();
-    QBuffer png;
-    image.save(&png, "PNG");
-    return png.data();
+    return emojiPicture(emoji->second, PICTURE_SIZE, EMOJI_SIZE, QRect(0, 0, PICTURE_SIZE, EMOJI_AREA));
 }
 
 } // namespace

@@ -3,6 +3,9 @@
 #include "framework/Layout.h"
 #include "platform/display/Touch.h"
 #include "platform/widgets/Button.h"
+#include "ui/SlicedSkin.h"
+#include "ui/buttons/DynamicHitAreaButton.h"
+#include "util/TextFormatManager.h"
 
 #include <cmath>
 
@@ -13,7 +16,22 @@ namespace {
 /// drift meanwhile.
 constexpr double LEFTWARD = 10;
 constexpr double DRIFT = 50;
+
+constexpr SlicedSkin BUTTON_UP{"friend_page_red_btn_up", 12, 4};
+constexpr SlicedSkin BUTTON_DOWN{"friend_page_red_btn_down", 12, 4};
+constexpr double LABEL_MARGIN = 8;
 } // namespace
+
+Ref<Button> SwipeToDelete::redButton(const QString& label, double minWidth, double height) {
+    const auto button = make<DynamicHitAreaButton>(BUTTON_UP, BUTTON_DOWN);
+    button->setLabel(label);
+    button->setLabelFormat(ButtonState::Up, textStyles().friendPageDeleteBtnUpTextFmt);
+    button->setLabelFormat(ButtonState::Down, textStyles().friendPageDeleteBtnDownTextFmt);
+    button->setPadding({layoutScale(LABEL_MARGIN), 0, layoutScale(LABEL_MARGIN), 0});
+    button->setMinWidth(layoutScale(minWidth));
+    button->setHeight(layoutScale(height));
+    return button;
+}
 
 SwipeToDelete::SwipeToDelete(Sprite& row, Ref<Button> button, Notices notices)
     : _row(row), _button(std::move(button)), _notices(std::move(notices)) {}

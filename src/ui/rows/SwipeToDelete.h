@@ -4,6 +4,7 @@
 #include "platform/core/Ref.h"
 
 #include <QPointF>
+#include <QString>
 
 namespace cardora {
 
@@ -21,6 +22,9 @@ public:
         Callback<> opening;
         Callback<> closed;
     };
+
+    /// The red button that the rows uncover, at least that wide and that high in design pixels.
+    [[nodiscard]] static Ref<Button> redButton(const QString& label, double minWidth, double height);
 
     /// The button becomes a child of `row` only while it shows.
     SwipeToDelete(Sprite& row, Ref<Button> button, Notices notices);

@@ -9,10 +9,10 @@
 #include "platform/display/Image.h"
 #include "platform/display/NineSliceImage.h"
 #include "platform/display/Touch.h"
+#include "platform/widgets/Button.h"
 #include "platform/widgets/Label.h"
 #include "platform/widgets/ListBase.h"
 #include "ui/SlicedSkin.h"
-#include "ui/buttons/DynamicHitAreaButton.h"
 #include "ui/photos/PhotoLoader.h"
 #include "util/TextFormatManager.h"
 
@@ -26,8 +26,6 @@ constexpr SlicedSkin NORMAL_BACKGROUND{"page-pop-up-tab-bg", 3, 2};
 constexpr SlicedSkin SELECTED_BACKGROUND{"page-pop-up-tab-group-vernier", 10, 16};
 constexpr SlicedSkin MALE_FRAME{"head_scale9image_frame_male", {10, 10, 8, 8}};
 constexpr SlicedSkin FEMALE_FRAME{"head_scale9image_frame_female", {10, 10, 8, 8}};
-constexpr SlicedSkin DELETE_UP{"friend_page_red_btn_up", 12, 4};
-constexpr SlicedSkin DELETE_DOWN{"friend_page_red_btn_down", 12, 4};
 
 constexpr double ROW_HEIGHT = 72;
 constexpr double SPACING = 12;
@@ -39,7 +37,6 @@ constexpr double FRAME = 54;
 constexpr double PHOTO_INSET = 3;
 constexpr double DELETE_MIN_WIDTH = 132;
 constexpr double DELETE_HEIGHT = 52;
-constexpr double DELETE_MARGIN = 8;
 constexpr double NAME_SIZE = 24;
 constexpr QRgb NAME_COLOR = 0xF5F5F5;
 
@@ -67,13 +64,8 @@ void FriendPageLeftListItemRenderer::initialize() {
     _name->setTruncates(true);
     _name->setTouchable(false);
 
-    const auto button = make<DynamicHitAreaButton>(DELETE_UP, DELETE_DOWN);
-    button->setLabel(Localization::getText("FRIEND.DELETE_FRIEND_BUTTON"));
-    button->setLabelFormat(ButtonState::Up, textStyles().friendPageDeleteBtnUpTextFmt);
-    button->setLabelFormat(ButtonState::Down, textStyles().friendPageDeleteBtnDownTextFmt);
-    button->setPadding({layoutScale(DELETE_MARGIN), 0, layoutScale(DELETE_MARGIN), 0});
-    button->setMinWidth(layoutScale(DELETE_MIN_WIDTH));
-    button->setHeight(layoutScale(DELETE_HEIGHT));
+    const auto button = SwipeToDelete::redButton(Localization::getText("FRIEND.DELETE_FRIEND_BUTTON"),
+                                                 DELETE_MIN_WIDTH, DELETE_HEIGHT);
     button->triggered.add({this, &FriendPageLeftListItemRenderer::deleteFriend});
     _swipe.emplace(*this, button,
                    SwipeToDelete::Notices{{this, &FriendPageLeftListItemRenderer::onDeleteOpening},

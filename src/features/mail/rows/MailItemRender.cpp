@@ -8,9 +8,9 @@
 #include "platform/display/Image.h"
 #include "platform/display/NineSliceImage.h"
 #include "platform/display/Touch.h"
+#include "platform/widgets/Button.h"
 #include "platform/widgets/Label.h"
 #include "ui/SlicedSkin.h"
-#include "ui/buttons/DynamicHitAreaButton.h"
 #include "util/Questions.h"
 #include "util/TextFormatManager.h"
 #include "util/sound/SoundManager.h"
@@ -23,8 +23,6 @@ using namespace CommandEventNames;
 
 constexpr SlicedSkin BACKGROUND{"mail-row-background", {14, 14, 4, 4}};
 constexpr SlicedSkin SELECTED_BACKGROUND{"mail-row-selected", {14, 14, 4, 4}};
-constexpr SlicedSkin DELETE_UP{"friend_page_red_btn_up", 12, 4};
-constexpr SlicedSkin DELETE_DOWN{"friend_page_red_btn_down", 12, 4};
 
 constexpr double INSET = 4;
 constexpr double ENVELOPE_CENTRE = 44;
@@ -54,14 +52,12 @@ void MailItemRender::initialize() {
         part->setTouchable(false);
     _gift->touched.add({this, &MailItemRender::onGiftTouch});
 
-    const auto button = make<DynamicHitAreaButton>(DELETE_UP, DELETE_DOWN);
-    button->setLabel(Localization::getText("EMAIL.DELETE_TXT"));
-    button->setLabelFormat(ButtonState::Up, textStyles().friendPageDeleteBtnUpTextFmt);
-    button->setLabelFormat(ButtonState::Down, textStyles().friendPageDeleteBtnDownTextFmt);
-    button->setSize(layoutScale(QSizeF(DELETE_WIDTH, DELETE_HEIGHT)));
+    const auto button =
+        SwipeToDelete::redButton(Localization::getText("EMAIL.DELETE_TXT"), DELETE_WIDTH, DELETE_HEIGHT);
     button->triggered.add({this, &MailItemRender::deleteMail});
     _swipe.emplace(*this, button,
-                   SwipeToDelete::Notices{.opening = {this, &MailItemRender::onDeleteOpening}});
+                   SwipeToDelete::Notices{{this, &MailItemRender::onDeleteOpening},
+                                          {this, [this] { showTexts(true); }}});
     _background->touched.add({this, &MailItemRender::onTouch});
     _selectedBackground->touched.add({this, &MailItemRender::onTouch});
 }
@@ -130,7 +126,14 @@ void MailItemRender::onOtherRowOpened(int index) {
 }
 
 void MailItemRender::onDeleteOpening() {
+    showTexts(false);
     context().dispatchEventWith(MAIL_LIST_DELETE_BTN_CHANGE, index());
+}
+
+// The uncovered button takes the place of the texts, as it does in the friend list.
+void MailItemRender::showTexts(bool shown) {
+    _title->setVisible(shown);
+    _time->setVisible(shown);
 }
 
 void MailItemRender::deleteMail() {

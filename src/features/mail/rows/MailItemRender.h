@@ -32,6 +32,7 @@ private:
     void onGiftTouch(const Touch& touch);
     void onOtherRowOpened(int index);
     void onDeleteOpening();
+    void showTexts(bool shown);
     void deleteMail();
 
     Ref<NineSliceImage> _background;
