@@ -338,4 +338,30 @@ TEST_F(LocalPayJourney, AStoreOpenedWithAChannelChoosesItOnceTheListArrives) {
     EXPECT_FALSE(button("nganhang", "2")->isSelect());
 }
 
+// A list that differs makes the buttons again with the app store's marked, while the page keeps the last
+// choice; a failed list says so and changes nothing.
+TEST_F(LocalPayJourney, ANewListMarksTheAppStoreWhileThePageKeepsItsChoice) {
+    sitAt({.opponents = {}});
+    openFromTable();
+    chooseChannel("maycard", "1");
+    const auto control = chipsControl();
+
+    server.on("morePay/list").refuse().once();
+    tap(named("channel-box").within(exactly(control)));
+    waitFor(textOf("COMMON.BAD_NETWORK"));
+    EXPECT_TRUE(button("maycard", "1")->isSelect());
+    tap(named("channel-box").within(exactly(control)));
+    advance(300ms);
+
+    server.on("morePay/list")
+        .reply(Value::parse(R"({"ret":"0","data":[{"payType":"2","tab":"bank","stab":"nganhang",)"
+                            R"("img":"nganhang.png"}]})"));
+    tap(named("channel-box").within(exactly(control)));
+    waitUntil([&] { return control->localPayBtnVct().size() == 2; }, "the new buttons");
+    EXPECT_TRUE(control->localPayBtnVct().back()->isSelect());
+    EXPECT_FALSE(sees(textOf("STORE.STORE_LOCAL_PAY_PAGE_CARD_PAY")));
+    EXPECT_TRUE(sees(textOf("STORE.STORE_LOCAL_PAY_PSW_INPUT")));
+    EXPECT_EQ(server.journal().count("morePay/getPayDetail"), 1);
+}
+
 } // namespace cardora
