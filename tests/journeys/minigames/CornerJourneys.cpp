@@ -1,5 +1,8 @@
 #include "devserver/features/TreasureBoxes.h"
+#include "domain/CommandEventNames.h"
+#include "domain/CookieKeys.h"
 #include "domain/ModelKeys.h"
+#include "domain/ScreenNames.h"
 #include "domain/UIEventNames.h"
 #include "domain/notices/TopTipRequest.h"
 #include "features/minigames/corner/RoomActActivityIcon.h"
@@ -12,6 +15,7 @@
 #include "framework/Layout.h"
 #include "framework/localization/Localization.h"
 #include "framework/model/Model.h"
+#include "framework/service/ICookieService.h"
 #include "platform/display/Image.h"
 #include "platform/widgets/Button.h"
 #include "tests/support/TableJourney.h"
@@ -171,6 +175,29 @@ TEST_F(TableCorner, TheTreasureRowTipsAndATapOnTheTableClosesTheList) {
     EXPECT_TRUE(keys[0].contains(QString("0%1").arg(remain / 60))) << keys[0].toStdString();
     EXPECT_TRUE(keys[0].contains("5000"));
     EXPECT_EQ(list(), nullptr);
+}
+
+// The next account's list shows none of the last one's activities, even when its own list is slow to come.
+TEST_F(TableCorner, TheNextAccountsListKeepsNothingOfTheLastOnes) {
+    answerList(Value::array({entry(3, "Giờ vàng"), entry(1, "Tuần lễ vàng", {{5, 5}})}));
+    sitAtCornerTable();
+    tapCorner();
+    advance(300ms);
+    ASSERT_NE(list(), nullptr);
+    EXPECT_TRUE(rowTitles().contains("Giờ vàng"));
+    tapAt(at(400, 300));
+    context().dispatchEventWith(CommandEventNames::LOGOUT);
+    waitForScreen(ScreenNames::LOGIN_PAGE);
+
+    cookieService().writeString(CookieKeys::ANDROID_MAC, "02:00:00:00:00:42");
+    server.on("act/list").silence();
+    sitAtCornerTable();
+    tapCorner();
+    advance(300ms);
+    ASSERT_NE(list(), nullptr);
+    advance(40s);
+    for (const QString title : {"Giờ vàng", "Tuần lễ vàng"})
+        EXPECT_FALSE(rowTitles().contains(title)) << title.toStdString();
 }
 
 TEST_F(TableCorner, AnEmptyListAtATableWithoutEntriesShowsTheEmptyPanel) {

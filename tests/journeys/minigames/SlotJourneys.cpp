@@ -165,6 +165,24 @@ TEST_F(SlotMachines, ATapOnTheLeverPullsOnceAndAChipChangesTheNextBet) {
     EXPECT_EQ(spins(), 1);
 }
 
+// Auto play switched on while the lever goes down waits for that spin, as it would during the spin.
+TEST_F(SlotMachines, AutoPlaySwitchedOnDuringAPullStartsWhenItsSpinEnds) {
+    SlotMachine& slot = sitAtSlotTable();
+    openDrawer();
+    tapAt(slot.handle().localToGlobal() + QPointF(0, layoutScale(20)));
+    advance(100ms);
+    tap(exactly(refTo(&slot.autoButton())));
+    advance(400ms);
+    EXPECT_EQ(spins(), 1);
+    waitUntil([&] { return !slot.isSpinning(); }, "the spin's end");
+    advance(600ms);
+    EXPECT_EQ(spins(), 2) << "the first automatic pull comes when the spin ends";
+    advance(5s);
+    EXPECT_EQ(spins(), 2);
+    advance(1s);
+    EXPECT_EQ(spins(), 3) << "then one every six seconds";
+}
+
 TEST_F(SlotMachines, BetRangesOfTheServerIncludeTheirUpperBoundOnly) {
     server.nextLogin("SLOT_ROOT",
                      server.site().file("slot/test-bets.xml",
