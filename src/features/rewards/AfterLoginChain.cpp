@@ -3,6 +3,8 @@
 #include "domain/ModelKeys.h"
 #include "domain/UIEventNames.h"
 #include "domain/notices/DialogRequest.h"
+#include "features/diamond/notices/ActDiamondRewardPopup.h"
+#include "features/diamond/notices/ActgoldenRewardPopup.h"
 #include "features/rewards/daily/NewLoginRewardPopup.h"
 #include "features/rewards/newcomer/NewRegisterRewardPopUp.h"
 #include "framework/FrameworkContext.h"
@@ -88,9 +90,12 @@ void AfterLoginChain::onDiamondRank(const QString& text) {
         context().dispatchEventWith(UIEventNames::DIDMOND_WINNER_LOGIN_REWARD_POPUP, rank);
 }
 
-void AfterLoginChain::showDiamondRankReward([[maybe_unused]] int rank) {
-    // TODO(diamond): with "diamond" 1 make a new ActDiamondRewardPopup(rank) and show it, with 2 a new
-    // ActgoldenRewardPopup(rank).
+void AfterLoginChain::showDiamondRankReward(int rank) {
+    const int skin = userField("diamond").toInt();
+    if (skin == DIAMOND)
+        make<ActDiamondRewardPopup>(rank)->show();
+    else if (skin == GOLDEN_KEY)
+        make<ActgoldenRewardPopup>(rank)->show();
 }
 
 void AfterLoginChain::dayPassed() {

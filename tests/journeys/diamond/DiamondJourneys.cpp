@@ -4,12 +4,15 @@
 #include "features/diamond/DiamondManger.h"
 #include "features/diamond/activity/ActDiamondWinner.h"
 #include "features/diamond/activity/ActgoldenKeyPopUP.h"
+#include "features/diamond/notices/ActDiamondRewardPopup.h"
+#include "features/diamond/notices/ActgoldenRewardPopup.h"
 #include "features/diamond/ranking/ActDiamondWinnerRankPopup.h"
 #include "features/diamond/ranking/ActgoldenKeyRankPopup.h"
 #include "features/diamond/ranking/DiamondRankRow.h"
 #include "framework/FrameworkContext.h"
 #include "framework/model/UserData.h"
 #include "framework/service/ICookieService.h"
+#include "platform/display/AssetManager.h"
 #include "platform/widgets/Button.h"
 #include "tests/support/TableJourney.h"
 #include "ui/tips/TopTipView.h"
@@ -223,6 +226,51 @@ TEST_F(DiamondJourney, TheGoldenKeyRankingLeadsBackToItsOwnPage) {
     tap(named("band-button").within(ofType<ActgoldenKeyRankPopup>()));
     waitFor(ofType<ActgoldenKeyPopUP>());
     EXPECT_FALSE(sees(ofType<ActgoldenKeyRankPopup>()));
+}
+
+TEST_F(DiamondJourney, ASecondPlaceNoticeLeadsToTheRankingOfItsSkin) {
+    rules().skin = devserver::DiamondRules::DIAMONDS;
+    server.player().state.get<devserver::DiamondBook>().yesterdayPlace = 2;
+    enterLobby();
+    ASSERT_FALSE(assets().findTexture("act-common-diamond-reward-background-icon"))
+        << "the folder is not loaded";
+    waitFor(ofType<ActDiamondRewardPopup>());
+    EXPECT_EQ(server.journal().count("diamond/checkRank"), 1) << "the login's check found the place";
+    advance(1s);
+    EXPECT_TRUE(sees(picture("act-common-diamond-top2-icon")));
+    EXPECT_TRUE(sees(textOf("ACTIVITY.ACT_DIAMOND_WINNER_REWARD_POPUP_BUTTON_TOP2")));
+    shot("diamond/notice");
+    pressBack();
+    advance(1s);
+    EXPECT_FALSE(sees(ofType<ActDiamondRewardPopup>()));
+    EXPECT_FALSE(sees(ofType<ActDiamondWinnerRankPopup>())) << "the back key opens nothing";
+
+    context().dispatchEventWith(UIEventNames::DIDMOND_WINNER_LOGIN_REWARD_POPUP, 2);
+    waitFor(ofType<ActDiamondRewardPopup>());
+    advance(1s);
+    tap(named("notice-button"));
+    waitFor(ofType<ActDiamondWinnerRankPopup>());
+    EXPECT_FALSE(sees(ofType<ActDiamondRewardPopup>()));
+}
+
+TEST_F(DiamondJourney, TheGoldenKeyNoticeOpensAGoldenRankingAndItsCloseButtonNothing) {
+    server.nextLogin("diamond", 2);
+    enterLobby();
+    context().dispatchEventWith(UIEventNames::DIDMOND_WINNER_LOGIN_REWARD_POPUP, 2);
+    waitFor(ofType<ActgoldenRewardPopup>());
+    advance(1s);
+    EXPECT_TRUE(sees(textOf("ACTIVITY.ACT_DIAMOND_WINNER_REWARD_POPUP_BUTTON_TOP2")));
+    shot("diamond/golden-notice");
+    tap(named("close").within(ofType<ActgoldenRewardPopup>()));
+    advance(1s);
+    EXPECT_FALSE(sees(ofType<ActgoldenRewardPopup>()));
+    EXPECT_FALSE(sees(ofType<ActgoldenKeyRankPopup>()));
+
+    context().dispatchEventWith(UIEventNames::DIDMOND_WINNER_LOGIN_REWARD_POPUP, 2);
+    waitFor(ofType<ActgoldenRewardPopup>());
+    advance(1s);
+    tap(named("notice-button"));
+    waitFor(ofType<ActgoldenKeyRankPopup>());
 }
 
 } // namespace cardora
