@@ -60,6 +60,12 @@ protected:
         return rows;
     }
 
+    /// After the login's own check, which would have told of the place in a notice.
+    void placeYesterday(int place) {
+        advance(5s);
+        server.player().state.get<devserver::DiamondBook>().yesterdayPlace = place;
+    }
+
     void chooseYesterday() {
         tap(textOf("ACTIVITY.ACT_DIAMOND_WINNER_YESTERDAY_RANK"));
         advance(1s);
@@ -154,8 +160,8 @@ TEST_F(DiamondJourney, AFailingShowIsAskedThreeTimesMoreAndLeavesTheButtonsDisab
 
 TEST_F(DiamondJourney, TheRankingShowsTodayAndLetsYesterdaysSecondPlaceClaimOnce) {
     rules().skin = devserver::DiamondRules::DIAMONDS;
-    server.player().state.get<devserver::DiamondBook>().yesterdayPlace = 2;
     enterLobby();
+    placeYesterday(2);
     openActivity();
     tap(named("band-button").within(ofType<ActDiamondWinner>()));
     waitFor(ofType<ActDiamondWinnerRankPopup>());
@@ -193,8 +199,8 @@ TEST_F(DiamondJourney, TheRankingShowsTodayAndLetsYesterdaysSecondPlaceClaimOnce
 }
 
 TEST_F(DiamondJourney, ALateReplyForTheDayLeftBehindLeavesTheOtherDaysRows) {
-    server.player().state.get<devserver::DiamondBook>().yesterdayPlace = 1;
     enterLobby();
+    placeYesterday(1);
     server.on(RANKING).delay(3s).once();
     context().dispatchEventWith(UIEventNames::DIDMOND_WINNER_REWARD_RANK_POPUP);
     waitFor(ofType<ActDiamondWinnerRankPopup>());
