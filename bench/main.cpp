@@ -4,6 +4,7 @@
 #include "devserver/features/Mailbox.h"
 #include "devserver/world/Population.h"
 #include "domain/CommandEventNames.h"
+#include "domain/UIEventNames.h"
 #include "domain/gifts/GiftRequests.h"
 #include "features/minigames/slot/SlotMachine.h"
 #include "features/profile/details/UserDetailsPage.h"
@@ -35,6 +36,9 @@ namespace cardora {
 namespace {
 
 constexpr int SCROLL_ROUNDS = 20;
+constexpr auto WHEEL_SPEED_UP = 2s;
+constexpr auto WHEEL_AT_TOP_SPEED = 10s;
+constexpr auto WHEEL_SETTLING = 30s;
 constexpr int FEEDBACK_ENTRIES = 200;
 constexpr int FLINGS = 12;
 constexpr int UNFOLDINGS = 12;
@@ -128,6 +132,19 @@ void mainPage(benchmark::State& state) {
         game->enterLobby();
         game->advance(30s);
     }));
+}
+
+// The lucky wheel turning at top speed over the main page: its answer is held back, so it does not slow down.
+void theLuckyWheelAtTopSpeed(benchmark::State& state) {
+    game->server.on("dazhuanpan/Play").silence().once();
+    context().dispatchEventWith(UIEventNames::SHOW_ACT_WHEEL);
+    game->advance(2s);
+    game->tap(named("turn"));
+    game->advance(WHEEL_SPEED_UP);
+    report(state, game->measure([] { game->advance(WHEEL_AT_TOP_SPEED); }));
+    game->tap(named("close"));
+    // The held-back answer times out, and its tip goes.
+    game->advance(WHEEL_SETTLING);
 }
 
 void scrollingTheSeniorField(benchmark::State& state) {
@@ -377,6 +394,7 @@ void once(benchmark::internal::Benchmark* scene) {
 
 BENCHMARK(stillLoginPage)->Apply(once);
 BENCHMARK(mainPage)->Apply(once);
+BENCHMARK(theLuckyWheelAtTopSpeed)->Apply(once);
 BENCHMARK(scrollingTheSeniorField)->Apply(once);
 BENCHMARK(flingingTheFeedbackHistory)->Apply(once);
 BENCHMARK(unfoldingAQuestion)->Apply(once);

@@ -177,4 +177,30 @@ TEST_F(LuckyWheelJourney, ABigPrizeAsksForContactDetailsAndTheNextPlayerStartsFr
     EXPECT_TRUE(sees(text("1").within(ofType<ActivityWheelPopupPage>())));
 }
 
+TEST_F(LuckyWheelJourney, TheExtraSpinPrizeGivesASpinBackAndFailedCountsRetryThreeTimes) {
+    logIn();
+    wheelOfPlayer().nextPrize = ActivityWheelPopupPage::EXTRA_SPIN_REWARD;
+    openWheel();
+    waitUntil([this] { return wheel()->face().hasPrizeTable(); }, "the prize table");
+    tap(named("turn"));
+    waitFor(text("Chúc mừng! Bạn trúng Thêm 1 lượt quay.").within(ofType<TopTipView>()));
+    EXPECT_TRUE(sees(text("0").within(ofType<ActivityWheelPopupPage>())));
+    advance(2.5s);
+    EXPECT_FALSE(sees(text("1").within(ofType<ActivityWheelPopupPage>()))) << "the count blinks first";
+    advance(1s);
+    EXPECT_TRUE(sees(text("1").within(ofType<ActivityWheelPopupPage>())));
+    EXPECT_TRUE(refCast<Button>(find(named("turn")))->isEnabled());
+
+    tap(named("close"));
+    advance(1s);
+    server.on(COUNT).refuse().times(4);
+    const int asked = server.journal().count(COUNT);
+    openWheel();
+    advance(2s);
+    EXPECT_EQ(server.journal().count(COUNT) - asked, 4) << "three repeats at once";
+    EXPECT_FALSE(refCast<Button>(find(named("turn")))->isEnabled());
+    tap(named("turn"));
+    EXPECT_EQ(server.journal().count(PLAY), 1) << "a blank count offers nothing";
+}
+
 } // namespace cardora
