@@ -68,12 +68,32 @@ Value grantQuizReward(const Call& call) {
     return result(QUIZ_GRANTED);
 }
 
+constexpr Chips INVITED_REWARD = 50'000;
+constexpr int CODE_REFUSED = 1;
+
+struct InviterCode {
+    bool isEntered = false;
+};
+
+/// An inviter's code is the inviter's uid; each player enters one, once.
+Value enterInviterCode(const Call& call) {
+    InviterCode& entered = call.account.state.get<InviterCode>();
+    bool isNumber = false;
+    const Uid inviter = call.form.text("code").toInt(&isNumber);
+    if (entered.isEntered || !isNumber || inviter == call.account.uid || !call.world.account(inviter))
+        return result(CODE_REFUSED);
+    entered.isEntered = true;
+    call.world.changeMoney(call.account, INVITED_REWARD);
+    return result(0);
+}
+
 } // namespace
 
 void addRewards(Site& site) {
     site.operation("registerReward/text", describeNewcomerDays);
     site.operation("registerReward/reward", grantNewcomerStep);
     site.operation("reward/cheat", grantQuizReward);
+    site.operation("invite/inviteCode", enterInviterCode);
     // Nobody here has won a place in yesterday's cup ranking; a test says otherwise with its own reply. The
     // diamond ranking's place is the diamonds' own.
     site.operation("mobileCup/rankReward", [](const Call&) { return result(NOTHING_WON); });

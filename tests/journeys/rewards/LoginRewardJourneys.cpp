@@ -5,6 +5,7 @@
 #include "domain/UIEventNames.h"
 #include "features/rewards/daily/NewLoginRewardBubble.h"
 #include "features/rewards/daily/NewLoginRewardPopup.h"
+#include "features/rewards/invite/NewInviteCodePopup.h"
 #include "framework/FrameworkContext.h"
 #include "framework/model/Model.h"
 #include "framework/model/UserData.h"
@@ -110,6 +111,16 @@ TEST_F(LoginReward, CollectAllCreditsWhatIsLeftOfTheTotalOnceWhateverIsTappedAft
     waitForNo(PAGE, 3s);
     EXPECT_EQ(balance(), before + 400);
     EXPECT_EQ(removals, 1);
+}
+
+TEST_F(LoginReward, TheInviterCodePopUpFollowsThePageForAPlayerWhoMayStillEnterOne) {
+    server.nextLogin("inviteCodeStatus", "1");
+    logInWithReward(threeRewards());
+    tap(textOf("ACTIVITY.NEW_LOGIN_REWARD_BUTTON_LABEL", "600"));
+    waitForNo(PAGE, 3s);
+    advance(1.9s);
+    EXPECT_FALSE(sees(ofType<NewInviteCodePopup>()));
+    waitFor(ofType<NewInviteCodePopup>(), 0.3s);
 }
 
 TEST_F(LoginReward, ARecordWithoutRewardsShowsNothing) {

@@ -6,6 +6,7 @@
 #include "domain/ModelKeys.h"
 #include "domain/UIEventNames.h"
 #include "domain/notices/DialogRequest.h"
+#include "features/rewards/invite/NewInviteCodePopup.h"
 #include "framework/FrameworkContext.h"
 #include "framework/model/Model.h"
 #include "framework/model/UserData.h"
@@ -58,7 +59,7 @@ void RewardPrompts::askForNewPassword() {
 }
 
 void RewardPrompts::showInviteCode() {
-    // TODO(activity): make<NewInviteCodePopup>()->show();
+    make<NewInviteCodePopup>()->show();
 }
 
 } // namespace cardora
