@@ -117,22 +117,33 @@ TEST_F(Rankings, FortyFriendsShowThirtyRowsAndThePlayerThirtyFifthEvenWhenTheLis
     EXPECT_TRUE(
         std::ranges::none_of(rows(), [&](const auto& row) { return row->uid == server.player().uid; }));
     shot("ranking/friends-chips");
+
+    tap(text(Localization::getStringArray("RANKING.RANKING_TAB_ITEM")[1]).within(RANKING));
+    advance(0.5s);
+    EXPECT_EQ(rows()[0]->chipTotal, rows()[0]->level);
+    tap(named("close"));
+    advance(1s);
+    openFromTheStrip();
+    EXPECT_TRUE(sees(textOf("RANKING.MY_RANKING", 35))) << "the chips among friends: the scope stays";
+    EXPECT_EQ(rows().size(), 30u);
 }
 
 TEST_F(Rankings, ThePlayerFirstAmongFriendsIsToldSoAndFriendsWhoCameLaterRise) {
     server.player().money = 80'000'000;
     friendsAround(0, 3);
     enter();
-    befriendOnly({&devserver::addResident(server.world(), 1'000),
+    devserver::Account& equal = devserver::addResident(server.world(), server.player().money);
+    befriendOnly({&devserver::addResident(server.world(), 1'000), &equal,
                   server.world().account(*server.player().friends.begin())});
     openFromTheStrip();
     chooseScope(FRIENDS);
 
     EXPECT_TRUE(sees(textOf("RANKING.MY_RANKING", 1)));
     EXPECT_TRUE(sees(text(Localization::getArrayText("RANKING.RANKING_FORMAT_RESOURCE", 1))));
-    ASSERT_EQ(rows().size(), 3u);
+    ASSERT_EQ(rows().size(), 4u);
     EXPECT_EQ(rows()[0]->uid, server.player().uid);
-    EXPECT_EQ(rows()[2]->upOrDown, RankingVO::Trend::Up) << "not among the friends at the login";
+    EXPECT_EQ(rows()[1]->uid, equal.uid) << "a friend as rich as the player comes after";
+    EXPECT_EQ(rows()[3]->upOrDown, RankingVO::Trend::Up) << "not among the friends at the login";
     EXPECT_TRUE(sees(picture("ranking-trend-up").within(RANKING_ROW)));
     shot("ranking/first-among-friends");
 }
