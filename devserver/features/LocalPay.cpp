@@ -32,10 +32,16 @@ struct Channel {
 
 const std::vector<Channel>& channels() {
     static const std::vector<Channel> list{
-        {"3", "card", "saocard", "Thẻ Sao", 0xD2452F, 10},   {"1", "card", "maycard", "Thẻ Mây", 0x2F7DD2},
-        {"2", "bank", "nganhang", "Ngân hàng", 0x2FA360, 5}, {"4", "card", "quacard", "Thẻ Quà", 0x9B4FD0},
-        {"5", "sms", "tinnhan", "Tin nhắn", 0xE08A1B},       {"5", "sms", "zingPay", "Ví SMS", 0x1BA4B8},
-        {"6", "gateway", "upoint", "Trả sau", 0xC43C7A, 15}, {"6", "gateway", "sevelin", "Mã nạp", 0x5B6770},
+        {"3", "card", "saocard", "Thẻ Sao", 0xD2452F, 10},
+        {"1", "card", "maycard", "Thẻ Mây", 0x2F7DD2},
+        {"2", "bank", "nganhang", "Ngân hàng", 0x2FA360, 5},
+        {"4", "card", "quacard", "Thẻ Quà", 0x9B4FD0},
+        {"5", "sms", "tinnhan", "Tin nhắn", 0xE08A1B},
+        {"5", "sms", "zingPay", "Ví SMS", 0x1BA4B8},
+        {"6", "gateway", "upoint", "Trả sau", 0xC43C7A, 15},
+        {"6", "gateway", "sevelin", "Mã nạp", 0x5B6770},
+        {"6", "gateway", "atm_bca", "ATM BCA", 0x1F4E9C},
+        {"6", "gateway", "atm_bersama", "ATM Bersama", 0x2E8B57},
     };
     return list;
 }

@@ -6,15 +6,21 @@
 #include "features/store/localpay/ProviderPopUp.h"
 #include "features/store/localpay/StorePopUpAccountInputPage.h"
 #include "features/store/localpay/StorePopUpLocalPayControl.h"
+#include "features/store/pages/ThaiLocalPayRow.h"
 #include "features/store/rows/NewStoreChipsAndMirrunListItemRenderer.h"
 #include "framework/FrameworkContext.h"
+#include "framework/localization/LanguageLoader.h"
 #include "framework/model/UserData.h"
+#include "platform/device/Device.h"
 #include "platform/device/vendor/DeviceUtilitiesExtension.h"
 #include "platform/device/vendor/GatewayExtension.h"
+#include "platform/storage/Files.h"
 #include "platform/widgets/ScrollContainer.h"
 #include "platform/widgets/TextInput.h"
 #include "tests/journeys/store/StoreJourney.h"
+#include "tests/support/RecordedBrowser.h"
 #include "ui/popups/Dialog.h"
+#include "ui/web/WebWindow.h"
 
 namespace cardora {
 
@@ -363,5 +369,95 @@ TEST_F(LocalPayJourney, ANewListMarksTheAppStoreWhileThePageKeepsItsChoice) {
     EXPECT_TRUE(sees(textOf("STORE.STORE_LOCAL_PAY_PSW_INPUT")));
     EXPECT_EQ(server.journal().count("morePay/getPayDetail"), 1);
 }
+
+// The two ATM channels start the gateway's transfer with the row's price, ten frames after the order;
+// another gateway channel would start a top-up.
+TEST_F(LocalPayJourney, AnAtmChannelStartsTheGatewaysTransferWithTheRowsPrice) {
+    sitAt({.opponents = {}});
+    openFromTable();
+    for (const QString stab : {"atm_bca", "atm_bersama"}) {
+        chooseChannel(stab, "2");
+        tap(text("22K VND"));
+        waitFor(resultTip("-95"));
+        advance(1s);
+        const auto transfers = gateway().callsOf("executeATMs");
+        ASSERT_FALSE(transfers.empty()) << stab.toStdString();
+        EXPECT_EQ(transfers.back().at(0).toString(), stab);
+        EXPECT_EQ(transfers.back().at(1).toString(), "22000");
+        EXPECT_EQ(gateway().callsOf("initialize").back().at(2).toString(), "22000");
+    }
+    EXPECT_EQ(gateway().callsOf("executeATMs").size(), 2U);
+    EXPECT_TRUE(gateway().callsOf("executeTopup").empty());
+    shot("store/atm-channel");
+}
+
+namespace {
+
+/// The Vietnamese texts under another locale's name, which is what the locale's branches test.
+void useLocale(const QString& locale) {
+    const auto texts = Files::read("lang/vn_VN_selka.xml");
+    ASSERT_TRUE(texts);
+    ASSERT_TRUE(Files::write("lang/" + locale + ".xml", *texts));
+    LanguageLoader::loadConfig(locale, "vn_VN_selka");
+    ASSERT_EQ(Localization::currentLocaleId(), locale);
+}
+
+} // namespace
+
+/// The store under a locale whose payments take their own road.
+class LocaleStoreJourney : public LocalPayJourney, public testing::WithParamInterface<const char*> {
+public:
+    /// The Thai store shows the partner's row in place of the channels and opens the partner's page.
+    void payAtThePartner() {
+        EXPECT_FALSE(sees(named("channel-box")));
+        shot("store/thai-partner-row");
+        tap(ofType<ThaiLocalPayRow>().within(ofType<StorePopUp>()));
+        advance(1s);
+        ASSERT_TRUE(WebWindow::instance().isOpen());
+        ASSERT_FALSE(browser().pages.empty());
+        const QString form = browser().page().loads.join('\n');
+        EXPECT_TRUE(form.contains("http://127.0.0.1:8470/partner/mobilemorepay.php")) << form.toStdString();
+        EXPECT_TRUE(form.contains(R"(name="paytype" value="1")")) << form.toStdString();
+    }
+
+    /// A German web payment opens in the system browser.
+    void payInTheBrowser() {
+        chooseChannel("nganhang", "2");
+        tap(text("22K VND"));
+        waitUntil([] { return !device().openedUrls().isEmpty(); }, "the system browser");
+        EXPECT_TRUE(device().openedUrls().first().contains("localpay/pay.html?stab=nganhang"));
+        EXPECT_FALSE(WebWindow::instance().isOpen());
+    }
+
+    /// An Indonesian SMS order goes to the wallet's operation and carries no network.
+    void payByWalletSms() {
+        chooseChannel("tinnhan", "1");
+        tap(text("550K VND"));
+        waitFor(ofType<ProviderPopUp>());
+        tap(text("Xanh"));
+        tap(textOf("COMMON.CONFIRM").within(ofType<ProviderPopUp>()));
+        waitFor(ofType<Dialog>());
+        tap(textOf("COMMON.CONFIRM").within(ofType<Dialog>()));
+        waitFor(textOf("STORE.STORE_LOCAL_PAY_SMS_SEND_SUCC"));
+        EXPECT_EQ(server.journal().count("vmgPay/getOrderId"), 0);
+        const auto order = server.journal().last("zingPay/getOrderId");
+        EXPECT_FALSE(order.has("provider"));
+        EXPECT_EQ(order.text("stab"), "tinnhan");
+    }
+};
+
+TEST_P(LocaleStoreJourney, PaysTheLocalesOwnWay) {
+    const std::map<QString, void (LocaleStoreJourney::*)()> journeys{
+        {"th_TH", &LocaleStoreJourney::payAtThePartner},
+        {"de_DE", &LocaleStoreJourney::payInTheBrowser},
+        {"id_ID", &LocaleStoreJourney::payByWalletSms},
+    };
+    sitAt({.opponents = {}});
+    useLocale(GetParam());
+    openFromTable();
+    (this->*journeys.at(GetParam()))();
+}
+
+INSTANTIATE_TEST_SUITE_P(Locales, LocaleStoreJourney, testing::Values("th_TH", "de_DE", "id_ID"));
 
 } // namespace cardora
