@@ -2,16 +2,19 @@
 #include "bench/Reference.h"
 #include "devserver/features/FeedbackBox.h"
 #include "devserver/features/Mailbox.h"
+#include "devserver/features/TournamentBook.h"
 #include "devserver/world/Population.h"
 #include "domain/CommandEventNames.h"
 #include "domain/UIEventNames.h"
 #include "domain/gifts/GiftRequests.h"
+#include "domain/match/MatchUserOutData.h"
 #include "features/minigames/slot/SlotMachine.h"
 #include "features/profile/details/UserDetailsPage.h"
 #include "features/review/GameReviewPopUp.h"
 #include "features/settings/help/ProblemListRender.h"
 #include "features/store/popup/StorePopUp.h"
 #include "features/store/rows/NewStorePropsAndVipListItemRenderer.h"
+#include "features/tournaments/result/NewKnockoutResult.h"
 #include "framework/FrameworkContext.h"
 #include "framework/localization/Localization.h"
 #include "platform/device/Device.h"
@@ -44,6 +47,9 @@ constexpr int FLINGS = 12;
 constexpr int UNFOLDINGS = 12;
 constexpr int FEEDBACK_TAB = 3;
 constexpr int FRIENDS = 200;
+constexpr int TOURNAMENTS = 200;
+constexpr int COUNTING_TOURNAMENTS = 30;
+constexpr int FIRST_BENCH_RUN = 1000;
 constexpr qint64 FRIENDS_MONEY = 30'000'000;
 constexpr int MESSAGES = 100;
 constexpr int OWNED_GIFTS = 60;
@@ -156,6 +162,35 @@ void scrollingTheSeniorField(benchmark::State& state) {
         for (int round = 0; round < SCROLL_ROUNDS; ++round) {
             game->drag(game->at(640, 600), game->at(640, 250));
             game->drag(game->at(640, 250), game->at(640, 600));
+        }
+    }));
+    game->pressBack();
+    game->advance(2s);
+}
+
+// Two hundred tournaments fly past, thirty of them counting their last twenty minutes down.
+void scrollingTwoHundredTournaments(benchmark::State& state) {
+    auto& runs = game->server.world().state.get<devserver::TournamentBook>().runs;
+    const devserver::ScheduledRun pattern = runs.front();
+    const Duration now = game->server.world().scheduler.now();
+    for (int index = 0; index < TOURNAMENTS; ++index) {
+        devserver::ScheduledRun run = pattern;
+        run.mid = FIRST_BENCH_RUN + index;
+        run.name = QStringLiteral("Giải %1").arg(index);
+        run.kind = index % (devserver::ScheduledRun::INVITATION + 1);
+        run.matchType = index % 3;
+        run.isSupportRebuy = index % 2 == 0;
+        run.start = now + (index < COUNTING_TOURNAMENTS ? std::chrono::minutes(3 + index / 2)
+                                                        : std::chrono::hours(1 + index / 6));
+        runs.push_back(run);
+    }
+    game->tap(picture("main_mtt_btn_icon"));
+    game->advance(3s);
+    report(state, game->measure([] {
+        for (int fling = 0; fling < FLINGS; ++fling) {
+            const bool isUp = fling % 4 < 2;
+            game->flick(game->at(640, isUp ? 620 : 220), game->at(640, isUp ? 220 : 620));
+            game->advance(700ms);
         }
     }));
     game->pressBack();
@@ -302,6 +337,23 @@ void fullTable(benchmark::State& state) {
     report(state, game->measure([] { playHands(TIMED_HANDS); }));
 }
 
+// The animated finish plays over the table: a badge that grows and slides, ribbons, a band and its labels.
+void theAnimatedResultOverATable(benchmark::State& state) {
+    const auto finish = make<NewKnockoutResult>(game->screen());
+    MatchUserOutData result;
+    result.ranking = 1;
+    result.chip = 150'000;
+    result.mirrun = 3;
+    result.isKnockOut = true;
+    finish->setData(result);
+    report(state, game->measure([&] {
+        finish->open();
+        game->advance(4s);
+    }));
+    finish->hide();
+    game->advance(500ms);
+}
+
 // The review's table is drawn afresh for each hand that it turns to, while the real table plays on beneath.
 void turningTheHandReview(benchmark::State& state) {
     game->tap(picture("room-head-icon-return"));
@@ -396,6 +448,7 @@ BENCHMARK(stillLoginPage)->Apply(once);
 BENCHMARK(mainPage)->Apply(once);
 BENCHMARK(theLuckyWheelAtTopSpeed)->Apply(once);
 BENCHMARK(scrollingTheSeniorField)->Apply(once);
+BENCHMARK(scrollingTwoHundredTournaments)->Apply(once);
 BENCHMARK(flingingTheFeedbackHistory)->Apply(once);
 BENCHMARK(unfoldingAQuestion)->Apply(once);
 BENCHMARK(scrollingTwoHundredFriends)->Apply(once);
@@ -403,6 +456,7 @@ BENCHMARK(theGiftGridFromCold)->Apply(once);
 BENCHMARK(scrollingAHundredMessages)->Apply(once);
 BENCHMARK(uploadingALargePhoto)->Apply(once);
 BENCHMARK(fullTable)->Apply(once);
+BENCHMARK(theAnimatedResultOverATable)->Apply(once);
 BENCHMARK(turningTheHandReview)->Apply(once);
 BENCHMARK(theChipsListWhileTheOfferTicks)->Apply(once);
 BENCHMARK(unfoldingPropsRows)->Apply(once);

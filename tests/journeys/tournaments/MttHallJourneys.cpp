@@ -10,6 +10,7 @@
 #include "features/tournaments/mtt/list/MTTListContainer.h"
 #include "features/tournaments/mtt/tile/MTTListRender.h"
 #include "features/tournaments/mtt/tile/MTTStartTime.h"
+#include "features/tournaments/result/TournamentResult.h"
 #include "features/tournaments/signup/TournamentApplyPopUp.h"
 #include "framework/Layout.h"
 #include "framework/localization/Localization.h"
@@ -138,6 +139,36 @@ TEST_F(MttHall, TheReloadTenMinutesOutOpensTheEntryAndATapSeatsThePlayer) {
     waitForTable();
     EXPECT_EQ(screen().loginSuccData()->roomType, LoginSuccData::ROOM_TYPE_TOURNAMENT);
     shot("tournaments/mtt-table");
+}
+
+TEST_F(MttHall, ThirdWithGoodsGivesTheContactAndLandsBackInTheHall) {
+    constexpr int USER_OUT_T = 0x7005;
+    startIn(101, minutes(6));
+    run(101).entrants.insert(server.player().uid);
+    book().prize = devserver::TournamentPrize{.desc = "1M Chip", .goods = QString::fromUtf8("Điện thoại")};
+    openHall();
+    tap(tileOf(101));
+    waitForScreen(ScreenNames::GAME_ROOM);
+    waitForTable();
+    server.push(devserver::Link::Room,
+                devserver::Packet(USER_OUT_T).i32(3).i64(0).i32(0).i32(0).string("").i32(0));
+    waitFor(textOf("ROOM.USER_CONFIRM_INFO"));
+    advance(3s);
+    shot("tournaments/mtt-third-goods");
+    tap(textOf("ROOM.USER_CONFIRM_INFO"));
+    waitFor(ofType<TournamentResult>());
+
+    tap(textOf("COMMON.SUBMIT"));
+    advance(500ms);
+    EXPECT_EQ(server.journal().count("match/email"), 0);
+    tap(textOf("ROOM.TOURNAMENT_RESULT_PHONE_TIP"));
+    type("0901234567");
+    tap(textOf("ROOM.TOURNAMENT_RESULT_EMAIL_TIP"));
+    type("an@cardora.example");
+    tap(textOf("COMMON.SUBMIT"));
+    waitForScreen(ScreenNames::MTTHall);
+    EXPECT_EQ(server.journal().last("match/email").integer("mid"), 101);
+    EXPECT_FALSE(sees(ofType<TournamentResult>()));
 }
 
 TEST_F(MttHall, ATileScrolledBackCountsOnFromTheListAndReloadsAtTheStart) {

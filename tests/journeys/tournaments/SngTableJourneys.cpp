@@ -10,6 +10,7 @@
 #include "features/tournaments/room/KnockoutTip.h"
 #include "features/tournaments/sng/items/IntermediateItem.h"
 #include "framework/Layout.h"
+#include "framework/localization/Localization.h"
 #include "framework/model/Model.h"
 #include "tests/support/TableJourney.h"
 
@@ -102,11 +103,12 @@ TEST_F(SngTable, FourthPlacePlaysAgainAtTheSameServerOrReturnsToTheHall) {
 
 TEST_F(SngTable, SecondPlacePlaysTheAnimatedFinishAndReturnLandsInTheHall) {
     enterTier();
-    server.push(Link::Room, Packet(USER_OUT_K).i8(2).i64(15'000).i32(0).i32(0).i64(80));
+    server.push(Link::Room, Packet(USER_OUT_K).i8(2).i64(15'000).i32(3).i32(0).i64(80));
     waitFor(ofType<NewKnockoutResult>());
     advance(3s);
     EXPECT_TRUE(sees(textOf("ROOM.KNOCKOUT_RESULT_RANKING", 2)));
-    EXPECT_TRUE(sees(textOf("COMMON.USER_CHIP", "15000")));
+    EXPECT_TRUE(sees(text(Localization::getText("COMMON.USER_CHIP", "15000") + " + " +
+                          Localization::getText("STORE.STORE_POPUP_VX_TEXT", 3))));
     EXPECT_TRUE(sees(picture("knockout_pop_up_reward_ranking_2")));
     shot("tournaments/sng-second");
     pressBack();

@@ -131,7 +131,8 @@ QString NewKnockoutResult::rewardLine() const {
     QString text = Localization::getText("COMMON.USER_CHIP", QString::number(_data.chip));
     if (_data.score > 0)
         text += " + " + Localization::getText("COMMON.USER_SCORE", _data.score);
-    // TODO(store): when `mirrun` is above 0, " + " and STORE.STORE_POPUP_VX_TEXT with it.
+    if (_data.mirrun > 0)
+        text += " + " + Localization::getText("STORE.STORE_POPUP_VX_TEXT", _data.mirrun);
     return text;
 }
 

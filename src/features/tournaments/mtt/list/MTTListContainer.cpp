@@ -61,8 +61,7 @@ void MTTListContainer::initialize() {
     _list->setLayout({.flow = Flow::TiledRows,
                       .gap = layoutScale(HORIZONTAL_GAP),
                       .lineGap = layoutScale(VERTICAL_GAP),
-                      .horizontalAlign = Align::Center,
-                      .verticalAlign = Align::Center});
+                      .horizontalAlign = Align::Center});
     _list->setScrollPolicy(ScrollPolicy::Off, ScrollPolicy::Auto);
     _list->setScrollBars(ScrollBars::None);
     _list->setPosition(area.topLeft());
