@@ -34,6 +34,7 @@ TEST_F(RedPackWheelJourney, SixPacksMakeASpinWhosePrizeDropsIntoTheOpenedPack) {
     springOfPlayer().nextPrize = 5;
     openWheel();
     EXPECT_EQ(textsIn(ofType<RedPack>()).mid(1, 2), QStringList({"13", "2"}));
+    EXPECT_EQ(wheel()->face().rewardFlagVec, std::vector<int>{6}) << "the phone of slot 6 is reward 6";
     EXPECT_FALSE(wheel()->redPack().isOpen());
     shot("wheel/red-pack-opened");
 
