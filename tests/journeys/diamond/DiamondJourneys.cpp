@@ -1,5 +1,8 @@
 #include "devserver/features/DiamondState.h"
+#include "devserver/world/PlayedHands.h"
+#include "domain/CommandEventNames.h"
 #include "domain/CookieKeys.h"
+#include "domain/ScreenNames.h"
 #include "domain/UIEventNames.h"
 #include "features/diamond/DiamondManger.h"
 #include "features/diamond/activity/ActDiamondWinner.h"
@@ -277,6 +280,85 @@ TEST_F(DiamondJourney, TheGoldenKeyNoticeOpensAGoldenRankingAndItsCloseButtonNot
     advance(1s);
     tap(named("notice-button"));
     waitFor(ofType<ActgoldenKeyRankPopup>());
+}
+
+TEST_F(DiamondJourney, TheNextAccountSeesOnlyItsOwnDiamondsAndStanding) {
+    rules().skin = devserver::DiamondRules::DIAMONDS;
+    server.player().state.get<devserver::PlayedHands>().bySmallBlind[50'000] = 5;
+    enterLobby();
+    placeYesterday(2);
+    openActivity();
+    EXPECT_TRUE(sees(text("20").within(ofType<ActDiamondWinner>())));
+    const auto first = std::dynamic_pointer_cast<ActDiamondWinner>(find(ofType<ActDiamondWinner>()));
+    tap(named("band-button").within(ofType<ActDiamondWinner>()));
+    waitFor(ofType<ActDiamondWinnerRankPopup>());
+    advance(1s);
+    chooseYesterday();
+    ASSERT_EQ(claimableRows().size(), 1u);
+
+    const QString firstUid = userField("uid").toString();
+    context().dispatchEventWith(CommandEventNames::LOGOUT);
+    waitForScreen(ScreenNames::LOGIN_PAGE);
+    cookieService().writeString(CookieKeys::ANDROID_MAC, "02:00:00:00:00:07");
+    logIn();
+    ASSERT_NE(userField("uid").toString(), firstUid);
+    EXPECT_EQ(tally(), 0) << "each account keeps its own tally";
+
+    server.on(SHOW).silence().once();
+    openActivity();
+    const auto second = std::dynamic_pointer_cast<ActDiamondWinner>(find(ofType<ActDiamondWinner>()));
+    EXPECT_NE(second, first) << "a fresh page for the next player";
+    EXPECT_FALSE(sees(text("20").within(ofType<ActDiamondWinner>())));
+    for (const char* button : {"exchange-1", "exchange-2", "exchange-3"}) {
+        EXPECT_FALSE(
+            dynamic_cast<const Button&>(*find(named(button).within(ofType<ActDiamondWinner>()))).isEnabled());
+    }
+    tap(named("close").within(ofType<ActDiamondWinner>()));
+    advance(1s);
+
+    const int asked = server.journal().count(RANKING);
+    context().dispatchEventWith(UIEventNames::DIDMOND_WINNER_REWARD_RANK_POPUP);
+    waitFor(ofType<ActDiamondWinnerRankPopup>());
+    advance(1s);
+    EXPECT_EQ(server.journal().count(RANKING), asked + 1) << "the kept ranking was forgotten with the login";
+    chooseYesterday();
+    EXPECT_TRUE(claimableRows().empty()) << "the last player's claim is not the next one's";
+    shot("diamond/next-account-ranking");
+}
+
+// The tally follows the server's count through many hands and exchanges, and asks exactly when it lands on a
+// threshold.
+TEST_F(DiamondJourney, OverManyHandsAndExchangesTheTallyFollowsTheServer) {
+    constexpr int HANDS = 200;
+    constexpr int EXCHANGE_EVERY = 17;
+    rules().skin = devserver::DiamondRules::DIAMONDS;
+    sitAt(HEADS_UP);
+    const auto serverDiamonds = [this] {
+        const auto& hands = server.player().state.get<devserver::PlayedHands>().bySmallBlind;
+        const auto played = hands.find(table().rules.smallBlind);
+        return (played == hands.end() ? 0 : played->second * PER_HAND) -
+               server.player().state.get<devserver::DiamondBook>().spent;
+    };
+    const auto& thresholds = rules().thresholds;
+    int expectedChecks = 0;
+    for (int hand = 1; hand <= HANDS; ++hand) {
+        playHand();
+        ASSERT_EQ(tally(), serverDiamonds()) << "after hand " << hand;
+        if (std::ranges::find(thresholds, tally()) != thresholds.end())
+            ++expectedChecks;
+        ASSERT_EQ(server.journal().count(CHECK), expectedChecks) << "after hand " << hand;
+        if (hand % EXCHANGE_EVERY == 0 && tally() >= thresholds[0]) {
+            openActivity();
+            tap(named("exchange-1").within(ofType<ActDiamondWinner>()));
+            waitFor(textOf("ACTIVITY.ACT_DIAMOND_WINNER_DIAMOND_EXCHANGE_SUCCEED"));
+            advance(1s);
+            tap(named("close").within(ofType<ActDiamondWinner>()));
+            advance(1s);
+            ASSERT_EQ(tally(), serverDiamonds()) << "after the exchange at hand " << hand;
+        }
+    }
+    EXPECT_GE(expectedChecks, 5) << "the run landed on thresholds";
+    EXPECT_GE(server.journal().count(EXCHANGE), 5);
 }
 
 } // namespace cardora
