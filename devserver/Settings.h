@@ -39,6 +39,8 @@ struct Settings {
     ProxyForm proxyForm = ProxyForm::Tokens;
     /// Whether bots chat and emote now and then.
     bool isLively = false;
+    /// Whether accounts are offered the tutorial and its reward; journeys that are not about it go without.
+    bool offersTutorial = false;
     bool keepsJournal = true;
     /// Announced by the update check and the login when it is newer than the client's.
     Release newest{.version = "3.1.1"};

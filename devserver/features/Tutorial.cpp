@@ -42,8 +42,10 @@ Value grant(const Call& call) {
 } // namespace
 
 void addTutorial(Site& site) {
-    site.loginFields([](World&, Account& account, Value& record) {
-        record.set("newCourse", offerOf(account.state.get<TutorialReward>().isGranted));
+    site.loginFields([](World& world, Account& account, Value& record) {
+        if (world.settings.offersTutorial) {
+            record.set("newCourse", offerOf(account.state.get<TutorialReward>().isGranted));
+        }
     });
     site.operation("user/reward", grant);
 }

@@ -23,6 +23,7 @@ SEND_BUTTON = (1190, 339)
 MENU_BACK_TO_HALL = (185, 44)
 DIALOG_CONFIRM = (765, 470)
 LOGOUT_CONFIRM = (786, 526)
+TUTORIAL_LATER = (493, 550)
 
 # What tells a screen from the others: the gold of the guest button's icon and of the main page's play button,
 # and the green of the chat's send button.
@@ -59,6 +60,8 @@ def first_visit(build, shots):
 
         desktop.play("--seed", "1")
         desktop.until_request("mobile.php", lambda: desktop.click(GUEST_BUTTON))
+        # A new account is offered the tutorial first, which dims the page until it is put off.
+        desktop.until("the main page", lambda: desktop.shows(*MAIN_PAGE), lambda: desktop.click(TUTORIAL_LATER), pause=1)
         desktop.until_request("table/tableInfo", lambda: desktop.click(HALL_BUTTON), pause=2)
         shot("hall")
         desktop.until_request(SIT_DOWN, lambda: desktop.click(FIRST_TILE), pause=2)

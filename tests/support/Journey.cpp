@@ -51,6 +51,11 @@ void Journey::logIn() {
     waitUntil([&] { return hasEntered && !FrameworkGlobal::screenNavigator()->isTransitioning(); },
               "the end of the login");
     advance(MAIN_PAGE_ENTRANCE);
+    // A new account is offered the tutorial first; a journey puts it off, as a player in a hurry does.
+    if (const Query later = textOf("COMMON.TUTORIA_POPUP_QUIT_BTN"); putsOffTheTutorial && sees(later)) {
+        tap(later);
+        advance(MAIN_PAGE_ENTRANCE);
+    }
 }
 
 void Journey::earlierRun(const std::function<void()>& run) {

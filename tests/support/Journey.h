@@ -18,8 +18,10 @@ public:
     /// Starts the game and waits until the start-up screen has gone.
     void launch();
 
-    /// Launches if need be, logs in as the guest, and waits until the main page is at rest.
+    /// Launches if need be, logs in as the guest, and waits until the main page is at rest. The tutorial
+    /// that a new account is offered is put off, unless `putsOffTheTutorial` is false.
     void logIn();
+    bool putsOffTheTutorial = true;
 
     /// Plays `run` in a process of its own, so that the rest of the journey is a restart with the same
     /// storage. It must come before `launch`; the servers forget what happened in it.

@@ -7,6 +7,7 @@
 #include "features/diamond/notices/ActgoldenRewardPopup.h"
 #include "features/rewards/daily/NewLoginRewardPopup.h"
 #include "features/rewards/newcomer/NewRegisterRewardPopUp.h"
+#include "features/tutorial/offer/StartTutoriaPopup.h"
 #include "framework/FrameworkContext.h"
 #include "framework/localization/Localization.h"
 #include "framework/model/Model.h"
@@ -50,18 +51,37 @@ void AfterLoginChain::endLogin() {
         newcomer->hide();
     if (const auto daily = std::exchange(_daily, nullptr))
         daily->leave();
+    if (const auto offer = std::exchange(_tutorialOffer, nullptr))
+        offer->dismiss();
 }
 
 void AfterLoginChain::start() {
     _login = make<Owner>();
     const int step = userField("loginRewardStep").toInt();
     const bool firstLogin = isFirstLogin();
-    // TODO(tutorial): at a first login with "newCourse", offer the tutorial first (a StartTutoriaPopup whose
-    // callback shows the newcomer pop-up, or runs the daily step), once the stand-in stops sending it always.
     const bool dueStep = firstLogin ? step != 0 : step >= 1 && step <= LAST_NEWCOMER_STEP;
+    if (firstLogin && userField("newCourse").exists())
+        return offerTutorial(dueStep ? step : std::optional<int>());
     if (!dueStep)
         return checkDailyFirstInNeedTrigger();
-    if (firstLogin)
+    showNewcomer(step, firstLogin);
+}
+
+// The chain goes on once the player is done with the offer, or with the tutorial that it started.
+void AfterLoginChain::offerTutorial(std::optional<int> dueStep) {
+    if (dueStep)
+        model().setData(ModelKeys::USER_RECEIVED_TUTORIAL_REWARD, false);
+    _tutorialOffer = make<StartTutoriaPopup>(Callback<>{_login.get(), [this, dueStep] {
+                                                            if (dueStep)
+                                                                showNewcomer(*dueStep, false);
+                                                            else
+                                                                checkDailyFirstInNeedTrigger();
+                                                        }});
+    _tutorialOffer->showStartTutoriaPopup();
+}
+
+void AfterLoginChain::showNewcomer(int step, bool isFirstLogin) {
+    if (isFirstLogin)
         model().setData(ModelKeys::USER_RECEIVED_TUTORIAL_REWARD, false);
     _newcomer = make<NewRegisterRewardPopUp>(
         step, Callback<>{_login.get(), [this] { checkDailyFirstInNeedTrigger(); }});

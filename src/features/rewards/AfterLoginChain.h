@@ -2,10 +2,13 @@
 
 #include "platform/core/Owner.h"
 
+#include <optional>
+
 namespace cardora {
 
 class NewLoginRewardPopup;
 class NewRegisterRewardPopUp;
+class StartTutoriaPopup;
 
 /// The pop-ups that greet a player at every login, one after another: the newcomer's reward of the first
 /// days, the daily login reward and, a little later, the news of a rank reward won yesterday. Each step
@@ -30,11 +33,15 @@ private:
     void showDiamondRankReward(int rank);
     void onPenaltyKickRank(const QString& text);
     void endLogin();
+    /// `dueStep` is the newcomer's reward to show after it, if one is due.
+    void offerTutorial(std::optional<int> dueStep);
+    void showNewcomer(int step, bool isFirstLogin);
 
     /// Whatever this login has scheduled dies with it.
     Ref<Owner> _login;
     Ref<NewRegisterRewardPopUp> _newcomer;
     Ref<NewLoginRewardPopup> _daily;
+    Ref<StartTutoriaPopup> _tutorialOffer;
 };
 
 } // namespace cardora

@@ -9,19 +9,28 @@
 #include "features/actionbar/OperationManager.h"
 #include "features/actionbar/controls/OperationButton.h"
 #include "features/actionbar/raise/RaiseSlider.h"
+#include "features/rewards/newcomer/NewRegisterRewardPopUp.h"
 #include "features/tutorial/TutoriaOfNovice.h"
 #include "features/tutorial/hints/TutoriaRasieTipsArrow.h"
+#include "features/tutorial/hints/TutoriaTipsArrow.h"
 #include "features/tutorial/hints/TutoriaTipsHanderAnimation.h"
 #include "features/tutorial/offer/StartTutoriaPopup.h"
 #include "framework/FrameworkContext.h"
+#include "framework/FrameworkGlobal.h"
+#include "framework/Layout.h"
 #include "framework/localization/Localization.h"
 #include "framework/model/Model.h"
 #include "framework/model/UserData.h"
 #include "framework/service/ICookieService.h"
+#include "platform/device/Device.h"
 #include "platform/widgets/Button.h"
+#include "platform/widgets/Screen.h"
+#include "platform/widgets/ScreenNavigator.h"
 #include "platform/widgets/Slider.h"
 #include "tests/support/TableJourney.h"
+
 #include "util/Formatter.h"
+#include <random>
 
 namespace cardora {
 
@@ -34,6 +43,8 @@ const Query PREVIOUS = named("tutoria-previous");
 
 class Tutorial : public TableJourney {
 protected:
+    Tutorial() { server.world().settings.offersTutorial = true; }
+
     void openOffer() {
         context().dispatchEventWith(CommandEventNames::FIRST_LODE_POP_UP_TUTORIA_DIALOG);
         waitFor(OFFER);
@@ -48,6 +59,8 @@ protected:
     }
 
     [[nodiscard]] bool isUsable(const Query& query) const {
+        if (!sees(query))
+            return false;
         const auto button = refCast<Button>(find(query));
         return button && button->isEnabled() && button->isVisible();
     }
@@ -132,7 +145,17 @@ protected:
     int tableWrites = 0;
 };
 
-TEST_F(Tutorial, WalksThroughBothHandsToTheReward) {
+class TutorialAtEachScreen : public Tutorial, public testing::WithParamInterface<QSize> {
+protected:
+    TutorialAtEachScreen() { device().facts.screenSize = GetParam(); }
+
+    void shot(const QString& name) const {
+        Tutorial::shot(
+            QString("tutorial/%1x%2/%3").arg(GetParam().width()).arg(GetParam().height()).arg(name));
+    }
+};
+
+TEST_P(TutorialAtEachScreen, WalksThroughBothHandsToTheReward) {
     logIn();
     int closings = 0;
     make<StartTutoriaPopup>(Callback<>{this, [&closings] { ++closings; }})->showStartTutoriaPopup();
@@ -140,77 +163,77 @@ TEST_F(Tutorial, WalksThroughBothHandsToTheReward) {
     EXPECT_TRUE(sees(textOf("COMMON.TUTORIA_POPUP_CHIPS", "50000")));
     EXPECT_TRUE(sees(textOf("COMMON.TUTORIA_POPUP_EXP", "100")));
     EXPECT_TRUE(sees(textOf("COMMON.TUTORIA_POPUP_FUNNY_PROPS", "5")));
-    shot("tutorial/00-offer");
+    shot("00-offer");
     tap(textOf("COMMON.TUTORIA_POPUP_START_BTN"));
     waitFor(OVERLAY);
     const qint64 balance = server.world().balance(server.player());
 
     advance(2100ms);
-    shot("tutorial/01-rules");
+    shot("01-rules");
     next();
     advance(1500ms);
-    shot("tutorial/02-first-hand");
+    shot("02-first-hand");
     next();
     EXPECT_TRUE(sees(text(Localization::getArrayText("ROOM.CARD_TYPE", 5))));
-    shot("tutorial/03-showdown");
+    shot("03-showdown");
     next();
     advance(1000ms);
-    shot("tutorial/04-hand-ranks");
+    shot("04-hand-ranks");
     next();
     advance(3100ms);
-    shot("tutorial/05-new-hand");
+    shot("05-new-hand");
     next();
     advance(1000ms);
     const BarControls& bar = OperationManager::controls();
     EXPECT_TRUE(bar.callButton->isEnabled());
     EXPECT_FALSE(bar.foldButton->isEnabled() || bar.raiseButton->isEnabled());
     EXPECT_EQ(bar.callButton->label(), Localization::getText("ROOM.CALL", Formatter::formatChips(200000)));
-    shot("tutorial/06-blinds");
+    shot("06-blinds");
     tap(exactly(bar.callButton));
     EXPECT_EQ(model().getData(ModelKeys::ROOM_OPERATION_RESULT)->betInChips, 200'000);
     advance(3000ms);
-    shot("tutorial/07-flop");
+    shot("07-flop");
     next();
     advance(2500ms);
-    shot("tutorial/08-check");
+    shot("08-check");
     tap(exactly(bar.checkButton));
     advance(500ms);
-    shot("tutorial/09-turn");
+    shot("09-turn");
     next();
     advance(2500ms);
-    shot("tutorial/10-raise-and-fold");
+    shot("10-raise-and-fold");
     tap(exactly(bar.callButton));
     advance(2000ms);
-    shot("tutorial/11-river");
+    shot("11-river");
     next();
     advance(2500ms);
     tap(exactly(bar.raiseButton));
     advance(300ms);
     EXPECT_FALSE(bar.confirmButton->isEnabled());
     EXPECT_TRUE(sees(ofType<TutoriaRasieTipsArrow>()));
-    shot("tutorial/12-raise");
+    shot("12-raise");
     const Slider& slider = bar.raiseSlider->slider();
     drag(slider.localToGlobal(slider.thumbCenter()),
          slider.stageBounds().topLeft() + QPointF(slider.width() / 2, -40));
     advance(300ms);
     EXPECT_TRUE(bar.confirmButton->isEnabled());
     EXPECT_FALSE(sees(ofType<TutoriaRasieTipsArrow>()));
-    shot("tutorial/12-raise-at-the-top");
+    shot("12-raise-at-the-top");
     tap(exactly(bar.confirmButton));
     const auto allIn = model().getData(ModelKeys::ROOM_OPERATION_RESULT);
     EXPECT_EQ(allIn->seatId, 4);
     EXPECT_EQ(allIn->betInChips, 7'800'000);
     advance(4500ms);
     EXPECT_EQ(chipsAt(4), 20'200'000);
-    shot("tutorial/13-showdown");
+    shot("13-showdown");
     next();
     advance(2500ms);
-    shot("tutorial/14-dealer-and-gifts");
+    shot("14-dealer-and-gifts");
 
     tap(named("tutoria-complete"));
     waitFor(textOf("COMMON.TUTORIA_POPUP_RECEIVE_BTN"));
     advance(500ms);
-    shot("tutorial/15-reward");
+    shot("15-reward");
     // The hands at the tutorial's table are nobody's records.
     EXPECT_EQ(server.journal().count("user/setMostStat"), 0);
     const int levelBefore = devserver::levelOf(server.player().experience);
@@ -224,11 +247,32 @@ TEST_F(Tutorial, WalksThroughBothHandsToTheReward) {
         levelUp += devserver::levelUpChips(level);
     EXPECT_EQ(server.world().balance(server.player()), balance + 50'000 + levelUp);
     EXPECT_EQ(userField("money").toLong(), balance + 50'000 + levelUp);
-    shot("tutorial/16-main-page");
+    shot("16-main-page");
     EXPECT_EQ(closings, 1);
     EXPECT_FALSE(sees(OVERLAY));
     EXPECT_EQ(server.journal().count(devserver::Link::Room, devserver::LINK_LOGIN), 0);
     EXPECT_FALSE(isTutoriaRunning());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Screens, TutorialAtEachScreen, testing::Values(QSize(1280, 720), QSize(2400, 1080)),
+    [](const testing::TestParamInfo<QSize>& size) {
+        return QString("%1x%2").arg(size.param.width()).arg(size.param.height()).toStdString();
+    });
+
+TEST_F(Tutorial, TheFirstLoginOffersItAndTheNewcomersRewardFollowsOnceItIsLeft) {
+    putsOffTheTutorial = false;
+    server.nextLogin("loginRewardStep", 1);
+    logIn();
+    waitFor(OFFER);
+    EXPECT_FALSE(sees(ofType<NewRegisterRewardPopUp>()));
+    tap(textOf("COMMON.TUTORIA_POPUP_START_BTN"));
+    waitFor(OVERLAY);
+    advance(2s);
+    tap(named("tutoria-quit"));
+    answer("COMMON.TUTORIA_QUIT_DESC_TEXT");
+    expectLeftCleanly();
+    EXPECT_TRUE(sees(ofType<NewRegisterRewardPopUp>()));
 }
 
 TEST_F(Tutorial, GoingBackRedrawsEachEarlierStepAndReplaysIt) {
@@ -399,6 +443,86 @@ TEST_F(Tutorial, GiftsAtTheLastStepFlyWithoutBuyingAndTheHandPointsAtWhatIsLeft)
     expectLeftCleanly();
     EXPECT_EQ(server.player().money, money);
     EXPECT_EQ(userField("user_gift").toInt(), gift);
+}
+
+TEST_F(Tutorial, TheHintsMoveOnlyOnTheStageAndResumeWhereTheyStopped) {
+    logIn();
+    Screen& page = *FrameworkGlobal::screenNavigator()->activeScreen();
+    const auto arrow = make<TutoriaTipsArrow>();
+    const DisplayObject& picture = *arrow->children().front();
+    page.addChild(arrow);
+    page.removeChild(*arrow);
+    page.addChild(arrow);
+    frames(10);
+    EXPECT_DOUBLE_EQ(picture.y(), layoutScale(10.0));
+    page.removeChild(*arrow);
+    frames(10);
+    EXPECT_DOUBLE_EQ(picture.y(), layoutScale(10.0));
+
+    const auto hand = make<TutoriaTipsHanderAnimation>();
+    const DisplayObject& ring = *hand->children().front();
+    const DisplayObject& finger = *hand->children().back();
+    page.addChild(hand);
+    advance(500ms);
+    const QPointF halfway = finger.position();
+    page.removeChild(*hand);
+    advance(2s);
+    EXPECT_EQ(finger.position(), halfway);
+    page.addChild(hand);
+    EXPECT_DOUBLE_EQ(ring.scaleX(), 0.3);
+    EXPECT_DOUBLE_EQ(ring.alpha(), 1);
+    advance(1s);
+    EXPECT_EQ(finger.position(), layoutScale(QPointF(-24, 0)));
+    EXPECT_FALSE(hand->isTouchable() || arrow->isTouchable());
+}
+
+TEST_F(Tutorial, LeftAtAnyStepAndMomentItLeavesNothingBehind) {
+    enum Ending { QUIT, BACK_KEY, COMPLETION, LOGOUT };
+    logIn();
+    model().setData(ModelKeys::USER_RECEIVED_TUTORIAL_REWARD, true);
+    const qint64 balance = server.world().balance(server.player());
+    const auto biggestWin = server.player().biggestWin;
+    const int gift = server.player().giftId;
+    std::mt19937 chance(7);
+    for (int run = 0; run < 60; ++run) {
+        const int target = std::uniform_int_distribution(1, TutoriaOfNovice::STEP_COUNT)(chance);
+        const auto moment = std::chrono::milliseconds(std::uniform_int_distribution(0, 3000)(chance));
+        const auto ending = Ending(std::uniform_int_distribution(0, 3)(chance));
+        SCOPED_TRACE(QString("run %1: step %2 after %3 ms, ending %4")
+                         .arg(run)
+                         .arg(target)
+                         .arg(moment.count())
+                         .arg(ending)
+                         .toStdString());
+        context().dispatchEventWith(CommandEventNames::USER_START_TUTORIA, {});
+        waitFor(OVERLAY);
+        forwardTo(target);
+        advance(moment);
+        if (ending == LOGOUT) {
+            context().dispatchEventWith(CommandEventNames::LOGOUT);
+            waitForScreen(ScreenNames::LOGIN_PAGE);
+            advance(1s);
+            EXPECT_FALSE(sees(OVERLAY));
+            EXPECT_TRUE(hasEndedCleanly());
+            logIn();
+            model().setData(ModelKeys::USER_RECEIVED_TUTORIAL_REWARD, true);
+            continue;
+        }
+        // The last step hides the quit button and shows the complete button.
+        const bool isLast = step() == TutoriaOfNovice::STEP_COUNT;
+        if (ending == COMPLETION && isLast)
+            tap(named("tutoria-complete"));
+        else if (ending == BACK_KEY || isLast)
+            pressBack();
+        else
+            tap(named("tutoria-quit"));
+        expectLeftCleanly();
+    }
+    EXPECT_EQ(server.world().balance(server.player()), balance);
+    EXPECT_EQ(server.player().biggestWin, biggestWin);
+    EXPECT_EQ(server.player().giftId, gift);
+    EXPECT_EQ(userField("user_gift").toInt(), gift);
+    EXPECT_EQ(server.journal().count(devserver::Link::Room, devserver::LINK_LOGIN), 0);
 }
 
 } // namespace
