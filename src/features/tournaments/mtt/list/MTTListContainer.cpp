@@ -51,7 +51,9 @@ MTTListContainer::MTTListContainer() {
 }
 
 void MTTListContainer::initialize() {
-    const QRectF area(layoutScale(LEFT_DISTANCE), layoutScale(TOP_DISTANCE), listWidth(),
+    // On a screen wider than three tiles need, they stand in the middle of the room beside the strip.
+    const double left = layoutScale(LEFT_DISTANCE);
+    const QRectF area(left + (stageWidth() - left - listWidth()) / 2, layoutScale(TOP_DISTANCE), listWidth(),
                       stageHeight() - layoutScale(TOP_DISTANCE));
     _list = add<List<Ref<TournamentVO>>>([this] {
         auto tile = make<MTTListRender>();
