@@ -201,8 +201,6 @@ void TutoriaOfNovice::layOutFrame() {
     _stepText->centerAt(bubble.center());
 
     const double buttonsBottom = stageHeight() - layoutScale(STEP_BUTTON_ABOVE_BOTTOM);
-    for (const auto& button : {nextStepBtn, previousStepBtn})
-        button->setWidth(layoutScale(STEP_BUTTON_WIDTH));
     // Mirrored, its left edge is where its right edge would be.
     nextStepBtn->setPosition(stageWidth(), buttonsBottom - nextStepBtn->height());
     previousStepBtn->setPosition(0, buttonsBottom - previousStepBtn->height());
