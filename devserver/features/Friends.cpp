@@ -101,7 +101,7 @@ Value listFriends(const Call& call) {
 }
 
 Value giveChips(const Call& call) {
-    Account* person = call.world.account(call.form.integer("fuid"));
+    Account* person = call.world.account(call.form.integer("touid"));
     if (!person || !call.account.friends.contains(person->uid))
         return result(NO_GIVES_LEFT);
     int& used = friendshipsOf(call.account).givesUsed[person->uid];
@@ -117,7 +117,7 @@ Value giveChips(const Call& call) {
 
 /// The first call brings the absent friend a reward; later ones only repeat it.
 Value callBack(const Call& call) {
-    const Uid uid = call.form.integer("fuid");
+    const Uid uid = call.form.integer("fbid");
     if (!call.world.account(uid) || !call.account.friends.contains(uid))
         return result(-1);
     const bool isFirst = friendshipsOf(call.account).calledBack.insert(uid).second;

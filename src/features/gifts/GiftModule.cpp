@@ -363,7 +363,7 @@ void GiftModule::onSaleOverdueGift(const GiftSale& sale) {
     httpService().POST({{"mod", "shop"}, {"act", "sell"}, {"id", soldId + ":" + sale.type}},
                        {this,
                         [this, soldId](const QString& reply) {
-                            onSaleReply(reply, [this, soldId] {
+                            onSaleReply(reply, false, [this, soldId] {
                                 auto owned = model().findData(ModelKeys::GIFT_LIST_OWNED);
                                 auto* gifts = owned ? std::get_if<RecordList<GiftVO>>(&*owned) : nullptr;
                                 if (!gifts)
@@ -377,12 +377,15 @@ void GiftModule::onSaleOverdueGift(const GiftSale& sale) {
                        &Utils::badNetworkHandler, &Utils::badNetworkHandler);
 }
 
-void GiftModule::onSaleReply(const QString& reply, const std::function<void()>& onSold) {
+// One gift's unreadable answer leaves the shop as it was; the sell-all prompt's closes it all the same.
+void GiftModule::onSaleReply(const QString& reply, bool closesOnRubbish,
+                             const std::function<void()>& onSold) {
     const Value answer = Value::parse(reply);
     if (reply.trimmed().isEmpty()) {
         Utils::showTopTipById("GIFT.GIFT_SALE_FAIL");
     } else if (!answer.isObject()) {
-        return;
+        if (!closesOnRubbish)
+            return;
     } else if (succeeded(answer)) {
         Utils::showTopTipById("GIFT.GIFT_SALE_SUCCEED");
         onSold();
@@ -421,7 +424,7 @@ void GiftModule::sellAllDue(const RecordList<GiftVO>& dueGiftlist) {
         {{"mod", "shop"}, {"act", "sell"}, {"id", entries.join(',')}},
         {this,
          [this, dueGiftlist](const QString& reply) {
-             onSaleReply(reply, [this, dueGiftlist] {
+             onSaleReply(reply, true, [this, dueGiftlist] {
                  RecordList<GiftVO> kept = dueGiftlist;
                  std::erase_if(kept,
                                [](const Ref<GiftVO>& gift) { return gift->giftType == GiftVO::OVERDUE; });

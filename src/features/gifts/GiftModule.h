@@ -45,7 +45,7 @@ private:
     void onSaleOverdueGift(const GiftSale& sale);
     void qucikSaleAllDueGift();
     void sellAllDue(const RecordList<GiftVO>& dueGiftlist);
-    void onSaleReply(const QString& reply, const std::function<void()>& onSold);
+    void onSaleReply(const QString& reply, bool closesOnRubbish, const std::function<void()>& onSold);
 
     /// During the tutorial purchases only close the shop.
     [[nodiscard]] bool stopsForTutorial();

@@ -168,7 +168,7 @@ TEST_F(FriendActions, APhoneFriendAwayForTwoWeeksIsCalledBackOnce) {
     shot("friends/call-back");
     tap(named("track"));
     expectTip(Localization::getText("FRIEND.FRIEND_POPUP_CALLBACKE_SUCC_WITH_CHIP"));
-    EXPECT_EQ(server.journal().last("friend/callback").integer("fuid"), away.uid);
+    EXPECT_EQ(server.journal().last("friend/callback").integer("fbid"), away.uid);
     EXPECT_EQ(server.journal().last("friend/callback").path(), "callback.php")
         << "it has an address of its own";
     tap(named("track"));

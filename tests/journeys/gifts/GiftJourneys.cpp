@@ -236,6 +236,28 @@ TEST_F(Gifts, AFriendGetsAPresentFromTheFriendWindow) {
     EXPECT_EQ(server.journal().last("shop/present").integer("list"), person.uid);
 }
 
+TEST_F(Gifts, AnUnreadableSaleAnswerKeepsTheShopForOneGiftAndClosesItForAll) {
+    enterLobby();
+    openShop({.tabId = 2});
+    tap(textOf("GIFT.GIFT_PAST_DUE").within(SHOP));
+    advance(1s);
+    choose(2);
+    server.on("shop/sell").rubbish().times(2);
+    tap(textOf("GIFT.SALE_OVERDUE_GIFT"));
+    advance(1s);
+    EXPECT_TRUE(sees(ofType<DueGiftPopupPage>()));
+    EXPECT_TRUE(sees(SHOP));
+    pressBack();
+    advance(0.5s);
+
+    tap(textOf("GIFT.SALE_ALL_DUE_GIFT_HINT"));
+    advance(0.5s);
+    tap(textOf("COMMON.CONFIRM"));
+    advance(1s);
+    EXPECT_EQ(server.journal().count("shop/sell"), 2);
+    EXPECT_FALSE(sees(SHOP));
+}
+
 TEST_F(Gifts, TheNextPlayerSeesOnlyTheirOwnGifts) {
     enterLobby();
     openShop({.tabId = 2});

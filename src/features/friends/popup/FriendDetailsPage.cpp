@@ -91,7 +91,8 @@ void onCallBackAnswer(const QString& reply) {
     if (reply.isEmpty())
         return;
     const Value answer = Value::parse(reply);
-    const bool succeeded = answer.isObject() && answer["ret"].number() == 0 && answer.has("count");
+    const bool succeeded =
+        answer.isObject() && answer.has("ret") && answer["ret"].number() == 0 && answer.has("count");
     if (succeeded && answer["count"].toInt() >= 1)
         return Utils::showTopTipById("FRIEND.FRIEND_POPUP_CALLBACKE_SUCC_WITH_CHIP");
     if (succeeded && answer["count"].toInt() == 0)
@@ -238,7 +239,7 @@ void FriendDetailsPage::giveChips() {
         return;
     _giveChipFriend = _friend;
     const Ref<FriendVO> person = _friend;
-    httpService().POST({{"mod", "friend"}, {"act", "giveChipsNew"}, {"fuid", person->uid}},
+    httpService().POST({{"mod", "friend"}, {"act", "giveChipsNew"}, {"touid", person->uid}},
                        {this, [this, person](const QString& reply) { onGiveAnswer(person, reply); }},
                        {this, &FriendDetailsPage::onGiveFailed}, {this, &FriendDetailsPage::onGiveFailed});
 }
@@ -316,7 +317,7 @@ void FriendDetailsPage::track(const FriendVO& person) {
 }
 
 void FriendDetailsPage::callBack(const FriendVO& person) {
-    const IHttpService::Params fields{{"mod", "friend"}, {"act", "callback"}, {"fuid", person.uid}};
+    const IHttpService::Params fields{{"mod", "friend"}, {"act", "callback"}, {"fbid", person.uid}};
     const QString address = userField("CALLBACK_CGI_ROOT").toString();
     if (address.isEmpty())
         return httpService().POST(fields, &onCallBackAnswer, &Utils::badNetworkHandler,

@@ -66,6 +66,7 @@ void FriendPopUp::initialize() {
     _invites = make<FriendInvitePage>(pageSize);
     addInviteTab();
     addList();
+    model().watchData(ModelKeys::FRIEND_LIST_IS_LOADING, {this, [this](bool) { showSelectedFriend(); }});
     model().watchData(ModelKeys::FRIEND_LIST_NEW, {this, &FriendPopUp::onFriends});
     touched.add({this, &FriendPopUp::onPopUpTouch});
 }
