@@ -21,10 +21,15 @@ ChatBubble::ChatBubble(const QString& frame, const QString& text, double textWid
     _label->setPosition(layoutScale(TEXT_MARGINS.left(), TEXT_MARGINS.top()));
     _label->wrapAt(layoutScale(textWidth));
     _label->setMaxLines(MOST_LINES);
-    setChatText(text);
+    showText(text);
 }
 
 void ChatBubble::setChatText(const QString& text) {
+    if (text != _label->text())
+        showText(text);
+}
+
+void ChatBubble::showText(const QString& text) {
     _label->setText(text);
     _background->setSize(_label->size().grownBy(layoutScale(TEXT_MARGINS)));
 }

@@ -20,6 +20,8 @@ public:
     void setChatText(const QString& text);
 
 private:
+    void showText(const QString& text);
+
     Ref<NineSliceImage> _background;
     Ref<Label> _label;
 };

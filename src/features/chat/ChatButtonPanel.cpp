@@ -34,7 +34,7 @@ constexpr SlicedSkin LOUDSPEAKER_PLATE{"chat-chat-log-laba-bg", 14, 4};
 constexpr double SHARE_OF_SCREEN = 0.3;
 constexpr QSizeF EMOTE_BUTTON_SIZE{72, 72};
 constexpr Padding PLATE_MARGINS{72, 7, 10, 9};
-constexpr Padding LINE_MARGINS{8, 2, 4, 2};
+constexpr Padding LINE_MARGINS{4, 2, 4, 2};
 constexpr int MOST_LINES = 2;
 } // namespace
 
@@ -42,11 +42,6 @@ ChatButtonPanel::ChatButtonPanel() {
     addedToStage.add({this, &ChatButtonPanel::startListening});
     removedFromStage.add({this, &ChatButtonPanel::stopListening});
     loginEnded().add({this, &ChatButtonPanel::renewPopUp});
-
-    const auto close = &ChatButtonPanel::removeChildFromStage;
-    context().addEventListener(UIEventNames::REMOVE_CHAT_POPUP, {this, close});
-    context().addEventListener(UIEventNames::ROOM_PASSIVE_LEAVE_ROOM, {this, close});
-    context().addEventListener(CommandEventNames::ROOM_CHAT_SEND_EXPRESSION, {this, close});
 }
 
 void ChatButtonPanel::initialize() {
@@ -97,11 +92,19 @@ void ChatButtonPanel::renewPopUp() {
 }
 
 void ChatButtonPanel::startListening() {
+    const auto close = &ChatButtonPanel::removeChildFromStage;
+    context().addEventListener(UIEventNames::REMOVE_CHAT_POPUP, {this, close});
+    context().addEventListener(UIEventNames::ROOM_PASSIVE_LEAVE_ROOM, {this, close});
+    context().addEventListener(CommandEventNames::ROOM_CHAT_SEND_EXPRESSION, {this, close});
     model().watchData(ModelKeys::ROOM_CHAT_DATA, {this, &ChatButtonPanel::showTableLine}, false);
     model().watchData(ModelKeys::ROOM_SMALL_LABA_DATA, {this, &ChatButtonPanel::showLoudspeakerLine}, false);
 }
 
 void ChatButtonPanel::stopListening() {
+    const auto close = &ChatButtonPanel::removeChildFromStage;
+    context().removeEventListener(UIEventNames::REMOVE_CHAT_POPUP, {this, close});
+    context().removeEventListener(UIEventNames::ROOM_PASSIVE_LEAVE_ROOM, {this, close});
+    context().removeEventListener(CommandEventNames::ROOM_CHAT_SEND_EXPRESSION, {this, close});
     model().clearWatcher(ModelKeys::ROOM_CHAT_DATA, {this, &ChatButtonPanel::showTableLine});
     model().clearWatcher(ModelKeys::ROOM_SMALL_LABA_DATA, {this, &ChatButtonPanel::showLoudspeakerLine});
     removeChildFromStage();

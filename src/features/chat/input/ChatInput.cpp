@@ -30,7 +30,7 @@ constexpr SlicedSkin PANEL_GROUND{"interactive-pane-background", {16, 16, 8, 16}
 
 constexpr double ROW_HEIGHT = 70;
 constexpr QRectF SELECTOR{0, 0, 92, ROW_HEIGHT};
-constexpr QRectF MODE_ICON_AREA{4, 0, 58, ROW_HEIGHT};
+constexpr QRectF MODE_ICON_AREA{0, 0, 58, ROW_HEIGHT};
 constexpr Padding SELECTOR_PADDING = paddingOf(10, 0);
 constexpr Padding FIELD_PADDING = paddingOf(14, 0);
 constexpr QSizeF SEND_SIZE{140, 64};

@@ -18,6 +18,8 @@ struct ChatWay {
     int propKind = 0;
     const char* offerId = nullptr;
     const char* refusalId = nullptr;
+    /// How its count badge looks before the first prop list.
+    bool startsInStock = false;
 
     [[nodiscard]] constexpr bool needsProp() const { return propKind != 0; }
 };
@@ -27,7 +29,8 @@ inline constexpr std::array<ChatWay, 3> CHAT_WAYS{{
     {CommandEventNames::ROOM_CHAT_SEND_MESSAGE, "chat-quick-chat-icon", "chat-normal-up-icon",
      "chat-normal-down", "ROOM.NORMAL_CHAT"},
     {CommandEventNames::ROOM_CHAT_SMALL_LABA, "chat-xiaolaba-icon", "chat-xiaolaba-up-icon",
-     "chat-xiaolaba-down", "ROOM.SMALL_LABA", 30, "ROOM.ROOM_CHAT_XIAO_LA_BA_PROMPT", "ROOM.NO_SMALL_LABA"},
+     "chat-xiaolaba-down", "ROOM.SMALL_LABA", 30, "ROOM.ROOM_CHAT_XIAO_LA_BA_PROMPT", "ROOM.NO_SMALL_LABA",
+     true},
     {CommandEventNames::ROOM_CHAT_BIG_LABA, "chat-dalaba-icon", "chat-dalaba-up-icon",
      "chat-dalaba-down-icon", "ROOM.BIG_LABA", 32, "ROOM.ROOM_CHAT_DA_LA_BA_PROMPT", "ROOM.NO_BIG_LABA"},
 }};

@@ -41,21 +41,25 @@ bool ChatWayChoice::isAvailable() const {
 void ChatWayChoice::addBadge() {
     _badge = add<Button>(IN_STOCK, Skin(), OUT_OF_STOCK);
     _badge->setTouchable(false);
-    _badge->setVisible(false);
     _badge->setMinWidth(layoutScale(BADGE_WIDTH));
     _badge->setPadding(layoutScale(BADGE_PADDING));
     textStyles().tryUseBitmapFont(*_badge, textStyles().smallLightTextFormat);
+    showBadge(_way.startsInStock, {});
     model().watchData(ModelKeys::ROOM_USER_PROP_DATA, {this, &ChatWayChoice::takeCount}, false);
 }
 
+// A list that leaves the kind out counts it as none, even after an earlier count: the list is all that the
+// player owns.
 void ChatWayChoice::takeCount(const RecordList<UserProp>& props) {
     const auto owned = std::ranges::find(props, _way.propKind, &UserProp::kind);
     _count = owned == props.end() ? 0 : (*owned)->count;
+    showBadge(_count > 0, QString::number(_count));
+}
 
-    _badge->setVisible(true);
-    _badge->setEnabled(_count > 0);
-    _badge->setLabel(QString::number(_count));
-    placeIn(*_badge, QRectF({}, actualSize()) - layoutScale(PADDING), Align::End);
+void ChatWayChoice::showBadge(bool inStock, const QString& count) {
+    _badge->setEnabled(inStock);
+    _badge->setLabel(count);
+    placeIn(*_badge, QRectF({}, layoutScale(SIZE)) - layoutScale(PADDING), Align::End);
 }
 
 } // namespace cardora

@@ -21,6 +21,7 @@ public:
 private:
     void addBadge();
     void takeCount(const RecordList<UserProp>& props);
+    void showBadge(bool inStock, const QString& count);
 
     const ChatWay& _way;
     int _count = 0;
