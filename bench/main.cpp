@@ -8,6 +8,10 @@
 #include "domain/UIEventNames.h"
 #include "domain/gifts/GiftRequests.h"
 #include "domain/match/MatchUserOutData.h"
+#include "features/actionbar/BarControls.h"
+#include "features/actionbar/OperationManager.h"
+#include "features/actionbar/controls/OperationButton.h"
+#include "features/actionbar/raise/RaiseSlider.h"
 #include "features/minigames/slot/SlotMachine.h"
 #include "features/profile/details/UserDetailsPage.h"
 #include "features/review/GameReviewPopUp.h"
@@ -15,6 +19,7 @@
 #include "features/store/popup/StorePopUp.h"
 #include "features/store/rows/NewStorePropsAndVipListItemRenderer.h"
 #include "features/tournaments/result/NewKnockoutResult.h"
+#include "features/tutorial/TutoriaOfNovice.h"
 #include "framework/FrameworkContext.h"
 #include "framework/localization/Localization.h"
 #include "platform/device/Device.h"
@@ -39,6 +44,7 @@ namespace cardora {
 namespace {
 
 constexpr int SCROLL_ROUNDS = 20;
+constexpr auto TUTORIAL_HINTS = 5s;
 constexpr auto WHEEL_SPEED_UP = 2s;
 constexpr auto WHEEL_AT_TOP_SPEED = 10s;
 constexpr auto WHEEL_SETTLING = 30s;
@@ -151,6 +157,34 @@ void theLuckyWheelAtTopSpeed(benchmark::State& state) {
     game->tap(named("close"));
     // The held-back answer times out, and its tip goes.
     game->advance(WHEEL_SETTLING);
+}
+
+// The tutorial's all-in step: the bobbing arrow and the climbing raise arrow over the hostess and the table.
+void theTutorialsRaiseHints(benchmark::State& state) {
+    const BarControls& bar = OperationManager::controls();
+    const auto next = [] {
+        game->advance(3500ms);
+        game->tap(named("tutoria-next"));
+    };
+    const auto act = [](const Ref<OperationButton>& button) {
+        game->advance(2500ms);
+        game->tap(exactly(button));
+    };
+    context().dispatchEventWith(CommandEventNames::USER_START_TUTORIA, {});
+    for (int step = 1; step <= 5; ++step)
+        next();
+    act(bar.callButton);
+    next();
+    act(bar.checkButton);
+    next();
+    act(bar.callButton);
+    next();
+    act(bar.raiseButton);
+    if (TutoriaOfNovice::currentStepNum != 12 || !bar.raiseSlider->isVisible())
+        state.SkipWithError("the tutorial did not reach its raise");
+    report(state, game->measure([] { game->advance(TUTORIAL_HINTS); }));
+    game->tap(named("tutoria-quit"));
+    game->advance(2s);
 }
 
 void scrollingTheSeniorField(benchmark::State& state) {
@@ -447,6 +481,7 @@ void once(benchmark::internal::Benchmark* scene) {
 BENCHMARK(stillLoginPage)->Apply(once);
 BENCHMARK(mainPage)->Apply(once);
 BENCHMARK(theLuckyWheelAtTopSpeed)->Apply(once);
+BENCHMARK(theTutorialsRaiseHints)->Apply(once);
 BENCHMARK(scrollingTheSeniorField)->Apply(once);
 BENCHMARK(scrollingTwoHundredTournaments)->Apply(once);
 BENCHMARK(flingingTheFeedbackHistory)->Apply(once);
