@@ -39,8 +39,9 @@ struct Settings {
     ProxyForm proxyForm = ProxyForm::Tokens;
     /// Whether bots chat and emote now and then.
     bool isLively = false;
-    /// Whether accounts are offered the tutorial and its reward; journeys that are not about it go without.
-    bool offersTutorial = false;
+    /// Whether accounts are offered the tutorial until they have had its reward. Journeys that are not about
+    /// it go without.
+    bool offersTutorial = true;
     bool keepsJournal = true;
     /// Announced by the update check and the login when it is newer than the client's.
     Release newest{.version = "3.1.1"};

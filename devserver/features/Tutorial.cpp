@@ -16,9 +16,9 @@ struct TutorialReward {
     bool isGranted = false;
 };
 
-/// The reward on offer, as a JSON text; `bit` tells whether it has been paid.
-QString offerOf(bool isGranted) {
-    return Value::object({{"bit", isGranted ? 1 : 0},
+/// The reward on offer, as a JSON text; a `bit` of 0 says that it has not been paid yet.
+QString offer() {
+    return Value::object({{"bit", 0},
                           {"money", REWARD_CHIPS},
                           {"exp", REWARD_EXPERIENCE},
                           {"functool", REWARD_THROWABLES}})
@@ -43,8 +43,9 @@ Value grant(const Call& call) {
 
 void addTutorial(Site& site) {
     site.loginFields([](World& world, Account& account, Value& record) {
-        if (world.settings.offersTutorial) {
-            record.set("newCourse", offerOf(account.state.get<TutorialReward>().isGranted));
+        // Once its reward has been paid the tutorial is no longer offered.
+        if (world.settings.offersTutorial && !account.state.get<TutorialReward>().isGranted) {
+            record.set("newCourse", offer());
         }
     });
     site.operation("user/reward", grant);

@@ -15,6 +15,9 @@ public:
     devserver::StandIn server;
     StandInNetwork network{server};
 
+    /// The stand-in offers no tutorial unless a journey turns it on.
+    Journey() { server.world().settings.offersTutorial = false; }
+
     /// Starts the game and waits until the start-up screen has gone.
     void launch();
 

@@ -1,10 +1,13 @@
 #include "domain/CommandEventNames.h"
 #include "domain/CookieKeys.h"
+#include "domain/ModelKeys.h"
 #include "domain/ScreenNames.h"
 #include "domain/UIEventNames.h"
 #include "features/rewards/daily/NewLoginRewardPopup.h"
 #include "features/rewards/newcomer/NewRegisterRewardPopUp.h"
+#include "features/tutorial/offer/StartTutoriaPopup.h"
 #include "framework/FrameworkContext.h"
+#include "framework/model/Model.h"
 #include "framework/model/UserData.h"
 #include "framework/service/ICookieService.h"
 #include "platform/widgets/PopUpManager.h"
@@ -23,6 +26,9 @@ constexpr auto PENALTY_RANK = "mobileCup/rankReward";
 constexpr auto RANK_CHECK_DELAY = 4s;
 
 const Query NEWCOMER = ofType<NewRegisterRewardPopUp>();
+const Query OFFER = ofType<StartTutoriaPopup>();
+const Query DAILY = ofType<NewLoginRewardPopup>();
+constexpr auto DAILY_REWARD = R"({"ret":1,"chips":500,"data":[{"id":0,"tag":0,"chips":500}]})";
 
 class RewardChain : public Journey {
 protected:
@@ -52,6 +58,20 @@ protected:
     [[nodiscard]] int posts(const char* operation) { return server.journal().count(operation); }
 };
 
+/// New accounts that are offered the tutorial, and see the offer themselves.
+class TutorialOffer : public RewardChain {
+protected:
+    TutorialOffer() {
+        server.world().settings.offersTutorial = true;
+        putsOffTheTutorial = false;
+    }
+
+    void putOff() {
+        tap(textOf("COMMON.TUTORIA_POPUP_QUIT_BTN").within(OFFER));
+        advance(0.5s);
+    }
+};
+
 } // namespace
 
 TEST_F(RewardChain, ARefusedNewcomerClaimLeadsToTheDailyStepAndItsRankChecksOnce) {
@@ -60,7 +80,7 @@ TEST_F(RewardChain, ARefusedNewcomerClaimLeadsToTheDailyStepAndItsRankChecksOnce
     server.on(CLAIM).reply(Value::object({{"ret", 1}})).times(2);
     server.on(DIAMOND_RANK).reply(Value::object({{"ret", 2}}));
     server.on(PENALTY_RANK).reply(Value::object({{"ret", 1}, {"rank", 3}, {"text", "50.000 chip"}}));
-    server.nextLogin("loginReward", R"({"ret":1,"chips":500,"data":[{"id":0,"tag":0,"chips":500}]})");
+    server.nextLogin("loginReward", DAILY_REWARD);
     logInWithStep(3);
     waitFor(NEWCOMER);
     advance(1s);
@@ -167,6 +187,80 @@ TEST_F(RewardChain, TheRankChecksOfALoginThatHasEndedNeverRun) {
     advance(RANK_CHECK_DELAY + 1s);
     EXPECT_EQ(posts(DIAMOND_RANK), 0) << "the second player's login has no diamond activity";
     EXPECT_EQ(posts(PENALTY_RANK), 0);
+}
+
+TEST_F(TutorialOffer, AtAFirstLoginWithADueStepItComesBeforeTheNewcomersReward) {
+    server.nextLogin("diamond", 1);
+    logInWithStep(1);
+    waitFor(OFFER);
+    advance(0.5s);
+    shot("rewards/tutorial-offer-before-newcomer");
+    EXPECT_FALSE(sees(NEWCOMER));
+    EXPECT_EQ(posts(TEXTS), 0) << "the newcomer's pop-up asks for nothing while it waits";
+
+    putOff();
+    waitFor(NEWCOMER);
+    EXPECT_FALSE(sees(OFFER));
+    EXPECT_EQ(posts(TEXTS), 1);
+    advance(1s);
+    shot("rewards/newcomer-after-tutorial-offer");
+    advance(RANK_CHECK_DELAY + 1s);
+    EXPECT_FALSE(sees(DAILY));
+    EXPECT_EQ(posts(DIAMOND_RANK), 0) << "the daily step waits for the newcomer's claim";
+}
+
+TEST_F(TutorialOffer, WithoutADueStepItLeadsToTheDailyStep) {
+    server.nextLogin("diamond", 1);
+    server.nextLogin("loginReward", DAILY_REWARD);
+    logInWithStep(0);
+    waitFor(OFFER);
+    advance(RANK_CHECK_DELAY + 1s);
+    EXPECT_FALSE(sees(DAILY));
+    EXPECT_EQ(posts(DIAMOND_RANK), 0) << "the daily step waits for the offer";
+
+    putOff();
+    waitFor(DAILY);
+    EXPECT_FALSE(sees(NEWCOMER));
+    EXPECT_EQ(posts(TEXTS), 0);
+    advance(1.5s);
+    shot("rewards/daily-page-after-tutorial-offer");
+    advance(RANK_CHECK_DELAY);
+    EXPECT_EQ(posts(DIAMOND_RANK), 1);
+}
+
+TEST_F(TutorialOffer, ASecondNewAccountGetsAnOfferOfItsOwnAndOnlyItsChainGoesOn) {
+    server.nextLogin("diamond", 1);
+    logInWithStep(0);
+    waitFor(OFFER);
+    logOut();
+    EXPECT_FALSE(sees(OFFER)) << "the offer ends with its login";
+
+    cookieService().writeString(CookieKeys::ANDROID_MAC, "02:00:00:00:00:07");
+    server.nextLogin("diamond", 1);
+    logInWithStep(0);
+    ASSERT_EQ(server.player().logins, 1);
+    waitFor(OFFER);
+    putOff();
+    EXPECT_FALSE(sees(OFFER)) << "the first account's offer is not left behind";
+    advance(RANK_CHECK_DELAY + 1s);
+    EXPECT_EQ(posts(DIAMOND_RANK), 1) << "the first account's chain never goes on";
+}
+
+TEST_F(TutorialOffer, IsNoLongerMadeOnceItsRewardHasBeenPaid) {
+    logInWithStep(0);
+    waitFor(OFFER);
+    EXPECT_TRUE(userField("newCourse").exists());
+    putOff();
+    make<StartTutoriaPopup>()->showReceiveRewordPopup();
+    tap(textOf("COMMON.TUTORIA_POPUP_RECEIVE_BTN"));
+    waitUntil([&] { return model().getData(ModelKeys::USER_RECEIVED_TUTORIAL_REWARD); }, "the paid reward");
+    logOut();
+
+    server.nextLogin("firstin", 1);
+    logInWithStep(0);
+    advance(1s);
+    EXPECT_FALSE(userField("newCourse").exists());
+    EXPECT_FALSE(sees(OFFER));
 }
 
 } // namespace cardora
