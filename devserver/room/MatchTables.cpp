@@ -50,7 +50,7 @@ Table* openTable(World& world, TableRules rules) {
     Table& table = world.addTable(rules);
     const std::vector<int> seats = table.rules.seatIds();
     for (int index = 0; index + FREE_SEATS_AT_OPENING < std::ssize(seats); ++index) {
-        table.seatForMatch(addResident(world, 0), seats[index], MATCH_CHIPS);
+        table.seatForMatch(addResidentAt(world, table, 0), seats[index], MATCH_CHIPS);
     }
     return &table;
 }
@@ -137,7 +137,7 @@ Table* seatAtKnockout(World& world, int port, const SngTier& tier, Account& acco
             return;
         }
         while (full->hasFreeSeat()) {
-            full->seatForMatch(addResident(world, 0), freeSeat(*full), MATCH_CHIPS);
+            full->seatForMatch(addResidentAt(world, *full, 0), freeSeat(*full), MATCH_CHIPS);
         }
         startKnockout(tier, *full);
     });

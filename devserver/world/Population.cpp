@@ -75,9 +75,9 @@ void seatBots(World& world, Table& table, int count) {
     while (table.playerCount() < count) {
         const int seat = rules.seatIds()[world.chance.between(0, rules.seats - 1)];
         if (!table.seat(seat)) {
-            Account& bot = addResident(world, rules.maxBuyIn() * world.chance.between(400, 2400) / 100);
+            Account& bot =
+                addResidentAt(world, table, rules.maxBuyIn() * world.chance.between(400, 2400) / 100);
             bot.giftId = bot.uid % GIFT_SPACING == 0 ? 1 + bot.uid % GIFT_COUNT : 0;
-            wearUnwornFace(table, bot);
             table.sitDown(bot, seat, rules.minBuyIn() * world.chance.between(5, 16));
             table.seat(seat)->buysInAgain = true;
         }
@@ -145,6 +145,12 @@ Account& addResident(World& world, Chips money) {
     bot.score = chance.between(0, 5'000);
     bot.mostMoney = money + money / 2;
     bot.biggestWin = money / 5;
+    return bot;
+}
+
+Account& addResidentAt(World& world, Table& table, Chips money) {
+    Account& bot = addResident(world, money);
+    wearUnwornFace(table, bot);
     return bot;
 }
 

@@ -4,6 +4,7 @@
 
 namespace cardora::devserver {
 
+class Table;
 class World;
 
 /// Fills an empty world: tables at every stake with bots at them, the e-mail account and the first guest's.
@@ -11,6 +12,9 @@ void populate(World& world);
 
 /// A bot with a name, a face and a past.
 Account& addResident(World& world, Chips money);
+
+/// A bot about to sit at the table, in a face that nobody there wears yet where one is left.
+Account& addResidentAt(World& world, Table& table, Chips money);
 
 /// A new person's account, with chips, props and some friends among the bots.
 Account& addNewcomer(World& world);
