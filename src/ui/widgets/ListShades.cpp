@@ -11,15 +11,21 @@ std::array<Ref<DisplayObject>, 2> addListShades(Sprite& parent, const QRectF& li
         const bool isTop = index == 0;
         const auto shade = parent.add<Image>(picture);
         shade->setTouchable(false);
-        shade->setWidth(list.width());
         if (isTop)
             shade->setScaleY(-shade->scaleY());
-        shade->setPosition(list.left(),
-                           isTop ? list.top() + shade->height() : list.bottom() - shade->height());
         shade->setVisible(false);
         shades[index] = shade;
     }
+    placeListShades(shades, list);
     return shades;
+}
+
+void placeListShades(const std::array<Ref<DisplayObject>, 2>& shades, const QRectF& list) {
+    const auto& [top, bottom] = shades;
+    top->setWidth(list.width());
+    bottom->setWidth(list.width());
+    top->setPosition(list.left(), list.top() + top->height());
+    bottom->setPosition(list.left(), list.bottom() - bottom->height());
 }
 
 void showListShades(const std::array<Ref<DisplayObject>, 2>& shades, bool visible) {

@@ -16,6 +16,9 @@ class Sprite;
 [[nodiscard]] std::array<Ref<DisplayObject>, 2> addListShades(Sprite& parent, const QRectF& list,
                                                               const char* picture = "common_list_over_lay");
 
+/// Lays the two shadows along a list that has moved or changed its size.
+void placeListShades(const std::array<Ref<DisplayObject>, 2>& shades, const QRectF& list);
+
 void showListShades(const std::array<Ref<DisplayObject>, 2>& shades, bool visible);
 
 } // namespace cardora

@@ -20,6 +20,7 @@
 #include "platform/widgets/List.h"
 #include "ui/SlicedSkin.h"
 #include "ui/effects/JuhuaAndHintManager.h"
+#include "ui/widgets/ListShades.h"
 #include "util/TextFormatManager.h"
 
 #include <algorithm>
@@ -94,14 +95,17 @@ void FriendPopUp::addList() {
     _list->setLayout({.padding = paddingOf(0, layoutScale(LIST_PADDING)), .horizontalAlign = Align::Stretch});
     _list->setScrollPolicy(ScrollPolicy::Off, ScrollPolicy::On);
     _list->selectionChanged.add({this, &FriendPopUp::onSelection});
+    _shades = addListShades(*leftContent, {});
 }
 
 void FriendPopUp::layOutColumn() {
     const bool hasTab = InviteChannels::offersInvites();
     _inviteTab->setVisible(hasTab);
     const double top = hasTab ? layoutScale(TAB_HEIGHT) : 0;
-    _list->setPosition(0, top);
-    _list->setSize({TAB_GROUP_WIDTH + layoutScale(LIST_OVERHANG), CONTENT_HEIGHT - top});
+    const QRectF area(0, top, TAB_GROUP_WIDTH + layoutScale(LIST_OVERHANG), CONTENT_HEIGHT - top);
+    _list->setPosition(area.topLeft());
+    _list->setSize(area.size());
+    placeListShades(_shades, area);
 }
 
 void FriendPopUp::onAddedToStage() {
@@ -131,7 +135,9 @@ void FriendPopUp::OnShowComplete() {
         attach(_details, true);
         showSelectedFriend();
     }
-    leftContent->addChild(_list);
+    if (!_list->parent())
+        leftContent->addChildAt(_list, 0);
+    showListShades(_shades, true);
 }
 
 void FriendPopUp::onRemovedFromStage() {
@@ -140,8 +146,10 @@ void FriendPopUp::onRemovedFromStage() {
     attach(_details, false);
     TaskExecutor::instance().callLater(Callback<>{this,
                                                   [this] {
-                                                      if (!isOnStage())
-                                                          _list->removeFromParent();
+                                                      if (isOnStage())
+                                                          return;
+                                                      _list->removeFromParent();
+                                                      showListShades(_shades, false);
                                                   }},
                                        1);
 }

@@ -4,6 +4,8 @@
 #include "ui/pages/CommonPagePopUpNotTabGroup.h"
 #include "util/TouchHelper.h"
 
+#include <array>
+
 namespace cardora {
 
 class FriendDetailsPage;
@@ -53,6 +55,7 @@ private:
     Ref<NineSliceImage> _inviteTabNormal;
     Ref<NineSliceImage> _inviteTabChosen;
     Ref<List<Ref<FriendVO>>> _list;
+    std::array<Ref<DisplayObject>, 2> _shades;
     Ref<FriendDetailsPage> _details;
     Ref<FriendInvitePage> _invites;
     TouchHelper _tabTouch;
