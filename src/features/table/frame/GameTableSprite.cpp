@@ -80,6 +80,7 @@ void GameTableSprite::showHelp() {
 
 void GameTableSprite::setBoardDealt(bool isDealt) {
     _roomInfoLabel->setAlpha(isDealt ? 0 : 1);
+    _roomInfoTips->setAlpha(isDealt ? 0 : 1);
 }
 
 void GameTableSprite::hideRoomInfo() {

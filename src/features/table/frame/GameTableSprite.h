@@ -18,7 +18,8 @@ public:
     /// The stakes, with the table's number or the player's ranking in a match; for newcomers, some help too.
     void showRoomInfo(const LoginSuccData& table, int tableId, const QString& ranking);
     void hideRoomInfo();
-    /// The stakes are printed where the board lies, and would show between its cards.
+    /// The stakes are printed where the board lies, and would show between its cards; the newcomers' help
+    /// line below them, under the board's hand name.
     void setBoardDealt(bool isDealt);
 
 private:
