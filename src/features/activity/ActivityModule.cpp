@@ -17,6 +17,8 @@
 #include "features/diamond/activity/ActDiamondWinner.h"
 #include "features/diamond/activity/ActgoldenKeyPopUP.h"
 #include "features/diamond/ranking/ActDiamondWinnerRankPopup.h"
+#include "features/dolls/DollCollectPopupPage.h"
+#include "features/dolls/DollVO.h"
 #include "features/rewards/AfterLoginChain.h"
 #include "features/tasks/TaskReporter.h"
 #include "features/tasks/popups/RoomTaskPopUp.h"
@@ -93,7 +95,8 @@ void ActivityModule::initialize() {
     bus.addEventListener(SHOW_ROOM_TASK, [] { keptPopUp<RoomTaskPopUp>()->show(); });
     bus.addEventListener(SHOW_ACT_NEWEST, {this, &ActivityModule::showActivityCentre});
     bus.addEventListener(HIDE_ACT_NEWEST, {this, &ActivityModule::hideActivityCentre});
-    // TODO(dolls): on DOLL_COLLECT_POPUP keep one DollCollectPopupPage and show it.
+    bus.addEventListener(DOLL_COLLECT_POPUP, [] { keptPopUp<DollCollectPopupPage>()->show(); });
+    loginEnded().add({this, [] { DollVO::clearShared(); }});
     bus.addEventListener(GOLDEN_KEY_WINNER_REWARD_POPUP, [] { make<ActgoldenKeyPopUP>()->show(); });
     bus.addEventListener(DIDMOND_WINNER_REWARD_POPUP, [] { keptPopUp<ActDiamondWinner>()->show(); });
     bus.addEventListener(DIDMOND_WINNER_REWARD_RANK_POPUP,

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <array>
+
+namespace cardora::devserver {
+
+/// One account's doll collection.
+struct DollBook {
+    static constexpr int DOLLS = 12;
+    static constexpr int GROUPS = 3;
+    static constexpr int PER_GROUP = 4;
+
+    std::array<int, DOLLS> counts{};
+    /// How often each group was traded; a traded group opens the next.
+    std::array<int, GROUPS> exchanged{};
+    /// Whether the account has taken part yet: before, the server sends no counts.
+    bool isCollecting = false;
+    int reports = 0;
+};
+
+} // namespace cardora::devserver

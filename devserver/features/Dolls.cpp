@@ -1,0 +1,102 @@
+#include "devserver/base/EmojiPicture.h"
+#include "devserver/features/DollBook.h"
+#include "devserver/http/Site.h"
+
+#include <algorithm>
+
+namespace cardora::devserver {
+
+namespace {
+
+constexpr char PICTURES[] = "images/mobileDoll/";
+constexpr int PICTURE_SIZE = 96;
+constexpr int EMOJI_SIZE = 80;
+constexpr int FIRST_PICTURE = 301;
+constexpr int TOO_FEW = 0;
+constexpr int TRADED = 1;
+constexpr Chips GROUP_CHIPS[] = {200'000, 1'000'000, 5'000'000};
+
+/// Twelve plush dolls, by position.
+struct Doll {
+    const char* name;
+    const char* emoji;
+};
+constexpr Doll DOLLS[DollBook::DOLLS] = {{"Gấu Nâu", "🧸"}, {"Thỏ Hồng", "🐰"},      {"Mèo Mướp", "🐱"},
+                                         {"Cún Con", "🐶"},    {"Gấu Trúc", "🐼"},      {"Cáo Nhỏ", "🦊"},
+                                         {"Heo Hồng", "🐷"},   {"Gà Con", "🐥"},        {"Sư Tử", "🦁"},
+                                         {"Kỳ Lân", "🦄"},  {"Chim Cánh Cụt", "🐧"}, {"Khủng Long", "🦖"}};
+
+const char* const REWARDS[] = {"200K", "Túi quà Đồng", "1M", "Túi quà Bạc", "5M", "Túi quà Vàng"};
+
+Value collection(const Call& call) {
+    const DollBook& book = call.account.state.get<DollBook>();
+    Value names = Value::array();
+    Value pictures = Value::array();
+    for (int position = 0; position < DollBook::DOLLS; ++position) {
+        names.append(QString(DOLLS[position].name));
+        pictures.append(FIRST_PICTURE + position);
+    }
+    Value rewards = Value::array();
+    for (const char* reward : REWARDS)
+        rewards.append(QString(reward));
+    Value counts = Value::array();
+    if (book.isCollecting) {
+        for (const int count : book.counts)
+            counts.append(count);
+    }
+    return result(0)
+        .set("id", Value::object({{"title", QString("Sưu tầm búp bê")},
+                                  {"desc", rewards},
+                                  {"cell", names},
+                                  {"png", pictures}}))
+        .set("info", counts)
+        .set("exchg_times", Value::array().append(book.exchanged[0]).append(book.exchanged[1]));
+}
+
+bool isOpen(const DollBook& book, int group) {
+    return group == 1 || book.exchanged[group - 2] > 0;
+}
+
+Value exchange(const Call& call) {
+    DollBook& book = call.account.state.get<DollBook>();
+    const int group = call.form.integer("group");
+    if (group < 1 || group > DollBook::GROUPS || !isOpen(book, group))
+        return result(TOO_FEW);
+    const auto first = book.counts.begin() + (group - 1) * DollBook::PER_GROUP;
+    if (std::any_of(first, first + DollBook::PER_GROUP, [](int count) { return count <= 0; }))
+        return result(TOO_FEW);
+    std::for_each(first, first + DollBook::PER_GROUP, [](int& count) { --count; });
+    ++book.exchanged[group - 1];
+    call.world.changeMoney(call.account, GROUP_CHIPS[group - 1]);
+    return result(TRADED);
+}
+
+/// Every tenth counted hand brings the player one doll of an open group.
+Value report(const Call& call) {
+    DollBook& book = call.account.state.get<DollBook>();
+    book.isCollecting = true;
+    int open = DollBook::PER_GROUP;
+    while (open < DollBook::DOLLS && isOpen(book, open / DollBook::PER_GROUP + 1))
+        open += DollBook::PER_GROUP;
+    ++book.counts[book.reports++ % open];
+    return result(0);
+}
+
+std::optional<QByteArray> dollPicture(const QString& name) {
+    bool isNumber = false;
+    const int position = name.section('.', 0, 0).toInt(&isNumber) - FIRST_PICTURE;
+    if (!isNumber || position < 0 || position >= DollBook::DOLLS)
+        return std::nullopt;
+    return emojiPicture(DOLLS[position].emoji, PICTURE_SIZE, EMOJI_SIZE);
+}
+
+} // namespace
+
+void addDolls(Site& site) {
+    site.operation("doll/id", collection);
+    site.operation("doll/exchange", exchange);
+    site.operation("doll/report", report);
+    site.folder(PICTURES, dollPicture);
+}
+
+} // namespace cardora::devserver

@@ -1,0 +1,12 @@
+#include "features/dolls/DollVO.h"
+
+#include "platform/core/Immortal.h"
+
+namespace cardora {
+
+DollVO::Shared& DollVO::shared() {
+    static Immortal<Shared> shared;
+    return *shared;
+}
+
+} // namespace cardora

@@ -1,0 +1,180 @@
+#include "devserver/control/Journal.h"
+#include "devserver/features/DollBook.h"
+#include "domain/CookieKeys.h"
+#include "domain/UIEventNames.h"
+#include "domain/activity/DollChoice.h"
+#include "features/dolls/DollCollectHelpPopup.h"
+#include "features/dolls/DollCollectPopupPage.h"
+#include "features/dolls/DollImageContainer.h"
+#include "features/dolls/DollVO.h"
+#include "framework/FrameworkContext.h"
+#include "framework/model/UserData.h"
+#include "framework/service/ICookieService.h"
+#include "platform/widgets/Button.h"
+#include "tests/journeys/login/LoginJourney.h"
+
+namespace cardora {
+
+namespace {
+
+const Query PAGE = ofType<DollCollectPopupPage>();
+constexpr char COLLECTION[] = "doll/id";
+constexpr char EXCHANGE[] = "doll/exchange";
+
+class Dolls : public LoginJourney {
+public:
+    void SetUp() override { logIn(); }
+
+    devserver::DollBook& book() { return server.player().state.get<devserver::DollBook>(); }
+
+    void collect(std::array<int, devserver::DollBook::DOLLS> counts, std::array<int, 3> exchanged = {}) {
+        book().isCollecting = true;
+        book().counts = counts;
+        book().exchanged = exchanged;
+    }
+
+    Ref<DollCollectPopupPage> openCollection() {
+        context().dispatchEventWith(UIEventNames::DOLL_COLLECT_POPUP);
+        waitFor(PAGE);
+        advance(1s);
+        return std::dynamic_pointer_cast<DollCollectPopupPage>(find(PAGE));
+    }
+
+    [[nodiscard]] bool isRewardEnabled(int group) const {
+        return dynamic_cast<const Button&>(*find(named(QString("reward-%1").arg(group)).within(PAGE)))
+            .isEnabled();
+    }
+
+    /// What each cell shows: 'L' lit with its button, 'u' unlit with its button, '-' neither.
+    [[nodiscard]] static QString looks(const DollCollectPopupPage& page) {
+        QString shown;
+        for (int position = 0; position < DollCollectPopupPage::DOLLS; ++position) {
+            const DollImageContainer& cell = *page.cell(position);
+            shown += cell.light() ? 'L' : cell.hideButton() ? 'u' : '-';
+            if (position % 4 == 3 && position < 11)
+                shown += ' ';
+        }
+        return shown;
+    }
+};
+
+} // namespace
+
+TEST_F(Dolls, ACollectorSeesTheOpenRowsAndLitDollsAndExchangesAFullRow) {
+    collect({1, 2, 1, 3, 0, 2, 1, 1, 2, 2, 2, 2}, {1, 0, 0});
+    const auto page = openCollection();
+    EXPECT_TRUE(sees(text("Sưu tầm búp bê").within(PAGE)));
+    EXPECT_EQ(looks(*page), "LLLL uLLL ----");
+    EXPECT_TRUE(page->isGroupOpen(2));
+    EXPECT_FALSE(page->isGroupOpen(3));
+    EXPECT_TRUE(sees(named("lock-3").within(PAGE)));
+    EXPECT_FALSE(sees(named("lock-2").within(PAGE)));
+    EXPECT_TRUE(sees(text("3").within(PAGE))) << "a held doll's count on its star";
+    EXPECT_TRUE(isRewardEnabled(1));
+    EXPECT_FALSE(isRewardEnabled(2));
+    EXPECT_TRUE(isRewardEnabled(3)) << "a full row shows its button enabled even while locked";
+    shot("dolls/collection");
+
+    const int loads = server.journal().count(COLLECTION);
+    tap(named("reward-1").within(PAGE));
+    advance(0.5s);
+    EXPECT_EQ(server.journal().last(EXCHANGE).text("group"), "1");
+    EXPECT_EQ(server.journal().count(COLLECTION), loads + 1) << "the counts reload after the exchange";
+    expectTip("ACTIVITY.ACT_DOLL_COLLECT_EXCHANGE_DOLL_SUCCEED");
+    EXPECT_EQ(looks(*page), "uLuL uLLL ----") << "the traded dolls are spent";
+    EXPECT_FALSE(isRewardEnabled(1));
+    EXPECT_EQ(book().exchanged[0], 2);
+
+    // The server's refusal and its other answers.
+    for (const auto& [answer, tipId] : std::vector<std::pair<QString, QString>>{
+             {R"({"ret":0})", "ACTIVITY.ACT_DOLL_COLLECT_EXCHANGE_DOLL_INSUFFICIENT_QUANTITY"},
+             {R"({"ret":"0"})", "ACTIVITY.ACT_DOLL_COLLECT_EXCHANGE_DOLL_INSUFFICIENT_QUANTITY"},
+             {R"({"ret":7})", "COMMON.BAD_NETWORK"},
+             {R"({"ok":1})", "COMMON.BAD_NETWORK"}}) {
+        SCOPED_TRACE(answer.toStdString());
+        server.on(EXCHANGE).reply(Value::parse(answer)).once();
+        const int before = server.journal().count(COLLECTION);
+        tap(named("reward-3").within(PAGE));
+        expectTip(tipId);
+        EXPECT_EQ(server.journal().count(COLLECTION), before) << "no reload without a trade";
+    }
+    server.on(EXCHANGE).rubbish().once();
+    tap(named("reward-3").within(PAGE));
+    advance(1s);
+    EXPECT_FALSE(sees(ofType<TopTipView>())) << "an answer that is not JSON shows nothing";
+}
+
+TEST_F(Dolls, ANewCollectorAsksForTheFirstRowAndTheOthersStayLocked) {
+    book().exchanged = {3, 3, 0};
+    const auto page = openCollection();
+    EXPECT_EQ(looks(*page), "uuuu ---- ----") << "no counts: whatever the trades say";
+    EXPECT_TRUE(sees(named("lock-2").within(PAGE)));
+    EXPECT_TRUE(sees(named("lock-3").within(PAGE)));
+    for (int group = 1; group <= 3; ++group)
+        EXPECT_FALSE(isRewardEnabled(group));
+
+    std::optional<DollChoice> asked;
+    context().addEventListener(UIEventNames::DOLL_COLLECT_BLAG_POPUP,
+                               {page.get(), [&](const DollChoice& choice) { asked = choice; }});
+    tap(named("doll-button-2").within(PAGE));
+    ASSERT_TRUE(asked);
+    EXPECT_EQ(asked->dollId, 2);
+    EXPECT_EQ(asked->name, "Mèo Mướp");
+    EXPECT_EQ(asked->id, 303);
+    shot("dolls/new-collector");
+
+    tap(named("help").within(PAGE));
+    waitFor(ofType<DollCollectHelpPopup>());
+    advance(1s);
+    EXPECT_TRUE(sees(textOf("ACTIVITY.ACT_DOLL_COLLECT_HELP_RULE_DESC2")));
+    shot("dolls/help");
+}
+
+TEST_F(Dolls, AReopenedPageIsLockedUntilItsAnswerAndBadAnswersKeepIt) {
+    collect({1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1}, {1, 1, 0});
+    const auto page = openCollection();
+    EXPECT_EQ(looks(*page), "LLLL LLLL LLLL");
+    tap(named("close").within(PAGE));
+    advance(1s);
+
+    server.on(COLLECTION).silence().once();
+    openCollection();
+    EXPECT_EQ(looks(*page), "uuuu ---- ----") << "locked again until the answer";
+    EXPECT_TRUE(sees(named("lock-background-2").within(PAGE)));
+    EXPECT_TRUE(sees(text("Gấu Nâu").within(PAGE))) << "the names of the last answer stay";
+    tap(named("close").within(PAGE));
+    advance(1s);
+
+    server.on(COLLECTION).reply(Value::parse(R"({"ret":1,"id":{},"info":[]})")).once();
+    openCollection();
+    expectTip("COMMON.BAD_NETWORK");
+    EXPECT_EQ(looks(*page), "uuuu ---- ----");
+}
+
+TEST_F(Dolls, TheNextAccountSeesAFreshCollectionOfItsOwn) {
+    collect({4, 4, 4, 4, 0, 0, 0, 0, 0, 0, 0, 0}, {1, 0, 0});
+    const auto first = openCollection();
+    EXPECT_EQ(looks(*first), "LLLL uuuu ----");
+
+    const QString firstUid = userField("uid").toString();
+    logOut();
+    EXPECT_TRUE(DollVO::shared().mainTitle.isEmpty()) << "the event's texts end with the login";
+    cookieService().writeString(CookieKeys::ANDROID_MAC, "02:00:00:00:00:08");
+    logIn();
+    ASSERT_NE(userField("uid").toString(), firstUid);
+
+    server.on(COLLECTION).silence().once();
+    const auto second = openCollection();
+    EXPECT_NE(second, first) << "a page of its own";
+    EXPECT_EQ(looks(*second), "uuuu ---- ----");
+    EXPECT_FALSE(sees(text("Gấu Nâu").within(PAGE))) << "none of the last player's dolls";
+    EXPECT_FALSE(sees(text("4").within(PAGE)));
+    tap(named("close").within(PAGE));
+    advance(1s);
+
+    openCollection();
+    EXPECT_EQ(looks(*second), "uuuu ---- ----") << "the new account has no dolls yet";
+    shot("dolls/next-account");
+}
+
+} // namespace cardora
