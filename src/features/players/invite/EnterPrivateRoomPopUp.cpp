@@ -68,7 +68,6 @@ void EnterPrivateRoomPopUp::show(const RoomInfo& roomInfo) {
     _title->setText(Localization::getText("HALL.PRIVATE_ROOM_TITLE", roomInfo.tid));
     showMessage("LOGIN.INPUT_PASSWORD", false);
     _input->setText({});
-    _input->setFocus();
 }
 
 void EnterPrivateRoomPopUp::initialize() {
@@ -93,6 +92,7 @@ void EnterPrivateRoomPopUp::addInput() {
     _input->setMaxChars(LONGEST_PASSWORD);
     _input->entered.add({this, &EnterPrivateRoomPopUp::confirm});
     fitTo(*_input, layoutScale(INPUT));
+    _input->setFocus();
 }
 
 void EnterPrivateRoomPopUp::showMessage(const char* textId, bool isWarning) {

@@ -35,6 +35,7 @@ void RoomInviteFriendsItemRender::initialize() {
     _photo = add<PhotoLoader>(layoutScale(PHOTO.width()), layoutScale(PHOTO.height()));
     _photo->setPosition(layoutScale(PHOTO.topLeft()));
     _name = addText(NAME);
+    _name->setTruncates(true);
     _chips = addText(CHIPS);
     _chips->setColor(CHIPS_COLOR);
 
