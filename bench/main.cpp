@@ -3,6 +3,7 @@
 #include "devserver/features/FeedbackBox.h"
 #include "devserver/features/Mailbox.h"
 #include "devserver/features/TournamentBook.h"
+#include "devserver/room/Seat.h"
 #include "devserver/world/Population.h"
 #include "domain/CommandEventNames.h"
 #include "domain/UIEventNames.h"
@@ -18,6 +19,7 @@
 #include "features/settings/help/ProblemListRender.h"
 #include "features/store/popup/StorePopUp.h"
 #include "features/store/rows/NewStorePropsAndVipListItemRenderer.h"
+#include "features/table/seats/SeatManager.h"
 #include "features/tournaments/result/NewKnockoutResult.h"
 #include "features/tutorial/TutoriaOfNovice.h"
 #include "framework/FrameworkContext.h"
@@ -36,6 +38,7 @@
 
 #include <fstream>
 #include <malloc.h>
+#include <stdexcept>
 #include <string>
 #include <unistd.h>
 
@@ -117,16 +120,27 @@ double heapMegabytes() {
     return double(heap.uordblks + heap.hblkhd) / 1e6;
 }
 
-void playHands(int count) {
+/// Plays on until the player has taken part in that many more hands, and gives the number played so far.
+/// Fails at the first hand that goes on without the player.
+int playHands(int count) {
+    static int played = 0;
     for (int hand = 0; hand < count; ++hand) {
         game->callDown();
+        const devserver::Seat* seat = game->table().seat(SeatManager::selfSeatId());
+        if (!seat || seat->isAway())
+            throw std::runtime_error("the player dropped out of the game after " + std::to_string(played) +
+                                     " hands");
+        ++played;
         // What the harness records is not the game's memory.
         sounds().clear();
     }
+    return played;
 }
 
 void sitAtAFullTable() {
-    PaintedGame::Staging staging{.rules = {.seats = 9, .turnTime = 20s}, .opponents = {}};
+    // A senior table, so that the player's deep pockets bring no offer of higher stakes over the bar.
+    PaintedGame::Staging staging{.rules = {.seats = 9, .field = devserver::Field::Senior, .turnTime = 20s},
+                                 .opponents = {}};
     for (int seat = 1; seat < 9; ++seat)
         staging.opponents.push_back({.seat = seat, .chips = 5'000'000'000});
     game->server.player().money = DEEP_POCKETS;
@@ -445,12 +459,16 @@ void unfoldingPropsRows(benchmark::State& state) {
 }
 
 void memoryOverAThousandHands(benchmark::State& state) {
+    // Run alone, the scene sits down itself, and plays the full table's hands too.
+    if (!SeatManager::selfInSeat())
+        sitAtAFullTable();
     game->paintEvery(PAINTS_EVERY);
     for ([[maybe_unused]] auto iteration : state) {
-        playHands(WARM_HANDS - TIMED_HANDS);
+        const int before = playHands(0);
+        playHands(WARM_HANDS - before);
         const double warm = residentMegabytes();
         const double warmHeap = heapMegabytes();
-        playHands(ALL_HANDS - WARM_HANDS);
+        state.counters["hands"] = playHands(ALL_HANDS - WARM_HANDS);
         state.counters["growth_MB"] = residentMegabytes() - warm;
         state.counters["heap_growth_MB"] = heapMegabytes() - warmHeap;
         state.counters["peak_MB"] = peakMegabytes();

@@ -18,12 +18,15 @@
 #include "framework/model/Model.h"
 #include "framework/model/UserData.h"
 #include "framework/service/ICookieService.h"
+#include "platform/display/Stage.h"
 #include "platform/widgets/ScreenNavigator.h"
 #include "platform/widgets/Slider.h"
 #include "protocol/CommonFunction.h"
 #include "ui/popups/Dialog.h"
 
 #include <algorithm>
+#include <stdexcept>
+#include <typeinfo>
 
 namespace cardora {
 
@@ -51,6 +54,15 @@ void slideTo(StageTest& test, const RaiseSlider& panel, qint64 chips) {
 }
 
 } // namespace
+
+void TableJourney::tapControl(const Ref<OperationButton>& button) {
+    // A pop-up over the bar takes the tap, and the player's turn would run out unseen.
+    const DisplayObject* reached = stage().hitTest(centerOf(exactly(button)));
+    if (!button->contains(reached))
+        throw std::runtime_error("the action bar is covered by " +
+                                 std::string(reached ? typeid(*reached).name() : "nothing"));
+    tap(exactly(button));
+}
 
 TableJourney::TableJourney() {
     followHands();
@@ -126,21 +138,21 @@ void TableJourney::act(Move move) {
     if (move.kind == Move::Kind::RaiseTo && bar.raiseButton->isEnabled())
         raiseBy(move.amount - OperationManager::myBetInChips());
     else if (move.kind != Move::Kind::Fold && canCheck)
-        tap(exactly(bar.checkButton));
+        tapControl(bar.checkButton);
     else if (move.kind == Move::Kind::Call || move.kind == Move::Kind::RaiseTo)
-        tap(exactly(bar.callButton));
+        tapControl(bar.callButton);
     else
-        tap(exactly(bar.foldButton));
+        tapControl(bar.foldButton);
 }
 
 void TableJourney::raiseBy(qint64 chips) {
     const BarControls& bar = OperationManager::controls();
-    tap(exactly(bar.raiseButton));
+    tapControl(bar.raiseButton);
     if (!bar.raiseSlider->isVisible())
         return;
     slideTo(*this, *bar.raiseSlider,
             std::clamp(chips, bar.raiseSlider->minRaiseChips(), bar.raiseSlider->maxRaiseChips()));
-    tap(exactly(bar.confirmButton));
+    tapControl(bar.confirmButton);
 }
 
 void TableJourney::callDown() {

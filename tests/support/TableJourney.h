@@ -1,6 +1,7 @@
 #pragma once
 
 #include "devserver/room/Table.h"
+#include "features/actionbar/controls/OperationButton.h"
 #include "features/table/GameRoomScreen.h"
 #include "features/table/seats/SeatManager.h"
 #include "features/table/seats/UserSeat.h"
@@ -52,6 +53,8 @@ public:
 
 private:
     void followHands();
+    /// Fails when something else would take the tap.
+    void tapControl(const Ref<OperationButton>& button);
     void raiseBy(qint64 chips);
     void enter(const Staging& staging, bool playNow);
 
