@@ -31,11 +31,11 @@ ActionBar& bar() {
 
 } // namespace
 
-void OperationManager::initialize(Sprite& screen, int childIndex, Table table) {
+void OperationManager::initialize(Sprite& screen, int childrenIndex, Table table) {
     layer().gameBackground = std::move(table.gameBackground);
     layer().away.setScreen(screen);
     bar().setPotSource(std::move(table.getTotalChipsInTable));
-    screen.addChildAt(layer().controls, childIndex);
+    screen.addChildAt(layer().controls, childrenIndex);
     showDisabledCase();
 }
 

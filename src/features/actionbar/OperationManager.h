@@ -27,7 +27,7 @@ public:
         std::function<qint64()> getTotalChipsInTable;
     };
 
-    static void initialize(Sprite& screen, int childIndex, Table table);
+    static void initialize(Sprite& screen, int childrenIndex, Table table);
     /// For as long as the screen is on the stage.
     static void addEvents();
     static void removeEvents();
