@@ -32,8 +32,7 @@ constexpr SlicedSkin BACKGROUND{"interactive-pane-background", {16, 16, 8, 16}};
 constexpr SlicedSkin STRIP_BACKGROUND{"room-dealer-hddj-background", {6, 6, 8, 8}};
 constexpr double GAP = 10;
 constexpr QSizeF LEAST_BUTTON{134, 90};
-/// Wide enough for a fifth prop to peep out, which shows that the strip scrolls.
-constexpr Padding BUTTON_PADDING{22, 8, 22, 0};
+constexpr Padding BUTTON_PADDING{8, 8, 8, 0};
 constexpr double STRIP_OFFSET = 1;
 constexpr int PROPS[] = {7, 2, 4, 3, 1, 5, 6, 8, 9, 10, 11, 12, 13};
 
