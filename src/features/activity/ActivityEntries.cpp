@@ -4,6 +4,7 @@
 #include "features/activity/icons/StillIcon.h"
 #include "features/activity/icons/TaskIcon.h"
 #include "features/activity/icons/WheelIcon.h"
+#include "features/scratch/LotteryTicketPopupPage.h"
 #include "features/tasks/TaskReporter.h"
 #include "features/tasks/popups/ActivityTaskPopupPage.h"
 #include "features/wheel/lucky/ActivityWheelPopupPage.h"
@@ -105,7 +106,7 @@ void ActivityEntries::clearWheelHistory() {
 }
 
 void ActivityEntries::showLotteryTicket() {
-    // TODO(scratch): keep one LotteryTicketPopupPage and show it.
+    keptPopUp<LotteryTicketPopupPage>()->show();
 }
 
 void ActivityEntries::showTasks() {

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <QString>
+
+#include <array>
+#include <optional>
+#include <utility>
+#include <vector>
+
+namespace cardora::devserver {
+
+/// One scratch ticket as the server deals it: the two winning numbers and the eight cells, each a number and
+/// the chips it pays. A winner holds one cell whose number is a winning number.
+struct Ticket {
+    bool wins = false;
+    std::array<int, 2> winning{};
+    std::array<std::pair<int, long long>, 8> cells{};
+};
+
+/// A prize that the winners list shows.
+struct TicketWinner {
+    QString nick;
+    long long money = 0;
+    long long time = 0;
+};
+
+/// An account's scratch tickets: how many it holds, the one dealt and not yet settled, and the ticket that a
+/// test has chosen for the next deal.
+struct TicketState {
+    int count = 3;
+    std::optional<Ticket> held{};
+    /// The held ticket's "sub" has taken it from the count.
+    bool started = false;
+    std::optional<Ticket> nextTicket{};
+    int paidWinners = 0;
+    /// This account's prizes, the latest first.
+    std::vector<TicketWinner> won{};
+};
+
+} // namespace cardora::devserver

@@ -1,0 +1,128 @@
+#include "devserver/features/TicketState.h"
+#include "devserver/http/Site.h"
+#include "devserver/world/World.h"
+
+#include <QDateTime>
+
+namespace cardora::devserver {
+
+namespace {
+
+/// The price of a ticket in units of the currency multiple, and that multiple.
+constexpr int BUY_PRICE = 1;
+constexpr Chips MULTIPLE = 10'000;
+constexpr Chips CELL_PRIZES[] = {5'000, 10'000, 20'000, 50'000, 100'000, 500'000, 1'000'000, 10'000'000};
+constexpr int HIGHEST_NUMBER = 99;
+
+const std::vector<TicketWinner>& earlierWinners() {
+    static const std::vector<TicketWinner> list{
+        {"Hoàng Long", 1'000'000, 1'766'800'000}, {"Minh Thư", 50'000, 1'766'700'000},
+        {"Tuấn Anh", 20'000, 1'766'600'000},      {"Bảo Ngọc", 500'000, 1'766'500'000},
+        {"Quốc Huy", 10'000, 1'766'400'000},      {"Lan Chi", 100'000, 1'766'300'000},
+    };
+    return list;
+}
+
+/// Eight distinct cell numbers, none a winning number, then one cell of a winner given a winning number.
+Ticket deal(Chance& chance) {
+    Ticket ticket;
+    ticket.wins = chance.percent(30);
+    std::vector<int> numbers;
+    while (numbers.size() < 10) {
+        const int number = chance.between(1, HIGHEST_NUMBER);
+        if (std::ranges::find(numbers, number) == numbers.end())
+            numbers.push_back(number);
+    }
+    ticket.winning = {numbers[8], numbers[9]};
+    for (int cell = 0; cell < 8; ++cell)
+        ticket.cells[cell] = {numbers[cell], chance.oneOf(CELL_PRIZES)};
+    if (ticket.wins)
+        ticket.cells[chance.between(0, 7)].first = ticket.winning[chance.between(0, 1)];
+    return ticket;
+}
+
+Value replyOf(const TicketState& tickets) {
+    if (!tickets.held)
+        return Value::object({{"ret", 0}, {"buyprice", BUY_PRICE}});
+    const Ticket& ticket = *tickets.held;
+    Value lose = Value::array();
+    for (const auto& [number, chips] : ticket.cells)
+        lose.append(Value::array({number, chips}));
+    return Value::object(
+        {{"ret", 1},
+         {"buyprice", BUY_PRICE},
+         {"number", Value::object({{"num", tickets.count},
+                                   {"tag", ticket.wins ? 1 : 0},
+                                   {"win", Value::array({ticket.winning[0], ticket.winning[1]})},
+                                   {"lose", lose}})}});
+}
+
+/// The chips of the cell that carries a winning number.
+Chips prizeOf(const Ticket& ticket) {
+    for (const auto& [number, chips] : ticket.cells) {
+        if (std::ranges::find(ticket.winning, number) != ticket.winning.end())
+            return chips;
+    }
+    return 0;
+}
+
+} // namespace
+
+void addTickets(Site& site) {
+    site.operation("ticket/use", [](const Call& call) {
+        auto& tickets = call.account.state.get<TicketState>();
+        // A ticket not yet settled is dealt again, so that reopening shows the same one.
+        if (!tickets.held && tickets.count > 0) {
+            tickets.held = tickets.nextTicket ? *std::exchange(tickets.nextTicket, std::nullopt)
+                                              : deal(call.world.chance);
+            tickets.started = false;
+        }
+        return replyOf(tickets);
+    });
+    site.operation("ticket/get",
+                   [](const Call& call) { return Value(call.account.state.get<TicketState>().count); });
+    site.operation("ticket/sub", [](const Call& call) {
+        auto& tickets = call.account.state.get<TicketState>();
+        if (tickets.held && !tickets.started) {
+            tickets.started = true;
+            --tickets.count;
+        }
+        return Value(tickets.count);
+    });
+    site.operation("ticket/add", [](const Call& call) {
+        auto& tickets = call.account.state.get<TicketState>();
+        if (call.account.money < BUY_PRICE * MULTIPLE)
+            return Value(0);
+        call.world.changeMoney(call.account, -BUY_PRICE * MULTIPLE);
+        return Value(++tickets.count);
+    });
+    site.operation("ticket/reward", [](const Call& call) {
+        auto& tickets = call.account.state.get<TicketState>();
+        if (!tickets.held)
+            return QString("0");
+        const Ticket ticket = *std::exchange(tickets.held, std::nullopt);
+        if (!std::exchange(tickets.started, false))
+            --tickets.count;
+        if (!ticket.wins)
+            return QString("0");
+        const Chips prize = prizeOf(ticket);
+        call.world.changeMoney(call.account, prize);
+        ++tickets.paidWinners;
+        tickets.won.insert(tickets.won.begin(),
+                           {call.account.nick, prize, QDateTime::currentSecsSinceEpoch()});
+        return QString("1");
+    });
+    site.operation("ticket/show", [](const Call& call) {
+        Value list = Value::array();
+        const std::vector<TicketWinner>* lists[] = {&call.account.state.get<TicketState>().won,
+                                                    &earlierWinners()};
+        for (const auto* winners : lists) {
+            for (const TicketWinner& winner : *winners)
+                list.append(
+                    Value::object({{"nick", winner.nick}, {"money", winner.money}, {"time", winner.time}}));
+        }
+        return list;
+    });
+}
+
+} // namespace cardora::devserver

@@ -1,0 +1,192 @@
+#include "devserver/features/TicketState.h"
+#include "domain/UIEventNames.h"
+#include "features/scratch/LotteryLightBorder.h"
+#include "features/scratch/LotteryTicketCells.h"
+#include "features/scratch/LotteryTicketPopupPage.h"
+#include "features/tasks/reward/TaskRewardAnimation.h"
+#include "framework/model/UserData.h"
+#include "tests/journeys/activity/ActivityJourney.h"
+#include "ui/popups/Dialog.h"
+
+namespace cardora {
+
+namespace {
+
+constexpr auto USE = "ticket/use";
+constexpr auto GET = "ticket/get";
+constexpr auto SUB = "ticket/sub";
+constexpr auto ADD = "ticket/add";
+constexpr auto REWARD = "ticket/reward";
+
+/// Cells numbered 11 to 18 paying 5K to 40K chips; a winner has 42 in cell 5, paying 500K.
+devserver::Ticket ticketOf(bool wins) {
+    devserver::Ticket ticket{.wins = wins, .winning = {17, 42}};
+    for (int cell = 0; cell < 8; ++cell)
+        ticket.cells[cell] = {21 + cell, 5'000 * (cell + 1)};
+    if (wins)
+        ticket.cells[5] = {42, 500'000};
+    return ticket;
+}
+
+class ScratchTicketJourney : public ActivityJourney {
+public:
+    devserver::TicketState& ticketsOfPlayer() { return server.player().state.get<devserver::TicketState>(); }
+
+    void openTicket() {
+        context().dispatchEventWith(UIEventNames::SHOW_ACT_LOTTERY);
+        advance(1s);
+    }
+
+    [[nodiscard]] Ref<LotteryTicketPopupPage> ticket() const { return find<LotteryTicketPopupPage>(); }
+
+    /// Rubs a cell's cover off row by row, and lifts the finger.
+    void wipe(bool scratchArea, int index) {
+        const auto page = ticket();
+        const QRectF area = scratchArea ? page->scratchArea() : page->winningArea();
+        const QRectF cell = scratchArea ? page->scratchCell(index).containerRectangle()
+                                        : page->winningCell(index).containerRectangle();
+        const QRectF inStage(page->localToGlobal(area.topLeft() + cell.topLeft() + QPointF(6, 6)),
+                             page->localToGlobal(area.topLeft() + cell.bottomRight() - QPointF(6, 6)));
+        press(inStage.topLeft());
+        // Only the points that a move ends on are tested, so the finger goes in short steps.
+        for (double y = inStage.top(); y <= inStage.bottom(); y += 16) {
+            for (double x = inStage.left(); x <= inStage.right(); x += 16)
+                moveTo({x, y});
+        }
+        release();
+    }
+
+    void confirm() {
+        tap(textOf("COMMON.CONFIRM").within(ofType<Dialog>()));
+        advance(0.5s);
+    }
+};
+
+} // namespace
+
+TEST_F(ScratchTicketJourney, AWinnerStartsAtTheFirstTouchBlinksAndIsPaidOnce) {
+    logIn();
+    ticketsOfPlayer().nextTicket = ticketOf(true);
+    openTicket();
+    EXPECT_EQ(server.journal().count(USE), 1);
+    EXPECT_TRUE(sees(textOf("ACTIVITY.ACT_LOTTERY_LEFT_TIMES", 3)));
+    EXPECT_TRUE(sees(textOf("ACTIVITY.ACT_LOTTERY_BUY_LOTTERY").within(named("operation"))));
+    EXPECT_EQ(ticket()->scratchRewardIndex(), 5);
+    EXPECT_EQ(ticket()->winningRewardIndex(), 1);
+    shot("scratch/ticket-dealt");
+
+    wipe(true, 0);
+    advance(0.5s);
+    EXPECT_EQ(server.journal().count(SUB), 1) << "at the first touch";
+    EXPECT_TRUE(sees(textOf("ACTIVITY.ACT_LOTTERY_LEFT_TIMES", 2)));
+    EXPECT_FALSE(ticket()->scratchCell(0).scratched()) << "on a winner only the matching cells count";
+
+    const qint64 before = userData()->money();
+    wipe(false, 1);
+    advance(0.5s);
+    EXPECT_EQ(server.journal().count(REWARD), 0) << "the winning number alone finishes nothing";
+    wipe(true, 5);
+    advance(0.3s);
+    EXPECT_TRUE(ticket()->scratchCell(5).lightLabel());
+    EXPECT_TRUE(ticket()->winningCell(1).lightLabel());
+    EXPECT_TRUE(ticket()->lightBorder().isGlowing());
+    EXPECT_TRUE(sees(ofType<TaskRewardAnimation>()));
+    EXPECT_TRUE(sees(textOf("ACTIVITY.ACT_LOTTERY_GET_REWARD")));
+    shot("scratch/ticket-won");
+    advance(3s);
+    EXPECT_EQ(server.journal().count(REWARD), 1);
+    EXPECT_EQ(ticketsOfPlayer().paidWinners, 1);
+    waitUntil([&] { return userData()->money() == before + 500'000; }, "the prize's chips");
+    EXPECT_TRUE(sees(textOf("ACTIVITY.ACT_LOTTERY_TRY_AGAIN").within(named("operation"))));
+    EXPECT_FALSE(ticket()->hasUnsettledTicket());
+
+    // Settled, a close forgets the ticket and the next opening deals anew.
+    pressBack();
+    advance(1s);
+    EXPECT_FALSE(sees(ofType<LotteryTicketPopupPage>()));
+    openTicket();
+    EXPECT_EQ(server.journal().count(USE), 2);
+    EXPECT_FALSE(ticket()->scratchCell(5).lightLabel()) << "a new deal stops the blinking";
+    EXPECT_EQ(ticket()->scratchRewardIndex(), -1) << "the old pair steers nothing";
+}
+
+TEST_F(ScratchTicketJourney, AHalfWipedTicketSurvivesAReopeningAndTheNextAccountStartsFresh) {
+    logIn();
+    ticketsOfPlayer().nextTicket = ticketOf(false);
+    openTicket();
+    wipe(true, 2);
+    advance(0.5s);
+    EXPECT_TRUE(ticket()->scratchCell(2).scratched());
+    EXPECT_EQ(ticket()->scratchedCount(), 1);
+    tap(named("close"));
+    advance(1s);
+    EXPECT_FALSE(sees(ofType<LotteryTicketPopupPage>()));
+
+    openTicket();
+    EXPECT_EQ(server.journal().count(USE), 1);
+    EXPECT_EQ(server.journal().count(GET), 1) << "an unsettled ticket only reads the count";
+    EXPECT_TRUE(ticket()->scratchCell(2).scratched());
+    EXPECT_TRUE(sees(textOf("ACTIVITY.ACT_LOTTERY_LEFT_TIMES", 2)));
+    shot("scratch/ticket-half-wiped");
+
+    logInAsAnotherPlayer();
+    openTicket();
+    EXPECT_EQ(server.journal().count(USE), 2) << "a fresh pop-up deals for the new account";
+    EXPECT_FALSE(ticket()->scratchCell(2).scratched());
+    EXPECT_EQ(ticket()->scratchedCount(), 0);
+    EXPECT_FALSE(ticket()->isStarted());
+    EXPECT_TRUE(sees(textOf("ACTIVITY.ACT_LOTTERY_LEFT_TIMES", 3)));
+}
+
+TEST_F(ScratchTicketJourney, ALoserEndsOnTheReleaseAfterItsTenthCell) {
+    logIn();
+    ticketsOfPlayer().nextTicket = ticketOf(false);
+    openTicket();
+    for (int cell = 0; cell < 8; ++cell)
+        wipe(true, cell);
+    wipe(false, 0);
+    advance(0.5s);
+    EXPECT_EQ(ticket()->scratchedCount(), 9);
+    EXPECT_EQ(server.journal().count(REWARD), 0);
+    wipe(false, 1);
+    expectTip("ACTIVITY.ACT_LOTTERY_NO_REWARD");
+    advance(0.5s);
+    EXPECT_EQ(server.journal().count(REWARD), 1);
+    EXPECT_FALSE(ticket()->hasUnsettledTicket());
+    EXPECT_EQ(ticketsOfPlayer().paidWinners, 0);
+    shot("scratch/ticket-lost");
+}
+
+TEST_F(ScratchTicketJourney, BuyingDealsAtOnceOnlyWithoutAnUnsettledTicket) {
+    logIn();
+    ticketsOfPlayer().count = 0;
+    openTicket();
+    wipe(true, 0);
+    expectTip("ACTIVITY.ACT_LOTTERY_NO_LOTTERY");
+    EXPECT_EQ(server.journal().count(SUB), 0);
+
+    server.on(ADD).reply("0").once();
+    tap(named("operation"));
+    confirm();
+    expectTip("ROOM.NOT_ENOUGH_CHIPS");
+    EXPECT_FALSE(ticket()->coversTakeTouches()) << "until the next dealing";
+
+    const qint64 before = userData()->money();
+    tap(named("operation"));
+    confirm();
+    expectTip("ACTIVITY.ACT_WHEEL_BUY_TIMES_SUCCEED");
+    advance(0.5s);
+    EXPECT_EQ(server.journal().count(USE), 2) << "the bought ticket is dealt at once";
+    EXPECT_TRUE(ticket()->hasUnsettledTicket());
+    EXPECT_TRUE(ticket()->coversTakeTouches());
+    waitUntil([&] { return userData()->money() == before - 10'000; }, "the price taken once");
+
+    // With a ticket unsettled a purchase only raises the count.
+    tap(named("operation"));
+    confirm();
+    advance(0.5s);
+    EXPECT_EQ(server.journal().count(USE), 2);
+    EXPECT_TRUE(sees(textOf("ACTIVITY.ACT_LOTTERY_LEFT_TIMES", 2)));
+}
+
+} // namespace cardora
