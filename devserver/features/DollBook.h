@@ -16,6 +16,7 @@ struct DollBook {
     /// Whether the account has taken part yet: before, the server sends no counts.
     bool isCollecting = false;
     int reports = 0;
+    int asks = 0;
 };
 
 } // namespace cardora::devserver

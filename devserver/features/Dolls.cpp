@@ -82,6 +82,46 @@ Value report(const Call& call) {
     return result(0);
 }
 
+constexpr int ASKS_PER_DAY = 5;
+
+/// The marked friends of a give or an ask, or nothing when one of them is not a friend.
+std::optional<QStringList> chosenFriends(const Call& call) {
+    const QString list = call.form.text("uid_list");
+    const QStringList uids = list.isEmpty() ? QStringList() : list.split(',');
+    for (const QString& uid : uids) {
+        if (!call.world.account(uid.toInt()))
+            return std::nullopt;
+    }
+    return uids;
+}
+
+Value give(const Call& call) {
+    DollBook& book = call.account.state.get<DollBook>();
+    const auto uids = chosenFriends(call);
+    const int position = call.form.integer("doll_id");
+    if (!uids)
+        return QString("-3");
+    if (uids->isEmpty())
+        return QString("-1");
+    if (position < 0 || position >= DollBook::DOLLS || book.counts[position] < uids->size())
+        return QString("0");
+    book.counts[position] -= int(uids->size());
+    return QString("1");
+}
+
+Value ask(const Call& call) {
+    DollBook& book = call.account.state.get<DollBook>();
+    const auto uids = chosenFriends(call);
+    if (!uids)
+        return QString("-3");
+    if (uids->isEmpty())
+        return QString("-5");
+    if (book.asks >= ASKS_PER_DAY)
+        return QString("-2");
+    ++book.asks;
+    return QString("1");
+}
+
 std::optional<QByteArray> dollPicture(const QString& name) {
     bool isNumber = false;
     const int position = name.section('.', 0, 0).toInt(&isNumber) - FIRST_PICTURE;
@@ -96,6 +136,11 @@ void addDolls(Site& site) {
     site.operation("doll/id", collection);
     site.operation("doll/exchange", exchange);
     site.operation("doll/report", report);
+    site.operation("doll/send", give);
+    site.operation("doll/ask", ask);
+    site.operation("doll/getTimes", [](const Call& call) {
+        return QString::number(ASKS_PER_DAY - call.account.state.get<DollBook>().asks);
+    });
     site.folder(PICTURES, dollPicture);
 }
 

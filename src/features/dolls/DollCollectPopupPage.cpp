@@ -4,6 +4,7 @@
 #include "domain/UIEventNames.h"
 #include "domain/activity/DollChoice.h"
 #include "features/dolls/DollCollectHelpPopup.h"
+#include "features/dolls/DollFriendPopups.h"
 #include "features/dolls/DollImageContainer.h"
 #include "features/dolls/DollVO.h"
 #include "framework/FrameworkContext.h"
@@ -78,8 +79,17 @@ bool isAbove0(const Value& count) {
 
 DollCollectPopupPage::DollCollectPopupPage() : DefaultPopUp(WIDTH, HEIGHT, HEADER, BOTTOM) {
     auto& bus = context();
-    // TODO(dolls): on DOLL_COLLECT_PRESENT_POPUP and DOLL_COLLECT_BLAG_POPUP keep one give or ask pop-up and
-    // show it.
+    bus.addEventListener(UIEventNames::DOLL_COLLECT_PRESENT_POPUP, {this, [this](const DollChoice& doll) {
+                                                                        if (!giftPresent)
+                                                                            giftPresent =
+                                                                                make<DollPresentPopup>();
+                                                                        giftPresent->show(doll);
+                                                                    }});
+    bus.addEventListener(UIEventNames::DOLL_COLLECT_BLAG_POPUP, {this, [this](const DollChoice& doll) {
+                                                                     if (!giftBlag)
+                                                                         giftBlag = make<DollBlagPopup>();
+                                                                     giftBlag->show(doll);
+                                                                 }});
     bus.addEventListener(CommandEventNames::ROLL_COLLECT_UPDATAE_STATUS,
                          {this, &DollCollectPopupPage::loadData});
 }

@@ -7,7 +7,9 @@
 namespace cardora {
 
 class Button;
+class DollBlagPopup;
 class DollCollectHelpPopup;
+class DollPresentPopup;
 class DollImageContainer;
 class Image;
 class Label;
@@ -70,6 +72,8 @@ private:
     std::array<Ref<Image>, 2> _decorations;
     Ref<Label> rewardDetail;
     Ref<DollCollectHelpPopup> helpPopup;
+    Ref<DollPresentPopup> giftPresent;
+    Ref<DollBlagPopup> giftBlag;
 };
 
 } // namespace cardora

@@ -1,13 +1,18 @@
 #include "devserver/control/Journal.h"
 #include "devserver/features/DollBook.h"
+#include "domain/CommandEventNames.h"
 #include "domain/CookieKeys.h"
+#include "domain/ModelKeys.h"
 #include "domain/UIEventNames.h"
 #include "domain/activity/DollChoice.h"
+#include "domain/social/FriendVO.h"
 #include "features/dolls/DollCollectHelpPopup.h"
 #include "features/dolls/DollCollectPopupPage.h"
+#include "features/dolls/DollFriendPopups.h"
 #include "features/dolls/DollImageContainer.h"
 #include "features/dolls/DollVO.h"
 #include "framework/FrameworkContext.h"
+#include "framework/model/Model.h"
 #include "framework/model/UserData.h"
 #include "framework/service/ICookieService.h"
 #include "platform/widgets/Button.h"
@@ -59,6 +64,48 @@ public:
 };
 
 } // namespace
+
+TEST_F(Dolls, GivingToTwoMarkedFriendsSendsThemInRowOrderAndReloads) {
+    context().dispatchEventWith(CommandEventNames::FRIEND_REQUEST_REFRESH);
+    advance(2s);
+    const auto friends = model().getData(ModelKeys::FRIEND_LIST_NEW);
+    ASSERT_GE(friends.size(), 3u) << "the stand-in's friends";
+    collect({2, 1, 1, 1, 0, 0, 0, 0, 0, 0, 0, 0});
+    openCollection();
+    tap(named("doll-button-0").within(PAGE));
+    const Query give = ofType<DollPresentPopup>();
+    waitFor(give);
+    advance(1s);
+    EXPECT_TRUE(sees(textOf("ACTIVITY.ACT_DOLL_COLLECT_DOLL_SURPLUS_NUMBER", "2").within(give)));
+    tap(text(friends[2]->name).within(give));
+    tap(text(friends[0]->name).within(give));
+    shot("dolls/give");
+    const int loads = server.journal().count(COLLECTION);
+    tap(named("send").within(give));
+    advance(0.5s);
+    EXPECT_EQ(server.journal().last("doll/send").text("uid_list"),
+              QString("%1,%2").arg(friends[0]->uid).arg(friends[2]->uid));
+    EXPECT_EQ(server.journal().last("doll/send").text("doll_id"), "0");
+    EXPECT_FALSE(sees(give));
+    EXPECT_EQ(server.journal().count(COLLECTION), loads + 1);
+    expectTip("ACTIVITY.ACT_DOLL_COLLECT_PRESENT_DOLL_SUCCEED");
+    EXPECT_EQ(book().counts[0], 0);
+
+    const Query ask = ofType<DollBlagPopup>();
+    server.on("doll/getTimes").silence().once();
+    tap(named("doll-button-0").within(PAGE));
+    waitFor(ask);
+    advance(1s);
+    EXPECT_TRUE(sees(textOf("ACTIVITY.ACT_DOLL_COLLECT_BLAG_SURPLUS_TIME", 0).within(ask)))
+        << "the old count until the server answers";
+    for (const auto& person : friends)
+        EXPECT_FALSE(person->flag) << "each opening starts unmarked";
+    tap(named("send").within(ask));
+    expectTip("ACTIVITY.ACT_DOLL_COLLECT_BLAG_DOLL_NO_CHOICE_FRIEND");
+    EXPECT_EQ(server.journal().last("doll/ask").text("uid_list"), "");
+    EXPECT_TRUE(sees(ask));
+    shot("dolls/ask");
+}
 
 TEST_F(Dolls, ACollectorSeesTheOpenRowsAndLitDollsAndExchangesAFullRow) {
     collect({1, 2, 1, 3, 0, 2, 1, 1, 2, 2, 2, 2}, {1, 0, 0});
@@ -121,6 +168,10 @@ TEST_F(Dolls, ANewCollectorAsksForTheFirstRowAndTheOthersStayLocked) {
     EXPECT_EQ(asked->dollId, 2);
     EXPECT_EQ(asked->name, "Mèo Mướp");
     EXPECT_EQ(asked->id, 303);
+    waitFor(ofType<DollBlagPopup>());
+    advance(1s);
+    tap(named("close").within(ofType<DollBlagPopup>()));
+    advance(1s);
     shot("dolls/new-collector");
 
     tap(named("help").within(PAGE));

@@ -1,0 +1,270 @@
+#include "features/dolls/DollFriendPopups.h"
+
+#include "domain/CommandEventNames.h"
+#include "domain/ModelKeys.h"
+#include "features/dolls/DollFriendRow.h"
+#include "framework/FrameworkContext.h"
+#include "framework/Layout.h"
+#include "framework/localization/Localization.h"
+#include "framework/model/Model.h"
+#include "framework/model/UserData.h"
+#include "framework/service/IHttpService.h"
+#include "framework/service/IRemoteCacheService.h"
+#include "framework/task/TaskExecutor.h"
+#include "platform/display/Image.h"
+#include "platform/display/NineSliceImage.h"
+#include "platform/widgets/Button.h"
+#include "platform/widgets/Label.h"
+#include "platform/widgets/List.h"
+#include "platform/widgets/PopUpManager.h"
+#include "ui/Skins.h"
+#include "ui/buttons/DynamicHitAreaButton.h"
+#include "ui/effects/JuhuaAndHintManager.h"
+#include "util/TextFormatManager.h"
+#include "util/Utils.h"
+
+namespace cardora {
+
+namespace {
+
+using namespace CommandEventNames;
+
+// In design pixels.
+constexpr double WIDTH = 750;
+constexpr double HEIGHT = 520;
+constexpr double HEADER = 64;
+constexpr double BOTTOM = 24;
+constexpr double COLUMN = 260;
+constexpr double TITLE_DECORATION_GAP = 8;
+constexpr double CAPTION_TOP = 16;
+constexpr QSizeF FRAME{120, 160};
+constexpr double FRAME_TOP = 56;
+constexpr double LINE_GAP = 8;
+constexpr QSizeF BUTTON{200, 64};
+constexpr double BUTTON_BOTTOM = 20;
+constexpr double PANEL_INSET = 12;
+constexpr QRectF DARK_GRID{6, 6, 4, 4};
+constexpr double ROW_GAP = 8;
+constexpr double LIST_PADDING = 12;
+constexpr double ASKS_BAND = 40;
+constexpr int SHOW_FRAMES = 2;
+constexpr char PICTURE_FOLDER[] = "images/mobileDoll/";
+
+} // namespace
+
+DollFriendPopup::DollFriendPopup(const Words& words)
+    : DefaultPopUp(WIDTH, HEIGHT, HEADER, BOTTOM), _words(words) {}
+
+void DollFriendPopup::show(const DollChoice& doll) {
+    _doll = doll;
+    popUpManager().addPopUp(refTo(this));
+    setVisible(false);
+    taskExecutor().callLater({this, [this] { setVisible(true); }}, SHOW_FRAMES);
+    validate();
+    _name->setText(Localization::getText("ACTIVITY.ACT_DOLL_COLLECT_DOLL_NAME", doll.name));
+    _name->validate();
+    _name->setX(layoutCenter(0, layoutScale(COLUMN), _name->width()));
+    onOpening();
+    context().dispatchEventWith(FRIEND_REQUEST_REFRESH);
+    for (const auto& person : _list->items())
+        person->flag = false;
+    _list->refresh();
+}
+
+void DollFriendPopup::initialize() {
+    DefaultPopUp::initialize();
+    const auto title = add<Label>(Localization::getText(_words.title), textStyles().pagePopUpTitleTF);
+    title->setTouchable(false);
+    title->validate();
+    title->setPosition(layoutCenter(0, POPUP_WIDTH, title->width()),
+                       layoutCenter(0, HEADER_HEIGHT, title->height()));
+    for (const bool isRight : {false, true}) {
+        const auto decoration = add<Image>("page-pop-up-title-decoration");
+        decoration->setTouchable(false);
+        const double gap = layoutScale(TITLE_DECORATION_GAP);
+        decoration->setPosition(isRight ? title->x() + title->width() + gap
+                                        : title->x() - gap - decoration->width(),
+                                title->y() + (title->height() - decoration->height()) / 2);
+    }
+
+    const double column = layoutScale(COLUMN);
+    const auto caption =
+        add<Label>(Localization::getText(_words.caption), textStyles().DollCollectPresentFmt);
+    caption->setTouchable(false);
+    caption->validate();
+    caption->setPosition(layoutCenter(0, column, caption->width()), HEADER_HEIGHT + layoutScale(CAPTION_TOP));
+    const auto frame = add<NineSliceImage>(_words.frame, QRectF{10, 12, 8, 6});
+    frame->setTouchable(false);
+    frame->setSize(layoutScale(FRAME));
+    frame->setPosition(layoutCenter(0, column, frame->width()), HEADER_HEIGHT + layoutScale(FRAME_TOP));
+    _picture = add<Sprite>();
+    _picture->setTouchable(false);
+    _picture->setAlpha(_words.pictureAlpha);
+    _picture->addEventListener(IRemoteCacheService::COMPLETE,
+                               {this, [this, frame] {
+                                    _picture->setPosition(
+                                        frame->x() + (frame->width() - _picture->width()) / 2,
+                                        frame->y() + (frame->height() - _picture->height()) / 2);
+                                }});
+    _name = add<Label>(QString(), textStyles().tinyLightTextFormat);
+    _name->setTouchable(false);
+    _name->setY(frame->y() + frame->height() + layoutScale(LINE_GAP));
+    countLine = add<Label>(QString(), textStyles().DollCollectSurplusTimesLabelFmt);
+    countLine->setTouchable(false);
+    countLine->setY(_name->y() + layoutScale(28 + LINE_GAP));
+
+    const auto button =
+        add<DynamicHitAreaButton>(Skins::greenUpScale9Textures, Skins::greenDownScale9Textures);
+    button->setName("send");
+    button->setLabel(Localization::getText(_words.button), textStyles().friendPageBtnUpTextFmt);
+    button->setSize(layoutScale(BUTTON));
+    button->setPosition(layoutCenter(0, column, button->width()),
+                        POPUP_HEIGHT - BOTTOM_HEIGHT - layoutScale(BUTTON_BOTTOM) - button->height());
+    button->triggered.add({this, &DollFriendPopup::send});
+
+    const QRectF panel{column, HEADER_HEIGHT + layoutScale(PANEL_INSET),
+                       POPUP_WIDTH - column - layoutScale(PANEL_INSET),
+                       POPUP_HEIGHT - HEADER_HEIGHT - BOTTOM_HEIGHT - layoutScale(2 * PANEL_INSET)};
+    const auto dark = add<NineSliceImage>("common-pop-up-background-up-dark", DARK_GRID);
+    dark->setTouchable(false);
+    dark->setSize(panel.size());
+    dark->setPosition(panel.topLeft());
+    _list = makeList();
+    addChild(_list);
+    _list->setLayout({.gap = layoutScale(ROW_GAP),
+                      .padding = paddingOf(layoutScale(LIST_PADDING) / 2, layoutScale(LIST_PADDING)),
+                      .horizontalAlign = Align::Stretch});
+    _list->setScrollPolicy(ScrollPolicy::Off, ScrollPolicy::On);
+    const QRectF area = listArea(panel);
+    _list->setPosition(area.topLeft());
+    _list->setSize(area.size());
+}
+
+void DollFriendPopup::addToStageHandler() {
+    DefaultPopUp::addToStageHandler();
+    remoteCacheService().cacheImage(
+        userField("CNDURL").toString() + PICTURE_FOLDER + QString::number(_doll.id) + ".png", _picture);
+    if (!std::exchange(_isWatching, true))
+        model().watchData(ModelKeys::FRIEND_LIST_NEW, {this, &DollFriendPopup::onFriends});
+    else
+        onFriends(model().getData(ModelKeys::FRIEND_LIST_NEW));
+}
+
+void DollFriendPopup::onFriends(const RecordList<FriendVO>& friends) {
+    if (!model().hasData(ModelKeys::FRIEND_LIST_NEW))
+        return _list->clear();
+    if (friends.empty())
+        return JuhuaAndHintManager::showHint(*this, Localization::getText("FRIEND.FRIEND_LIST_IS_NULL_TIPS"));
+    _list->setItems(friends);
+}
+
+void DollFriendPopup::send() {
+    QStringList marked;
+    for (const auto& person : _list->items()) {
+        if (person->flag)
+            marked.append(QString::number(person->uid));
+    }
+    httpService().POST({{"mod", "doll"},
+                        {"act", _words.operation},
+                        {"uid_list", marked.join(',')},
+                        {"doll_id", _doll.dollId}},
+                       {this, &DollFriendPopup::onReply});
+}
+
+void DollFriendPopup::onReply(const QString& text) {
+    if (text.isEmpty())
+        return;
+    if (text != u"1")
+        return onRefusal(text);
+    hide();
+    context().dispatchEventWith(ROLL_COLLECT_UPDATAE_STATUS);
+    Utils::showTopTipById(_words.operation == QLatin1String("send")
+                              ? "ACTIVITY.ACT_DOLL_COLLECT_PRESENT_DOLL_SUCCEED"
+                              : "ACTIVITY.ACT_DOLL_COLLECT_BLAG_DOLL_SUCCEED");
+}
+
+// Giving
+
+DollPresentPopup::DollPresentPopup()
+    : DollFriendPopup({.title = "ACTIVITY.ACT_DOLL_COLLECT_PRESENT_DOLL",
+                       .caption = "ACTIVITY.ACT_DOLL_COLLECT_PRESENT_DOLL_TITLE",
+                       .button = "ACTIVITY.ACT_DOLL_COLLECT_PRESENT",
+                       .frame = "gift-collect-gift-background",
+                       .pictureAlpha = 1,
+                       .operation = "send"}) {}
+
+void DollPresentPopup::initialize() {
+    DollFriendPopup::initialize();
+}
+
+Ref<List<Ref<FriendVO>>> DollPresentPopup::makeList() const {
+    return make<List<Ref<FriendVO>>>(rowsOf<PresentItemRender>);
+}
+
+void DollPresentPopup::onOpening() {
+    countLine->setText(
+        Localization::getText("ACTIVITY.ACT_DOLL_COLLECT_DOLL_SURPLUS_NUMBER", doll().dollNumber));
+    countLine->validate();
+    countLine->setX(layoutCenter(0, layoutScale(COLUMN), countLine->width()));
+}
+
+void DollPresentPopup::onRefusal(const QString& text) {
+    if (text == u"0")
+        return Utils::showTopTipById("ACTIVITY.ACT_DOLL_COLLECT_PRESENT_DOLL_INSUFFICIENT_QUANTITY");
+    if (text == u"-1")
+        return Utils::showTopTipById("ACTIVITY.ACT_DOLL_COLLECT_BLAG_DOLL_NO_CHOICE_FRIEND");
+    Utils::badNetworkHandler();
+}
+
+// Asking
+
+DollBlagPopup::DollBlagPopup()
+    : DollFriendPopup({.title = "ACTIVITY.ACT_DOLL_COLLECT_BLAG_DOLL",
+                       .caption = "ACTIVITY.ACT_DOLL_COLLECT_BLAG_DOLL_TITLE",
+                       .button = "ACTIVITY.ACT_DOLL_COLLECT_BLAG",
+                       .frame = "gift-collect-no-gift-background",
+                       .pictureAlpha = 0.6,
+                       .operation = "ask"}) {}
+
+void DollBlagPopup::initialize() {
+    DollFriendPopup::initialize();
+    countLine->setVisible(false);
+    _asksLeft = add<Label>(Localization::getText("ACTIVITY.ACT_DOLL_COLLECT_BLAG_SURPLUS_TIME", 0),
+                           textStyles().DollCollectBlagSurplusLabelFmt);
+    _asksLeft->setName("asks-left");
+    _asksLeft->setTouchable(false);
+    const double column = layoutScale(COLUMN);
+    _asksLeft->validate();
+    _asksLeft->setPosition(column + layoutScale(2 * PANEL_INSET),
+                           HEADER_HEIGHT + layoutScale(PANEL_INSET) +
+                               (layoutScale(ASKS_BAND) - _asksLeft->height()) / 2);
+}
+
+QRectF DollBlagPopup::listArea(const QRectF& panel) const {
+    return panel.adjusted(0, layoutScale(ASKS_BAND), 0, 0);
+}
+
+Ref<List<Ref<FriendVO>>> DollBlagPopup::makeList() const {
+    return make<List<Ref<FriendVO>>>(rowsOf<BlagItemRender>);
+}
+
+void DollBlagPopup::onOpening() {
+    httpService().POST({{"mod", "doll"}, {"act", "getTimes"}},
+                       {this, [this](const QString& text) {
+                            if (!text.isEmpty())
+                                _asksLeft->setText(Localization::getText(
+                                    "ACTIVITY.ACT_DOLL_COLLECT_BLAG_SURPLUS_TIME", text));
+                        }});
+}
+
+void DollBlagPopup::onRefusal(const QString& text) {
+    if (text == u"-1")
+        return Utils::showTopTipById("ACTIVITY.ACT_DOLL_COLLECT_BLAG_DOLL_BEYOND_LIMIT");
+    if (text == u"-2")
+        return Utils::showTopTipById("ACTIVITY.ACT_DOLL_COLLECT_BLAG_DOLL_NOT_TIMES");
+    if (text == u"-5")
+        return Utils::showTopTipById("ACTIVITY.ACT_DOLL_COLLECT_BLAG_DOLL_NO_CHOICE_FRIEND");
+    Utils::badNetworkHandler();
+}
+
+} // namespace cardora
