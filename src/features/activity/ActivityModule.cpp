@@ -19,6 +19,7 @@
 #include "features/diamond/ranking/ActDiamondWinnerRankPopup.h"
 #include "features/dolls/DollCollectPopupPage.h"
 #include "features/dolls/DollVO.h"
+#include "features/penalty/PenaltyKickGame.h"
 #include "features/rewards/AfterLoginChain.h"
 #include "features/tasks/TaskReporter.h"
 #include "features/tasks/popups/RoomTaskPopUp.h"
@@ -110,7 +111,7 @@ void ActivityModule::initialize() {
                          [] { keptPopUp<SerialNumberExchangeReward>()->showPopUp(); });
     bus.addEventListener(ACTIVITY_OPEN_NEW_YEAR_WHEEL_POP_UP,
                          [] { keptPopUp<NewActivityWheelPopUpPage>()->show(); });
-    // TODO(penalty): on SHOW_PENALTY_KICK_POPUP make a new PenaltyKickGame and show it.
+    bus.addEventListener(SHOW_PENALTY_KICK_POPUP, [] { make<PenaltyKickGame>()->show(); });
     bus.addEventListener(SHOW_ACT_Centre, [](const QString& suffix) { showRecommendAct(suffix); });
 }
 

@@ -1,0 +1,106 @@
+#include "devserver/features/PenaltyState.h"
+#include "devserver/http/Site.h"
+#include "devserver/world/World.h"
+
+#include <algorithm>
+
+namespace cardora::devserver {
+
+namespace {
+
+constexpr std::array<int, 3> TARGETS{10, 30, 60};
+constexpr std::array<Chips, 3> MILESTONE_CHIPS{20'000, 60'000, 150'000};
+constexpr Chips CHIPS_PER_GOAL = 1'000;
+constexpr int INFO_OK = 0;
+constexpr int REPORTED = 1;
+constexpr int CLAIMED = 1;
+constexpr int REFUSED = 0;
+constexpr int REACHED = 1;
+constexpr int TAKEN = 2;
+constexpr int RANKED = 1;
+
+PenaltyState& penaltyOf(const Call& call) {
+    return call.account.state.get<PenaltyState>();
+}
+
+Value numbers(const auto& list) {
+    Value array = Value::array();
+    for (const auto number : list)
+        array.append(number);
+    return array;
+}
+
+void markReached(PenaltyState& penalty) {
+    for (std::size_t i = 0; i < TARGETS.size(); ++i) {
+        if (penalty.steps[i] == 0 && penalty.total >= TARGETS[i])
+            penalty.steps[i] = REACHED;
+    }
+}
+
+Value info(const Call& call) {
+    const PenaltyState& penalty = penaltyOf(call);
+    return Value::object({{"ret", INFO_OK},
+                          {"left", penalty.chances},
+                          {"tar", numbers(TARGETS)},
+                          {"step", numbers(penalty.steps)},
+                          {"total", penalty.total}});
+}
+
+/// A round without goals costs no chance.
+Value report(const Call& call) {
+    PenaltyState& penalty = penaltyOf(call);
+    const int goals = std::max(call.form.integer("num"), 0);
+    if (goals == 0)
+        return Value::object({{"ret", REPORTED}, {"text", ""}});
+    penalty.chances = std::max(penalty.chances - 1, 0);
+    penalty.total += goals;
+    markReached(penalty);
+    const Chips chips = goals * CHIPS_PER_GOAL;
+    call.world.changeMoney(call.account, chips);
+    const QString text = penalty.nextReportText.isEmpty() ? QString("%1 chip").arg(chips)
+                                                          : std::exchange(penalty.nextReportText, {});
+    return Value::object({{"ret", REPORTED}, {"text", text}});
+}
+
+Value stepReward(const Call& call) {
+    PenaltyState& penalty = penaltyOf(call);
+    const int step = call.form.integer("step");
+    if (step < 1 || step > int(TARGETS.size()) || penalty.steps[step - 1] != REACHED)
+        return result(REFUSED);
+    penalty.steps[step - 1] = TAKEN;
+    call.world.changeMoney(call.account, MILESTONE_CHIPS[step - 1]);
+    return Value::object(
+        {{"ret", CLAIMED}, {"text", QString("%1 chip").arg(MILESTONE_CHIPS[step - 1])}, {"step", step}});
+}
+
+/// Everyone who has scored, best first.
+Value ranking(const Call& call) {
+    std::vector<std::pair<int, Account*>> scorers;
+    for (auto& [uid, account] : call.world.accounts()) {
+        if (const int total = account.state.get<PenaltyState>().total; total > 0)
+            scorers.emplace_back(total, &account);
+    }
+    std::ranges::stable_sort(scorers, std::greater{}, &std::pair<int, Account*>::first);
+    Value rows = Value::array();
+    int rank = 0;
+    for (const auto& [total, account] : scorers) {
+        rows.append(Value::object({{"rank", ++rank},
+                                   {"uid", QString::number(account->uid)},
+                                   {"nick", account->nick},
+                                   {"num", total},
+                                   {"s_picture", account->picture}}));
+    }
+    return Value::object({{"ret", RANKED}, {"data", rows}});
+}
+
+} // namespace
+
+void addPenaltyKick(Site& site) {
+    site.operation("mobileCup/info", &info);
+    site.operation("mobileCup/report", &report);
+    site.operation("mobileCup/stepReward", &stepReward);
+    site.operation("mobileCup/rankData", &ranking);
+    site.operation("mobileCup/topRank", &ranking);
+}
+
+} // namespace cardora::devserver

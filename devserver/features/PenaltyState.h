@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QString>
+
+#include <array>
+
+namespace cardora::devserver {
+
+/// An account's penalty kick: the chances left today, the goals so far, the milestone states (0 open,
+/// 1 reached, 2 claimed), and the reward text that a test has chosen for the next report.
+struct PenaltyState {
+    int chances = 3;
+    int total = 0;
+    std::array<int, 3> steps{};
+    QString nextReportText{};
+};
+
+} // namespace cardora::devserver

@@ -1,0 +1,233 @@
+#include "devserver/features/PenaltyState.h"
+#include "domain/UIEventNames.h"
+#include "features/penalty/PenaltyKickGame.h"
+#include "features/penalty/widgets/GoalProgressBar.h"
+#include "framework/Layout.h"
+#include "framework/localization/Localization.h"
+#include "platform/widgets/Button.h"
+#include "platform/widgets/Label.h"
+#include "tests/journeys/activity/ActivityJourney.h"
+#include "tests/support/RecordedSounds.h"
+#include "ui/popups/Dialog.h"
+
+namespace cardora {
+
+namespace {
+
+constexpr auto INFO = "mobileCup/info";
+constexpr auto REPORT = "mobileCup/report";
+constexpr auto CLAIM = "mobileCup/stepReward";
+/// From play to "go", and from "go" to the clock's zero.
+constexpr auto COUNT_IN = 3s;
+constexpr auto ROUND = 10s;
+/// Enough for any kicked ball to be judged.
+constexpr auto LANDING = 0.6s;
+constexpr double SWIPE_RISE = 180;
+/// From a kick to its judgement, at the frame rate of the journeys.
+constexpr int FRAMES_TO_LANDING = 30;
+
+class PenaltyKickJourney : public ActivityJourney {
+public:
+    devserver::PenaltyState& penaltyOfPlayer() {
+        return server.player().state.get<devserver::PenaltyState>();
+    }
+
+    void openGame() {
+        context().dispatchEventWith(UIEventNames::SHOW_PENALTY_KICK_POPUP);
+        waitFor(ofType<PenaltyKickGame>());
+        advance(1s);
+    }
+
+    [[nodiscard]] Ref<PenaltyKickGame> game() const { return find<PenaltyKickGame>(); }
+
+    void play() {
+        tap(named("play"));
+        advance(COUNT_IN);
+        ASSERT_TRUE(game()->acceptsKicks());
+        advance(0.1s);
+    }
+
+    /// An upward swipe from the bottom whose line from the ball passes through `aimX` at the goal.
+    void kickToward(double aimX) {
+        const double W = stageWidth();
+        const double H = stageHeight();
+        const double rise = layoutScale(SWIPE_RISE);
+        const double sideways = (aimX - W / 2) * rise / layoutScale(448);
+        const QPointF from{W / 2, H - layoutScale(60)};
+        flick(from, from + QPointF(sideways, -rise));
+        advance(LANDING);
+    }
+
+    /// The keeper's box when a ball kicked now is judged, half a second later, walking as the game walks it.
+    [[nodiscard]] QRectF keeperBoxAtLanding() const {
+        QRectF box = PenaltyKickGame::GOAL_KEEPER_RECTANGLE;
+        const double margin = layoutScale(12);
+        const double keeperWidth = box.width() - 2 * margin;
+        double x = box.x() + margin;
+        int step = game()->movingVelocity();
+        const double leftLimit = PenaltyKickGame::LEFT_GOALPOST_RECTANGLE.right() - layoutScale(40);
+        const double rightLimit =
+            PenaltyKickGame::RIGHT_GOALPOST_RECTANGLE.x() - keeperWidth + layoutScale(40);
+        for (int frame = 0; frame < FRAMES_TO_LANDING; ++frame) {
+            x += step;
+            if (x < leftLimit || x > rightLimit) {
+                x = std::clamp(x, leftLimit, rightLimit);
+                step = -step;
+            }
+        }
+        box.moveLeft(x - margin);
+        return box;
+    }
+
+    /// A spot inside the goal, clear of both posts, as far from the keeper as it will stand.
+    [[nodiscard]] double openSpot() const {
+        const QRectF keeper = keeperBoxAtLanding();
+        double best = 0;
+        double bestDistance = -1;
+        for (const double share : {0.2, 0.3, 0.7, 0.8}) {
+            const double spot = goalLeft() + game()->goalWidth() * share;
+            const double distance = std::max(keeper.left() - spot, spot - keeper.right());
+            if (distance > bestDistance) {
+                best = spot;
+                bestDistance = distance;
+            }
+        }
+        return best;
+    }
+
+    [[nodiscard]] QString chanceText() const { return refCast<Label>(find(named("chances")))->text(); }
+
+    [[nodiscard]] double goalLeft() const { return (stageWidth() - game()->goalWidth()) / 2; }
+};
+
+} // namespace
+
+TEST_F(PenaltyKickJourney, ARoundOfKicksScoresReportsOnceAndShowsTheReward) {
+    logIn();
+    penaltyOfPlayer().chances = 2;
+    penaltyOfPlayer().total = 8;
+    penaltyOfPlayer().nextReportText = "2.000 chip";
+    openGame();
+    EXPECT_EQ(game()->chances(), 2);
+    EXPECT_EQ(game()->totalGoalCount(), 8);
+    EXPECT_EQ(chanceText(), "2");
+    EXPECT_EQ(game()->progressBar().labelText(0), "10");
+    EXPECT_DOUBLE_EQ(game()->progressBar().segmentHeight(0), 12 + 68 * 2.0 / 10);
+    shot("penalty/opened");
+
+    tap(named("play"));
+    advance(1.5s);
+    EXPECT_EQ(game()->chances(), 1);
+    EXPECT_FALSE(game()->acceptsKicks()) << "kicks wait for the count-in";
+    shot("penalty/count-in");
+    advance(1.5s);
+    ASSERT_TRUE(game()->acceptsKicks());
+    EXPECT_EQ(sounds().count("football_start"), 1);
+
+    // A ball aimed clear of the keeper goes in.
+    kickToward(openSpot());
+    ASSERT_EQ(game()->roundGoalCount(), 1);
+    kickToward(openSpot());
+    ASSERT_EQ(game()->roundGoalCount(), 2);
+    EXPECT_TRUE(game()->progressBar().isGiftShown(0))
+        << "ten goals reach the first milestone before any report";
+    const int goals = game()->roundGoalCount();
+    EXPECT_EQ(game()->totalGoalCount(), 8 + goals);
+    shot("penalty/goal");
+
+    kickToward(stageWidth() / 2 + game()->goalWidth());
+    EXPECT_EQ(game()->roundGoalCount(), goals) << "a wide ball";
+
+    const int blocks = sounds().count("football_block");
+    kickToward(keeperBoxAtLanding().center().x());
+    EXPECT_EQ(sounds().count("football_block"), blocks + 1) << "the keeper saves it";
+    EXPECT_EQ(game()->roundGoalCount(), goals);
+
+    const int posts = sounds().count("football_goalpost") + sounds().count("football_block");
+    kickToward(goalLeft() - layoutScale(14));
+    EXPECT_EQ(sounds().count("football_goalpost") + sounds().count("football_block"), posts + 1)
+        << "a ball just wide of the goal still strikes the post";
+    EXPECT_EQ(game()->roundGoalCount(), goals);
+
+    // A swipe that starts too high kicks nothing.
+    const int kicks = sounds().count("football_kickball");
+    const QPointF high{stageWidth() / 2, stageHeight() - layoutScale(260)};
+    flick(high, high - QPointF(0, layoutScale(SWIPE_RISE)));
+    advance(LANDING);
+    EXPECT_EQ(sounds().count("football_kickball"), kicks);
+
+    waitUntil([this] { return game()->countDownTime() == 0; }, "the end of the round", ROUND);
+    EXPECT_FALSE(game()->acceptsKicks());
+    EXPECT_EQ(server.journal().count(REPORT), 0) << "balls in flight still count";
+    shot("penalty/time-up");
+    advance(1s);
+    ASSERT_EQ(server.journal().count(REPORT), 1);
+    EXPECT_EQ(server.journal().requests(REPORT).front().integer("num"), goals);
+    waitFor(textOf("ACTIVITY.ACT_PENALTY_KICK_ROUND_REWARD", "2.000 chip").within(ofType<Dialog>()));
+    EXPECT_EQ(penaltyOfPlayer().total, 8 + goals);
+    shot("penalty/reward");
+    tap(textOf("COMMON.CONFIRM").within(ofType<Dialog>()));
+    advance(2s);
+    EXPECT_TRUE(refCast<Button>(find(named("play")))->isEnabled());
+
+    // The milestone's gift is claimed with a tap, and stays claimed.
+    EXPECT_EQ(game()->progressBar().labelText(0),
+              Localization::getText("ACTIVITY.ACT_PENALTY_KICK_CAN_REWARD"));
+    server.on(CLAIM).refuse().once();
+    tap(picture("newer_reward_page_secondDay_Light"));
+    advance(1s);
+    EXPECT_TRUE(game()->progressBar().isGiftShown(0)) << "a failed claim leaves the gift";
+    tap(picture("newer_reward_page_secondDay_Light"));
+    waitFor(textOf("COMMON.GET_REWARD", "20000 chip").within(ofType<Dialog>()));
+    EXPECT_EQ(server.journal().requests(CLAIM).back().integer("step"), 1);
+    EXPECT_FALSE(game()->progressBar().isGiftShown(0));
+    EXPECT_EQ(game()->progressBar().labelText(0),
+              Localization::getText("ACTIVITY.ACT_PENALTY_KICK_GOT_REWARD"));
+    EXPECT_EQ(penaltyOfPlayer().steps[0], 2);
+    shot("penalty/gift-claimed");
+}
+
+TEST_F(PenaltyKickJourney, AFailingInfoTipsOnceAfterFiveTriesAndLeavesNothingToPlay) {
+    logIn();
+    server.on(INFO).refuse();
+    openGame();
+    expectTip("COMMON.BAD_NETWORK");
+    advance(5s);
+    EXPECT_EQ(server.journal().count(INFO), 5);
+    tap(named("play"));
+    expectTip("ACTIVITY.ACT_PENALTY_KICK_CAN_NOT_PLAY");
+    EXPECT_EQ(chanceText(), "0");
+    shot("penalty/no-info");
+}
+
+TEST_F(PenaltyKickJourney, ClosingInTheCountInReportsNoGoalsAndTheNextAccountSeesOnlyItsOwn) {
+    logIn();
+    penaltyOfPlayer().total = 25;
+    openGame();
+    tap(named("play"));
+    advance(1s);
+    pressBack();
+    advance(0.1s);
+    EXPECT_EQ(count(ofType<PenaltyKickGame>()), 0);
+    ASSERT_EQ(server.journal().count(REPORT), 1);
+    EXPECT_EQ(server.journal().requests(REPORT).front().integer("num"), 0);
+    sounds().clear();
+    advance(5s);
+    EXPECT_EQ(sounds().count("football_start"), 0) << "no round starts after the closing";
+    EXPECT_EQ(sounds().count("football_over"), 0);
+
+    // A logout mid-round sends nothing, and the next player starts from their own counts.
+    openGame();
+    play();
+    logInAsAnotherPlayer();
+    EXPECT_EQ(server.journal().count(REPORT), 1);
+    penaltyOfPlayer().chances = 1;
+    openGame();
+    EXPECT_EQ(game()->totalGoalCount(), 0);
+    EXPECT_EQ(game()->chances(), 1);
+    EXPECT_EQ(game()->roundGoalCount(), 0);
+    EXPECT_FALSE(game()->acceptsKicks());
+    EXPECT_DOUBLE_EQ(game()->progressBar().segmentHeight(0), 80);
+}
+
+} // namespace cardora
