@@ -9,12 +9,12 @@
 #include "framework/model/Model.h"
 #include "framework/service/IHttpService.h"
 #include "platform/core/Value.h"
-#include "platform/motion/Tween.h"
 #include "platform/widgets/Button.h"
 #include "platform/widgets/PopUpManager.h"
 #include "ui/SlicedSkin.h"
 #include "ui/buttons/CloseButton.h"
 #include "ui/effects/JuhuaAndHintManager.h"
+#include "ui/popups/PopUpGrowth.h"
 #include "util/Utils.h"
 
 namespace cardora {
@@ -26,10 +26,7 @@ constexpr double TAB_ROW = 112;
 constexpr SlicedSkin BACK_SKIN{"activity_center_page_bakcground_back", {10, 10, 4, 4}};
 constexpr SlicedSkin UP_SKIN{"activity_center_page_bakcground_up", {10, 10, 4, 4}};
 
-constexpr auto OPENING = 0.5s;
-constexpr auto OPENING_DELAY = 0.05s;
-constexpr auto CLOSING = 0.3s;
-constexpr double CLOSED_SCALE = 0.4;
+constexpr PopUpGrowth GROWTH{.opening = 0.5s, .openingDelay = 0.05s, .closing = 0.3s, .closedScale = 0.4};
 
 constexpr QSizeF FRAME = ActivityNewestPopupPage::SIZE;
 constexpr QRectF PAGE{EDGE, EDGE, FRAME.width() - 2 * EDGE, FRAME.height() - 3 * EDGE - TAB_ROW};
@@ -77,30 +74,11 @@ void ActivityNewestPopupPage::show() {
     popUpManager().addPopUp(refTo(this), {.modal = true, .centered = false});
     validate();
     _content->setScrollPosition(0);
-    setAlpha(0);
-    keepCentred();
-    // A closing on its way would take the centre away again.
-    killTweensOf(this);
-    tween(this, OPENING)
-        .delay(OPENING_DELAY)
-        .scale(1)
-        .alpha(1)
-        .ease(Ease::CubicInOut)
-        .onUpdate({this, &ActivityNewestPopupPage::keepCentred});
+    GROWTH.open(*this);
 }
 
 void ActivityNewestPopupPage::hide() {
-    // The opening may not have begun yet, and would undo the closing when it did.
-    killTweensOf(this);
-    tween(this, CLOSING)
-        .scale(CLOSED_SCALE)
-        .alpha(0)
-        .ease(Ease::CubicOut)
-        .onUpdate({this, &ActivityNewestPopupPage::keepCentred})
-        .then({this, [this] {
-                   if (popUpManager().isPopUp(*this))
-                       popUpManager().removePopUp(refTo(this));
-               }});
+    GROWTH.close(*this);
 }
 
 void ActivityNewestPopupPage::onAddedToStage() {
@@ -139,10 +117,6 @@ void ActivityNewestPopupPage::onTabChange(const Ref<ActivityNewestVO>& activity)
         _pageHolder->addChild(_content);
     else if (!activity)
         _content->removeFromParent();
-}
-
-void ActivityNewestPopupPage::keepCentred() {
-    setPosition(stageWidth() / 2, stageHeight() / 2);
 }
 
 } // namespace cardora

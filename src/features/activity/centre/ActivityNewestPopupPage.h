@@ -35,7 +35,6 @@ private:
     void onAddedToStage();
     void onList(const QString& text = {});
     void onTabChange(const Ref<ActivityNewestVO>& activity);
-    void keepCentred();
 
     Ref<Button> _closeButton;
     Ref<Sprite> _pageHolder;

@@ -20,13 +20,13 @@
 #include "platform/core/Random.h"
 #include "platform/core/Value.h"
 #include "platform/display/Image.h"
-#include "platform/motion/Tween.h"
 #include "platform/widgets/Button.h"
 #include "platform/widgets/Label.h"
 #include "platform/widgets/PopUpManager.h"
 #include "ui/Skins.h"
 #include "ui/SlicedSkin.h"
 #include "ui/buttons/CloseButton.h"
+#include "ui/popups/PopUpGrowth.h"
 #include "ui/sharing/ShareButton.h"
 #include "util/Formatter.h"
 #include "util/TextFormatManager.h"
@@ -51,11 +51,8 @@ constexpr double WHOLE_TURNS = 1080;
 constexpr double SLOT_MARGIN = 2;
 constexpr double SLOT_SPREAD = 26;
 
-constexpr auto OPENING = 0.3s;
-constexpr auto OPENING_DELAY = 0.05s;
-constexpr double OPENING_ALPHA = 0.5;
-constexpr auto CLOSING = 0.3s;
-constexpr double CLOSED_SCALE = 0.3;
+constexpr PopUpGrowth GROWTH{
+    .opening = 0.3s, .openingDelay = 0.05s, .openingAlpha = 0.5, .closing = 0.3s, .closedScale = 0.3};
 
 constexpr double EXTRA_SPIN_WAIT = 2000;
 constexpr double BLINK = 500;
@@ -205,32 +202,11 @@ void ActivityWheelPopupPage::show() {
     validate();
     showCount(std::nullopt);
     requestCount();
-    setAlpha(OPENING_ALPHA);
-    keepCentred();
-    killTweensOf(this);
-    tween(this, OPENING)
-        .delay(OPENING_DELAY)
-        .scale(1)
-        .alpha(1)
-        .ease(Ease::CubicInOut)
-        .onUpdate({this, &ActivityWheelPopupPage::keepCentred});
+    GROWTH.open(*this);
 }
 
 void ActivityWheelPopupPage::hide() {
-    killTweensOf(this);
-    tween(this, CLOSING)
-        .scale(CLOSED_SCALE)
-        .alpha(0)
-        .ease(Ease::CubicOut)
-        .onUpdate({this, &ActivityWheelPopupPage::keepCentred})
-        .then({this, [this] {
-                   if (popUpManager().isPopUp(*this))
-                       popUpManager().removePopUp(refTo(this));
-               }});
-}
-
-void ActivityWheelPopupPage::keepCentred() {
-    setPosition(stageWidth() / 2, stageHeight() / 2);
+    GROWTH.close(*this);
 }
 
 void ActivityWheelPopupPage::onAdded() {

@@ -48,7 +48,6 @@ private:
     void addWheel();
     void onAdded();
     void onRemoved();
-    void keepCentred();
 
     void requestCount();
     void onCount(const QString& text);

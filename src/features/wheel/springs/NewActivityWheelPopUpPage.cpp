@@ -26,6 +26,7 @@
 #include "ui/Skins.h"
 #include "ui/SlicedSkin.h"
 #include "ui/buttons/CloseButton.h"
+#include "ui/popups/PopUpGrowth.h"
 #include "ui/sharing/ShareButton.h"
 #include "util/TextFormatManager.h"
 #include "util/Utils.h"
@@ -47,11 +48,8 @@ constexpr double WHOLE_TURNS = 1080;
 constexpr double SLOT_MARGIN = 2;
 constexpr double SLOT_SPREAD = 26;
 
-constexpr auto OPENING = 0.3s;
-constexpr auto OPENING_DELAY = 0.05s;
-constexpr double OPENING_ALPHA = 0.5;
-constexpr auto CLOSING = 0.3s;
-constexpr double CLOSED_SCALE = 0.3;
+constexpr PopUpGrowth GROWTH{
+    .opening = 0.3s, .openingDelay = 0.05s, .openingAlpha = 0.5, .closing = 0.3s, .closedScale = 0.3};
 constexpr auto SHARE_DELAY = 500ms;
 constexpr auto FADE_OUT = 0.5s;
 constexpr auto ATLAS_SLIDE = 1s;
@@ -158,15 +156,7 @@ void NewActivityWheelPopUpPage::show() {
                        {this, &NewActivityWheelPopUpPage::onCountFailure});
     // A prize that came while it was closed waits in the open envelope.
     _redPack->setOpen(_isInAnimationInHide && !_isInAnimation);
-    setAlpha(OPENING_ALPHA);
-    keepCentred();
-    killTweensOf(this);
-    tween(this, OPENING)
-        .delay(OPENING_DELAY)
-        .scale(1)
-        .alpha(1)
-        .ease(Ease::CubicInOut)
-        .onUpdate({this, &NewActivityWheelPopUpPage::keepCentred});
+    GROWTH.open(*this);
 }
 
 void NewActivityWheelPopUpPage::hide() {
@@ -178,17 +168,7 @@ void NewActivityWheelPopUpPage::hide() {
         _pendingShare.dropCallbacks();
     }
     _share->setVisible(false);
-    killTweensOf(this);
-    tween(this, CLOSING)
-        .scale(CLOSED_SCALE)
-        .alpha(0)
-        .ease(Ease::CubicOut)
-        .onUpdate({this, &NewActivityWheelPopUpPage::keepCentred})
-        .then({this, [this] { popUpManager().removePopUp(refTo(this)); }});
-}
-
-void NewActivityWheelPopUpPage::keepCentred() {
-    setPosition(stageWidth() / 2, stageHeight() / 2);
+    GROWTH.close(*this);
 }
 
 // The packs held

@@ -40,7 +40,6 @@ protected:
 
 private:
     void addBackground();
-    void keepCentred();
 
     void onCount(const QString& text);
     void onCountFailure();
