@@ -285,6 +285,9 @@ public:
     TextFormat newLoginRewardChipsSmallFmt = style(28, 0xFAD178);
     TextFormat newLoginRewardNextTipsFmt = style(24, 0x979494);
     TextFormat newLoginRewardDaysFmt = style(32, 0x000000);
+    TextFormat preventCheatPromptLabelFmt = style(24, 0xF5F5F5);
+    TextFormat preventCheatRewardLabelFmt = style(28, 0xFFD45A, Bold);
+    TextFormat preventCheatQuestionPageLabelFmt = style(24, 0x9FD0FF, Bold);
 
     // Friends, gifts, rankings and mail
     TextFormat facebookInviteTitleFmt = style(28, 0xD7F1FF, Centred);
