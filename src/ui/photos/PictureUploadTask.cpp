@@ -76,6 +76,8 @@ void PictureUploadTask::write() {
 
 void PictureUploadTask::upload() {
     _step = Step::Finished;
+    if (_request.address.isEmpty())
+        throw std::runtime_error("there is no address to upload to");
     const auto content = Files::read(_file);
     if (!content)
         throw std::runtime_error("the written picture is gone");

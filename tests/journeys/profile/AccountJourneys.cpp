@@ -8,6 +8,9 @@
 #include "features/profile/accounts/SetDefaultAccountPopUp.h"
 #include "features/profile/details/UserDetailsPage.h"
 #include "features/profile/edit/UserInfoEditPopupPage.h"
+#include "features/rewards/daily/NewLoginRewardPopup.h"
+#include "features/rewards/invite/NewInviteCodePopup.h"
+#include "features/rewards/newcomer/NewRegisterRewardPopUp.h"
 #include "framework/FrameworkContext.h"
 #include "framework/model/UserData.h"
 #include "framework/service/ICookieService.h"
@@ -26,11 +29,56 @@ constexpr auto BIND = "email/bind";
 constexpr auto CHECK = "email/check";
 constexpr auto EMAIL = "lan.anh@cardora.example";
 
+constexpr auto DAILY_REWARD = R"({"ret":1,"chips":500,"data":[{"id":0,"tag":0,"chips":500}]})";
+const Query DAILY = ofType<NewLoginRewardPopup>();
+const Query NEWCOMER = ofType<NewRegisterRewardPopUp>();
+constexpr auto INVITATION = "Bạn được mời bởi Minh. Nhập mã để nhận quà!";
+
 class Accounts : public LoginJourney {
 public:
-    void closeLoginReward() {
-        context().dispatchEventWith(UIEventNames::LOGIN_REWARD_REMOVED);
+    /// Logs the guest in with a daily reward, and collects it, which closes its page.
+    void logInAndCollect() {
+        server.nextLogin("loginReward", DAILY_REWARD);
+        logIn();
+        waitFor(DAILY);
+        advance(1.5s);
+        tap(textOf("ACTIVITY.NEW_LOGIN_REWARD_BUTTON_LABEL", "500"));
+        waitForNo(DAILY, 3s);
         advance(0.5s);
+    }
+
+    /// A newcomer invited by another player, whose reminder to make an account is off. Refusing the
+    /// newcomer's reward twice brings the daily page over it.
+    void logInWithInvitation() {
+        server.on("registerReward/reward").reply(Value::object({{"ret", 1}})).times(2);
+        server.nextLogin("loginReward", DAILY_REWARD);
+        server.nextLogin("loginRewardStep", 3);
+        server.nextLogin("inviteCodeStatus", "1");
+        server.nextLogin("inviteCodeMsg", INVITATION);
+        launch();
+        cookieService().writeBoolean(CookieKeys::OPEN_ACCOUNT_TIP_SWITCH, false);
+        logIn();
+        waitFor(NEWCOMER);
+        advance(1s);
+        for (int claims = 0; claims < 2; ++claims)
+            tap(textOf("LOGIN.NEWER_REWARD_BUTTON_TEXT").within(NEWCOMER));
+        waitFor(DAILY);
+        advance(1.5s);
+    }
+
+    void closeDailyPage() {
+        tap(textOf("ACTIVITY.NEW_LOGIN_REWARD_BUTTON_LABEL", "500"));
+        waitForNo(DAILY, 3s);
+    }
+
+    void closeNewcomerPage() {
+        tapAt(at(40, 680));
+        waitForNo(NEWCOMER, 1s);
+    }
+
+    void logInAgainAndCollect() {
+        logOut();
+        logInAndCollect();
     }
 
     /// Types into the field of that prompt, and then with the tab key into the fields after it.
@@ -45,8 +93,8 @@ public:
     }
 
     void openCreation() {
-        closeLoginReward();
-        tap(textOf("COMMON.CREATE_NOW"));
+        openEditor();
+        tap(textOf("LOGIN.UPGRADE_TO_VX_ACCOUNT").within(ofType<UserInfoEditPopupPage>()));
         advance(0.5s);
         ASSERT_TRUE(sees(ofType<AccountBindPopUp>()));
         shot("profile/account-binding-offer");
@@ -69,17 +117,26 @@ public:
 } // namespace
 
 TEST_F(Accounts, AGuestIsRemindedThenMakesAnAccountThatLogsInByEmail) {
-    logIn();
-    closeLoginReward();
+    logInAndCollect();
     ASSERT_TRUE(sees(ofType<CreateAccountTipPopUp>()));
     EXPECT_TRUE(sees(textContaining("30,000,000")));
     shot("profile/account-reminder");
     tap(textOf("HALL.AFTER_SAY"));
     advance(0.5s);
-    closeLoginReward();
+    logInAgainAndCollect();
     EXPECT_FALSE(sees(ofType<CreateAccountTipPopUp>())) << "not again within three days";
 
     Clock::freeze(Clock::wallTime().addDays(4));
+    logInAgainAndCollect();
+    ASSERT_TRUE(sees(ofType<CreateAccountTipPopUp>()));
+    tap(textOf("COMMON.UPDATE_NOT_PROMPT"));
+    advance(0.2s);
+    tap(textOf("HALL.AFTER_SAY"));
+    advance(0.5s);
+    Clock::freeze(Clock::wallTime().addDays(4));
+    logInAgainAndCollect();
+    EXPECT_FALSE(sees(ofType<CreateAccountTipPopUp>())) << "never again once its box is ticked";
+
     openCreation();
     ASSERT_TRUE(sees(ofType<CreateMirrunAccountPopUp>()));
     shot("profile/account-creation");
@@ -174,13 +231,31 @@ TEST_F(Accounts, AnOwnAccountChangesItsPasswordFromTheEditor) {
     EXPECT_EQ(cookieService().readString(CookieKeys::LOGIN_VX_PASSWORD), "moi-hon-1");
 }
 
-TEST_F(Accounts, TheInvitersMessageOpensItsDialog) {
-    server.nextLogin("inviteCodeMsg", "Bạn được mời bởi Minh. Nhập mã để nhận quà!");
-    logIn();
-    context().dispatchEventWith(UIEventNames::REGISTER_REWARD_REMOVED);
-    advance(0.5s);
-    EXPECT_TRUE(sees(text("Bạn được mời bởi Minh. Nhập mã để nhận quà!").within(ofType<Dialog>())));
+// The newcomer's reward refused twice leads to the daily page over it; each page that closes asks for the
+// inviter's code, two seconds after its own closing.
+TEST_F(Accounts, EachClosedRewardPageShowsTheInvitersMessageAndAsksForTheCode) {
+    logInWithInvitation();
+    closeDailyPage();
+    EXPECT_TRUE(sees(text(INVITATION).within(ofType<Dialog>())));
     shot("profile/inviter-message");
+    tap(textOf("COMMON.CONFIRM").within(ofType<Dialog>()));
+    advance(0.5s);
+    closeNewcomerPage();
+    EXPECT_TRUE(sees(text(INVITATION).within(ofType<Dialog>()))) << "the newcomer's page shows it again";
+    waitFor(ofType<NewInviteCodePopup>(), 2s);
+    advance(2s);
+    EXPECT_EQ(count(ofType<NewInviteCodePopup>()), 2);
+}
+
+TEST_F(Accounts, EveryWaitForTheInvitersCodeEndsWithTheLogin) {
+    logInWithInvitation();
+    closeDailyPage();
+    tap(textOf("COMMON.CONFIRM").within(ofType<Dialog>()));
+    advance(0.5s);
+    closeNewcomerPage();
+    logOut();
+    advance(3s);
+    EXPECT_FALSE(sees(ofType<NewInviteCodePopup>()));
 }
 
 } // namespace cardora

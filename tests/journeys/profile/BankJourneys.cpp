@@ -1,16 +1,23 @@
 #include "devserver/features/BankState.h"
 #include "domain/CommandEventNames.h"
+#include "domain/CookieKeys.h"
 #include "domain/UIEventNames.h"
-#include "domain/store/StoreRequest.h"
 #include "features/profile/bank/BankPasswordModify.h"
 #include "features/profile/bank/BankPasswordSetting.h"
 #include "features/profile/bank/PassWordPopup.h"
 #include "features/profile/bank/newCashPopup.h"
 #include "features/profile/details/UserDetailsPage.h"
+#include "features/settings/feedback/HelpPopUpFeedBackPage.h"
+#include "features/settings/help/HelpPopUp.h"
+#include "features/store/pages/StorePopUpSubPage.h"
+#include "features/store/popup/StorePopUp.h"
 #include "framework/FrameworkContext.h"
 #include "framework/model/UserData.h"
+#include "framework/service/ICookieService.h"
+#include "platform/core/Digest.h"
 #include "platform/widgets/Button.h"
 #include "tests/support/Journey.h"
+#include "tests/support/TableJourney.h"
 #include "ui/inputs/AccountTextInput.h"
 #include "ui/popups/Dialog.h"
 
@@ -65,6 +72,16 @@ public:
     void answerDialog() {
         tap(textOf("COMMON.CONFIRM").within(ofType<Dialog>()));
         advance(0.5s);
+    }
+};
+
+/// The bank as the table's short-of-chips dialog leads to it.
+class BankAtTheTable : public TableJourney {
+public:
+    void typeAmount(const QString& digits) {
+        for (const QChar digit : digits)
+            tap(text(digit).within(ofType<newCashPopup>()));
+        advance(0.1s);
     }
 };
 
@@ -165,6 +182,12 @@ TEST_F(Bank, APasswordGuardsTheBankUntilItIsRemoved) {
     openBank();
     EXPECT_TRUE(sees(textOf("LOGIN.INPUT_PASSWORD").within(ofType<PassWordPopup>())))
         << "a new opening shows the title again";
+    tap(textOf("LOGIN.FORGET").within(ofType<PassWordPopup>()));
+    waitFor(ofType<HelpPopUpFeedBackPage>().within(ofType<HelpPopUp>()));
+    EXPECT_FALSE(sees(ofType<PassWordPopup>()));
+    pressBack();
+    waitForNo(ofType<HelpPopUp>());
+    openBank();
 
     tap(ofType<AccountTextInput>().within(ofType<PassWordPopup>()));
     pressKey(Qt::Key_A, Qt::ControlModifier);
@@ -188,16 +211,23 @@ TEST_F(Bank, APasswordGuardsTheBankUntilItIsRemoved) {
     EXPECT_TRUE(sees(ofType<newCashPopup>()) && !sees(ofType<PassWordPopup>()));
 }
 
-TEST_F(Bank, FromTheTableNoChipsMoveBeforeTheServerAsksForThePassword) {
+TEST_F(BankAtTheTable, FromTheShortOfChipsDialogNoChipsMoveBeforeTheServerAsksForThePassword) {
+    server.player().money = 50'000;
+    server.player().bank = 9'000'000;
     server.player().state.get<devserver::BankState>().passwordDigest = "known";
-    logIn();
+    watch();
     ASSERT_EQ(userField("bank_password"), Value(true));
     server.on(REFRESH).delay(2s).once();
-    context().dispatchEventWith(UIEventNames::SHOW_BANK_POPUP);
+    tap(picture("room-sitdown-icon"));
+    advance(0.5s);
+    ASSERT_TRUE(sees(textOf("ROOM.USEER_GAME_IN_CURRENT_CHIP_SHORTSTAGE")));
+    shot("profile/bank-short-of-chips");
+    tap(textOf("ROOM.CHIP_SHORTSTAGE_GO_BANK"));
     advance(0.5s);
     ASSERT_TRUE(sees(ofType<newCashPopup>()));
     typeAmount("5");
-    confirm("LOGIN.SAVE_BANK");
+    tap(textOf("LOGIN.SAVE_BANK").within(ofType<newCashPopup>()));
+    advance(0.5s);
     tap(picture(PASSWORD_ICON));
     advance(0.5s);
     EXPECT_EQ(server.journal().count(DEPOSIT), 0);
@@ -205,6 +235,48 @@ TEST_F(Bank, FromTheTableNoChipsMoveBeforeTheServerAsksForThePassword) {
     advance(2s);
     EXPECT_TRUE(sees(ofType<PassWordPopup>()));
     EXPECT_FALSE(sees(ofType<newCashPopup>()));
+}
+
+TEST_F(Bank, TheNextAccountFindsAnEmptyPasswordFieldAndABankThatMovesItsOwnChips) {
+    server.player().state.get<devserver::BankState>().passwordDigest = md5(md5("két123"));
+    logIn();
+    openBank();
+    typePassword("LOGIN.CLICK_INPUT_PASSWORD", "két123");
+    tap(textOf("COMMON.CONFIRM").within(ofType<PassWordPopup>()));
+    advance(1s);
+    ASSERT_TRUE(sees(ofType<newCashPopup>()));
+    server.on(DEPOSIT).silence().once();
+    typeAmount("100");
+    confirm("LOGIN.SAVE_BANK");
+    EXPECT_EQ(server.journal().count(DEPOSIT), 1);
+    pressBack();
+    advance(0.5s);
+    openBank();
+    typePassword("LOGIN.CLICK_INPUT_PASSWORD", "két12");
+
+    context().dispatchEventWith(CommandEventNames::LOGOUT);
+    advance(1s);
+    cookieService().writeString(CookieKeys::ANDROID_MAC, "02:00:00:00:00:02");
+    logIn();
+    devserver::Account& next = server.player();
+    next.bank = 700;
+    next.state.get<devserver::BankState>().passwordDigest = md5(md5("mat-khau-b"));
+    openBank();
+    ASSERT_TRUE(sees(ofType<PassWordPopup>())) << "the server asks for this account's password";
+    EXPECT_TRUE(refCast<AccountTextInput>(find(ofType<AccountTextInput>().within(ofType<PassWordPopup>())))
+                    ->text()
+                    .isEmpty())
+        << "the last login's typing is gone";
+    typePassword("LOGIN.CLICK_INPUT_PASSWORD", "mat-khau-b");
+    tap(textOf("COMMON.CONFIRM").within(ofType<PassWordPopup>()));
+    advance(1s);
+    ASSERT_TRUE(sees(ofType<newCashPopup>()));
+    EXPECT_TRUE(sees(text(shown(next.money)).within(ofType<newCashPopup>())));
+    typeAmount("100");
+    confirm("LOGIN.SAVE_BANK");
+    EXPECT_EQ(server.journal().count(DEPOSIT), 2) << "the confirm key of the last login's deposit is free";
+    EXPECT_TRUE(sees(textOf("LOGIN.SAVE_MONEY_SUCCESS")));
+    EXPECT_EQ(next.bank, 800);
 }
 
 TEST_F(Bank, BelowLevelSevenWithoutVipThePasswordButtonOffersVip) {
@@ -217,12 +289,11 @@ TEST_F(Bank, BelowLevelSevenWithoutVipThePasswordButtonOffersVip) {
     EXPECT_FALSE(sees(ofType<BankPasswordSetting>()));
     shot("profile/bank-vip");
 
-    QString page;
-    context().addEventListener(CommandEventNames::OPEN_STORE_POPUP,
-                               {this, [&page](const StoreRequest& request) { page = request.page; }});
     tap(textOf("LOGIN.BECOME_VIP").within(ofType<Dialog>()));
-    advance(0.5s);
-    EXPECT_EQ(page, StoreRequest::VIP_PAGE);
+    waitFor(ofType<StorePopUp>());
+    advance(1s);
+    EXPECT_EQ(find<StorePopUp>()->shownPageName(), StorePopUpSubPage::STORE_VIP_PAGE);
+    shot("profile/bank-vip-store");
 }
 
 } // namespace cardora

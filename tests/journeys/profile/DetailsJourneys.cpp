@@ -1,11 +1,15 @@
 #include "devserver/features/ProfileState.h"
 #include "domain/CommandEventNames.h"
+#include "domain/CookieKeys.h"
 #include "domain/ScreenNames.h"
 #include "features/profile/details/BestPoker.h"
 #include "features/profile/details/UserDetailsPage.h"
+#include "features/settings/help/HelpPopUp.h"
+#include "features/settings/help/HelpPopUpRatingSystemPage.h"
 #include "features/table/seats/SeatManager.h"
 #include "framework/FrameworkContext.h"
 #include "framework/model/UserData.h"
+#include "framework/service/ICookieService.h"
 #include "tests/support/TableJourney.h"
 #include "ui/hub/UIControl.h"
 
@@ -51,12 +55,10 @@ TEST_F(Details, ThePhotoOpensTheRecordsAndEachWayOutClosesThePanel) {
     EXPECT_EQ(server.journal().count(RECORDS), 1);
     shot("profile/details-panel");
 
-    int helpTab = -1;
-    context().addEventListener(CommandEventNames::OPEN_HELP_POP_UP,
-                               {this, [&helpTab](int tab) { helpTab = tab; }});
     tap(picture("user-details-level-up"));
-    advance(0.5s);
-    EXPECT_EQ(helpTab, 2) << "the level button opens the rating system's help";
+    waitFor(ofType<HelpPopUpRatingSystemPage>().within(ofType<HelpPopUp>()));
+    advance(1s);
+    shot("profile/details-level-help");
     while (UIControl::instance().removeTopPopup())
         advance(0.5s);
     advance(0.5s);
@@ -92,11 +94,14 @@ TEST_F(Details, TheNextAccountSeesOnlyItsOwnRecords) {
     enterLobby();
     openPanel();
     ASSERT_TRUE(sees(text("37.5%")));
+    const int uid = userData()->uid();
 
     context().dispatchEventWith(CommandEventNames::LOGOUT);
     advance(1s);
     server.on(RECORDS).silence().once();
+    cookieService().writeString(CookieKeys::ANDROID_MAC, "02:00:00:00:00:02");
     logIn();
+    ASSERT_NE(userData()->uid(), uid);
     advance(1s);
     openPanel();
     EXPECT_FALSE(sees(text("37.5%")) || sees(text("80,000,000")) || sees(picture("glory_13")));

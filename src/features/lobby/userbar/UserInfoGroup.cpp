@@ -71,7 +71,7 @@ void UserInfoGroup::addPhoto() {
 
     toggle->changed.add({this, [this](bool isSelected) { dispatchEventWith(CHANGE, isSelected); }});
     context().addEventListener(CommandEventNames::HIDE_USER_INFO_PAGE,
-                               {this, [toggle] { toggle->setSelected(false); }});
+                               {this, [toggle] { toggle->setSelectedSilently(false); }});
 }
 
 void UserInfoGroup::addLevel() {

@@ -35,7 +35,8 @@ void BankPasswordSetting::onConfirm() {
 void BankPasswordSetting::resultCallback(const QString& text) {
     if (text.isEmpty())
         return;
-    const auto tag = BankRequest::tagOf(Value::parse(text));
+    const Value reply = Value::parse(text);
+    const auto tag = BankRequest::tagOf(reply);
     if (tag == 1) {
         context().dispatchEventWith(
             UIEventNames::OPEN_DIALOG,
@@ -46,9 +47,7 @@ void BankPasswordSetting::resultCallback(const QString& text) {
         context().dispatchEventWith(UIEventNames::PRIVATE_BANK_UPDATE_SET_PASSWORD_ICON);
     } else if (tag == -1) {
         Utils::showTopTipById("LOGIN.PRIVATE_BANK_INPUT_PASSWORD_DIFFERENT");
-    } else if (tag) {
-        Utils::showTopTipById("LOGIN.PRIVATE_BANK_PASSWORD_SETTING_FAIL");
-    } else if (Value::parse(text).isObject()) {
+    } else if (!reply.isAbsent()) {
         Utils::showTopTipById("LOGIN.PRIVATE_BANK_PASSWORD_SETTING_FAIL");
     }
     hide();

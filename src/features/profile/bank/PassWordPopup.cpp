@@ -103,7 +103,7 @@ void PassWordPopup::getCallback(const QString& text) {
     if (text.isEmpty())
         return;
     const Value reply = Value::parse(text);
-    if (!reply.isObject())
+    if (reply.isAbsent())
         return;
     const auto tag = BankRequest::tagOf(reply);
     if (tag == 1) {

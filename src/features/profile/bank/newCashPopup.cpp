@@ -191,6 +191,7 @@ void newCashPopup::addToStageHandler() {
     _confirmButton->setLabel(
         Localization::getText(tab() == WITHDRAWAL ? "LOGIN.DRAW_BANK" : "LOGIN.SAVE_BANK"));
     _dataMoneyLabel = "0";
+    ++_amountResets;
     showAmount();
     updatePasswordIcon();
 }
@@ -236,7 +237,7 @@ void newCashPopup::onRefresh(const QString& text) {
     if (text.isEmpty())
         return;
     const Value reply = Value::parse(text);
-    if (!reply.isObject())
+    if (reply.isAbsent())
         return onRefreshFailed();
     if (const auto user = userData(); user && reply.has("token"))
         user->set("bank_token", reply["token"]);
@@ -296,7 +297,7 @@ void newCashPopup::onClear() {
 }
 
 void newCashPopup::onTabChange() {
-    ++_tabChanges;
+    ++_amountResets;
     _dataMoneyLabel = "0";
     showAmount();
     _confirmButton->setLabel(
@@ -310,7 +311,7 @@ void newCashPopup::onConfirm() {
     updateLocks();
     SoundManager::playButtonClickSound();
     const Tab sentFrom = Tab(tab());
-    const int changes = _tabChanges;
+    const int changes = _amountResets;
     const auto ended = [this, sentFrom, changes](const QString& text) { onMoved(sentFrom, changes, text); };
     const auto failed = [this, sentFrom, changes] { onMoved(sentFrom, changes, {}); };
     BankRequest::post(sentFrom == DEPOSIT ? "bankSaveMoney" : "bankGetMoney", {{"money", _dataMoneyLabel}},
@@ -318,16 +319,16 @@ void newCashPopup::onConfirm() {
 }
 
 // Handled whichever tab shows now: the chips have moved all the same. Only an amount typed after a tab
-// change is the player's new wish, and stays.
+// change or a new opening is the player's new wish, and stays.
 void newCashPopup::onMoved(Tab sentFrom, int changesAtSending, const QString& text) {
     _isMoving = false;
     updateLocks();
     if (text.isEmpty())
         return Utils::badNetworkHandler();
     const Value reply = Value::parse(text);
-    if (!reply.isObject())
+    if (reply.isAbsent())
         return;
-    const bool keepsAmount = changesAtSending != _tabChanges;
+    const bool keepsAmount = changesAtSending != _amountResets;
     const auto clearAmount = [&] {
         if (!keepsAmount)
             onClear();

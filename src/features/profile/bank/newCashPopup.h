@@ -60,8 +60,9 @@ private:
     qint64 _bankMoneyNumber = 0;
     QString _dataMoneyLabel = "0";
     int _bankRetryTimes = 3;
-    /// Counts the tab changes, so that a reply knows whether the amount was typed after it was sent.
-    int _tabChanges = 0;
+    /// Counts the tab changes and openings, so that a reply knows whether the amount was typed after it
+    /// was sent.
+    int _amountResets = 0;
     /// While a password is known to be set, nothing moves until a refresh says that none must be checked.
     bool _awaitsRefresh = false;
     bool _isMoving = false;

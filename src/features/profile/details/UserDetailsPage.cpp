@@ -354,7 +354,8 @@ void UserDetailsPage::showNick(const Value& nick) {
 }
 
 void UserDetailsPage::showLevel(const Value& level) {
-    _level->setText(level.toString().isEmpty() ? "0" : Localization::getText("LOGIN.LEVEL_TEXT", level));
+    const QString shown = level.toString();
+    _level->setText(Localization::getText("LOGIN.LEVEL_TEXT", shown.isEmpty() ? QString("0") : shown));
 }
 
 void UserDetailsPage::showVip(const Value& vip) {

@@ -12,6 +12,7 @@
 #include "framework/model/UserData.h"
 #include "framework/service/ICookieService.h"
 #include "platform/core/Clock.h"
+#include "platform/core/Timeout.h"
 
 namespace cardora {
 
@@ -26,7 +27,7 @@ bool isLoggedInAs(const char* loginType) {
 } // namespace
 
 RewardPrompts::RewardPrompts() {
-    loginEnded().add({this, [this] { _inviteCodeWait.cancel(); }});
+    loginEnded().add({this, [this] { _inviteCodeWaits.dropCallbacks(); }});
 }
 
 void RewardPrompts::onLoginRewardRemoved() {
@@ -37,7 +38,7 @@ void RewardPrompts::onLoginRewardRemoved() {
 
 void RewardPrompts::onRegisterRewardRemoved() {
     if (userField("inviteCodeStatus").toString() == "1")
-        _inviteCodeWait = setTimeout(INVITE_CODE_DELAY, {this, &RewardPrompts::showInviteCode});
+        setTimeout(INVITE_CODE_DELAY, {&_inviteCodeWaits, [] { showInviteCode(); }});
     const Value message = userField("inviteCodeMsg");
     if (message.isString() && !message.toString().isEmpty())
         context().dispatchEventWith(UIEventNames::OPEN_DIALOG, DialogRequest{.message = message.toString()});

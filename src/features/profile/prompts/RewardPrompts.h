@@ -1,12 +1,12 @@
 #pragma once
 
 #include "platform/core/Owner.h"
-#include "platform/core/Timeout.h"
 
 namespace cardora {
 
 /// What follows the closing of the daily and the newcomer's reward: the reminder to make an account, the
-/// change of a password that was reset, and the inviter's code. The wait for the code ends with the login.
+/// change of a password that was reset, and the inviter's code. Each closing waits for a code pop-up of its
+/// own, and every wait ends with the login.
 class RewardPrompts : public Owner {
 public:
     static constexpr auto ACCOUNT_TIP_INTERVAL_MS = 259'200'000.0;
@@ -19,9 +19,9 @@ public:
 private:
     static void remindOfAccount();
     static void askForNewPassword();
-    void showInviteCode();
+    static void showInviteCode();
 
-    Timeout _inviteCodeWait;
+    Owner _inviteCodeWaits;
 };
 
 } // namespace cardora
