@@ -58,6 +58,14 @@ TEST(ActivityNewestVO, ReadsTheServersLooseFlags) {
 
     activity.parseObeject(Value::parse(R"({"button":2,"attend":0})"));
     EXPECT_FALSE(activity.showRewardButton || activity.isAttended);
+
+    for (const char* notOne : {R"({"button":true})", R"({"button":"1.0"})", R"({"button":"yes"})"}) {
+        activity.parseObeject(Value::parse(notOne));
+        EXPECT_FALSE(activity.showRewardButton) << notOne;
+    }
+    activity.parseObeject(Value::parse(R"({"count":2.5,"target":"10"})"));
+    EXPECT_EQ(activity.count, 2.5) << "progress is not cut to whole numbers";
+    EXPECT_EQ(activity.target, 10);
 }
 
 TEST(ActivityNewestVO, KeepsWhichHalvesOfTheStoreTargetWereSent) {

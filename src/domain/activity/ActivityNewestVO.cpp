@@ -22,7 +22,7 @@ void ActivityNewestVO::parseObeject(const Value& activity) {
     buttonCode = activity["button_code"].toInt();
     rewardUrl = activity["button_url"].toString();
     rewardButtonText = activity["button_cont"].toString();
-    showRewardButton = activity["button"].number() == 1;
+    showRewardButton = activity["button"].isOne();
     isAttended = activity["attend"].isTruthy();
     title = activity["title"].toString();
 
@@ -32,8 +32,8 @@ void ActivityNewestVO::parseObeject(const Value& activity) {
     rankTitle = activity["rankTitle"].toString(rankTitle);
     gotoURL = activity["gotoURL"].toString(gotoURL);
     pb = activity["pb"].toInt(pb);
-    count = activity["count"].toLong(count);
-    target = activity["target"].toLong(target);
+    count = activity["count"].toNumber(count);
+    target = activity["target"].toNumber(target);
     if (const Value& local = activity["local"]; local.exists())
         localPayTypeData = {textOf(local["type"]), textOf(local["stab"])};
 }

@@ -44,8 +44,8 @@ struct ActivityNewestVO {
 
     /// 1 shows a progress bar.
     int pb = -1;
-    qint64 count = 0;
-    qint64 target = 0;
+    double count = 0;
+    double target = 0;
     std::optional<StoreTarget> localPayTypeData;
 };
 

@@ -33,8 +33,7 @@ void TaskVO::parse(const Value& task) {
     iconUrl = task["url"].toString(iconUrl);
     post = task["post"].toString(post);
     if (task.has("canGet")) {
-        const Value& flag = task["canGet"];
-        canGet = flag.isNumber() ? flag.toNumber() == 1 : flag.isString() && flag.toString() == "1";
+        canGet = task["canGet"].isOne();
         status = canGet ? STATUS_CAN_REWARD : STATUS_UNDER_WAY;
     }
 }

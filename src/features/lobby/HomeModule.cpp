@@ -23,7 +23,7 @@ std::optional<RecordList<RankingVO>> rankingOf(const Value& rows) {
 
 /// The bank's mark is the number 1 or the text "1"; true, "1.0" and the rest mean no password.
 bool hasBankPassword(const Value& tag) {
-    return tag.isNumber() ? tag.toNumber() == 1 : tag.isString() && tag.toString() == "1";
+    return tag.isOne();
 }
 
 void forgetRanking() {

@@ -91,6 +91,10 @@ bool Value::isTruthy() const {
     return isArray() || isObject() || toNumber() != 0;
 }
 
+bool Value::isOne() const {
+    return isNumber() ? toNumber() == 1 : isString() && toString() == "1";
+}
+
 std::optional<double> Value::number() const {
     if (const auto* whole = std::get_if<qint64>(&_data))
         return double(*whole);

@@ -56,6 +56,9 @@ public:
     /// False for absent, null, false, 0 and the empty text. The text "0" is truthy.
     [[nodiscard]] bool isTruthy() const;
 
+    /// The number 1 or the text "1", as servers mark a set flag; `true` and "1.0" are not.
+    [[nodiscard]] bool isOne() const;
+
     /// A number, a flag as 0 or 1, or a text that is a number as a whole; otherwise nothing.
     [[nodiscard]] std::optional<double> number() const;
     [[nodiscard]] double toNumber(double fallback = 0) const { return number().value_or(fallback); }

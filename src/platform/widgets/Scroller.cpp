@@ -8,7 +8,6 @@ namespace cardora {
 
 namespace {
 
-constexpr Duration BAR_FADE_TIME = 250ms;
 /// A step of a mouse wheel moves the content by this share of the view.
 constexpr double WHEEL_STEP_SHARE = 0.2;
 /// It glides there, so that the scroller's notices come as they do for a drag.
@@ -32,8 +31,9 @@ void Scroller::setScrollPolicy(ScrollPolicy horizontal, ScrollPolicy vertical) {
     change(_lanes[1].policy, vertical);
 }
 
-void Scroller::setScrollBars(ScrollBars mode) {
+void Scroller::setScrollBars(ScrollBars mode, Duration fadeTime) {
     change(_barMode, mode);
+    _barFadeTime = fadeTime;
     killTweensOf(_bars);
     _bars->setAlpha(mode == ScrollBars::Fixed ? 1 : 0);
 }
@@ -220,7 +220,7 @@ void Scroller::setScrolling(bool scrolling) {
     else
         FrameLoop::instance().animate.remove({this, &Scroller::advance});
     if (_barMode == ScrollBars::Fading)
-        tween(_bars, scrolling ? Duration::zero() : BAR_FADE_TIME).alpha(scrolling ? 1 : 0);
+        tween(_bars, scrolling ? Duration::zero() : _barFadeTime).alpha(scrolling ? 1 : 0);
     (scrolling ? scrollStarted : scrollCompleted).emit();
 }
 

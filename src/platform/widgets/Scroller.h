@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/core/Duration.h"
 #include "platform/widgets/ScrollAxis.h"
 #include "platform/widgets/Widget.h"
 
@@ -32,7 +33,8 @@ public:
     Signal<> scrollCompleted;
 
     void setScrollPolicy(ScrollPolicy horizontal, ScrollPolicy vertical);
-    void setScrollBars(ScrollBars mode);
+    /// Fading bars take that long to fade once the movement is at rest.
+    void setScrollBars(ScrollBars mode, Duration fadeTime = 250ms);
 
     /// A page is as large as the view.
     void setSnapToPages(bool snaps);
@@ -102,6 +104,7 @@ private:
     Ref<Sprite> _bars;
     std::array<Lane, 2> _lanes{{{Direction::Horizontal}, {Direction::Vertical}}};
     ScrollBars _barMode = ScrollBars::Fading;
+    Duration _barFadeTime = 250ms;
     QPointF _shownPosition;
     bool _scrolling = false;
 };

@@ -82,9 +82,14 @@ TEST_F(ActivityCodesAtTheTable, TheSeniorFieldCodeTipsAtASeniorTableAndTheTourna
     stageTable({.opponents = {}});
     screen().returnToHall();
     sitAt({.opponents = {}});
+    // The chips outgrow this table: its offer of a bigger one is declined first.
+    answer("ROOM.TO_HIGH_LEVEL_TABLE", "COMMON.CANCEL");
     press(8);
-    EXPECT_EQ(landing(), RequestLoginData::MTT_HALL) << "the table lands in the tournament hall";
+    EXPECT_EQ(landing(), RequestLoginData::MTT_HALL);
+    waitForScreen(ScreenNames::MTTHall);
     EXPECT_EQ(heard, QStringList{"tournament tab 0"});
+    advance(1s);
+    shot("activity/code-8-tournament-hall");
 }
 
 } // namespace cardora

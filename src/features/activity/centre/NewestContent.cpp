@@ -53,7 +53,7 @@ constexpr SlicedSkin PROGRESS_FILL{"activity_page_progress_up", 10, 4};
 constexpr SlicedSkin ACTION_UP{"activity_center_page_orange_btn_up", 16, 4};
 constexpr SlicedSkin ACTION_DOWN{"activity_center_page_orange_btn_down", 16, 4};
 
-QString figure(qint64 amount) {
+QString figure(double amount) {
     return amount > PLAIN_FIGURES ? Formatter::formatBigNumber(Value(amount), false)
                                   : QString::number(amount);
 }
@@ -179,7 +179,7 @@ void NewestContent::showProgress(const ActivityNewestVO& activity) {
     if (!shows)
         return;
     _progressText->setText(QString("%1 / %2").arg(figure(activity.count), figure(activity.target)));
-    _progress->setValue(activity.count < activity.target ? double(activity.count) / activity.target : 1);
+    _progress->setValue(activity.count < activity.target ? activity.count / activity.target : 1);
     placeIn(*_progressText, _progress->bounds());
 }
 

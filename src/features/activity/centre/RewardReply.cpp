@@ -56,14 +56,14 @@ void applyTo(ActivityNewestVO& activity, const Value& reply) {
         activity.rewardButtonText = label;
     const Value& target = reply["target"];
     if (reply["count"].exists() && (!target.exists() || target.toNumber() != 0))
-        activity.count = reply["count"].toLong();
+        activity.count = reply["count"].toNumber();
     if (!target.exists())
         return;
     if (target.toNumber() == 0) {
         activity.isAttended = true;
         activity.showRewardButton = false;
     } else {
-        activity.target = target.toLong();
+        activity.target = target.toNumber();
     }
 }
 

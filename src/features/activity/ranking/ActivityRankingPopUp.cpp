@@ -17,6 +17,7 @@ namespace {
 
 constexpr double LIST_PADDING = 2;
 constexpr double SIDE = 16;
+constexpr Duration BAR_FADE = 0.8s;
 
 } // namespace
 
@@ -30,7 +31,7 @@ void ActivityRankingPopUp::initialize() {
     const double padding = layoutScale(LIST_PADDING);
     _list = add<List<Ref<ActivityRankingVO>>>(rowsOf<ActivityRankingItemRender>);
     _list->setScrollPolicy(ScrollPolicy::Off, ScrollPolicy::On);
-    _list->setScrollBars(ScrollBars::Fading);
+    _list->setScrollBars(ScrollBars::Fading, BAR_FADE);
     _list->setLayout({.padding = paddingOf(padding, padding)});
     fitTo(*_list, {layoutScale(SIDE), HEADER_HEIGHT + padding, POPUP_WIDTH - 2 * layoutScale(SIDE),
                    POPUP_HEIGHT - (HEADER_HEIGHT + BOTTOM_HEIGHT + padding)});
