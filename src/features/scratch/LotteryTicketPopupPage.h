@@ -10,16 +10,15 @@ namespace cardora {
 
 class Button;
 class Image;
+class ImageBatch;
 class Label;
 class LotteryLightBorder;
 class LotteryTicketCellDark;
+class LotteryWinnersColumn;
 class LotteryTicketScratchItemDark;
 class LotteryTicketWinningItemDark;
-class NineSliceImage;
 class RenderTexture;
 class Touch;
-template <class Item>
-class List;
 
 /// The scratch ticket: the server deals a ticket of eight numbered cells and two winning numbers under a
 /// cover, which the player wipes off; a ticket wins when the cell holding a winning number and that winning
@@ -66,7 +65,7 @@ public:
     [[nodiscard]] const LotteryTicketWinningItemDark& winningCell(int index) const {
         return *_winningCells[index];
     }
-    [[nodiscard]] const LotteryLightBorder& lightBorder() const { return *_lightBorder; }
+    [[nodiscard]] const LotteryLightBorder& lightBorder() const;
     /// The scratch area and the winning area, in the pop-up's coordinates.
     [[nodiscard]] QRectF scratchArea() const;
     [[nodiscard]] QRectF winningArea() const;
@@ -77,6 +76,9 @@ protected:
 
 private:
     enum class Operation { Buy, TryAgain };
+
+    /// Repeats of "use", "sub" and "reward" after the first request.
+    static constexpr int RETRIES = 3;
 
     /// One of the two areas: the cells, their covers drawn into one texture, and the image of it that the
     /// finger wipes.
@@ -93,7 +95,6 @@ private:
 
     void addBackground();
     void addPrizeColumn();
-    void addWinnersList();
     void addArea(Area& area, QRectF frame, bool isScratch);
     void keepCentred();
     void attachHandlers();
@@ -115,7 +116,6 @@ private:
     void giveUp();
     void toggleWinners();
     void onWinners(const QString& text);
-    void foldAtOnce();
 
     void deal(const Value& ticket);
     void findRewardPair(const Value& number);
@@ -124,7 +124,7 @@ private:
     void onScratchTouch(const Touch& touch);
     void onWinningTouch(const Touch& touch);
     void onCoverTouch(Area& area, const Touch& touch);
-    void stampAt(Area& area, QPointF point);
+    void stamp(Area& area, const std::vector<QPointF>& points);
     void detect(Area& area, QPointF point);
     void showOperation(Operation operation);
     void showOperationByCount();
@@ -138,14 +138,11 @@ private:
     std::array<LotteryTicketScratchItemDark*, SCRATCH_CELLS> _scratchCells{};
     std::array<LotteryTicketWinningItemDark*, WINNING_CELLS> _winningCells{};
     Ref<Image> _brush;
-    Ref<NineSliceImage> _circleFrame;
-    Ref<LotteryLightBorder> _lightBorder;
+    Ref<ImageBatch> _stamps;
+    Ref<Sprite> _stroke;
+    Ref<LotteryWinnersColumn> _winners;
     Ref<Label> _topLabel;
     Ref<Label> _chipLabel;
-    Ref<Sprite> _listWindow;
-    Ref<Sprite> _listContainer;
-    Ref<List<Value>> _winnersList;
-    Ref<Button> _winnersButton;
     Ref<Label> _countLabel;
     Ref<Label> _ruleText;
     Ref<Button> _operationButton;

@@ -185,6 +185,9 @@ TEST_F(PenaltyKickJourney, ARoundOfKicksScoresReportsOnceAndShowsTheReward) {
               Localization::getText("ACTIVITY.ACT_PENALTY_KICK_GOT_REWARD"));
     EXPECT_EQ(penaltyOfPlayer().steps[0], 2);
     shot("penalty/gift-claimed");
+    tap(textOf("COMMON.CONFIRM").within(ofType<Dialog>()));
+    advance(1s);
+    shot("penalty/milestone-claimed");
 }
 
 TEST_F(PenaltyKickJourney, AFailingInfoTipsOnceAfterFiveTriesAndLeavesNothingToPlay) {

@@ -5,6 +5,8 @@
 #include "features/scratch/LotteryTicketPopupPage.h"
 #include "features/tasks/reward/TaskRewardAnimation.h"
 #include "framework/model/UserData.h"
+#include "platform/display/Image.h"
+#include "platform/display/Texture.h"
 #include "tests/journeys/activity/ActivityJourney.h"
 #include "ui/popups/Dialog.h"
 
@@ -38,6 +40,13 @@ public:
     }
 
     [[nodiscard]] Ref<LotteryTicketPopupPage> ticket() const { return find<LotteryTicketPopupPage>(); }
+
+    /// How much of the scratch area's cover is left at a point inside a cell, from 0 to 255.
+    [[nodiscard]] int coverLeftIn(int index, QPointF offset) const {
+        const auto cover = std::dynamic_pointer_cast<Image>(ticket()->childByName("scratchCover"));
+        const QPointF at = ticket()->scratchCell(index).containerRectangle().topLeft() + offset;
+        return qAlpha(cover->texture()->source().pixel(at.toPoint()));
+    }
 
     /// Rubs a cell's cover off row by row, and lifts the finger.
     void wipe(bool scratchArea, int index) {
@@ -118,6 +127,12 @@ TEST_F(ScratchTicketJourney, AHalfWipedTicketSurvivesAReopeningAndTheNextAccount
     advance(0.5s);
     EXPECT_TRUE(ticket()->scratchCell(2).scratched());
     EXPECT_EQ(ticket()->scratchedCount(), 1);
+    const QSizeF cell = ticket()->scratchCell(2).containerRectangle().size();
+    EXPECT_EQ(coverLeftIn(2, {cell.width() / 2, cell.height() / 2}), 0);
+    // The finger went to within 6 pixels of the cell's edges: the brush stops at them.
+    EXPECT_EQ(coverLeftIn(1, {cell.width() / 2, cell.height() - 6}), 255) << "the cell above";
+    EXPECT_EQ(coverLeftIn(3, {cell.width() / 2, 6}), 255) << "the cell below";
+    EXPECT_EQ(coverLeftIn(6, {6, cell.height() / 2}), 255) << "the cell beside";
     tap(named("close"));
     advance(1s);
     EXPECT_FALSE(sees(ofType<LotteryTicketPopupPage>()));
@@ -187,6 +202,26 @@ TEST_F(ScratchTicketJourney, BuyingDealsAtOnceOnlyWithoutAnUnsettledTicket) {
     advance(0.5s);
     EXPECT_EQ(server.journal().count(USE), 2);
     EXPECT_TRUE(sees(textOf("ACTIVITY.ACT_LOTTERY_LEFT_TIMES", 2)));
+}
+
+TEST_F(ScratchTicketJourney, TheWinnersListUnfoldsAtItsButtonAndFoldsOnTheBackKey) {
+    logIn();
+    openTicket();
+    shot("scratch/winners-folded");
+    tap(named("winners"));
+    advance(1s);
+    EXPECT_EQ(server.journal().count("ticket/show"), 1);
+    EXPECT_FALSE(ticket()->isListFolded());
+    EXPECT_TRUE(sees(text("Hoàng Long")));
+    shot("scratch/winners-open");
+
+    pressBack();
+    advance(1s);
+    EXPECT_TRUE(ticket()->isListFolded()) << "the back key folds the list first";
+    EXPECT_TRUE(sees(ofType<LotteryTicketPopupPage>()));
+    pressBack();
+    advance(1s);
+    EXPECT_FALSE(sees(ofType<LotteryTicketPopupPage>()));
 }
 
 } // namespace cardora

@@ -1,0 +1,140 @@
+#include "features/scratch/LotteryTicketPopupPage.h"
+
+#include "features/scratch/LotteryLightBorder.h"
+#include "features/scratch/LotteryTicketCells.h"
+#include "features/scratch/LotteryWinnersColumn.h"
+#include "features/tasks/reward/TaskRewardAnimation.h"
+#include "framework/Layout.h"
+#include "framework/localization/Localization.h"
+#include "platform/core/Random.h"
+#include "platform/display/Image.h"
+#include "platform/display/ImageBatch.h"
+#include "platform/display/RenderTexture.h"
+#include "platform/display/Touch.h"
+#include "util/Formatter.h"
+#include "util/Utils.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+// Wiping: the finger rubs the covers off, and the check points under it tell which cells are uncovered.
+
+namespace cardora {
+
+namespace {
+
+/// A cell holds the points on its left and top edges, and not those on its right and bottom ones.
+bool holds(const QRectF& bounds, QPointF point) {
+    return point.x() >= bounds.left() && point.x() < bounds.right() && point.y() >= bounds.top() &&
+           point.y() < bounds.bottom();
+}
+
+} // namespace
+
+void LotteryTicketPopupPage::onScratchTouch(const Touch& touch) {
+    onCoverTouch(_scratch, touch);
+}
+
+void LotteryTicketPopupPage::onWinningTouch(const Touch& touch) {
+    onCoverTouch(_winning, touch);
+}
+
+void LotteryTicketPopupPage::onCoverTouch(Area& area, const Touch& touch) {
+    if (_lotteryNum == 0 && !_useFlag) {
+        Utils::showTopTipById("ACTIVITY.ACT_LOTTERY_NO_LOTTERY");
+        return;
+    }
+    const QPointF point = touch.positionIn(*area.cover);
+    if (touch.began()) {
+        stamp(area, {point});
+        area.previous = point;
+        if (!_useFlag) {
+            _useFlag = true;
+            _retrySubLotteryTimes = RETRIES;
+            sendSub();
+        }
+    } else if (touch.moved()) {
+        const QPointF previous = area.previous;
+        const double distance = std::hypot(point.x() - previous.x(), point.y() - previous.y());
+        const int stamps = stampsFor(distance, layoutScale(BRUSH_RADIUS));
+        std::vector<QPointF> points;
+        for (int step = 0; step < stamps; ++step)
+            points.push_back(point + (previous - point) * step / stamps);
+        stamp(area, points);
+        area.previous = point;
+        detect(area, point);
+    } else if (touch.ended() && _scratchedCount == SCRATCH_CELLS + WINNING_CELLS) {
+        _scratchedCount = 0;
+        Utils::showTopTipById("ACTIVITY.ACT_LOTTERY_NO_REWARD");
+        _retryRewardLotteryTimes = RETRIES;
+        sendReward(area.isScratch);
+    }
+}
+
+/// Each stamp rubs out only the cell that its centre lies in, so that wiping a cell near its edge uncovers
+/// nothing of the neighbouring one. The stamps of one cell go in one pass.
+void LotteryTicketPopupPage::stamp(Area& area, const std::vector<QPointF>& points) {
+    for (const LotteryTicketCellDark* cell : area.cells) {
+        const QRectF& bounds = cell->containerRectangle();
+        _stamps->reset();
+        for (const QPointF point : points) {
+            if (!holds(bounds, point))
+                continue;
+            _brush->setPosition(point);
+            _brush->setRotation(Random::shared().unit() * std::numbers::pi);
+            _stamps->addImage(*_brush);
+        }
+        if (_stamps->numImages() == 0)
+            continue;
+        _stroke->setClipRect(bounds);
+        area.texture->draw(*_stroke);
+    }
+}
+
+void LotteryTicketPopupPage::detect(Area& area, QPointF point) {
+    const double radius = layoutScale(BRUSH_RADIUS);
+    const auto uncover = [&](LotteryTicketCellDark& cell) {
+        area.pointsHit[cell.index] += cell.hitCheckPoints(point, radius);
+        if (area.pointsHit[cell.index] < LotteryTicketCellDark::POINTS_TO_UNCOVER)
+            return false;
+        cell.setScratched(true);
+        return true;
+    };
+    if (_rewardFlag == 0) {
+        const auto cell = std::ranges::find_if(area.cells, [point](const LotteryTicketCellDark* each) {
+            return !each->scratched() && holds(each->containerRectangle(), point);
+        });
+        if (cell != area.cells.end() && uncover(**cell))
+            ++_scratchedCount;
+    } else if (_rewardFlag == 1) {
+        const int matching = area.isScratch ? _scratchRewardIndex : _winningRewardIndex;
+        if (matching < 0)
+            return;
+        LotteryTicketCellDark& cell = *area.cells[matching];
+        if (cell.scratched() || !holds(cell.containerRectangle(), point) || !uncover(cell))
+            return;
+        (area.isScratch ? _isScratchAreaExpose : _isWinningAreaExpose) = true;
+        successStatus();
+    }
+}
+
+void LotteryTicketPopupPage::successStatus() {
+    if (!_isScratchAreaExpose || !_isWinningAreaExpose)
+        return;
+    _isScratchAreaExpose = false;
+    _isWinningAreaExpose = false;
+    _scratchCells[_scratchRewardIndex]->setLightLabel(true);
+    _winningCells[_winningRewardIndex]->setLightLabel(true);
+    _winners->lightBorder().glow();
+    const Value& prize = _lotteryData["number"]["lose"].items()[_scratchRewardIndex].items()[1];
+    showPrize("ACTIVITY.ACT_LOTTERY_GET_REWARD",
+              Localization::getText("HALL.TOURNAMENT_APPLY_2_FEE_CHIP", Formatter::formatBigNumber(prize)));
+    const auto rain = make<TaskRewardAnimation>();
+    rain->setMessage(QString());
+    rain->show();
+    _retryRewardLotteryTimes = RETRIES;
+    sendReward(false);
+}
+
+} // namespace cardora
