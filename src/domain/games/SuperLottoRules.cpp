@@ -9,7 +9,9 @@
 namespace cardora {
 
 bool SuperLottoRules::checkEnabled(const LoginSuccData& table) {
-    const bool isSwitchedOn = std::atoll(userField("superLotto").toString().toUtf8().constData()) != 0;
+    // The switch is the number that its text begins with; a text without one is off.
+    const bool isSwitchedOn =
+        std::strtod(userField("superLotto").toString().toUtf8().constData(), nullptr) != 0;
     return isSwitchedOn && table.roomType == LoginSuccData::ROOM_TYPE_NORMAL &&
            double(table.smallBlind) >= minSmallBlind();
 }

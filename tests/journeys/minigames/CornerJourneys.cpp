@@ -1,3 +1,4 @@
+#include "devserver/features/LuckyPot.h"
 #include "devserver/features/TreasureBoxes.h"
 #include "domain/CommandEventNames.h"
 #include "domain/CookieKeys.h"
@@ -20,6 +21,7 @@
 #include "platform/widgets/Button.h"
 #include "tests/support/TableJourney.h"
 #include "ui/hub/UIControl.h"
+#include "util/Formatter.h"
 
 namespace cardora {
 
@@ -102,6 +104,10 @@ TEST_F(TableCorner, TheCornerTakesTurnsEveryThirtySeconds) {
     shot("minigames/corner-lotto");
     advance(30s);
     EXPECT_TRUE(theCorner->activityIcon()->isVisible());
+    // The lucky pot and the activity icon stand in the slot's lower right corner.
+    const QPointF slotCorner = layoutScale(QPointF(64, 64));
+    EXPECT_EQ(theCorner->lottoEntry()->boundsIn(*theCorner).bottomRight(), slotCorner);
+    EXPECT_EQ(theCorner->activityIcon()->boundsIn(*theCorner).bottomRight(), slotCorner);
     advance(30s);
     EXPECT_TRUE(theCorner->treasureBox()->isVisible());
 
@@ -131,6 +137,11 @@ TEST_F(TableCorner, ATapOpensTheListWithTheRowsWhoseRewardWaitsFirst) {
     EXPECT_EQ(first->progressText(), "5/5");
     EXPECT_TRUE(first->isRewardButtonShown());
     EXPECT_EQ(list()->separatorsShown(), 4);
+    devserver::sellLuckyPotTicket(server.world(), 1'250'000);
+    advance(300ms);
+    const qint64 pool = server.world().state.get<devserver::LuckyPot>().pool;
+    EXPECT_TRUE(sees(text(Formatter::formatBigNumber(double(pool))).within(ofType<RoomActListPage>())))
+        << "the lucky pot's row follows the pool";
     shot("minigames/activity-list");
 
     tap(exactly(list()->shownRows()[4]));
@@ -175,6 +186,67 @@ TEST_F(TableCorner, TheTreasureRowTipsAndATapOnTheTableClosesTheList) {
     EXPECT_TRUE(keys[0].contains(QString("0%1").arg(remain / 60))) << keys[0].toStdString();
     EXPECT_TRUE(keys[0].contains("5000"));
     EXPECT_EQ(list(), nullptr);
+}
+
+// Each tap on the treasure row tells why the box cannot be claimed, or claims it at 0; with the list open
+// both pictures of the box are on the stage, and each change still goes to the server once.
+TEST_F(TableCorner, TheTreasureRowTellsWhatTheBoxWaitsForAndClaimsItAtZero) {
+    server.player().state.get<devserver::TreasureBoxes>().ladder = {{3, 5'000}, {0, 7'000}};
+    answerList(Value::array());
+    QStringList tips;
+    context().addEventListener(UIEventNames::SHOW_TOP_TIP,
+                               {this, [&tips](const TopTipRequest& tip) { tips << tip.message; }});
+    const auto openList = [this] {
+        context().dispatchEventWith(UIEventNames::ROOM_ACTIVITY_PAGE_OPEN);
+        advance(300ms);
+        ASSERT_NE(list(), nullptr);
+    };
+    const auto tapTreasureRow = [this] {
+        for (const auto& row : list()->shownRows()) {
+            if (row->actID() == RoomActListItem::TREASURE)
+                tap(exactly(row));
+        }
+        EXPECT_EQ(list(), nullptr) << "a tap on a row closes the list";
+        advance(500ms);
+    };
+    const auto posts = [this](const char* act) {
+        return server.journal().count(QString("treasureBox/") + act);
+    };
+
+    sitAtCornerTable();
+    openList();
+    EXPECT_EQ(posts("get"), 1);
+    EXPECT_EQ(posts("sit"), 1);
+    tapTreasureRow();
+    ASSERT_FALSE(tips.isEmpty());
+    EXPECT_EQ(tips.last(),
+              Localization::getText("ROOM.TREASURE_BOX_NOT_REWARD", "00",
+                                    QString("%1").arg(TreasureBox::remainTime(), 2, 10, QChar('0')), "5000"));
+
+    advance(3s);
+    ASSERT_EQ(TreasureBox::remainTime(), 0);
+    openList();
+    tapTreasureRow();
+    EXPECT_EQ(heard.count("ROOM_ACTIVITY_TREASURE_BOX_RECEIVE_REWARD"), 1);
+    EXPECT_EQ(posts("reward"), 1);
+    EXPECT_TRUE(tips.contains(Localization::getText("ROOM.TREASURE_BOX_REWARD", "5000")));
+
+    openList();
+    context().dispatchEventWith(CommandEventNames::USER_STAND_UP);
+    waitUntil([] { return !TreasureBox::isSitDown(); }, "standing");
+    EXPECT_EQ(posts("stand"), 1);
+    tapTreasureRow();
+    EXPECT_EQ(tips.last(), Localization::getText("ROOM.TREASURE_BOX_NOT_SIT_DOWN"));
+
+    openList();
+    context().dispatchEventWith(UIEventNames::ROOM_ACTIVITY_TREASURE_BOX_RECEIVE_REWARD);
+    waitUntil([] { return TreasureBox::isFinished(); }, "the last box");
+    EXPECT_EQ(posts("reward"), 2);
+    tapTreasureRow();
+    EXPECT_EQ(tips.last(), Localization::getText("ROOM.TREASURE_BOX_FINISHED"));
+    EXPECT_EQ(posts("get"), 1);
+    EXPECT_EQ(posts("sit"), 1);
+    EXPECT_EQ(posts("stand"), 1);
 }
 
 // The next account's list shows none of the last one's activities, even when its own list is slow to come.

@@ -3,9 +3,14 @@
 #include "devserver/wire/Commands.h"
 #include "domain/CommandEventNames.h"
 #include "domain/CookieKeys.h"
+#include "domain/ModelKeys.h"
+#include "domain/ScreenNames.h"
 #include "domain/UIEventNames.h"
 #include "domain/notices/TopTipRequest.h"
+#include "domain/room/LoginSuccData.h"
 #include "domain/social/OpenGraphStory.h"
+#include "features/minigames/corner/RoomActContainer.h"
+#include "features/minigames/lotto/SuperLottoPopUp.h"
 #include "features/minigames/slot/BetChip.h"
 #include "features/minigames/slot/FlashBar.h"
 #include "features/minigames/slot/Handle.h"
@@ -13,12 +18,18 @@
 #include "features/minigames/slot/SlotMachine.h"
 #include "features/minigames/slot/SlotPokers.h"
 #include "features/table/cards/PokerCard.h"
+#include "features/tutorial/TutoriaOfNovice.h"
+#include "features/tutorial/offer/StartTutoriaPopup.h"
 #include "framework/FrameworkContext.h"
+#include "framework/FrameworkGlobal.h"
 #include "framework/Layout.h"
 #include "framework/localization/Localization.h"
+#include "framework/model/Model.h"
 #include "framework/model/UserData.h"
 #include "framework/service/ICookieService.h"
+#include "framework/task/TaskExecutor.h"
 #include "platform/core/Random.h"
+#include "platform/widgets/ScreenNavigator.h"
 #include "platform/widgets/ToggleButton.h"
 #include "tests/support/TableJourney.h"
 #include "util/hand/CalculateCardType.h"
@@ -336,13 +347,59 @@ TEST_F(SlotMachines, ThePayTableShowsTheLuckyCardsAndItsCheckStopsTheClosedDrawe
     EXPECT_TRUE(sees(picture("slot-side-btn-icon-glow")));
 }
 
-/// Many spins of every kind: after each reply the money shown is the server's, no random line holds a pair
-/// or better, and each reel start sends one request.
+// The drawer is made once for the run, outside tournaments and the tutorial; a table left closes it.
+TEST_F(SlotMachines, ATournamentTableAndTheTutorialHideTheDrawerThatACashTableMade) {
+    SlotMachine& slot = sitAtSlotTable();
+    const auto corner = find<RoomActContainer>();
+    openDrawer();
+    ASSERT_TRUE(slot.isShowing());
+    askToLeave();
+    tap(textOf("COMMON.CONFIRM"));
+    waitUntil([&] { return !slot.isOnStage(); }, "the table left");
+    EXPECT_FALSE(slot.isShowing());
+    EXPECT_EQ(slot.x(), stageWidth() + layoutScale(SlotMachine::ARRIVAL_OFFSET));
+
+    FrameworkGlobal::screenNavigator()->showScreen(ScreenNames::GAME_ROOM);
+    model().setData(ModelKeys::ROOM_LOGIN_SUCC_DATA,
+                    make<LoginSuccData>(LoginSuccData{.smallBlind = 100,
+                                                      .maxBuyIn = 20'000,
+                                                      .roomType = LoginSuccData::ROOM_TYPE_TOURNAMENT,
+                                                      .maxSeatCount = 9}));
+    advance(1500ms);
+    EXPECT_TRUE(slot.isOnStage());
+    EXPECT_FALSE(slot.isVisible());
+    EXPECT_TRUE(corner->entries().empty()) << "no corner entries at a tournament";
+    FrameworkGlobal::screenNavigator()->showScreen(ScreenNames::MAIN_PAGE);
+    advance(1s);
+
+    context().dispatchEventWith(CommandEventNames::FIRST_LODE_POP_UP_TUTORIA_DIALOG);
+    waitFor(ofType<StartTutoriaPopup>());
+    advance(500ms);
+    tap(textOf("COMMON.TUTORIA_POPUP_START_BTN"));
+    waitFor(ofType<TutoriaOfNovice>());
+    waitForScreen(ScreenNames::GAME_ROOM);
+    advance(1500ms);
+    EXPECT_FALSE(slot.isVisible());
+    EXPECT_FALSE(corner->parent()->isVisible()) << "the corner keeps out of the tutorial";
+    context().dispatchEventWith(UIEventNames::SHOW_SUPER_LOTTO_POPUP);
+    advance(300ms);
+    EXPECT_FALSE(sees(ofType<SuperLottoPopUp>())) << "and so does the lucky pot";
+}
+
+TEST_F(SlotMachines, ASlotSwitchOtherThanOneMakesNoDrawer) {
+    server.nextLogin("slotSwitch", 0);
+    sitAt({.rules = {.smallBlind = 100}, .opponents = {}});
+    advance(2s);
+    EXPECT_EQ(machine(), nullptr);
+    EXPECT_EQ(server.journal().count("tiger/getLucky"), 0);
+}
+
+/// Many spins of every kind, by hand and on auto play: after each reply the money shown is the server's, no
+/// random line holds a pair or better, and each reel start sends one request.
 TEST_F(SlotMachines, SeededSpinsKeepTheMoneyAndTheRequestsInStep) {
     SlotMachine& slot = sitAtSlotTable();
     openDrawer();
     Random& chance = Random::shared();
-    int starts = 0;
     slot.pokers().completed.add({this, [&] {
                                      if (slot.pokers().cloneWinMoney() == 0) {
                                          std::vector<Card> line = shownLine();
@@ -350,7 +407,17 @@ TEST_F(SlotMachines, SeededSpinsKeepTheMoneyAndTheRequestsInStep) {
                                                    3);
                                      }
                                  }});
+    int reelStarts = 0;
+    bool wasSpinning = false;
+    TaskExecutor::instance().addEnterframeCallback({this, [&] {
+                                                        const bool isSpinning = slot.pokers().isSpinning();
+                                                        reelStarts += isSpinning && !wasSpinning;
+                                                        wasSpinning = isSpinning;
+                                                    }});
+    int starts = 0;
     for (int spin = 0; spin < 300; ++spin) {
+        if (spin % 50 == 25)
+            tap(exactly(refTo(&slot.autoButton())));
         switch (chance.below(6)) {
         case 0: forceNext("Ts Js Qs Ks As"); break;
         case 1: server.on(Link::Slot, SPIN).silence().once(); break;
@@ -359,12 +426,17 @@ TEST_F(SlotMachines, SeededSpinsKeepTheMoneyAndTheRequestsInStep) {
         default: server.player().money = 5'000'000; break;
         }
         ++starts;
-        tapAt(slot.handle().localToGlobal() + QPointF(0, layoutScale(20)));
-        advance(SPIN_TIME + 500ms);
-        ASSERT_FALSE(slot.isSpinning());
+        if (!slot.isAutoPlaying())
+            tapAt(slot.handle().localToGlobal() + QPointF(0, layoutScale(20)));
+        waitUntil([&] { return spins() == starts; }, "the pull", 7s);
+        waitUntil([&] { return !slot.isSpinning(); }, "the reel's stop");
+        advance(100ms);
         ASSERT_EQ(spins(), starts);
         ASSERT_EQ(userData()->money(), serverBalance()) << "spin " << spin;
+        if (spin % 50 == 49)
+            tap(exactly(refTo(&slot.autoButton())));
     }
+    EXPECT_EQ(reelStarts, starts);
 }
 
 } // namespace cardora

@@ -2,6 +2,7 @@
 
 #include "domain/ModelKeys.h"
 #include "domain/room/LoginSuccData.h"
+#include "framework/Layout.h"
 #include "framework/model/Model.h"
 #include "platform/display/Image.h"
 
@@ -10,6 +11,8 @@ namespace cardora {
 namespace {
 
 constexpr double ICON_SCALE = 0.5;
+/// The icon's lower right corner, in the corner's slot.
+constexpr QPointF SLOT_CORNER{64, 64};
 
 } // namespace
 
@@ -22,6 +25,7 @@ void RoomActActivityIcon::initialize() {
     const auto icon = add<Image>("act-icon-newest");
     icon->setScale(ICON_SCALE);
     setSize(icon->size());
+    setPosition(layoutScale(SLOT_CORNER) - QPointF(width(), height()));
 }
 
 } // namespace cardora

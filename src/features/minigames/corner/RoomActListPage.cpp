@@ -59,14 +59,21 @@ RoomActListPage::RoomActListPage(GameRoomScreen& screen) : _screen(screen) {
                                {this, &RoomActListPage::markTreasureRow});
     addedToStage.add({this, &RoomActListPage::onAdded});
     removedFromStage.add({this, [this] { _whileOnStage.dropCallbacks(); }});
-    // The list forgets the last player's activities.
-    loginEnded().add({this, [this] {
-                          _records.clear();
-                          _hasReply = false;
-                          _order = {0, 1, 2, 3, 4};
-                          for (int i = RoomActListItem::FIRST_ACTIVITY; i < ROWS && _rows[i]; ++i)
-                              _rows[i]->setData({});
-                      }});
+    loginEnded().add({this, &RoomActListPage::forget});
+}
+
+// The list forgets the last player's activities, and whether the last player's box waited.
+void RoomActListPage::forget() {
+    _records.clear();
+    _hasReply = false;
+    _order = {0, 1, 2, 3, 4};
+    for (const Ref<RoomActListItem>& row : _rows) {
+        if (!row)
+            continue;
+        RoomActListData record;
+        record.actName = row->data().actName;
+        row->setData(row->actID() < RoomActListItem::FIRST_ACTIVITY ? record : RoomActListData{});
+    }
 }
 
 void RoomActListPage::initialize() {

@@ -45,6 +45,7 @@ private:
     void layOut();
     void onScreenTouch(const Touch& touch);
     void markTreasureRow();
+    void forget();
     void onAdded();
 
     GameRoomScreen& _screen;

@@ -141,28 +141,26 @@ void Handle::placeGrip(double y, double scaleY) {
 // Pulls
 
 void Handle::handleBack() {
+    moveTo({0, GRIP_REST_Y, 1}, SPRING_BACK);
+}
+
+// The knob and the grip go straight to where they are told, the grip turning over on the way.
+Tween Handle::moveTo(const Pose& pose, Duration duration) {
     killTweensOf(this);
-    tween(this, SPRING_BACK).value(_knobY, 0, {this, [this](double y) { placeKnob(y); }});
+    const Pose from{_knobY, _gripY, _handgrip->scaleY()};
+    return tween(this, duration).value(0, 1, {this, [this, from, pose](double t) {
+                                                  _knobY = from.knobY + (pose.knobY - from.knobY) * t;
+                                                  _knob->setY(layoutScale(_knobY));
+                                                  placeGrip(from.gripY + (pose.gripY - from.gripY) * t,
+                                                            from.scaleY + (pose.scaleY - from.scaleY) * t);
+                                              }});
 }
 
 void Handle::autoHandle() {
     if (_isAutoPulling)
         return;
     _isAutoPulling = true;
-    killTweensOf(this);
-    // Straight down to the full pull, the grip turning over on the way.
-    const double fromGrip = _gripY;
-    const double fromScale = _handgrip->scaleY();
-    const double fromKnob = _knobY;
-    tween(this, AUTO_PULL)
-        .value(0, 1,
-               {this,
-                [this, fromGrip, fromScale, fromKnob](double t) {
-                    _knobY = fromKnob + (FULL_PULL - fromKnob) * t;
-                    _knob->setY(layoutScale(_knobY));
-                    placeGrip(fromGrip + (GRIP_PULLED_Y - fromGrip) * t, fromScale + (-1 - fromScale) * t);
-                }})
-        .then({this, &Handle::onAutoHandleEnd});
+    moveTo({FULL_PULL, GRIP_PULLED_Y, -1}, AUTO_PULL).then({this, &Handle::onAutoHandleEnd});
 }
 
 void Handle::reset() {

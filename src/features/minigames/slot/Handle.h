@@ -10,6 +10,7 @@
 namespace cardora {
 
 class Image;
+class Tween;
 class Touch;
 
 /// The slot machine's lever: dragged down past the middle, or tapped, it pulls. Four lights chase down it
@@ -44,6 +45,13 @@ private:
     void stopFollowing();
     void placeKnob(double y);
     void placeGrip(double y, double scaleY);
+    /// Where the knob and the grip stand: the knob's y, the grip's y and its vertical scale.
+    struct Pose {
+        double knobY;
+        double gripY;
+        double scaleY;
+    };
+    Tween moveTo(const Pose& pose, Duration duration);
     void handleBack();
     void onAutoHandleEnd();
     void onAdded();

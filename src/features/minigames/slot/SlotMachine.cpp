@@ -79,6 +79,7 @@ constexpr QRgb MINUS_COLOR = 0xECCE0B;
 constexpr double MINUS_DROP = 4;
 constexpr double MINUS_TAB_GAP = 8;
 constexpr auto MINUS_SLIDE = 1s;
+/// The fade begins this long after the slide has.
 constexpr auto MINUS_WAIT = 2s;
 constexpr auto MINUS_FADE = 1s;
 constexpr double MINUS_FADED = 0.1;
@@ -369,8 +370,9 @@ void SlotMachine::onSpinResult(const Ref<SlotSuccData>& result) {
     if (!result)
         return;
     setMoney(result->modifyMoney);
-    _pokers->setWinMoney(result->winMoney);
+    // Cards that cannot be drawn leave the reel on its losing line, and a win on them is not shown.
     if (isDrawable(result->cards)) {
+        _pokers->setWinMoney(result->winMoney);
         _pokers->setCards(result->cards);
         _pokers->setPacketLoss(false);
     }
@@ -427,7 +429,7 @@ void SlotMachine::showBetSpent() {
     tween(_minusChipSprite, MINUS_SLIDE)
         .x(_sideBtn->x() - _minusChipSprite->width() - layoutScale(MINUS_TAB_GAP));
     tween(_minusChipSprite, MINUS_FADE)
-        .delay(MINUS_SLIDE + MINUS_WAIT)
+        .delay(MINUS_WAIT)
         .alpha(MINUS_FADED)
         .then({this, [this] { _minusChipSprite->removeFromParent(); }});
 }
