@@ -164,7 +164,8 @@ QVariant TextInput::inputMethodQuery(Qt::InputMethodQuery query) const {
     switch (query) {
     case Qt::ImEnabled: return true;
     case Qt::ImHints:
-        return ((_masked ? SECRET : Qt::ImhNone) | (_field.isMultiline() ? Qt::ImhMultiLine : Qt::ImhNone))
+        return ((_masked ? SECRET : Qt::ImhNone) | (_field.isMultiline() ? Qt::ImhMultiLine : Qt::ImhNone) |
+                _keyboardHints)
             .toInt();
     case Qt::ImEnterKeyType: return returnKey();
     case Qt::ImCursorRectangle: return _view->caretOnStage();

@@ -41,6 +41,8 @@ public:
 
     /// What the soft keyboard's return key says. One that says "done" or "next" starts no new line.
     void setReturnKey(Qt::EnterKeyType label) { _returnKey = label; }
+    /// Which soft keyboard comes up, such as numbers first; it limits nothing that is typed.
+    void setKeyboardHints(Qt::InputMethodHints hints) { _keyboardHints = hints; }
 
     void setMaxChars(int maxChars) { _field.setMaxChars(maxChars); }
     void setAllowedCharacters(const QString& characters) { _field.setAllowedCharacters(characters); }
@@ -82,6 +84,7 @@ private:
     TextFormat _format;
     Padding _padding;
     std::optional<Qt::EnterKeyType> _returnKey;
+    Qt::InputMethodHints _keyboardHints = Qt::ImhNone;
     bool _masked = false;
     bool _focused = false;
 

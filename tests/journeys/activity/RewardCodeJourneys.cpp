@@ -44,6 +44,9 @@ TEST_F(RewardCodeJourney, ACodeIsRedeemedOnceAndEveryAnswerHasItsTip) {
     advance(0.5s);
     waitFor(rewardCode);
     typeCode(rewardCode, "CARDORA2026");
+    const auto keyboard =
+        Qt::InputMethodHints(find<AccountTextInput>()->inputMethodQuery(Qt::ImHints).toInt());
+    EXPECT_TRUE(keyboard.testFlag(Qt::ImhPreferNumbers)) << "the numbers keyboard comes up";
     shot("activity/reward-code");
     tap(textOf("ACTIVITY.ACT_REWARD_CODE_EXCHANGE"));
     expectTipText(Localization::getText("ACTIVITY.ACT_REWARD_CODE_EXCHANGE_SUCC", "2M chip"));

@@ -56,6 +56,7 @@ void RewardCodePopUp::initialize() {
                                    Localization::getText("ACTIVITY.ACT_INPUT_CODE_TIP"),
                                    POPUP_WIDTH - layoutScale(INPUT_SPARE));
     _input->setReturnKey(Qt::EnterKeyDone);
+    _input->setKeyboardHints(Qt::ImhPreferNumbers);
     _input->entered.add({this, &RewardCodePopUp::exchange});
     removedFromStage.add({_input.get(), &AccountTextInput::reset});
 
