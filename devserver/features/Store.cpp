@@ -2,6 +2,7 @@
 #include "devserver/http/Site.h"
 #include "platform/core/Digest.h"
 
+#include <array>
 #include <set>
 
 namespace cardora::devserver {
@@ -24,57 +25,86 @@ constexpr qint64 OPENING_DAY = 1'796'115'600; // 2026-12-01 09:00 UTC
 
 enum class Goods { Chips, Mirrun, Throwables, SmallLoudspeakers, BigLoudspeakers, VipCard };
 
-/// One product of the pay configuration, as the server credits it.
-struct Product {
-    const char* group;
-    const char* element;
-    int id;
-    const char* pid;
+/// A group of the pay configuration: its element names and the stem of its products' app-store ids.
+struct Group {
     const char* name;
-    double num;
-    const char* price;
-    const char* img;
-    Goods goods;
-    const char* desc = "";
+    const char* element;
+    const char* sku;
 };
 
-const std::vector<Product>& catalogue() {
-    static const std::vector<Product> products{
-        {"chips", "chip", 1, "vn.cardora.chips.1", "Túi chip nhỏ", 100'000, "22000", "101", Goods::Chips},
-        {"chips", "chip", 2, "vn.cardora.chips.2", "Túi chip", 250'000, "45000", "102", Goods::Chips},
-        {"chips", "chip", 3, "vn.cardora.chips.3", "Hộp chip", 600'000, "110000", "103", Goods::Chips},
-        {"chips", "chip", 4, "vn.cardora.chips.4", "Rương chip", 1'300'000, "220000", "104", Goods::Chips},
-        {"chips", "chip", 5, "vn.cardora.chips.5", "Kho chip", 2'800'000, "450000", "105", Goods::Chips},
+constexpr Group CHIPS{"chips", "chip", "vn.cardora.chips."};
+constexpr Group MIRRUNS{"mirruns", "mirrun", "vn.cardora.gold."};
+constexpr Group PROPS{"props", "prop", "vn.cardora.prop."};
+constexpr Group CARDS{"cards", "card", "vn.cardora.vip."};
+
+/// One product of the pay configuration, as the server credits it.
+struct Product {
+    const Group* group;
+    int id;
+    QString name;
+    double num;
+    const char* price;
+    Goods goods;
+    QString desc;
+    const char* img = "";
+    /// The id of the app-store product that sells it, when that is not its own.
+    int sku = 0;
+
+    [[nodiscard]] QString pid() const { return group->sku + QString::number(sku != 0 ? sku : id); }
+};
+
+/// A VIP card: its metal, the grade it gives, its price and its bonus on the login reward in per cent.
+struct VipCard {
+    int id;
+    const char* metal;
+    int grade;
+    const char* price;
+    int bonus;
+};
+
+constexpr std::array VIP_CARDS{VipCard{1, "Đồng", 1, "45000", 5}, VipCard{6, "Bạc", 2, "110000", 10},
+                               VipCard{7, "Vàng", 3, "220000", 20}, VipCard{8, "Kim Cương", 4, "450000", 30}};
+
+std::vector<Product> makeCatalogue() {
+    std::vector<Product> products{
+        {&CHIPS, 1, "Túi chip nhỏ", 100'000, "22000", Goods::Chips, {}, "101"},
+        {&CHIPS, 2, "Túi chip", 250'000, "45000", Goods::Chips, {}, "102"},
+        {&CHIPS, 3, "Hộp chip", 600'000, "110000", Goods::Chips, {}, "103"},
+        {&CHIPS, 4, "Rương chip", 1'300'000, "220000", Goods::Chips, {}, "104"},
+        {&CHIPS, 5, "Kho chip", 2'800'000, "450000", Goods::Chips, {}, "105"},
         // Sold under the same store product as the one before, so the store prices only the first.
-        {"chips", "chip", 6, "vn.cardora.chips.5", "Kho chip lớn", 7'500'000, "1100000", "105", Goods::Chips},
-        {"mirruns", "mirrun", 1, "vn.cardora.gold.1", "Túi vàng", 10, "22000", "106", Goods::Mirrun},
-        {"mirruns", "mirrun", 2, "vn.cardora.gold.2", "Hũ vàng", 55, "110000", "108", Goods::Mirrun},
-        {"mirruns", "mirrun", 3, "vn.cardora.gold.3", "Rương vàng", 120, "220000", "110", Goods::Mirrun},
-        {"props", "prop", 20, "vn.cardora.prop.20", "10 quả cà chua", 10, "22000", "", Goods::Throwables,
+        {&CHIPS, 6, "Kho chip lớn", 7'500'000, "1100000", Goods::Chips, {}, "105", 5},
+        {&MIRRUNS, 1, "Túi vàng", 10, "22000", Goods::Mirrun, {}, "106"},
+        {&MIRRUNS, 2, "Hũ vàng", 55, "110000", Goods::Mirrun, {}, "108"},
+        {&MIRRUNS, 3, "Rương vàng", 120, "220000", Goods::Mirrun, {}, "110"},
+        {&PROPS, 20, "10 quả cà chua", 10, "22000", Goods::Throwables,
          "◆ Ném vào người chơi khác để trêu đùa. ◆ Dùng được ở mọi bàn chơi."},
-        {"props", "prop", 21, "vn.cardora.prop.21", "30 bông hồng", 30, "45000", "", Goods::Throwables,
+        {&PROPS, 21, "30 bông hồng", 30, "45000", Goods::Throwables,
          "◆ Tặng hoa cho người chơi bạn quý. ◆ Mỗi lần ném dùng một bông."},
-        {"props", "prop", 24, "vn.cardora.prop.24", "50 quả bom", 50, "110000", "", Goods::Throwables,
+        {&PROPS, 24, "50 quả bom", 50, "110000", Goods::Throwables,
          "◆ Một tiếng nổ vui nhộn giữa bàn. ◆ Dùng được ở mọi bàn chơi."},
-        {"props", "prop", 31, "vn.cardora.prop.31", "10 loa nhỏ", 10, "22000", "", Goods::SmallLoudspeakers,
+        {&PROPS, 31, "10 loa nhỏ", 10, "22000", Goods::SmallLoudspeakers,
          "◆ Gửi lời nhắn tới mọi người trong sảnh. ◆ Mỗi loa dùng một lần."},
-        {"props", "prop", 33, "vn.cardora.prop.33", "5 loa lớn", 5, "45000", "", Goods::BigLoudspeakers,
+        {&PROPS, 33, "5 loa lớn", 5, "45000", Goods::BigLoudspeakers,
          "◆ Lời nhắn hiện nổi bật trên mọi màn hình. ◆ Mỗi loa dùng một lần."},
-        {"cards", "card", 1, "vn.cardora.vip.1", "Thẻ VIP Đồng", 1, "45000", "", Goods::VipCard,
-         "◆ Biểu tượng VIP Đồng bên tên. ◆ Thêm 5% chip khi nhận thưởng đăng nhập."},
-        {"cards", "card", 6, "vn.cardora.vip.6", "Thẻ VIP Bạc", 2, "110000", "", Goods::VipCard,
-         "◆ Biểu tượng VIP Bạc bên tên. ◆ Thêm 10% chip khi nhận thưởng đăng nhập."},
-        {"cards", "card", 7, "vn.cardora.vip.7", "Thẻ VIP Vàng", 3, "220000", "", Goods::VipCard,
-         "◆ Biểu tượng VIP Vàng bên tên. ◆ Thêm 20% chip khi nhận thưởng đăng nhập."},
-        {"cards", "card", 8, "vn.cardora.vip.8", "Thẻ VIP Kim Cương", 4, "450000", "", Goods::VipCard,
-         "◆ Biểu tượng VIP Kim Cương bên tên. ◆ Thêm 30% chip khi nhận thưởng đăng nhập."},
     };
+    for (const VipCard& card : VIP_CARDS)
+        products.push_back({&CARDS, card.id, QString("Thẻ VIP %1").arg(card.metal), double(card.grade),
+                            card.price, Goods::VipCard,
+                            QString("◆ Biểu tượng VIP %1 bên tên. ◆ Thêm %2% chip khi nhận thưởng đăng nhập.")
+                                .arg(card.metal)
+                                .arg(card.bonus)});
+    return products;
+}
+
+const std::vector<Product>& catalogue() {
+    static const std::vector<Product> products = makeCatalogue();
     return products;
 }
 
 const Product* productOf(const QString& pid) {
     for (const Product& product : catalogue()) {
-        if (product.pid == pid)
+        if (product.pid() == pid)
             return &product;
     }
     return nullptr;
@@ -87,26 +117,26 @@ QString escaped(const QString& text) {
 /// Every group, in the order of the catalogue; the chips close with an element whose id is unusable.
 QByteArray payConfiguration() {
     QString document = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<pay>\n";
-    QString group;
+    const Group* group = nullptr;
     for (const Product& product : catalogue()) {
         if (group != product.group) {
-            if (!group.isEmpty())
-                document += QString("  </%1>\n").arg(group);
+            if (group)
+                document += QString("  </%1>\n").arg(group->name);
             group = product.group;
-            document += QString("  <%1>\n").arg(group);
+            document += QString("  <%1>\n").arg(group->name);
         }
         document += QString("    <%1><id>%2</id><pid>%3</pid><name>%4</name><num>%5</num><price>%6</price>"
                             "<desc>%7</desc><img>%8</img></%1>\n")
-                        .arg(product.element)
+                        .arg(group->element)
                         .arg(product.id)
-                        .arg(product.pid, escaped(product.name))
+                        .arg(product.pid(), escaped(product.name))
                         .arg(product.num, 0, 'f', 0)
                         .arg(product.price, escaped(product.desc), product.img);
-        if (product.id == 6 && group == "chips")
+        if (product.id == 6 && group == &CHIPS)
             document += "    <chip><id>0</id><pid>vn.cardora.chips.0</pid><name>Hết hàng</name><num>1</num>"
                         "<price>1</price></chip>\n";
     }
-    document += QString("  </%1>\n</pay>\n").arg(group);
+    document += QString("  </%1>\n</pay>\n").arg(group->name);
     return document.toUtf8();
 }
 

@@ -73,10 +73,12 @@ void StoreModule::onLoggedIn() {
 }
 
 void StoreModule::open(const StoreRequest& request) {
-    if (!request.page.isEmpty()) {
+    if (!request.withChannel) {
+        if (!request.page.isEmpty())
+            _popUp->setSubPage(request.page);
+    } else if (!request.page.isEmpty() && !request.type.isEmpty()) {
         _popUp->setSubPage(request.page);
-        if (!request.type.isEmpty())
-            _popUp->setLocalPayType(request);
+        _popUp->setLocalPayType(request);
     }
     _popUp->show();
     loadPurchaseHistory();

@@ -13,6 +13,8 @@ class IRemoteCacheService {
 public:
     /// Dispatched on a container when its picture is in place.
     static constexpr Event<> COMPLETE{"complete"};
+    /// Dispatched on a container when its picture could not be had; it stays empty.
+    static constexpr Event<> FAILED{"failed"};
 
     virtual ~IRemoteCacheService() = default;
 

@@ -205,7 +205,7 @@ void TextInput::draw() {
     if (_focused)
         _view->showCaret(_field.anchor() + composed, caret + composed);
 
-    _prompt->setVisible(shown.isEmpty());
+    _prompt->setVisible(shown.isEmpty() && !(_focused && _promptHiddenWhileFocused));
     _prompt->setPosition(inner.topLeft());
     _prompt->setSize(inner.size());
     _prompt->setWordWrap(_field.isMultiline());

@@ -35,6 +35,8 @@ public:
 
     /// Shown while the field is empty.
     void setPrompt(const QString& prompt, const TextFormat& format);
+    /// Whether the prompt also goes while the field has the focus, empty or not; it stays by default.
+    void setPromptHiddenWhileFocused(bool hidden) { change(_promptHiddenWhileFocused, hidden); }
 
     void setDisplayAsPassword(bool masked);
     void setMultiline(bool multiline);
@@ -87,6 +89,7 @@ private:
     Qt::InputMethodHints _keyboardHints = Qt::ImhNone;
     bool _masked = false;
     bool _focused = false;
+    bool _promptHiddenWhileFocused = false;
 
     Ref<SkinSlot> _background;
     Ref<Label> _prompt;

@@ -71,7 +71,7 @@ void openStore(const std::optional<QString>& type, const std::optional<QString>&
         const auto page =
             std::ranges::find_if(STORE_PAGES, [&](const auto& each) { return *type == each.first; });
         if (page != STORE_PAGES.end())
-            request = {.page = page->second, .type = *channel};
+            request = {.page = page->second, .type = *channel, .withChannel = true};
     }
     context().dispatchEventWith(CommandEventNames::OPEN_STORE_POPUP, request);
 }

@@ -79,6 +79,20 @@ TEST_F(StoreJourney, WithoutBillingTheStoreShowsNoAppStoreProductsAndEveryPurcha
     EXPECT_FALSE(model().hasData(ModelKeys::STORE_PRODUCT_LIST_CHIPS));
     shot("store/without-billing");
 
+    // Once the channels are known, the chips tab turns to its first local channel 4 s after it shows.
+    tap(named("channel-box"));
+    waitFor(named("local-pay-page"));
+    advance(500ms);
+    tap(named("channel-box"));
+    tapTab(1);
+    tapTab(0);
+    advance(3500ms);
+    EXPECT_EQ(server.journal().count("morePay/getPayDetail"), 0);
+    waitUntil([this] { return server.journal().count("morePay/getPayDetail") == 1; }, "the first channel");
+    EXPECT_EQ(server.journal().last("morePay/getPayDetail").text("stab"), "saocard");
+    waitForRows<NewStoreChipsAndMirrunListItemRenderer>();
+    shot("store/without-billing-local-channel");
+
     auto product = make<ChipsProductVO>();
     product->id = "1";
     product->pid = "vn.cardora.chips.1";

@@ -20,6 +20,7 @@
 #include "tests/journeys/store/StoreJourney.h"
 #include "tests/support/RecordedBrowser.h"
 #include "ui/popups/Dialog.h"
+#include "ui/web/PageActions.h"
 #include "ui/web/WebWindow.h"
 
 namespace cardora {
@@ -133,6 +134,16 @@ TEST_F(LocalPayJourney, ACardChannelRedeemsItsCardThroughTheFormAndTheDropDownGr
     EXPECT_FALSE(
         sees(picture("store_buy_button_up").within(ofType<NewStoreChipsAndMirrunListItemRenderer>())));
     shot("store/card-channel");
+
+    // A field's prompt goes while it has the focus, and comes back when the field is left empty.
+    tap(exactly(field(1)));
+    advance(100ms);
+    EXPECT_FALSE(sees(textOf("STORE.STORE_LOCAL_PAY_PSW_INPUT")));
+    EXPECT_TRUE(sees(textOf("STORE.STORE_LOCAL_PAY_ACCOUNT_INPUT")));
+    tap(exactly(field(0)));
+    advance(100ms);
+    EXPECT_TRUE(sees(textOf("STORE.STORE_LOCAL_PAY_PSW_INPUT")));
+    EXPECT_FALSE(sees(textOf("STORE.STORE_LOCAL_PAY_ACCOUNT_INPUT")));
 
     typeInto(0, CARD_CODE);
     typeInto(1, "111111");
@@ -318,11 +329,20 @@ TEST_F(LocalPayJourney, AGatewayAccountFormTopsUpWithTheTypedCode) {
     EXPECT_EQ(field(0)->text(), "");
 }
 
-// A store opened on the chips page with a channel waits for the first list, and then chooses that channel.
+// A web page's store call with a channel waits for the first list, and then chooses that channel; one
+// whose channel is empty opens where the store was asked to open last.
 TEST_F(LocalPayJourney, AStoreOpenedWithAChannelChoosesItOnceTheListArrives) {
     sitAt({.opponents = {}});
-    context().dispatchEventWith(CommandEventNames::OPEN_STORE_POPUP,
-                                StoreRequest{.page = StoreRequest::CHIPS_PAGE, .type = "nganhang"});
+    context().dispatchEventWith(CommandEventNames::OPEN_STORE_POPUP, StoreRequest{StoreRequest::VIP_PAGE});
+    waitFor(ofType<StorePopUp>());
+    closeStore();
+    PageActions::openStore("chip", "");
+    waitFor(ofType<StorePopUp>());
+    advance(500ms);
+    EXPECT_EQ(find<StorePopUp>()->shownPageName(), "STORE_VIP_PAGE");
+    closeStore();
+
+    PageActions::openStore("chip", "nganhang");
     waitForRows<NewStoreChipsAndMirrunListItemRenderer>();
     advance(500ms);
     EXPECT_EQ(server.journal().count("morePay/getPayDetail"), 0);
@@ -336,12 +356,17 @@ TEST_F(LocalPayJourney, AStoreOpenedWithAChannelChoosesItOnceTheListArrives) {
     EXPECT_FALSE(chipsControl()->localPayBtnVct().back()->isSelect());
     shot("store/preset-channel");
 
-    // The next player starts on the app store's products again.
+    // The next player starts on the app store's products again; one who may not pay locally sees no channels.
     const auto control = chipsControl();
+    server.nextLogin("islocalpay", "0");
     logInAsAnotherPlayer();
     advance(1s);
     EXPECT_TRUE(control->localPayBtnVct().back()->isSelect());
     EXPECT_FALSE(button("nganhang", "2")->isSelect());
+    context().dispatchEventWith(CommandEventNames::OPEN_STORE_POPUP, StoreRequest{StoreRequest::CHIPS_PAGE});
+    waitFor(ofType<NewStoreChipsAndMirrunListItemRenderer>());
+    advance(500ms);
+    EXPECT_FALSE(control->isVisible());
 }
 
 // A list that differs makes the buttons again with the app store's marked, while the page keeps the last
@@ -443,6 +468,16 @@ public:
         const auto order = server.journal().last("zingPay/getOrderId");
         EXPECT_FALSE(order.has("provider"));
         EXPECT_EQ(order.text("stab"), "tinnhan");
+
+        // The wallet's own channel asks for the price with its tenth added, the unit right after it.
+        openChannels();
+        scrollChannels(-300);
+        chooseChannel("zingPay", "2");
+        tap(text("11K VND"));
+        waitFor(ofType<Dialog>());
+        EXPECT_TRUE(
+            sees(textContaining("Gửi tin nhắn 12100VND để mua 55,000 Chip").within(ofType<Dialog>())));
+        tap(textOf("COMMON.CANCEL").within(ofType<Dialog>()));
     }
 };
 

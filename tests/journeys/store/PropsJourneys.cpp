@@ -155,4 +155,15 @@ TEST_F(StoreJourney, TheWebPropOpensThePageThatTheServerNames) {
     EXPECT_EQ(device().openedUrls(), QStringList{"http://127.0.0.1:8470/event.html"});
 }
 
+// A web prop whose picture cannot be had shows its row all the same.
+TEST_F(StoreJourney, AWebPropWhosePictureFailsStillShowsItsRow) {
+    const QString broken = server.site().file("store/broken-ticket.png", "not a picture");
+    server.on("user/getUserProps")
+        .reply(Value::array({Value::object({{"a", 100}, {"b", 1}, {"c", "vé"}, {"f", broken}})}));
+    logIn();
+    context().dispatchEventWith(CommandEventNames::OPEN_STORE_POPUP,
+                                {.page = StoreRequest::OWNER_PROPS_PAGE});
+    waitFor(text("Vé quay thưởng trên trang sự kiện."));
+}
+
 } // namespace cardora

@@ -1,7 +1,10 @@
 #include "devserver/http/Http.h"
+#include "domain/CommandEventNames.h"
 #include "domain/ModelKeys.h"
+#include "domain/store/StoreRequest.h"
 #include "features/store/rows/NewStoreBuyHistoryListItemRenderer.h"
 #include "features/store/rows/NewStoreChipsAndMirrunListItemRenderer.h"
+#include "framework/FrameworkContext.h"
 #include "framework/localization/Localization.h"
 #include "framework/model/Model.h"
 #include "framework/model/UserData.h"
@@ -53,6 +56,16 @@ TEST_F(StoreJourney, ChipsBoughtAtTheTableRaiseTheBalanceAndJoinTheHistory) {
     EXPECT_TRUE(sees(text("2026-12-01")));
     EXPECT_TRUE(sees(text(*Localization::findMapText("STORE.ORDER_STATUS", "1"))));
     shot("store/history");
+
+    // The next player's store shows a history and a balance of their own.
+    logInAsAnotherPlayer();
+    context().dispatchEventWith(CommandEventNames::OPEN_STORE_POPUP,
+                                StoreRequest{StoreRequest::BUY_HISTORY_PAGE});
+    waitUntil([] { return model().hasData(ModelKeys::STORE_BUY_HISTORY); }, "the history");
+    advance(500ms);
+    EXPECT_FALSE(sees(ofType<NewStoreBuyHistoryListItemRenderer>()));
+    EXPECT_TRUE(
+        sees(text(Formatter::formatNumberWithSplit(userData()->money())).within(ofType<StorePopUp>())));
 }
 
 } // namespace cardora

@@ -42,6 +42,7 @@ Ref<TextInput> addField(Sprite& form, const char* prompt, double width) {
     const auto field =
         form.add<TextInput>(Skins::inputScale9Textures, format.withSize(layoutScale(FIELD_TEXT_SIZE)));
     field->setPrompt(Localization::getText(prompt), textStyles().mirrunAccountSmallTextFormat);
+    field->setPromptHiddenWhileFocused(true);
     field->setMaxChars(MAX_CHARS);
     field->setPadding(paddingOf(layoutScale(FIELD_PADDING), 0));
     field->setSize(width, layoutScale(FIELD_HEIGHT));

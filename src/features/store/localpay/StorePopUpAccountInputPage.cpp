@@ -88,6 +88,7 @@ void StorePopUpAccountInputPage::initialize() {
     _phone = add<TextInput>(Skins::inputScale9Textures,
                             textStyles().smallLightTextFormat.withSize(layoutScale(FIELD_TEXT_SIZE)));
     _phone->setPrompt(Localization::getText("STORE.STORE_LOCAL_PAY_UPOINT_PAGE_TEXTINPUT"), prompt);
+    _phone->setPromptHiddenWhileFocused(true);
     _phone->setMaxChars(MAX_CHARS);
     _phone->setPadding(paddingOf(layoutScale(FIELD_PADDING), 0));
     _phone->setSize(POPUP_WIDTH - layoutScale(FIELD_SPARE), layoutScale(FIELD_HEIGHT));

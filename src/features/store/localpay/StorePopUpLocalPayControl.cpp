@@ -141,9 +141,10 @@ void StorePopUpLocalPayControl::initialize() {
     context().addEventListener(CommandEventNames::STORE_LOCAL_PAY_BUTTON_TRIGGERED,
                                {this, &StorePopUpLocalPayControl::onChoice});
     stage().touched.add({this, &StorePopUpLocalPayControl::onStageTouch});
-    // What one player typed is not shown to the next.
+    // What one player typed or was sent to choose is not shown to the next.
     loginEnded().add({this, [this] {
                           hideLocalPayPage();
+                          _localPayType.reset();
                           _inputPage->reset();
                           _oneInputPage->reset();
                       }});
@@ -299,6 +300,8 @@ void StorePopUpLocalPayControl::onList(const QString& reply) {
         return;
     Value records = Value::array();
     for (const Value& record : list["data"].items())
+        records.append(record);
+    for (const auto& [key, record] : list["data"].members())
         records.append(record);
     if (!isSameList(_localPayData, records) || _localPayBtnVct.empty()) {
         _localPayData = records;

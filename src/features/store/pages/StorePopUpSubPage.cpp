@@ -81,6 +81,8 @@ StorePopUpSubPage::StorePopUpSubPage(const QString& name, double width, double h
     : _name(name), _size(width, height), _currentChannel(make<LocalPayChannel>(Value::object())) {
     kindOf(name);
     setSize(_size);
+    // Whether a channel bar or the Thai row shows depends on the player, who may have changed meanwhile.
+    addedToStage.add({this, [this] { invalidate(Invalid::Size); }});
     if (isProductPage())
         context().addEventListener(CommandEventNames::STORE_LOCAL_PAY_BUTTON_TRIGGERED,
                                    {this, &StorePopUpSubPage::onChannelChosen});
@@ -209,9 +211,9 @@ bool StorePopUpSubPage::showsThaiRow() const {
            (_name == STORE_CHIPS_PAGE || _name == STORE_VX_PAGE);
 }
 
+// Laid out at every drawing, since whether the channel bar or the Thai row shows follows the player.
 void StorePopUpSubPage::draw() {
-    if (isInvalid(Invalid::Size))
-        layOut();
+    layOut();
 }
 
 void StorePopUpSubPage::layOut() {

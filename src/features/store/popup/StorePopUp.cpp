@@ -54,6 +54,7 @@ StorePopUp::StorePopUp(const QString& title, std::vector<PageTabGroupData> tabGr
                        double height)
     : CommonPagePopUp(title, std::move(tabGroups), width, height) {
     LEFT_TOP_PADDING += int(layoutScale(BALANCE_BAND));
+    loginEnded().add({this, [this] { _pendingChannel = {}; }});
 }
 
 bool StorePopUp::hasCurrencyTab() const {

@@ -206,9 +206,9 @@ void PlayStoreAndroidPurchaseService::onPurchased() {
     restore();
 }
 
-void PlayStoreAndroidPurchaseService::onPurchaseFailed() {
+void PlayStoreAndroidPurchaseService::onPurchaseFailed(const QString& productId) {
     _isBusy = false;
-    AnalysisUtil::onEvent(AnalysisEventIds::EVT_PURCHASE_FAILED);
+    AnalysisUtil::onEvent(AnalysisEventIds::EVT_PURCHASE_FAILED, productId);
     showResult(FAILED);
 }
 

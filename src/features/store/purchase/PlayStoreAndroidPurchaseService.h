@@ -27,7 +27,7 @@ private:
     void onRestoreSucceeded();
     void onRestoreFailed();
     void onPurchased();
-    void onPurchaseFailed();
+    void onPurchaseFailed(const QString& productId);
     void onConsumed();
     void onConsumeFailed();
 

@@ -24,6 +24,8 @@
 #include "util/Utils.h"
 #include "util/analytics/AnalysisUtil.h"
 
+#include <QRegularExpression>
+
 namespace cardora {
 
 namespace {
@@ -67,10 +69,22 @@ void showResult(const QString& code) {
         Utils::showTopTip(*message);
 }
 
-/// A price with a tenth added, written as briefly as the number allows.
+/// A price with a tenth added, worked out on its decimal digits and written as briefly as the number allows:
+/// 5000 gives 5500, 12.5 gives 13.75.
 QString withTenthAdded(const QString& price) {
-    const auto cents = std::llround(Value(price).toNumber() * 100);
-    return QString::number(double(discountedAmount(double(cents), 10, Rounding::Down)) / 100, 'g', 15);
+    static const QRegularExpression decimal("^\\s*(\\d+)(?:\\.(\\d+))?\\s*$");
+    const auto parts = decimal.match(price);
+    if (!parts.hasMatch())
+        return QString::number(Value(price).toNumber() * 1.1, 'g', 15);
+    // Eleven times the digits, with one decimal place more than the price has.
+    const qsizetype places = parts.capturedLength(2) + 1;
+    const QString digits = QString::number((parts.captured(1) + parts.captured(2)).toULongLong() * 11)
+                               .rightJustified(places + 1, '0');
+    QString decimals = digits.right(places);
+    while (decimals.endsWith('0'))
+        decimals.chop(1);
+    const QString whole = digits.left(digits.size() - places);
+    return decimals.isEmpty() ? whole : whole + '.' + decimals;
 }
 
 QString productText(const ProductVO& product) {
@@ -147,10 +161,10 @@ int PurchaseRouting::kindCode(const ProductVO& product) const {
 
 void PurchaseRouting::payOnWebPage(const Ref<ProductVO>& product, bool isFree) {
     const LocalPayChannel& channel = *product->localPayData;
-    const HttpResultCallback answer{this, [](const QString& reply) {
+    const HttpResultCallback answer{this, [pid = product->pid](const QString& reply) {
                                         if (reply.isEmpty())
                                             return;
-                                        AnalysisUtil::onEvent(AnalysisEventIds::EVT_PURCHASE_WEB);
+                                        AnalysisUtil::onEvent(AnalysisEventIds::EVT_PURCHASE_WEB, pid);
                                         const Value page = Value::parse(reply);
                                         if (!page.isObject())
                                             return;
@@ -303,7 +317,7 @@ void PurchaseRouting::onGatewayOrder(const Ref<ProductVO>& product, const QStrin
 }
 
 void PurchaseRouting::payOnPartnerPage(const ProductVO& product) {
-    AnalysisUtil::onEvent(AnalysisEventIds::EVT_PURCHASE_WEB);
+    AnalysisUtil::onEvent(AnalysisEventIds::EVT_PURCHASE_WEB, product.pid);
     QString address = runtimeInfo().getConfigText(PARTNER_HOST_SETTING) + PARTNER_PAGE +
                       "?paytype=" + (isChips(product) ? "1" : "2");
     for (const auto& [name, value] : httpService().getDefaultParams())
@@ -318,9 +332,9 @@ void PurchaseRouting::payInAppStore(const Ref<ProductVO>& product) {
         return showResult("-93");
     const bool isPropsProduct = isProps(*product);
     service->makePurchase(product,
-                          {this, [isPropsProduct](bool isDone, const QString& message) {
+                          {this, [isPropsProduct, pid = product->pid](bool isDone, const QString& message) {
                                if (!isDone)
-                                   AnalysisUtil::onEvent(AnalysisEventIds::EVT_PURCHASE_FAILED);
+                                   AnalysisUtil::onEvent(AnalysisEventIds::EVT_PURCHASE_FAILED, pid);
                                Utils::showTopTip(message);
                                if (isPropsProduct)
                                    context().dispatchEventWith(CommandEventNames::ROOM_GET_USER_PROPS);

@@ -119,7 +119,10 @@ void NewStoreSelfPropsItemRenderer::initialize() {
     _webPicture = _content->add<Sprite>();
     _webPicture->setScaleX(layoutScale(1));
     _webPicture->setScaleY(layoutScale(1));
+    // The row shows once its picture has come, or has failed to.
     _webPicture->addEventListener(IRemoteCacheService::COMPLETE,
+                                  {this, &NewStoreSelfPropsItemRenderer::onWebPicture});
+    _webPicture->addEventListener(IRemoteCacheService::FAILED,
                                   {this, &NewStoreSelfPropsItemRenderer::onWebPicture});
     _name = _content->add<Label>(QString(), textStyles().newStorePropsNameFmt);
     _name->setWordWrap(true);

@@ -20,10 +20,11 @@ namespace {
 
 void show(Sprite& container, const Ref<Texture>& texture) {
     container.removeChildren();
-    if (!texture)
-        return;
-    container.add<Image>(texture);
-    Faults::guard([&] { container.dispatchEventWith(IRemoteCacheService::COMPLETE); });
+    if (texture)
+        container.add<Image>(texture);
+    Faults::guard([&] {
+        container.dispatchEventWith(texture ? IRemoteCacheService::COMPLETE : IRemoteCacheService::FAILED);
+    });
 }
 
 } // namespace
