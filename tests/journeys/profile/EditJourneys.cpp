@@ -185,10 +185,6 @@ TEST_F(Editing, ALogoutMidUploadChangesNothing) {
     EXPECT_EQ(userField("s_picture").toString(), before);
 }
 
-} // namespace cardora
-
-namespace cardora {
-
 TEST_F(Editing, AFaceNumberBeyondTheTwentyShowsTheDefaultPhotoAndNoTile) {
     server.player().picture = "21";
     server.player().isMale = false;

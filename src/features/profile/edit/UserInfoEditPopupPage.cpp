@@ -47,15 +47,16 @@ constexpr double LEFT_COLUMN = 280;
 constexpr double EDGE = 16;
 constexpr double COLUMN_INSET = 20;
 
-constexpr double PREVIEW_TOP = 28;
+constexpr double PREVIEW_TOP = 20;
 constexpr double PREVIEW = 100;
-constexpr double NICK_TOP = 150;
+constexpr double NICK_TOP = 134;
 constexpr QSizeF NICK{240, 52};
 constexpr int NICK_MAX_CHARS = 32;
-constexpr double SEX_TOP = 222;
+constexpr double SEX_TOP = 198;
 constexpr double SEX_GAP = 130;
-constexpr double ACCOUNT_TOP = 276;
-constexpr double ACCOUNT_BUTTON_GAP = 12;
+constexpr double ACCOUNT_BUTTON_GAP = 10;
+constexpr double ACCOUNT_FOOT_GAP = 12;
+constexpr double TIP_INSET = 10;
 constexpr double ACCOUNT_BUTTON_WIDTH = 200;
 constexpr double TILE_GAP = 14;
 constexpr QSizeF SAVE_BUTTON{220, 70};
@@ -130,12 +131,12 @@ void UserInfoEditPopupPage::addSexChoice() {
 }
 
 void UserInfoEditPopupPage::addAccountArea() {
-    const double left = layoutScale(EDGE + COLUMN_INSET);
-    const double width = layoutScale(LEFT_COLUMN - 2 * COLUMN_INSET);
+    const double left = layoutScale(EDGE + TIP_INSET);
+    const double width = layoutScale(LEFT_COLUMN - 2 * TIP_INSET);
     _accountTip = add<Label>(QString(), textStyles().smallLightCenterTextFormat);
     _accountTip->setTouchable(false);
     _accountTip->wrapAt(width);
-    _accountTip->setPosition(left, layoutScale(ACCOUNT_TOP));
+    _accountTip->setX(left);
     _accountBtn = add<DynamicHitAreaButton>(Skins::blueUpScale3Textures, Skins::blueDownScale3Textures);
     _accountBtn->setPadding(layoutScale(paddingOf(16, 0)));
     _accountBtn->setMinWidth(layoutScale(ACCOUNT_BUTTON_WIDTH));
@@ -203,10 +204,19 @@ void UserInfoEditPopupPage::showAccountArea(bool isFirstBuild) {
         _accountTip->setText(Localization::getText("LOGIN.BINDED_GUEST_ACCOUNT"));
         _accountBtn->setVisible(false);
     }
+    placeAccountArea();
+}
+
+// The area stands at the foot of the left column, so that a tip of any length stays above the bottom band.
+void UserInfoEditPopupPage::placeAccountArea() {
     const double left = layoutScale(EDGE);
     const double width = layoutScale(LEFT_COLUMN);
-    _accountBtn->setPosition(left + (width - _accountBtn->width()) / 2,
-                             _accountTip->bounds().bottom() + layoutScale(ACCOUNT_BUTTON_GAP));
+    const double foot = POPUP_HEIGHT - BOTTOM_HEIGHT - layoutScale(ACCOUNT_FOOT_GAP);
+    const double buttonTop = _accountBtn->isVisible() ? foot - _accountBtn->height() : foot;
+    _accountBtn->setPosition(left + (width - _accountBtn->width()) / 2, buttonTop);
+    _accountTip->validate();
+    const double gap = _accountBtn->isVisible() ? layoutScale(ACCOUNT_BUTTON_GAP) : 0;
+    _accountTip->setY(buttonTop - gap - _accountTip->height());
 }
 
 void UserInfoEditPopupPage::refreshFromUser() {

@@ -43,6 +43,7 @@ private:
     void bindWatchers();
 
     void showAccountArea(bool isFirstBuild);
+    void placeAccountArea();
     void refreshFromUser();
     void showSex(const Value& sex);
     void showPicture(const Value& picture);
