@@ -1,4 +1,5 @@
 #include "devserver/features/TournamentBook.h"
+#include "domain/CommandEventNames.h"
 #include "domain/UIEventNames.h"
 #include "domain/match/TournamentVO.h"
 #include "features/tournaments/signup/TournamentApplyPopUp.h"
@@ -48,10 +49,14 @@ TEST_F(SignUp, TheSecondChoiceOfATwoFeeKindPaysInItsCurrencyAndTheNewListClosesT
     const auto checks = findAll(ofType<SlotCheck>());
     ASSERT_EQ(checks.size(), 2u);
     tap(textOf("HALL.TOURNAMENT_APPLY_2_FEE_SCORE", 100));
+    server.on("match/listNew").rubbish().once();
     tap(textOf("HALL.APPLY_TOURNAMENT"));
     waitFor(textOf("HALL.TOURNAMENT_APPLY_SUCC"));
     EXPECT_EQ(server.journal().last("match/applyNewW").integer("payType"), 3);
     EXPECT_EQ(server.journal().last("match/applyNewW").text("push"), "true");
+    advance(1s);
+    EXPECT_TRUE(sees(ofType<TournamentApplyPopUp>())) << "a list that cannot be read is no new list";
+    context().dispatchEventWith(CommandEventNames::MTTHALL_GET_MTTLIST, 1);
     waitForNo(ofType<TournamentApplyPopUp>());
     EXPECT_EQ(server.player().score, 900);
 }

@@ -124,6 +124,8 @@ void MatchPlay::enterMatchRoom(const TournamentData& entry) {
     if (_isNamingRun || !invitation || !*invitation)
         return;
     const MatchEntry match = **invitation;
+    // A new invitation replaces any move still waiting for the hand to end.
+    _moves.forgetMatchMove();
     const Callback<DialogCallback> onAnswer{this, [this, match](DialogCallback answer) {
                                                 if (answer == DialogCallback::CONFIRM)
                                                     _moves.enterMatchRoomOnNextHand(match.table());
@@ -152,19 +154,21 @@ void MatchPlay::userOutK(const MatchUserOutData& result) {
         TaskReporter::instance().reportWinKnockout();
     if (result.ranking <= PODIUM)
         return showPodium(result, true);
-    const Callback<DialogCallback> onAnswer{this, [this](DialogCallback answer) {
-                                                if (answer == DialogCallback::CONFIRM)
-                                                    playAgain();
-                                                else if (answer == DialogCallback::CANCEL)
-                                                    _screen.returnToHall();
-                                            }};
     context().dispatchEventWith(
         UIEventNames::OPEN_DIALOG,
         DialogRequest{.message = Localization::getText("ROOM.KNOCKOUT_RESULT_FAIL", result.ranking),
                       .title = Localization::getText("ROOM.KNOCKOUT_RESULT_TITLE"),
                       .confirm = Localization::getText("ROOM.KNOCKOUT_RESULT_PALY_AGAIN"),
                       .cancel = Localization::getText("ROOM.KNOCKOUT_RESULT_RETURN"),
-                      .callback = onAnswer});
+                      .callback = {this, &MatchPlay::userOutCallBack}});
+}
+
+// The cross keeps the player at the finished table.
+void MatchPlay::userOutCallBack(DialogCallback answer) {
+    if (answer == DialogCallback::CONFIRM)
+        playAgain();
+    else if (answer == DialogCallback::CANCEL)
+        _screen.returnToHall();
 }
 
 void MatchPlay::showPodium(MatchUserOutData result, bool isKnockOut) {
@@ -256,16 +260,18 @@ void MatchPlay::place(Control& banner) const {
 
 void MatchPlay::playAgain() {
     const RequestLoginData request = _screen.requestLoginData();
-    _screen.switchRoom(
-        {this, [request] {
-             if (CommonFunction::activeScreenId() != ScreenNames::GAME_ROOM)
-                 CommonFunction::gotoScreen(ScreenNames::GAME_ROOM, 1);
-             context().dispatchEventWith(
-                 CommandEventNames::PREPARE_LOGIN_ROOM,
-                 EnterRoomData{.playNow = false,
-                               .enterFrom = RequestLoginData::MATCH_HALL,
-                               .roomInfo = RoomInfo{.tid = 0, .ip = request.ip, .port = request.port}});
-         }});
+    _screen.switchRoom({this, [request] { knockoutEnterRoom(request); }});
+}
+
+// The same sit-and-go server, at a table of its choosing.
+void MatchPlay::knockoutEnterRoom(const RequestLoginData& request) {
+    if (CommonFunction::activeScreenId() != ScreenNames::GAME_ROOM)
+        CommonFunction::gotoScreen(ScreenNames::GAME_ROOM, 1);
+    context().dispatchEventWith(
+        CommandEventNames::PREPARE_LOGIN_ROOM,
+        EnterRoomData{.playNow = false,
+                      .enterFrom = RequestLoginData::MATCH_HALL,
+                      .roomInfo = RoomInfo{.tid = 0, .ip = request.ip, .port = request.port}});
 }
 
 void MatchPlay::cleanUp() {

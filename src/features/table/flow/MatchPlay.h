@@ -2,6 +2,8 @@
 
 #include "domain/ModelKeys.h"
 #include "domain/match/MatchUserOutData.h"
+#include "domain/notices/DialogRequest.h"
+#include "domain/room/RequestLoginData.h"
 #include "platform/core/Duration.h"
 #include "platform/core/Owner.h"
 
@@ -53,6 +55,8 @@ public:
     void cleanUp();
 
 private:
+    void userOutCallBack(DialogCallback answer);
+    static void knockoutEnterRoom(const RequestLoginData& request);
     void showPodium(MatchUserOutData result, bool isKnockOut);
     void showTournamentTip();
     void showKnockoutTip();

@@ -26,6 +26,8 @@ public:
     void userStandUpAndLeaveRoom(const std::optional<RoomMove>& move);
     void acceptFriendsInvite(const RoomInfo& table);
     void enterMatchRoomOnNextHand(const RoomInfo& table);
+    /// Drops a tournament move that waits for the hand to end.
+    void forgetMatchMove() { _waiting.match.reset(); }
 
     /// For the player's own stand-up.
     void runWaitingMove();

@@ -81,6 +81,21 @@ void MatchBottom::showInfo(const SngMttVO& standing) {
     invalidate();
 }
 
+void MatchBottom::clear() {
+    validate();
+    _shown.reset();
+    _points->setText(QStringLiteral("0"));
+    _ranking->setText(QStringLiteral("-"));
+    _distance->setText(QString());
+    _income->setText(QStringLiteral("+0"));
+    _up->setVisible(false);
+    _down->setVisible(false);
+    if (_cups)
+        _cups->removeFromParent();
+    _cups = nullptr;
+    invalidate();
+}
+
 void MatchBottom::movePlay(double y) {
     tween(this, ENTRY_TIME).moveTo({x(), y}).alpha(1);
     if (!_shown || Value(_shown->ranking).toNumber() >= LAST_RANKED)

@@ -17,6 +17,8 @@ public:
     static constexpr double BAR_HEIGHT = 101;
 
     void showInfo(const SngMttVO& standing);
+    /// Back to the look before any standing, when the login ends.
+    void clear();
 
     /// Slides the bar up to that height, in screen pixels, and lets its ranking twinkle.
     void movePlay(double y);

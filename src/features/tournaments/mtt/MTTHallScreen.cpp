@@ -158,9 +158,12 @@ void MTTHallScreen::showList(const Ref<MttHallList>& list) {
     }
 }
 
+// The standing ends with the login.
 void MTTHallScreen::showStanding(const Ref<SngMttVO>& standing) {
     if (standing)
         _bar->showInfo(*standing);
+    else
+        _bar->clear();
 }
 
 double MTTHallScreen::barShownY() const {

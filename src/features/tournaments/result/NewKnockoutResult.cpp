@@ -7,12 +7,14 @@
 #include "features/tournaments/result/TournamentResult.h"
 #include "framework/FrameworkContext.h"
 #include "framework/Layout.h"
+#include "framework/PhotoCache.h"
 #include "framework/localization/Localization.h"
 #include "framework/model/Model.h"
 #include "framework/model/UserData.h"
 #include "platform/display/AssetManager.h"
 #include "platform/display/Image.h"
 #include "platform/display/Quad.h"
+#include "platform/display/Texture.h"
 #include "platform/display/ThreeSliceImage.h"
 #include "platform/display/Touch.h"
 #include "platform/motion/Tween.h"
@@ -22,7 +24,7 @@
 #include "ui/SlicedSkin.h"
 #include "ui/buttons/DynamicHitAreaButton.h"
 #include "ui/effects/CommonRibbonAnimation.h"
-#include "ui/photos/VXPhotoLoader.h"
+#include "ui/photos/PhotoLoader.h"
 #include "ui/sharing/ShareButton.h"
 #include "util/Formatter.h"
 #include "util/TextFormatManager.h"
@@ -35,6 +37,7 @@ namespace cardora {
 namespace {
 
 constexpr auto FOLDER = "act/matchResultAnimation";
+constexpr auto ATLAS = "matchResultAnimation-texture";
 constexpr auto LOADED_PICTURE = "knockout_pop_up_reward_background";
 constexpr double COVER_OPACITY = 0.85;
 constexpr SlicedSkin BAND{"interactive-pane-background", {18, 18, 4, 4}};
@@ -77,8 +80,31 @@ constexpr double SLIDE_LEFT_OF_CENTRE = 230;
 constexpr Duration BAND_TIME = 200ms;
 constexpr Duration LABELS_FADE = 500ms;
 
+constexpr int LONGEST_FACE_NAME = 4;
+
 constexpr double degrees(double value) {
     return value * std::numbers::pi / 180;
+}
+
+/// A picture of the finish's own atlas.
+Ref<Texture> picture(const QString& name) {
+    return assets().getTexture(name, ATLAS);
+}
+
+/// The player's own photo: the one cached, else the built-in face that a short field names, else the
+/// default for the player's sex while the photo loads.
+void showOwnPhoto(PhotoLoader& photo) {
+    const QString key = QString::number(userField("uid").toLong()) + "_100";
+    const QString field = userField("m_picture").toString();
+    if (PhotoCache::instance().hasCache(key))
+        return photo.loadCached({key, {}});
+    if (field.size() > LONGEST_FACE_NAME)
+        return photo.loadCached({key, Utils::processPhotoUrl(field)});
+    const auto face = assets().findTexture("imgface_" + field, "sub-texture");
+    const bool isMan = userField("sex").toString() == u"m";
+    photo.setData(face ? face
+                       : assets().getTexture(isMan ? "room-default-male-photo" : "room-default-female-photo",
+                                             "main-texture"));
 }
 
 Ref<Label> line(Sprite& group, const QString& text, const TextFormat& format) {
@@ -95,7 +121,7 @@ NewKnockoutResult::NewKnockoutResult(GameRoomScreen& screen) : _screen(screen) {
 }
 
 void NewKnockoutResult::open() {
-    if (assets().findTexture(LOADED_PICTURE))
+    if (assets().findTexture(LOADED_PICTURE, ATLAS))
         return show();
     if (_isLoading)
         return;
@@ -150,50 +176,52 @@ void NewKnockoutResult::initialize() {
 void NewKnockoutResult::addBadge() {
     _badge = add<Sprite>();
     _badge->setTouchable(false);
-    const auto light = _badge->add<Image>("knockout_pop_up_reward_background_light");
+    const auto light = _badge->add<Image>(picture("knockout_pop_up_reward_background_light"));
     light->setScale(LIGHT_SCALE);
     const double middle = light->width() / 2;
     const double frameWidth = layoutScale(FRAME_WIDTH);
     const double frameTop = layoutScale(FRAME_TOP);
 
     const auto leaf = [&](bool isRight) {
-        const auto picture = _badge->add<Image>("knockout_pop_up_reward_left_icon");
+        const auto leafPicture = _badge->add<Image>(picture("knockout_pop_up_reward_left_icon"));
         const double outside = layoutScale(LEAF_OUTSIDE);
         if (isRight) {
-            picture->setScaleX(-1);
-            picture->setPosition(middle + frameWidth / 2 + outside + picture->width(),
-                                 frameTop - layoutScale(LEAF_RISE));
+            leafPicture->setScaleX(-1);
+            leafPicture->setPosition(middle + frameWidth / 2 + outside + leafPicture->width(),
+                                     frameTop - layoutScale(LEAF_RISE));
         } else {
-            picture->setPosition(middle - frameWidth / 2 - outside - picture->width(),
-                                 frameTop - layoutScale(LEAF_RISE));
+            leafPicture->setPosition(middle - frameWidth / 2 - outside - leafPicture->width(),
+                                     frameTop - layoutScale(LEAF_RISE));
         }
     };
 
-    const auto photo = _badge->add<VXPhotoLoader>(layoutScale(PHOTO_SIZE), layoutScale(PHOTO_SIZE));
-    photo->loadPhoto(userField("uid").toLong(), userField("m_picture").toString());
-    const auto frame = _badge->add<ThreeSliceImage>("knockout_pop_up_reward_head_frame", 20, 68);
+    const auto photo = _badge->add<PhotoLoader>(layoutScale(PHOTO_SIZE), layoutScale(PHOTO_SIZE));
+    showOwnPhoto(*photo);
+    const auto frame = _badge->add<ThreeSliceImage>(picture("knockout_pop_up_reward_head_frame"), 20, 68);
     frame->setWidth(frameWidth);
     frame->setPosition(middle - frameWidth / 2, frameTop);
     photo->setPosition(middle - photo->width() / 2, frameTop + (frame->height() - photo->height()) / 2);
 
     const double ribbonTop = frame->bounds().bottom() - layoutScale(8.0);
     const double half = layoutScale(RIBBON_HALF);
-    const auto leftRibbon = _badge->add<ThreeSliceImage>(LOADED_PICTURE, 20, 60);
+    const auto leftRibbon = _badge->add<ThreeSliceImage>(picture(LOADED_PICTURE), 20, 60);
     leftRibbon->setWidth(half);
     leftRibbon->setPosition(middle - half, ribbonTop);
-    const auto rightRibbon = _badge->add<ThreeSliceImage>(LOADED_PICTURE, 20, 60);
+    const auto rightRibbon = _badge->add<ThreeSliceImage>(picture(LOADED_PICTURE), 20, 60);
     rightRibbon->setWidth(half);
     rightRibbon->setScaleX(-1);
     rightRibbon->setPosition(middle + half, ribbonTop);
 
-    const auto nameBand = _badge->add<ThreeSliceImage>("knockout_pop_up_reward_name_background", 18, 134);
+    const auto nameBand =
+        _badge->add<ThreeSliceImage>(picture("knockout_pop_up_reward_name_background"), 18, 134);
     nameBand->setWidth(layoutScale(NAME_WIDTH));
     nameBand->setPosition(middle - nameBand->width() / 2, ribbonTop - nameBand->height() / 2);
     const auto name = _badge->add<Label>(QString(), textStyles().knockoutPopUpNameFmt);
     Formatter::spliceSingleLineLongString(userField("nick").toString(), layoutScale(NAME_CUT), *name);
     name->centerAt(nameBand->bounds().center());
 
-    const auto rank = _badge->add<Image>("knockout_pop_up_reward_ranking_" + QString::number(_data.ranking));
+    const auto rank =
+        _badge->add<Image>(picture("knockout_pop_up_reward_ranking_" + QString::number(_data.ranking)));
     rank->setPosition(middle - rank->width() / 2,
                       leftRibbon->bounds().bottom() - layoutScale(RANK_RISE) - rank->height());
     leaf(false);
@@ -202,7 +230,7 @@ void NewKnockoutResult::addBadge() {
     // The badge turns and grows about its centre.
     const QRectF bounds = _badge->bounds();
     _badge->setPivot(bounds.center());
-    _rewardPicture = add<Image>("knockout_pop_up_reward_image_" + QString::number(_data.ranking));
+    _rewardPicture = add<Image>(picture("knockout_pop_up_reward_image_" + QString::number(_data.ranking)));
     _rewardPicture->setPivot(_rewardPicture->bounds().center());
     _rewardPicture->setTouchable(false);
 }

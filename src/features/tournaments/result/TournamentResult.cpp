@@ -145,6 +145,8 @@ void TournamentResult::submit() {
     _email->setInputCorrect(isEmailGiven);
     if (!isPhoneGiven || !isEmailGiven)
         return;
+    // A second submit waits for the same answer and leaves the table only once.
+    _whileSending.dropCallbacks();
     context().addEventListener(UIEventNames::TOURNAMENT_SEND_EMAIL_SUCC,
                                {&_whileSending, [this] { leave(); }});
     context().dispatchEventWith(CommandEventNames::TOURNAMENT_SEND_EMAIL_DATA,

@@ -167,8 +167,14 @@ void TournamentApplyPopUp::addToStageHandler() {
     _previous->triggered.add({&_whileShown, [this] { turnPage(); }});
     _next->triggered.add({&_whileShown, [this] { turnPage(); }});
     _applyButton->triggered.add({&_whileShown, [this] { apply(); }});
-    // Every new list closes it, the one that a sign-up reloads included.
-    model().watchData(ModelKeys::MTT_HALL_CURRENT_MATCH_DATA, {&_whileShown, [this] { removeFromParent(); }},
+    // Every new list closes it, the one that a sign-up reloads included; a list that could not be read is
+    // none.
+    model().watchData(ModelKeys::MTT_HALL_CURRENT_MATCH_DATA,
+                      {&_whileShown,
+                       [this](const Ref<MttHallList>& list) {
+                           if (!list || list->type != MttHallList::MATCH_NOT_FOUND)
+                               removeFromParent();
+                       }},
                       false);
 }
 

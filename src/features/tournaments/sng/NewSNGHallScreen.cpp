@@ -101,6 +101,17 @@ constexpr int NINE_SEAT_TYPES = 4;
 
 NewSNGHallScreen::NewSNGHallScreen() {
     context().addEventListener(CommandEventNames::SNG_HALL_ENTER_ROOM, {this, &NewSNGHallScreen::enterTable});
+    loginEnded().add({this, &NewSNGHallScreen::forgetPlayer});
+}
+
+// The next player starts with no tiers, no mark and tables of five.
+void NewSNGHallScreen::forgetPlayer() {
+    _tiers.clear();
+    if (!_toggle)
+        return;
+    hideItems();
+    _factory.clearMark();
+    _toggle->gotoTab(0);
 }
 
 void NewSNGHallScreen::initialize() {
@@ -269,14 +280,19 @@ void NewSNGHallScreen::hideItems() {
 void NewSNGHallScreen::onSeatsChanged() {
     const bool isNine = _toggle->tabSelectedIndex() == 1;
     _seats = isNine ? 9 : 5;
-    Utils::showTopTipById(isNine ? "NEW_HALL.NINE_TIPS" : "NEW_HALL.FIVE_TIPS");
+    // Only the player's own switch is told; the one at logout is not.
+    if (isOnStage())
+        Utils::showTopTipById(isNine ? "NEW_HALL.NINE_TIPS" : "NEW_HALL.FIVE_TIPS");
     _title->setText(Localization::getText("KNOCKOUT.KNOCKOUT_TITLE", _seats));
     showTiers();
 }
 
+// The standing ends with the login.
 void NewSNGHallScreen::showStanding(const Ref<SngMttVO>& standing) {
     if (standing)
         _bar->showInfo(*standing);
+    else
+        _bar->clear();
 }
 
 void NewSNGHallScreen::enterTable(const RoomInfo& table) {

@@ -28,6 +28,7 @@ protected:
     void initialize() override;
 
 private:
+    void forgetPlayer();
     void addHeader();
     void addToggle();
     void addItems();

@@ -11,6 +11,7 @@
 #include "framework/Layout.h"
 #include "framework/localization/Localization.h"
 #include "framework/model/Model.h"
+#include "framework/model/UserData.h"
 #include "platform/device/Device.h"
 #include "platform/display/Image.h"
 #include "platform/display/Touch.h"
@@ -63,6 +64,11 @@ TournamentRanking::TournamentRanking(GameRoomScreen& screen)
                               {&_whileOnStage, [this](const Touch& touch) { followTouch(touch, false); }});
                       }});
     removedFromStage.add({this, [this] { _whileOnStage.dropCallbacks(); }});
+    // The next player's first opening shows none of these rows under its spinner.
+    loginEnded().add({this, [this] {
+                          if (_list)
+                              _list->setItems(RecordList<TournamentUserVO>{});
+                      }});
 }
 
 void TournamentRanking::initialize() {

@@ -56,6 +56,13 @@ void ItemFactory::setMark(const QString& className) {
     _glint->play();
 }
 
+void ItemFactory::clearMark() {
+    for (const auto& [name, item] : _items)
+        item->hideMark();
+    if (_glint)
+        std::exchange(_glint, nullptr)->removeMC();
+}
+
 void ItemFactory::disposeItems() {
     if (_glint)
         _glint->stopMC();

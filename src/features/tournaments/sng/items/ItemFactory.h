@@ -17,6 +17,8 @@ public:
     [[nodiscard]] Ref<ItemBase> ProductItem(const QString& className) override;
 
     void setMark(const QString& className);
+    /// No tier is marked, and the glint is gone.
+    void clearMark();
 
     /// Stops the glint; the next mark plays it again.
     void disposeItems();
