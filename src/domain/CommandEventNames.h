@@ -216,7 +216,8 @@ inline constexpr Event<TableGift> GIFT_NOTIFY_GIFT_FOR_TABLE{"GIFT_NOTIFY_GIFT_F
 inline constexpr Event<int> GIFT_NOTIFY_GIFT_USED{"GIFT_NOTIFY_GIFT_USED"};
 
 // Rankings
-inline constexpr Event<> OPEN_RANKING_POP_UP{"OPEN_RANKING_POP_UP"};
+/// The left tab to open on, the first when none.
+inline constexpr Event<std::optional<int>> OPEN_RANKING_POP_UP{"OPEN_RANKING_POP_UP"};
 inline constexpr Event<> HIDE_RANKING_POP_UP{"HIDE_RANKING_POP_UP"};
 inline constexpr Event<> GET_RANKING_LIST{"GET_RANKING_LIST"};
 inline constexpr Event<RankingTabs> RANKING_PAGE_TAB_CHANGE{"RANKING_PAGE_TAB_CHANGE"};

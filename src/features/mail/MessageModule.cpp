@@ -25,6 +25,8 @@ using namespace CommandEventNames;
 using Messages = RecordList<MessageVO>;
 
 constexpr int SENT_OUT = 1;
+/// Under this locale a claim is only said to have worked: its words do not list amounts.
+constexpr auto LOCALE_WITHOUT_LISTING = u"ar_AR";
 
 [[nodiscard]] bool succeeded(const Value& answer) {
     return answer["ret"].toNumber(-1) == SENT_OUT;
@@ -55,6 +57,8 @@ QString listed(const MessageVO& message) {
 }
 
 void tipClaim(const MessageVO& message) {
+    if (Localization::currentLocaleId() == LOCALE_WITHOUT_LISTING)
+        return Utils::showTopTipById("EMAIL.GET_ATTACH_SUCCESS");
     Utils::showTopTip(Localization::getText("EMAIL.GET_ATTACH_TIPS", listed(message)));
 }
 

@@ -29,6 +29,11 @@ constexpr const char* WORLD_PARTS[MEASURES] = {"money", "exp", "achi"};
 constexpr auto MY_RANKING = "my_ranking_display";
 constexpr auto MY_RANKING_DESC = "my_ranking_desc_display";
 
+/// The friends come as an array or as an object; anything else is no answer, and changes nothing.
+bool isList(const Value& reply) {
+    return reply.isArray() || reply.isObject();
+}
+
 /// The rows of an array, or the members of an object.
 std::vector<Value> entriesOf(const Value& reply) {
     if (reply.isArray())
@@ -96,14 +101,17 @@ void RankingModule::onLoginEnded() {
     _myCompAchiData = nullptr;
     _currentTabIndex = 0;
     _topTabIndex = 0;
+    _popUp->forgetScope();
     model().clearData(ModelKeys::RANKING_LIST_DISPLAY);
     model().clearData(ModelKeys::RANKING_LIST_INITIAL_FRIEND);
     model().clearData(ModelKeys::FRIEND_LIST);
 }
 
-void RankingModule::openPopUp() {
+// An opening without a tab, as the main page's, starts on the chips.
+void RankingModule::openPopUp(std::optional<int> leftTab) {
     refreshAllRankingData();
     refreshFriendRankingData();
+    _popUp->setCurrentTab(leftTab.value_or(0));
     _popUp->show();
 }
 
@@ -158,7 +166,10 @@ void RankingModule::takeWorldRanking(const Value& ranking, int measure) {
 }
 
 void RankingModule::refreshFriendListResult(const QString& reply) {
-    const std::vector<Value> entries = entriesOf(Value::parse(reply));
+    const Value friends = Value::parse(reply);
+    if (!isList(friends))
+        return;
+    const std::vector<Value> entries = entriesOf(friends);
     if (!model().hasData(ModelKeys::RANKING_LIST_INITIAL_FRIEND))
         model().setData(ModelKeys::RANKING_LIST_INITIAL_FRIEND, rowsOf(entries, Measure::Chips));
     const auto reference = model().getData(ModelKeys::RANKING_LIST_INITIAL_FRIEND);
@@ -187,7 +198,10 @@ void RankingModule::describeFriendAchievements() {
 }
 
 void RankingModule::cacheFriendListResult(const QString& reply) {
-    const std::vector<Value> entries = entriesOf(Value::parse(reply));
+    const Value friends = Value::parse(reply);
+    if (!isList(friends))
+        return;
+    const std::vector<Value> entries = entriesOf(friends);
     RecordList<RankingVO> rows = rowsOf(entries, Measure::Chips);
     auto uids = make<UidList>();
     for (const auto& row : rows)

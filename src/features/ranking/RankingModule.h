@@ -4,6 +4,7 @@
 #include "framework/module/ModuleBase.h"
 
 #include <array>
+#include <optional>
 
 namespace cardora {
 
@@ -30,7 +31,7 @@ private:
 
     void onUserLoggedIn();
     void onLoginEnded();
-    void openPopUp();
+    void openPopUp(std::optional<int> leftTab);
 
     void refreshAllRankingData();
     void refreshFriendRankingData();

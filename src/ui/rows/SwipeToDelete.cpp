@@ -34,7 +34,10 @@ Ref<Button> SwipeToDelete::redButton(const QString& label, double minWidth, doub
 }
 
 SwipeToDelete::SwipeToDelete(Sprite& row, Ref<Button> button, Notices notices)
-    : _row(row), _button(std::move(button)), _notices(std::move(notices)) {}
+    : SwipeToDelete(row, std::move(button), std::move(notices), Rules{}) {}
+
+SwipeToDelete::SwipeToDelete(Sprite& row, Ref<Button> button, Notices notices, Rules rules)
+    : _row(row), _button(std::move(button)), _notices(std::move(notices)), _rules(rules) {}
 
 bool SwipeToDelete::isShown() const {
     return _button->parent() == &_row;
@@ -46,22 +49,28 @@ bool SwipeToDelete::follow(const Touch& touch) {
         _start = touch.position;
         return true;
     }
-    const double leftward = _start.x() - touch.position.x();
-    const double drift = std::abs(touch.position.y() - _start.y());
-    if (touch.moved()) {
-        if (leftward > layoutScale(LEFTWARD) && drift < layoutScale(DRIFT)) {
-            if (!isShown())
-                open();
-            uncover(leftward);
-        } else if (drift > layoutScale(DRIFT)) {
-            close();
-            return false;
-        }
-    } else if (touch.ended() && isShown()) {
-        if (_uncovered >= _button->actualWidth() / 2)
-            uncover(_button->actualWidth());
-        else
-            close();
+    if (touch.ended()) {
+        if (isShown() && _uncovered >= _button->actualWidth() / 2)
+            return uncover(_button->actualWidth()), true;
+        close();
+        _start.reset();
+        return true;
+    }
+    if (!touch.moved() || !_start)
+        return true;
+    const double leftward = _start->x() - touch.position.x();
+    const double drift = std::abs(touch.position.y() - _start->y());
+    if (_rules.rightwardCloses && leftward <= 0) {
+        close();
+        _start.reset();
+    } else if (leftward > layoutScale(LEFTWARD) && drift < layoutScale(DRIFT)) {
+        if (!isShown())
+            open();
+        uncover(leftward);
+    } else if (drift > layoutScale(_rules.giveUpDrift)) {
+        close();
+        _start.reset();
+        return false;
     }
     return true;
 }
@@ -77,6 +86,7 @@ void SwipeToDelete::uncover(double width) {
     const QSizeF full = _button->actualSize();
     _uncovered = std::clamp(width, 0.0, full.width());
     _button->setClipRect(QRectF(full.width() - _uncovered, 0, _uncovered, full.height()));
+    _notices.uncovered(_uncovered);
 }
 
 void SwipeToDelete::close() {
@@ -84,6 +94,7 @@ void SwipeToDelete::close() {
     if (!isShown())
         return;
     _button->removeFromParent();
+    _notices.uncovered(0);
     _notices.closed();
 }
 

@@ -152,6 +152,45 @@ TEST_F(Mail, DeletingAMessageThatStillBringsSomethingAsksFirstAndDeletingAllEmpt
     shot("mail/empty");
 }
 
+// The content follows the finger; going back right of the start closes at once, and a drift up or down gives
+// the swipe up only past 100. Whatever the gesture did, the release chooses the message.
+TEST_F(Mail, ASwipeSlidesTheMessageAsideAndEveryReleaseChoosesIt) {
+    openMailbox();
+    const auto& list = *find<List<Ref<MessageVO>>>();
+    const Query deleteButton = textOf("EMAIL.DELETE_TXT");
+    struct Case {
+        const char* row;
+        std::vector<QPointF> moves;
+        bool shownBeforeRelease;
+        bool openAfterRelease;
+    };
+    const std::vector<Case> cases{
+        {"Thông báo bảo trì", {{-20, 4}, {-40, 10}}, true, false},
+        {"Quà từ Bích Yến", {{-40, 0}, {-70, 0}, {6, 0}}, false, false},
+        {"Quà từ Bích Yến", {{-30, 0}, {-70, 0}, {-80, 70}}, true, true},
+        {"Quà từ Bích Yến", {{-30, 0}, {-80, 0}, {-80, 110}, {-100, 0}}, false, false},
+        {"Quà chào mừng", {{-40, 0}, {-80, 0}, {-130, 0}}, true, true},
+    };
+    for (const Case& gesture : cases) {
+        SCOPED_TRACE(QString("%1, %2 moves").arg(gesture.row).arg(gesture.moves.size()).toStdString());
+        const int index =
+            int(std::ranges::find(list.items(), gesture.row, &MessageVO::msgTitle) - list.items().begin());
+        const QPointF start = centerOf(text(gesture.row).within(MAIL_ROW));
+        press(start);
+        for (const QPointF& move : gesture.moves)
+            moveTo(start + layoutScale(move));
+        EXPECT_EQ(sees(deleteButton), gesture.shownBeforeRelease);
+        release();
+        advance(0.3s);
+        EXPECT_EQ(sees(deleteButton), gesture.openAfterRelease);
+        EXPECT_EQ(list.selectedIndex(), index);
+        EXPECT_TRUE(sees(textContaining(list.items()[index]->message.left(20)))) << "the message is shown";
+        tap(textOf("EMAIL.PANEL_TITLE"));
+        advance(0.3s);
+        EXPECT_FALSE(sees(deleteButton)) << "a tap in the mailbox closes every row";
+    }
+}
+
 TEST_F(Mail, AReadAnsweredWithoutItsIdIsAskedForOnce) {
     server.on(READ).reply(R"({"ret":1})");
     openMailbox();

@@ -1,5 +1,6 @@
 #include "devserver/control/Journal.h"
 #include "devserver/world/Population.h"
+#include "domain/CommandEventNames.h"
 #include "domain/ModelKeys.h"
 #include "domain/ScreenNames.h"
 #include "domain/mail/MessageVO.h"
@@ -13,6 +14,7 @@
 #include "framework/model/Model.h"
 #include "platform/widgets/List.h"
 #include "tests/journeys/friends/FriendJourney.h"
+#include "ui/tabs/NewCommonTabBar.h"
 #include "util/Formatter.h"
 
 #include <algorithm>
@@ -144,7 +146,7 @@ TEST_F(Rankings, ThePlayerFirstAmongFriendsIsToldSoAndFriendsWhoCameLaterRise) {
     EXPECT_EQ(rows()[0]->uid, server.player().uid);
     EXPECT_EQ(rows()[1]->uid, equal.uid) << "a friend as rich as the player comes after";
     EXPECT_EQ(rows()[3]->upOrDown, RankingVO::Trend::Up) << "not among the friends at the login";
-    EXPECT_TRUE(sees(picture("ranking-trend-up").within(RANKING_ROW)));
+    EXPECT_TRUE(sees(picture("icon_up").within(RANKING_ROW)));
     shot("ranking/first-among-friends");
 }
 
@@ -186,6 +188,30 @@ TEST_F(Rankings, TheOwnRowOpensTheOwnCardAndAnotherTheCommonCardWhoseTrackCloses
     tap(textOf("FRIEND.TRACK_BUTTON").within(ofType<CommonUserInfoPage>()));
     EXPECT_FALSE(sees(RANKING));
     waitForScreen(ScreenNames::GAME_ROOM);
+}
+
+TEST_F(Rankings, AnOpeningMayNameItsTabAndAnUnreadableFriendListChangesNothing) {
+    devserver::Account& buddy = devserver::addResident(server.world(), 7'000'000);
+    befriendOnly({&buddy});
+    server.on("friend/getOnlineFriends").rubbish().once();
+    enter();
+    EXPECT_FALSE(model().hasData(ModelKeys::FRIEND_UID_LIST)) << "no friends were read from the rubbish";
+
+    context().dispatchEventWith(CommandEventNames::OPEN_RANKING_POP_UP, 2);
+    waitFor(RANKING);
+    advance(1s);
+    ASSERT_FALSE(rows().empty());
+    EXPECT_EQ(rows()[0]->chipTotal, rows()[0]->ach) << "the achievements";
+    chooseScope(FRIENDS);
+    ASSERT_EQ(rows().size(), 2u);
+    tap(named("close"));
+    advance(1s);
+
+    server.on("friend/list").rubbish().once();
+    openFromTheStrip();
+    EXPECT_NE(rows()[0]->chipTotal, rows()[0]->ach) << "the strip opens on the chips";
+    EXPECT_EQ(rows().size(), 2u) << "the friends of the last answer that could be read";
+    EXPECT_TRUE(sees(text(buddy.nick).within(RANKING_ROW)));
 }
 
 TEST_F(Rankings, ASilentServerLeavesTheRankingEmpty) {
@@ -233,6 +259,7 @@ TEST_F(Rankings, ALogoutWhileTheFriendsLoadLeavesTheNextPlayerOnlyTheirOwnRankin
     logInByEmail();
     EXPECT_EQ(*model().getData(ModelKeys::FRIEND_UID_LIST), UidList{ownFriend.uid});
     openFromTheStrip();
+    EXPECT_EQ(find<NewCommonTabBar>()->tabSelectedIndex(), WORLD) << "the scope of the former player is gone";
     chooseScope(FRIENDS);
     EXPECT_TRUE(sees(text(ownFriend.nick).within(RANKING_ROW)));
     EXPECT_FALSE(sees(text(guestsFriend.nick)));

@@ -12,7 +12,8 @@ namespace cardora::GiftCatalogue {
 namespace {
 
 constexpr char ALL_TAB[] = "0";
-constexpr double SALE_SHARE = 30.0 / 100;
+/// A sale brings back this share of the price, in per cent.
+constexpr double SALE_PERCENT = 30;
 /// Chips for one unit of the maker's currency, beside the language's multiple.
 constexpr double CHIPS_PER_UNIT = 2000;
 
@@ -46,10 +47,11 @@ Contents read(const Xml& document, GiftPictureNames& pictures) {
 }
 
 qint64 salePrice(const GiftVO& catalogued, double currencyMultiple) {
+    // Reckoned from left to right, as the server does, so that no rounding takes a chip off.
     if (catalogued.type == u"1")
-        return qint64(std::floor(catalogued.price * SALE_SHARE));
+        return qint64(std::floor(catalogued.price * SALE_PERCENT / 100));
     if (catalogued.type == u"2")
-        return qint64(std::floor(catalogued.price * SALE_SHARE * currencyMultiple * CHIPS_PER_UNIT));
+        return qint64(std::floor(catalogued.price * SALE_PERCENT / 100 * currencyMultiple * CHIPS_PER_UNIT));
     return 0;
 }
 

@@ -12,7 +12,9 @@ namespace cardora {
 
 // The price is the last catalogue entry's of that id; a currency the catalogue does not know sells for
 // nothing that could be named, so the line stays empty.
-void DueGiftPopupPage::showOwnedLifetime(const GiftVO& gift, const GiftVO& /*catalogued*/) {
+void DueGiftPopupPage::showOwnedLifetime(const GiftVO& gift, const GiftVO* catalogued) {
+    if (!catalogued)
+        return;
     Ref<GiftVO> last;
     for (const auto& entry : model().getData(ModelKeys::GIFT_ALL_DATA)) {
         if (entry->id == gift.id)

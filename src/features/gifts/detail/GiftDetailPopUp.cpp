@@ -151,9 +151,8 @@ void GiftDetailPopUp::showOwnedGift(const GiftVO& gift) {
     _iconChip->setVisible(false);
     _iconMirrun->setVisible(false);
     _priceOrDesc->setText(text(gift.fromName().toUtf8().constData()));
-    const bool isPriced = entry && (entry->type == u"1" || entry->type == u"2");
-    if (isPriced)
-        showOwnedLifetime(gift, *entry);
+    const bool isPriced = entry && (entry->type == GiftVO::CHIPS || entry->type == GiftVO::MAKER_CURRENCY);
+    showOwnedLifetime(gift, isPriced ? entry.get() : nullptr);
 }
 
 // The shop's own pop-up names owned gifts from its shelves, the others from the whole catalogue; both only
@@ -204,9 +203,8 @@ void GiftDetailPopUp::layOut() {
     _iconChip->setPosition(left, iconTop);
     _iconMirrun->setPosition(left, iconTop);
     const bool hasIcon = _iconChip->isVisible() || _iconMirrun->isVisible();
-    const double iconHeight = std::max(_iconChip->height(), _priceOrDesc->height());
     _priceOrDesc->setPosition(hasIcon ? left + _iconChip->width() + gap : left,
-                              iconTop + (iconHeight - _priceOrDesc->height()) / 2);
+                              iconTop + (_iconChip->height() - _priceOrDesc->height()) / 2);
     const double below = _priceOrDesc->y() + _priceOrDesc->height() + gap;
     expiredDays->setPosition(left, below);
     giftSalePrice->setPosition(_priceOrDesc->x(), below);

@@ -42,8 +42,9 @@ protected:
 
     void initialize() override;
 
-    /// The lifetime of an owned gift that the catalogue has, under its name.
-    virtual void showOwnedLifetime(const GiftVO& gift, const GiftVO& catalogued) = 0;
+    /// The lifetime of an owned gift, or what selling it brings; `catalogued` is the catalogue's entry of
+    /// that id with a price in chips or in the maker's currency, if there is one.
+    virtual void showOwnedLifetime(const GiftVO& gift, const GiftVO* catalogued) = 0;
 
     void showForever();
     void showDaysLeft(const GiftVO& gift);

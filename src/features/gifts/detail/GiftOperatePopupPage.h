@@ -11,7 +11,7 @@ public:
     GiftOperatePopupPage();
 
 protected:
-    void showOwnedLifetime(const GiftVO& gift, const GiftVO& catalogued) override;
+    void showOwnedLifetime(const GiftVO& gift, const GiftVO* catalogued) override;
 };
 
 } // namespace cardora

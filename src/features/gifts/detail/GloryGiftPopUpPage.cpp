@@ -2,8 +2,9 @@
 
 namespace cardora {
 
-void GloryGiftPopUpPage::showOwnedLifetime(const GiftVO& /*gift*/, const GiftVO& /*catalogued*/) {
-    showForever();
+void GloryGiftPopUpPage::showOwnedLifetime(const GiftVO& /*gift*/, const GiftVO* catalogued) {
+    if (catalogued)
+        showForever();
 }
 
 } // namespace cardora

@@ -10,7 +10,7 @@ public:
     NormalGiftPopUpPage() : GiftDetailPopUp({}) {}
 
 protected:
-    void showOwnedLifetime(const GiftVO& gift, const GiftVO& catalogued) override;
+    void showOwnedLifetime(const GiftVO& gift, const GiftVO* catalogued) override;
 };
 
 } // namespace cardora

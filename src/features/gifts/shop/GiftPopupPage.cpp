@@ -231,9 +231,7 @@ void GiftPopupPage::onGiftClicked(const Ref<GiftVO>& gift) {
             _due->setButtonLabels({}, text("GIFT.SALE_OVERDUE_GIFT"));
             return openDetail(_due);
         }
-        const bool isGlory = gift->giftType == GiftVO::ACHIEVEMENT && !gift->hasSenderName();
-        const Ref<GiftDetailPopUp> detail =
-            isGlory ? Ref<GiftDetailPopUp>(_glory) : Ref<GiftDetailPopUp>(_normal);
+        const Ref<GiftDetailPopUp> detail = ownedDetailOf(*gift);
         detail->setButtonLabels({}, text("GIFT.USE"));
         return openDetail(detail);
     }
@@ -243,6 +241,16 @@ void GiftPopupPage::onGiftClicked(const Ref<GiftVO>& gift) {
     const QString blue = _receiver.isInRoom ? text("GIFT.BUY_FOR_TABLE") : QString();
     _operate->setButtonLabels(blue, green);
     openDetail(_operate);
+}
+
+// An achievement that names its sender is told as an ordinary gift; a kind that the page does not know is
+// shown as in the shop.
+Ref<GiftDetailPopUp> GiftPopupPage::ownedDetailOf(const GiftVO& gift) const {
+    if (gift.giftType == GiftVO::CURRENT)
+        return _normal;
+    if (gift.giftType == GiftVO::ACHIEVEMENT)
+        return gift.hasSenderName() ? Ref<GiftDetailPopUp>(_normal) : Ref<GiftDetailPopUp>(_glory);
+    return _operate;
 }
 
 std::array<Ref<GiftDetailPopUp>, 4> GiftPopupPage::details() const {

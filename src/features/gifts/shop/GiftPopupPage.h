@@ -63,6 +63,7 @@ private:
     void onGiftClicked(const Ref<GiftVO>& gift);
     void openDetail(const Ref<GiftDetailPopUp>& detail);
     [[nodiscard]] std::array<Ref<GiftDetailPopUp>, 4> details() const;
+    [[nodiscard]] Ref<GiftDetailPopUp> ownedDetailOf(const GiftVO& gift) const;
 
     GiftReceiver _receiver;
     std::optional<int> selectedIndex;

@@ -42,7 +42,7 @@ void UserRankingRender::onTouch(const Touch& touch) {
     if (_touchHelper.check(touch, *this) != TouchHelper::CLICK)
         return;
     SoundManager::playButtonClickSound();
-    context().dispatchEventWith(CommandEventNames::OPEN_RANKING_POP_UP);
+    context().dispatchEventWith(CommandEventNames::OPEN_RANKING_POP_UP, std::nullopt);
 }
 
 } // namespace cardora

@@ -65,7 +65,9 @@ constexpr double CLAIM_BOTTOM = 18;
 
 constexpr double EMPTY_GAP = 16;
 constexpr double SENDER_SIZE = 28;
-constexpr char SENDER_COLOR[] = "#ffa800";
+constexpr QRgb SENDER_COLOR = 0xffa800;
+/// Under this locale the sender is written plain, in the body's own style.
+constexpr auto LOCALE_WITH_PLAIN_SENDER = u"ar_AR";
 /// A scroll of the list this far takes any uncovered delete button away.
 constexpr double SCROLL_CLOSES = 100;
 constexpr int ALL_ROWS = -1;
@@ -261,11 +263,13 @@ void MailPopUp::updateSigleMail(const Ref<MessageVO>& message) {
     _title->setText(message->msgTitle.isEmpty() ? Localization::getText("EMAIL.SYSTEM_MSG")
                                                 : message->msgTitle);
     _body->setText(message->message);
+    const QString from = Localization::getText("EMAIL.FROM");
     const QString sender = Localization::getText(message->fromType == 0 ? "EMAIL.SYSTEM" : "EMAIL.PALYER");
-    _sender->setMarkup(Markup::escape(Localization::getText("EMAIL.FROM")) +
-                       QString("<font size=\"%1\" color=\"%2\">%3</font>")
-                           .arg(SENDER_SIZE)
-                           .arg(SENDER_COLOR, Markup::escape(sender)));
+    if (Localization::currentLocaleId() == LOCALE_WITH_PLAIN_SENDER)
+        _sender->setText(from + sender);
+    else
+        _sender->setMarkup(Markup::escape(from) +
+                           Markup::font(sender, layoutScale(SENDER_SIZE), SENDER_COLOR));
 
     _attachments->content().removeChildren();
     for (const MailAttachment& attachment : message->attachs)

@@ -33,6 +33,8 @@ constexpr double TIME_BOTTOM = 14;
 constexpr double DELETE_WIDTH = 120;
 constexpr double DELETE_HEIGHT = 56;
 constexpr double DELETE_MARGIN = 12;
+/// A drift up or down beyond this gives the swipe up; the row is still chosen when the finger lifts.
+constexpr double GIVE_UP_DRIFT = 100;
 
 } // namespace
 
@@ -43,21 +45,23 @@ MailItemRender::MailItemRender() {
 void MailItemRender::initialize() {
     _background = BACKGROUND.addTo(*this);
     _selectedBackground = SELECTED_BACKGROUND.addTo(*this);
-    _envelope = add<Image>("mail-envelope-new");
-    _title = add<Label>(QString(), textStyles().mailSinleTitleFmt.withSize(24));
+    _content = add<Sprite>();
+    _content->setTouchable(false);
+    _envelope = _content->add<Image>("mail-envelope-new");
+    _title = _content->add<Label>(QString(), textStyles().mailSinleTitleFmt.withSize(24));
     _title->setTruncates(true);
-    _time = add<Label>(QString(), textStyles().mailReceiveTimeFmt.withColor(0x9DB3D6));
+    _time = _content->add<Label>(QString(), textStyles().mailReceiveTimeFmt.withColor(0x9DB3D6));
     _gift = add<Image>("mail-gift-icon");
-    for (const auto& part : std::initializer_list<Ref<DisplayObject>>{_envelope, _title, _time})
-        part->setTouchable(false);
     _gift->touched.add({this, &MailItemRender::onGiftTouch});
 
     const auto button =
         SwipeToDelete::redButton(Localization::getText("EMAIL.DELETE_TXT"), DELETE_WIDTH, DELETE_HEIGHT);
     button->triggered.add({this, &MailItemRender::deleteMail});
     _swipe.emplace(*this, button,
-                   SwipeToDelete::Notices{{this, &MailItemRender::onDeleteOpening},
-                                          {this, [this] { showTexts(true); }}});
+                   SwipeToDelete::Notices{.opening = {this, &MailItemRender::onDeleteOpening},
+                                          .closed = {},
+                                          .uncovered = {this, &MailItemRender::slideContent}},
+                   SwipeToDelete::Rules{.giveUpDrift = GIVE_UP_DRIFT, .rightwardCloses = true});
     _background->touched.add({this, &MailItemRender::onTouch});
     _selectedBackground->touched.add({this, &MailItemRender::onTouch});
 }
@@ -100,14 +104,23 @@ void MailItemRender::leaveStage() {
     ItemRenderer::leaveStage();
 }
 
+// Every touch that ends on the row chooses its message, whether the swipe left the button open or not; a tap
+// also takes the button away.
 void MailItemRender::onTouch(const Touch& touch) {
     if (!_swipe->follow(touch))
         return;
-    const auto result = _touchHelper.check(touch, *this);
-    if (result != TouchHelper::CLICK && result != TouchHelper::TOUCH_END)
+    if (touch.ended()) {
+        choose();
+        context().dispatchEventWith(MAIL_LIST_DELETE_BTN_CHANGE, index());
+    }
+    if (_touchHelper.check(touch, *this) != TouchHelper::CLICK)
         return;
-    if (_swipe->isShown())
-        return;
+    if (!isSelected())
+        choose();
+    _swipe->close();
+}
+
+void MailItemRender::choose() {
     setSelected(true);
     if (data())
         context().dispatchEventWith(MAIL_LIST_ITEM_CHANGE, MailRow{.index = index(), .data = data()});
@@ -126,14 +139,15 @@ void MailItemRender::onOtherRowOpened(int index) {
 }
 
 void MailItemRender::onDeleteOpening() {
-    showTexts(false);
     context().dispatchEventWith(MAIL_LIST_DELETE_BTN_CHANGE, index());
+    invalidate();
 }
 
-// The uncovered button takes the place of the texts, as it does in the friend list.
-void MailItemRender::showTexts(bool shown) {
-    _title->setVisible(shown);
-    _time->setVisible(shown);
+// The envelope and the texts follow the finger to the left, and show only within the row.
+void MailItemRender::slideContent(double uncovered) {
+    _content->setX(-uncovered);
+    _content->setClipRect(uncovered > 0 ? std::optional(QRectF(uncovered, 0, actualWidth(), actualHeight()))
+                                        : std::nullopt);
 }
 
 void MailItemRender::deleteMail() {

@@ -31,12 +31,15 @@ private:
     void onTouch(const Touch& touch);
     void onGiftTouch(const Touch& touch);
     void onOtherRowOpened(int index);
+    void choose();
     void onDeleteOpening();
-    void showTexts(bool shown);
+    void slideContent(double uncovered);
     void deleteMail();
 
     Ref<NineSliceImage> _background;
     Ref<NineSliceImage> _selectedBackground;
+    /// What slides aside as the delete button is uncovered.
+    Ref<Sprite> _content;
     Ref<Image> _envelope;
     Ref<Label> _title;
     Ref<Label> _time;

@@ -31,22 +31,20 @@ using namespace CommandEventNames;
 
 constexpr const char* MEDALS[] = {"ranking_1st", "ranking_2nd", "ranking_3rd"};
 constexpr SlicedSkin OWN_BACKGROUND{"ranking-own-row-background", {12, 12, 3, 60}};
-constexpr SlicedSkin PHOTO_FRAME{"ranking-photo-frame", {8, 8, 8, 8}};
+constexpr SlicedSkin PHOTO_FRAME{"head_scale9image_frame_male", {12, 12, 4, 4}};
 
-/// Centres and left edges along the row, in design pixels; the value ends where the arrow's column begins.
-constexpr double PLACE_CENTRE = 46;
-constexpr double PHOTO_FRAME_SIZE = 64;
-constexpr double PHOTO = 58;
-constexpr double PHOTO_LEFT = 92;
-constexpr double NICK_LEFT = 172;
-constexpr double NICK_WIDTH = 170;
-constexpr double TRACK_COLUMN = 128;
-constexpr double TREND_COLUMN = 40;
-constexpr double VALUE_GAP = 6;
-constexpr QSizeF TRACK_BUTTON{112, 48};
-constexpr double NICK_SIZE = 24;
-constexpr QRgb NICK_COLOR = 0xF2F6FF;
+/// In design pixels. The row is as high as the face and a spacing above and below it; the frame stands 3
+/// beyond the face on every side.
+constexpr double SPACING = 12;
+constexpr double PHOTO = 50;
+constexpr double FRAME = 56;
+constexpr double FRAME_OUTSET = 3;
+/// The plate's disc, and the place number on it, stand a little right of the plate's middle.
+constexpr double NUMBER_SHIFT = 5;
+constexpr QSizeF TRACK_BUTTON{110, 50};
+constexpr double TRACK_LABEL_MARGIN = 8;
 constexpr int FRAMES_BEFORE_TABLE = 1;
+constexpr auto LOCALE_WITHOUT_TRACKING = u"zh_Hans";
 
 } // namespace
 
@@ -54,25 +52,23 @@ void NewRankingItemRenderer::initialize() {
     ItemRenderer::initialize();
     _background = Skins::itemBgTexture.addTo(*this);
     _ownBackground = OWN_BACKGROUND.addTo(*this);
-    _placePlate = add<Image>("ranking-place-plate");
+    _placePlate = add<Image>("ranking_num_background");
     _place = add<Label>(QString(), textStyles().rankingPageRankingNumFmt);
     _medal = add<Image>(MEDALS[0]);
-    _photoFrame = PHOTO_FRAME.addTo(*this);
     _photo = add<PhotoLoader>(layoutScale(PHOTO), layoutScale(PHOTO));
+    _photoFrame = PHOTO_FRAME.addTo(*this);
     _nick = add<Label>();
-    textStyles().tryUseTextField(*_nick,
-                                 textStyles().smallLightTextFormat.withSize(NICK_SIZE).withColor(NICK_COLOR));
-    _nick->setTruncates(true);
-    _nick->setMaxWidth(layoutScale(NICK_WIDTH));
+    textStyles().tryUseTextField(*_nick, textStyles().largeLightTextFormat);
     _value = add<Label>(QString(), textStyles().rankingPageChipNumFmt);
-    _trend = add<Image>("ranking-trend-up");
+    _trend = add<Image>("icon_up");
     for (const auto& part :
          std::initializer_list<Ref<DisplayObject>>{_background, _ownBackground, _placePlate, _place, _medal,
                                                    _photoFrame, _photo, _nick, _value, _trend})
         part->setTouchable(false);
 
-    _track = add<DynamicHitAreaButton>(Skins::blueUpScale9Textures, Skins::blueDownScale9Textures);
-    _track->setLabel(Localization::getText("FRIEND.TRACK_BUTTON"), textStyles().friendPageBtnUpTextFmt);
+    _track = add<DynamicHitAreaButton>(Skins::greenUpScale9Textures, Skins::greenDownScale9Textures);
+    _track->setLabel(Localization::getText("FRIEND.TRACK_BUTTON"), textStyles().tinyLightTextFormat);
+    _track->setPadding({layoutScale(TRACK_LABEL_MARGIN), 0, layoutScale(TRACK_LABEL_MARGIN), 0});
     _track->setSize(layoutScale(TRACK_BUTTON));
     _track->triggered.add({this, &NewRankingItemRenderer::track});
 
@@ -80,22 +76,22 @@ void NewRankingItemRenderer::initialize() {
 }
 
 void NewRankingItemRenderer::draw() {
-    setHeight(layoutScale(HEIGHT));
     if (isInvalid(Invalid::Data)) {
         setVisible(data() != nullptr);
         if (const auto& player = data()) {
             showPlace();
             showPhoto(*player);
-            _nick->setText(player->nick);
             _value->setText(player->chipTotal > 0 ? Formatter::formatBigNumber(player->chipTotal)
                                                   : QString("0"));
             showTrend(*player);
-            _track->setVisible(!player->ip.isEmpty() && player->port != 0 && player->tid != 0);
+            _track->setVisible(isTrackable(*player));
             _ownBackground->setVisible(isOwnRow());
             _background->setVisible(!isOwnRow());
         }
     }
     layOut();
+    if (data())
+        showNick(*data());
     ItemRenderer::draw();
 }
 
@@ -118,35 +114,50 @@ void NewRankingItemRenderer::showPhoto(const RankingVO& player) {
 void NewRankingItemRenderer::showTrend(const RankingVO& player) {
     _trend->setVisible(player.upOrDown != RankingVO::Trend::Steady);
     if (player.upOrDown != RankingVO::Trend::Steady)
-        _trend->setPicture(player.upOrDown == RankingVO::Trend::Up ? "ranking-trend-up"
-                                                                   : "ranking-trend-down");
+        _trend->setPicture(player.upOrDown == RankingVO::Trend::Up ? "icon_up" : "icon_down");
 }
 
+// Every part keeps its place whether the arrow and the track button show or not.
 void NewRankingItemRenderer::layOut() {
+    setHeight(layoutScale(PHOTO + 2 * SPACING));
     const QSizeF size = actualSize();
     const QRectF whole({}, size);
     fitTo(*_background, whole);
     fitTo(*_ownBackground, whole);
 
+    const double spacing = layoutScale(SPACING);
     const double middle = size.height() / 2;
-    const auto centreAt = [middle](DisplayObject& part, double x) {
-        part.setPosition(x - part.width() / 2, middle - part.height() / 2);
+    const auto centreOn = [middle](DisplayObject& part, double x) {
+        part.setPosition(x, middle - part.height() / 2);
     };
-    centreAt(*_medal, layoutScale(PLACE_CENTRE));
-    centreAt(*_placePlate, layoutScale(PLACE_CENTRE));
-    centreAt(*_place, layoutScale(PLACE_CENTRE));
-    const double frame = layoutScale(PHOTO_FRAME_SIZE);
-    fitTo(*_photoFrame, {layoutScale(PHOTO_LEFT), middle - frame / 2, frame, frame});
-    centreAt(*_photo, _photoFrame->x() + frame / 2);
-    _nick->setPosition(layoutScale(NICK_LEFT), middle - _nick->height() / 2);
+    centreOn(*_medal, spacing);
+    centreOn(*_placePlate, spacing);
+    const DisplayObject& icon = _medal->isVisible() ? *_medal : *_placePlate;
+    _place->setPosition(icon.x() + (icon.width() - _place->width()) / 2 + layoutScale(NUMBER_SHIFT),
+                        middle - _place->height() / 2);
 
-    const double trackCentre = size.width() - layoutScale(TRACK_COLUMN) / 2;
+    const double photoLeft = icon.x() + icon.width() + spacing;
+    _photo->setPosition(photoLeft, middle - _photo->height() / 2);
+    const double outset = layoutScale(FRAME_OUTSET);
+    fitTo(*_photoFrame, {_photo->x() - outset, _photo->y() - outset, layoutScale(FRAME), layoutScale(FRAME)});
+    _nick->setPosition(photoLeft + layoutScale(FRAME) + spacing, middle - _nick->height() / 2);
+
     _track->validate();
-    centreAt(*_track, trackCentre);
-    const double trendCentre = size.width() - layoutScale(TRACK_COLUMN + TREND_COLUMN / 2);
-    centreAt(*_trend, trendCentre);
-    const double valueRight = size.width() - layoutScale(TRACK_COLUMN + TREND_COLUMN + VALUE_GAP);
-    _value->setPosition(valueRight - _value->width(), middle - _value->height() / 2);
+    centreOn(*_track, size.width() - spacing - _track->actualWidth());
+    centreOn(*_trend, _track->x() - spacing - _trend->width());
+    centreOn(*_value, _trend->x() - spacing - _value->width());
+}
+
+// The name is cut with ".." where it would reach the value.
+void NewRankingItemRenderer::showNick(const RankingVO& player) {
+    const double room = _value->x() - _photo->x() - layoutScale(FRAME) - 2 * layoutScale(SPACING);
+    Formatter::spliceSingleLineLongString(player.nick, std::max(room, 0.0), *_nick);
+    _nick->setY((actualHeight() - _nick->height()) / 2);
+}
+
+bool NewRankingItemRenderer::isTrackable(const RankingVO& player) {
+    return !player.ip.isEmpty() && player.port != 0 && player.tid != 0 &&
+           Localization::currentLocaleId() != LOCALE_WITHOUT_TRACKING;
 }
 
 bool NewRankingItemRenderer::isOwnRow() const {

@@ -16,9 +16,6 @@ struct RankingVO;
 /// ranked by and its move since the login. A friend at a table can be followed there; a tap opens the
 /// player's card.
 class NewRankingItemRenderer : public ItemRenderer<Ref<RankingVO>> {
-public:
-    static constexpr double HEIGHT = 84;
-
 protected:
     void initialize() override;
     void draw() override;
@@ -28,6 +25,8 @@ private:
     void showPhoto(const RankingVO& player);
     void showTrend(const RankingVO& player);
     void layOut();
+    void showNick(const RankingVO& player);
+    [[nodiscard]] static bool isTrackable(const RankingVO& player);
 
     void onTouch(const Touch& touch);
     void track();
