@@ -16,14 +16,17 @@
 #include "features/minigames/slot/SlotMachine.h"
 #include "features/profile/details/UserDetailsPage.h"
 #include "features/review/GameReviewPopUp.h"
+#include "features/rewards/daily/NewLoginRewardPopup.h"
 #include "features/settings/help/ProblemListRender.h"
 #include "features/store/popup/StorePopUp.h"
 #include "features/store/rows/NewStorePropsAndVipListItemRenderer.h"
 #include "features/table/seats/SeatManager.h"
+#include "features/tasks/reward/TaskRewardAnimation.h"
 #include "features/tournaments/result/NewKnockoutResult.h"
 #include "features/tutorial/TutoriaOfNovice.h"
 #include "framework/FrameworkContext.h"
 #include "framework/localization/Localization.h"
+#include "framework/model/UserData.h"
 #include "platform/device/Device.h"
 #include "platform/device/ImagePicker.h"
 #include "platform/device/vendor/VendorExtension.h"
@@ -31,6 +34,7 @@
 #include "tests/support/RecordedSounds.h"
 #include "tests/support/Sandbox.h"
 #include "ui/photos/HeadImageFrame.h"
+#include "util/Formatter.h"
 
 #include <QImage>
 #include <QTemporaryDir>
@@ -51,6 +55,12 @@ constexpr auto TUTORIAL_HINTS = 5s;
 constexpr auto WHEEL_SPEED_UP = 2s;
 constexpr auto WHEEL_AT_TOP_SPEED = 10s;
 constexpr auto WHEEL_SETTLING = 30s;
+constexpr int DAILY_BUBBLES = 5;
+constexpr qint64 DAILY_BUBBLE_CHIPS = 2'000;
+constexpr auto DAILY_PAGE_ENTRANCE = 2s;
+constexpr auto CHIP_RAIN_OPENING = 0.5s;
+/// The bursts, the chips' flights and the page's fading and closing.
+constexpr auto BUBBLES_BURSTING = 3s;
 constexpr int FEEDBACK_ENTRIES = 200;
 constexpr int FLINGS = 12;
 constexpr int UNFOLDINGS = 12;
@@ -171,6 +181,34 @@ void theLuckyWheelAtTopSpeed(benchmark::State& state) {
     game->tap(named("close"));
     // The held-back answer times out, and its tip goes.
     game->advance(WHEEL_SETTLING);
+}
+
+// Five lit bubbles of the daily page burst at once, by its collect-all button, while a claimed reward's chips
+// rain over them.
+void fiveBubblesBurstingUnderAChipRain(benchmark::State& state) {
+    Value bubbles = Value::array();
+    for (int kind = 0; kind < DAILY_BUBBLES; ++kind)
+        bubbles.append(
+            Value::object({{"id", kind}, {"tag", 0}, {"chips", DAILY_BUBBLE_CHIPS}, {"days", "2"}}));
+    userData()->set(
+        "loginReward",
+        Value::object({{"ret", 1}, {"chips", DAILY_BUBBLES * DAILY_BUBBLE_CHIPS}, {"data", bubbles}})
+            .toJson());
+    const auto page = make<NewLoginRewardPopup>();
+    page->show();
+    game->advance(DAILY_PAGE_ENTRANCE);
+    const auto rain = make<TaskRewardAnimation>();
+    rain->setMessage(Localization::getText("ACTIVITY.ACT_TASK_CHIP_REWARD", "5,000"));
+    rain->show();
+    game->advance(CHIP_RAIN_OPENING);
+    report(state, game->measure([] {
+        game->tap(textOf("ACTIVITY.NEW_LOGIN_REWARD_BUTTON_LABEL",
+                         Formatter::formatNumberWithSplit(DAILY_BUBBLES * DAILY_BUBBLE_CHIPS)));
+        game->advance(BUBBLES_BURSTING);
+    }));
+    if (game->sees(exactly(page)))
+        state.SkipWithError("the daily page did not close");
+    game->advance(2s);
 }
 
 // The tutorial's all-in step: the bobbing arrow and the climbing raise arrow over the hostess and the table.
@@ -499,6 +537,7 @@ void once(benchmark::internal::Benchmark* scene) {
 BENCHMARK(stillLoginPage)->Apply(once);
 BENCHMARK(mainPage)->Apply(once);
 BENCHMARK(theLuckyWheelAtTopSpeed)->Apply(once);
+BENCHMARK(fiveBubblesBurstingUnderAChipRain)->Apply(once);
 BENCHMARK(theTutorialsRaiseHints)->Apply(once);
 BENCHMARK(scrollingTheSeniorField)->Apply(once);
 BENCHMARK(scrollingTwoHundredTournaments)->Apply(once);

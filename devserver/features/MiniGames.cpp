@@ -2,6 +2,7 @@
 #include "devserver/features/TreasureBoxes.h"
 #include "devserver/http/Site.h"
 #include "devserver/world/Account.h"
+#include "devserver/world/Deeds.h"
 
 namespace cardora::devserver {
 
@@ -135,6 +136,7 @@ Value openBox(const Call& call) {
     call.world.changeMoney(call.account, boxes.ladder[boxes.next].chips);
     ++boxes.next;
     ++boxes.opened;
+    ++call.account.state.get<Deeds>().boxes;
     boxes.satSeconds = 0;
     if (boxes.satSince >= 0s)
         boxes.satSince = call.world.scheduler.now();

@@ -1,6 +1,8 @@
+#include "devserver/features/TaskBook.h"
 #include "devserver/http/Site.h"
 #include "devserver/world/Deeds.h"
 #include "devserver/world/Levels.h"
+#include "platform/core/Clock.h"
 
 #include <QBuffer>
 #include <QImage>
@@ -11,7 +13,6 @@ namespace cardora::devserver {
 
 namespace {
 
-constexpr Duration DAY = std::chrono::hours(24);
 constexpr int ICON_SIZE = 76;
 constexpr int REFUSED = -1;
 constexpr int DONE_FOR_THE_DAY = 1;
@@ -114,32 +115,41 @@ struct TaskBook {
     std::set<int> done{};
 };
 
-TaskBook& bookOf(const Call& call) {
-    TaskBook& book = call.account.state.get<TaskBook>();
-    if (const qint64 today = call.world.scheduler.now() / DAY; book.day != today) {
+TaskBook& bookOf(Account& account) {
+    TaskBook& book = account.state.get<TaskBook>();
+    // The player's day: the game clears its counts at local midnight too.
+    if (const qint64 today = Clock::wallTime().date().toJulianDay(); book.day != today) {
         book = {.day = today,
-                .handsAtStart = call.account.wins + call.account.losses,
-                .winsAtStart = call.account.wins,
-                .deedsAtStart = call.account.state.get<Deeds>()};
+                .handsAtStart = account.wins + account.losses,
+                .winsAtStart = account.wins,
+                .deedsAtStart = account.state.get<Deeds>()};
     }
     return book;
 }
 
-int seenCount(const Call& call, const TaskBook& book, Seen seen) {
-    const Deeds& deeds = call.account.state.get<Deeds>();
+TaskBook& bookOf(const Call& call) {
+    return bookOf(call.account);
+}
+
+int seenCount(Account& account, const TaskBook& book, Seen seen) {
+    const Deeds& deeds = account.state.get<Deeds>();
     const Deeds& before = book.deedsAtStart;
     switch (seen) {
-    case Seen::HANDS: return call.account.wins + call.account.losses - book.handsAtStart;
-    case Seen::WINS: return call.account.wins - book.winsAtStart;
+    case Seen::HANDS: return account.wins + account.losses - book.handsAtStart;
+    case Seen::WINS: return account.wins - book.winsAtStart;
     case Seen::GIFTS: return deeds.gifts - before.gifts;
     case Seen::PROPS: return deeds.props - before.props;
     case Seen::SPEAKERS: return deeds.speakers - before.speakers;
     case Seen::TICKETS: return deeds.tickets - before.tickets;
     case Seen::BOXES: return deeds.boxes - before.boxes;
-    case Seen::LEVEL: return levelOf(call.account.experience);
+    case Seen::LEVEL: return levelOf(account.experience);
     case Seen::NOTHING: return 0;
     }
     return 0;
+}
+
+int seenCount(const Call& call, const TaskBook& book, Seen seen) {
+    return seenCount(call.account, book, seen);
 }
 
 Value describe(const Call& call, const TaskBook& book, const Task& task) {
@@ -242,6 +252,14 @@ std::optional<QByteArray> iconFile(const QString& name) {
 }
 
 } // namespace
+
+std::optional<int> seenToday(Account& account, const QString& taskKey) {
+    const auto& all = tasks();
+    const auto task = std::ranges::find(all, taskKey, &Task::key);
+    if (task == all.end() || task->seen == Seen::NOTHING)
+        return std::nullopt;
+    return seenCount(account, bookOf(account), task->seen);
+}
 
 void addTasks(Site& site) {
     site.folder("images/mobileTask/", iconFile);

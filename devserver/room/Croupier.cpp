@@ -7,6 +7,7 @@
 #include "devserver/room/Chatter.h"
 #include "devserver/room/Table.h"
 #include "devserver/room/TablePackets.h"
+#include "devserver/world/Deeds.h"
 #include "devserver/world/PlayedHands.h"
 #include "devserver/world/World.h"
 
@@ -73,6 +74,7 @@ std::vector<Packet> sellLottoTickets(Table& table, const std::vector<Seat*>& sea
             seat->chips -= price;
             table.world().takings += price;
             sellLuckyPotTicket(table.world(), price);
+            ++seat->account->state.get<Deeds>().tickets;
             receipts.push_back(
                 Packet(RoomMessage::LOTTO_BOUGHT).i8(seat->id).i32(seat->account->uid).i64(seat->chips));
         }

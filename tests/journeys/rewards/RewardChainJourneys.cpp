@@ -3,6 +3,7 @@
 #include "domain/ModelKeys.h"
 #include "domain/ScreenNames.h"
 #include "domain/UIEventNames.h"
+#include "features/diamond/notices/ActgoldenRewardPopup.h"
 #include "features/rewards/daily/NewLoginRewardPopup.h"
 #include "features/rewards/newcomer/NewRegisterRewardPopUp.h"
 #include "features/tutorial/offer/StartTutoriaPopup.h"
@@ -102,6 +103,7 @@ TEST_F(RewardChain, ARefusedNewcomerClaimLeadsToTheDailyStepAndItsRankChecksOnce
     advance(0.2s);
     EXPECT_EQ(posts(PENALTY_RANK), 1);
     EXPECT_EQ(diamondRanks, std::vector<int>{2});
+    EXPECT_TRUE(sees(ofType<ActgoldenRewardPopup>())) << "the golden key's notice, for its skin";
     waitFor(textOf("ACTIVITY.ACT_PENALTY_KICK_TOTAL_REWARD", "3", "50.000 chip"));
     shot("rewards/penalty-kick-rank");
 
