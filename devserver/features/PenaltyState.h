@@ -6,10 +6,14 @@
 
 namespace cardora::devserver {
 
-/// An account's penalty kick: the chances left today, the goals so far, the milestone states (0 open,
-/// 1 reached, 2 claimed), and the reward text that a test has chosen for the next report.
+/// An account's penalty kick: the chances left today and the day they were last renewed, the goals so far,
+/// the milestone states (0 open, 1 reached, 2 claimed), and the reward text that a test has chosen for the
+/// next report.
 struct PenaltyState {
-    int chances = 3;
+    static constexpr int DAILY_CHANCES = 3;
+
+    int chances = DAILY_CHANCES;
+    long long day = 0;
     int total = 0;
     std::array<int, 3> steps{};
     QString nextReportText{};

@@ -1,3 +1,4 @@
+#include "devserver/features/WheelPrizes.h"
 #include "devserver/features/WheelState.h"
 #include "devserver/http/Site.h"
 #include "devserver/world/World.h"
@@ -13,18 +14,10 @@ namespace {
 /// The chips that one bought spin costs.
 constexpr Chips SPIN_PRICE = 5'000;
 constexpr int EXTRA_SPIN = 12;
-/// What each reward id wins: chips, a spin back, or goods that need no chips.
-struct Prize {
-    int reward;
-    QString text;
-    QString picture;
-    Chips chips = 0;
-    bool isBig = false;
-};
-
+constexpr Duration DAY = std::chrono::hours(24);
 /// The slots in order, slot 1 first; each names the reward id that the client maps to that slot.
-const std::vector<Prize>& prizes() {
-    static const std::vector<Prize> table{
+const std::vector<WheelPrize>& prizes() {
+    static const std::vector<WheelPrize> table{
         {1, "2K chip", "act-wheel-prize-chips-1", 2'000},
         {9, "Thẻ VIP \nĐồng", "store_pro_small_1"},
         {4, "10K chip", "act-wheel-prize-chips-2", 10'000},
@@ -41,17 +34,14 @@ const std::vector<Prize>& prizes() {
     return table;
 }
 
-QByteArray prizeTable() {
-    QByteArray xml = "<wheel>\n";
-    for (int slot = 1; slot <= int(prizes().size()); ++slot) {
-        const Prize& prize = prizes()[slot - 1];
-        xml += QString("  <a><b>%1</b><c>%2</c><d>%3</d><e>%4</e></a>\n")
-                   .arg(prize.text.toHtmlEscaped(), prize.picture)
-                   .arg(slot)
-                   .arg(prize.isBig ? 1 : 0)
-                   .toUtf8();
+/// The account's wheel, its free spins renewed at the first request of each day.
+WheelState& wheelOf(const Call& call) {
+    auto& wheel = call.account.state.get<WheelState>();
+    if (const qint64 today = call.world.scheduler.now() / DAY; wheel.day != today) {
+        wheel.day = today;
+        wheel.times = WheelState::DAILY_SPINS;
     }
-    return xml + "</wheel>\n";
+    return wheel;
 }
 
 /// The big prize's picture: a phone with a lit screen.
@@ -80,13 +70,9 @@ std::optional<QByteArray> prizePicture(const QString& name) {
 }
 
 /// Pays the prize and says which it was.
-Value spin(World& world, Account& account) {
-    auto& wheel = account.state.get<WheelState>();
-    const int reward = wheel.nextPrize ? *std::exchange(wheel.nextPrize, std::nullopt)
-                                       : world.chance.between(1, int(prizes().size()));
-    const auto prize = std::ranges::find(prizes(), reward, &Prize::reward);
-    if (prize != prizes().end() && prize->chips > 0)
-        world.changeMoney(account, prize->chips);
+Value spin(const Call& call) {
+    auto& wheel = wheelOf(call);
+    const int reward = spinWheel(call.world, call.account, prizes(), wheel.nextPrize);
     if (reward == EXTRA_SPIN)
         ++wheel.times;
     return QString::number(reward);
@@ -95,23 +81,23 @@ Value spin(World& world, Account& account) {
 } // namespace
 
 void addWheel(Site& site) {
-    site.loginField("WHEEL_ROOT", site.file("wheel/lucky.xml", prizeTable()));
+    site.loginField("WHEEL_ROOT", site.file("wheel/lucky.xml", wheelPrizeTable("wheel", prizes())));
     site.folder("images/mobileWheel/", prizePicture);
     site.operation("dazhuanpan/GetCanPlayTimes", [](const Call& call) {
-        return Value::object({{"times", call.account.state.get<WheelState>().times}, {"money", SPIN_PRICE}});
+        return Value::object({{"times", wheelOf(call).times}, {"money", SPIN_PRICE}});
     });
     site.operation("dazhuanpan/Play", [](const Call& call) -> Value {
-        auto& wheel = call.account.state.get<WheelState>();
+        auto& wheel = wheelOf(call);
         if (wheel.times <= 0)
             return QString("0");
         --wheel.times;
-        return spin(call.world, call.account);
+        return spin(call);
     });
     site.operation("dazhuanpan/moneyPlay", [](const Call& call) -> Value {
         if (call.account.money < SPIN_PRICE)
             return QString("-2");
         call.world.changeMoney(call.account, -SPIN_PRICE);
-        return spin(call.world, call.account);
+        return spin(call);
     });
     site.constant("dazhuanpan/recordmsg", QString("1"));
 }

@@ -1,3 +1,4 @@
+#include "devserver/features/WheelState.h"
 #include "platform/core/Digest.h"
 #include "tests/devserver/WireClient.h"
 
@@ -41,6 +42,25 @@ TEST(StandInSite, OnlyTheRenewalTakesOutdatedKeysAndASecondDeviceEndsTheFirstOne
     const Value keys = old.call("user/setmtkey");
     old.record.set("mtkey", keys["mtkey"]).set("skey", keys["skey"]);
     EXPECT_EQ(old.call("user/getUserFun"), 20);
+}
+
+TEST(StandInSite, RenewsTheWheelsFreeSpinsAndThePenaltyChancesAtMidnight) {
+    StandIn server;
+    const WireClient guest(server, "guest");
+    server.world().accounts().at(guest.uid()).state.get<WheelState>().nextPrize = 1;
+    EXPECT_EQ(guest.call("dazhuanpan/GetCanPlayTimes")["times"], 1);
+    EXPECT_NE(guest.call("dazhuanpan/Play").toInt(), 0);
+    EXPECT_EQ(guest.call("dazhuanpan/Play").toInt(), 0) << "one free spin a day";
+    guest.call("mobileCup/report", "num=2");
+    EXPECT_EQ(guest.call("mobileCup/info")["left"], 2);
+
+    server.advance(23h);
+    EXPECT_EQ(guest.call("dazhuanpan/GetCanPlayTimes")["times"], 0) << "the same day";
+    server.advance(1h);
+    EXPECT_EQ(guest.call("dazhuanpan/GetCanPlayTimes")["times"], 1);
+    const Value info = guest.call("mobileCup/info");
+    EXPECT_EQ(info["left"], 3);
+    EXPECT_EQ(info["total"], 2) << "the goals stay";
 }
 
 TEST(StandInSite, AQuickSeatFitsTheRequestAndThePurse) {

@@ -56,6 +56,18 @@ protected:
     void draw() override;
 
 private:
+    /// Shared by the game's parts: the round's length, the keeper's first pace, the tries of each request,
+    /// the ball's size when ready to kick, how far the keeper's hands reach beyond his picture, and the size
+    /// of the glowing ball behind the ranking button at rest.
+    static constexpr int ROUND_SECONDS = 10;
+    static constexpr double START_FACTOR = 3;
+    static constexpr int RETRIES = 5;
+    static constexpr double READY_SCALE = 0.9;
+    static constexpr double KEEPER_MARGIN = 12;
+    static constexpr double GLOW_SCALE = 2;
+
+    static void swapPlaces(const Ref<DisplayObject>& a, const Ref<DisplayObject>& b);
+
     void open();
     void addButtons();
     void addPlayPanel();
@@ -79,6 +91,8 @@ private:
     void onTouch(const Touch& touch);
     void kick(double aimX);
     void land(const Ref<Image>& ball, double aimX);
+    /// Wide of the goal by more than a margin.
+    [[nodiscard]] bool isWide(double aimX) const;
     void judge(const Ref<Image>& ball, double aimX);
     void scoreGoal();
     void raiseNewBall();
@@ -99,14 +113,14 @@ private:
     double _endGlobalX = 0;
     double _endGlobalY = 0;
     int _movingDirection = RIGHT;
-    double _velocityFactor = 3;
-    std::int32_t _movingVelocity = 3;
+    double _velocityFactor = START_FACTOR;
+    std::int32_t _movingVelocity = std::int32_t(START_FACTOR);
     int _roundGoalCount = 0;
     int _totalGoalCount = 0;
-    int _countDownTime = 10;
+    int _countDownTime = ROUND_SECONDS;
     int _chances = 0;
-    int _getInfoRetry = 5;
-    int _reportGoalRetry = 5;
+    int _getInfoRetry = RETRIES;
+    int _reportGoalRetry = RETRIES;
     bool _acceptsKicks = false;
     bool _isShown = false;
 

@@ -13,7 +13,6 @@ namespace cardora {
 namespace {
 
 constexpr double STANDS_BOTTOM = 460;
-constexpr double DESIGN_WIDTH = 960;
 constexpr double TABLE_TOP = 540;
 constexpr double PITCH_HEIGHT = 422;
 constexpr double CUP_TOP = 348;
@@ -42,7 +41,7 @@ void addStands(Sprite& pitch, double W, double H) {
 
     const double top = H - layoutScale(TABLE_TOP);
     const auto table = pitch.add<Image>("football-field-table");
-    const double tableWidth = W / layoutScale(DESIGN_WIDTH) * table->width() + 1;
+    const double tableWidth = W / layoutScale(PENALTY_DESIGN_WIDTH) * table->width() + 1;
     table->setScaleX(tableWidth / table->width());
     table->setPosition(W - 1 - tableWidth, top);
     const auto tableMirror = mirrored(pitch, "football-field-table");

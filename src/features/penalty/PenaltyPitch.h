@@ -6,6 +6,9 @@ namespace cardora {
 
 class Sprite;
 
+/// The width in design pixels that the pitch's pictures are drawn for; a wider screen stretches them.
+inline constexpr double PENALTY_DESIGN_WIDTH = 960;
+
 /// Where the goal of the penalty kick stands, in screen pixels: its left edge, its top and its width.
 struct GoalPlace {
     double left;

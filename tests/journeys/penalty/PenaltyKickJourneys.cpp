@@ -1,6 +1,8 @@
 #include "devserver/features/PenaltyState.h"
 #include "domain/UIEventNames.h"
 #include "features/penalty/PenaltyKickGame.h"
+#include "features/penalty/popups/PenaltyKickPopUp.h"
+#include "features/penalty/popups/PenaltyKickRankingPopUp.h"
 #include "features/penalty/widgets/GoalProgressBar.h"
 #include "framework/Layout.h"
 #include "framework/localization/Localization.h"
@@ -17,6 +19,8 @@ namespace {
 constexpr auto INFO = "mobileCup/info";
 constexpr auto REPORT = "mobileCup/report";
 constexpr auto CLAIM = "mobileCup/stepReward";
+constexpr auto RANK_DATA = "mobileCup/rankData";
+constexpr auto TOP_RANK = "mobileCup/topRank";
 /// From play to "go", and from "go" to the clock's zero.
 constexpr auto COUNT_IN = 3s;
 constexpr auto ROUND = 10s;
@@ -98,6 +102,12 @@ public:
     [[nodiscard]] QString chanceText() const { return refCast<Label>(find(named("chances")))->text(); }
 
     [[nodiscard]] double goalLeft() const { return (stageWidth() - game()->goalWidth()) / 2; }
+
+    void tapTab(int index) {
+        tap(text(Localization::getArrayText("ACTIVITY.ACT_PENALTY_KICK_RANKING_ITEM", index))
+                .within(ofType<PenaltyKickRankingPopUp>()));
+        advance(0.5s);
+    }
 };
 
 } // namespace
@@ -231,6 +241,60 @@ TEST_F(PenaltyKickJourney, ClosingInTheCountInReportsNoGoalsAndTheNextAccountSee
     EXPECT_EQ(game()->roundGoalCount(), 0);
     EXPECT_FALSE(game()->acceptsKicks());
     EXPECT_DOUBLE_EQ(game()->progressBar().segmentHeight(0), 80);
+}
+
+TEST_F(PenaltyKickJourney, TheRulesAndTheThreeRankingsOpenFromTheirButtonsAndALateRankingIsDropped) {
+    logIn();
+    penaltyOfPlayer().total = 12;
+    int others = 0;
+    for (auto& [uid, account] : server.world().accounts()) {
+        if (&account != &server.player() && others < 7)
+            account.state.get<devserver::PenaltyState>().total = 40 - 4 * others++;
+    }
+    openGame();
+
+    tap(named("rules"));
+    advance(1s);
+    ASSERT_TRUE(sees(ofType<PenaltyKickPopUp>()));
+    EXPECT_TRUE(sees(textOf("ACTIVITY.ACT_PENALTY_KICK_RULE_TITLE").within(ofType<PenaltyKickPopUp>())));
+    EXPECT_TRUE(sees(textOf("ACTIVITY.ACT_PENALTY_KICK_RULE_CONTENT").within(ofType<PenaltyKickPopUp>())));
+    shot("penalty/rules");
+    pressBack();
+    advance(1s);
+    EXPECT_FALSE(sees(ofType<PenaltyKickPopUp>()));
+    EXPECT_TRUE(sees(ofType<PenaltyKickGame>())) << "the back key closes the rules only";
+
+    tap(named("ranking"));
+    advance(1s);
+    const auto ranking = find<PenaltyKickRankingPopUp>();
+    EXPECT_EQ(server.journal().count(RANK_DATA), 1);
+    ASSERT_EQ(ranking->rows().size(), 8u);
+    EXPECT_EQ(ranking->rows().front().num, "40");
+    EXPECT_EQ(ranking->rows().back().nick, server.player().nick);
+    EXPECT_EQ(ranking->rows().back().num, "12");
+    shot("penalty/ranking-today");
+
+    // The best of all time, asked for and then left for yesterday's before it answers.
+    const Value late = Value::array({Value::object({{"rank", 1}, {"nick", "Muộn"}, {"num", 99}})});
+    server.on(TOP_RANK).reply(Value::object({{"ret", 1}, {"data", late}})).delay(2s).once();
+    server.on(RANK_DATA).reply(Value::object({{"ret", 0}})).once();
+    tapTab(1);
+    EXPECT_EQ(server.journal().count(TOP_RANK), 1);
+    tapTab(2);
+    EXPECT_EQ(server.journal().requests(RANK_DATA).back().integer("type"), 1);
+    EXPECT_TRUE(ranking->rows().empty()) << "no ranking for yesterday";
+    advance(3s);
+    EXPECT_TRUE(ranking->rows().empty()) << "the late reply of the tab left is dropped";
+    EXPECT_FALSE(sees(text("Muộn")));
+
+    // Closed and opened again, it asks for the tab it was left on.
+    pressBack();
+    advance(1s);
+    EXPECT_FALSE(sees(ofType<PenaltyKickRankingPopUp>()));
+    tap(named("ranking"));
+    advance(1s);
+    EXPECT_EQ(server.journal().requests(RANK_DATA).back().integer("type"), 1);
+    EXPECT_EQ(ranking->rows().size(), 8u);
 }
 
 } // namespace cardora

@@ -5,6 +5,7 @@
 #include "features/scratch/LotteryTicketPopupPage.h"
 #include "features/tasks/reward/TaskRewardAnimation.h"
 #include "framework/model/UserData.h"
+#include "platform/core/Random.h"
 #include "platform/display/Image.h"
 #include "platform/display/Texture.h"
 #include "tests/journeys/activity/ActivityJourney.h"
@@ -68,6 +69,20 @@ public:
     void confirm() {
         tap(textOf("COMMON.CONFIRM").within(ofType<Dialog>()));
         advance(0.5s);
+    }
+
+    /// Rubs straight over a cell's check points, which is all that detection looks at, and lifts the finger.
+    void rubPoints(bool scratchArea, int index) {
+        const auto page = ticket();
+        const QPointF area = (scratchArea ? page->scratchArea() : page->winningArea()).topLeft();
+        const LotteryTicketCellDark& cell =
+            scratchArea ? static_cast<const LotteryTicketCellDark&>(page->scratchCell(index))
+                        : page->winningCell(index);
+        press(page->localToGlobal(area + cell.containerRectangle().center()));
+        for (const auto& point : cell.checkPointV())
+            moveTo(page->localToGlobal(area + point->point));
+        release();
+        advance(0.1s);
     }
 };
 
@@ -222,6 +237,82 @@ TEST_F(ScratchTicketJourney, TheWinnersListUnfoldsAtItsButtonAndFoldsOnTheBackKe
     pressBack();
     advance(1s);
     EXPECT_FALSE(sees(ofType<LotteryTicketPopupPage>()));
+}
+
+// Seeded tickets bought, started, given up, finished and closed half wiped, with garbled starts and
+// settlements, against the stand-in's dealing.
+TEST_F(ScratchTicketJourney, OverAHundredSeededTicketsTheCountFollowsTheServerAndEachWinnerIsPaidOnce) {
+    constexpr int TICKETS = 100;
+    Random chance(2029);
+    logIn();
+    auto& served = ticketsOfPlayer();
+    openTicket();
+    const auto expectCountOfServer = [&](const char* after, int round) {
+        ASSERT_EQ(ticket()->lotteryNum(), served.count) << after << " of ticket " << round;
+        EXPECT_TRUE(sees(textOf("ACTIVITY.ACT_LOTTERY_LEFT_TIMES", served.count))) << after << " " << round;
+    };
+    int winners = 0;
+    for (int round = 0; round < TICKETS; ++round) {
+        const bool offersBuying = sees(textOf("ACTIVITY.ACT_LOTTERY_BUY_LOTTERY").within(named("operation")));
+        ASSERT_TRUE(served.count > 0 || offersBuying);
+        if (offersBuying && (served.count == 0 || chance.chance(0.3))) {
+            tap(named("operation"));
+            confirm();
+            advance(0.5s);
+            expectCountOfServer("buying", round);
+        }
+        if (!ticket()->hasUnsettledTicket()) {
+            tap(named("operation"));
+            advance(0.5s);
+        }
+        ASSERT_TRUE(ticket()->hasUnsettledTicket()) << "dealt " << round;
+        ASSERT_TRUE(served.held);
+        const bool wins = served.held->wins;
+        if (chance.chance(0.2))
+            server.on(SUB).rubbish().once();
+        const int scratchCell = wins ? ticket()->scratchRewardIndex() : 0;
+        const int winningCell = wins ? ticket()->winningRewardIndex() : 0;
+        rubPoints(true, scratchCell);
+        advance(0.5s);
+        expectCountOfServer("starting", round);
+
+        if (chance.chance(0.2)) {
+            // Closed half wiped, it keeps the ticket and only reads the count.
+            tap(named("close"));
+            advance(1s);
+            openTicket();
+            expectCountOfServer("reopening", round);
+        }
+        if (served.count > 0 && chance.chance(0.1)) {
+            tap(named("operation"));
+            confirm();
+            advance(0.5s);
+            winners += wins ? 1 : 0;
+            ASSERT_FALSE(served.held && served.started) << "given up " << round;
+            expectCountOfServer("giving up", round);
+            continue;
+        }
+        if (chance.chance(0.2))
+            server.on(REWARD).rubbish().once();
+        if (wins) {
+            rubPoints(false, winningCell);
+        } else {
+            for (int cell = 1; cell < LotteryTicketPopupPage::SCRATCH_CELLS; ++cell)
+                rubPoints(true, cell);
+            for (int cell = 0; cell < LotteryTicketPopupPage::WINNING_CELLS; ++cell)
+                rubPoints(false, cell);
+        }
+        advance(1s);
+        ASSERT_FALSE(ticket()->hasUnsettledTicket()) << "finished " << round;
+        ASSERT_FALSE(served.held);
+        winners += wins ? 1 : 0;
+        ASSERT_EQ(served.paidWinners, winners) << "paid once, ticket " << round;
+        expectCountOfServer("settling", round);
+    }
+    EXPECT_GT(winners, TICKETS / 10);
+    tap(named("close"));
+    advance(10s);
+    EXPECT_EQ(userData()->money(), server.world().balance(server.player())) << "once the pushes settle";
 }
 
 } // namespace cardora

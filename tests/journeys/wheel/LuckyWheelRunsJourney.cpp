@@ -5,10 +5,8 @@
 #include "framework/model/UserData.h"
 #include "platform/core/Random.h"
 #include "tests/journeys/activity/ActivityJourney.h"
+#include "tests/journeys/wheel/WheelRest.h"
 #include "ui/popups/Dialog.h"
-
-#include <cmath>
-#include <numbers>
 
 namespace cardora {
 
@@ -24,20 +22,6 @@ public:
     Random chance{SEED};
 
     [[nodiscard]] Ref<ActivityWheelPopupPage> wheel() const { return find<ActivityWheelPopupPage>(); }
-
-    [[nodiscard]] double angleUnderPointer() const {
-        const double turned = wheel()->face().rotation() * 180 / std::numbers::pi;
-        return std::fmod(720 - turned, 360);
-    }
-
-    /// The slot index that the pointer stands over, if it stands clear of both edges.
-    [[nodiscard]] std::optional<int> slotUnderPointer() const {
-        const double angle = angleUnderPointer();
-        const double within = std::fmod(angle, Wheel::SLOT_DEGREES);
-        if (within < EDGE_MARGIN || within > Wheel::SLOT_DEGREES - EDGE_MARGIN)
-            return std::nullopt;
-        return int(angle / Wheel::SLOT_DEGREES);
-    }
 };
 
 } // namespace
@@ -73,8 +57,8 @@ TEST_F(LuckyWheelRunsJourney, EverySpinRestsInsideItsSlotAndTheCountsAgreeWithTh
         advance(4s);
         if (refused)
             continue;
-        ASSERT_EQ(slotUnderPointer(), wheel()->face().slotOf(prize))
-            << "spin " << spin << " at " << angleUnderPointer();
+        ASSERT_EQ(slotUnderPointer(wheel()->face(), EDGE_MARGIN), wheel()->face().slotOf(prize))
+            << "spin " << spin << " at " << angleUnderPointer(wheel()->face());
     }
     tap(named("close"));
     advance(10s);
