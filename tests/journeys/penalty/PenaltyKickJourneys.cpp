@@ -6,6 +6,7 @@
 #include "features/penalty/widgets/GoalProgressBar.h"
 #include "framework/Layout.h"
 #include "framework/localization/Localization.h"
+#include "platform/core/Random.h"
 #include "platform/widgets/Button.h"
 #include "platform/widgets/Label.h"
 #include "tests/journeys/activity/ActivityJourney.h"
@@ -295,6 +296,45 @@ TEST_F(PenaltyKickJourney, TheRulesAndTheThreeRankingsOpenFromTheirButtonsAndALa
     advance(1s);
     EXPECT_EQ(server.journal().requests(RANK_DATA).back().integer("type"), 1);
     EXPECT_EQ(ranking->rows().size(), 8u);
+}
+
+// Seeded rounds of seeded kicks, into the net, wide, at the posts and the keeper: each report tells the goals
+// that the screen counted, and the total stays the server's.
+TEST_F(PenaltyKickJourney, OverFiftySeededRoundsEachReportTellsTheGoalsOnTheScreen) {
+    constexpr int ROUNDS = 50;
+    constexpr int MOST_KICKS = 7;
+    constexpr double WIDE_OF_THE_GOAL = 0.3;
+    Random chance(2030);
+    logIn();
+    penaltyOfPlayer().chances = ROUNDS;
+    openGame();
+    int scored = 0;
+    for (int round = 0; round < ROUNDS; ++round) {
+        play();
+        const int kicks = chance.between(0, MOST_KICKS);
+        for (int kick = 0; kick < kicks; ++kick) {
+            const double share = chance.chance(0.5) ? chance.between(-30, 130) / 100.0 : -1;
+            const double aim = share >= 0 ? goalLeft() + game()->goalWidth() * share
+                                          : goalLeft() - game()->goalWidth() * WIDE_OF_THE_GOAL;
+            kickToward(chance.chance(0.5) ? aim : openSpot());
+        }
+        waitUntil([this] { return game()->countDownTime() < 0; }, "the round's end");
+        advance(0.5s);
+        ASSERT_EQ(server.journal().count(REPORT), round + 1);
+        const int num = server.journal().requests(REPORT).back().integer("num");
+        ASSERT_EQ(num, game()->roundGoalCount()) << "round " << round;
+        scored += num;
+        waitUntil([this] { return sees(named("play")) && refCast<Button>(find(named("play")))->isEnabled(); },
+                  "the play button");
+        advance(0.5s);
+        if (sees(ofType<Dialog>())) {
+            tap(textOf("COMMON.CONFIRM").within(ofType<Dialog>()));
+            advance(0.5s);
+        }
+        ASSERT_EQ(game()->totalGoalCount(), penaltyOfPlayer().total) << "round " << round;
+    }
+    EXPECT_EQ(penaltyOfPlayer().total, scored);
+    EXPECT_GT(scored, ROUNDS);
 }
 
 } // namespace cardora
