@@ -226,6 +226,7 @@ TEST_F(TableCorner, TheTreasureRowTellsWhatTheBoxWaitsForAndClaimsItAtZero) {
     advance(3s);
     ASSERT_EQ(TreasureBox::remainTime(), 0);
     openList();
+    shot("minigames/activity-list-box-ready");
     tapTreasureRow();
     EXPECT_EQ(heard.count("ROOM_ACTIVITY_TREASURE_BOX_RECEIVE_REWARD"), 1);
     EXPECT_EQ(posts("reward"), 1);

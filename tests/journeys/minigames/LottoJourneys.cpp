@@ -4,6 +4,7 @@
 #include "domain/ModelKeys.h"
 #include "domain/ScreenNames.h"
 #include "domain/UIEventNames.h"
+#include "domain/games/SuperLottoVO.h"
 #include "domain/notices/TopTipRequest.h"
 #include "features/minigames/corner/RoomActContainer.h"
 #include "features/minigames/lotto/LottoClaim.h"
@@ -111,6 +112,38 @@ TEST_F(LuckyPots, APrizeLeftUnclaimedIsFoundAtTheNextTable) {
     waitFor(ofType<LottoRewardPopUp>());
     waitUntil([this] { return find<LottoRewardPopUp>()->isClaimedTextShown(); }, "the claim");
     EXPECT_TRUE(server.world().state.get<devserver::LuckyPot>().prizes.back().isClaimed);
+}
+
+// A second prize shown while the first is claimed gets a claim of its own: the first one's answer ends in a
+// dialog and leaves the second one's spinner alone.
+TEST_F(LuckyPots, AnotherPrizeShownDuringAClaimIsClaimedApart) {
+    sitAtPotTable();
+    server.on(CLAIM).delay(2s).once();
+    server.on(CLAIM).delay(5s).once();
+    winThePot();
+    waitFor(ofType<LottoRewardPopUp>());
+    const auto popUp = find<LottoRewardPopUp>();
+    const Ref<LottoClaim> first = popUp->shownClaim();
+    advance(300ms);
+    winThePot();
+    waitUntil([&] { return popUp->shownClaim() != first; }, "the second prize");
+    const Ref<LottoClaim> second = popUp->shownClaim();
+    EXPECT_NE(second->rewardId(), first->rewardId());
+    EXPECT_EQ(claims(), 2);
+
+    const QString firstPaid =
+        Localization::getText("LOTTO.REWARD_SUCCEED", QString::number(first->prize()->money));
+    waitFor(text(firstPaid).within(ofType<Dialog>()), 3s);
+    EXPECT_TRUE(popUp->isLoading()) << "the second prize is still being claimed";
+    EXPECT_FALSE(popUp->isClaimedTextShown());
+    advance(500ms);
+    tap(textOf("COMMON.CONFIRM").within(ofType<Dialog>()));
+
+    waitUntil([&] { return popUp->isClaimedTextShown(); }, "the second claim", 5s);
+    EXPECT_TRUE(tips.contains(
+        Localization::getText("LOTTO.REWARD_SUCCEED", QString::number(second->prize()->money))));
+    for (const auto& prize : server.world().state.get<devserver::LuckyPot>().prizes)
+        EXPECT_TRUE(prize.isClaimed);
 }
 
 TEST_F(LuckyPots, AClaimClosedBeforeItsAnswerEndsInADialogAndALogoutEndsIt) {

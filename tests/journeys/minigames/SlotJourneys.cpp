@@ -29,6 +29,7 @@
 #include "framework/service/ICookieService.h"
 #include "framework/task/TaskExecutor.h"
 #include "platform/core/Random.h"
+#include "platform/display/Image.h"
 #include "platform/widgets/ScreenNavigator.h"
 #include "platform/widgets/ToggleButton.h"
 #include "tests/support/TableJourney.h"
@@ -124,6 +125,8 @@ TEST_F(SlotMachines, ATapOnTheTabOpensTheDrawerAndADragPlaysTheChosenBet) {
     EXPECT_EQ(bets(), (std::vector<double>{200, 400, 800}));
     EXPECT_TRUE(slot.betButtons()[0]->isLit());
     EXPECT_TRUE(sees(text("800")));
+    EXPECT_TRUE(SeatManager::selfInSeat());
+    EXPECT_TRUE(slot.handle().lights()[0]->isVisible()) << "the lights chase down the lever";
     shot("minigames/slot-open");
 
     forceNext("9s 9h 9d 4c Kd");
