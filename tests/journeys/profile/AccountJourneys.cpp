@@ -93,7 +93,8 @@ public:
     }
 
     void openCreation() {
-        openEditor();
+        if (!sees(ofType<UserInfoEditPopupPage>()))
+            openEditor();
         tap(textOf("LOGIN.UPGRADE_TO_VX_ACCOUNT").within(ofType<UserInfoEditPopupPage>()));
         advance(0.5s);
         ASSERT_TRUE(sees(ofType<AccountBindPopUp>()));
@@ -229,6 +230,51 @@ TEST_F(Accounts, AnOwnAccountChangesItsPasswordFromTheEditor) {
     EXPECT_TRUE(sees(textOf("LOGIN.MODIFY_PASSWORD_SUCC")));
     EXPECT_FALSE(sees(ofType<ModifyPasswordPopUp>()));
     EXPECT_EQ(cookieService().readString(CookieKeys::LOGIN_VX_PASSWORD), "moi-hon-1");
+}
+
+TEST_F(Accounts, TheOffersSocialRowBindsTheGuestClosesTheOfferAndEndsTheLogin) {
+    logIn();
+    openEditor();
+    tap(textOf("LOGIN.UPGRADE_TO_VX_ACCOUNT").within(ofType<UserInfoEditPopupPage>()));
+    advance(0.5s);
+    ASSERT_TRUE(sees(ofType<AccountBindPopUp>()));
+    const QPointF socialRow =
+        findAll(textOf("HALL.FACEBOOK_ACCOUNT_BIND_BTN_TEXT")).front()->stageBounds().center();
+    server.on("email/fbBind").reply(Value("1")).once();
+    tapAt(socialRow);
+    expectTip("SOCIAL.FACKBOOK_ACCOUNT_HAS_USED");
+    EXPECT_TRUE(sees(ofType<AccountBindPopUp>())) << "a refusal leaves the offer open";
+
+    tapAt(socialRow);
+    waitForLoginPage();
+    EXPECT_FALSE(sees(ofType<AccountBindPopUp>()));
+    EXPECT_FALSE(userData());
+}
+
+TEST_F(Accounts, TheCreationPageForgetsItsTypingAtTheBackKeyAndAtTheEndOfTheLogin) {
+    const auto typed = [this] {
+        QStringList texts;
+        for (const auto& field :
+             findAll(ofType<AccountTextInput>().within(ofType<CreateMirrunAccountPopUp>())))
+            texts << refCast<AccountTextInput>(field)->text();
+        return texts.join("");
+    };
+    logIn();
+    openCreation();
+    fill<CreateMirrunAccountPopUp>("LOGIN.YOUR_EMAIL", {EMAIL, "mat-khau-1"});
+    ASSERT_FALSE(typed().isEmpty());
+    pressBack();
+    waitForNo(ofType<CreateMirrunAccountPopUp>());
+    EXPECT_TRUE(sees(ofType<UserInfoEditPopupPage>())) << "the back key leaves the page as its return does";
+    openCreation();
+    EXPECT_TRUE(typed().isEmpty());
+
+    fill<CreateMirrunAccountPopUp>("LOGIN.YOUR_EMAIL", {EMAIL, "mat-khau-1"});
+    logOut();
+    cookieService().writeString(CookieKeys::ANDROID_MAC, "02:00:00:00:00:02");
+    logIn();
+    openCreation();
+    EXPECT_TRUE(typed().isEmpty()) << "the next player finds the page empty";
 }
 
 // The newcomer's reward refused twice leads to the daily page over it; each page that closes asks for the

@@ -8,6 +8,7 @@
 #include "platform/device/vendor/VendorExtension.h"
 #include "platform/widgets/TextInput.h"
 #include "tests/journeys/login/LoginJourney.h"
+#include "tests/support/RecordedSounds.h"
 #include "ui/photos/HeadImageFrame.h"
 
 #include <QImage>
@@ -70,7 +71,9 @@ TEST_F(Editing, AGuestSavesNameSexAndFaceAndSeesThemAtOnce) {
     openEditor();
     ASSERT_TRUE(sees(ofType<UserInfoEditPopupPage>()));
     typeNick("Lan Anh");
+    const int clicks = sounds().count("ButtonClick");
     tap(textOf("LOGIN.FEMALE"));
+    EXPECT_EQ(sounds().count("ButtonClick"), clicks + 1) << "a sex box clicks";
     tap(picture("imgface_7").within(ofType<UserInfoEditPopupPage>()));
     advance(0.5s);
     shot("profile/editor");

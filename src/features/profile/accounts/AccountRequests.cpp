@@ -151,8 +151,10 @@ void AccountRequests::onDefaultChecked(const QString& text, const QString& email
         context().dispatchEventWith(UIEventNames::HIDE_GUEST_LOGIN_BUTTON);
         storeAccount(email, password);
         dropCreation();
-        if (const auto popUp = std::exchange(_setDefaultAccountPopUp, nullptr))
+        if (const auto popUp = std::exchange(_setDefaultAccountPopUp, nullptr)) {
             popUp->hide();
+            popUp->dispose();
+        }
         return context().dispatchEventWith(CommandEventNames::LOGOUT);
     default: return;
     }
@@ -179,8 +181,10 @@ void AccountRequests::onPasswordModified(const QString& text, const QString& pas
     if (store.readString(CookieKeys::DEFAULT_VX_EMAIL) == store.readString(CookieKeys::LOGIN_VX_EMAIL))
         store.writeString(CookieKeys::DEFAULT_VX_PASSWORD, password);
     Utils::showTopTipById("LOGIN.MODIFY_PASSWORD_SUCC");
-    if (const auto popUp = std::exchange(_resetPasswordPopUp, nullptr))
+    if (const auto popUp = std::exchange(_resetPasswordPopUp, nullptr)) {
         popUp->hide();
+        popUp->dispose();
+    }
 }
 
 void AccountRequests::dropCreation() {

@@ -124,8 +124,10 @@ void UserInfoEditPopupPage::addSexChoice() {
                                         textStyles().smallLightTextFormat, textStyles().smallLightTextFormat);
     _radioSexMale->setPosition(left + layoutScale(10), layoutScale(SEX_TOP));
     _radioSexFemale->setPosition(left + layoutScale(10 + SEX_GAP), layoutScale(SEX_TOP));
-    _sexSelectorGroup.add(_radioSexMale);
-    _sexSelectorGroup.add(_radioSexFemale);
+    for (const auto& box : {_radioSexMale, _radioSexFemale}) {
+        box->triggered.add(&SoundManager::playButtonClickSound);
+        _sexSelectorGroup.add(box);
+    }
     _sexSelectorGroup.setSelectedIndexSilently(ToggleGroup::NONE);
     _sexSelectorGroup.changed.add({this, [this](int index) { _headImageFrame->setMale(index != 1); }});
 }
