@@ -278,6 +278,13 @@ TEST_F(LocalPayJourney, AnAirtimePaymentTakesThePhoneNumberAndOffersTheConfirmin
     advance(300ms);
     EXPECT_EQ(gateway().callsOf("executeUPointAirtime").size(), 3U);
     EXPECT_EQ(gateway().callsOf("executeUPointAirtime")[2].at(0).toString(), "20000");
+
+    // The number typed is not shown to the next player.
+    const auto phone = std::dynamic_pointer_cast<TextInput>(
+        find(ofType<TextInput>().within(ofType<StorePopUpAccountInputPage>())));
+    ASSERT_EQ(phone->text(), "0912345678");
+    logInAsAnotherPlayer();
+    EXPECT_EQ(phone->text(), "");
 }
 
 // A channel chosen over another before the first one's rows arrive shows only its own rows.
@@ -356,15 +363,42 @@ TEST_F(LocalPayJourney, AStoreOpenedWithAChannelChoosesItOnceTheListArrives) {
     EXPECT_FALSE(chipsControl()->localPayBtnVct().back()->isSelect());
     shot("store/preset-channel");
 
-    // The next player starts on the app store's products again; one who may not pay locally sees no channels.
+    // The next player starts on the app store's products again.
     const auto control = chipsControl();
-    server.nextLogin("islocalpay", "0");
     logInAsAnotherPlayer();
     advance(1s);
     EXPECT_TRUE(control->localPayBtnVct().back()->isSelect());
     EXPECT_FALSE(button("nganhang", "2")->isSelect());
+}
+
+// A channel that a store call asked for, and that was still waiting for the list, is not chosen for the next
+// player.
+TEST_F(LocalPayJourney, AChannelWaitingAtALogoutIsNotChosenForTheNextPlayer) {
+    sitAt({.opponents = {}});
+    PageActions::openStore("chip", "nganhang");
+    waitForRows<NewStoreChipsAndMirrunListItemRenderer>();
+    advance(500ms);
+    logInAsAnotherPlayer();
     context().dispatchEventWith(CommandEventNames::OPEN_STORE_POPUP, StoreRequest{StoreRequest::CHIPS_PAGE});
-    waitFor(ofType<NewStoreChipsAndMirrunListItemRenderer>());
+    waitForRows<NewStoreChipsAndMirrunListItemRenderer>();
+    advance(500ms);
+    openChannels();
+    advance(500ms);
+    EXPECT_EQ(server.journal().count("morePay/getPayDetail"), 0);
+    EXPECT_TRUE(chipsControl()->isLocalPayPageShown());
+}
+
+// The channel bar shows for the player who may pay locally, and not for the next one, who may not.
+TEST_F(LocalPayJourney, ThePageShowsTheChannelBarOnlyToAPlayerWhoMayPayLocally) {
+    sitAt({.opponents = {}});
+    openFromTable();
+    const auto control = chipsControl();
+    EXPECT_TRUE(control->isVisible());
+    closeStore();
+    server.nextLogin("islocalpay", "0");
+    logInAsAnotherPlayer();
+    context().dispatchEventWith(CommandEventNames::OPEN_STORE_POPUP, StoreRequest{StoreRequest::CHIPS_PAGE});
+    waitForRows<NewStoreChipsAndMirrunListItemRenderer>();
     advance(500ms);
     EXPECT_FALSE(control->isVisible());
 }

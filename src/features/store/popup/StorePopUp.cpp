@@ -54,7 +54,11 @@ StorePopUp::StorePopUp(const QString& title, std::vector<PageTabGroupData> tabGr
                        double height)
     : CommonPagePopUp(title, std::move(tabGroups), width, height) {
     LEFT_TOP_PADDING += int(layoutScale(BALANCE_BAND));
-    loginEnded().add({this, [this] { _pendingChannel = {}; }});
+    // The next player's store opens on the chips tab, with no channel asked for by the last one.
+    loginEnded().add({this, [this] {
+                          _pendingChannel = {};
+                          setCurrentTab(0);
+                      }});
 }
 
 bool StorePopUp::hasCurrencyTab() const {
