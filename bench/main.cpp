@@ -1,5 +1,6 @@
 #include "bench/PaintedGame.h"
 #include "bench/Reference.h"
+#include "devserver/features/DollBook.h"
 #include "devserver/features/FeedbackBox.h"
 #include "devserver/features/Mailbox.h"
 #include "devserver/features/TournamentBook.h"
@@ -66,6 +67,7 @@ constexpr int FLINGS = 12;
 constexpr int UNFOLDINGS = 12;
 constexpr int FEEDBACK_TAB = 3;
 constexpr int FRIENDS = 200;
+constexpr std::size_t DOLL_FRIENDS = 300;
 constexpr int TOURNAMENTS = 200;
 constexpr int COUNTING_TOURNAMENTS = 30;
 constexpr int FIRST_BENCH_RUN = 1000;
@@ -342,6 +344,34 @@ void scrollingTwoHundredFriends(benchmark::State& state) {
     game->advance(1s);
 }
 
+// Three hundred friends, most of them with built-in faces and some with photos to download, fly past in the
+// pop-up that gives a doll away.
+void givingADollAmongThreeHundredFriends(benchmark::State& state) {
+    devserver::Account& player = game->server.player();
+    while (player.friends.size() < DOLL_FRIENDS)
+        devserver::befriend(player, devserver::addResident(game->server.world(), FRIENDS_MONEY));
+    auto& dolls = player.state.get<devserver::DollBook>();
+    dolls.isCollecting = true;
+    dolls.counts[0] = 2;
+    context().dispatchEventWith(CommandEventNames::FRIEND_REQUEST_REFRESH);
+    game->advance(2s);
+    context().dispatchEventWith(UIEventNames::DOLL_COLLECT_POPUP);
+    game->advance(1s);
+    game->tap(named("doll-button-0"));
+    game->advance(1s);
+    report(state, game->measure([] {
+        for (int fling = 0; fling < FLINGS; ++fling) {
+            const bool isUp = fling % 4 < 2;
+            game->flick(game->at(760, isUp ? 540 : 240), game->at(760, isUp ? 240 : 540));
+            game->advance(700ms);
+        }
+    }));
+    game->pressBack();
+    game->advance(1s);
+    game->pressBack();
+    game->advance(1s);
+}
+
 // Sixty gifts of the player's, none of whose pictures has been loaded yet, fill the grid and scroll.
 void theGiftGridFromCold(benchmark::State& state) {
     for (int bought = 0; bought < OWNED_GIFTS; ++bought) {
@@ -544,6 +574,7 @@ BENCHMARK(scrollingTwoHundredTournaments)->Apply(once);
 BENCHMARK(flingingTheFeedbackHistory)->Apply(once);
 BENCHMARK(unfoldingAQuestion)->Apply(once);
 BENCHMARK(scrollingTwoHundredFriends)->Apply(once);
+BENCHMARK(givingADollAmongThreeHundredFriends)->Apply(once);
 BENCHMARK(theGiftGridFromCold)->Apply(once);
 BENCHMARK(scrollingAHundredMessages)->Apply(once);
 BENCHMARK(uploadingALargePhoto)->Apply(once);

@@ -9,6 +9,9 @@
 
 namespace cardora::devserver {
 
+struct Account;
+class World;
+
 /// The diamond activity as the servers run it: which skin the login names, the blinds whose hands earn
 /// diamonds and how many, and the three exchange tiers.
 struct DiamondRules {
@@ -37,5 +40,8 @@ struct DiamondBook {
     /// The day on which yesterday's reward was claimed.
     qint64 claimedOn = -1;
 };
+
+/// What the account holds: the diamonds that its hands at the listed blinds earned, less those it spent.
+int diamondsOf(World& world, Account& account);
 
 } // namespace cardora::devserver

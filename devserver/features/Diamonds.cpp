@@ -37,18 +37,6 @@ Value listOf(const auto& entries) {
     return list;
 }
 
-int diamondsOf(World& world, Account& account) {
-    const DiamondRules& rules = rulesOf(world);
-    const auto& hands = account.state.get<PlayedHands>().bySmallBlind;
-    int earned = 0;
-    for (std::size_t position = 0; position < rules.blinds.size() && position < rules.rates.size();
-         ++position) {
-        if (const auto played = hands.find(rules.blinds[position]); played != hands.end())
-            earned += played->second * rules.rates[position];
-    }
-    return earned - account.state.get<DiamondBook>().spent;
-}
-
 qint64 today(const World& world) {
     return world.scheduler.now() / DAY;
 }
@@ -157,6 +145,18 @@ void addSwitch(World& world, Account&, Value& record) {
 }
 
 } // namespace
+
+int diamondsOf(World& world, Account& account) {
+    const DiamondRules& rules = rulesOf(world);
+    const auto& hands = account.state.get<PlayedHands>().bySmallBlind;
+    int earned = 0;
+    for (std::size_t position = 0; position < rules.blinds.size() && position < rules.rates.size();
+         ++position) {
+        if (const auto played = hands.find(rules.blinds[position]); played != hands.end())
+            earned += played->second * rules.rates[position];
+    }
+    return earned - account.state.get<DiamondBook>().spent;
+}
 
 void addDiamonds(Site& site) {
     site.operation("diamond/show", show);

@@ -2,6 +2,7 @@
 #include "devserver/world/PlayedHands.h"
 #include "domain/CommandEventNames.h"
 #include "domain/CookieKeys.h"
+#include "domain/ModelKeys.h"
 #include "domain/ScreenNames.h"
 #include "domain/UIEventNames.h"
 #include "features/diamond/DiamondManger.h"
@@ -12,13 +13,19 @@
 #include "features/diamond/ranking/ActDiamondWinnerRankPopup.h"
 #include "features/diamond/ranking/ActgoldenKeyRankPopup.h"
 #include "features/diamond/ranking/DiamondRankRow.h"
+#include "features/table/seats/SeatManager.h"
 #include "framework/FrameworkContext.h"
+#include "framework/model/Model.h"
 #include "framework/model/UserData.h"
 #include "framework/service/ICookieService.h"
+#include "platform/core/Random.h"
 #include "platform/display/AssetManager.h"
 #include "platform/widgets/Button.h"
+#include "protocol/CommonFunction.h"
 #include "tests/support/TableJourney.h"
 #include "ui/tips/TopTipView.h"
+
+#include <set>
 
 namespace cardora {
 
@@ -326,22 +333,37 @@ TEST_F(DiamondJourney, TheNextAccountSeesOnlyItsOwnDiamondsAndStanding) {
     shot("diamond/next-account-ranking");
 }
 
-// The tally follows the server's count through many hands and exchanges, and asks exactly when it lands on a
-// threshold.
+// The tally follows the server's count through many hands at tables of mixed blinds, moving from table to
+// table with exchanges between them, and asks exactly when it lands on a threshold.
 TEST_F(DiamondJourney, OverManyHandsAndExchangesTheTallyFollowsTheServer) {
     constexpr int HANDS = 200;
     constexpr int EXCHANGE_EVERY = 17;
+    constexpr std::array<qint64, 4> BLINDS{10'000, 20'000, 50'000, UNLISTED_BLIND};
     rules().skin = devserver::DiamondRules::DIAMONDS;
-    sitAt(HEADS_UP);
-    const auto serverDiamonds = [this] {
-        const auto& hands = server.player().state.get<devserver::PlayedHands>().bySmallBlind;
-        const auto played = hands.find(table().rules.smallBlind);
-        return (played == hands.end() ? 0 : played->second * PER_HAND) -
-               server.player().state.get<devserver::DiamondBook>().spent;
+    // The offer of higher stakes would stand over the action bar at the cheaper tables.
+    cookieService().writeInteger(CookieKeys::TO_HIGH_LEVEL_TABLE, 3);
+    Random chance(260017);
+    const auto serverDiamonds = [this] { return devserver::diamondsOf(server.world(), server.player()); };
+    const auto moveTo = [this](qint64 blind) {
+        const devserver::Stage next{.rules = {.smallBlind = blind}, .opponents = HEADS_UP.opponents};
+        if (!model().getData(ModelKeys::USER_LOGINED_ROOM))
+            return void(sitAt(next));
+        // From the table itself, as its own quick seat moves the player on.
+        stageTable(next);
+        CommonFunction::playNow();
+        waitUntil([this] { return table().seatOf(server.player().uid) && SeatManager::selfInSeat(); },
+                  "the next table");
     };
     const auto& thresholds = rules().thresholds;
     int expectedChecks = 0;
+    int stintLeft = 0;
+    std::set<qint64> blindsPlayed;
     for (int hand = 1; hand <= HANDS; ++hand) {
+        if (stintLeft-- == 0) {
+            moveTo(chance.pick(BLINDS));
+            blindsPlayed.insert(table().rules.smallBlind);
+            stintLeft = chance.between(1, 8);
+        }
         playHand();
         ASSERT_EQ(tally(), serverDiamonds()) << "after hand " << hand;
         if (std::ranges::find(thresholds, tally()) != thresholds.end())
@@ -357,6 +379,7 @@ TEST_F(DiamondJourney, OverManyHandsAndExchangesTheTallyFollowsTheServer) {
             ASSERT_EQ(tally(), serverDiamonds()) << "after the exchange at hand " << hand;
         }
     }
+    EXPECT_EQ(blindsPlayed.size(), BLINDS.size()) << "the run sat at every blind, the unlisted one too";
     EXPECT_GE(expectedChecks, 5) << "the run landed on thresholds";
     EXPECT_GE(server.journal().count(EXCHANGE), 5);
 }
