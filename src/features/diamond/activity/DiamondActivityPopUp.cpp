@@ -267,9 +267,10 @@ void DiamondActivityPopUp::exchange(int tier) {
 }
 
 void DiamondActivityPopUp::onExchangeReply(int tier, const QString& text) {
-    const Value ret = Value::parse(text)["ret"];
-    if (text.isEmpty() || ret.isAbsent())
+    const Value reply = Value::parse(text);
+    if (!reply.exists())
         return;
+    const Value& ret = reply["ret"];
     const std::optional<double> count = ret.number();
     if (count && *count == -1)
         return Utils::showTopTipById(_look.tooFewText);

@@ -37,7 +37,6 @@ constexpr double LIST_PADDING = 8;
 constexpr double BAND_GAP = 10;
 constexpr double PHOTO = 65;
 constexpr double TITLE_GEM_GAP = 4;
-constexpr QPointF CLOSE_INSET{14, 14};
 constexpr int RANKED = 1;
 constexpr int NO_RANKING = 0;
 
@@ -96,8 +95,7 @@ void DiamondRankingPopUp::buildFrame() {
         right->setPosition(title->x() + title->width() + layoutScale(TITLE_GEM_GAP),
                            middle - right->height() / 2);
     }
-    addCloseButton(*this, layoutScale(QPointF{width - CLOSE_INSET.x(), CLOSE_INSET.y()}),
-                   {this, &DiamondRankingPopUp::hide});
+    addCloseButton(*this, layoutScale(QPointF{width, 0}), {this, &DiamondRankingPopUp::hide});
 
     double tabsTop = layoutScale(_look.tabsTop);
     double listAndTabs = layoutScale(_look.listAndTabsHeight);
