@@ -1,8 +1,11 @@
 #include "domain/activity/ActivityNewestVO.h"
 #include "domain/activity/TaskVO.h"
+#include "domain/match/MatchEntry.h"
 #include "domain/social/FriendVO.h"
 #include "domain/social/RankingVO.h"
 #include "platform/core/Value.h"
+
+#include <QDateTime>
 
 #include <gtest/gtest.h>
 
@@ -20,6 +23,21 @@ TEST(RankingVO, FallsBackWhereARowIsIncomplete) {
     EXPECT_EQ(RankingVO(row, RankingVO::Measure::Achievements).chipTotal, 3);
     EXPECT_EQ(RankingVO(row).winPercent, 66);
     EXPECT_EQ(RankingVO(row).upOrDown, RankingVO::Trend::Down);
+}
+
+TEST(MatchEntry, ShowsAStartInUnixSecondsAsTheClockReadsItAndTextAsItStands) {
+    const qint64 start = QDateTime(QDate(2026, 12, 29), QTime(20, 30)).toSecsSinceEpoch();
+    const std::pair<Value, QString> cases[] = {
+        {Value(double(start)), "20:30 29/12"},
+        {Value(QString::number(start)), "20:30 29/12"},
+        {Value("21:00"), "21:00"},
+        {Value(), ""},
+    };
+    for (const auto& [time, shown] : cases) {
+        Value entry = Value::object({{"ip", "10.0.0.9"}, {"port", 9001}});
+        entry.set("time", time);
+        EXPECT_EQ(MatchEntry::parse(entry).time, shown) << time.toString().toStdString();
+    }
 }
 
 TEST(FriendVO, CanBeFollowedOnlyToASupportedCashTable) {

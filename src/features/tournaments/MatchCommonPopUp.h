@@ -16,6 +16,8 @@ public:
     static constexpr double MATCH_POPUP_WIDTH = 560;
     static constexpr double MATCH_POPUP_HEIGHT = 354;
     static constexpr double MATCH_HEADER_HEIGHT = 52;
+    /// The picture's opacity where text runs over it, faint enough to leave the text legible.
+    static constexpr double POKER_UNDER_TEXT = 0.35;
 
     /// In design pixels.
     explicit MatchCommonPopUp(double popUpWidth = MATCH_POPUP_WIDTH, double popUpHeight = MATCH_POPUP_HEIGHT,

@@ -11,6 +11,8 @@
 #include "ui/match/JoinMatchButton.h"
 #include "ui/match/RegisterButton.h"
 
+#include <QDateTime>
+
 namespace cardora {
 
 namespace {
@@ -93,6 +95,9 @@ TEST_F(TournamentTips, ASignUpThatOpensTheTableDuringAHandMovesAfterItAndTheTour
     context().dispatchEventWith(CommandEventNames::MATCH_HALL_APPLY_TOURNAMENT,
                                 TournamentApplication{RUN, time, TournamentApplication::NO_CHOICE, "false"});
     waitFor(textContaining(Localization::getText("COMMON.ENTER_MATCH_ROOM_TIP_WHILE_PLAYING", "").left(20)));
+    const QString clock = QDateTime::fromSecsSinceEpoch(time).toString("HH:mm dd/MM");
+    EXPECT_TRUE(sees(textOf("COMMON.ENTER_MATCH_ROOM_TIP_WHILE_PLAYING", clock)))
+        << "the start as the clock reads";
     shot("tournaments/tip-move-after-hand");
     tap(textOf("COMMON.CONFIRM"));
     act(Move::fold());

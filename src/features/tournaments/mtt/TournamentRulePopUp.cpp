@@ -20,7 +20,6 @@ constexpr double INSET = 40;
 constexpr double SCROLLER_SPARE = 60;
 constexpr double TEXT_SPARE = 80;
 constexpr double GAP = 24;
-constexpr double POKER_UNDER_TEXT = 0.35;
 
 } // namespace
 
@@ -29,7 +28,7 @@ TournamentRulePopUp::TournamentRulePopUp() : MatchCommonPopUp(WIDTH, HEIGHT, HEA
 void TournamentRulePopUp::initialize() {
     MatchCommonPopUp::initialize();
     titleLabel->setText(Localization::getText("HALL.TOURNAMENT_RULE_TITLE"));
-    // The rules scroll over the frame's picture; faint, it leaves them legible.
+    // The rules scroll over the frame's picture.
     pokerBg->setAlpha(POKER_UNDER_TEXT);
     const double textWidth = POPUP_WIDTH - layoutScale(TEXT_SPARE);
     const double gap = layoutScale(GAP);

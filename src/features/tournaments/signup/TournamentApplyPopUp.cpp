@@ -90,6 +90,8 @@ void TournamentApplyPopUp::initialize() {
     MatchCommonPopUp::initialize();
     titleLabel->setText(Localization::getText("HALL.TOURNAMENT_APPLY_TITLE"));
     pokerBg->setScale(1);
+    // The tips run over it.
+    pokerBg->setAlpha(POKER_UNDER_TEXT);
     pokerBg->setPosition(POPUP_WIDTH - layoutScale(POKER_INSET) - pokerBg->width(),
                          POPUP_HEIGHT - BOTTOM_HEIGHT - layoutScale(2.0) - pokerBg->height());
     const auto split = background->add<Image>("match-tournament-apply-split");

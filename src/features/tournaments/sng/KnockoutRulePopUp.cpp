@@ -2,6 +2,7 @@
 
 #include "framework/Layout.h"
 #include "framework/localization/Localization.h"
+#include "platform/display/Image.h"
 #include "platform/widgets/Label.h"
 #include "util/TextFormatManager.h"
 
@@ -23,6 +24,8 @@ KnockoutRulePopUp::KnockoutRulePopUp() : MatchCommonPopUp(WIDTH, HEIGHT, HEADER)
 void KnockoutRulePopUp::initialize() {
     MatchCommonPopUp::initialize();
     titleLabel->setText(Localization::getText("HALL.KNOCKOUT_RULE_TITLE"));
+    // The tip runs over the frame's picture.
+    pokerBg->setAlpha(POKER_UNDER_TEXT);
 
     const double textWidth = POPUP_WIDTH - layoutScale(2 * INSET);
     _rules =

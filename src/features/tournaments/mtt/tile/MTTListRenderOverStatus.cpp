@@ -14,8 +14,7 @@ namespace cardora {
 namespace {
 
 constexpr double TITLE_TOP = 26;
-constexpr double HEADS_GAP_ABOVE = 4;
-constexpr double HEADS_GAP_BELOW = 10;
+constexpr double HEADS_TOP = 20;
 constexpr double HEAD_SIZE = 80;
 /// In screen pixels.
 constexpr double HEAD_SPACING = 20;
@@ -50,11 +49,10 @@ void MTTListRenderOverStatus::update(const Ref<TournamentVO>& tournament) {
         head->setX(x);
         x += head->width() + HEAD_SPACING;
     }
-    const double top = title->bounds().bottom() + layoutScale(HEADS_GAP_ABOVE);
-    const QRectF row = heads->bounds();
-    heads->setPosition((width - row.width()) / 2 - row.left() + heads->x(),
-                       top + (height - layoutScale(HEADS_GAP_BELOW) - top - row.height()) / 2 - row.top() +
-                           heads->y());
+    // Measured by their photos, the heads are centred in the view below its top 20.
+    const double top = layoutScale(HEADS_TOP);
+    const double headSize = layoutScale(HEAD_SIZE);
+    heads->setPosition((width - (x - HEAD_SPACING)) / 2, top + (height - top - headSize) / 2);
 }
 
 } // namespace cardora
