@@ -4,15 +4,18 @@
 #include "domain/ModelKeys.h"
 #include "domain/ScreenNames.h"
 #include "domain/TutoriaUIStatusData.h"
+#include "domain/UIEventNames.h"
 #include "domain/gifts/GiftRequests.h"
 #include "domain/gifts/GiftVO.h"
 #include "domain/room/OwnSeat.h"
+#include "domain/room/TableUserData.h"
 #include "features/gifts/detail/DueGiftPopupPage.h"
 #include "features/gifts/detail/GiftOperatePopupPage.h"
 #include "features/gifts/detail/GloryGiftPopUpPage.h"
 #include "features/gifts/detail/NormalGiftPopUpPage.h"
 #include "features/gifts/shop/GiftItemRenderer.h"
 #include "features/gifts/shop/GiftPopupPage.h"
+#include "features/players/cards/SelfUserInfoPopUp.h"
 #include "features/table/seats/view/SeatGift.h"
 #include "framework/FrameworkContext.h"
 #include "framework/model/Model.h"
@@ -161,7 +164,14 @@ TEST_F(Gifts, DuringTheTutorialABuyOnlyClosesTheShop) {
 
 TEST_F(Gifts, TheOwnGiftsTellTheirLifeAndAnOverdueOneSellsForItsShare) {
     enterLobby();
-    openShop({.tabId = 2});
+    context().dispatchEventWith(UIEventNames::SHOW_USER_INFO, TableUserData::ofOwnRecord());
+    waitFor(ofType<SelfUserInfoPopUp>());
+    advance(0.5s);
+    tap(textOf("GIFT.MY_GIFT").within(ofType<SelfUserInfoPopUp>()));
+    waitFor(SHOP);
+    advance(1s);
+    EXPECT_EQ(find<GiftPopupPage>()->selectedCategory(), GiftPopupPage::OWNED_CATEGORY)
+        << "from the own card";
     EXPECT_TRUE(sees(textOf("GIFT.PRESENT").within(SHOP)));
     EXPECT_TRUE(sees(textOf("GIFT.GIFT_BUY_BY_SELF").within(SHOP)));
     shot("gifts/own-gifts");

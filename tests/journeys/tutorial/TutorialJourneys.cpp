@@ -5,10 +5,12 @@
 #include "domain/ScreenNames.h"
 #include "domain/TutoriaUIStatusData.h"
 #include "domain/gifts/GiftRequests.h"
+#include "domain/gifts/GiftVO.h"
 #include "features/actionbar/BarControls.h"
 #include "features/actionbar/OperationManager.h"
 #include "features/actionbar/controls/OperationButton.h"
 #include "features/actionbar/raise/RaiseSlider.h"
+#include "features/gifts/shop/GiftPopupPage.h"
 #include "features/rewards/newcomer/NewRegisterRewardPopUp.h"
 #include "features/tutorial/TutoriaOfNovice.h"
 #include "features/tutorial/hints/TutoriaRasieTipsArrow.h"
@@ -24,6 +26,7 @@
 #include "framework/service/ICookieService.h"
 #include "platform/device/Device.h"
 #include "platform/widgets/Button.h"
+#include "platform/widgets/List.h"
 #include "platform/widgets/Screen.h"
 #include "platform/widgets/ScreenNavigator.h"
 #include "platform/widgets/Slider.h"
@@ -443,6 +446,38 @@ TEST_F(Tutorial, GiftsAtTheLastStepFlyWithoutBuyingAndTheHandPointsAtWhatIsLeft)
     expectLeftCleanly();
     EXPECT_EQ(server.player().money, money);
     EXPECT_EQ(userField("user_gift").toInt(), gift);
+}
+
+// At the last step the player opens the shop from the own seat and buys as anywhere else; the shop closes,
+// the tutorial shows the gift flying from the player's seat, and nothing reaches the server.
+TEST_F(Tutorial, TheOwnSeatsShopAtTheLastStepStagesItsGiftsAndSendsNothing) {
+    logIn();
+    start();
+    forwardTo(14);
+    const qint64 money = server.player().money;
+    const Query shop = ofType<GiftPopupPage>();
+    const auto buy = [&](const char* button) {
+        tap(exactly(refTo(const_cast<DisplayObject*>(&seat(TutoriaOfNovice::PLAYER_SEAT).gift()))));
+        waitFor(shop);
+        advance(1s);
+        const auto grid = find<List<Ref<GiftVO>>>();
+        const int gift = grid->items().front()->numericId();
+        tap(exactly(grid->rendererAt(0)));
+        advance(0.6s);
+        tap(textOf(button));
+        advance(1s);
+        EXPECT_FALSE(sees(shop)) << button;
+        return gift;
+    };
+    const int own = buy("GIFT.BUY_LONG");
+    EXPECT_EQ(seat(TutoriaOfNovice::PLAYER_SEAT).seatData()->giftId, own);
+    const int table = buy("GIFT.BUY_FOR_TABLE");
+    shot("tutorial/14-gift-for-the-table");
+    for (const int seatId : {0, 1, TutoriaOfNovice::PLAYER_SEAT})
+        EXPECT_EQ(seat(seatId).seatData()->giftId, table) << "seat " << seatId;
+    for (const char* request : {"shop/pay", "shop/present", "shop/setHeadGift"})
+        EXPECT_EQ(server.journal().count(request), 0) << request;
+    EXPECT_EQ(server.player().money, money);
 }
 
 TEST_F(Tutorial, TheHintsMoveOnlyOnTheStageAndResumeWhereTheyStopped) {

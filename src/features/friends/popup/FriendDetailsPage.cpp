@@ -123,7 +123,7 @@ void FriendDetailsPage::build() {
     _vip->setVisible(false);
 
     _name = add<Label>();
-    textStyles().tryUseTextField(*_name, textStyles().smallLightTextFormat.withSize(NAME_SIZE));
+    textStyles().tryUseTextField(*_name, textStyles().smallLightTextFormat.withSize(layoutScale(NAME_SIZE)));
     _name->setTruncates(true);
     _name->setVerticalAlign(Align::Center);
     fitTo(*_name, {layoutScale(FACTS_LEFT), layoutScale(NAME_TOP),

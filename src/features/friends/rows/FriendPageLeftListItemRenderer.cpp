@@ -59,8 +59,8 @@ void FriendPageLeftListItemRenderer::initialize() {
     _photo = add<PhotoLoader>(layoutScale(PHOTO), layoutScale(PHOTO));
     _photo->setTouchable(false);
     _name = add<Label>();
-    textStyles().tryUseTextField(*_name,
-                                 textStyles().smallLightTextFormat.withSize(NAME_SIZE).withColor(NAME_COLOR));
+    textStyles().tryUseTextField(
+        *_name, textStyles().smallLightTextFormat.withSize(layoutScale(NAME_SIZE)).withColor(NAME_COLOR));
     _name->setTruncates(true);
     _name->setTouchable(false);
 

@@ -29,6 +29,7 @@ constexpr double ENVELOPE_CENTRE = 44;
 constexpr double TEXT_LEFT = 84;
 constexpr double GIFT_COLUMN = 60;
 constexpr double TITLE_TOP = 16;
+constexpr double TITLE_SIZE = 24;
 constexpr double TIME_BOTTOM = 14;
 constexpr double DELETE_WIDTH = 120;
 constexpr double DELETE_HEIGHT = 56;
@@ -48,7 +49,8 @@ void MailItemRender::initialize() {
     _content = add<Sprite>();
     _content->setTouchable(false);
     _envelope = _content->add<Image>("mail-envelope-new");
-    _title = _content->add<Label>(QString(), textStyles().mailSinleTitleFmt.withSize(24));
+    _title =
+        _content->add<Label>(QString(), textStyles().mailSinleTitleFmt.withSize(layoutScale(TITLE_SIZE)));
     _title->setTruncates(true);
     _time = _content->add<Label>(QString(), textStyles().mailReceiveTimeFmt.withColor(0x9DB3D6));
     _gift = add<Image>("mail-gift-icon");
