@@ -76,6 +76,8 @@ void SoundManager::playSwitchPageSound() {
 
 void SoundManager::setVolumn(int percent) {
     volume = double(std::clamp(percent, 0, FULL_VOLUME)) / FULL_VOLUME;
+    if (*volume == 0)
+        Audio::stopAll();
 }
 
 double SoundManager::soundTransform() {
@@ -112,7 +114,8 @@ bool SoundManager::isAudible() {
     // Listening begins with the first sound; adding a listener again keeps one.
     device().activated.add(&onActivated);
     device().deactivated.add(&onDeactivated);
-    return isActive;
+    // No volume is no sound at all, also for a voice that brings a volume of its own.
+    return isActive && soundTransform() > 0;
 }
 
 } // namespace cardora

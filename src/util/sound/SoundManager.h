@@ -29,7 +29,7 @@ public:
     /// The table registers how the alert learns its seconds per action; until then they are 20.
     static void setCountdownSource(CountdownSource source);
 
-    /// False while the application is in the background.
+    /// False while the application is in the background, and while the volume is 0.
     [[nodiscard]] static bool isAudible();
 };
 

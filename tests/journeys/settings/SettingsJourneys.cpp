@@ -23,6 +23,14 @@
 #include "tests/support/RecordedBrowser.h"
 #include "ui/update/PromptUpdate.h"
 
+#include <QFile>
+#include <QFileInfo>
+
+#include <fcntl.h>
+#include <linux/fs.h>
+#include <sys/ioctl.h>
+#include <unistd.h>
+
 namespace cardora {
 
 namespace {
@@ -33,6 +41,49 @@ const Query POP_UP = ofType<SettingPopUp>();
 const QStringList SETTING_KEYS{CookieKeys::VOLUMN,       CookieKeys::VOICE_SWITCH,
                                CookieKeys::SHOCK_SWITCH, CookieKeys::AUTO_SIT_DOWN,
                                CookieKeys::AUTO_BUY_IN,  CookieKeys::TABLE_SHARING_SWITCH};
+
+/// Keeps a file of application storage from being deleted while it lives, whoever runs the test: the file
+/// system's immutable flag holds even for root, and a folder closed to writing holds for everyone else.
+class UndeletableFile {
+public:
+    explicit UndeletableFile(const QString& path)
+        : _fullPath(Files::applicationStorageDirectory() + '/' + path), _folder(QFileInfo(_fullPath).path()),
+          _isImmutable(setImmutable(true)),
+          _isClosed(!_isImmutable && ::geteuid() != 0 &&
+                    QFile::setPermissions(_folder, QFile::ReadOwner | QFile::ExeOwner)) {}
+
+    ~UndeletableFile() {
+        if (_isImmutable)
+            setImmutable(false);
+        if (_isClosed)
+            QFile::setPermissions(_folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    }
+
+    UndeletableFile(const UndeletableFile&) = delete;
+    UndeletableFile& operator=(const UndeletableFile&) = delete;
+
+    [[nodiscard]] bool holds() const { return _isImmutable || _isClosed; }
+
+private:
+    bool setImmutable(bool isImmutable) const {
+        const int file = ::open(QFile::encodeName(_fullPath).constData(), O_RDONLY);
+        if (file < 0)
+            return false;
+        int flags = 0;
+        bool isDone = ::ioctl(file, FS_IOC_GETFLAGS, &flags) == 0;
+        if (isDone) {
+            flags = isImmutable ? flags | FS_IMMUTABLE_FL : flags & ~FS_IMMUTABLE_FL;
+            isDone = ::ioctl(file, FS_IOC_SETFLAGS, &flags) == 0;
+        }
+        ::close(file);
+        return isDone;
+    }
+
+    QString _fullPath;
+    QString _folder;
+    bool _isImmutable;
+    bool _isClosed;
+};
 
 class Settings : public Journey {
 protected:
@@ -94,6 +145,21 @@ protected:
     [[nodiscard]] QString summaryKey() const {
         return CookieKeys::MATCK_COUNT_DIALOG_ON_OFF + QString::number(userData()->uid());
     }
+
+    /// The top tips from now on, in `tips`.
+    void recordTips() {
+        context().addEventListener(UIEventNames::SHOW_TOP_TIP,
+                                   {this, [this](const TopTipRequest& tip) { tips.push_back(tip.message); }});
+    }
+
+    void clearCache() {
+        open();
+        reveal("SETTING.CLEAR_CACHE");
+        tap(textOf("SETTING.CLEAR_CACHE"));
+        advance(500ms);
+    }
+
+    std::vector<QString> tips;
 };
 
 class SettingsAtEachScreen : public Settings, public testing::WithParamInterface<QSize> {
@@ -125,7 +191,7 @@ TEST_P(SettingsAtEachScreen, ShowTheDefaultsAndStoreNothingByOpening) {
     shot(QString("settings/%1x%2-scrolled").arg(GetParam().width()).arg(GetParam().height()));
     close();
     for (const QString& key : SETTING_KEYS + QStringList{summaryKey()})
-        EXPECT_FALSE(key != CookieKeys::VOLUMN && cookieService().isPropertyExists(key)) << key.toStdString();
+        EXPECT_FALSE(cookieService().isPropertyExists(key)) << key.toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -164,17 +230,19 @@ TEST_F(Settings, TheVolumeAndTheSitDownSwitchSurviveARestart) {
     earlierRun([this] {
         logIn();
         open();
+        // Where the thumb's centre stands at 30.
         const auto slider = find<Slider>();
         const QRectF track = slider->stageBounds();
-        tapAt({track.left() + track.width() * 0.3, track.center().y()});
+        const double thumb = find(picture("toggle_thumb_up").within(exactly(slider)))->stageBounds().width();
+        tapAt({track.left() + thumb / 2 + (track.width() - thumb) * 0.3, track.center().y()});
         reveal("SETTING.AUTO_SIT_DOWN");
         tap(exactly(switchOf("SETTING.AUTO_SIT_DOWN")));
     });
     logIn();
-    EXPECT_NEAR(cookieService().readInteger(CookieKeys::VOLUMN), 30, 3);
+    EXPECT_EQ(cookieService().readInteger(CookieKeys::VOLUMN), 30);
     EXPECT_FALSE(cookieService().readBoolean(CookieKeys::AUTO_SIT_DOWN, true));
     open();
-    EXPECT_NEAR(find<Slider>()->value(), 30, 3);
+    EXPECT_EQ(find<Slider>()->value(), 30);
     reveal("SETTING.AUTO_SIT_DOWN");
     EXPECT_FALSE(isOn("SETTING.AUTO_SIT_DOWN"));
 }
@@ -260,19 +328,29 @@ TEST_F(Settings, ClearingTheCacheEmptiesStorageAndKeepsTheLoginAndTheSettings) {
     cookieService().writeInteger(CookieKeys::VOLUMN, 40);
     const QString loginType = cookieService().readString(CookieKeys::LOGIN_TYPE);
     fillCaches();
-    std::vector<QString> tips;
-    context().addEventListener(UIEventNames::SHOW_TOP_TIP,
-                               {this, [&tips](const TopTipRequest& tip) { tips.push_back(tip.message); }});
-    open();
-    reveal("SETTING.CLEAR_CACHE");
-    tap(textOf("SETTING.CLEAR_CACHE"));
-    advance(500ms);
+    recordTips();
+    clearCache();
     EXPECT_FALSE(Files::exists("imgcache/4f1d2c") || Files::exists("xmlcache/9ab3e0"));
     EXPECT_EQ(tips, std::vector{Localization::getText("SETTING.CLEAR_CACHE_COMPLETE_MSG")});
     EXPECT_TRUE(sees(POP_UP));
     EXPECT_EQ(cookieService().readString(CookieKeys::LOGIN_TYPE), loginType);
     EXPECT_EQ(cookieService().readInteger(CookieKeys::VOLUMN), 40);
     shot("settings/cache-cleared");
+}
+
+TEST_F(Settings, AnEntryThatCannotGoGivesTheFailureTipAndTheRestGoes) {
+    logIn();
+    fillCaches();
+    Files::write("gifts/7.png", "gift");
+    const UndeletableFile stuck("gifts/7.png");
+    if (!stuck.holds())
+        GTEST_SKIP() << "this file system lets every file be deleted";
+    recordTips();
+    clearCache();
+    EXPECT_TRUE(Files::exists("gifts/7.png"));
+    EXPECT_FALSE(Files::exists("imgcache/4f1d2c") || Files::exists("xmlcache/9ab3e0"));
+    EXPECT_EQ(tips, std::vector{Localization::getText("SETTING.CLEAR_CACHE_FAIL_MSG")});
+    shot("settings/cache-partly-cleared");
 }
 
 TEST_F(Settings, ANewVersionStartsWithEmptyStorageAndTheSameVersionKeepsIt) {

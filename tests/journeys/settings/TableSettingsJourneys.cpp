@@ -10,6 +10,7 @@
 #include "platform/widgets/Slider.h"
 #include "platform/widgets/ToggleSwitch.h"
 #include "protocol/CommonFunction.h"
+#include "tests/support/RecordedSounds.h"
 #include "tests/support/TableJourney.h"
 
 namespace cardora {
@@ -57,6 +58,22 @@ TEST_F(TableSettings, TheQuickSettingsChangesShowAtTheNextOpeningSilently) {
     EXPECT_EQ(find<Slider>()->value(), volume);
     EXPECT_EQ(vibrations().size(), 1);
     shot("settings/after-the-table");
+}
+
+TEST_F(TableSettings, WithNoVolumeAHandAtTheTableIsSilent) {
+    enterLobby();
+    openSettings();
+    const QRectF track = find(ofType<Slider>().within(SETTINGS))->stageBounds();
+    tapAt({track.left() + 1, track.center().y()});
+    EXPECT_EQ(cookieService().readInteger(CookieKeys::VOLUMN, -1), 0);
+    pressBack();
+    advance(500ms);
+
+    sounds().clear();
+    sitAt();
+    act(Move::allIn());
+    waitUntil([this] { return isHandOver(); }, "the hand's end");
+    EXPECT_TRUE(sounds().played.empty()) << sounds().names().join(", ").toStdString();
 }
 
 TEST_F(TableSettings, WithoutAutomaticSittingATableChosenOffersTheQuickSeat) {

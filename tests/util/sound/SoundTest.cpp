@@ -86,6 +86,13 @@ TEST_F(Sounding, FollowsTheVolumeAndIsSilentInTheBackground) {
     const auto& played = sounds().played;
     EXPECT_EQ(std::tuple(played[0].volume, played[1].volume, played[2].volume), std::tuple(0.4, 0.75, 1.0));
     EXPECT_TRUE(played[0].stopped && played[1].stopped);
+
+    SoundManager::playSound(Sounds::Clock);
+    SoundManager::setVolumn(0);
+    EXPECT_TRUE(sounds().played.back().stopped);
+    SoundManager::playButtonClickSound();
+    VoiceManager::play(VoiceIds::RIVER, Male, 1);
+    EXPECT_EQ(sounds().played.size(), 4) << "no volume, no sound";
 }
 
 TEST_F(Sounding, VoicesFollowTheSpeakerAndTheSwitch) {
