@@ -1,3 +1,4 @@
+#include "devserver/Settings.h"
 #include "domain/CommandEventNames.h"
 #include "domain/CookieKeys.h"
 #include "domain/ModelKeys.h"
@@ -155,6 +156,22 @@ TEST_F(LoginReward, ALogoutUnderThePageLeavesTheLoginScreenUsableAndCreditsNothi
     logIn();
     EXPECT_EQ(activeScreen(), ScreenNames::MAIN_PAGE) << "the login screen took the touches";
     EXPECT_FALSE(sees(PAGE)) << "the second player has no reward of the first";
+}
+
+// Back at an unfinished table the main page's bar does not show, and the balance rises all the same.
+TEST_F(LoginReward, AfterALoginBackToATableTheBalanceRisesByTheCollectedChips) {
+    const int unfinished = server.stage().id();
+    server.nextLogin("tid", unfinished);
+    server.nextLogin("ip", QString(devserver::HOST));
+    server.nextLogin("port", devserver::ROOM_PORT);
+    cookieService().writeBoolean(CookieKeys::AUTO_SIT_DOWN, false);
+    logInWithReward(threeRewards());
+    ASSERT_EQ(activeScreen(), ScreenNames::GAME_ROOM);
+    const qint64 before = balance();
+    shot("rewards/daily-page-at-table");
+    tap(textOf("ACTIVITY.NEW_LOGIN_REWARD_BUTTON_LABEL", "600"));
+    waitForNo(PAGE, 3s);
+    EXPECT_EQ(balance(), before + 400);
 }
 
 } // namespace cardora

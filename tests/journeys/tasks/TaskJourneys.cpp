@@ -13,6 +13,7 @@
 #include "framework/model/Model.h"
 #include "framework/model/UserData.h"
 #include "framework/service/ICookieService.h"
+#include "platform/core/Clock.h"
 #include "tests/support/TableJourney.h"
 #include "ui/tips/TopTipView.h"
 
@@ -53,6 +54,19 @@ protected:
 
     [[nodiscard]] static int storedCount(const char* key) {
         return cookieService().readInteger(key + userField("uid").toString());
+    }
+
+    /// The hands task's progress after a hand in an earlier run of the game, that many days before.
+    double progressAfterARestart(int daysLater) {
+        earlierRun([this] {
+            sitAt(TWO_HANDS);
+            playHand();
+            ASSERT_EQ(storedCount("REPORTER_CURRENT_POKER_COUNT"), 1);
+        });
+        Clock::freeze(Clock::wallTime().addDays(daysLater));
+        enterLobby();
+        waitUntil([] { return bool(task(TaskCounter::currentPokerCount)); }, "the day's list");
+        return task(TaskCounter::currentPokerCount)->progress;
     }
 };
 
@@ -148,6 +162,26 @@ TEST_F(TaskJourney, AListThatFailsIsAskedSixTimesAndThenLeftAlone) {
     EXPECT_EQ(server.journal().count(LIST), 6);
     EXPECT_TRUE(model().getData(ModelKeys::ALL_TASK_LIST).empty());
     EXPECT_FALSE(sees(ofType<TopTipView>())) << "no message";
+}
+
+TEST_F(TaskJourney, AListReplyThatReadsButNamesNoListIsDroppedWithoutARetry) {
+    enterLobby();
+    waitUntil([] { return bool(task(TaskCounter::currentPokerCount)); }, "the day's list");
+    for (const Value& reply : {Value(5), Value::object({{"ret", 1}, {"list", Value::object()}})}) {
+        server.journal().clear();
+        server.on(LIST).reply(reply).once();
+        TaskReporter::instance().getTaskListAll();
+        advance(5s);
+        EXPECT_EQ(server.journal().count(LIST), 1) << reply.toJson().toStdString();
+    }
+}
+
+TEST_F(TaskJourney, ARestartThatDayKeepsTheProgress) {
+    EXPECT_DOUBLE_EQ(progressAfterARestart(0), 1);
+}
+
+TEST_F(TaskJourney, ARestartOnTheNextDayStartsFromNothing) {
+    EXPECT_DOUBLE_EQ(progressAfterARestart(1), 0);
 }
 
 } // namespace cardora

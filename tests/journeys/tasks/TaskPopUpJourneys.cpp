@@ -22,6 +22,9 @@ constexpr auto CLAIM = "taskNew/reward";
 constexpr auto INVITE_CLAIM = "taskNew/invite";
 constexpr int LEVEL_TASK = 119;
 constexpr int INVITE_TASK = 117;
+constexpr int PAYS_TASK = 101;
+constexpr int PROPS_TASK = 110;
+constexpr auto LIST = "taskNew/list";
 constexpr int ENOUGH_FOR_LEVEL_3 = 100'000;
 
 class TaskPopUpJourney : public TableJourney {
@@ -124,6 +127,60 @@ TEST_F(TaskPopUpJourney, TheTablesPanelSlidesDownAndAwayAtATouchOutside) {
     tapAt(at(640, 600));
     advance(0.5s);
     EXPECT_FALSE(sees(ofType<RoomTaskPopUp>()));
+}
+
+// A claim answered with the next stage: the daily row shows the old target as its progress, the room's row
+// the count of the day. A refused or unanswered claim brings the button back.
+TEST_F(TaskPopUpJourney, TheTwoRowsTakeTheNextStageEachInItsOwnWayAndAFailedClaimComesBack) {
+    sitAt();
+    advance(5s);
+    TaskReporter::instance().reportUserPay(12);
+    for (int thrown = 0; thrown < 12; ++thrown)
+        TaskReporter::instance().reportUseProp();
+    const auto nextStage = [](int id) {
+        return Value::object({{"ret", 0},
+                              {"money", 2'000},
+                              {"task", Value::object({{"id", id},
+                                                      {"name", "Giai đoạn 2"},
+                                                      {"desc", "Tiếp tục"},
+                                                      {"rewardDesc", "4,000 chip"},
+                                                      {"target", 30},
+                                                      {"canGet", 0}})}});
+    };
+    const Query claimIn = textOf("ACTIVITY.ACTIVITY_BTN_GET_REWARD");
+
+    tap(picture("room-head-icon-task"));
+    waitFor(ofType<RoomTaskPopUp>());
+    advance(0.5s);
+    server.on(CLAIM).reply(Value::object({{"ret", -1}})).once();
+    tap(claimIn.within(rowOf<RoomTaskItemRender>(PROPS_TASK)));
+    advance(0.5s);
+    EXPECT_TRUE(sees(claimIn.within(rowOf<RoomTaskItemRender>(PROPS_TASK)))) << "back after a refusal";
+    server.on(CLAIM).silence().once();
+    tap(claimIn.within(rowOf<RoomTaskItemRender>(PROPS_TASK)));
+    advance(0.5s);
+    EXPECT_FALSE(sees(claimIn.within(rowOf<RoomTaskItemRender>(PROPS_TASK)))) << "hidden while it is sent";
+    advance(21s);
+    EXPECT_TRUE(sees(claimIn.within(rowOf<RoomTaskItemRender>(PROPS_TASK)))) << "back after the time-out";
+    EXPECT_EQ(TaskReporter::instance().task(TaskCounter::usePropCount)->status, TaskVO::STATUS_CAN_REWARD);
+    server.on(CLAIM).reply(nextStage(PROPS_TASK)).once();
+    server.on(LIST).silence().once();
+    tap(claimIn.within(rowOf<RoomTaskItemRender>(PROPS_TASK)));
+    advance(1s);
+    EXPECT_TRUE(sees(text("12 / 30").within(rowOf<RoomTaskItemRender>(PROPS_TASK)))) << "the day's count";
+    shot("tasks/room-row-next-stage");
+    tapAt(at(640, 600));
+    advance(1s);
+
+    context().dispatchEventWith(UIEventNames::SHOW_ACT_TASK);
+    waitFor(ofType<ActivityTaskPopupPage>());
+    advance(1s);
+    server.on(CLAIM).reply(nextStage(PAYS_TASK)).once();
+    server.on(LIST).silence().once();
+    tap(claimIn.within(rowOf<TaskItemRenderer>(PAYS_TASK)));
+    advance(1s);
+    EXPECT_TRUE(sees(text("1 / 30").within(rowOf<TaskItemRenderer>(PAYS_TASK)))) << "the old target";
+    shot("tasks/daily-row-next-stage");
 }
 
 } // namespace cardora

@@ -15,7 +15,6 @@
 #include "ui/buttons/DynamicHitAreaButton.h"
 #include "ui/effects/JuhuaAndHintManager.h"
 #include "ui/inputs/AccountTextInput.h"
-#include "ui/pages/DecoratedTitle.h"
 #include "util/Formatter.h"
 #include "util/TextFormatManager.h"
 #include "util/Utils.h"
@@ -27,16 +26,14 @@ namespace {
 constexpr double WIDTH = 680;
 constexpr double HEIGHT = 420;
 constexpr double HEADER = 70;
-constexpr double TITLE_PLATE_EXTRA = 112;
-constexpr double TITLE_ORNAMENT_GAP = 10;
+constexpr double TITLE_ORNAMENT_ROOM = 56;
 constexpr SlicedSkin TITLE_PLATE{"page-pop-up-title-bg", 40, 40};
-constexpr SlicedSkin FIELD_BACKGROUND{"text_input_background", {4, 4, 4, 4}};
 constexpr double FIELD_WIDTH = 580;
 constexpr QPointF FIELD{30, 20};
 constexpr QPointF BOX{20, 30};
 constexpr QSizeF GLOW{220, 220};
 constexpr QPointF GLOW_CENTRE{120, 100};
-constexpr double DESCRIPTION_LEFT_OF_BOX = 40;
+constexpr double DESCRIPTION_LEFT_OF_BOX = 80;
 constexpr double DESCRIPTION_WIDTH = 370;
 constexpr QSizeF BUTTON{255, 70};
 constexpr double BUTTON_ABOVE_BOTTOM = 20;
@@ -47,16 +44,23 @@ NewInviteCodePopup::NewInviteCodePopup() : DefaultPopUp(WIDTH, HEIGHT, HEADER) {
 
 void NewInviteCodePopup::initialize() {
     DefaultPopUp::initialize();
-    const auto title = make<DecoratedTitle>(Localization::getText("LOGIN.INIVITE_CODE_TITLE_LABEL"),
-                                            textStyles().pagePopUpTitleTF, "page-pop-up-title-decoration",
-                                            layoutScale(TITLE_ORNAMENT_GAP));
-    const QSizeF plateSize(title->width() + layoutScale(TITLE_PLATE_EXTRA), title->height());
-    const auto plate = TITLE_PLATE.addTo(*this, QRectF({}, plateSize));
+    // The plate leaves 56 for an ornament on each side of the title.
+    const auto title =
+        make<Label>(Localization::getText("LOGIN.INIVITE_CODE_TITLE_LABEL"), textStyles().pagePopUpTitleTF);
+    title->setTouchable(false);
+    const double ornamentRoom = layoutScale(TITLE_ORNAMENT_ROOM);
+    const auto plate =
+        TITLE_PLATE.addTo(*this, QRectF(0, 0, title->width() + 2 * ornamentRoom, title->height()));
     placeIn(*plate, headerArea());
     addChild(title);
     placeIn(*title, plate->bounds());
+    for (const double left : {plate->x(), title->bounds().right()}) {
+        const auto ornament = add<Image>("page-pop-up-title-decoration");
+        ornament->setTouchable(false);
+        placeIn(*ornament, QRectF(left, plate->y(), ornamentRoom, plate->height()));
+    }
 
-    _code = add<AccountTextInput>(FIELD_BACKGROUND,
+    _code = add<AccountTextInput>(Skins::inputScale9Textures,
                                   Localization::getText("LOGIN.INIVITE_CODE_CLICK_INPUT_PROMPT_LABEL"),
                                   layoutScale(FIELD_WIDTH));
     _code->setPosition(layoutScale(FIELD.x()), HEADER_HEIGHT + layoutScale(FIELD.y()));

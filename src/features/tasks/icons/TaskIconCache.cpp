@@ -40,8 +40,11 @@ TaskIconCache& TaskIconCache::instance() {
 
 void TaskIconCache::addIcon(const TaskVO& taskVO, const Ref<Sprite>& container, double imageWidth,
                             double imageHeight) {
-    if (const auto cached = caches.find(cacheKey(taskVO.id)); cached != caches.end())
+    if (const auto cached = caches.find(cacheKey(taskVO.id)); cached != caches.end()) {
+        _awaited.erase(container.get());
         return fill(*container, *cached, imageWidth, imageHeight);
+    }
+    _awaited[container.get()] = {container, taskVO.id};
 
     const Ref<TaskIconLoader> loader = loaderPool.retrive();
     loader->imageWidth = imageWidth;
@@ -53,18 +56,29 @@ void TaskIconCache::addIcon(const TaskVO& taskVO, const Ref<Sprite>& container, 
     loader->load(iconAddress(taskVO));
 }
 
+// An icon that comes after its container was given another task is kept, but not shown there.
 void TaskIconCache::onLoaded(const Ref<TaskIconLoader>& loader, const QImage& picture) {
     const Ref<Texture> texture = Texture::fromImage(picture);
     caches.insert(cacheKey(loader->taskId), texture);
-    if (const auto& container = loader->container)
+    if (const auto& container = loader->container; container && takeAwaited(container, loader->taskId))
         fill(*container, texture, loader->imageWidth, loader->imageHeight);
     release(loader);
 }
 
 void TaskIconCache::onFailed(const Ref<TaskIconLoader>& loader) {
-    if (const auto& container = loader->container)
+    if (const auto& container = loader->container; container && takeAwaited(container, loader->taskId))
         container->dispatchEventWith(IO_ERROR);
     release(loader);
+}
+
+bool TaskIconCache::takeAwaited(const Ref<Sprite>& container, int taskId) {
+    const auto awaited = _awaited.find(container.get());
+    if (awaited == _awaited.end())
+        return false;
+    const bool isAwaited = awaited->second.container.lock() == container && awaited->second.taskId == taskId;
+    if (isAwaited || !awaited->second.container.lock())
+        _awaited.erase(awaited);
+    return isAwaited;
 }
 
 void TaskIconCache::release(const Ref<TaskIconLoader>& loader) {

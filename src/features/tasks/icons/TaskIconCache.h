@@ -6,6 +6,8 @@
 
 #include <QHash>
 
+#include <map>
+
 namespace cardora {
 
 class Sprite;
@@ -30,9 +32,18 @@ private:
     void onLoaded(const Ref<TaskIconLoader>& loader, const QImage& picture);
     void onFailed(const Ref<TaskIconLoader>& loader);
     void release(const Ref<TaskIconLoader>& loader);
+    /// Whether the container still waits for that task's icon, which it then no longer does.
+    bool takeAwaited(const Ref<Sprite>& container, int taskId);
+
+    /// The task whose icon each container waits for: a row given another task meanwhile waits for that one.
+    struct Awaited {
+        WeakRef<Sprite> container;
+        int taskId = 0;
+    };
 
     QHash<QString, Ref<Texture>> caches;
     ObjectPool<TaskIconLoader> loaderPool;
+    std::map<const Sprite*, Awaited> _awaited;
 };
 
 } // namespace cardora

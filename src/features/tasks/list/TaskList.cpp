@@ -85,9 +85,10 @@ void TaskList::forget() {
 }
 
 // A reply that names no list, or that the server refused, is dropped; one that could not be read is retried.
+// A bare number or text reads, and names no list.
 void TaskList::getTaskListCallback(const QString& text) {
     const Value reply = Value::parse(text);
-    if (text.isEmpty() || !reply.isObject()) {
+    if (text.isEmpty() || !reply.exists()) {
         _request.retry();
         return;
     }
