@@ -19,6 +19,7 @@
 #include "framework/service/ICookieService.h"
 #include "platform/display/Image.h"
 #include "platform/widgets/Button.h"
+#include "tests/support/RecordedSounds.h"
 #include "tests/support/TableJourney.h"
 #include "ui/hub/UIControl.h"
 #include "util/Formatter.h"
@@ -126,8 +127,10 @@ TEST_F(TableCorner, ATapOpensTheListWithTheRowsWhoseRewardWaitsFirst) {
                              entry(4, "Thứ tư"), entry(5, "Thứ năm")}));
     sitAtCornerTable();
     const int asked = server.journal().count("act/list");
+    const int clicks = sounds().count("ButtonClick");
     tapCorner();
     waitUntil([this] { return list() != nullptr; }, "the list");
+    EXPECT_EQ(sounds().count("ButtonClick"), clicks + 1);
     advance(300ms);
     EXPECT_EQ(server.journal().count("act/list"), asked + 2) << "the first showing asks twice";
     EXPECT_EQ(rowTitles(),

@@ -32,6 +32,7 @@
 #include "platform/display/Image.h"
 #include "platform/widgets/ScreenNavigator.h"
 #include "platform/widgets/ToggleButton.h"
+#include "tests/support/RecordedSounds.h"
 #include "tests/support/TableJourney.h"
 #include "util/hand/CalculateCardType.h"
 
@@ -134,12 +135,14 @@ TEST_F(SlotMachines, ATapOnTheTabOpensTheDrawerAndADragPlaysTheChosenBet) {
     pullByDrag();
     EXPECT_EQ(spins(), 1);
     EXPECT_EQ(lastStake(), 200);
+    EXPECT_EQ(sounds().count("SlotPull"), 1);
     advance(2s);
     shot("minigames/slot-spinning");
     advance(SPIN_TIME - 2s);
     waitUntil([&] { return !slot.isSpinning(); }, "the reel's stop");
     EXPECT_EQ(shownLine(), (std::vector<Card>{0x409, 0x309, 0x109, 0x204, 0x10D}));
     EXPECT_TRUE(slot.flashBar().running());
+    EXPECT_EQ(sounds().count("ChipDropping"), 1);
     EXPECT_EQ(serverBalance(), before + 200 * 5 - 200);
     EXPECT_EQ(userData()->money(), serverBalance());
     EXPECT_EQ(stories.count("slot"), 1);
@@ -158,6 +161,7 @@ TEST_F(SlotMachines, ATapOnTheLeverPullsOnceAndAChipChangesTheNextBet) {
     SlotMachine& slot = sitAtSlotTable();
     openDrawer();
     tap(exactly(slot.betButtons()[2]));
+    EXPECT_EQ(sounds().count("SlotBet"), 1);
     EXPECT_TRUE(slot.betButtons()[2]->isLit());
     EXPECT_FALSE(slot.betButtons()[0]->isLit());
     EXPECT_TRUE(sees(textContaining("8M")));
@@ -225,11 +229,13 @@ TEST_F(SlotMachines, AutoPlayGoesOnWhileTheDrawerIsClosedUntilTheTableIsLeft) {
     SlotMachine& slot = sitAtSlotTable();
     openDrawer();
     tap(exactly(refTo(&slot.autoButton())));
+    EXPECT_EQ(sounds().count("SlotAutoBet"), 1);
     EXPECT_EQ(spins(), 0);
     advance(500ms);
     EXPECT_EQ(spins(), 1) << "the first pull at once";
     openDrawer();
     EXPECT_FALSE(slot.isShowing());
+    const int pullSounds = sounds().count("SlotPull");
 
     forceNext("Qs Qh 4d 4c Kd");
     for (int pull = 2; pull <= 4; ++pull) {
@@ -240,6 +246,8 @@ TEST_F(SlotMachines, AutoPlayGoesOnWhileTheDrawerIsClosedUntilTheTableIsLeft) {
     EXPECT_TRUE(sees(text("$200")));
     shot("minigames/slot-auto-closed");
     EXPECT_EQ(tips.count(Localization::getText("ROOM.SLOT_WIN_TOP_TIP", "600")), 1);
+    EXPECT_EQ(sounds().count("SlotPull"), pullSounds) << "a closed drawer pulls without a sound";
+    EXPECT_EQ(sounds().count("ChipDropping"), 0);
     EXPECT_EQ(userData()->money(), serverBalance());
 
     askToLeave();
