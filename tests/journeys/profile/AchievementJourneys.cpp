@@ -135,6 +135,18 @@ TEST_F(Achievements, AClaimMarksItsAchievementOnlyWhenTheServerCountsIt) {
     shot("profile/achievement-claimed");
 }
 
+TEST_F(Achievements, TwoClaimsOnTheirWayAtOnceAreEachAnsweredForTheirOwnAchievement) {
+    logIn();
+    openAchievements();
+    server.on(CLAIM).delay(1s).once();
+    claim("6");
+    claim("7");
+    EXPECT_EQ(server.journal().count(CLAIM), 2);
+    advance(1.5s);
+    EXPECT_FALSE(isClaimable("6") || isClaimable("7"));
+    EXPECT_EQ(server.journal().last(CLAIM).text("cjid"), "7");
+}
+
 TEST_F(Achievements, AClaimCutShortByALogoutCanBeMadeAfterTheNextLogin) {
     logIn();
     openAchievements();

@@ -91,6 +91,12 @@ TEST_F(Editing, AGuestSavesNameSexAndFaceAndSeesThemAtOnce) {
     shot("profile/editor-saved");
 
     openEditor();
+    const QPointF tile = centerOf(picture("imgface_3").within(ofType<UserInfoEditPopupPage>()));
+    drag(tile, tile - QPointF(0, 120));
+    advance(0.3s);
+    EXPECT_TRUE(
+        sees(picture("imgface_7").within(ofType<HeadImageFrame>().within(ofType<UserInfoEditPopupPage>()))))
+        << "a drag scrolls the faces and chooses none";
     typeNick("Bạn mới");
     tapAt(at(20, 20));
     advance(0.5s);
