@@ -151,6 +151,40 @@ TEST_F(Dolls, ACollectorSeesTheOpenRowsAndLitDollsAndExchangesAFullRow) {
     EXPECT_FALSE(sees(ofType<TopTipView>())) << "an answer that is not JSON shows nothing";
 }
 
+// Servers send counts and trades as texts too, and a later row can open while the one before stays shut.
+TEST_F(Dolls, CountsAsTextsCountAndALaterRowCanOpenBeforeTheOneBefore) {
+    collect({1, 0, 2, 1, 5, 5, 5, 5, 0, 1, 1, 1}, {0, 3, 0});
+    const auto page = openCollection();
+    EXPECT_EQ(looks(*page), "LuLL ---- uLLL");
+    EXPECT_TRUE(sees(named("lock-2").within(PAGE)));
+    EXPECT_FALSE(sees(named("lock-3").within(PAGE)));
+    tap(named("close").within(PAGE));
+    advance(1s);
+
+    Value names = Value::array();
+    Value pictures = Value::array();
+    Value counts = Value::array();
+    for (int position = 0; position < DollCollectPopupPage::DOLLS; ++position) {
+        names.append(QString("Búp bê %1").arg(position + 1));
+        pictures.append(QString::number(301 + position));
+        counts.append(QString::number(position % 2 == 0 ? 2 : 0));
+    }
+    const Value collection = Value::object({{"title", QString("Sưu tầm búp bê")},
+                                            {"desc", Value::array().append("1M chip").append("3M chip")},
+                                            {"cell", names},
+                                            {"png", pictures}});
+    server.on(COLLECTION)
+        .reply(Value::object({{"ret", 0},
+                              {"id", collection},
+                              {"info", counts},
+                              {"exchg_times", Value::array().append("1").append("0")}}))
+        .once();
+    openCollection();
+    EXPECT_EQ(looks(*page), "LuLu LuLu ----");
+    EXPECT_TRUE(sees(text("Búp bê 5").within(PAGE)));
+    EXPECT_TRUE(sees(text("2").within(PAGE))) << "a count sent as text shows on its star";
+}
+
 TEST_F(Dolls, ANewCollectorAsksForTheFirstRowAndTheOthersStayLocked) {
     book().exchanged = {3, 3, 0};
     const auto page = openCollection();

@@ -54,8 +54,7 @@ Ref<Button> ActDiamondRewardPopup::makeButton() {
 }
 
 void ActDiamondRewardPopup::buildCloseButton() {
-    addCloseButton(*this, layoutScale(QPointF{SIZE.width() - CLOSE_INSET.x(), CLOSE_INSET.y()}),
-                   {this, &ActDiamondRewardPopup::hide});
+    addCloseButton(*this, layoutScale(QPointF{SIZE.width(), 0}), {this, &ActDiamondRewardPopup::hide});
 }
 
 void ActDiamondRewardPopup::onButton() {

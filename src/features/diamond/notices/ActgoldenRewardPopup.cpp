@@ -43,7 +43,7 @@ Ref<Button> ActgoldenRewardPopup::makeButton() {
 void ActgoldenRewardPopup::buildCloseButton() {
     const auto close = add<Button>("golden-key-cancel-button", "golden-key-cancel-button");
     close->setName("close");
-    close->centerAt(layoutScale(QPointF{SIZE.width() - CLOSE_INSET.x(), CLOSE_INSET.y()}));
+    close->centerAt(layoutScale(QPointF{SIZE.width(), 0}));
     close->triggered.add({this, &ActgoldenRewardPopup::hide});
 }
 

@@ -21,8 +21,7 @@ public:
 
 protected:
     static constexpr int PODIUM = 3;
-    /// Design pixels: the close button's centre from the top right corner, and the buttons' side padding.
-    static constexpr QPointF CLOSE_INSET{12, 12};
+    /// Design pixels on each side of a button's label.
     static constexpr double BUTTON_PADDING = 20;
 
     /// `rank` 1 to 3; any other shows as the first.
