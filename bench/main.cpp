@@ -15,9 +15,11 @@
 #include "features/actionbar/controls/OperationButton.h"
 #include "features/actionbar/raise/RaiseSlider.h"
 #include "features/minigames/slot/SlotMachine.h"
+#include "features/penalty/PenaltyKickGame.h"
 #include "features/profile/details/UserDetailsPage.h"
 #include "features/review/GameReviewPopUp.h"
 #include "features/rewards/daily/NewLoginRewardPopup.h"
+#include "features/scratch/LotteryTicketPopupPage.h"
 #include "features/settings/help/ProblemListRender.h"
 #include "features/store/popup/StorePopUp.h"
 #include "features/store/rows/NewStorePropsAndVipListItemRenderer.h"
@@ -56,6 +58,12 @@ constexpr auto TUTORIAL_HINTS = 5s;
 constexpr auto WHEEL_SPEED_UP = 2s;
 constexpr auto WHEEL_AT_TOP_SPEED = 10s;
 constexpr auto WHEEL_SETTLING = 30s;
+/// The scratch finger's step per frame, in design pixels: some four stamps of the brush.
+constexpr double SCRATCH_STEP = 56;
+constexpr auto PENALTY_COUNT_IN = 3100ms;
+constexpr int PENALTY_KICKS = 20;
+constexpr auto PENALTY_KICK_GAP = 0.4s;
+constexpr auto PENALTY_ROUND_END = 5s;
 constexpr int DAILY_BUBBLES = 5;
 constexpr qint64 DAILY_BUBBLE_CHIPS = 2'000;
 constexpr auto DAILY_PAGE_ENTRANCE = 2s;
@@ -211,6 +219,53 @@ void fiveBubblesBurstingUnderAChipRain(benchmark::State& state) {
     if (game->sees(exactly(page)))
         state.SkipWithError("the daily page did not close");
     game->advance(2s);
+}
+
+// A fast wipe of the scratch ticket over the main page: the finger sweeps both areas row by row, far enough
+// in each frame for several stamps.
+void aFastScratchWipe(benchmark::State& state) {
+    context().dispatchEventWith(UIEventNames::SHOW_ACT_LOTTERY);
+    game->advance(2s);
+    const auto page = game->find<LotteryTicketPopupPage>();
+    const auto sweep = [&page](const QRectF& area) {
+        const QRectF inStage(page->localToGlobal(area.topLeft()), page->localToGlobal(area.bottomRight()));
+        const double step = game->at(SCRATCH_STEP, 0).x();
+        game->press(inStage.topLeft());
+        bool rightward = true;
+        for (double y = inStage.top(); y < inStage.bottom(); y += step) {
+            for (double x = 0; x < inStage.width(); x += step)
+                game->moveTo({rightward ? inStage.left() + x : inStage.right() - x, y});
+            rightward = !rightward;
+        }
+        game->release();
+    };
+    report(state, game->measure([&] {
+        sweep(page->scratchArea());
+        sweep(page->winningArea());
+        game->advance(1s);
+    }));
+    game->tap(named("close").within(ofType<LotteryTicketPopupPage>()));
+    game->advance(1s);
+}
+
+// A round of the penalty kick: the count-in, then a kick every few tenths of a second past the walking
+// keeper, with balls in flight, landing and fading.
+void aRoundOfPenaltyKicks(benchmark::State& state) {
+    context().dispatchEventWith(UIEventNames::SHOW_PENALTY_KICK_POPUP);
+    game->waitFor(ofType<PenaltyKickGame>());
+    game->advance(1s);
+    const QPointF from = game->at(640, 660);
+    report(state, game->measure([&] {
+        game->tap(named("play"));
+        game->advance(PENALTY_COUNT_IN);
+        for (int kick = 0; kick < PENALTY_KICKS; ++kick) {
+            game->flick(from, from + game->at(kick % 3 * 60 - 60, -180));
+            game->advance(PENALTY_KICK_GAP);
+        }
+        game->advance(PENALTY_ROUND_END);
+    }));
+    game->tap(named("return"));
+    game->advance(1s);
 }
 
 // The tutorial's all-in step: the bobbing arrow and the climbing raise arrow over the hostess and the table.
@@ -567,6 +622,8 @@ void once(benchmark::internal::Benchmark* scene) {
 BENCHMARK(stillLoginPage)->Apply(once);
 BENCHMARK(mainPage)->Apply(once);
 BENCHMARK(theLuckyWheelAtTopSpeed)->Apply(once);
+BENCHMARK(aFastScratchWipe)->Apply(once);
+BENCHMARK(aRoundOfPenaltyKicks)->Apply(once);
 BENCHMARK(fiveBubblesBurstingUnderAChipRain)->Apply(once);
 BENCHMARK(theTutorialsRaiseHints)->Apply(once);
 BENCHMARK(scrollingTheSeniorField)->Apply(once);

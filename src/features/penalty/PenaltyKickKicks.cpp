@@ -8,6 +8,7 @@
 #include "platform/display/Touch.h"
 #include "platform/motion/MovieClip.h"
 #include "platform/motion/Tween.h"
+#include "util/HalfOpen.h"
 #include "util/sound/SoundManager.h"
 #include "util/sound/Sounds.h"
 
@@ -119,8 +120,9 @@ bool PenaltyKickGame::isWide(double aimX) const {
 
 void PenaltyKickGame::judge(const Ref<Image>& ball, double aimX) {
     const QPointF spot = ball->position();
-    const bool isBlocked = GOAL_KEEPER_RECTANGLE.contains(spot);
-    if (isBlocked || LEFT_GOALPOST_RECTANGLE.contains(spot) || RIGHT_GOALPOST_RECTANGLE.contains(spot)) {
+    const bool isBlocked = holdsPoint(GOAL_KEEPER_RECTANGLE, spot);
+    if (isBlocked || holdsPoint(LEFT_GOALPOST_RECTANGLE, spot) ||
+        holdsPoint(RIGHT_GOALPOST_RECTANGLE, spot)) {
         SoundManager::playSound(isBlocked ? Sounds::FootballBlock : Sounds::FootballGoalpost);
         tween(ball, DEFLECTION)
             .scale(DEFLECTED_SCALE)

@@ -6,6 +6,7 @@
 #include "platform/display/NineSliceImage.h"
 #include "platform/widgets/Label.h"
 #include "util/Formatter.h"
+#include "util/HalfOpen.h"
 #include "util/TextFormatManager.h"
 
 #include <cmath>
@@ -20,12 +21,6 @@ constexpr double CHECK_SHRINK_HEIGHT = 36;
 constexpr double SCRATCH_CHECK_TOP = 18;
 constexpr double WINNING_CHECK_TOP = 16;
 constexpr double NUMBER_BLOCK_SPARE = 16;
-
-/// Left and top edges belong to a rectangle, right and bottom edges do not.
-bool holds(const QRectF& area, QPointF point) {
-    return point.x() >= area.left() && point.x() < area.right() && point.y() >= area.top() &&
-           point.y() < area.bottom();
-}
 
 Ref<Label> addLabel(Sprite& parent, const TextFormat& format) {
     const auto label = parent.add<Label>(QString(), format);
@@ -79,7 +74,7 @@ void LotteryTicketCellDark::placeCheckPoints(const QRectF& labelBounds) {
 }
 
 int LotteryTicketCellDark::hitCheckPoints(QPointF point, double radius) {
-    if (!holds(_container, point))
+    if (!holdsPoint(_container, point))
         return 0;
     int hits = 0;
     for (auto& checkPoint : _checkPoints) {

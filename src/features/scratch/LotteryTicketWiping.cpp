@@ -12,6 +12,7 @@
 #include "platform/display/RenderTexture.h"
 #include "platform/display/Touch.h"
 #include "util/Formatter.h"
+#include "util/HalfOpen.h"
 #include "util/Utils.h"
 
 #include <algorithm>
@@ -21,16 +22,6 @@
 // Wiping: the finger rubs the covers off, and the check points under it tell which cells are uncovered.
 
 namespace cardora {
-
-namespace {
-
-/// A cell holds the points on its left and top edges, and not those on its right and bottom ones.
-bool holds(const QRectF& bounds, QPointF point) {
-    return point.x() >= bounds.left() && point.x() < bounds.right() && point.y() >= bounds.top() &&
-           point.y() < bounds.bottom();
-}
-
-} // namespace
 
 void LotteryTicketPopupPage::onScratchTouch(const Touch& touch) {
     onCoverTouch(_scratch, touch);
@@ -79,7 +70,7 @@ void LotteryTicketPopupPage::stamp(Area& area, const std::vector<QPointF>& point
         const QRectF& bounds = cell->containerRectangle();
         _stamps->reset();
         for (const QPointF point : points) {
-            if (!holds(bounds, point))
+            if (!holdsPoint(bounds, point))
                 continue;
             _brush->setPosition(point);
             _brush->setRotation(Random::shared().unit() * std::numbers::pi);
@@ -103,7 +94,7 @@ void LotteryTicketPopupPage::detect(Area& area, QPointF point) {
     };
     if (_rewardFlag == 0) {
         const auto cell = std::ranges::find_if(area.cells, [point](const LotteryTicketCellDark* each) {
-            return !each->scratched() && holds(each->containerRectangle(), point);
+            return !each->scratched() && holdsPoint(each->containerRectangle(), point);
         });
         if (cell != area.cells.end() && uncover(**cell))
             ++_scratchedCount;
@@ -112,7 +103,7 @@ void LotteryTicketPopupPage::detect(Area& area, QPointF point) {
         if (matching < 0)
             return;
         LotteryTicketCellDark& cell = *area.cells[matching];
-        if (cell.scratched() || !holds(cell.containerRectangle(), point) || !uncover(cell))
+        if (cell.scratched() || !holdsPoint(cell.containerRectangle(), point) || !uncover(cell))
             return;
         (area.isScratch ? _isScratchAreaExpose : _isWinningAreaExpose) = true;
         successStatus();

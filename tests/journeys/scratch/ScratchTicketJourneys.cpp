@@ -159,10 +159,25 @@ TEST_F(ScratchTicketJourney, AHalfWipedTicketSurvivesAReopeningAndTheNextAccount
     EXPECT_TRUE(sees(textOf("ACTIVITY.ACT_LOTTERY_LEFT_TIMES", 2)));
     shot("scratch/ticket-half-wiped");
 
+    // Given up, the half-wiped ticket is settled and the next one dealt at once.
+    tap(named("operation"));
+    advance(0.5s);
+    EXPECT_TRUE(sees(textOf("ACTIVITY.ACT_LOTTERY_NOT_USED").within(ofType<Dialog>())));
+    confirm();
+    advance(0.5s);
+    EXPECT_EQ(server.journal().count(REWARD), 1);
+    EXPECT_EQ(server.journal().count(USE), 2);
+    EXPECT_FALSE(ticket()->scratchCell(2).scratched()) << "a whole new ticket";
+    EXPECT_FALSE(ticket()->isStarted());
+    EXPECT_TRUE(sees(textOf("ACTIVITY.ACT_LOTTERY_LEFT_TIMES", 2)));
+    wipe(true, 4);
+    advance(0.5s);
+    EXPECT_TRUE(ticket()->scratchCell(4).scratched());
+
     logInAsAnotherPlayer();
     openTicket();
-    EXPECT_EQ(server.journal().count(USE), 2) << "a fresh pop-up deals for the new account";
-    EXPECT_FALSE(ticket()->scratchCell(2).scratched());
+    EXPECT_EQ(server.journal().count(USE), 3) << "a fresh pop-up deals for the new account";
+    EXPECT_FALSE(ticket()->scratchCell(4).scratched());
     EXPECT_EQ(ticket()->scratchedCount(), 0);
     EXPECT_FALSE(ticket()->isStarted());
     EXPECT_TRUE(sees(textOf("ACTIVITY.ACT_LOTTERY_LEFT_TIMES", 3)));
