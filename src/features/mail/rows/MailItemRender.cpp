@@ -21,16 +21,17 @@ namespace {
 
 using namespace CommandEventNames;
 
-constexpr SlicedSkin BACKGROUND{"mail-row-background", {14, 14, 4, 4}};
-constexpr SlicedSkin SELECTED_BACKGROUND{"mail-row-selected", {14, 14, 4, 4}};
+constexpr SlicedSkin BACKGROUND{"mailItemBg", {14, 14, 4, 4}};
+constexpr SlicedSkin SELECTED_BACKGROUND{"selectMailItemBg", {14, 14, 4, 4}};
 
-constexpr double INSET = 4;
+/// The row is this much taller than its plate: the gap to the next row.
+constexpr double ROW_GAP = 5;
 constexpr double ENVELOPE_CENTRE = 44;
 constexpr double TEXT_LEFT = 84;
 constexpr double GIFT_COLUMN = 60;
 constexpr double TITLE_TOP = 16;
 constexpr double TITLE_SIZE = 24;
-constexpr double TIME_BOTTOM = 14;
+constexpr double TIME_BOTTOM = 12;
 constexpr double DELETE_WIDTH = 120;
 constexpr double DELETE_HEIGHT = 56;
 constexpr double DELETE_MARGIN = 12;
@@ -48,12 +49,12 @@ void MailItemRender::initialize() {
     _selectedBackground = SELECTED_BACKGROUND.addTo(*this);
     _content = add<Sprite>();
     _content->setTouchable(false);
-    _envelope = _content->add<Image>("mail-envelope-new");
+    _envelope = _content->add<Image>("newMailIcon");
     _title =
         _content->add<Label>(QString(), textStyles().mailSinleTitleFmt.withSize(layoutScale(TITLE_SIZE)));
     _title->setTruncates(true);
     _time = _content->add<Label>(QString(), textStyles().mailReceiveTimeFmt.withColor(0x9DB3D6));
-    _gift = add<Image>("mail-gift-icon");
+    _gift = add<Image>("mailGiftIcon");
     _gift->touched.add({this, &MailItemRender::onGiftTouch});
 
     const auto button =
@@ -71,7 +72,7 @@ void MailItemRender::initialize() {
 void MailItemRender::draw() {
     setHeight(layoutScale(HEIGHT));
     if (const auto& message = data()) {
-        _envelope->setPicture(message->hasReaded ? "mail-envelope-open" : "mail-envelope-new");
+        _envelope->setPicture(message->hasReaded ? "openedMailIcon" : "newMailIcon");
         _title->setText(message->msgTitle.isEmpty() ? Localization::getText("EMAIL.SYSTEM_MSG")
                                                     : message->msgTitle);
         _time->setText(message->timeStr);
@@ -83,10 +84,9 @@ void MailItemRender::draw() {
 }
 
 void MailItemRender::layOut() {
-    const QSizeF size = actualSize();
-    const double inset = layoutScale(INSET);
-    fitTo(*_background, {0, inset / 2, size.width(), size.height() - inset});
-    fitTo(*_selectedBackground, {0, inset / 2, size.width(), size.height() - inset});
+    const QSizeF size = actualSize() - QSizeF(0, layoutScale(ROW_GAP));
+    fitTo(*_background, {{}, size});
+    fitTo(*_selectedBackground, {{}, size});
     _envelope->setPosition(layoutScale(ENVELOPE_CENTRE) - _envelope->width() / 2,
                            (size.height() - _envelope->height()) / 2);
     const double textLeft = layoutScale(TEXT_LEFT);
