@@ -6,6 +6,7 @@
 #include "domain/ModelKeys.h"
 #include "domain/ScreenNames.h"
 #include "domain/UIEventNames.h"
+#include "domain/games/SlotSuccData.h"
 #include "domain/notices/TopTipRequest.h"
 #include "domain/room/LoginSuccData.h"
 #include "domain/social/OpenGraphStory.h"
@@ -312,6 +313,23 @@ TEST_F(SlotMachines, ASilentServerEndsTheSpinOnAHighCardAndARefusalCorrectsTheMo
     EXPECT_TRUE(tips.contains(Localization::getText("ROOM.NOT_ENOUGH_MONEY_PLAY_SLOT")));
     EXPECT_EQ(userData()->money(), serverBalance());
     EXPECT_EQ(server.world().state.get<devserver::SlotMachine>().refusals, 1);
+}
+
+// Cards that cannot be drawn are not shown, and neither is their win; the money is the server's all the same.
+TEST_F(SlotMachines, AResultWithCardsThatCannotBeDrawnEndsOnALosingLine) {
+    SlotMachine& slot = sitAtSlotTable();
+    openDrawer();
+    server.on(Link::Slot, SPIN).silence().once();
+    pullByDrag();
+    advance(500ms);
+    const qint64 money = userData()->money() + 5'000;
+    model().setData(ModelKeys::ROOM_SLOT_SUCC_DATA,
+                    make<SlotSuccData>(SlotSuccData{
+                        .winMoney = 5'000, .modifyMoney = money, .cards = {0x109, 0x209, 0x309, 0x99, 0}}));
+    waitUntil([&] { return !slot.isSpinning(); }, "the reel's stop");
+    EXPECT_FALSE(slot.flashBar().running());
+    EXPECT_LT(CalculateCardType::calculateType(NO_CARD, NO_CARD, shownLine()), 3);
+    EXPECT_EQ(userData()->money(), money);
 }
 
 TEST_F(SlotMachines, TheLuckyCardsAreAskedForFourTimesAtMost) {
