@@ -1,4 +1,6 @@
 #include "domain/CommandEventNames.h"
+#include "domain/CookieKeys.h"
+#include "domain/ScreenNames.h"
 #include "domain/activity/TaskVO.h"
 #include "domain/notices/ShareCard.h"
 #include "domain/room/LoginSuccData.h"
@@ -6,6 +8,7 @@
 #include "features/tasks/icons/TaskIconCache.h"
 #include "framework/FrameworkContext.h"
 #include "framework/model/UserData.h"
+#include "framework/service/ICookieService.h"
 #include "platform/display/Image.h"
 #include "platform/display/Sprite.h"
 #include "tests/support/Journey.h"
@@ -134,6 +137,19 @@ TEST_F(Reports, TheDollHearsOfTheEleventhHandAndTheSpringOfTheTenthOfItsGroup) {
     hand(-100, NORMAL, LoginSuccData::ROOM_LEVEL_SENIOR);
     EXPECT_EQ(server.journal().count("spring/report"), 1);
     EXPECT_EQ(server.journal().count("doll/report"), 1) << "the doll is not open now";
+}
+
+TEST_F(Reports, AnotherPlayersFirstWinStartsItsOwnStreak) {
+    hand(2'000);
+    context().dispatchEventWith(CommandEventNames::LOGOUT);
+    waitForScreen(ScreenNames::LOGIN_PAGE);
+    cookieService().writeString(CookieKeys::ANDROID_MAC, "02:00:00:00:00:0b");
+    logIn();
+    waitUntil([] { return bool(reporter().task(TaskCounter::levelNum)); }, "the second player's list");
+    hand(2'000);
+    EXPECT_EQ(count(TaskCounter::twoWinningStreak), 0) << "the first player's win is not this one's";
+    hand(2'000);
+    EXPECT_EQ(count(TaskCounter::twoWinningStreak), 1);
 }
 
 // A picture that comes after its container was given another task is kept for that task, and not shown

@@ -6,8 +6,10 @@
 #include "framework/localization/Localization.h"
 #include "platform/core/FrameLoop.h"
 #include "platform/core/Random.h"
+#include "platform/display/AssetManager.h"
 #include "platform/display/Image.h"
 #include "platform/display/ImageBatch.h"
+#include "platform/display/Texture.h"
 #include "platform/display/Touch.h"
 #include "platform/motion/Tween.h"
 #include "platform/widgets/Label.h"
@@ -131,7 +133,11 @@ void NewLoginRewardBubble::initialize() {
     setLabelVisible(false);
 
     _sparkleLayer = add<ImageBatch>();
-    _sparklePicture = make<Image>("login_reward_page_bubble_light");
+    // The sparkles are the bubble's picture at a quarter of its size at most: a copy of that size spares
+    // scaling the whole picture down for each of them in every frame of the burst.
+    const Ref<Texture> bubblePicture = assets().getTexture("login_reward_page_bubble_light");
+    const QSize sparkleSize = (bubblePicture->size() * LARGEST_SPARKLE).toSize().expandedTo({1, 1});
+    _sparklePicture = make<Image>(Texture::fromImage(bubblePicture->pixels(sparkleSize)));
     _sparklePicture->centerPivot();
     setSize(side, _reward->bounds().bottom());
 
@@ -223,7 +229,7 @@ void NewLoginRewardBubble::sparkle(Duration elapsed) {
     _sparkleLayer->reset();
     for (const auto& spark : _sparkles) {
         _sparklePicture->setPosition(spark->x, spark->y);
-        _sparklePicture->setScale(spark->scale);
+        _sparklePicture->setScale(spark->scale / LARGEST_SPARKLE);
         _sparkleLayer->addImage(*_sparklePicture);
     }
     if (_sparkles.empty() && !_sparkleEnd.isPending())
