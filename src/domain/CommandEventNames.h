@@ -253,8 +253,8 @@ inline constexpr Event<bool> SYSTEM_MATCK_COUNT_SWITCH_CHANGE{"SYSTEM_MATCK_COUN
 inline constexpr Event<> SYSTEM_CLEAR_CACHE{"SYSTEM_CLEAR_CACHE"};
 /// True when the player asked for the check.
 inline constexpr Event<bool> CHECK_VERSION{"CHECK_VERSION"};
-/// The tab to open.
-inline constexpr Event<int> OPEN_HELP_POP_UP{"OPEN_HELP_POP_UP"};
+/// The tab to show; the first without one.
+inline constexpr Event<std::optional<int>> OPEN_HELP_POP_UP{"OPEN_HELP_POP_UP"};
 inline constexpr Event<UserFeedback> SEND_USER_FEEDBACK{"SEND_USER_FEEDBACK"};
 
 // Tutorial

@@ -70,10 +70,10 @@ void SystemModule::openSettingPopUpHandler() {
     _settingPage->show();
 }
 
-void SystemModule::openHelpPopUpHandler(int tab) {
+void SystemModule::openHelpPopUpHandler(std::optional<int> tab) {
     if (userData())
         FeedbackHistory::scheduleLoad();
-    _helpPage->setCurrentTab(tab);
+    _helpPage->setCurrentTab(tab.value_or(0));
     _helpPage->show();
 }
 

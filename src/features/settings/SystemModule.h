@@ -23,7 +23,7 @@ private:
     void onShockSwitchChange(bool isOn);
     void onClearCache();
     void openSettingPopUpHandler();
-    void openHelpPopUpHandler(int tab);
+    void openHelpPopUpHandler(std::optional<int> tab);
     void checkInstalledVersion();
 
     Ref<SettingPopUp> _settingPage;

@@ -24,7 +24,7 @@ const Query POP_UP = ofType<HelpPopUp>();
 
 class Help : public Journey {
 protected:
-    void open(int tab = 0) {
+    void open(std::optional<int> tab = {}) {
         context().dispatchEventWith(CommandEventNames::OPEN_HELP_POP_UP, tab);
         waitFor(POP_UP);
         advance(1s);
@@ -76,19 +76,34 @@ protected:
 
 TEST_F(Help, OpensTheTabThatItIsAskedForAndTheFirstForAnyOther) {
     logIn();
-    const std::vector<std::pair<int, Query>> cases{{0, ofType<HelpPopUpCommonProblemPage>()},
-                                                   {2, ofType<HelpPopUpRatingSystemPage>()},
-                                                   {3, ofType<HelpPopUpFeedBackPage>()},
-                                                   {7, ofType<HelpPopUpCommonProblemPage>()}};
+    const auto loads = [this] { return server.journal().count("feedback/getList"); };
+    const std::vector<std::pair<std::optional<int>, Query>> cases{
+        {std::nullopt, ofType<HelpPopUpCommonProblemPage>()},
+        {0, ofType<HelpPopUpCommonProblemPage>()},
+        {2, ofType<HelpPopUpRatingSystemPage>()},
+        {3, ofType<HelpPopUpFeedBackPage>()},
+        {7, ofType<HelpPopUpCommonProblemPage>()}};
     for (const auto& [tab, page] : cases) {
+        const int before = loads();
         open(tab);
-        EXPECT_TRUE(sees(page)) << tab;
+        EXPECT_TRUE(sees(page)) << tab.value_or(-1);
+        EXPECT_EQ(loads(), before + 1) << "each opening reloads the history";
         close();
     }
+    // Two openings within a frame load once.
+    const int before = loads();
+    context().dispatchEventWith(CommandEventNames::OPEN_HELP_POP_UP, 0);
+    context().dispatchEventWith(CommandEventNames::OPEN_HELP_POP_UP, 2);
+    advance(1s);
+    EXPECT_EQ(loads(), before + 1);
+    close();
+
     context().dispatchEventWith(CommandEventNames::LOGOUT);
     advance(1s);
+    const int atLogout = loads();
     open(HelpPopUp::FEEDBACK_TAB);
     EXPECT_TRUE(sees(ofType<LoginFeedBackPage>()));
+    EXPECT_EQ(loads(), atLogout) << "nobody's history to load";
 }
 
 TEST_F(Help, AQuestionUnfoldsItsAnswerAndFoldsTheOneOpenBefore) {

@@ -10,8 +10,12 @@
 #include "features/actionbar/OperationManager.h"
 #include "features/actionbar/controls/OperationButton.h"
 #include "features/actionbar/raise/RaiseSlider.h"
+#include "features/dealer/DealerButtonGroup.h"
 #include "features/gifts/shop/GiftPopupPage.h"
 #include "features/rewards/newcomer/NewRegisterRewardPopUp.h"
+#include "features/table/frame/TableDealer.h"
+#include "features/table/seats/SeatManager.h"
+#include "features/table/seats/view/SeatGift.h"
 #include "features/tutorial/TutoriaOfNovice.h"
 #include "features/tutorial/hints/TutoriaRasieTipsArrow.h"
 #include "features/tutorial/hints/TutoriaTipsArrow.h"
@@ -30,6 +34,7 @@
 #include "platform/widgets/Screen.h"
 #include "platform/widgets/ScreenNavigator.h"
 #include "platform/widgets/Slider.h"
+#include "tests/support/RecordedSounds.h"
 #include "tests/support/TableJourney.h"
 
 #include "util/Formatter.h"
@@ -159,9 +164,11 @@ protected:
 };
 
 TEST_P(TutorialAtEachScreen, WalksThroughBothHandsToTheReward) {
+    // The first login offers it, and the newcomer's reward is the chain's next step.
+    putsOffTheTutorial = false;
+    server.nextLogin("loginRewardStep", 1);
     logIn();
-    int closings = 0;
-    make<StartTutoriaPopup>(Callback<>{this, [&closings] { ++closings; }})->showStartTutoriaPopup();
+    waitFor(OFFER);
     advance(500ms);
     EXPECT_TRUE(sees(textOf("COMMON.TUTORIA_POPUP_CHIPS", "50000")));
     EXPECT_TRUE(sees(textOf("COMMON.TUTORIA_POPUP_EXP", "100")));
@@ -250,8 +257,8 @@ TEST_P(TutorialAtEachScreen, WalksThroughBothHandsToTheReward) {
         levelUp += devserver::levelUpChips(level);
     EXPECT_EQ(server.world().balance(server.player()), balance + 50'000 + levelUp);
     EXPECT_EQ(userField("money").toLong(), balance + 50'000 + levelUp);
+    EXPECT_EQ(count(ofType<NewRegisterRewardPopUp>()), 1) << "the offer's callback runs once";
     shot("16-main-page");
-    EXPECT_EQ(closings, 1);
     EXPECT_FALSE(sees(OVERLAY));
     EXPECT_EQ(server.journal().count(devserver::Link::Room, devserver::LINK_LOGIN), 0);
     EXPECT_FALSE(isTutoriaRunning());
@@ -417,31 +424,65 @@ TEST_F(Tutorial, AServerStopEndsTheTutorialAndTheNextAccountStartsAfresh) {
     EXPECT_TRUE(OperationManager::buttonContainer()->isVisible());
 }
 
-TEST_F(Tutorial, GiftsAtTheLastStepFlyWithoutBuyingAndTheHandPointsAtWhatIsLeft) {
+TEST_F(Tutorial, AtTheLastStepTipsPropsAndGiftsAreOnlyShownAndTheHandPointsAtWhatIsLeft) {
+    server.player().props[devserver::Prop::THROWABLE] = 0;
     logIn();
     const int gift = userField("user_gift").toInt();
+    const qint64 money = server.player().money;
     start();
     forwardTo(14);
-    const qint64 money = server.player().money;
-    using namespace CommandEventNames;
-    context().dispatchEventWith(GIFT_BUY_FOR_TABLE, 1);
-    context().dispatchEventWith(GIFT_BUY_FOR_PERSON,
-                                {.id = 2, .uid = TutoriaOfNovice::PLAYER_B_UID, .seatId = 1});
-    context().dispatchEventWith(GIFT_BUY_FOR_SELF, 3);
-    advance(3s);
-    shot("tutorial/14-gifts");
-    EXPECT_TRUE(sees(ofType<TutoriaTipsHanderAnimation>()));
-    context().dispatchEventWith(TUTORIA_USER_CLICKED_DEALER);
-    context().dispatchEventWith(OPEN_GIFT_POPUP, {});
-    advance(100ms);
-    EXPECT_FALSE(sees(ofType<TutoriaTipsHanderAnimation>()));
-    EXPECT_EQ(server.journal().count("shop/pay") + server.journal().count("shop/present"), 0);
+    const auto hand = find<TutoriaTipsHanderAnimation>();
+    const auto handPoint = [&hand] { return hand->parent()->localToGlobal(hand->position()); };
+    const QPointF dealer = find<TableDealer>()->stageBounds().center();
+    const QPointF seatGift =
+        find(ofType<SeatGift>().within(exactly(SeatManager::getUserSeat(0))))->stageBounds().center();
+    EXPECT_EQ(handPoint(), dealer);
+    advance(8s);
+    EXPECT_EQ(handPoint(), seatGift);
+    advance(8s);
+    EXPECT_EQ(handPoint(), dealer);
 
-    // The gift shop that the event opened goes first.
+    // The dealer first: a tip and a prop fly, and the hand keeps to the gift from then on.
+    tap(ofType<TableDealer>());
+    advance(700ms);
+    tap(textOf("ROOM.SEND_TIPS_TO_DEALER").within(ofType<DealerButtonGroup>()));
+    advance(1s);
+    tap(ofType<TableDealer>());
+    advance(700ms);
+    tap(picture("hddj-3").within(ofType<DealerButtonGroup>()));
+    advance(3s);
+    EXPECT_EQ(sounds().count("Tomato"), 1);
+    advance(8s);
+    EXPECT_EQ(handPoint(), seatGift);
+    shot("tutorial/14-hand-over-the-gift");
+
+    // Gifts from the shops of the other seats: one for the table, one for a player.
+    const auto give = [this](int seatId, const char* how, int tile) {
+        tap(ofType<SeatGift>().within(exactly(SeatManager::getUserSeat(seatId))));
+        waitFor(ofType<GiftPopupPage>());
+        advance(1s);
+        const auto grid = find<List<Ref<GiftVO>>>();
+        const int giftId = grid->items().at(tile)->numericId();
+        tap(exactly(grid->rendererAt(tile)));
+        advance(600ms);
+        tap(textOf(how));
+        advance(3s);
+        EXPECT_FALSE(sees(ofType<GiftPopupPage>()));
+        return giftId;
+    };
+    const int forTable = give(0, "GIFT.BUY_FOR_TABLE", 0);
+    EXPECT_FALSE(sees(ofType<TutoriaTipsHanderAnimation>())) << "both were tried";
+    for (const int seatId : {0, 1, 4})
+        EXPECT_EQ(seat(seatId).seatData()->giftId, forTable) << seatId;
+    const int forB = give(1, "GIFT.PRESENT", 1);
+    EXPECT_EQ(seat(1).seatData()->giftId, forB);
+    EXPECT_EQ(seat(0).seatData()->giftId, forTable);
+    EXPECT_EQ(seat(4).seatData()->giftId, forTable);
+    shot("tutorial/14-gifts");
+    for (const char* request : {"shop/pay", "shop/present", "shop/setHeadGift", "user/useUserFun"})
+        EXPECT_EQ(server.journal().count(request), 0) << request;
+
     model().setData(ModelKeys::USER_RECEIVED_TUTORIAL_REWARD, true);
-    pressBack();
-    advance(500ms);
-    EXPECT_TRUE(sees(OVERLAY));
     pressBack();
     expectLeftCleanly();
     EXPECT_EQ(server.player().money, money);
