@@ -37,12 +37,13 @@ constexpr double LINE_GAP = 8;
 
 struct Buttons {
     double minWidth;
-    double height;
+    /// None keeps the skin's own height.
+    std::optional<double> height;
     double gap;
     double top;
 };
 constexpr Buttons WIDE{230, 64, 24, 272};
-constexpr Buttons SLIM{260, 64, 12, 260};
+constexpr Buttons SLIM{260, std::nullopt, 12, 260};
 
 constexpr SlicedSkin BLUE_UP{"common-blue-btn-up", 14, 1};
 constexpr SlicedSkin BLUE_DOWN{"common-blue-btn-down", 14, 1};
@@ -87,7 +88,8 @@ void GiftDetailPopUp::initialize() {
     for (const auto& button : {_buttonBlue, _buttonGreen}) {
         button->setLabelFormat(textStyles().smallLightTextFormat);
         button->setMinWidth(layoutScale(measures.minWidth));
-        button->setHeight(layoutScale(measures.height));
+        if (measures.height)
+            button->setHeight(layoutScale(*measures.height));
         button->triggered.add({this, [this, raw = button.get()] { onPress(raw->label()); }});
     }
     _isBuilt = true;
