@@ -30,6 +30,7 @@
 #include "framework/service/ICookieService.h"
 #include "framework/task/TaskExecutor.h"
 #include "platform/core/Random.h"
+#include "platform/device/Device.h"
 #include "platform/display/Image.h"
 #include "platform/widgets/ScreenNavigator.h"
 #include "platform/widgets/ToggleButton.h"
@@ -156,6 +157,33 @@ TEST_F(SlotMachines, ATapOnTheTabOpensTheDrawerAndADragPlaysTheChosenBet) {
     EXPECT_EQ(spins(), 2);
     EXPECT_EQ(stories.count("slot"), 1) << "one post a day";
     EXPECT_EQ(userData()->money(), serverBalance());
+}
+
+// The table's background moves the drawer by swipes of more than a tenth of an inch on the right half only;
+// a tap there never toggles it.
+TEST_F(SlotMachines, OnlyASwipeOnTheRightHalfOfTheTableMovesTheDrawer) {
+    SlotMachine& slot = sitAtSlotTable();
+    const double swipe = 0.1 * device().facts.density;
+    ASSERT_GT(swipe, 4.0);
+    const QPointF right = at(1000, 110);
+    struct Gesture {
+        const char* what;
+        QPointF from;
+        double distance;
+        bool isOpenAfter;
+    };
+    for (const Gesture& gesture :
+         {Gesture{"a tap", right, 0, false}, Gesture{"a tenth of an inch", right, -swipe, false},
+          Gesture{"a swipe on the left half", at(600, 110), -4 * swipe, false},
+          Gesture{"a swipe to the left", right, -swipe - 2, true},
+          Gesture{"a tap on the open drawer's table", right, 0, true},
+          Gesture{"a swipe to the right", right, swipe + 2, false}}) {
+        drag(gesture.from, gesture.from + QPointF(gesture.distance, 0));
+        advance(600ms);
+        EXPECT_EQ(slot.isShowing(), gesture.isOpenAfter) << gesture.what;
+        EXPECT_EQ(slot.x(), stageWidth() - (gesture.isOpenAfter ? layoutScale(SlotMachine::OPEN_WIDTH) : 0))
+            << gesture.what;
+    }
 }
 
 TEST_F(SlotMachines, ATapOnTheLeverPullsOnceAndAChipChangesTheNextBet) {
