@@ -1,5 +1,6 @@
 #include "devserver/features/TournamentBook.h"
 #include "devserver/room/Table.h"
+#include "devserver/room/TablePackets.h"
 #include "domain/CommandEventNames.h"
 #include "domain/ModelKeys.h"
 #include "domain/ScreenNames.h"
@@ -13,6 +14,7 @@
 #include "features/tournaments/room/ranking/TournamentRanking.h"
 #include "features/tournaments/room/ranking/TournamentRankingItemRender.h"
 #include "framework/FrameworkContext.h"
+#include "framework/localization/Localization.h"
 #include "framework/model/Model.h"
 #include "tests/support/TableJourney.h"
 #include "ui/inputs/AccountTextInput.h"
@@ -25,6 +27,7 @@ using devserver::Link;
 using devserver::Packet;
 using devserver::TournamentBook;
 
+constexpr int BLIND_CHANGE_T = 0x7001;
 constexpr int USER_OUT_T = 0x7005;
 constexpr int RUN = 101;
 
@@ -86,6 +89,29 @@ TEST_F(TournamentTable, TheDrawerListsThePlayersOfTheRunAtEachOpening) {
     tap(picture("tournament-ranking-side-btn-icon"));
     advance(1s);
     EXPECT_EQ(server.journal().count("match/detail"), asked + 1);
+}
+
+// A switch sends the snapshot of the table that the player now sits at, and the table binds its keys anew.
+TEST_F(TournamentTable, ABlindRiseAndASwitchMidHandStillDealTheNextHandAtTheNewBlind) {
+    enterRun();
+    waitUntil([] { return model().hasData(ModelKeys::ROOM_GAME_START_DATA); }, "a hand", 60s);
+    server.push(Link::Room, Packet(BLIND_CHANGE_T).i64(40));
+    waitFor(text(Localization::getText("ROOM.BLIND_CHANG", "40", "80")));
+    EXPECT_EQ(screen().loginSuccData()->smallBlind, 20);
+    devserver::Table& table = *server.world().table(server.player().tableId);
+    server.push(Link::Room, devserver::snapshotPacket(table, server.player()));
+    advance(1s);
+    EXPECT_EQ(screen().loginSuccData()->smallBlind, 20) << "the rise waits for the next hand";
+    shot("tournaments/blind-rise-switch");
+
+    const auto isNextHand = [this] { return screen().loginSuccData()->smallBlind == 40; };
+    while (!isNextHand()) {
+        waitUntil([&] { return isOwnTurn() || isNextHand(); }, "a turn or the next hand", 120s);
+        if (!isNextHand())
+            act(Move::fold());
+    }
+    EXPECT_TRUE(sees(textOf("ROOM.ROOM_INFO_MATCH", "40", "80", screen().match().userRanking)));
+    waitForOwnTurn();
 }
 
 TEST_F(TournamentTable, TwelfthPlaceHearsTheSorryLinesAndTheBackKeyLeavesThemOpen) {

@@ -62,6 +62,8 @@ void TournamentResult::initialize() {
     addLines();
     if (_data.hasGoods)
         addForm();
+    else
+        pokerBg->setAlpha(POKER_UNDER_TEXT);
     addButton();
     layOutLines();
 }
@@ -73,6 +75,8 @@ void TournamentResult::addLines() {
     const double width = POPUP_WIDTH - layoutScale(2 * FORM_INSET);
     for (const auto& line : {_rankLine, _secondLine, _rewardLine})
         line->setWidth(width);
+    // A long second line wraps rather than lose its end.
+    _secondLine->wrapAt(width);
     _rewardLine->wrapAt(width);
 
     if (!isCongratulated()) {
