@@ -201,6 +201,29 @@ TEST_F(PenaltyKickJourney, ARoundOfKicksScoresReportsOnceAndShowsTheReward) {
     shot("penalty/milestone-claimed");
 }
 
+TEST_F(PenaltyKickJourney, AReportThatTimesOutIsRepeatedWithItsOwnGoalsAfterTheNextRoundBegan) {
+    logIn();
+    openGame();
+    play();
+    kickToward(openSpot());
+    kickToward(openSpot());
+    ASSERT_EQ(game()->roundGoalCount(), 2);
+    server.on(REPORT).silence().once();
+    waitUntil([this] { return game()->countDownTime() < 0; }, "the first round's report");
+    waitUntil([this] { return sees(named("play")) && refCast<Button>(find(named("play")))->isEnabled(); },
+              "the play button");
+    play();
+    kickToward(openSpot());
+    ASSERT_EQ(game()->roundGoalCount(), 1);
+    ASSERT_EQ(server.journal().count(REPORT), 1);
+    advance(20s);
+    std::vector<int> sent;
+    for (const auto& report : server.journal().requests(REPORT))
+        sent.push_back(report.integer("num"));
+    EXPECT_EQ(sent, (std::vector<int>{2, 1, 2})) << "the lost report, the second round's, and the repeat";
+    EXPECT_EQ(penaltyOfPlayer().total, 3);
+}
+
 TEST_F(PenaltyKickJourney, AFailingInfoTipsOnceAfterFiveTriesAndLeavesNothingToPlay) {
     logIn();
     server.on(INFO).refuse();

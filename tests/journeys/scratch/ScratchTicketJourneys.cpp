@@ -215,6 +215,11 @@ TEST_F(ScratchTicketJourney, BuyingDealsAtOnceOnlyWithoutAnUnsettledTicket) {
     confirm();
     expectTip("ROOM.NOT_ENOUGH_CHIPS");
     EXPECT_FALSE(ticket()->coversTakeTouches()) << "until the next dealing";
+    server.on(ADD).rubbish().once();
+    tap(named("operation"));
+    confirm();
+    expectTip("COMMON.BAD_NETWORK");
+    EXPECT_TRUE(sees(textOf("ACTIVITY.ACT_LOTTERY_LEFT_TIMES", 0))) << "a garbled purchase buys nothing";
 
     const qint64 before = userData()->money();
     tap(named("operation"));
@@ -231,6 +236,14 @@ TEST_F(ScratchTicketJourney, BuyingDealsAtOnceOnlyWithoutAnUnsettledTicket) {
     confirm();
     advance(0.5s);
     EXPECT_EQ(server.journal().count(USE), 2);
+    EXPECT_TRUE(sees(textOf("ACTIVITY.ACT_LOTTERY_LEFT_TIMES", 2)));
+
+    // Reopened with the ticket unsettled, a garbled count leaves the count as it was.
+    tap(named("close"));
+    advance(1s);
+    server.on(GET).rubbish().once();
+    openTicket();
+    EXPECT_EQ(server.journal().count(GET), 1);
     EXPECT_TRUE(sees(textOf("ACTIVITY.ACT_LOTTERY_LEFT_TIMES", 2)));
 }
 
