@@ -325,11 +325,25 @@ TEST_F(Tutorial, TheQuitButtonAsksWhileTheRewardIsDueAndLeavesCleanly) {
     context().dispatchEventWith(CommandEventNames::USER_START_TUTORIA, {});
     expectLeftCleanly();
 
-    // A real table shows its action bar and its dealer again.
+    // A real table shows its action bar and its dealer button again, and the raise panel all its choices.
     sitAt();
     waitForOwnTurn();
     EXPECT_TRUE(OperationManager::buttonContainer()->isVisible());
-    act(Move::allIn());
+    EXPECT_TRUE(sees(picture("room-table-dealer")));
+    const BarControls& bar = OperationManager::controls();
+    tap(exactly(bar.raiseButton));
+    advance(300ms);
+    // The tutorial switched them all off; the stakes decide which of them this table allows.
+    const auto choices = findAll(ofType<Button>().within(exactly(bar.raiseSlider)));
+    EXPECT_TRUE(std::ranges::any_of(choices, [](const auto& choice) {
+        return refCast<Button>(choice)->isEnabled();
+    })) << "a preset that the stakes allow";
+    const Slider& slider = bar.raiseSlider->slider();
+    drag(slider.localToGlobal(slider.thumbCenter()),
+         slider.stageBounds().topLeft() + QPointF(slider.width() / 2, -40));
+    advance(300ms);
+    tap(exactly(bar.confirmButton));
+    waitUntil([this] { return chipsAt(SeatManager::selfSeatId()) == 0; }, "the player all in");
 }
 
 TEST_F(Tutorial, TheBackKeyClosesAPopUpFirstAndThenAsksToQuit) {

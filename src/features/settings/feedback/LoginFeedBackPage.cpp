@@ -3,6 +3,7 @@
 #include "domain/feedback/UserFeedback.h"
 #include "features/login/service/LoginServiceBase.h"
 #include "features/settings/feedback/FeedbackMessageBox.h"
+#include "features/settings/feedback/FeedbackReplies.h"
 #include "framework/Layout.h"
 #include "framework/RuntimeInfo.h"
 #include "framework/localization/Localization.h"
@@ -66,12 +67,10 @@ void LoginFeedBackPage::send(const QString& text) {
 
 // Every answer has its tip; one that cannot be read too, since the message may not have arrived.
 void LoginFeedBackPage::onReply(const QString& text) {
-    const Value reply = Value::parse(text);
-    const auto code = reply["ret"].number();
-    if (reply.exists() && code == ACCEPTED)
+    const auto code = FeedbackReplies::resultCode(text);
+    if (code == ACCEPTED)
         return Utils::showTopTipById("SETTING.FEEDBACK_SUCCEED");
-    Utils::showTopTipById(reply.exists() && code == TOO_MANY_TODAY ? "SETTING.FEEDBACK_TIMES_LIMIT"
-                                                                   : "SETTING.FEEDBACK_FAIL");
+    Utils::showTopTipById(code == TOO_MANY_TODAY ? "SETTING.FEEDBACK_TIMES_LIMIT" : "SETTING.FEEDBACK_FAIL");
 }
 
 } // namespace cardora
