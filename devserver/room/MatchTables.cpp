@@ -13,8 +13,11 @@ constexpr Chips MATCH_CHIPS = 3'000;
 constexpr Chips FIRST_SMALL_BLIND = 20;
 constexpr Duration LAST_PLAYER_ARRIVES = std::chrono::seconds(3);
 constexpr int FREE_SEATS_AT_OPENING = 2;
+constexpr Duration BLIND_RISE_EVERY = std::chrono::minutes(5);
+constexpr int BLIND_RISES = 6;
 
 namespace Command {
+constexpr int TOURNAMENT_BLIND_CHANGE = 0x7001;
 constexpr int TOURNAMENT_USER_OUT = 0x7005;
 constexpr int TOURNAMENT_RANKING = 0x7007;
 constexpr int TOURNAMENT_COUNT_DOWN = 0x7009;
@@ -24,6 +27,7 @@ constexpr int KNOCKOUT_START = 0x7101;
 constexpr int KNOCKOUT_TABLE = 0x7103;
 constexpr int KNOCKOUT_RANKING = 0x7104;
 constexpr int KNOCKOUT_USER_OUT = 0x7105;
+constexpr int KNOCKOUT_BLIND_CHANGE = 0x7106;
 constexpr int KNOCKOUT_INFO = 0x7109;
 } // namespace Command
 
@@ -88,6 +92,22 @@ void sendStanding(Table& table, Seat& seat, int command) {
     table.send(seat.account->uid, ranking.i64(seat.chips).i64(0));
 }
 
+/// Once a match has begun its blinds double every few minutes, a few times, while the table plays.
+void raiseBlindsLater(World& world, int tableId, int command, int risesLeft = BLIND_RISES) {
+    if (risesLeft == 0) {
+        return;
+    }
+    world.scheduler.after(BLIND_RISE_EVERY, [&world, tableId, command, risesLeft] {
+        Table* table = world.table(tableId);
+        if (!table || table->playerCount() < 2) {
+            return;
+        }
+        table->rules.smallBlind *= 2;
+        table->sendToAll(Packet(command).i64(table->rules.smallBlind));
+        raiseBlindsLater(world, tableId, command, risesLeft - 1);
+    });
+}
+
 void knockoutOut(const SngTier& tier, Table& table, Seat& seat) {
     const int place = table.playerCount();
     const Prize prize = prizeOf(tier, place);
@@ -140,6 +160,7 @@ Table* seatAtKnockout(World& world, int port, const SngTier& tier, Account& acco
             full->seatForMatch(addResidentAt(world, *full, 0), freeSeat(*full), MATCH_CHIPS);
         }
         startKnockout(tier, *full);
+        raiseBlindsLater(world, tableId, Command::KNOCKOUT_BLIND_CHANGE);
     });
     return table;
 }
@@ -181,6 +202,7 @@ Table* seatAtTournament(World& world, int port, ScheduledRun& run, Account& acco
                 for (Seat* seat : at->seats()) {
                     sendStanding(*at, *seat, Command::TOURNAMENT_RANKING);
                 }
+                raiseBlindsLater(world, tableId, Command::TOURNAMENT_BLIND_CHANGE);
             }
         });
     }

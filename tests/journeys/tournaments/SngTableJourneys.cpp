@@ -76,6 +76,13 @@ TEST_F(SngTable, ABlindRiseMidHandReachesTheInformationLineAtTheNextHand) {
     EXPECT_TRUE(sees(textOf("ROOM.ROOM_INFO_MATCH", "40", "80", screen().match().userRanking)));
 }
 
+TEST_F(SngTable, TheServerDoublesTheBlindsFiveMinutesAfterTheStart) {
+    enterTier();
+    waitFor(textOf("ROOM.MATCH_START"));
+    waitFor(text(Localization::getText("ROOM.BLIND_CHANG", "40", "80")), 6min);
+    EXPECT_EQ(matchTable().rules.smallBlind, 40);
+}
+
 TEST_F(SngTable, FourthPlacePlaysAgainAtTheSameServerOrReturnsToTheHall) {
     enterTier();
     const devserver::SngTier& tier = server.world().state.get<devserver::TournamentBook>().tiers[1];
