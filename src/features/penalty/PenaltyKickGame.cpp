@@ -126,6 +126,8 @@ void PenaltyKickGame::open() {
 }
 
 void PenaltyKickGame::hide() {
+    if (!isOnStage())
+        return;
     killTweensOf(this);
     tween(this, SLIDE).y(_stageHeight).then({this, [this] { popUpManager().removePopUp(refTo(this)); }});
 }
