@@ -211,8 +211,6 @@ void MainPageScreen::onMenuKey() {
 void MainPageScreen::onLogoutRequested(LogoutSource source) {
     if (!acceptsLogoutRequests() || UIControl::instance().removeTopPopup())
         return;
-    if (_userDetails->isShown())
-        return _userDetails->hidePopup();
     hidePages();
     if (model().findData(ModelKeys::CURRENT_PAGE_ID) == MAIN_PAGE_ID)
         confirmLogout(source);

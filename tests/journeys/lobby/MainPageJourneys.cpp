@@ -196,6 +196,8 @@ TEST_F(MainPage, TheBankIsAskedAgainForBadRepliesAndKeepsABalanceThatIsNotSent) 
 TEST_F(MainPage, TheUserBarFollowsTasksAndCreditedChips) {
     server.player().nick = "Nguyễn Hoàng Phương Uyên";
     server.player().picture = server.site().address("images/photos/7.png");
+    // Only the small picture is served: the photo is `s_picture`, whatever else `m_picture` names.
+    server.nextLogin("m_picture", server.site().address("images/photos/large-7.png"));
     server.player().money = 1'000'000;
     arrive();
     model().setData(ModelKeys::TASK_SPECIAL, task("Thắng 5 ván", 2, 5));

@@ -2,6 +2,7 @@
 #include "domain/CommandEventNames.h"
 #include "domain/CookieKeys.h"
 #include "domain/ScreenNames.h"
+#include "features/lobby/LoginOutPopUp.h"
 #include "features/profile/details/BestPoker.h"
 #include "features/profile/details/UserDetailsPage.h"
 #include "features/settings/help/HelpPopUp.h"
@@ -70,8 +71,10 @@ TEST_F(Details, ThePhotoOpensTheRecordsAndEachWayOutClosesThePanel) {
     openPanel();
     EXPECT_TRUE(panelIsOut()) << "one tap reopens it";
     pressBack();
+    waitFor(ofType<LoginOutPopUp>());
+    EXPECT_FALSE(panelIsOut()) << "the back key closes the panel on its way to the logout pop-up";
+    pressBack();
     advance(0.5s);
-    EXPECT_FALSE(panelIsOut());
     EXPECT_EQ(activeScreen(), ScreenNames::MAIN_PAGE);
 
     openPanel();

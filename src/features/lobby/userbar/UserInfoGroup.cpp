@@ -126,7 +126,7 @@ void UserInfoGroup::watchUser() {
 void UserInfoGroup::showPhoto(const Value& picture) {
     const auto face = picture.number() ? assets().findTexture("imgface_" + picture.toString()) : nullptr;
     if (!face)
-        return _photo->loadImage(picture.toString());
+        return _photo->loadImage(userField("s_picture").toString());
     const auto image = make<Image>(face);
     image->setSize(layoutScale(FACE));
     _photo->setImage(image);
@@ -145,7 +145,8 @@ void UserInfoGroup::showExperience(const Value& experience) {
 }
 
 void UserInfoGroup::showLevel(const Value& level) {
-    _level->setText(level.toString().isEmpty() ? "0" : Localization::getText("LOGIN.LEVEL_TEXT", level));
+    const QString shown = level.toString();
+    _level->setText(Localization::getText("LOGIN.LEVEL_TEXT", shown.isEmpty() ? QString("0") : shown));
 }
 
 void UserInfoGroup::showNearestTask(const RecordList<TaskVO>& tasks) {
