@@ -413,6 +413,8 @@ TEST_F(Tutorial, AServerStopEndsTheTutorialAndTheNextAccountStartsAfresh) {
     logIn();
     start();
     forwardTo(11);
+    // As if this account had been paid already.
+    model().setData(ModelKeys::USER_RECEIVED_TUTORIAL_REWARD, true);
     server.on("break/getInfo").reply(Value::object({{"uid", -100}, {"msg", "Bảo trì"}}));
     back();
     waitForScreen(ScreenNames::LOGIN_PAGE);
@@ -431,8 +433,17 @@ TEST_F(Tutorial, AServerStopEndsTheTutorialAndTheNextAccountStartsAfresh) {
     openOffer();
     EXPECT_TRUE(sees(textOf("COMMON.TUTORIA_POPUP_CHIPS", "80000")));
     shot("tutorial/second-account-offer");
-    tap(textOf("COMMON.TUTORIA_POPUP_QUIT_BTN"));
-    waitForNo(OFFER);
+    EXPECT_FALSE(model().getData(ModelKeys::USER_RECEIVED_TUTORIAL_REWARD));
+    tap(textOf("COMMON.TUTORIA_POPUP_START_BTN"));
+    waitFor(OVERLAY);
+    forwardTo(14);
+    tap(named("tutoria-complete"));
+    waitFor(textOf("COMMON.TUTORIA_POPUP_RECEIVE_BTN"));
+    EXPECT_TRUE(sees(textOf("COMMON.TUTORIA_POPUP_CHIPS", "80000")));
+    tap(textOf("COMMON.TUTORIA_POPUP_RECEIVE_BTN"));
+    waitForScreen(ScreenNames::MAIN_PAGE);
+    EXPECT_TRUE(model().getData(ModelKeys::USER_RECEIVED_TUTORIAL_REWARD));
+    advance(1s);
     sitAt();
     waitForOwnTurn();
     EXPECT_TRUE(OperationManager::buttonContainer()->isVisible());
