@@ -3,6 +3,7 @@
 #include "domain/match/TournamentVO.h"
 #include "domain/room/LoginSuccData.h"
 #include "features/table/GameRoomScreen.h"
+#include "features/tournaments/bar/CupContainer.h"
 #include "features/tournaments/bar/MatchBottom.h"
 #include "features/tournaments/detail/TournamentDetailsPopUp.h"
 #include "features/tournaments/detail/TournamentUserItemRender.h"
@@ -14,6 +15,7 @@
 #include "features/tournaments/signup/TournamentApplyPopUp.h"
 #include "framework/Layout.h"
 #include "framework/localization/Localization.h"
+#include "platform/motion/MovieClip.h"
 #include "tests/support/TableJourney.h"
 #include "ui/effects/Juhua.h"
 #include "ui/popups/Dialog.h"
@@ -27,6 +29,8 @@ using devserver::TournamentBook;
 using std::chrono::minutes;
 
 constexpr int TWO_FEES = 105;
+constexpr const char* TABS[] = {"MTTHALL.MTTHALL_NORMAL_LIST", "MTTHALL.MTTHALL_HOT_LIST",
+                                "MTTHALL.MTTHALL_OVER_LIST"};
 
 class MttHall : public TableJourney {
 protected:
@@ -98,6 +102,17 @@ TEST_F(MttHall, ThreeTabsOfTilesFadeInBesideTheirDayAndNightMarkers) {
     waitForScreen(ScreenNames::MTTHall);
     advance(SETTLE);
     EXPECT_EQ(server.journal().last("match/listNew").integer("type"), 1);
+
+    // Each list that is ready lets the ranking twinkle once; the bar keeps only the last few twinkles.
+    for (int tab : {1, 2, 0, 1, 2, 0}) {
+        tap(textOf(TABS[tab]));
+        advance(1s);
+    }
+    advance(SETTLE);
+    const auto clips = [this](const Query& within) {
+        return std::ssize(findAll(ofType<MovieClip>().within(within)));
+    };
+    EXPECT_LE(clips(ofType<MatchBottom>()) - clips(ofType<CupContainer>()), 3);
 }
 
 TEST_F(MttHall, ASecondChoiceSignsUpInPointsAndTheTileTurnsBlue) {

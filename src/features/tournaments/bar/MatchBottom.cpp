@@ -30,6 +30,7 @@ constexpr auto ENTRY_TIME = 0.4s;
 constexpr int LAST_RANKED = 999;
 constexpr int TWINKLE_FPS = 8;
 constexpr Duration TWINKLE_DELAY = 1000ms;
+constexpr int TWINKLES_KEPT = 3;
 
 QString rankingText(const QString& ranking) {
     return ranking == u"0" || ranking.toInt() > LAST_RANKED ? QStringLiteral("-") : ranking;
@@ -100,6 +101,11 @@ void MatchBottom::movePlay(double y) {
     tween(this, ENTRY_TIME).moveTo({x(), y}).alpha(1);
     if (!_shown || Value(_shown->ranking).toNumber() >= LAST_RANKED)
         return;
+    // Each plays once within two seconds; the oldest of a quick run of entries has ended before it goes.
+    if (std::ssize(_twinkles) == TWINKLES_KEPT) {
+        _twinkles.front()->removeMC();
+        _twinkles.erase(_twinkles.begin());
+    }
     auto twinkle = make<VXAnimation>("4002", "xx", this, _rankingBadge->position());
     twinkle->showMovieClip(TWINKLE_FPS, false, TWINKLE_DELAY);
     _twinkles.push_back(std::move(twinkle));
