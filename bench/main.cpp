@@ -16,6 +16,7 @@
 #include "features/actionbar/raise/RaiseSlider.h"
 #include "features/minigames/slot/SlotMachine.h"
 #include "features/penalty/PenaltyKickGame.h"
+#include "features/profile/accounts/CreateAccountTipPopUp.h"
 #include "features/profile/details/UserDetailsPage.h"
 #include "features/review/GameReviewPopUp.h"
 #include "features/rewards/daily/NewLoginRewardPopup.h"
@@ -219,6 +220,11 @@ void fiveBubblesBurstingUnderAChipRain(benchmark::State& state) {
     if (game->sees(exactly(page)))
         state.SkipWithError("the daily page did not close");
     game->advance(2s);
+    // A guest who has collected the day's reward is reminded to make an account; the reminder is put away.
+    if (game->sees(ofType<CreateAccountTipPopUp>())) {
+        game->pressBack();
+        game->advance(1s);
+    }
 }
 
 // A fast wipe of the scratch ticket over the main page: the finger sweeps both areas row by row, far enough
