@@ -26,9 +26,11 @@ constexpr double TIPS_TOP = 188;
 constexpr double TIPS_WIDTH = 220;
 constexpr double PACKS_SIZE = 22;
 constexpr double SPINS_SIZE = 40;
-constexpr QPointF REWARD_SPOT{62, BODY_HEIGHT - 52};
-constexpr QPointF REWARD_TEXT_SPOT{108, BODY_HEIGHT - 52};
-constexpr QPointF SHARE_SPOT{RedPack::WIDTH / 2, 318};
+/// The reward row's middle stands this far above the body's foot.
+constexpr double REWARD_ROW_RISE = 60;
+constexpr QPointF REWARD_SPOT{62, BODY_HEIGHT - REWARD_ROW_RISE};
+constexpr QPointF REWARD_TEXT_SPOT{108, BODY_HEIGHT - REWARD_ROW_RISE};
+constexpr QPointF SHARE_SPOT{RedPack::WIDTH / 2, 310};
 
 constexpr auto OPENING = 0.5s;
 
