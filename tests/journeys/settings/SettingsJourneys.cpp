@@ -190,6 +190,8 @@ TEST_P(SettingsAtEachScreen, ShowTheDefaultsAndStoreNothingByOpening) {
     EXPECT_TRUE(sees(textOf("SETTING.CHECK_UPDATE_CURRENT_VISION", runtimeInfo().getConfigText("version"))));
     shot(QString("settings/%1x%2-scrolled").arg(GetParam().width()).arg(GetParam().height()));
     close();
+    advance(500ms);
+    EXPECT_FALSE(sees(textOf("LOGIN.USER_LOGOUT_CONFIRM_MESSAGE"))) << "the back key only closes it";
     for (const QString& key : SETTING_KEYS + QStringList{summaryKey()})
         EXPECT_FALSE(cookieService().isPropertyExists(key)) << key.toStdString();
 }
