@@ -23,6 +23,16 @@ std::vector<Record> parseAll(const Value& list, Extra... extra) {
     return records;
 }
 
+/// A group that names no tables is none; one whose tables the filters take away still shows its heading.
+std::vector<SeniorGroup> parseSeniorGroups(const Value& list) {
+    std::vector<SeniorGroup> groups;
+    for (const Value& group : list.items()) {
+        if (group.isObject() && group["tables"].exists())
+            groups.push_back(SeniorGroup::parse(group));
+    }
+    return groups;
+}
+
 } // namespace
 
 Stakes Stakes::parse(const Value& group) {
@@ -61,7 +71,7 @@ std::optional<HallRoomData> HallRoomData::parse(const Value& reply) {
         return std::nullopt;
 
     if (data.field == FIELD_4)
-        data.seniorGroups = parseAll<SeniorGroup>(reply["tablelist"]);
+        data.seniorGroups = parseSeniorGroups(reply["tablelist"]);
     else
         data.buyInGroups = parseAll<BuyInGroup>(reply["tablelist"], data.field);
     return data;
