@@ -212,6 +212,8 @@ TEST_P(TutorialAtEachScreen, WalksThroughBothHandsToTheReward) {
     next();
     advance(2500ms);
     shot("10-raise-and-fold");
+    const QString help = Localization::getXml("SETTING.HELP_CONTENT").child("page").child("caption").text();
+    EXPECT_FALSE(sees(text(help))) << "the newcomers' help line gives way to the board";
     tap(exactly(bar.callButton));
     advance(2000ms);
     shot("11-river");
