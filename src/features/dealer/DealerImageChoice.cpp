@@ -55,9 +55,21 @@ int ownDealer() {
     return userField("defaultHeguan").toInt();
 }
 
-QString priceText(qint64 price) {
+/// None for a negative price, which leaves the line as it was.
+std::optional<QString> priceText(qint64 price) {
+    if (price < 0)
+        return std::nullopt;
     return price > 0 ? Localization::getText("ROOM.DEALER_CHARGE_DESCRIBE", price)
                      : Localization::getText("ROOM.FREE_SERVICE");
+}
+
+/// As the current login's list tells it; a dealer that this list has dropped keeps the words she came with.
+Ref<const DealerInfo> describedDealer(const Ref<const DealerInfo>& offered) {
+    const auto& current = model().getData(ModelKeys::ROOM_DEALER_DATA);
+    const auto found = std::ranges::find(current, offered->id, &DealerInfo::id);
+    if (found == current.end())
+        return offered;
+    return *found;
 }
 
 } // namespace
@@ -190,10 +202,12 @@ void DealerImageChoice::refreshLabels() {
     const auto id = _selector->selectedDealer();
     if (!id)
         return;
-    const auto dealer = std::ranges::find(_dealers, *id, &DealerInfo::id);
-    _dots->setSelectedIndex(int(dealer - _dealers.begin()));
-    _description->setText((*dealer)->name + ": " + (*dealer)->description);
-    _price->setText(priceText((*dealer)->price));
+    const auto offered = std::ranges::find(_dealers, *id, &DealerInfo::id);
+    _dots->setSelectedIndex(int(offered - _dealers.begin()));
+    const auto dealer = describedDealer(*offered);
+    _description->setText(dealer->name + ": " + dealer->description);
+    if (const auto price = priceText(dealer->price))
+        _price->setText(*price);
     layOutLabels();
 }
 

@@ -1,6 +1,8 @@
 #include "devserver/poker/Card.h"
 #include "devserver/poker/Odds.h"
 #include "devserver/wire/Commands.h"
+#include "domain/CommandEventNames.h"
+#include "domain/CookieKeys.h"
 #include "domain/ModelKeys.h"
 #include "domain/ScreenNames.h"
 #include "features/review/GameReviewPopUp.h"
@@ -14,8 +16,10 @@
 #include "features/review/table/GameReviewTableRender.h"
 #include "features/review/table/GameReviewUserSeat.h"
 #include "features/table/cards/PokerCard.h"
+#include "framework/FrameworkContext.h"
 #include "framework/Layout.h"
 #include "framework/model/Model.h"
+#include "framework/service/ICookieService.h"
 #include "platform/device/Device.h"
 #include "platform/widgets/Label.h"
 #include "platform/widgets/List.h"
@@ -219,6 +223,24 @@ TEST_F(Review, AHandCutShortByLeavingOrASuspensionIsNotKept) {
     ASSERT_EQ(hands().size(), 1u);
     EXPECT_TRUE(std::ranges::any_of(hands().front()->playerList,
                                     [](const auto& player) { return player.name == "Lan Anh"; }));
+}
+
+TEST_F(Review, TheNextAccountFindsNoneOfTheLastOnesHands) {
+    sitForQuickHands(2);
+    playQuickHand();
+    advance(1s);
+    ASSERT_EQ(hands().size(), 1u);
+    context().dispatchEventWith(CommandEventNames::LOGOUT);
+    waitForScreen(ScreenNames::LOGIN_PAGE);
+
+    cookieService().writeString(CookieKeys::ANDROID_MAC, "02:00:00:00:00:42");
+    sitAt({.opponents = {{.seat = 2, .moves = {Move::stall()}}, {.seat = 4}}});
+    EXPECT_TRUE(hands().empty());
+    tap(picture("room-head-icon-return"));
+    advance(500ms);
+    tap(textOf("ROOM.GAME_REVIEW_POP_UP_TITLE"));
+    advance(500ms);
+    EXPECT_FALSE(sees(ofType<GameReviewTableRender>()));
 }
 
 TEST_F(Review, TheOddsPanelShowsTheServersChances) {

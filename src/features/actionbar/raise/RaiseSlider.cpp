@@ -36,6 +36,7 @@ constexpr double ALL_IN_ORNAMENT_INSET = 16;
 
 constexpr double PRESETS_TOP = 117;
 constexpr double PRESET_GAP = 16;
+/// The presets leave this much of the amount plate's width to the slider.
 constexpr double SLIDER_COLUMN = 76;
 constexpr double SLIDER_FROM_RIGHT = 35;
 constexpr double SLIDER_TOP = 96;
@@ -109,7 +110,7 @@ void RaiseSlider::addAllInButton() {
 void RaiseSlider::addPresets(double width) {
     for (std::size_t index = 0; index < std::size(PRESETS); ++index) {
         const auto button = add<RaiseButton>(Localization::getText(PRESETS[index].textId),
-                                             width - layoutScale(SLIDER_COLUMN));
+                                             width - layoutScale(2 * MARGIN + SLIDER_COLUMN));
         button->setPosition(
             layoutScale(MARGIN, PRESETS_TOP + double(index) * (RaiseButton::HEIGHT + PRESET_GAP)));
         button->triggered.add({this, [this, index] { choosePreset(index); }});

@@ -17,7 +17,7 @@ GameReviewPublicCard::GameReviewPublicCard() {
 }
 
 QSizeF GameReviewPublicCard::boardSize() {
-    return layoutScale(QSizeF(PokerCard::SIZE.width() * CARD_SCALE * 5 + 4 * CARD_GAP,
+    return layoutScale(QSizeF(PokerCard::SIZE.width() * CARD_SCALE * 5 + 5 * CARD_GAP,
                               PokerCard::SIZE.height() * CARD_SCALE));
 }
 

@@ -18,7 +18,7 @@ public:
 
     GameReviewPublicCard();
 
-    /// In screen pixels: the five cards, without their shadows.
+    /// In screen pixels: the five cards, each with the gap after it.
     [[nodiscard]] static QSizeF boardSize();
 
     /// Turns up each card that was dealt; a place without one is left as it is.
