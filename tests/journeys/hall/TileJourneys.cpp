@@ -5,6 +5,7 @@
 #include "features/hall/friends/TraceFriendsPanel.h"
 #include "features/hall/tiles/BringGroupsRender.h"
 #include "framework/FrameworkContext.h"
+#include "framework/Layout.h"
 #include "framework/model/UserData.h"
 #include "platform/display/Stage.h"
 #include "platform/motion/TimelineClip.h"
@@ -96,6 +97,32 @@ TEST_F(Hall, APlayerWhoIsTooRichIsKeptFromTilesAndFriendsOfThePrimaryField) {
     EXPECT_EQ(activeScreen(), ScreenNames::NORMAL_HALL);
     EXPECT_EQ(server.journal().count("table/quickIn"), 0);
     shot("hall/too-rich");
+}
+
+TEST_F(Hall, ManyTracedFriendsScrollInAPanelThatKeepsItsSkipBarOnScreen) {
+    const QStringList nicks{"Lan", "Huệ", "Cúc", "Mai", "Đào"};
+    Value friends = Value::array();
+    for (const QString& nick : nicks)
+        friends.append(Value::object({{"uid", 70 + friends.size()},
+                                      {"nick", nick},
+                                      {"img", "3"},
+                                      {"pc", 5},
+                                      {"all", 9},
+                                      {"tid", 1018},
+                                      {"ip", "127.0.0.1"},
+                                      {"port", 9000}}));
+    server.on("table/traceFriendsInfo").reply(friends.toJson()).once();
+    traceFriendsAt(tableAt(50'000, 9));
+    advance(SETTLE);
+    EXPECT_TRUE(QRectF(0, 0, stageWidth(), stageHeight()).contains(find<TraceFriendsPanel>()->stageBounds()));
+    EXPECT_TRUE(sees(textOf("NEW_HALL.TRACE_FRIENDS_IGNORE")));
+    EXPECT_FALSE(sees(text("Đào")));
+
+    const QPointF row = centerOf(text("Cúc"));
+    drag(row, row - QPointF(0, 250));
+    advance(SETTLE);
+    EXPECT_TRUE(sees(text("Đào"))) << "the rows below the first three scroll into view";
+    shot("hall/friends-scrolled");
 }
 
 TEST_F(Hall, ATracedFriendsRowEntersThatTable) {

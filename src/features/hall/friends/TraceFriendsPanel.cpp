@@ -23,6 +23,8 @@ constexpr double TITLE_DROP = 12;
 constexpr double ORNAMENT_GAP = 14;
 constexpr QPointF LIST_POSITION{(WIDTH - ROW.width()) / 2, 100};
 constexpr double ROOM_PER_ROW = 128;
+/// As many as leave the title and the skip bar on a screen of 720; more rows scroll.
+constexpr int MOST_ROWS = 3;
 constexpr double SKIP_BAR_RAISE = 10;
 constexpr double BOTTOM_ROOM = 40;
 
@@ -58,9 +60,13 @@ void TraceFriendsPanel::addSkipBar() {
 }
 
 void TraceFriendsPanel::setList(std::vector<TracedFriend> users) {
-    const double listHeight = ROOM_PER_ROW * double(users.size());
+    const bool scrolls = std::ssize(users) > MOST_ROWS;
+    const double listHeight = ROOM_PER_ROW * double(std::min<std::ptrdiff_t>(std::ssize(users), MOST_ROWS));
     _list->setItems(std::move(users));
-    _list->setSize(layoutScale(QSizeF(ROW.width(), listHeight)));
+    _list->setScrollPolicy(ScrollPolicy::Off, scrolls ? ScrollPolicy::On : ScrollPolicy::Off);
+    // The skip bar covers the gap under the last row.
+    _list->setSize(layoutScale(QSizeF(ROW.width(), listHeight - SKIP_BAR_RAISE)));
+    _list->scrollTo({});
     _skipBar->setPosition(layoutScale(LIST_POSITION + QPointF(0, listHeight - SKIP_BAR_RAISE)));
 
     _background->setSize(layoutScale(QSizeF(WIDTH, TITLE_HEIGHT + listHeight + ROW.height() + BOTTOM_ROOM)));

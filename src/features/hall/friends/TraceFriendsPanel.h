@@ -14,7 +14,7 @@ class TraceFriendsPanel : public PopUp {
 public:
     TraceFriendsPanel();
 
-    /// The panel grows with its rows.
+    /// The panel grows with its rows, up to three; a longer list scrolls.
     void setList(std::vector<TracedFriend> users);
 
 private:
