@@ -71,8 +71,11 @@ struct BackPanel {
     QPointF centre;
     double turn;
 };
+// Two crossed behind the wheel, and one along the top right corner, inside the frame's edge.
 constexpr BackPanel BACK_PANELS[] = {
-    {{200, 480}, {598, 236}, 7.5}, {{200, 480}, {598, 236}, 162.5}, {{500, 200}, {598, 236}, 0}};
+    {{200, 480}, {598, 236}, 7.5},
+    {{200, 480}, {598, 236}, 162.5},
+    {{500, 200}, {NewActivityWheelPopUpPage::SIZE.width() - EDGE - 250, EDGE + 100}, 0}};
 
 /// A reply read as a number and cut to a whole one; text that is no number reads 0.
 int wholePartOf(const QString& text) {

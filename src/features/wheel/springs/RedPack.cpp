@@ -64,13 +64,15 @@ RedPack::RedPack() {
         part->setPosition(left, row - part->height() / 2);
         left += part->width() + gap;
     }
-    _packs = addCentred(
-        *this, TextFormat::bitmap("NUMBER_FONT", layoutScale(PACKS_SIZE), 0xFFFFFF, TextAlign::Center));
+    _packs = addCentred(*this, {});
+    textStyles().tryUseBitmapFont(
+        *_packs, TextFormat::bitmap("NUMBER_FONT", layoutScale(PACKS_SIZE), 0xFFFFFF, TextAlign::Center));
     _packs->setSize(packsBack->width(), packsBack->height());
     _packs->setVerticalAlign(Align::Center);
     _packs->setPosition(packsBack->position());
-    _spins = addCentred(
-        *this, TextFormat::bitmap("NUMBER_FONT", layoutScale(SPINS_SIZE), 0xFFFFFF, TextAlign::Center));
+    _spins = addCentred(*this, {});
+    textStyles().tryUseBitmapFont(
+        *_spins, TextFormat::bitmap("NUMBER_FONT", layoutScale(SPINS_SIZE), 0xFFFFFF, TextAlign::Center));
     _spins->setSize(horse->width(), horse->height());
     _spins->setVerticalAlign(Align::Center);
     _spins->setPosition(horse->position());
