@@ -57,6 +57,32 @@ TEST_F(RedPackWheelJourney, SixPacksMakeASpinWhosePrizeDropsIntoTheOpenedPack) {
     EXPECT_FALSE(canTurn());
 }
 
+TEST_F(RedPackWheelJourney, TheNextPrizeTakesTheLastOnesPlaceAndAClosingEmptiesThePack) {
+    logIn();
+    springOfPlayer().packs = 18;
+    springOfPlayer().nextPrize = 5;
+    openWheel();
+    tap(named("turn"));
+    waitFor(textOf("ACTIVITY.NEW_YEAR_ACT_RED_PACK_TOP_TIPS", "66K chip"));
+    advance(2s);
+
+    springOfPlayer().nextPrize = 1;
+    tap(named("turn"));
+    waitFor(textOf("ACTIVITY.NEW_YEAR_ACT_RED_PACK_TOP_TIPS", "8K chip"));
+    advance(2s);
+    EXPECT_TRUE(textsIn(ofType<RedPack>()).contains("8K chip"));
+    EXPECT_FALSE(textsIn(ofType<RedPack>()).contains("66K chip")) << "only the newest prize stays";
+
+    springOfPlayer().nextPrize = 5;
+    tap(named("turn"));
+    waitFor(textOf("ACTIVITY.NEW_YEAR_ACT_RED_PACK_TOP_TIPS", "66K chip"));
+    tap(named("close").within(ofType<NewActivityWheelPopUpPage>()));
+    advance(0.1s);
+    EXPECT_FALSE(textsIn(ofType<RedPack>()).contains("8K chip"))
+        << "the prize still fading goes with the closing";
+    EXPECT_FALSE(textsIn(ofType<RedPack>()).contains("66K chip"));
+}
+
 TEST_F(RedPackWheelJourney, ASilentSpinStopsAndALogoutMidSpinLeavesTheNextPlayerAFreshWheel) {
     logIn();
     springOfPlayer().packs = 12;

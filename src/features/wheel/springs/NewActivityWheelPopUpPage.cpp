@@ -305,9 +305,10 @@ void NewActivityWheelPopUpPage::showPrize(bool wasOpen) {
 void NewActivityWheelPopUpPage::addRewardHistory() {
     for (const auto& earlier : _rewardHistory) {
         killTweensOf(earlier);
-        tween(earlier, FADE_OUT).alpha(0).ease(Ease::Linear).then({earlier.get(), [earlier = earlier.get()] {
-                                                                       earlier->removeFromParent();
+        tween(earlier, FADE_OUT).alpha(0).ease(Ease::Linear).then({this, [this, faded = earlier.get()] {
+                                                                       dropFaded(faded);
                                                                    }});
+        _fadingHistory.push_back(earlier);
     }
     _rewardHistory.clear();
     if (_rewardWheelIndex < 0 || _rewardWheelIndex >= std::ssize(_face->rewardVec))
@@ -352,12 +353,19 @@ void NewActivityWheelPopUpPage::addRewardHistory() {
     _rewardHistory = {copy, label};
 }
 
+void NewActivityWheelPopUpPage::dropFaded(DisplayObject* faded) {
+    faded->removeFromParent();
+    std::erase_if(_fadingHistory, [faded](const Ref<DisplayObject>& entry) { return entry.get() == faded; });
+}
+
 void NewActivityWheelPopUpPage::clearRewardHistory() {
-    for (const auto& entry : _rewardHistory) {
-        killTweensOf(entry);
-        entry->removeFromParent();
+    for (auto* entries : {&_rewardHistory, &_fadingHistory}) {
+        for (const auto& entry : *entries) {
+            killTweensOf(entry);
+            entry->removeFromParent();
+        }
+        entries->clear();
     }
-    _rewardHistory.clear();
 }
 
 } // namespace cardora

@@ -53,6 +53,7 @@ private:
     void onArrived();
     void showPrize(bool wasOpen);
     void addRewardHistory();
+    void dropFaded(DisplayObject* faded);
     void clearRewardHistory();
 
     Ref<WheelStand> _stand;
@@ -71,6 +72,8 @@ private:
     QString _rewardToDisplay;
     QString _feedReward;
     std::vector<Ref<DisplayObject>> _rewardHistory;
+    /// Earlier prizes still fading out.
+    std::vector<Ref<DisplayObject>> _fadingHistory;
     Owner _pendingShare;
 };
 
