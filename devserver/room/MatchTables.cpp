@@ -15,13 +15,18 @@ constexpr Duration LAST_PLAYER_ARRIVES = std::chrono::seconds(3);
 constexpr int FREE_SEATS_AT_OPENING = 2;
 constexpr Duration BLIND_RISE_EVERY = std::chrono::minutes(5);
 constexpr int BLIND_RISES = 6;
+/// How long the last table stays open after a tournament's end, for its result to be seen.
+constexpr Duration CLOSE_AFTER_END = std::chrono::seconds(10);
 
 namespace Command {
 constexpr int TOURNAMENT_BLIND_CHANGE = 0x7001;
+constexpr int TOURNAMENT_END = 0x7003;
 constexpr int TOURNAMENT_USER_OUT = 0x7005;
 constexpr int TOURNAMENT_RANKING = 0x7007;
 constexpr int TOURNAMENT_COUNT_DOWN = 0x7009;
+constexpr int TOURNAMENT_SWITCH_TABLE = 0x700A;
 constexpr int TOURNAMENT_START = 0x700C;
+constexpr int TOURNAMENT_CLOSE = 0x700D;
 constexpr int TOURNAMENT_START_TIME = 0x700E;
 constexpr int KNOCKOUT_START = 0x7101;
 constexpr int KNOCKOUT_TABLE = 0x7103;
@@ -63,7 +68,8 @@ Table* openTable(World& world, TableRules rules) {
 Table* tableOf(World& world, const TableRules& rules, int port) {
     for (const auto& table : world.tables()) {
         if (table->rules.roomType == rules.roomType && table->rules.level == rules.level &&
-            table->rules.serverPort == port && table->hasFreeSeat() && !table->croupier().hand()) {
+            table->rules.serverPort == port && !table->isClosed && table->hasFreeSeat() &&
+            !table->croupier().hand()) {
             return table.get();
         }
     }
@@ -165,24 +171,112 @@ Table* seatAtKnockout(World& world, int port, const SngTier& tier, Account& acco
     return table;
 }
 
+/// The open tables of a run, in the order they were opened.
+std::vector<Table*> tablesOf(World& world, const ScheduledRun& run) {
+    std::vector<Table*> open;
+    for (const auto& table : world.tables()) {
+        if (table->rules.roomType == TableRules::TOURNAMENT_TABLE && table->rules.level == run.mid &&
+            table->rules.serverPort == run.port() && !table->isClosed) {
+            open.push_back(table.get());
+        }
+    }
+    return open;
+}
+
+int playersOf(World& world, const ScheduledRun& run) {
+    int players = 0;
+    for (Table* table : tablesOf(world, run)) {
+        players += table->playerCount();
+    }
+    return players;
+}
+
+void sendTournamentOut(Table& table, Seat& seat, int place) {
+    table.send(seat.account->uid,
+               Packet(Command::TOURNAMENT_USER_OUT).i32(place).i64(0).i32(0).i32(0).string("").i32(0));
+}
+
+/// The table takes nobody again; whoever still watches it is sent back to the hall.
+void closeTable(Table& table) {
+    table.isClosed = true;
+    table.sendToAll(Packet(Command::TOURNAMENT_CLOSE));
+}
+
+/// The last player wins: the run ends, and its table closes once the result has been seen.
+void endRun(World& world, ScheduledRun& run, Table& table) {
+    Seat& winner = *table.seats().front();
+    run.leaders.insert(run.leaders.begin(), winner.account->uid);
+    run.isEnd = true;
+    run.hasResult = true;
+    if (!winner.account->isBot) {
+        sendTournamentOut(table, winner, 1);
+    }
+    table.sendToAll(Packet(Command::TOURNAMENT_END));
+    const int tableId = table.id();
+    world.scheduler.after(CLOSE_AFTER_END, [&world, tableId] {
+        if (Table* last = world.table(tableId)) {
+            closeTable(*last);
+        }
+    });
+}
+
+/// Between hands: a table that the run's other tables can absorb is broken up, its players told of the move
+/// and shown their new table; the run's last player ends it.
+void balanceRun(World& world, int mid, Table& table) {
+    ScheduledRun* run = world.state.get<TournamentBook>().run(mid);
+    if (!run || run->isEnd || table.isClosed) {
+        return;
+    }
+    std::vector<Table*> others = tablesOf(world, *run);
+    std::erase(others, &table);
+    if (others.empty()) {
+        if (table.playerCount() == 1) {
+            endRun(world, *run, table);
+        }
+        return;
+    }
+    int freeSeats = 0;
+    for (const Table* other : others) {
+        freeSeats += other->rules.seats - other->playerCount();
+    }
+    if (table.playerCount() > freeSeats) {
+        return;
+    }
+    for (Seat* seat : table.seats()) {
+        Table& other = **std::ranges::find_if(others, &Table::hasFreeSeat);
+        table.send(seat->account->uid, Packet(Command::TOURNAMENT_SWITCH_TABLE));
+        table.moveTo(*seat, other, freeSeat(other));
+    }
+    closeTable(table);
+}
+
+void watchTournamentTable(Table& table, int mid) {
+    table.onOut = [mid](Table& at, Seat& seat) {
+        ScheduledRun* run = at.world().state.get<TournamentBook>().run(mid);
+        if (run) {
+            run->leaders.insert(run->leaders.begin(), seat.account->uid);
+        }
+        if (!seat.account->isBot) {
+            sendTournamentOut(at, seat, run ? playersOf(at.world(), *run) : at.playerCount());
+        }
+    };
+    table.onTidied = [mid](Table& at) { balanceRun(at.world(), mid, at); };
+}
+
 Table* seatAtTournament(World& world, int port, ScheduledRun& run, Account& account) {
     if (!run.entrants.contains(account.uid) || run.isEnd) {
         return nullptr;
     }
-    Table* table =
-        tableOf(world, {.seats = 9, .roomType = TableRules::TOURNAMENT_TABLE, .level = run.mid}, port);
+    const TableRules rules{.seats = 9, .roomType = TableRules::TOURNAMENT_TABLE, .level = run.mid};
+    Table* table = tableOf(world, rules, port);
     table->seatForMatch(account, freeSeat(*table), MATCH_CHIPS);
-    table->onOut = [](Table& at, Seat& seat) {
-        if (!seat.account->isBot) {
-            at.send(seat.account->uid, Packet(Command::TOURNAMENT_USER_OUT)
-                                           .i32(at.playerCount() + 10)
-                                           .i64(0)
-                                           .i32(0)
-                                           .i32(0)
-                                           .string("")
-                                           .i32(0));
-        }
-    };
+    watchTournamentTable(*table, run.mid);
+    // A run plays at two tables at least, so that its players can be moved between them.
+    if (tablesOf(world, run).size() == 1) {
+        TableRules neighbour = rules;
+        neighbour.serverPort = port;
+        watchTournamentTable(*openTable(world, neighbour), run.mid);
+    }
 
     const Duration untilStart = run.start - world.scheduler.now();
     const int tableId = table->id();
@@ -195,14 +289,21 @@ Table* seatAtTournament(World& world, int port, ScheduledRun& run, Account& acco
                                   0, qint64(std::chrono::ceil<std::chrono::seconds>(untilStart).count()))));
         }
     });
-    if (untilStart > Duration::zero() && table->playerCount() == FREE_SEATS_AT_OPENING + 1) {
-        world.scheduler.after(untilStart, [&world, tableId] {
-            if (Table* at = world.table(tableId)) {
-                at->sendToAll(Packet(Command::TOURNAMENT_START));
-                for (Seat* seat : at->seats()) {
-                    sendStanding(*at, *seat, Command::TOURNAMENT_RANKING);
-                }
-                raiseBlindsLater(world, tableId, Command::TOURNAMENT_BLIND_CHANGE);
+    const bool isFirstPerson =
+        std::ranges::count_if(table->seats(), [](const Seat* seat) { return !seat->account->isBot; }) == 1;
+    if (untilStart > Duration::zero() && isFirstPerson) {
+        world.scheduler.after(untilStart, [&world, tableId, mid = run.mid] {
+            Table* at = world.table(tableId);
+            ScheduledRun* started = world.state.get<TournamentBook>().run(mid);
+            if (!at || !started) {
+                return;
+            }
+            at->sendToAll(Packet(Command::TOURNAMENT_START));
+            for (Seat* seat : at->seats()) {
+                sendStanding(*at, *seat, Command::TOURNAMENT_RANKING);
+            }
+            for (Table* playing : tablesOf(world, *started)) {
+                raiseBlindsLater(world, playing->id(), Command::TOURNAMENT_BLIND_CHANGE);
             }
         });
     }

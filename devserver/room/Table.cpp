@@ -135,6 +135,19 @@ void Table::stand(Seat& seat) {
     }
 }
 
+void Table::moveTo(Seat& seat, Table& other, int seatId) {
+    Account& account = *seat.account;
+    const Chips chips = seat.chips;
+    const int seatIdHere = seat.id;
+    _seats.erase(seatIdHere);
+    sendToAll(Packet(RoomMessage::STOOD_UP).i8(seatIdHere).i64(account.money));
+    other.seatForMatch(account, seatId, chips);
+    if (auto viewer = _viewers.extract(account.uid)) {
+        viewer.mapped()->tableId = other.id();
+        other.admit(viewer.mapped());
+    }
+}
+
 void Table::changeChips(Seat& seat, Chips change) {
     seat.chips += change;
     _croupier.changeStack(seat, change);
@@ -164,6 +177,9 @@ void Table::tidySeats() {
         } else if (isBroke) {
             buyIn(*seat, std::min(seat->buyIn, seat->account->money));
         }
+    }
+    if (onTidied) {
+        onTidied(*this);
     }
 }
 

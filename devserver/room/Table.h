@@ -23,6 +23,10 @@ public:
     std::set<Uid> banned;
     /// At a match: told of each player who has lost the last chip, before the seat is given up.
     std::function<void(Table&, Seat&)> onOut{};
+    /// At a match: told once the seats are tidied between hands, before the next hand is dealt.
+    std::function<void(Table&)> onTidied{};
+    /// A match's table whose players have moved on or finished: it seats nobody again.
+    bool isClosed = false;
 
     [[nodiscard]] int id() const { return _id; }
     [[nodiscard]] World& world() const { return _world; }
@@ -53,6 +57,9 @@ public:
     void seatForMatch(Account& account, int seatId, Chips chips);
     [[nodiscard]] bool isMatch() const { return rules.roomType != TableRules::CASH_TABLE; }
     void stand(Seat& seat);
+    /// At a match, between hands: moves the player, with the chips and the link, to a seat of another table,
+    /// which shows itself to the player as it does at a login.
+    void moveTo(Seat& seat, Table& other, int seatId);
     void changeChips(Seat& seat, Chips change);
     void markAway(Seat& seat);
     void markBack(Seat& seat);

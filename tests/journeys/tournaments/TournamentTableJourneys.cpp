@@ -2,6 +2,7 @@
 #include "devserver/room/Table.h"
 #include "devserver/room/TablePackets.h"
 #include "domain/CommandEventNames.h"
+#include "domain/CookieKeys.h"
 #include "domain/ModelKeys.h"
 #include "domain/ScreenNames.h"
 #include "domain/match/TournamentVO.h"
@@ -9,6 +10,7 @@
 #include "features/table/GameRoomScreen.h"
 #include "features/table/flow/MatchState.h"
 #include "features/tournaments/data/TournamentApplication.h"
+#include "features/tournaments/result/NewKnockoutResult.h"
 #include "features/tournaments/result/TournamentResult.h"
 #include "features/tournaments/room/TournamentTip.h"
 #include "features/tournaments/room/ranking/TournamentRanking.h"
@@ -16,6 +18,8 @@
 #include "framework/FrameworkContext.h"
 #include "framework/localization/Localization.h"
 #include "framework/model/Model.h"
+#include "framework/model/UserData.h"
+#include "framework/service/ICookieService.h"
 #include "tests/support/TableJourney.h"
 #include "ui/inputs/AccountTextInput.h"
 
@@ -44,6 +48,49 @@ protected:
                                                           TournamentApplication::NO_CHOICE, "false"});
         waitForScreen(ScreenNames::GAME_ROOM);
         waitForTable();
+    }
+
+    [[nodiscard]] devserver::Table& ownTable() { return *server.world().table(server.player().tableId); }
+
+    /// Folds until the hand at the player's table is over, so that the seats are tidied before the next.
+    void waitBetweenHands() {
+        const auto isBetweenHands = [this] { return !ownTable().croupier().hand(); };
+        while (!isBetweenHands()) {
+            waitUntil([&] { return isOwnTurn() || isBetweenHands(); }, "a turn or the hand's end", 120s);
+            if (!isBetweenHands())
+                act(Move::fold());
+        }
+    }
+
+    /// All but `kept` of the bots at the player's table lose their chips, and are out before the next hand.
+    void bustBots(int kept) {
+        for (devserver::Seat* seat : ownTable().seats()) {
+            if (seat->account->isBot && kept-- <= 0)
+                seat->chips = 0;
+        }
+    }
+
+    /// Leaves the player and one bot, whom the run's other table has room for.
+    void shrinkOwnTableUntilMoved() {
+        waitBetweenHands();
+        const int before = server.player().tableId;
+        bustBots(1);
+        waitFor(textOf("HALL.TOURNAMENT_SWITCH_TABLE_TIP"), 30s);
+        ASSERT_NE(server.player().tableId, before);
+        const QString shown = QString::fromUtf8("Bàn %1").arg(server.player().tableId);
+        waitUntil([&] { return screen().loginSuccData()->tableName == shown; }, "the new table's snapshot");
+        EXPECT_TRUE(server.world().table(before)->isClosed);
+    }
+
+    void logInAsAnotherPlayer() {
+        const QString before = userField("uid").toString();
+        context().dispatchEventWith(CommandEventNames::LOGOUT);
+        waitForScreen(ScreenNames::LOGIN_PAGE);
+        cookieService().writeString(CookieKeys::ANDROID_MAC, "02:00:00:00:00:19");
+        logIn();
+        ASSERT_NE(userField("uid").toString(), before);
+        enterLobby();
+        advance(3s);
     }
 
     void finish(int place, const QString& prize = {}) {
@@ -91,17 +138,16 @@ TEST_F(TournamentTable, TheDrawerListsThePlayersOfTheRunAtEachOpening) {
     EXPECT_EQ(server.journal().count("match/detail"), asked + 1);
 }
 
-// A switch sends the snapshot of the table that the player now sits at, and the table binds its keys anew.
-TEST_F(TournamentTable, ABlindRiseAndASwitchMidHandStillDealTheNextHandAtTheNewBlind) {
+// A switch shows the table that the player now sits at, and the table binds its keys anew behind it.
+TEST_F(TournamentTable, ABlindRiseMidHandAndATableSwitchStillDealTheNextHandAtTheNewBlind) {
     enterRun();
     waitUntil([] { return model().hasData(ModelKeys::ROOM_GAME_START_DATA); }, "a hand", 60s);
     server.push(Link::Room, Packet(BLIND_CHANGE_T).i64(40));
     waitFor(text(Localization::getText("ROOM.BLIND_CHANG", "40", "80")));
     EXPECT_EQ(screen().loginSuccData()->smallBlind, 20);
-    devserver::Table& table = *server.world().table(server.player().tableId);
-    server.push(Link::Room, devserver::snapshotPacket(table, server.player()));
-    advance(1s);
+    shrinkOwnTableUntilMoved();
     EXPECT_EQ(screen().loginSuccData()->smallBlind, 20) << "the rise waits for the next hand";
+    EXPECT_EQ(ownTable().playerCount(), 9);
     shot("tournaments/blind-rise-switch");
 
     const auto isNextHand = [this] { return screen().loginSuccData()->smallBlind == 40; };
@@ -114,6 +160,41 @@ TEST_F(TournamentTable, ABlindRiseAndASwitchMidHandStillDealTheNextHandAtTheNewB
     waitForOwnTurn();
 }
 
+// The run's last player wins it: the result shows, the end follows, and the last table closes for the hall.
+TEST_F(TournamentTable, ASmallRunPlaysToItsEndThroughATableCloseAndTheNextAccountFindsNoneOfIt) {
+    enterRun(std::chrono::minutes(1));
+    while (!screen().match().isMatchStart) {
+        waitUntil([this] { return isOwnTurn() || screen().match().isMatchStart; }, "a turn or the start",
+                  120s);
+        if (isOwnTurn())
+            act(Move::fold());
+    }
+    shrinkOwnTableUntilMoved();
+    waitBetweenHands();
+    const int finalTable = server.player().tableId;
+    bustBots(0);
+    waitFor(ofType<NewKnockoutResult>(), 30s);
+    EXPECT_TRUE(server.world().state.get<TournamentBook>().run(RUN)->isEnd);
+    EXPECT_EQ(server.world().state.get<TournamentBook>().run(RUN)->leaders.front(), server.player().uid);
+    EXPECT_EQ(activeScreen(), ScreenNames::GAME_ROOM);
+    advance(3s);
+    shot("tournaments/run-won");
+
+    waitUntil([this] { return activeScreen() != ScreenNames::GAME_ROOM; }, "the close", 30s);
+    EXPECT_TRUE(server.world().table(finalTable)->isClosed);
+    waitForScreen(ScreenNames::MTTHall);
+    advance(3s);
+    shot("tournaments/run-closed");
+
+    logInAsAnotherPlayer();
+    EXPECT_FALSE(sees(ofType<NewKnockoutResult>()));
+    EXPECT_FALSE(sees(ofType<TournamentResult>()));
+    EXPECT_FALSE(sees(textOf("HALL.TOURNAMENT_SWITCH_TABLE_TIP")));
+    const TournamentData entry = model().getData(ModelKeys::ROOM_TOURNAMENT_DATA);
+    ASSERT_TRUE(std::holds_alternative<Ref<TournamentVO>>(entry));
+    EXPECT_EQ(std::get<Ref<TournamentVO>>(entry)->mid, 0) << "no run named for the next account";
+}
+
 TEST_F(TournamentTable, TwelfthPlaceHearsTheSorryLinesAndTheBackKeyLeavesThemOpen) {
     enterRun();
     finish(12);
@@ -122,6 +203,9 @@ TEST_F(TournamentTable, TwelfthPlaceHearsTheSorryLinesAndTheBackKeyLeavesThemOpe
     pressBack();
     advance(1s);
     EXPECT_TRUE(sees(ofType<TournamentResult>()));
+
+    logInAsAnotherPlayer();
+    EXPECT_FALSE(sees(ofType<TournamentResult>()));
 }
 
 TEST_F(TournamentTable, AGoodsPrizeAsksWhereToSendItAndSendsOnlyAFullForm) {

@@ -10,6 +10,7 @@
 #include "framework/Layout.h"
 #include "framework/localization/Localization.h"
 #include "framework/model/Model.h"
+#include "framework/model/UserData.h"
 #include "platform/display/Image.h"
 #include "platform/widgets/Label.h"
 #include "ui/Skins.h"
@@ -50,7 +51,10 @@ TournamentRun runAtTable() {
 TournamentResult::TournamentResult(double popUpWidth, double popUpHeight, double headerHeight,
                                    double bottomHeight, MatchUserOutData data, GameRoomScreen& screen)
     : MatchCommonPopUp(popUpWidth, popUpHeight, headerHeight, bottomHeight), _data(std::move(data)),
-      _screen(screen) {}
+      _screen(screen) {
+    // The back key cannot close it, but the next account must not find it.
+    loginEnded().add({this, [this] { removeFromParent(); }});
+}
 
 bool TournamentResult::isCongratulated() const {
     return _data.ranking <= LAST_CONGRATULATED;
