@@ -38,6 +38,7 @@
 #include "tests/support/RecordedSounds.h"
 #include "tests/support/Sandbox.h"
 #include "ui/photos/HeadImageFrame.h"
+#include "ui/popups/Dialog.h"
 #include "util/Formatter.h"
 
 #include <QImage>
@@ -270,6 +271,11 @@ void aRoundOfPenaltyKicks(benchmark::State& state) {
         }
         game->advance(PENALTY_ROUND_END);
     }));
+    // The round's outcome stands over the game until it is put away.
+    if (game->sees(ofType<Dialog>())) {
+        game->pressBack();
+        game->advance(500ms);
+    }
     game->tap(named("return"));
     game->advance(1s);
 }

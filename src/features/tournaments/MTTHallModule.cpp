@@ -71,6 +71,9 @@ void MTTHallModule::showList(int type) {
 }
 
 void MTTHallModule::requestMTTList(int type) {
+    // A hall that arrives on the stage after the login has ended asks for nothing in the next one's name.
+    if (!userData())
+        return;
     if (const auto* kept = _data.getData(type))
         return _data.setCurrentMatchData(make<MttHallList>(MttHallList{type, *kept}));
 

@@ -20,6 +20,8 @@ void SngMttModule::initialize() {
 }
 
 void SngMttModule::requestRanking(int type) {
+    if (!userData())
+        return;
     const Callback<> fail{this, [] { Utils::badNetworkHandler(); }};
     httpService().POST({{"mod", "match"}, {"act", "matchPointRank"}, {"type", QString::number(type)}},
                        {this, &SngMttModule::onRanking}, fail, fail);

@@ -182,10 +182,8 @@ TEST_F(TournamentTable, ASmallRunPlaysToItsEndThroughATableCloseAndTheNextAccoun
 
     waitUntil([this] { return activeScreen() != ScreenNames::GAME_ROOM; }, "the close", 30s);
     EXPECT_TRUE(server.world().table(finalTable)->isClosed);
-    waitForScreen(ScreenNames::MTTHall);
-    advance(3s);
-    shot("tournaments/run-closed");
-
+    // The next account comes at once, while the tournament hall is still on its way in: the hall asks nothing
+    // in the name of the account that has left.
     logInAsAnotherPlayer();
     EXPECT_FALSE(sees(ofType<NewKnockoutResult>()));
     EXPECT_FALSE(sees(ofType<TournamentResult>()));
