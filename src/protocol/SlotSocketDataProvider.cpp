@@ -54,10 +54,13 @@ void SlotSocketDataProvider::logIn() {
 
 void SlotSocketDataProvider::onAttemptFailed() {
     proxyList().proxyChange();
-    if (_reconnectTimes < MAX_RETRIES) {
-        ++_reconnectTimes;
-        connectAgain();
+    if (_reconnectTimes >= MAX_RETRIES) {
+        // Out of retries the link stays down until the next table entry starts it.
+        ProxiedLink::closeSocket();
+        return;
     }
+    ++_reconnectTimes;
+    connectAgain();
 }
 
 void SlotSocketDataProvider::awaitReply(bool& hasReply) {

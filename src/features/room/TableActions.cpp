@@ -43,7 +43,7 @@ TableActions::TableActions(RoomSocketDataProvider& room, SlotSocketDataProvider&
     bus.addEventListener(ROOM_REQUEST_BACK_SEAT, {&room, &Room::requestBackSeat});
     bus.addEventListener(LEAVE_GAME_ROOM, {&room, &Room::requestLeave});
 
-    bus.addEventListener(ROOM_CHAT_SEND_EXPRESSION, {&room, &Room::requestSendEmotion});
+    bus.addEventListener(ROOM_CHAT_SEND_EXPRESSION, {this, &TableActions::sendEmotion});
     bus.addEventListener(GIFT_NOTIFY_GIFT_FOR_TABLE, {this, &TableActions::sendGift});
     bus.addEventListener(ROOM_BROADCAST_SEND_CHIP, {&room, &Room::requestSendChips});
     bus.addEventListener(ROOM_BROADCAST_SEND_DEALER_CHIP, {&room, &Room::requestSendDealer});
@@ -60,6 +60,10 @@ void TableActions::buyIn(const RequestBuyInData& request) {
     _room.requestBuyIn(request);
     if (cookieService().readBoolean(CookieKeys::AUTO_BUY_IN, true))
         _room.requestAutoBuyIn();
+}
+
+void TableActions::sendEmotion(int emotionId) {
+    _room.requestSendEmotion(emotionId, RoomSocketDataProvider::EMOTION_TYPE);
 }
 
 void TableActions::sendGift(const TableGift& gift) {

@@ -19,6 +19,7 @@ public:
 
 private:
     void buyIn(const RequestBuyInData& request);
+    void sendEmotion(int emotionId);
     void sendGift(const TableGift& gift);
     void calculateOdds(const std::vector<Card>& cards);
 

@@ -14,11 +14,7 @@ namespace cardora {
 using namespace ServerCommand;
 
 namespace {
-constexpr int EMOTION_TYPE = 1;
 constexpr int EVERYBODY = 0;
-
-/// The price of a ticket is the server's.
-constexpr qint64 LOTTO_AMOUNT = 0;
 } // namespace
 
 void RoomSocketDataProvider::requestLeave() {
@@ -62,8 +58,8 @@ void RoomSocketDataProvider::requestSendMessage(const QString& text) {
     send(line.writeString(text));
 }
 
-void RoomSocketDataProvider::requestSendEmotion(int emotionId) {
-    send(PacketWriter(CLI_CMD_REQ_SEND_EMOTION).writeInt32(EMOTION_TYPE).writeInt32(emotionId));
+void RoomSocketDataProvider::requestSendEmotion(int emotionId, int emotionType) {
+    send(PacketWriter(CLI_CMD_REQ_SEND_EMOTION).writeInt32(emotionType).writeInt32(emotionId));
 }
 
 void RoomSocketDataProvider::requestSendGift(const SendGiftsData& gift) {
@@ -87,16 +83,16 @@ void RoomSocketDataProvider::requestAddFriend(const AddFriendData& request) {
     send(PacketWriter(CLI_CMD_ADD_FRIEND).writeInt8(request.sendSeatId).writeInt8(request.receiveSeatId));
 }
 
-void RoomSocketDataProvider::requestBuyNextLotto() {
-    send(PacketWriter(CLI_CMD_BUY_NEXT_LOTTO).writeInt64(LOTTO_AMOUNT));
+void RoomSocketDataProvider::requestBuyNextLotto(qint64 amount) {
+    send(PacketWriter(CLI_CMD_BUY_NEXT_LOTTO).writeInt64(amount));
 }
 
-void RoomSocketDataProvider::requestAutoBuyLotto() {
-    send(PacketWriter(CLI_CMD_AUTO_BUY_LOTTO).writeInt64(LOTTO_AMOUNT));
+void RoomSocketDataProvider::requestAutoBuyLotto(qint64 amount) {
+    send(PacketWriter(CLI_CMD_AUTO_BUY_LOTTO).writeInt64(amount));
 }
 
-void RoomSocketDataProvider::requestDelayAutoBuyLotto() {
-    send(PacketWriter(CLI_CMD_DELAY_AUTO_BUY_LOTTO).writeInt64(LOTTO_AMOUNT));
+void RoomSocketDataProvider::requestDelayAutoBuyLotto(qint64 amount) {
+    send(PacketWriter(CLI_CMD_DELAY_AUTO_BUY_LOTTO).writeInt64(amount));
 }
 
 void RoomSocketDataProvider::requestCancelAutoBuyLotto() {

@@ -17,6 +17,9 @@ struct SendGiftsData;
 /// the server says, and carries the player's requests.
 class RoomSocketDataProvider : public ProxiedLink {
 public:
+    /// The one kind of emotion that the table shows.
+    static constexpr int EMOTION_TYPE = 1;
+
     RoomSocketDataProvider();
     ~RoomSocketDataProvider() override;
 
@@ -38,14 +41,15 @@ public:
     void requestNextStandup();
     void requestBackSeat();
     void requestSendMessage(const QString& text);
-    void requestSendEmotion(int emotionId);
+    void requestSendEmotion(int emotionId, int emotionType = EMOTION_TYPE);
     void requestSendGift(const SendGiftsData& gift);
     void requestSendChips(const SendChipsData& chips);
     void requestSendDealer();
     void requestAddFriend(const AddFriendData& request);
-    void requestBuyNextLotto();
-    void requestAutoBuyLotto();
-    void requestDelayAutoBuyLotto();
+    // The price of a ticket is the server's: the amount goes as 0 unless a caller names one.
+    void requestBuyNextLotto(qint64 amount = 0);
+    void requestAutoBuyLotto(qint64 amount = 0);
+    void requestDelayAutoBuyLotto(qint64 amount = 0);
     void requestCancelAutoBuyLotto();
 
 private:

@@ -14,7 +14,7 @@ namespace cardora {
 
 namespace {
 
-constexpr int LIST_ATTEMPTS = 6;
+constexpr int LIST_RETRIES = 5;
 
 /// The phrase with which a newly chosen dealer greets the player.
 constexpr int GREETING = 3;
@@ -58,22 +58,25 @@ DealerService::DealerService() {
 }
 
 void DealerService::getDealerData() {
-    _attemptsLeft = LIST_ATTEMPTS;
+    _regetTimes = LIST_RETRIES;
     requestList();
 }
 
 void DealerService::requestList() {
-    if (_attemptsLeft == 0)
-        return;
-    --_attemptsLeft;
+    --_regetTimes;
     httpService().POST({{"mod", "changeDeinger"}, {"act", "DeingerList"}}, {this, &DealerService::onList},
-                       {this, &DealerService::requestList});
+                       {this, &DealerService::retryList});
+}
+
+void DealerService::retryList() {
+    if (_regetTimes >= 0)
+        requestList();
 }
 
 void DealerService::onList(const QString& reply) {
     const Value list = Value::parse(reply);
     if (list.isAbsent())
-        requestList();
+        retryList();
     else if (list.isArray())
         model().setData(ModelKeys::ROOM_DEALER_DATA, parseDealers(list));
     else

@@ -16,10 +16,12 @@ public:
 
 private:
     void requestList();
+    void retryList();
     void onList(const QString& reply);
     void choose(int dealerId);
 
-    int _attemptsLeft = 0;
+    /// The repeats left after the request under way; below 0 there are none.
+    int _regetTimes = 0;
 };
 
 } // namespace cardora
