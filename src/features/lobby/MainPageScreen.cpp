@@ -22,7 +22,6 @@
 #include "framework/FrameworkGlobal.h"
 #include "framework/Layout.h"
 #include "framework/RuntimeInfo.h"
-#include "framework/entry/PlatformEntryBase.h"
 #include "framework/entry/PluginCallbacks.h"
 #include "framework/model/Model.h"
 #include "framework/model/UserData.h"
@@ -203,9 +202,7 @@ void MainPageScreen::onBackKey() {
 }
 
 void MainPageScreen::onMenuKey() {
-    if (const auto handler =
-            FrameworkGlobal::entry()->getPluginCallback(PluginCallbacks::MENU_BUTTON_HANDLER))
-        handler();
+    PluginCallbacks::menuButtonHandler();
 }
 
 void MainPageScreen::onLogoutRequested(LogoutSource source) {

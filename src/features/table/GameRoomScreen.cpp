@@ -36,6 +36,7 @@
 #include "features/table/leaving/TableMoves.h"
 #include "features/table/seats/SeatManager.h"
 #include "framework/FrameworkContext.h"
+#include "framework/entry/PluginCallbacks.h"
 #include "framework/model/Model.h"
 #include "framework/model/UserData.h"
 #include "ui/hub/UIControl.h"
@@ -139,6 +140,10 @@ void GameRoomScreen::onBackKey() {
         UIControl::instance().removeTopPopup();
     else if (!_parts->frame.gameTableSprite->dealer().closePopUp())
         _parts->questions.returnButtonTriggeredHandler();
+}
+
+void GameRoomScreen::onMenuKey() {
+    PluginCallbacks::menuButtonHandler();
 }
 
 // The table

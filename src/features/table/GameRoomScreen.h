@@ -74,6 +74,7 @@ public:
     void leaveRoomTimeout();
 
     void onBackKey() override;
+    void onMenuKey() override;
 
 protected:
     void initialize() override;

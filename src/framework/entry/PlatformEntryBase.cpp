@@ -10,6 +10,7 @@
 #include "framework/service/ICommonNativeService.h"
 #include "framework/service/ICookieService.h"
 #include "framework/service/ServiceLocator.h"
+#include "framework/task/TaskExecutor.h"
 #include "platform/core/FrameLoop.h"
 #include "platform/device/Device.h"
 #include "platform/display/AssetManager.h"
@@ -40,6 +41,8 @@ void startFramework() {
     ServiceLocator::initialize();
     const Xml config = Xml::parse(Files::readConfiguration().value_or(QByteArray()));
     runtimeInfo().initialize(stage().size(), device().facts.operatingSystem, config);
+    // Before the configured frame rate is applied, so that the slice follows the stage's first rate.
+    TaskExecutor::instance();
     loadLanguage();
     context().armDayPassTimer();
 }

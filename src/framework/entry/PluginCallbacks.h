@@ -20,6 +20,9 @@ inline constexpr Key<std::function<void()>> MENU_BUTTON_HANDLER{"menuButtonHandl
 /// In place of the settings' own logout button.
 inline constexpr Key<std::function<Ref<Button>()>> LOGOUT_BUTTON_FACTORY{"HOME_PAGE.LOGOUT_BUTTON_FACTORY"};
 
+/// The menu key of the screens that offer one: the edition's handler, or nothing.
+void menuButtonHandler();
+
 } // namespace PluginCallbacks
 
 } // namespace cardora

@@ -188,9 +188,7 @@ void NewLoginPageScreen::onBackKey() {
 }
 
 void NewLoginPageScreen::onMenuKey() {
-    if (const auto handler =
-            FrameworkGlobal::entry()->getPluginCallback(PluginCallbacks::MENU_BUTTON_HANDLER))
-        handler();
+    PluginCallbacks::menuButtonHandler();
 }
 
 } // namespace cardora
