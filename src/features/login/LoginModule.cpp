@@ -188,10 +188,10 @@ void LoginModule::onServerStop(const QString& message) {
     context().dispatchEventWith(UIEventNames::OPEN_DIALOG, notice);
 }
 
-// At a table the room module deals with it.
+// Wherever the player is, at a table too: the account now plays elsewhere, and the broadcast link, which has
+// noticed it, no longer reconnects. Without a login there is nothing to end.
 void LoginModule::onDoubleLogin() {
-    const bool isAtTable = model().getData(ModelKeys::USER_LOGINED_ROOM);
-    if (isAtTable || FrameworkGlobal::activeScreenID() == ScreenNames::LOGIN_PAGE)
+    if (!userData())
         return;
     Utils::showTopTipById("COMMON.DOUBLE_LOGIN_ERROR");
     context().dispatchEventWith(CommandEventNames::LOGOUT);

@@ -51,7 +51,7 @@ void prepareStory(const OpenGraphStory& story) {
 }
 
 void tellOfFirstLoginToday() {
-    if (userField("dailyFirstin").number() == 1)
+    if (userField("dailyFirstin").isOne())
         context().dispatchEventWith(SOCIAL_OG, {.type = "game"});
 }
 

@@ -96,6 +96,22 @@ TEST_F(SecondPasswordJourney, OnlyTheNumberZeroMeansThatTheResetIsDone) {
     EXPECT_TRUE(sees(ofType<FbLoginFindPasswordPopUp>()));
 }
 
+TEST_F(SecondPasswordJourney, OnlyTheNumberOrTheTextOneStandsForASecondPassword) {
+    launch();
+    const std::pair<Value, bool> cases[] = {{Value(true), false}, {Value("1.0"), false}, {Value("1"), true}};
+    for (const auto& [bit, asks] : cases) {
+        server.nextLogin("fbPwdBit", bit);
+        chooseGuest();
+        if (asks) {
+            waitFor(ofType<FbLoginPasswordPopUp>());
+            EXPECT_EQ(entries, 2);
+        } else {
+            waitForMainPage();
+            logOut();
+        }
+    }
+}
+
 TEST_F(SecondPasswordJourney, TheGateOpensOnceAndSparesTheRequestsOfTheEntry) {
     int replies = 0;
     const auto postOnEntry = [&] {

@@ -1,9 +1,11 @@
 #include "devserver/wire/Packet.h"
+#include "domain/CookieKeys.h"
 #include "domain/ModelKeys.h"
 #include "domain/ScreenNames.h"
 #include "domain/room/LoginSuccData.h"
 #include "framework/model/Model.h"
 #include "framework/model/UserData.h"
+#include "framework/service/ICookieService.h"
 #include "platform/core/Clock.h"
 #include "tests/devserver/WireClient.h"
 #include "tests/support/TableJourney.h"
@@ -167,15 +169,25 @@ TEST_F(LinkJourney, ALoginElsewhereLeadsFromTheMainPageToTheLoginScreen) {
     EXPECT_EQ(logins(Link::Broadcast), 2) << "the link does not reopen itself";
 }
 
-TEST_F(LinkJourney, ALoginElsewhereIsLeftToTheTableWhileThePlayerSitsThere) {
+TEST_F(LinkJourney, ALoginElsewhereEndsTheLoginAtTheTableTooAndTheNextAccountSitsAfresh) {
     sitAt({.opponents = {{.seat = 2}}});
     const QString device = server.journal().last("mobile.php").text("mobile_request");
-    const devserver::WireClient elsewhere(server, device);
-    const auto link = elsewhere.open(devserver::BROADCAST_PORT);
-    advance(3s);
-    EXPECT_EQ(activeScreen(), ScreenNames::GAME_ROOM);
-    EXPECT_NE(userData(), nullptr);
+    {
+        const devserver::WireClient elsewhere(server, device);
+        const auto link = elsewhere.open(devserver::BROADCAST_PORT);
+        waitForScreen(ScreenNames::LOGIN_PAGE);
+        EXPECT_TRUE(sees(textOf("COMMON.DOUBLE_LOGIN_ERROR")));
+    }
+    EXPECT_EQ(userData(), nullptr);
+    EXPECT_FALSE(model().getData(ModelKeys::USER_LOGINED_ROOM));
+    EXPECT_FALSE(server.isConnected(Link::Room));
+    EXPECT_FALSE(SeatManager::selfInSeat());
+
+    cookieService().writeString(CookieKeys::ANDROID_MAC, "02:00:00:00:00:42");
+    server.journal().clear();
+    sitAt({.opponents = {{.seat = 2}}});
     EXPECT_TRUE(SeatManager::selfInSeat());
+    EXPECT_EQ(logins(Link::Broadcast), 1) << "the next login opens the broadcast link again";
 }
 
 } // namespace cardora

@@ -47,7 +47,7 @@ SecondPasswordGate::SecondPasswordGate(const Callback<>& enter)
 }
 
 void SecondPasswordGate::admit() {
-    if (userField("fbPwdBit").number() != 1 || isConfirmedHere())
+    if (!userField("fbPwdBit").isOne() || isConfirmedHere())
         return _enter();
     _statusRequest.post({{"mod", "fbloginpwd"}, {"act", "hasSetPseAndPs"}},
                         {.reply = {this, &SecondPasswordGate::onStatus},

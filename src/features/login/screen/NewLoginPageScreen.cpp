@@ -114,7 +114,7 @@ void NewLoginPageScreen::addNotice(const char* textId, const TextFormat& format,
 void NewLoginPageScreen::addHelpButton() {
     const auto help = add<Button>("HelpBtn");
     help->triggered.add(
-        [] { context().dispatchEventWith(CommandEventNames::OPEN_HELP_POP_UP, FEEDBACK_TAB); });
+        {this, [] { context().dispatchEventWith(CommandEventNames::OPEN_HELP_POP_UP, FEEDBACK_TAB); }});
     placeIn(*help, screenLess(HELP_MARGIN), Align::End, Align::End);
 }
 
