@@ -12,7 +12,7 @@ constexpr Duration REPLACED_KEYS_GRACE = std::chrono::seconds(2);
 
 void seatOpponent(Table& table, const Opponent& opponent) {
     const TableRules& rules = table.rules;
-    Account& bot = addResident(table.world(), BUY_INS_OF_AN_OPPONENT * rules.maxBuyIn());
+    Account& bot = addResidentAt(table.world(), table, BUY_INS_OF_AN_OPPONENT * rules.maxBuyIn());
     if (!opponent.nick.isEmpty()) {
         bot.nick = opponent.nick;
     }

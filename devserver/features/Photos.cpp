@@ -12,6 +12,9 @@ constexpr int SIZE = 200;
 constexpr int SUN_RADIUS = 28;
 constexpr int RIDGES = 3;
 constexpr int PEAK_SPACING = 40;
+constexpr int LOWEST_HUE = 170;
+constexpr std::uint32_t HUES = 171;
+constexpr std::uint32_t HUE_STEP = 67;
 
 QPolygon ridge(Chance& chance, int height) {
     QPolygon outline{{SIZE, SIZE}, {0, SIZE}};
@@ -21,10 +24,11 @@ QPolygon ridge(Chance& chance, int height) {
     return outline;
 }
 
-/// A holiday picture of hills under an evening sky, different for each seed.
+/// A holiday picture of hills under an evening sky, different for each seed. The sky's hue steps a long way
+/// from one seed to the next, as the players made one after another would otherwise share one sky.
 QImage landscape(std::uint32_t seed) {
     Chance chance(seed);
-    const int hue = chance.between(170, 340);
+    const int hue = LOWEST_HUE + int(seed * HUE_STEP % HUES);
     QImage image(SIZE, SIZE, QImage::Format_RGB32);
     QLinearGradient sky(0, 0, 0, SIZE * 0.7);
     sky.setStops({{0, QColor::fromHsv(hue, 170, 190)}, {1, QColor(255, 190, 120)}});

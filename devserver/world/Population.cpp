@@ -48,15 +48,19 @@ constexpr auto TABLE_KINDS = std::to_array<TableKind>({
 constexpr TableKind FULL_TABLE{5, false, 5, 5};
 constexpr Duration FAST_TURN = std::chrono::seconds(10);
 
+/// The face that every new person wears until choosing another.
+constexpr int NEWCOMERS_FACE = MALE_FACES.front();
+
 /// Gives a bot that wears a built-in face the first one of its sex, from its own on, that nobody at the table
-/// wears yet: drawn at random, a full table would often show one face two or three times.
+/// wears yet, nor a newcomer who may sit down later: drawn at random, a full table would often show one face
+/// two or three times.
 void wearUnwornFace(Table& table, Account& bot) {
     const auto& faces = bot.isMale ? MALE_FACES : FEMALE_FACES;
     const auto drawn = std::find(faces.begin(), faces.end(), bot.picture.toInt());
     if (drawn == faces.end()) {
         return;
     }
-    QSet<QString> worn;
+    QSet<QString> worn{QString::number(NEWCOMERS_FACE)};
     for (const Seat* seat : table.seats()) {
         worn << seat->account->picture;
     }
@@ -157,7 +161,7 @@ Account& addResidentAt(World& world, Table& table, Chips money) {
 Account& addNewcomer(World& world) {
     Account& person = world.addAccount({.money = STARTING_CHIPS, .mostMoney = STARTING_CHIPS});
     person.nick = QString("Khách %1").arg(person.uid % 10'000, 4, 10, QChar('0'));
-    person.picture = QString::number(MALE_FACES.front());
+    person.picture = QString::number(NEWCOMERS_FACE);
     person.props = {{Prop::THROWABLE, 20},
                     {Prop::DOUBLE_EXPERIENCE, 1},
                     {Prop::SMALL_LOUDSPEAKER, 5},

@@ -175,6 +175,16 @@ TEST_F(LayersAlone, TheOwnCardsTurnOverAsTheyLandUnlessThePlayerHasLeftTheHand) 
     EXPECT_EQ(odds.size(), 1u);
 }
 
+TEST_F(LayersAlone, ASecondFaceDownCardLandsOnlyBesideAFirstOneStillLying) {
+    DealCardManager::dealCard(seat(2), 1);
+    DealCardManager::dealCard(seat(3), 1);
+    DealCardManager::hideDealCard(seat(2).positionId());
+    for (const int id : {2, 3})
+        DealCardManager::dealCard(seat(id), 2);
+    advance(1s);
+    EXPECT_EQ(count(FACE_DOWN), 2) << "only the seat that kept its first card shows a pair";
+}
+
 TEST_F(LayersAlone, BetsAreGatheredButOneOfTheNextStreetStays) {
     bet(1, 100, 100);
     bet(1, 400, 500);

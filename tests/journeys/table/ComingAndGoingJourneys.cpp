@@ -18,6 +18,7 @@
 #include "framework/model/Model.h"
 #include "framework/model/UserData.h"
 #include "platform/widgets/ScreenNavigator.h"
+#include "protocol/CommonFunction.h"
 #include "tests/support/TableJourney.h"
 #include "ui/loading/LabelLoading.h"
 #include "ui/popups/Dialog.h"
@@ -157,6 +158,23 @@ TEST_F(ComingAndGoing, LeavingAsksFirstAndCountsAHandOfTwoPotsAsOneWin) {
     EXPECT_EQ(visit->userPlayGameCounts, 1);
     EXPECT_EQ(visit->userPlayGameWinCounts, 1);
     EXPECT_EQ(visit->userOwnMoneyChange, 4'000'000);
+}
+
+TEST_F(ComingAndGoing, AVisitIsToldOfOnceAndNotAgainAfterAnEntryThatFails) {
+    sitAt();
+    waitForOwnTurn();
+    askToLeave();
+    answer("ROOM.LEAVE_TABLE_CONFIRM");
+    waitForScreen(ScreenNames::MAIN_PAGE);
+    ASSERT_TRUE(model().getData(ModelKeys::ROOM_USER_PLAY_GAME_DATA));
+
+    constexpr int ROOM_FULL = 0x9004;
+    server.on(Link::Room, LOGIN)
+        .reply(devserver::Packet(devserver::RoomMessage::LOGIN_REFUSED).i16(ROOM_FULL));
+    CommonFunction::playNow();
+    answer("COMMON.ROOM_FULL");
+    waitForScreen(ScreenNames::MAIN_PAGE);
+    EXPECT_FALSE(model().getData(ModelKeys::ROOM_USER_PLAY_GAME_DATA));
 }
 
 TEST_F(ComingAndGoing, AnOwnerInTheHandIsAskedTwiceAndASilentServerHoldsHimFiveSeconds) {

@@ -129,6 +129,7 @@ TEST_P(FlushHand, IsCalledDownAndWon) {
     EXPECT_TRUE(sees(picture("large-win-label")));
     EXPECT_EQ(chipsAt(own), BUY_IN - 3 * BIG_BLIND + pot);
     EXPECT_EQ(server.player().biggestWin, pot);
+    EXPECT_FALSE(sees(textOf("ROOM.SHOW_HAND_CARD")));
     shoot("6-won");
 
     advance(1200ms);
@@ -146,6 +147,7 @@ TEST_F(Hands, AThreeWayAllInRunsTheBoardOutAndPaysBothPots) {
     advance(1400ms);
     EXPECT_EQ(boardSize(), 0);
     EXPECT_TRUE(showsHand(2) && showsHand(6));
+    EXPECT_FALSE(sees(textOf("ROOM.SHOW_HAND_CARD")));
     shot("table/all-in-1-hands-open");
 
     for (const auto& [wait, cards] : {std::pair{1600ms, 3}, {2000ms, 4}, {2500ms, 5}}) {
@@ -194,6 +196,8 @@ TEST_F(Hands, OnlyTheWinnerAndTheLastRaiserMustShow) {
     EXPECT_TRUE(showsHand(2));
     EXPECT_TRUE(showsHand(4));
     EXPECT_FALSE(showsHand(6));
+    // The player lost at the showdown without the last raise, so the others have not seen his cards.
+    EXPECT_TRUE(sees(textOf("ROOM.SHOW_HAND_CARD")));
     EXPECT_EQ(sounds().count("Applause"), 1);
     EXPECT_FALSE(sees(picture("large-win-label")));
     shot("table/showdown-lost");

@@ -82,9 +82,14 @@ void DealCardManager::initialize(Sprite& screen, int childIndex) {
 void DealCardManager::dealCard(const UserSeat& userSeat, int cardIndex) {
     const int slot = userSeat.positionId();
     const int card = cardIndex - 1;
+    // The second card shows only where the first one was dealt, and is still there.
+    if (card == 0) {
+        for (const auto& waiting : pairAt(slot)) {
+            waiting->setVisible(true);
+            waiting->setAlpha(0);
+        }
+    }
     Image* image = pairAt(slot).at(card).get();
-    image->setVisible(true);
-    image->setAlpha(0);
 
     Tween flight = tween(image, FLIGHT).ease(Ease::CircIn).alpha(1);
     if (userSeat.isSelf()) {

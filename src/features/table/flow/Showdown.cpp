@@ -2,6 +2,7 @@
 
 #include "domain/CommandEventNames.h"
 #include "domain/CookieKeys.h"
+#include "domain/ModelKeys.h"
 #include "domain/TutoriaUIStatusData.h"
 #include "domain/room/LoginSuccData.h"
 #include "domain/room/ShowHandCardData.h"
@@ -20,6 +21,7 @@
 #include "features/tasks/TaskReporter.h"
 #include "framework/FrameworkContext.h"
 #include "framework/localization/Localization.h"
+#include "framework/model/Model.h"
 #include "framework/model/UserData.h"
 #include "framework/service/ICookieService.h"
 #include "util/ExpUtil.h"
@@ -197,12 +199,15 @@ void Showdown::tellOfBeatingAMaster() const {
     cookieService().writeBoolean(alreadyTold, true);
 }
 
+// Only while the player is still at the table: a table left meanwhile has no snapshot to go by.
 void Showdown::offerHigherTable() const {
-    if (const auto table = _screen.loginSuccData())
+    if (const auto table = _screen.loginSuccData(); table && model().getData(ModelKeys::USER_LOGINED_ROOM))
         _offers.checkToHighLevelTable(*table);
 }
 
 void Showdown::allInTimerHandler(int firstCard) {
+    if (!_hand.handledGameOver())
+        return;
     const auto step =
         std::ranges::find_if(RUN_OUT, [=](const RunOutStep& next) { return firstCard < next.street; });
     if (step == std::end(RUN_OUT)) {

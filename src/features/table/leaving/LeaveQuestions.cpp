@@ -49,6 +49,8 @@ void LeaveQuestions::returnButtonTriggeredHandler() {
         context().dispatchEventWith(UIEventNames::TUTORIA_PAGE_RETURN_BTN_CLICK);
         return;
     }
+    if (!_screen.loginSuccData())
+        return;
     if (!_quickSettingPanel) {
         _quickSettingPanel = make<QuickSettingPanel>();
         _exit.departing.add({_quickSettingPanel.get(), &QuickSettingPanel::removeFromParent});
@@ -86,6 +88,8 @@ void LeaveQuestions::askOwnerToLeave() {
 
 void LeaveQuestions::standUpButtonTriggeredHandler() {
     AnalysisUtil::onEvent(AnalysisEventIds::ROOM_STAND_UP);
+    if (!_screen.loginSuccData())
+        return;
     if (isPlayingAMatch())
         askToConfirm("ROOM.LEAVE_MATCH_CONFIRM", {this, &LeaveQuestions::confirmStandUp});
     else if (isNormalTable() && SeatManager::selfInGame())

@@ -128,6 +128,7 @@ void TableExit::userQuitTutoriaHandler() {
 
 // The login module leads to its own screen.
 void TableExit::onLoginEnded() {
+    _visitedTable = _screen.loginSuccData();
     stopWaiting();
     _landing.cancel();
     departing.emit();
@@ -187,10 +188,11 @@ void TableExit::dispatchLeaveRoomScreen() {
     raiseTransition();
 }
 
-void TableExit::publishVisit() const {
+void TableExit::publishVisit() {
     const auto table = _screen.loginSuccData();
     const auto user = userData();
-    if (!table || !user || table->roomType != LoginSuccData::ROOM_TYPE_NORMAL) {
+    const bool isNewVisit = table != std::exchange(_visitedTable, table);
+    if (!table || !user || !isNewVisit || table->roomType != LoginSuccData::ROOM_TYPE_NORMAL) {
         model().clearData(ModelKeys::ROOM_USER_PLAY_GAME_DATA);
         return;
     }

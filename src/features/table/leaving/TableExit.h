@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/core/Ref.h"
 #include "platform/core/Signal.h"
 #include "platform/core/Timeout.h"
 
@@ -7,6 +8,7 @@ namespace cardora {
 
 class GameRoomScreen;
 struct HandState;
+struct LoginSuccData;
 
 /// Takes the player off the table. It tears the table down, waits a while for the server to close the link,
 /// and then lands on the screen that the player came from, or goes on to another table.
@@ -34,7 +36,7 @@ private:
     void roomSocketCloseHandler();
     void landSoon();
     void dispatchLeaveRoomScreen();
-    void publishVisit() const;
+    void publishVisit();
     void raiseTransition() const;
     void onLoginEnded();
 
@@ -44,6 +46,9 @@ private:
     Callback<> _onClosed;
     Timeout _patience;
     Timeout _landing;
+    /// The table whose visit has been summed up, or that was left with the login: a later landing that no
+    /// table login has come before has no visit to tell of.
+    Ref<LoginSuccData> _visitedTable;
 };
 
 } // namespace cardora
