@@ -50,6 +50,9 @@ struct ScheduledRun {
     int points = 0;
     int matchType = 0;
     bool isSupportRebuy = false;
+    /// The start is awaited from the first entrant's seating on, and happens once for all its tables.
+    bool isStartAwaited = false;
+    bool isStarted = false;
     bool isEnd = false;
     bool hasResult = false;
     int entrantsShown = 0;

@@ -5,6 +5,10 @@
 #include "devserver/world/Population.h"
 #include "devserver/world/World.h"
 
+#include <algorithm>
+#include <iterator>
+#include <optional>
+
 namespace cardora::devserver {
 
 namespace {
@@ -30,7 +34,6 @@ constexpr int TOURNAMENT_CLOSE = 0x700D;
 constexpr int TOURNAMENT_START_TIME = 0x700E;
 constexpr int KNOCKOUT_START = 0x7101;
 constexpr int KNOCKOUT_TABLE = 0x7103;
-constexpr int KNOCKOUT_RANKING = 0x7104;
 constexpr int KNOCKOUT_USER_OUT = 0x7105;
 constexpr int KNOCKOUT_BLIND_CHANGE = 0x7106;
 constexpr int KNOCKOUT_INFO = 0x7109;
@@ -85,17 +88,6 @@ int freeSeat(Table& table) {
         }
     }
     return -1;
-}
-
-void sendStanding(Table& table, Seat& seat, int command) {
-    const int left = table.playerCount();
-    Packet ranking(command);
-    if (command == Command::KNOCKOUT_RANKING) {
-        ranking.i8(left).i8(left);
-    } else {
-        ranking.i32(left).i32(left);
-    }
-    table.send(seat.account->uid, ranking.i64(seat.chips).i64(0));
 }
 
 /// Once a match has begun its blinds double every few minutes, a few times, while the table plays.
@@ -183,12 +175,63 @@ std::vector<Table*> tablesOf(World& world, const ScheduledRun& run) {
     return open;
 }
 
-int playersOf(World& world, const ScheduledRun& run) {
-    int players = 0;
+/// Everybody still playing the run, at whichever of its tables.
+std::vector<Seat*> seatsOf(World& world, const ScheduledRun& run) {
+    std::vector<Seat*> seats;
     for (Table* table : tablesOf(world, run)) {
-        players += table->playerCount();
+        std::ranges::copy(table->seats(), std::back_inserter(seats));
     }
-    return players;
+    return seats;
+}
+
+int playersOf(World& world, const ScheduledRun& run) {
+    return int(seatsOf(world, run).size());
+}
+
+/// The player's place among all the run's players by chips, and how many chips the next one up has more.
+void sendStanding(World& world, const ScheduledRun& run, Table& table, const Seat& seat) {
+    const std::vector<Seat*> everybody = seatsOf(world, run);
+    int ahead = 0;
+    std::optional<Chips> nextUp;
+    for (const Seat* other : everybody) {
+        if (other->chips > seat.chips) {
+            ++ahead;
+            nextUp = std::min(nextUp.value_or(other->chips), other->chips);
+        }
+    }
+    table.send(seat.account->uid, Packet(Command::TOURNAMENT_RANKING)
+                                      .i32(int(everybody.size()))
+                                      .i32(ahead + 1)
+                                      .i64(seat.chips)
+                                      .i64(nextUp.value_or(seat.chips) - seat.chips));
+}
+
+/// Each player of a run that has started hears the standing again, as places change across its tables.
+void sendStandings(World& world, const ScheduledRun& run) {
+    if (!run.isStarted || run.isEnd) {
+        return;
+    }
+    for (Table* table : tablesOf(world, run)) {
+        for (const Seat* seat : table->seats()) {
+            if (!seat->account->isBot) {
+                sendStanding(world, run, *table, *seat);
+            }
+        }
+    }
+}
+
+/// What a player who arrives at one of the run's tables, by a login or a move, is told after the snapshot:
+/// the start, the time left to it (none once it has begun), and the standing.
+void greet(World& world, const ScheduledRun& run, Table& table, const Seat& seat) {
+    const Uid uid = seat.account->uid;
+    const Duration untilStart = run.isStarted ? Duration::zero() : run.start - world.scheduler.now();
+    table.send(uid, Packet(Command::TOURNAMENT_START_TIME).i64(TournamentBook::unixTime(run.start)));
+    table.send(uid, Packet(Command::TOURNAMENT_COUNT_DOWN)
+                        .i64(std::max<qint64>(
+                            0, qint64(std::chrono::ceil<std::chrono::seconds>(untilStart).count()))));
+    if (run.isStarted) {
+        sendStanding(world, run, table, seat);
+    }
 }
 
 void sendTournamentOut(Table& table, Seat& seat, int place) {
@@ -220,18 +263,17 @@ void endRun(World& world, ScheduledRun& run, Table& table) {
     });
 }
 
-/// Between hands: a table that the run's other tables can absorb is broken up, its players told of the move
-/// and shown their new table; the run's last player ends it.
-void balanceRun(World& world, int mid, Table& table) {
-    ScheduledRun* run = world.state.get<TournamentBook>().run(mid);
-    if (!run || run->isEnd || table.isClosed) {
+/// Between hands of a run that has begun: a table that the run's other tables can absorb is broken up, its
+/// players told of the move and shown their new table as the run stands; the run's last player ends it.
+void balanceRun(World& world, ScheduledRun& run, Table& table) {
+    if (!run.isStarted || run.isEnd || table.isClosed) {
         return;
     }
-    std::vector<Table*> others = tablesOf(world, *run);
+    std::vector<Table*> others = tablesOf(world, run);
     std::erase(others, &table);
     if (others.empty()) {
         if (table.playerCount() == 1) {
-            endRun(world, *run, table);
+            endRun(world, run, table);
         }
         return;
     }
@@ -244,8 +286,12 @@ void balanceRun(World& world, int mid, Table& table) {
     }
     for (Seat* seat : table.seats()) {
         Table& other = **std::ranges::find_if(others, &Table::hasFreeSeat);
+        const int seatId = freeSeat(other);
         table.send(seat->account->uid, Packet(Command::TOURNAMENT_SWITCH_TABLE));
-        table.moveTo(*seat, other, freeSeat(other));
+        table.moveTo(*seat, other, seatId);
+        if (Seat* moved = other.seat(seatId); moved && !moved->account->isBot) {
+            greet(world, run, other, *moved);
+        }
     }
     closeTable(table);
 }
@@ -260,7 +306,32 @@ void watchTournamentTable(Table& table, int mid) {
             sendTournamentOut(at, seat, run ? playersOf(at.world(), *run) : at.playerCount());
         }
     };
-    table.onTidied = [mid](Table& at) { balanceRun(at.world(), mid, at); };
+    table.onTidied = [mid](Table& at) {
+        World& world = at.world();
+        if (ScheduledRun* run = world.state.get<TournamentBook>().run(mid)) {
+            balanceRun(world, *run, at);
+            sendStandings(world, *run);
+        }
+    };
+}
+
+/// At its time the run begins at all its tables at once: the start, each player's standing, and the rising
+/// blinds. A start that has been put off is waited for again.
+void startRun(World& world, int mid) {
+    ScheduledRun* run = world.state.get<TournamentBook>().run(mid);
+    if (!run || run->isStarted || run->isEnd) {
+        return;
+    }
+    if (const Duration left = run->start - world.scheduler.now(); left > Duration::zero()) {
+        world.scheduler.after(left, [&world, mid] { startRun(world, mid); });
+        return;
+    }
+    run->isStarted = true;
+    for (Table* table : tablesOf(world, *run)) {
+        table->sendToAll(Packet(Command::TOURNAMENT_START));
+        raiseBlindsLater(world, table->id(), Command::TOURNAMENT_BLIND_CHANGE);
+    }
+    sendStandings(world, *run);
 }
 
 Table* seatAtTournament(World& world, int port, ScheduledRun& run, Account& account) {
@@ -269,7 +340,8 @@ Table* seatAtTournament(World& world, int port, ScheduledRun& run, Account& acco
     }
     const TableRules rules{.seats = 9, .roomType = TableRules::TOURNAMENT_TABLE, .level = run.mid};
     Table* table = tableOf(world, rules, port);
-    table->seatForMatch(account, freeSeat(*table), MATCH_CHIPS);
+    const int seatId = freeSeat(*table);
+    table->seatForMatch(account, seatId, MATCH_CHIPS);
     watchTournamentTable(*table, run.mid);
     // A run plays at two tables at least, so that its players can be moved between them.
     if (tablesOf(world, run).size() == 1) {
@@ -278,34 +350,18 @@ Table* seatAtTournament(World& world, int port, ScheduledRun& run, Account& acco
         watchTournamentTable(*openTable(world, neighbour), run.mid);
     }
 
-    const Duration untilStart = run.start - world.scheduler.now();
+    // Told once the table has been shown.
     const int tableId = table->id();
-    world.scheduler.after(Duration::zero(), [&world, tableId, untilStart,
-                                             start = TournamentBook::unixTime(run.start)] {
-        if (Table* at = world.table(tableId)) {
-            at->sendToAll(Packet(Command::TOURNAMENT_START_TIME).i64(start));
-            at->sendToAll(Packet(Command::TOURNAMENT_COUNT_DOWN)
-                              .i64(std::max<qint64>(
-                                  0, qint64(std::chrono::ceil<std::chrono::seconds>(untilStart).count()))));
+    world.scheduler.after(Duration::zero(), [&world, tableId, uid = account.uid, mid = run.mid] {
+        Table* at = world.table(tableId);
+        ScheduledRun* joined = world.state.get<TournamentBook>().run(mid);
+        if (at && joined && at->seatOf(uid)) {
+            greet(world, *joined, *at, *at->seatOf(uid));
         }
     });
-    const bool isFirstPerson =
-        std::ranges::count_if(table->seats(), [](const Seat* seat) { return !seat->account->isBot; }) == 1;
-    if (untilStart > Duration::zero() && isFirstPerson) {
-        world.scheduler.after(untilStart, [&world, tableId, mid = run.mid] {
-            Table* at = world.table(tableId);
-            ScheduledRun* started = world.state.get<TournamentBook>().run(mid);
-            if (!at || !started) {
-                return;
-            }
-            at->sendToAll(Packet(Command::TOURNAMENT_START));
-            for (Seat* seat : at->seats()) {
-                sendStanding(*at, *seat, Command::TOURNAMENT_RANKING);
-            }
-            for (Table* playing : tablesOf(world, *started)) {
-                raiseBlindsLater(world, playing->id(), Command::TOURNAMENT_BLIND_CHANGE);
-            }
-        });
+    if (!run.isStartAwaited) {
+        run.isStartAwaited = true;
+        world.scheduler.after(Duration::zero(), [&world, mid = run.mid] { startRun(world, mid); });
     }
     return table;
 }

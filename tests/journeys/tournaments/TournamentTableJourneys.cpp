@@ -1,6 +1,7 @@
 #include "devserver/features/TournamentBook.h"
 #include "devserver/room/Table.h"
 #include "devserver/room/TablePackets.h"
+#include "devserver/wire/Commands.h"
 #include "domain/CommandEventNames.h"
 #include "domain/CookieKeys.h"
 #include "domain/ModelKeys.h"
@@ -16,12 +17,16 @@
 #include "features/tournaments/room/ranking/TournamentRanking.h"
 #include "features/tournaments/room/ranking/TournamentRankingItemRender.h"
 #include "framework/FrameworkContext.h"
+#include "framework/FrameworkEventTypes.h"
 #include "framework/localization/Localization.h"
 #include "framework/model/Model.h"
 #include "framework/model/UserData.h"
 #include "framework/service/ICookieService.h"
 #include "tests/support/TableJourney.h"
 #include "ui/inputs/AccountTextInput.h"
+#include "ui/popups/Dialog.h"
+
+#include <functional>
 
 namespace cardora {
 
@@ -38,19 +43,47 @@ constexpr int RUN = 101;
 /// A player who signs up on the main page for a tournament whose entry is open, and is led to its table.
 class TournamentTable : public TableJourney {
 protected:
-    void enterRun(std::chrono::minutes startsIn = std::chrono::minutes(6)) {
+    void enterRun(std::chrono::minutes startsIn = std::chrono::minutes(6), int mid = RUN) {
         enterLobby();
         advance(1500ms);
         auto& book = server.world().state.get<TournamentBook>();
-        book.run(RUN)->start = server.world().scheduler.now() + startsIn;
+        book.run(mid)->start = server.world().scheduler.now() + startsIn;
+        book.run(mid)->kind = devserver::ScheduledRun::FREE;
         context().dispatchEventWith(CommandEventNames::MATCH_HALL_APPLY_TOURNAMENT,
-                                    TournamentApplication{RUN, TournamentBook::unixTime(book.run(RUN)->start),
+                                    TournamentApplication{mid, TournamentBook::unixTime(book.run(mid)->start),
                                                           TournamentApplication::NO_CHOICE, "false"});
         waitForScreen(ScreenNames::GAME_ROOM);
         waitForTable();
     }
 
     [[nodiscard]] devserver::Table& ownTable() { return *server.world().table(server.player().tableId); }
+
+    /// Folds through the hands dealt while the run waits for its start.
+    void playUntilStarted() {
+        while (!screen().match().isMatchStart) {
+            waitUntil([this] { return isOwnTurn() || screen().match().isMatchStart; }, "a turn or the start",
+                      120s);
+            if (isOwnTurn())
+                act(Move::fold());
+        }
+    }
+
+    /// The player's place among everybody still in the run, by chips, and their number, as the stand-in has
+    /// it.
+    [[nodiscard]] QString standingOfRun() {
+        int players = 0;
+        int ahead = 0;
+        const devserver::Chips own = ownTable().seatOf(server.player().uid)->chips;
+        for (const auto& table : server.world().tables()) {
+            if (table->rules.level != RUN || table->isClosed)
+                continue;
+            for (const devserver::Seat* seat : table->seats()) {
+                ++players;
+                ahead += seat->chips > own ? 1 : 0;
+            }
+        }
+        return QString::number(ahead + 1) + "/" + QString::number(players);
+    }
 
     /// Folds until the hand at the player's table is over, so that the seats are tidied before the next.
     void waitBetweenHands() {
@@ -85,8 +118,13 @@ protected:
     void logInAsAnotherPlayer() {
         const QString before = userField("uid").toString();
         context().dispatchEventWith(CommandEventNames::LOGOUT);
+        logInOnAnotherPhone("02:00:00:00:00:19", before);
+    }
+
+    /// From the login page, as a guest of another phone than the player `before`'s.
+    void logInOnAnotherPhone(const QString& mac, const QString& before) {
         waitForScreen(ScreenNames::LOGIN_PAGE);
-        cookieService().writeString(CookieKeys::ANDROID_MAC, "02:00:00:00:00:19");
+        cookieService().writeString(CookieKeys::ANDROID_MAC, mac);
         logIn();
         ASSERT_NE(userField("uid").toString(), before);
         enterLobby();
@@ -138,9 +176,14 @@ TEST_F(TournamentTable, TheDrawerListsThePlayersOfTheRunAtEachOpening) {
     EXPECT_EQ(server.journal().count("match/detail"), asked + 1);
 }
 
-// A switch shows the table that the player now sits at, and the table binds its keys anew behind it.
+// The run's standing counts every table's players; a switch shows the table that the player now sits at, as
+// the run stands, and the table binds its keys anew behind it.
 TEST_F(TournamentTable, ABlindRiseMidHandAndATableSwitchStillDealTheNextHandAtTheNewBlind) {
-    enterRun();
+    enterRun(std::chrono::minutes(1));
+    playUntilStarted();
+    waitUntil([this] { return screen().match().userRanking == standingOfRun(); }, "the run's standing");
+    EXPECT_GT(screen().match().userRanking.section('/', 1).toInt(), ownTable().playerCount())
+        << "the players of both tables";
     waitUntil([] { return model().hasData(ModelKeys::ROOM_GAME_START_DATA); }, "a hand", 60s);
     server.push(Link::Room, Packet(BLIND_CHANGE_T).i64(40));
     waitFor(text(Localization::getText("ROOM.BLIND_CHANG", "40", "80")));
@@ -148,6 +191,13 @@ TEST_F(TournamentTable, ABlindRiseMidHandAndATableSwitchStillDealTheNextHandAtTh
     shrinkOwnTableUntilMoved();
     EXPECT_EQ(screen().loginSuccData()->smallBlind, 20) << "the rise waits for the next hand";
     EXPECT_EQ(ownTable().playerCount(), 9);
+    waitUntil([this] { return screen().match().userRanking == standingOfRun(); },
+              "the standing at the new table");
+    EXPECT_TRUE(screen().match().userRanking.endsWith("/9"));
+    EXPECT_TRUE(screen().match().isMatchStart);
+    EXPECT_FALSE(sees(ofType<TournamentTip>())) << "no countdown for a run that has begun";
+    EXPECT_TRUE(sees(textOf("ROOM.ROOM_INFO_MATCH", "20", "40", screen().match().userRanking)));
+    advance(1s);
     shot("tournaments/blind-rise-switch");
 
     const auto isNextHand = [this] { return screen().loginSuccData()->smallBlind == 40; };
@@ -163,12 +213,7 @@ TEST_F(TournamentTable, ABlindRiseMidHandAndATableSwitchStillDealTheNextHandAtTh
 // The run's last player wins it: the result shows, the end follows, and the last table closes for the hall.
 TEST_F(TournamentTable, ASmallRunPlaysToItsEndThroughATableCloseAndTheNextAccountFindsNoneOfIt) {
     enterRun(std::chrono::minutes(1));
-    while (!screen().match().isMatchStart) {
-        waitUntil([this] { return isOwnTurn() || screen().match().isMatchStart; }, "a turn or the start",
-                  120s);
-        if (isOwnTurn())
-            act(Move::fold());
-    }
+    playUntilStarted();
     shrinkOwnTableUntilMoved();
     waitBetweenHands();
     const int finalTable = server.player().tableId;
@@ -191,6 +236,70 @@ TEST_F(TournamentTable, ASmallRunPlaysToItsEndThroughATableCloseAndTheNextAccoun
     const TournamentData entry = model().getData(ModelKeys::ROOM_TOURNAMENT_DATA);
     ASSERT_TRUE(std::holds_alternative<Ref<TournamentVO>>(entry));
     EXPECT_EQ(std::get<Ref<TournamentVO>>(entry)->mid, 0) << "no run named for the next account";
+}
+
+// A server stop or a login elsewhere in the middle of a run ends the login as a logout does: the next
+// account, at a run of its own, finds none of the last one's hall rows, drawer rows, standing or results.
+TEST_F(TournamentTable, AServerStopOrALoginElsewhereDuringARunLeavesTheNextAccountNoneOfIt) {
+    struct Ending {
+        const char* name;
+        std::function<void()> end;
+    };
+    const std::vector<Ending> endings{
+        {"a server stop",
+         [this] {
+             context().dispatchEventWith(FrameworkEventTypes::SERVER_STOP, QString("Máy chủ đang bảo trì"));
+             waitForScreen(ScreenNames::LOGIN_PAGE);
+             tap(textOf("COMMON.CONFIRM"));
+         }},
+        {"a login elsewhere",
+         [this] {
+             server.push(
+                 Link::Room,
+                 Packet(devserver::RoomMessage::LOGIN_REFUSED).i16(devserver::Refusal::LOGGED_IN_ELSEWHERE));
+             waitFor(textOf("COMMON.DOUBLE_LOGIN_ERROR"));
+             find<Dialog>()->close();
+         }},
+    };
+    const auto held = [] {
+        return QStringList{model().hasData(ModelKeys::MTT_HALL_CURRENT_MATCH_DATA) ? "hall rows" : "",
+                           model().hasData(ModelKeys::TOURNAMENT_USER_DATA) ? "drawer rows" : ""}
+            .join(' ')
+            .simplified();
+    };
+    enterLobby();
+    advance(1500ms);
+    int mid = RUN;
+    for (const Ending& ending : endings) {
+        SCOPED_TRACE(ending.name);
+        tap(picture("main_mtt_btn_icon"));
+        waitForScreen(ScreenNames::MTTHall);
+        advance(3s);
+        pressBack();
+        waitForScreen(ScreenNames::MAIN_PAGE);
+        enterRun(std::chrono::minutes(1), mid);
+        EXPECT_EQ(screen().match().userRanking, "0") << "no standing before the player's own";
+        playUntilStarted();
+        waitUntil([this] { return screen().match().userRanking.contains('/'); }, "the standing");
+        tap(picture("tournament-ranking-side-btn-icon"));
+        advance(1s);
+        ASSERT_GE(count(ofType<TournamentRankingItemRender>()), 4);
+        server.push(Link::Room, Packet(USER_OUT_T).i32(2).i64(0).i32(0).i32(0).string("").i32(0));
+        waitFor(ofType<NewKnockoutResult>());
+        server.push(Link::Room, Packet(USER_OUT_T).i32(12).i64(0).i32(0).i32(0).string("").i32(0));
+        waitFor(ofType<TournamentResult>());
+        ASSERT_EQ(held(), "hall rows drawer rows");
+
+        const QString before = userField("uid").toString();
+        ending.end();
+        waitForScreen(ScreenNames::LOGIN_PAGE);
+        EXPECT_EQ(held(), "");
+        logInOnAnotherPhone(QString("02:00:00:00:00:%1").arg(mid - RUN + 0x1A, 2, 16, QChar('0')), before);
+        EXPECT_FALSE(sees(ofType<NewKnockoutResult>()));
+        EXPECT_FALSE(sees(ofType<TournamentResult>()));
+        EXPECT_EQ(held(), "");
+        ++mid;
+    }
 }
 
 TEST_F(TournamentTable, TwelfthPlaceHearsTheSorryLinesAndTheBackKeyLeavesThemOpen) {
