@@ -1,5 +1,12 @@
 #include "tests/soak/Monkey.h"
 
+#include "devserver/room/Table.h"
+#include "domain/CommandEventNames.h"
+#include "domain/CookieKeys.h"
+#include "domain/ScreenNames.h"
+#include "framework/FrameworkContext.h"
+#include "framework/model/UserData.h"
+#include "framework/service/ICookieService.h"
 #include "platform/display/Stage.h"
 #include "tests/support/Journey.h"
 
@@ -42,6 +49,7 @@ void Monkey::act() {
         {110, &Monkey::tapAControl},    {16, &Monkey::tapAnywhere},  {16, &Monkey::dragSomething},
         {20, &Monkey::typeSomething},   {10, &Monkey::pressBack},    {20, &Monkey::watch},
         {2, &Monkey::leaveAndComeBack}, {4, &Monkey::upsetARequest}, {2, &Monkey::upsetALink},
+        {1, &Monkey::changeAccount},
     };
     int total = 0;
     for (const Habit& habit : HABITS)
@@ -116,6 +124,23 @@ void Monkey::upsetALink() {
         byte = char(_random.chance(0.9) ? _random.below(4) : _random.below(256));
     const int command = _random.between(FIRST_ROOM_NOTICE, LAST_ROOM_NOTICE);
     _game.server.push(_random.pick(LINKS), devserver::Packet(command, body));
+}
+
+void Monkey::changeAccount() {
+    if (!userData())
+        return;
+    _lastAccount = {userField("nick").toString(), userField("uid").toString()};
+    context().dispatchEventWith(CommandEventNames::LOGOUT);
+    _game.waitForScreen(ScreenNames::LOGIN_PAGE);
+    // The servers stand a player up who has gone, though a real one waits a while: seated, the last account
+    // would show at the table beside the next one.
+    for (const auto& table : _game.server.world().tables())
+        table->dismiss(_lastAccount.uid.toInt());
+    // A guest on another phone gets an account of its own.
+    cookieService().writeString(CookieKeys::ANDROID_MAC,
+                                QString("02:00:00:00:01:%1").arg(++_phones, 2, 16, QChar('0')));
+    _game.server.restoreAll();
+    _game.logIn();
 }
 
 QPointF Monkey::anyPoint() {

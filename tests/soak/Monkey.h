@@ -3,6 +3,7 @@
 #include "platform/core/Random.h"
 
 #include <QPointF>
+#include <QString>
 
 namespace cardora {
 
@@ -17,6 +18,14 @@ public:
     /// One action, and a short wait after it.
     void act();
 
+    /// The player who was logged in before the monkey last changed accounts; empty until it does.
+    struct Account {
+        QString nick;
+        QString uid;
+    };
+    [[nodiscard]] const Account& lastAccount() const { return _lastAccount; }
+    [[nodiscard]] int accountsChanged() const { return _phones; }
+
 private:
     void tapAControl();
     void tapAnywhere();
@@ -27,12 +36,15 @@ private:
     void leaveAndComeBack();
     void upsetARequest();
     void upsetALink();
+    void changeAccount();
 
     [[nodiscard]] QPointF anyPoint();
     [[nodiscard]] QPointF pointOfAControl();
 
     Journey& _game;
     Random _random;
+    Account _lastAccount;
+    int _phones = 0;
 };
 
 } // namespace cardora

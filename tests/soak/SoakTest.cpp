@@ -1,13 +1,17 @@
 #include "domain/ModelKeys.h"
 #include "domain/ScreenNames.h"
 #include "framework/model/Model.h"
+#include "framework/model/UserData.h"
 #include "platform/core/Clock.h"
 #include "platform/display/paint/Renderer.h"
+#include "platform/widgets/PopUp.h"
 #include "platform/widgets/PopUpManager.h"
 #include "tests/soak/Monkey.h"
 #include "tests/support/Journey.h"
 
+#include <QFile>
 #include <QPainter>
+#include <set>
 
 namespace cardora {
 namespace {
@@ -51,7 +55,8 @@ private:
             return;
         if (isAtATable && tapIfShown(textOf("ROOM.RETURN_HALL")))
             return;
-        if (popUpManager().topPopUp())
+        // A tip in the banner stands in nobody's way.
+        if (popUpManager().topModal())
             pressBack();
         else if (activeScreen() == ScreenNames::LOGIN_PAGE)
             tapIfShown(textOf("NEWLOGIN.LOGINTYPE_GUEST"));
@@ -80,6 +85,48 @@ private:
     bool _askedToPlay = false;
 };
 
+/// The screens and the kinds of pop-up that a run has shown. CARDORA_SOAK_REACH names a file for them, which
+/// `scripts/soak` compares with the pop-ups that the game has.
+class Reach {
+public:
+    void note(const QString& screen) {
+        _screens.insert(screen);
+        for (const auto& popUp : popUpManager().popUps())
+            _popUps.insert(readableName(typeid(*popUp)));
+    }
+
+    void report() const {
+        std::cout << "Reached " << _screens.size() << " screens and " << _popUps.size()
+                  << " kinds of pop-up\n";
+        const QString path = qEnvironmentVariable("CARDORA_SOAK_REACH");
+        QFile file(path);
+        if (path.isEmpty() || !file.open(QIODevice::WriteOnly | QIODevice::Text))
+            return;
+        for (const QString& screen : _screens)
+            file.write(("screen " + screen + '\n').toUtf8());
+        for (const QString& popUp : _popUps)
+            file.write(("popup " + popUp + '\n').toUtf8());
+    }
+
+private:
+    std::set<QString> _screens;
+    std::set<QString> _popUps;
+};
+
+/// Nothing on the screen names the player who logged out.
+void expectNothingOf(const Monkey::Account& account) {
+    if (account.uid.isEmpty() || userField("uid").toString() == account.uid)
+        return;
+    for (const auto& object : visibleObjects()) {
+        const QString shown = object->shownText();
+        if ((!account.nick.isEmpty() && shown.contains(account.nick)) || shown.contains(account.uid)) {
+            ADD_FAILURE() << "the last account shows in \"" << shown.toStdString() << "\" on "
+                          << describeScreen().toStdString();
+            return;
+        }
+    }
+}
+
 TEST_F(Soak, AMonkeyBreaksNothingAndCanGetBackToATable) {
     const int seed = setting("CARDORA_SOAK_SEED", 1);
     const auto end = std::chrono::minutes(setting("CARDORA_SOAK_MINUTES", 10));
@@ -89,13 +136,18 @@ TEST_F(Soak, AMonkeyBreaksNothingAndCanGetBackToATable) {
     launch();
     Monkey monkey(*this, seed);
     std::map<QString, int> actionsByScreen;
+    Reach reach;
     while (Clock::now() < end && !HasFailure()) {
         ++actionsByScreen[activeScreen()];
         monkey.act();
+        reach.note(activeScreen());
+        expectNothingOf(monkey.lastAccount());
     }
     ASSERT_FALSE(HasFailure()) << "with seed " << seed << " after " << Seconds(Clock::now()).count() << " s";
     for (const auto& [screen, actions] : actionsByScreen)
         std::cout << actions << " actions on " << screen.toStdString() << '\n';
+    std::cout << "Changed accounts " << monkey.accountsChanged() << " times\n";
+    reach.report();
 
     SCOPED_TRACE("with seed " + std::to_string(seed));
     findTheWayToATable();

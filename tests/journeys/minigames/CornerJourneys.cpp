@@ -261,9 +261,9 @@ TEST_F(TableCorner, TheNextAccountsListKeepsNothingOfTheLastOnes) {
     advance(300ms);
     ASSERT_NE(list(), nullptr);
     EXPECT_TRUE(rowTitles().contains("Giờ vàng"));
-    tapAt(at(400, 300));
     context().dispatchEventWith(CommandEventNames::LOGOUT);
     waitForScreen(ScreenNames::LOGIN_PAGE);
+    EXPECT_EQ(list(), nullptr) << "the open list leaves with the table, so that it never lies over the login";
 
     cookieService().writeString(CookieKeys::ANDROID_MAC, "02:00:00:00:00:42");
     server.on("act/list").silence();

@@ -59,11 +59,14 @@ RoomActListPage::RoomActListPage(GameRoomScreen& screen) : _screen(screen) {
                                {this, &RoomActListPage::markTreasureRow});
     addedToStage.add({this, &RoomActListPage::onAdded});
     removedFromStage.add({this, [this] { _whileOnStage.dropCallbacks(); }});
+    // The list hangs on the stage above the table, so the table takes it along when it leaves.
+    screen.removedFromStage.add({this, &RoomActListPage::hideActPage});
     loginEnded().add({this, &RoomActListPage::forget});
 }
 
 // The list forgets the last player's activities, and whether the last player's box waited.
 void RoomActListPage::forget() {
+    hideActPage();
     _records.clear();
     _hasReply = false;
     _order = {0, 1, 2, 3, 4};
