@@ -20,7 +20,7 @@ enum class Restriction { UNLIMITED, SIT_DOWN_LIMITED, ACCESS_LIMITED };
 struct Verdict {
     Restriction restriction = Restriction::UNLIMITED;
     const char* messageId = nullptr;
-    qint64 limit = 0;
+    double limit = 0;
 };
 
 Callback<>& playNowCallback() {
@@ -29,15 +29,15 @@ Callback<>& playNowCallback() {
 }
 
 Verdict checkCeiling(const char* limitField) {
-    const qint64 limit = userField(limitField).toLong();
-    if (limit == 0 || userField("totalMoney").toLong() <= limit)
+    const double limit = userField(limitField).toNumber();
+    if (limit == 0 || userField("totalMoney").toNumber() <= limit)
         return {};
     return {Restriction::ACCESS_LIMITED, "COMMON.TOO_RICH", limit};
 }
 
 Verdict checkFloor(const char* limitField) {
-    const qint64 limit = userField(limitField).toLong();
-    if (limit == 0 || userField("totalMoney").toLong() >= limit)
+    const double limit = userField(limitField).toNumber();
+    if (limit == 0 || userField("totalMoney").toNumber() >= limit)
         return {};
     const bool mayWatch = Localization::currentLocaleId() != u"zh_Hans";
     return {mayWatch ? Restriction::SIT_DOWN_LIMITED : Restriction::ACCESS_LIMITED, "COMMON.TOO_POOR", limit};

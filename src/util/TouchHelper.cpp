@@ -45,6 +45,8 @@ TouchHelper::Result TouchHelper::check(const Touch& touch, const DisplayObject& 
 
 void TouchHelper::delayCheck(const Touch& touch, const DisplayObject& object, const Callback<>& onBegin,
                              const Callback<bool>& onEnd) {
+    if (!depthOfTarget(touch, object))
+        return;
     _onBegin = onBegin;
     if (touch.began()) {
         _cancelClick = false;

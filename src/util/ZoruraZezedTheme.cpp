@@ -35,7 +35,9 @@ Ref<ScrollBar> createScrollBar(Direction direction) {
         thumb->setWidth(layoutScale(SHORTEST_THUMB));
     else
         thumb->setHeight(layoutScale(SHORTEST_THUMB));
-    return make<ScrollBar>(direction, thumb, paddingOf(layoutScale(SCROLL_BAR_PADDING)));
+    // Each bar keeps off the two ends of its lane and the edge that it runs along.
+    const double pad = layoutScale(SCROLL_BAR_PADDING);
+    return make<ScrollBar>(direction, thumb, lies ? Padding(pad, 0, pad, pad) : Padding(0, pad, pad, pad));
 }
 
 } // namespace

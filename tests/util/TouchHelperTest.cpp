@@ -46,4 +46,20 @@ TEST_F(TouchHelperTest, TheDelayedFormBeginsOnlyAfterARestAndEndsOnce) {
     EXPECT_EQ(log, (QStringList{"tap", "drag", "begin", "tap"}));
 }
 
+TEST_F(TouchHelperTest, ATargetMoreThanTwentyNineLevelsDownIsNoTap) {
+    // The tile's own square lies one level down, a square at the foot of the chain `depth` levels down.
+    for (const int depth : {29, 30}) {
+        const auto top = stage().add<Sprite>();
+        Ref<Sprite> foot = top;
+        for (int level = 1; level < depth; ++level)
+            foot = foot->add<Sprite>();
+        foot->add<Quad>(200, 200);
+        std::vector<int> results;
+        top->touched.add({this, [&](const Touch& touch) { results.push_back(helper.check(touch, *top)); }});
+        tapAt({50, 50});
+        EXPECT_EQ(results.back(), depth == 29 ? 101 : 1) << depth;
+        top->removeFromParent();
+    }
+}
+
 } // namespace cardora

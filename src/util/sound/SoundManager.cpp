@@ -28,6 +28,7 @@ std::optional<double> volume;
 bool isActive = true;
 SoundManager::CountdownSource countdown = [] { return USUAL_COUNTDOWN; };
 std::array<Timeout, 3> alertSteps;
+int alertStep = 0;
 SoundChannel clockChannel = SoundChannel::None;
 
 void onActivated() {
@@ -60,6 +61,13 @@ void lastAlert() {
     clockChannel = play(Sounds::Clock);
 }
 
+// The three timers share the steps, so the alerts come in their order even when a very short turn would let a
+// later timer fire first.
+void playNextAlertStep() {
+    constexpr std::array steps{&alert, &doubleAlert, &lastAlert};
+    steps[std::exchange(alertStep, (alertStep + 1) % int(steps.size()))]();
+}
+
 } // namespace
 
 void SoundManager::playSound(Sound clip, int loops) {
@@ -88,12 +96,13 @@ double SoundManager::soundTransform() {
 
 void SoundManager::playAlertSound() {
     cancelAlertSound();
-    alertSteps[0] = setTimeout(FIRST_ALERT_DELAY, &alert);
+    alertStep = 0;
+    alertSteps[0] = setTimeout(FIRST_ALERT_DELAY, &playNextAlertStep);
     if (!userData() || isTutoriaRunning())
         return;
     const Seconds turn(countdown());
-    alertSteps[1] = setTimeout(turn * DOUBLE_ALERT_SHARE, &doubleAlert);
-    alertSteps[2] = setTimeout(turn * CLOCK_SHARE, &lastAlert);
+    alertSteps[1] = setTimeout(turn * DOUBLE_ALERT_SHARE, &playNextAlertStep);
+    alertSteps[2] = setTimeout(turn * CLOCK_SHARE, &playNextAlertStep);
 }
 
 void SoundManager::cancelAlertSound() {

@@ -56,6 +56,11 @@ TEST_F(Sounding, TheTurnAlertFollowsTheCountdown) {
     EXPECT_EQ(heardWithin(20s), "Alert 0.5, Alert 6.0, Alert 6.3, Clock 7.0");
     EXPECT_EQ(vibrations(), std::vector<Value::Array>{{500.0}});
 
+    // A turn too short for the usual order still sounds the steps in theirs.
+    SoundManager::setCountdownSource([] { return 0; });
+    SoundManager::playAlertSound();
+    EXPECT_EQ(heardWithin(20s), "Alert 0.0, Alert 0.0, Alert 0.3, Clock 0.5");
+
     model().setData(ModelKeys::USER_IN_TUTOTIA,
                     make<TutoriaUIStatusData>(TutoriaUIStatusData{.isStart = true}));
     SoundManager::playAlertSound();

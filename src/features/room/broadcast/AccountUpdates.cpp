@@ -9,6 +9,8 @@
 #include "framework/model/Model.h"
 #include "platform/core/Timeout.h"
 #include "util/ExpUtil.h"
+#include "util/sound/SoundManager.h"
+#include "util/sound/VoiceManager.h"
 
 namespace cardora {
 
@@ -42,6 +44,8 @@ void apply(UserData& user, const Value& update, Balance balance) {
 
 void AccountUpdates::levelUp(UserData& user, int level) {
     user.set("level", level);
+    SoundManager::playSound(Sounds::LevelUp);
+    VoiceManager::play(VoiceIds::LEVEL_UP);
     context().dispatchEventWith(CommandEventNames::SOCIAL_OG, {.type = "level", .data = level});
     TaskReporter::instance().reportUserLevel(level);
     const QString title = ExpUtil::instance().getTitleByExp(user.get("experience").toInt());
