@@ -15,6 +15,7 @@
 #include "util/ProxyList.h"
 #include "util/Questions.h"
 #include "util/TableLimit.h"
+#include "util/Version.h"
 
 namespace cardora {
 namespace {
@@ -82,6 +83,15 @@ TEST_F(UtilsTest, TurnsExperienceIntoLevels) {
     }
     EXPECT_EQ(ExpUtil(Xml()).getLevelByExp(50), 1);
     EXPECT_EQ(ExpUtil::instance().getLevelByExp(25), 2);
+}
+
+TEST_F(UtilsTest, TurnsVersionsIntoNumbersThatWeighEachPartAHundredTimesTheNext) {
+    const std::pair<QString, int> cases[] = {
+        {"3.1.1", 30101},  {"3.1.10", 30110}, {"3.2", 302}, {"10.0.0", 100000},
+        {"3.1.1b", 30101}, {"3.x.1", 0},      {"", 0},      {"3..1", 0},
+    };
+    for (const auto& [version, number] : cases)
+        EXPECT_EQ(getVersionNumber(version), number) << version.toStdString();
 }
 
 TEST_F(UtilsTest, AQuestionActsOnlyOnConfirmAndOnlyWhileItsOwnerLives) {

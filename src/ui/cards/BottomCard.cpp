@@ -1,6 +1,7 @@
 #include "ui/cards/BottomCard.h"
 
 #include "framework/Layout.h"
+#include "framework/model/UserData.h"
 #include "platform/display/Image.h"
 #include "platform/display/Quad.h"
 #include "platform/display/Texture.h"
@@ -47,6 +48,7 @@ BottomCard::BottomCard() {
     setPosition(layoutScale(SCREEN_MARGIN), stageHeight());
     _pictureLoader.completed.add(
         {this, [this](const QImage& image) { placePicture(make<Image>(Texture::fromImage(image))); }});
+    loginEnded().add({this, &BottomCard::forgetCards});
 }
 
 void BottomCard::build() {
@@ -143,6 +145,11 @@ void BottomCard::onOperation() {
     const ShareData card = *_current;
     hide();
     operate(card, _label);
+}
+
+void BottomCard::forgetCards() {
+    _waitQueue.clear();
+    hide();
 }
 
 void BottomCard::hideComplete() {

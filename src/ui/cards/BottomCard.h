@@ -14,7 +14,8 @@ class Button;
 class Label;
 
 /// A card that rises in the bottom-left corner above every screen, stays a while and sinks again. Cards of
-/// one kind wait in a queue and show one at a time; each card's stay ends with that card.
+/// one kind wait in a queue and show one at a time; each card's stay ends with that card. A logout sinks the
+/// card that is up and drops those that wait, which were the last player's.
 class BottomCard : public PopUp {
 public:
     BottomCard();
@@ -42,6 +43,7 @@ private:
     void placePicture(const Ref<DisplayObject>& picture);
     void onOperation();
     void hideComplete();
+    void forgetCards();
 
     std::deque<ShareData> _waitQueue;
     std::optional<ShareData> _current;

@@ -52,9 +52,15 @@ void VXAnimation::onLoaded(const EffectData& data) {
     _complete();
 }
 
+// A second load of a clip that exists already starts it again, as a new showing would.
 void VXAnimation::buildFrameClip() {
+    if (mc()) {
+        if (_autoPlay)
+            playMC();
+        return;
+    }
     auto frames = _data.atlas ? _data.atlas->getTextures(_mcKey) : std::vector<Ref<Texture>>();
-    if (mc() || frames.empty())
+    if (frames.empty())
         return;
     _frameClip = make<MovieClip>(std::move(frames), _fps);
     _loops = _loops && _delay == 0ms;

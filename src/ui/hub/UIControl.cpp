@@ -30,7 +30,8 @@ namespace cardora {
 namespace {
 
 void openDialog(const DialogRequest& request) {
-    const bool isEmpty = request.message.isEmpty() && request.title.isEmpty() && !request.callback;
+    const bool isEmpty = request.message.isEmpty() && request.title.isEmpty() && request.confirm.isEmpty() &&
+                         request.cancel.isEmpty() && !request.callback;
     if (!isEmpty)
         make<Dialog>(request)->open();
 }

@@ -65,7 +65,7 @@ void HeadImageFrame::draw() {
     const QRectF frame = layoutScale(FRAME);
     const double inset = layoutScale(_editable ? EDIT_ICON_INSET : GENDER_ICON_INSET);
     placeIn(*_icon, frame - paddingOf(inset), Align::Start, Align::End);
-    setHitArea(frame + paddingOf(_editable && _showSexIcon ? layoutScale(EDIT_TOUCH_MARGIN) : 0));
+    setHitArea(frame + paddingOf(_editable ? layoutScale(EDIT_TOUCH_MARGIN) : 0));
 }
 
 void HeadImageFrame::onTouch(const Touch& touch) {

@@ -38,7 +38,7 @@ void NewCommonTabBar::onTabTapped(int index) {
     if (index == _selectedIndex)
         return;
     SoundManager::playButtonClickSound();
-    slideSelector(index, SLIDE, {this, [this, index] { arriveAt(index); }});
+    slideSelector(index, SLIDE, {this, [this, index] { arriveAt(index); }}, true);
 }
 
 void NewCommonTabBar::arriveAt(int index) {

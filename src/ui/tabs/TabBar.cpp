@@ -38,9 +38,12 @@ void TabBar::placeSelector(int index) {
     _selector->setX(leftOf(index));
 }
 
-void TabBar::slideSelector(int index, Duration duration, const Callback<>& onArrival) {
+void TabBar::slideSelector(int index, Duration duration, const Callback<>& onArrival, bool inWholePixels) {
     killTweensOf(_selector);
-    tween(_selector, duration).x(leftOf(index)).then(onArrival);
+    Tween slide = tween(_selector, duration);
+    slide.x(leftOf(index)).then(onArrival);
+    if (inWholePixels)
+        slide.onUpdate({this, [this] { _selector->setX(std::round(_selector->x())); }});
 }
 
 double TabBar::leftOf(int index) const {

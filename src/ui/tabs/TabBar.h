@@ -26,9 +26,10 @@ protected:
     void addTabs(const QStringList& texts, const TextFormat& format);
     [[nodiscard]] bool hasTab(int index) const { return index >= 0 && index < buttonNum(); }
 
-    /// Either drops a running slide, which then never arrives.
+    /// Either drops a running slide, which then never arrives. A slide in whole pixels keeps the selector's
+    /// edges sharp on its way.
     void placeSelector(int index);
-    void slideSelector(int index, Duration duration, const Callback<>& onArrival);
+    void slideSelector(int index, Duration duration, const Callback<>& onArrival, bool inWholePixels = false);
 
     virtual void onTabTapped(int index) = 0;
 

@@ -34,6 +34,7 @@ constexpr QPointF SMALL_STAR_AT{63, 108};
 constexpr double BUTTON_MIN_WIDTH = 200;
 constexpr double BUTTON_PADDING = 10;
 constexpr double CHECK_LEFT = 20;
+constexpr double CHINESE_LEADING = 14;
 
 constexpr auto LIGHT_TICK = 100ms;
 constexpr double LIGHT_STEP = 0.08;
@@ -82,7 +83,10 @@ void PromptUpdate::addMessage() {
     _messageArea->setScrollBars(ScrollBars::Fading);
     fitTo(*_messageArea, area);
 
-    const auto label = _messageArea->content().add<Label>(_message, textStyles().promptUpdatePopUpLabelFmt);
+    TextFormat format = textStyles().promptUpdatePopUpLabelFmt;
+    if (Localization::currentLocaleId() == u"zh_Hans")
+        format.leading = layoutScale(CHINESE_LEADING);
+    const auto label = _messageArea->content().add<Label>(_message, format);
     label->wrapAt(area.width() - layoutScale(2 * MESSAGE_MARGIN));
     label->setTouchable(false);
 

@@ -9,6 +9,7 @@
 #include "domain/room/EnterRoomData.h"
 #include "features/room/broadcast/Announcements.h"
 #include "framework/Layout.h"
+#include "framework/model/UserData.h"
 #include "framework/service/ICookieService.h"
 #include "platform/core/Clock.h"
 #include "platform/display/Image.h"
@@ -98,6 +99,23 @@ TEST_F(Cards, ACardClosedEarlyLeavesTheNextItsWholeStay) {
     share("Thứ tư");
     EXPECT_NEAR(secondsUntilUp("Thứ tư"), 1.5, 0.05) << "a second hide changes nothing";
     EXPECT_TRUE(posts.empty());
+}
+
+TEST_F(Cards, ALogoutSinksTheCardsThatAreUpAndDropsThoseThatWait) {
+    share("Của người trước");
+    share("Cũng của người trước");
+    RoomMessageNotice::instance().show("Thông báo cũ", QString("iniviteCodeImage"));
+    RoomMessageNotice::instance().show("Thông báo cũ nữa", QString("iniviteCodeImage"));
+    advance(1.1s);
+    loginEnded().emit();
+    advance(0.6s);
+    EXPECT_FALSE(RoomFeedPopUp::instance().isOpen());
+    EXPECT_FALSE(RoomMessageNotice::instance().isOpen());
+    advance(10s);
+    EXPECT_FALSE(sees(text("Cũng của người trước")) || sees(text("Thông báo cũ nữa")));
+
+    share("Của người sau");
+    EXPECT_NEAR(secondsUntilUp("Của người sau"), 1, 0.05);
 }
 
 TEST_F(Cards, OnlyASocialPlayerSharesAndTheFeedIsFilledIn) {
