@@ -12,6 +12,7 @@ using LocalizationTest = SteppedTest;
 
 const QByteArray LANGUAGE = R"(<root defaultFontSize="20"><bundle name="A" defaultFontSize="24">
     <text name="HELLO" value="Chào {0}|{1}|{2}\n"/> <text name="EMPTY" fontSize="9.5"/>
+    <text name="ODD" value="{ 0}{+0}{00}{0}"/>
     <array name="LIST"><element value="one {0}"/><element>two</element></array>
     <map name="CODES"><entry key="-95" value="refused"/></map>
     <xml name="BLOCK"><a><b>title</b></a></xml>
@@ -20,6 +21,7 @@ const QByteArray LANGUAGE = R"(<root defaultFontSize="20"><bundle name="A" defau
 void expectTheLanguage() {
     EXPECT_EQ(Localization::getText("A.HELLO", 5'000'000'000, nullptr), "Chào 5000000000| |{2}\n");
     EXPECT_EQ(Localization::getText("A.HELLO", "{1}", "x", 0.5), "Chào {1}|x|0.5\n");
+    EXPECT_EQ(Localization::getText("A.ODD", 7), "{ 0}{+0}{00}7");
     EXPECT_EQ(Localization::getTextResource("A.HELLO")->size, 24);
     EXPECT_EQ(Localization::getTextResource("A.EMPTY")->size, 9);
     EXPECT_EQ(Localization::getStringArray("A.LIST").join('/'), "one {0}/two");
