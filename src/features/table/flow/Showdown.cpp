@@ -83,6 +83,11 @@ bool deservesApplause(const GameOverData::Pot& pot) {
 
 } // namespace
 
+Showdown::Showdown(GameRoomScreen& screen, HandState& hand, TableOffers& offers)
+    : _screen(screen), _hand(hand), _offers(offers) {
+    loginEnded().add({this, [this] { _offer.cancel(); }});
+}
+
 void Showdown::prizePoolInfo(const std::vector<qint64>& pots) {
     _hand.totalPrizePoolChips = std::reduce(pots.begin(), pots.end());
     ChipManager::setMovingBetChipInfo();
@@ -123,7 +128,8 @@ void Showdown::gameOver(const GameOverData& result) {
         if (!isTutoriaRunning())
             clearAfterPaying();
     }
-    setTimeout(HIGHER_TABLE_DELAY, {this, &Showdown::offerHigherTable});
+    _offer.cancel();
+    _offer = setTimeout(HIGHER_TABLE_DELAY, {this, &Showdown::offerHigherTable});
 }
 
 void Showdown::openHands() const {

@@ -14,8 +14,7 @@ struct ShowHandCardData;
 /// the table. The server may begin the next hand at any moment, which cuts all of this short.
 class Showdown : public Owner {
 public:
-    Showdown(GameRoomScreen& screen, HandState& hand, TableOffers& offers)
-        : _screen(screen), _hand(hand), _offers(offers) {}
+    Showdown(GameRoomScreen& screen, HandState& hand, TableOffers& offers);
 
     void prizePoolInfo(const std::vector<qint64>& pots);
     void allIn();
@@ -47,6 +46,8 @@ private:
     Timeout _allInTimer;
     Timeout _paying;
     Timeout _clearing;
+    /// Outlasts the hand and the table, but not the login.
+    Timeout _offer;
 };
 
 } // namespace cardora
