@@ -51,6 +51,13 @@ void LabaSocketDataProvider::startConnect() {
     _heartbeat.restart();
 }
 
+void LabaSocketDataProvider::shutDown() {
+    closeSocket();
+    _replyWait.cancel();
+    _misses = 0;
+    _isDisplaced = false;
+}
+
 void LabaSocketDataProvider::getInvitePlayGame(int friendUid) {
     const auto user = userData();
     const auto address = model().getData(ModelKeys::ROOM_REQUEST_LOGIN_DATA);

@@ -23,6 +23,10 @@ public:
 
     void startConnect();
 
+    /// As `closeSocket`, and what the link learnt under this login is forgotten, so that the next login's
+    /// link reopens itself even after this account was logged in elsewhere.
+    void shutDown();
+
     /// Invites a friend to the table at which the player is.
     void getInvitePlayGame(int friendUid);
 

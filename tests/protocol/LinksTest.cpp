@@ -254,6 +254,16 @@ TEST_F(Links, TheBroadcastLinkReopensItselfUntilTheAccountLogsInElsewhere) {
     device().activated.emit();
     frames(3);
     EXPECT_EQ(logins(Link::Broadcast), 4);
+
+    // The next login's link walks on past a proxy that refuses, however the last one ended.
+    EXPECT_EQ(receive(LABA, "9001"), "ROOM_DOUBLE_LOGIN_ERROR");
+    logOut();
+    server.setListening(8471, false);
+    server.setListening(8472, false);
+    logIn();
+    server.setListening(8472, true);
+    advance(2s);
+    EXPECT_EQ(logins(Link::Broadcast), 5);
 }
 
 TEST_F(Links, TheSlotLinkPublishesTheLastOddsAndRestartsAfterThreeMisses) {

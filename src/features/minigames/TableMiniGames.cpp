@@ -36,7 +36,7 @@ constexpr QSizeF CORNER_SIZE{64, 64};
 TableMiniGames::TableMiniGames(GameRoomScreen& screen, TableControls& controls) : _screen(screen) {
     _cornerHolder = make<Sprite>();
     _cornerHolder->setX(stageWidth() - layoutScale(CORNER_OFFSET.x()));
-    _corner = _cornerHolder->add<RoomActContainer>(CORNER_SIZE);
+    _actContainer = _cornerHolder->add<RoomActContainer>(CORNER_SIZE);
     AnimationManager::addChild(_cornerHolder);
     controls.add(_cornerHolder, stageHeight() - layoutScale(CORNER_OFFSET.y()), stageHeight());
     _lottoPopUp = make<SuperLottoPopUp>();
@@ -50,9 +50,9 @@ TableMiniGames::TableMiniGames(GameRoomScreen& screen, TableControls& controls) 
 }
 
 void TableMiniGames::toggleActListPage() {
-    if (!_actListPage)
-        _actListPage = make<RoomActListPage>(_screen);
-    _actListPage->showActPage();
+    if (!_roomActListPage)
+        _roomActListPage = make<RoomActListPage>(_screen);
+    _roomActListPage->showActPage();
 }
 
 void TableMiniGames::bringIn(const LoginSuccData& table) {

@@ -27,8 +27,8 @@ public:
 
     /// Made at the first table that offers it, and kept for the run.
     [[nodiscard]] const Ref<SlotMachine>& slotMachine() const { return _slotMachine; }
-    [[nodiscard]] const Ref<RoomActContainer>& corner() const { return _corner; }
-    [[nodiscard]] const Ref<RoomActListPage>& actListPage() const { return _actListPage; }
+    [[nodiscard]] const Ref<RoomActContainer>& corner() const { return _actContainer; }
+    [[nodiscard]] const Ref<RoomActListPage>& actListPage() const { return _roomActListPage; }
     [[nodiscard]] const Ref<SuperLottoPopUp>& lottoPopUp() const { return _lottoPopUp; }
 
 private:
@@ -38,10 +38,10 @@ private:
     GameRoomScreen& _screen;
     Ref<SlotMachine> _slotMachine;
     Ref<Sprite> _cornerHolder;
-    Ref<RoomActContainer> _corner;
+    Ref<RoomActContainer> _actContainer;
     Ref<SuperLottoPopUp> _lottoPopUp;
     /// Made when it is first asked for.
-    Ref<RoomActListPage> _actListPage;
+    Ref<RoomActListPage> _roomActListPage;
     Owner _whileShown;
 };
 

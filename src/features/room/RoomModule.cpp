@@ -99,7 +99,7 @@ void RoomModule::userLoginHandler() {
 
 void RoomModule::userLogoutHandler() {
     _needReconnect = false;
-    _parts->laba.closeSocket();
+    _parts->laba.shutDown();
     _parts->room.shutDown();
     _parts->slot.shutDown();
     _parts->entry.forgetUser();
