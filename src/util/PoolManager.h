@@ -28,7 +28,7 @@ public:
     [[nodiscard]] static ObjectPool<Image>& getRoomFlag(int flag);
 
 private:
-    static constexpr std::size_t SEAT_FRAMES_HELD = 4;
+    static constexpr int SEAT_FRAMES_HELD = 4;
     static constexpr QPointF SEAT_FRAME_POSITION{-8, -8};
 
     template <class Frame>

@@ -1,5 +1,7 @@
 #include "framework/PhotoCache.h"
+#include "framework/support/Logger.h"
 #include "framework/support/ObjectPool.h"
+#include "framework/task/TaskExecutor.h"
 #include "platform/display/Sprite.h"
 #include "tests/support/SteppedTest.h"
 
@@ -39,6 +41,45 @@ TEST_F(CachesTest, APoolResetsWhatItKeepsAndDisposesTheRest) {
     EXPECT_EQ(pool.retrive(), second);
     EXPECT_EQ(pool.retrive(), first);
     EXPECT_NE(pool.retrive(), first);
+}
+
+TEST_F(CachesTest, APoolTakesBackOnlyItsOwnClassAndDropsWhatALowerCapacityLeavesUndisposed) {
+    struct Wider : Sprite {};
+    int made = 0;
+    ObjectPool<Sprite> pool([&] { return ++made, make<Sprite>(); }, 3, 2, false);
+    EXPECT_EQ(made, 2);
+
+    Sprite layer;
+    const auto stranger = layer.add<Wider>();
+    stranger->setAlpha(0.5);
+    pool.recycle(stranger);
+    EXPECT_EQ(stranger->alpha(), 0.5);
+    const auto held = layer.add<Sprite>();
+    pool.recycle(held);
+    EXPECT_EQ(pool.retrive(), held);
+    for (int taken = 0; taken < 2; ++taken)
+        EXPECT_NE(pool.retrive(), stranger);
+
+    pool.recycle(held);
+    pool.setMaxObjectHolden(0);
+    EXPECT_EQ(layer.numChildren(), 2);
+    EXPECT_NE(pool.retrive(), held);
+    EXPECT_EQ(made, 3);
+
+    ObjectPool<Sprite> empty(nullptr);
+    EXPECT_EQ(empty.retrive(), nullptr);
+}
+
+TEST(LoggerTest, APrefixIsTheShortNameOfTheClass) {
+    const std::pair<QString, QString> cases[] = {
+        {Logger::getLogger<TaskExecutor>().prefix(), "[TaskExecutor]"},
+        {Logger::getLogger(taskExecutor()).prefix(), "[TaskExecutor]"},
+        {Logger::getLogger("cardora::Model").prefix(), "[Model]"},
+        {Logger::getLogger("game.data.Model").prefix(), "[Model]"},
+        {Logger::getLogger().prefix(), "[UnknowClass]"},
+    };
+    for (const auto& [prefix, expected] : cases)
+        EXPECT_EQ(prefix, expected);
 }
 
 } // namespace

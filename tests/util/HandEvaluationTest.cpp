@@ -91,6 +91,8 @@ TEST_F(HandEvaluationTest, ReportsOnlyACompleteHandThatBeatsTheRecord) {
     EXPECT_FALSE(reports(pairOfTens, "Ts Th Kd 5c 2c"));
     EXPECT_FALSE(reports(pairOfTens, "9s 9h Ad Kc Qc"));
     EXPECT_FALSE(reports("a4e4d4c4b4a", "Ac Ad Ah As Kc"));
+    EXPECT_TRUE(reports("A4e4d4c4b4a", "2s 2h 3d 5c 7c"));
+    EXPECT_TRUE(reports("34f4f4f4f4f", "2s 2h 3d 5c 7c"));
     EXPECT_TRUE(reports(pairOfTens, "2s 2h 3d 3c 4c"));
     EXPECT_TRUE(reports(pairOfTens, "Ts Th Kd 5c 3c"));
     EXPECT_EQ(reported, "Th Ts Kd 5c 3c");

@@ -111,6 +111,7 @@ void LoginModule::logIn(const QString& loginType) {
     const auto service = findLoginService(loginType);
     if (!service)
         return;
+    model().setData(ModelKeys::NICK_EDITABLE, service->config().nickEditable());
     model().setData(ModelKeys::HEAD_IMAGE_EDITABLE, service->config().headImageEditable());
     httpService().cancelAllRequest();
     service->userLogin();

@@ -34,7 +34,7 @@ constexpr auto FOLDER = "act/football";
 constexpr auto PITCH_TEXTURE = "repeat_texture/football-field-repeat-texture.png";
 constexpr auto LOADED_PICTURE = "football-ball";
 
-constexpr std::size_t IDLE_BALLS = 10;
+constexpr int IDLE_BALLS = 10;
 constexpr auto SLIDE = 0.5s;
 constexpr auto CLOCK_TICK = 1000ms;
 

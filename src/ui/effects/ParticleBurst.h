@@ -77,7 +77,7 @@ private:
 template <class Particle>
 class PooledParticleBurst : public ParticleBurst {
 protected:
-    PooledParticleBurst(const QStringList& pictures, std::size_t spareRecords)
+    PooledParticleBurst(const QStringList& pictures, int spareRecords)
         : ParticleBurst(pictures), _pool(&make<Particle>, spareRecords) {}
 
     [[nodiscard]] int inFlight() const final { return int(_inFlight.size()); }

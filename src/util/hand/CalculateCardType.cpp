@@ -23,14 +23,20 @@ Strength strengthOf(const HandEvaluation& hand) {
     return strength;
 }
 
-// A record is hexadecimal: the type, then suit and value of each card. What is unreadable or missing counts
-// as 0, so any hand beats an empty record.
+// A digit, or a lowercase letter from "a" up to `highest` for 10 and above; anything else counts as 0.
+int digitOf(QChar character, char highest) {
+    if (character.isDigit())
+        return character.digitValue();
+    const char letter = character.toLatin1();
+    return letter >= 'a' && letter <= highest ? 10 + letter - 'a' : 0;
+}
+
+// A record is the type ("a" for a straight flush), then suit and value ("a" to "e" above 9) of each card.
+// What is unreadable or missing counts as 0, so any hand beats an empty record.
 Strength strengthOf(const QString& record) {
     Strength strength{};
-    for (qsizetype place = 0; place < std::ssize(strength); ++place)
-        strength[place] = record.mid(2 * place, 1).toInt(nullptr, 16);
-    if (strength.front() > HandTypes::STRAIGHT_FLUSH)
-        strength.front() = 0;
+    for (qsizetype place = 0; place < std::ssize(strength) && 2 * place < record.size(); ++place)
+        strength[place] = digitOf(record[2 * place], place == 0 ? 'a' : 'e');
     return strength;
 }
 

@@ -11,7 +11,7 @@ constexpr double GROUP_GAP = 20;
 constexpr double TITLE_ROOM = 50;
 /// Lets the last row scroll clear of the bottom edge.
 constexpr double END_ROOM = 100;
-constexpr std::size_t SPARE_TILES = 18;
+constexpr int SPARE_TILES = 18;
 
 } // namespace
 

@@ -24,6 +24,7 @@ public:
     [[nodiscard]] QString baseUrl(int position) const;
 
     [[nodiscard]] QString pay() const;
+    [[nodiscard]] bool nickEditable() const;
     [[nodiscard]] bool headImageEditable() const;
 
 private:

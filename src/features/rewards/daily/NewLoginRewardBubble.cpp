@@ -44,7 +44,7 @@ constexpr auto ICON_DROP = 800ms;
 constexpr double ICON_DROP_BELOW = 100;
 constexpr double ICON_DROP_ALPHA = 0.5;
 
-constexpr std::size_t SPARE_SPARKLES = 100;
+constexpr int SPARE_SPARKLES = 100;
 constexpr int SPARKLES = 30;
 constexpr double SPARKLE_TIME_PER_FRAME = 0.1;
 constexpr double FARTHEST_SPARKLE_STEP = 6;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "domain/CookieKeys.h"
+
 #include <QLatin1StringView>
 
 #include <array>
@@ -40,37 +42,43 @@ struct TaskCounterSpec {
 };
 
 inline constexpr std::array<TaskCounterSpec, 19> TASK_COUNTERS{{
-    {TaskCounter::currentPayCount, QLatin1StringView("pays"), QLatin1StringView("REPORTER_CURRENT_PAY_COUNT"),
-     true},
+    {TaskCounter::currentPayCount, QLatin1StringView("pays"),
+     QLatin1StringView(CookieKeys::REPORTER_CURRENT_PAY_COUNT), true},
     {TaskCounter::currentWinCount, QLatin1StringView("wins"),
-     QLatin1StringView("REPORTER_CURRENT_WIN_COUNT")},
+     QLatin1StringView(CookieKeys::REPORTER_CURRENT_WIN_COUNT)},
     {TaskCounter::twoWinningStreak, QLatin1StringView("twoWinningStreak"),
-     QLatin1StringView("REPORTER_TWO_WINNING_STREAK")},
+     QLatin1StringView(CookieKeys::REPORTER_TWO_WINNING_STREAK)},
     {TaskCounter::threeWinningStreak, QLatin1StringView("threeWinningStreak"),
-     QLatin1StringView("REPORTER_THREE_WINNING_STREAK")},
+     QLatin1StringView(CookieKeys::REPORTER_THREE_WINNING_STREAK)},
     {TaskCounter::currentPokerCount, QLatin1StringView("pokers"),
-     QLatin1StringView("REPORTER_CURRENT_POKER_COUNT")},
+     QLatin1StringView(CookieKeys::REPORTER_CURRENT_POKER_COUNT)},
     {TaskCounter::roundWinChips, QLatin1StringView("maxWinChips"),
-     QLatin1StringView("REPORTER_ROUND_WIN_CHIPS"), true},
+     QLatin1StringView(CookieKeys::REPORTER_ROUND_WIN_CHIPS), true},
     {TaskCounter::middleWinCount, QLatin1StringView("middleWins"),
-     QLatin1StringView("REPORTER_MIDDLE_WIN_COUNT")},
+     QLatin1StringView(CookieKeys::REPORTER_MIDDLE_WIN_COUNT)},
     {TaskCounter::seniorWinCount, QLatin1StringView("seniorWins"),
-     QLatin1StringView("REPORTER_SENIOR_WIN_COUNT")},
-    {TaskCounter::sendTableGifts, QLatin1StringView("gifts"), QLatin1StringView("REPORTER_SEND_TABLE_GIFTS")},
-    {TaskCounter::usePropCount, QLatin1StringView("props"), QLatin1StringView("REPORTER_USE_PROP_COUNT")},
+     QLatin1StringView(CookieKeys::REPORTER_SENIOR_WIN_COUNT)},
+    {TaskCounter::sendTableGifts, QLatin1StringView("gifts"),
+     QLatin1StringView(CookieKeys::REPORTER_SEND_TABLE_GIFTS)},
+    {TaskCounter::usePropCount, QLatin1StringView("props"),
+     QLatin1StringView(CookieKeys::REPORTER_USE_PROP_COUNT)},
     {TaskCounter::enterIntoKnockout, QLatin1StringView("matches"),
-     QLatin1StringView("REPORTER_ENTER_INTO_KNOCKOUT")},
+     QLatin1StringView(CookieKeys::REPORTER_ENTER_INTO_KNOCKOUT)},
     {TaskCounter::enterIntoTournament, QLatin1StringView("joinTournaments"),
-     QLatin1StringView("REPORTER_ENTER_INTO_TOURNAMENT")},
-    {TaskCounter::winKnockout, QLatin1StringView("winKnockouts"), QLatin1StringView("REPORTER_WIN_KNOCKOUT")},
-    {TaskCounter::currentBoxCount, QLatin1StringView("boxs"), QLatin1StringView("REPORTER_OPEN_BOX")},
+     QLatin1StringView(CookieKeys::REPORTER_ENTER_INTO_TOURNAMENT)},
+    {TaskCounter::winKnockout, QLatin1StringView("winKnockouts"),
+     QLatin1StringView(CookieKeys::REPORTER_WIN_KNOCKOUT)},
+    {TaskCounter::currentBoxCount, QLatin1StringView("boxs"),
+     QLatin1StringView(CookieKeys::REPORTER_OPEN_BOX)},
     {TaskCounter::useSmallLabasCount, QLatin1StringView("speakers"),
-     QLatin1StringView("REPORTER_SMALL_LABA")},
-    {TaskCounter::superLottoCount, QLatin1StringView("lottos"), QLatin1StringView("REPORTER_SUPER_LOTTO")},
+     QLatin1StringView(CookieKeys::REPORTER_SMALL_LABA)},
+    {TaskCounter::superLottoCount, QLatin1StringView("lottos"),
+     QLatin1StringView(CookieKeys::REPORTER_SUPER_LOTTO)},
     {TaskCounter::inviteFriendsCount, QLatin1StringView("invites"),
-     QLatin1StringView("REPORTER_INVITE_FRIEND")},
-    {TaskCounter::sharesCount, QLatin1StringView("shares"), QLatin1StringView("REPORTER_SHARES_COUNT")},
-    {TaskCounter::levelNum, QLatin1StringView("levels"), QLatin1StringView("REPORTER_LEVEL_COUNT")},
+     QLatin1StringView(CookieKeys::REPORTER_INVITE_FRIEND)},
+    {TaskCounter::sharesCount, QLatin1StringView("shares"),
+     QLatin1StringView(CookieKeys::REPORTER_SHARES_COUNT)},
+    {TaskCounter::levelNum, QLatin1StringView("levels"), QLatin1StringView(CookieKeys::REPORTER_LEVEL_COUNT)},
 }};
 
 [[nodiscard]] constexpr const TaskCounterSpec& specOf(TaskCounter counter) {
