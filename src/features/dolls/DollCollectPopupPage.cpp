@@ -302,6 +302,9 @@ void DollCollectPopupPage::onReply(const QString& text) {
     shared.mainTitle = event["title"].toString();
     _title->setText(shared.mainTitle);
     placeTitle();
+    // A list that cannot be read ends the update there; a missing entry leaves its cell as it was.
+    if (!event["desc"].isArray())
+        return;
     const auto& texts = event["desc"].items();
     for (int index = 0; index < int(texts.size()) && index < DollVO::REWARD_TEXTS; ++index)
         shared.rewardDesc[index] = texts[index].toString();
@@ -309,13 +312,15 @@ void DollCollectPopupPage::onReply(const QString& text) {
 
     const auto& names = event["cell"].items();
     const auto& pictures = event["png"].items();
-    if (!event["cell"].isArray() || names.size() > DOLLS)
+    if (!event["cell"].isArray() || !event["png"].isArray() || names.size() > DOLLS)
         return;
     for (int position = 0; position < int(names.size()); ++position) {
-        const DollVO doll{.imageId = pictures.size() > std::size_t(position) ? pictures[position].toInt() : 0,
+        const bool hasPicture = std::size_t(position) < pictures.size();
+        const DollVO doll{.imageId = hasPicture ? pictures[position].toInt() : 0,
                           .dollName = names[position].toString()};
         imageContainer[position]->setLabel(doll.dollName);
-        imageContainer[position]->addIcon(doll.imageId);
+        if (hasPicture)
+            imageContainer[position]->addIcon(doll.imageId);
     }
     applyCounts(reply);
 }

@@ -135,6 +135,7 @@ void DollFriendPopup::initialize() {
                       .padding = paddingOf(layoutScale(LIST_PADDING) / 2, layoutScale(LIST_PADDING)),
                       .horizontalAlign = Align::Stretch});
     _list->setScrollPolicy(ScrollPolicy::Off, ScrollPolicy::On);
+    _list->setScrollBars(ScrollBars::Fixed);
     const QRectF area = listArea(panel);
     _list->setPosition(area.topLeft());
     _list->setSize(area.size());
@@ -153,8 +154,10 @@ void DollFriendPopup::addToStageHandler() {
 void DollFriendPopup::onFriends(const RecordList<FriendVO>& friends) {
     if (!model().hasData(ModelKeys::FRIEND_LIST_NEW))
         return _list->clear();
-    if (friends.empty())
+    if (friends.empty()) {
+        _list->clear();
         return JuhuaAndHintManager::showHint(*this, Localization::getText("FRIEND.FRIEND_LIST_IS_NULL_TIPS"));
+    }
     _list->setItems(friends);
 }
 

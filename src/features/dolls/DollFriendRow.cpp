@@ -2,6 +2,7 @@
 
 #include "domain/social/FriendVO.h"
 #include "framework/Layout.h"
+#include "platform/display/AssetManager.h"
 #include "platform/display/Image.h"
 #include "platform/display/NineSliceImage.h"
 #include "platform/display/Touch.h"
@@ -56,8 +57,12 @@ void DollFriendRow::draw() {
     const double height = layoutScale(ROW_HEIGHT);
     setSize({width, height});
     _background->setSize(width, height);
+    // A photo cached for the friend comes first, then the friend's own picture, then a built-in face, then
+    // the default of the friend's sex.
     if (isInvalid(Invalid::Data))
-        _photo->loadAvatar({QString("%1_48").arg(person.uid), person.image}, person.sex);
+        _photo->loadRowPhoto(
+            {QString("%1_48").arg(person.uid), person.image},
+            assets().getTexture(person.sex == "m" ? "room-default-male-photo" : "room-default-female-photo"));
     _photo->setPosition(layoutScale(PHOTO_LEFT), (height - _photo->height()) / 2);
     _name->setText(person.name);
     Formatter::spliceSingleLineLongString(person.name, layoutScale(NAME_WIDTH), *_name);

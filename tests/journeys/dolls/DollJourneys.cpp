@@ -9,14 +9,18 @@
 #include "features/dolls/DollCollectHelpPopup.h"
 #include "features/dolls/DollCollectPopupPage.h"
 #include "features/dolls/DollFriendPopups.h"
+#include "features/dolls/DollFriendRow.h"
 #include "features/dolls/DollImageContainer.h"
 #include "features/dolls/DollVO.h"
 #include "framework/FrameworkContext.h"
+#include "framework/FrameworkEventTypes.h"
 #include "framework/model/Model.h"
 #include "framework/model/UserData.h"
 #include "framework/service/ICookieService.h"
 #include "platform/widgets/Button.h"
 #include "tests/journeys/login/LoginJourney.h"
+
+#include <functional>
 
 namespace cardora {
 
@@ -105,6 +109,10 @@ TEST_F(Dolls, GivingToTwoMarkedFriendsSendsThemInRowOrderAndReloads) {
     EXPECT_EQ(server.journal().last("doll/ask").text("uid_list"), "");
     EXPECT_TRUE(sees(ask));
     shot("dolls/ask");
+
+    model().setData(ModelKeys::FRIEND_LIST_NEW, RecordList<FriendVO>{});
+    advance(0.5s);
+    EXPECT_EQ(count(ofType<BlagItemRender>()), 0) << "an empty friend list empties the rows";
 }
 
 TEST_F(Dolls, ACollectorSeesTheOpenRowsAndLitDollsAndExchangesAFullRow) {
@@ -183,6 +191,31 @@ TEST_F(Dolls, CountsAsTextsCountAndALaterRowCanOpenBeforeTheOneBefore) {
     EXPECT_EQ(looks(*page), "LuLu LuLu ----");
     EXPECT_TRUE(sees(text("Búp bê 5").within(PAGE)));
     EXPECT_TRUE(sees(text("2").within(PAGE))) << "a count sent as text shows on its star";
+
+    // A list that cannot be read ends the update there; a missing picture leaves its cell's as it was.
+    const auto answer = [&](const Value& event) {
+        server.on(COLLECTION)
+            .reply(
+                Value::object({{"ret", 0}, {"id", event}, {"info", counts}, {"exchg_times", Value::array()}}))
+            .once();
+        context().dispatchEventWith(CommandEventNames::ROLL_COLLECT_UPDATAE_STATUS);
+        advance(1s);
+    };
+    answer(Value::object({{"title", QString("Mùa mới")}, {"cell", Value::array().append("Gấu Trắng")}}));
+    EXPECT_TRUE(sees(text("Mùa mới").within(PAGE)));
+    EXPECT_EQ(page->cell(0)->idName(), "Búp bê 1") << "no reward texts: the names stay";
+    Value renamed = Value::array();
+    Value shortOfOne = Value::array();
+    for (int position = 0; position < DollCollectPopupPage::DOLLS; ++position) {
+        renamed.append(QString("Thỏ %1").arg(position + 1));
+        if (position < DollCollectPopupPage::DOLLS - 1)
+            shortOfOne.append(312 - position);
+    }
+    answer(Value::object(
+        {{"title", QString("Mùa mới")}, {"desc", Value::array()}, {"cell", renamed}, {"png", shortOfOne}}));
+    EXPECT_EQ(page->cell(0)->iconId(), 312);
+    EXPECT_EQ(page->cell(11)->idName(), "Thỏ 12");
+    EXPECT_EQ(page->cell(11)->iconId(), 312) << "the last picture of the answer before";
 }
 
 TEST_F(Dolls, ANewCollectorAsksForTheFirstRowAndTheOthersStayLocked) {
@@ -236,30 +269,69 @@ TEST_F(Dolls, AReopenedPageIsLockedUntilItsAnswerAndBadAnswersKeepIt) {
     EXPECT_EQ(looks(*page), "uuuu ---- ----");
 }
 
+// A logout and a server stop both end the login: the next account gets pages of its own, and none of the last
+// one's dolls or friends.
 TEST_F(Dolls, TheNextAccountSeesAFreshCollectionOfItsOwn) {
-    collect({4, 4, 4, 4, 0, 0, 0, 0, 0, 0, 0, 0}, {1, 0, 0});
-    const auto first = openCollection();
-    EXPECT_EQ(looks(*first), "LLLL uuuu ----");
+    struct Ending {
+        const char* name;
+        std::function<void()> end;
+    };
+    const std::vector<Ending> endings{
+        {"a logout", [this] { logOut(); }},
+        {"a server stop",
+         [this] {
+             context().dispatchEventWith(FrameworkEventTypes::SERVER_STOP, QString("Máy chủ đang bảo trì"));
+             waitForLoginPage();
+             tap(textOf("COMMON.CONFIRM"));
+         }},
+    };
+    int phone = 8;
+    for (const Ending& ending : endings) {
+        SCOPED_TRACE(ending.name);
+        context().dispatchEventWith(CommandEventNames::FRIEND_REQUEST_REFRESH);
+        advance(2s);
+        collect({4, 4, 4, 4, 0, 0, 0, 0, 0, 0, 0, 0}, {1, 0, 0});
+        const auto first = openCollection();
+        EXPECT_EQ(looks(*first), "LLLL uuuu ----");
+        tap(named("doll-button-4").within(PAGE));
+        waitFor(ofType<DollBlagPopup>());
+        advance(1s);
+        const auto firstAsk = find(ofType<DollBlagPopup>());
+        ASSERT_GE(count(ofType<BlagItemRender>()), 3) << "the first account's friends";
 
-    const QString firstUid = userField("uid").toString();
-    logOut();
-    EXPECT_TRUE(DollVO::shared().mainTitle.isEmpty()) << "the event's texts end with the login";
-    cookieService().writeString(CookieKeys::ANDROID_MAC, "02:00:00:00:00:08");
-    logIn();
-    ASSERT_NE(userField("uid").toString(), firstUid);
+        const QString firstUid = userField("uid").toString();
+        ending.end();
+        EXPECT_TRUE(DollVO::shared().mainTitle.isEmpty()) << "the event's texts end with the login";
+        cookieService().writeString(CookieKeys::ANDROID_MAC,
+                                    QString("02:00:00:00:00:%1").arg(phone++, 2, 10, QChar('0')));
+        // Neither the login's nor the pop-up's request for the friends gets through.
+        server.on("friend/list").refuse().times(2);
+        logIn();
+        ASSERT_NE(userField("uid").toString(), firstUid);
 
-    server.on(COLLECTION).silence().once();
-    const auto second = openCollection();
-    EXPECT_NE(second, first) << "a page of its own";
-    EXPECT_EQ(looks(*second), "uuuu ---- ----");
-    EXPECT_FALSE(sees(text("Gấu Nâu").within(PAGE))) << "none of the last player's dolls";
-    EXPECT_FALSE(sees(text("4").within(PAGE)));
-    tap(named("close").within(PAGE));
-    advance(1s);
+        server.on(COLLECTION).silence().once();
+        const auto second = openCollection();
+        EXPECT_NE(second, first) << "a page of its own";
+        EXPECT_EQ(looks(*second), "uuuu ---- ----");
+        EXPECT_FALSE(sees(text("Gấu Nâu").within(PAGE))) << "none of the last player's dolls";
+        EXPECT_FALSE(sees(text("4").within(PAGE)));
+        tap(named("close").within(PAGE));
+        advance(1s);
 
-    openCollection();
-    EXPECT_EQ(looks(*second), "uuuu ---- ----") << "the new account has no dolls yet";
-    shot("dolls/next-account");
+        openCollection();
+        EXPECT_EQ(looks(*second), "uuuu ---- ----") << "the new account has no dolls yet";
+        if (phone == 9)
+            shot("dolls/next-account");
+        tap(named("doll-button-0").within(PAGE));
+        waitFor(ofType<DollBlagPopup>());
+        advance(1s);
+        EXPECT_NE(find(ofType<DollBlagPopup>()), firstAsk) << "an ask pop-up of its own";
+        EXPECT_EQ(count(ofType<BlagItemRender>()), 0) << "none of the last player's friends";
+        tap(named("close").within(ofType<DollBlagPopup>()));
+        advance(1s);
+        tap(named("close").within(PAGE));
+        advance(1s);
+    }
 }
 
 } // namespace cardora
