@@ -1,6 +1,7 @@
 #include "ui/tips/TopTip.h"
 
 #include "framework/RuntimeInfo.h"
+#include "framework/model/UserData.h"
 #include "platform/core/FrameLoop.h"
 #include "platform/core/Immortal.h"
 #include "platform/display/Image.h"
@@ -30,7 +31,9 @@ constexpr auto WAIT_AFTER_SCROLL = 1.8s;
 
 TopTip::TopTip()
     : _view(add<TopTipView>(stageWidth() - layoutScale(2 * TIP_X_GAP))),
-      _imageLaba(make<Image>("icon_toptip_laba")), _imageMsg(make<Image>("icon_toptip_message")) {}
+      _imageLaba(make<Image>("icon_toptip_laba")), _imageMsg(make<Image>("icon_toptip_message")) {
+    loginEnded().add({this, &TopTip::dropButtonTips});
+}
 
 TopTip& TopTip::instance() {
     static Immortal<Ref<TopTip>> banner([] { return make<TopTip>(); });
@@ -81,6 +84,12 @@ void TopTip::withdraw(const QString& key) {
         return;
     std::erase_if(_waitQueue, [&](const TopTipData& tip) { return tip.key == key; });
     if (_currentData && _currentData->key == key && _step != Step::HIDE)
+        hide();
+}
+
+void TopTip::dropButtonTips() {
+    std::erase_if(_waitQueue, [](const TopTipData& tip) { return tip.button != nullptr; });
+    if (_currentData && _currentData->button && _step != Step::HIDE)
         hide();
 }
 

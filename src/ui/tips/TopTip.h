@@ -10,6 +10,7 @@ namespace cardora {
 class TopTipView;
 
 /// The one banner that slides down from the top edge. It shows the tips of "SHOW_TOP_TIP" one after another.
+/// A logout takes away the tips with a button, which would act for the account that has gone.
 class TopTip : public PopUp {
 public:
     TopTip();
@@ -34,6 +35,7 @@ private:
     [[nodiscard]] TopTipData dataFor(const TopTipRequest& request) const;
     void display(const TopTipData& tip);
     void listenToButton(bool listen);
+    void dropButtonTips();
     void enter(Step step, Duration wait = {});
     void advance(Duration passed);
     void slideIn(double seconds);

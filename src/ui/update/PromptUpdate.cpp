@@ -35,6 +35,10 @@ constexpr double BUTTON_MIN_WIDTH = 200;
 constexpr double BUTTON_PADDING = 10;
 constexpr double CHECK_LEFT = 20;
 constexpr double CHINESE_LEADING = 14;
+/// The German words take two lines beside the box.
+constexpr double GERMAN_CHECK_WIDTH = 154;
+constexpr double CHECK_LABEL_OFFSET = 40;
+constexpr double GERMAN_LABEL_RISE = 8;
 
 constexpr auto LIGHT_TICK = 100ms;
 constexpr double LIGHT_STEP = 0.08;
@@ -137,6 +141,10 @@ void PromptUpdate::addButtons() {
 
     _notPrompt = add<CommonCheck>(Localization::getText("COMMON.UPDATE_NOT_PROMPT"),
                                   textStyles().promptUpdatePopUpCheckFmt, textStyles().tinyLightTextFormat);
+    if (Localization::currentLocaleId() == u"de_DE") {
+        _notPrompt->labelView().wrapAt(layoutScale(GERMAN_CHECK_WIDTH - CHECK_LABEL_OFFSET));
+        _notPrompt->setLabelOffset(layoutScale(QPointF(CHECK_LABEL_OFFSET, -GERMAN_LABEL_RISE)));
+    }
     const QRectF band(layoutScale(CHECK_LEFT), button->y(), button->x() - layoutScale(CHECK_LEFT),
                       button->height());
     placeIn(*_notPrompt, band, Align::Start);

@@ -202,6 +202,16 @@ TEST_F(Hub, ATipWithAButtonStaysLongerAndLeavesAtAPress) {
     tap(text("Chia sẻ"));
     advance(400ms);
     EXPECT_FALSE(TopTip::instance().isOpen());
+
+    // A button acts for the account that saw it, so a logout takes such tips away, and only those.
+    tip({.message = "Giải đấu sắp bắt đầu", .button = make<DynamicHitAreaButton>()});
+    tip({.message = "Giải thứ hai", .button = make<DynamicHitAreaButton>()});
+    tip({.message = "Hẹn gặp lại"});
+    advance(1s);
+    loginEnded().emit();
+    advance(1s);
+    EXPECT_TRUE(sees(text("Hẹn gặp lại")));
+    EXPECT_FALSE(sees(text("Giải đấu sắp bắt đầu")) || sees(text("Giải thứ hai")));
 }
 
 TEST_F(Hub, AnInvitationLeadsToTheTableFromTheScreenThatIsActiveAtThePress) {
