@@ -105,6 +105,7 @@ void RoomModule::userLogoutHandler() {
     _parts->entry.forgetUser();
     _parts->lotto.forgetUser();
     _parts->broadcastMessages.forgetUser();
+    PropService::forgetUser();
     GameReviewRecorder::clearGameReviewVct();
 }
 

@@ -100,7 +100,7 @@ TEST_F(RoomServices, TheDealersAreAskedForSixTimesAtMostAndCanBeChosen) {
     EXPECT_EQ(userField("defaultHeguan").toInt(), 3);
 }
 
-TEST_F(RoomServices, PropsAreFilteredAndNeverThrownInTheTutorial) {
+TEST_F(RoomServices, PropsAreFilteredCountedPerAccountAndNeverThrownInTheTutorial) {
     outcome("user/getUserProps", R"([{"a":4},{"a":"30","b":"2"},{"a":31},{"a":1,"d":true}])",
             ROOM_GET_USER_PROPS);
     const auto props = model().getData(ROOM_USER_PROP_DATA);
@@ -113,6 +113,14 @@ TEST_F(RoomServices, PropsAreFilteredAndNeverThrownInTheTutorial) {
     model().setData(USER_IN_TUTOTIA, make<TutoriaUIStatusData>(true));
     outcome("user/useUserFun", "1", ROOM_BROADCAST_SEND_HDDJ, {4, 6, 9});
     EXPECT_EQ(requests("user/useUserFun"), 1);
+
+    outcome("user/getUserFun", "3", GET_USER_HDDJ_NUMBER);
+    EXPECT_EQ(model().getData(USER_HDDJ_NUMBER), 3);
+    server.on("user/getUserFun").refuse();
+    logOut();
+    logIn();
+    EXPECT_EQ(model().getData(USER_HDDJ_NUMBER), 0) << "the last account's props";
+    EXPECT_TRUE(model().getData(ROOM_USER_PROP_DATA).empty());
 }
 
 TEST_F(RoomServices, RecordsFriendsAndInvitationsReachTheServers) {
