@@ -125,7 +125,7 @@ void GameRoomScreen::onHidden() {
 }
 
 void GameRoomScreen::draw() {
-    if (isInvalid(INVALIDATION_FLAG_MATCH_STATUS)) {
+    if (isInvalid(INVALIDATION_FLAG_KNOCKTOUT)) {
         setStandUpButton(SeatManager::selfInSeat() && (!isMatch() || match().isMatchStart));
         if (_loginSuccData)
             _parts->matchPlay.showMatchStatus();
@@ -165,7 +165,7 @@ void GameRoomScreen::roomLoginSuccHandler(const Ref<LoginSuccData>& snapshot) {
         _parts->frame.topBar->cash->userCrashHandler();
     if (userField("diamond").toInt() == DiamondManger::DIAMOND_SKIN)
         DiamondManger::diamondReportStart();
-    invalidate(INVALIDATION_FLAG_MATCH_STATUS);
+    invalidate(INVALIDATION_FLAG_KNOCKTOUT);
 }
 
 // A tournament and the tutorial send new snapshots without the table having been left.

@@ -19,7 +19,7 @@ struct MatchState;
 class GameRoomScreen : public Screen {
 public:
     /// Asks for the stand-up and switch buttons to be brought up to date.
-    static constexpr Invalid INVALIDATION_FLAG_MATCH_STATUS = Invalid::State;
+    static constexpr Invalid INVALIDATION_FLAG_KNOCKTOUT = Invalid::State;
 
     GameRoomScreen();
     ~GameRoomScreen() override;

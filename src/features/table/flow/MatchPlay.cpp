@@ -284,7 +284,7 @@ void MatchPlay::cleanUp() {
 }
 
 void MatchPlay::raiseMatchFlag() const {
-    _screen.invalidate(GameRoomScreen::INVALIDATION_FLAG_MATCH_STATUS);
+    _screen.invalidate(GameRoomScreen::INVALIDATION_FLAG_KNOCKTOUT);
 }
 
 } // namespace cardora

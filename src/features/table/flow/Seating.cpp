@@ -66,14 +66,18 @@ void Seating::offerAnotherTable() {
                   .confirm = Localization::getText("ROOM.ROOM_QUICK_CHANGE_TABLE"),
                   .cancel = Localization::getText("ROOM.ROOM_CONTINUE_TO_WATCH"),
                   .cancelSP = true},
-                 {this, [this] { _moves.playNow(); }});
+                 {this, &Seating::quickChangeRoomTableHandler});
+}
+
+void Seating::quickChangeRoomTableHandler() {
+    _moves.playNow();
 }
 
 void Seating::userSitDown(const UserSitDownData& player) {
     SeatManager::setUserSitDown(player);
     if (isTableFull() && !SeatManager::selfInSeat())
         BarCues::offerSeat();
-    _screen.invalidate(GameRoomScreen::INVALIDATION_FLAG_MATCH_STATUS);
+    _screen.invalidate(GameRoomScreen::INVALIDATION_FLAG_KNOCKTOUT);
 }
 
 void Seating::userStandUp(const UserStandUpData& standUp) {
@@ -85,7 +89,7 @@ void Seating::userStandUp(const UserStandUpData& standUp) {
     seat->standUpAnimation();
     if (!_screen.isMatch() && !SeatManager::selfInSeat())
         BarCues::offerSeat();
-    _screen.invalidate(GameRoomScreen::INVALIDATION_FLAG_MATCH_STATUS);
+    _screen.invalidate(GameRoomScreen::INVALIDATION_FLAG_KNOCKTOUT);
 
     // Last, since it may leave this table.
     if (isOwnSeat)

@@ -30,6 +30,8 @@ public:
 private:
     [[nodiscard]] bool sitsDownUnasked() const;
     void offerAnotherTable();
+    /// The player who watches a full table has asked for another one.
+    void quickChangeRoomTableHandler();
     void standUpSelf(qint64 money);
 
     GameRoomScreen& _screen;
