@@ -1,5 +1,6 @@
 #include "devserver/Settings.h"
 #include "domain/CommandEventNames.h"
+#include "domain/CookieKeys.h"
 #include "domain/ModelKeys.h"
 #include "domain/ScreenNames.h"
 #include "domain/ScreenNavEventNames.h"
@@ -17,6 +18,7 @@
 #include "framework/FrameworkGlobal.h"
 #include "framework/model/Model.h"
 #include "framework/model/UserData.h"
+#include "framework/service/ICookieService.h"
 #include "platform/widgets/ScreenNavigator.h"
 #include "protocol/CommonFunction.h"
 #include "tests/support/TableJourney.h"
@@ -168,12 +170,32 @@ TEST_F(ComingAndGoing, AVisitIsToldOfOnceAndNotAgainAfterAnEntryThatFails) {
     waitForScreen(ScreenNames::MAIN_PAGE);
     ASSERT_TRUE(model().getData(ModelKeys::ROOM_USER_PLAY_GAME_DATA));
 
-    constexpr int ROOM_FULL = 0x9004;
-    server.on(Link::Room, LOGIN)
-        .reply(devserver::Packet(devserver::RoomMessage::LOGIN_REFUSED).i16(ROOM_FULL));
-    CommonFunction::playNow();
-    answer("COMMON.ROOM_FULL");
+    const auto enterAFullTable = [this] {
+        constexpr int ROOM_FULL = 0x9004;
+        server.on(Link::Room, LOGIN)
+            .reply(devserver::Packet(devserver::RoomMessage::LOGIN_REFUSED).i16(ROOM_FULL))
+            .once();
+        CommonFunction::playNow();
+        answer("COMMON.ROOM_FULL");
+        waitForScreen(ScreenNames::MAIN_PAGE);
+    };
+    enterAFullTable();
+    EXPECT_FALSE(model().getData(ModelKeys::ROOM_USER_PLAY_GAME_DATA));
+
+    sitAt();
+    askToLeave();
+    answer("ROOM.LEAVE_TABLE_CONFIRM2");
     waitForScreen(ScreenNames::MAIN_PAGE);
+    EXPECT_TRUE(model().getData(ModelKeys::ROOM_USER_PLAY_GAME_DATA)) << "a new visit is told of again";
+
+    // Nor is a table that the last account left with its login.
+    sitAt();
+    waitForOwnTurn();
+    context().dispatchEventWith(CommandEventNames::LOGOUT);
+    waitForScreen(ScreenNames::LOGIN_PAGE);
+    cookieService().writeString(CookieKeys::ANDROID_MAC, "02:00:00:00:00:07");
+    logIn();
+    enterAFullTable();
     EXPECT_FALSE(model().getData(ModelKeys::ROOM_USER_PLAY_GAME_DATA));
 }
 

@@ -45,6 +45,9 @@ struct HandState : CurrentHand {
 
     int userPlayGameCounts = 0;
     int userPlayGameWinCounts = 0;
+    /// The visit that the last snapshot began has been summed up, or has ended with the login: a landing that
+    /// no table login came before has no visit to tell of.
+    bool isVisitTold = true;
 };
 
 } // namespace cardora

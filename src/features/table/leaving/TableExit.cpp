@@ -66,7 +66,7 @@ void endTutorial() {
 
 } // namespace
 
-TableExit::TableExit(GameRoomScreen& screen, const HandState& hand) : _screen(screen), _hand(hand) {
+TableExit::TableExit(GameRoomScreen& screen, HandState& hand) : _screen(screen), _hand(hand) {
     context().addEventListener(UIEventNames::ROOM_PASSIVE_LEAVE_ROOM, {this, &TableExit::passiveLeaveRoom});
     context().addEventListener(UIEventNames::ROOM_SOCKET_CLOSE, {this, &TableExit::roomSocketCloseHandler});
     loginEnded().add({this, &TableExit::onLoginEnded});
@@ -128,7 +128,7 @@ void TableExit::userQuitTutoriaHandler() {
 
 // The login module leads to its own screen.
 void TableExit::onLoginEnded() {
-    _visitedTable = _screen.loginSuccData();
+    _hand.isVisitTold = true;
     stopWaiting();
     _landing.cancel();
     departing.emit();
@@ -191,7 +191,7 @@ void TableExit::dispatchLeaveRoomScreen() {
 void TableExit::publishVisit() {
     const auto table = _screen.loginSuccData();
     const auto user = userData();
-    const bool isNewVisit = table != std::exchange(_visitedTable, table);
+    const bool isNewVisit = !std::exchange(_hand.isVisitTold, true);
     if (!table || !user || !isNewVisit || table->roomType != LoginSuccData::ROOM_TYPE_NORMAL) {
         model().clearData(ModelKeys::ROOM_USER_PLAY_GAME_DATA);
         return;

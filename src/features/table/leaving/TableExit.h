@@ -1,6 +1,5 @@
 #pragma once
 
-#include "platform/core/Ref.h"
 #include "platform/core/Signal.h"
 #include "platform/core/Timeout.h"
 
@@ -8,13 +7,12 @@ namespace cardora {
 
 class GameRoomScreen;
 struct HandState;
-struct LoginSuccData;
 
 /// Takes the player off the table. It tears the table down, waits a while for the server to close the link,
 /// and then lands on the screen that the player came from, or goes on to another table.
 class TableExit : public Owner {
 public:
-    TableExit(GameRoomScreen& screen, const HandState& hand);
+    TableExit(GameRoomScreen& screen, HandState& hand);
 
     /// The player is leaving this table for good, or for another one.
     Signal<> departing;
@@ -41,14 +39,11 @@ private:
     void onLoginEnded();
 
     GameRoomScreen& _screen;
-    const HandState& _hand;
+    HandState& _hand;
     /// Empty unless the link's close is waited for.
     Callback<> _onClosed;
     Timeout _patience;
     Timeout _landing;
-    /// The table whose visit has been summed up, or that was left with the login: a later landing that no
-    /// table login has come before has no visit to tell of.
-    Ref<LoginSuccData> _visitedTable;
 };
 
 } // namespace cardora
