@@ -28,8 +28,9 @@ constexpr Color TIP_COLOR = 0x486DA4;
 constexpr double TIP_SIDE_MARGIN = 40;
 constexpr double TIP_BOTTOM_MARGIN = 32;
 
+// The default renderer draws it, in the kind of style that the language's way of drawing text takes.
 TextFormat centredFormat(Color color) {
-    return TextFormat::bitmap(SUB_MENU_TITLE_FMT, layoutScale(TEXT_SIZE), color, TextAlign::Center);
+    return textStyles().style(TEXT_SIZE, color, TextStyleSource::Centred);
 }
 
 QPointF belowMiddle(double distance) {
@@ -47,8 +48,7 @@ void layBehind(NineSliceImage& plate, const Label& label) {
 LabelLoading::LabelLoading(bool needTips) {
     add<Quad>(stageWidth(), stageHeight(), VEIL_COLOR)->setAlpha(VEIL_ALPHA);
     _plate = add<NineSliceImage>("room-label-loading-background", PLATE_CENTER);
-    _status = add<Label>();
-    textStyles().tryUseBitmapFont(*_status, centredFormat(WHITE));
+    _status = add<Label>(QString(), centredFormat(WHITE));
     add<MovingDots>()->centerAt(belowMiddle(DOTS_BELOW_MIDDLE));
     if (needTips && Localization::hasArray(TIPS))
         addTipLine();
@@ -62,8 +62,7 @@ void LabelLoading::addTipLine() {
     _startIndex = Random::shared().below(int(_tipsArr.size()));
     _tipPlate = add<NineSliceImage>("room-label-loading-tip-background", PLATE_CENTER);
     _tipPlate->setVisible(!_tipsArr.isEmpty());
-    _tip = add<Label>();
-    textStyles().tryUseBitmapFont(*_tip, centredFormat(TIP_COLOR));
+    _tip = add<Label>(QString(), centredFormat(TIP_COLOR));
     _tip->setMaxWidth(stageWidth() - 2 * layoutScale(TIP_SIDE_MARGIN));
     _tip->setWordWrap(true);
 }
