@@ -103,10 +103,8 @@ void UIControl::listenForFeatures() {
     bus.addEventListener(CommandEventNames::OPEN_USER_INFO_POP_UP,
                          {this, &UIControl::openCommonUserInfoPage});
     bus.addEventListener(UIEventNames::SHOW_INVITE_CARD_INFO_PAGE, {this, &UIControl::openInvitePage});
-    bus.addEventListener(UIEventNames::SHOW_MATCH_COUNTS_DIALOG,
-                         {this, [this] { features.showMatchCountDialog(); }});
-    bus.addEventListener(UIEventNames::SHOW_SUPER_LOTTO_REWARD,
-                         {this, [this](const Ref<SuperLottoVO>& win) { features.showLottoReward(win); }});
+    bus.addEventListener(UIEventNames::SHOW_MATCH_COUNTS_DIALOG, {this, &UIControl::showMatchCountDialog});
+    bus.addEventListener(UIEventNames::SHOW_SUPER_LOTTO_REWARD, {this, &UIControl::showSuperLottoReward});
     bus.addEventListener(UIEventNames::GET_TASK_REWARD, {this, &UIControl::taskRewardAnimation});
     model().watchData(ModelKeys::ROOM_LOGIN_SUCC_DATA, {this, &UIControl::loginSucc}, false);
 }
@@ -114,7 +112,7 @@ void UIControl::listenForFeatures() {
 void UIControl::listenForTutorial() {
     using namespace CommandEventNames;
     auto& bus = context();
-    bus.addEventListener(FIRST_LODE_POP_UP_TUTORIA_DIALOG, {this, [this] { features.showTutoriaOffer(); }});
+    bus.addEventListener(FIRST_LODE_POP_UP_TUTORIA_DIALOG, {this, &UIControl::openTutoriaDialogHandler});
     bus.addEventListener(USER_START_TUTORIA, {&_tutorial, &TutorialFlow::userStartTutoriaHandler});
     bus.addEventListener(USER_COMLETE_TUTORIA, {&_tutorial, &TutorialFlow::userCompleteTutoriaHandler});
     bus.addEventListener(USER_QUIT_TUTORIA_AND_CLEAN_ROOM,
@@ -166,6 +164,18 @@ void UIControl::openCommonUserInfoPage(const UserCardRequest& request) const {
 void UIControl::openInvitePage(int itemId) const {
     if (itemId != 0)
         features.showInviteCardInfo(itemId);
+}
+
+void UIControl::showMatchCountDialog() const {
+    features.showMatchCountDialog();
+}
+
+void UIControl::showSuperLottoReward(const Ref<SuperLottoVO>& win) const {
+    features.showLottoReward(win);
+}
+
+void UIControl::openTutoriaDialogHandler() const {
+    features.showTutoriaOffer();
 }
 
 void UIControl::taskRewardAnimation(const QString& message) const {

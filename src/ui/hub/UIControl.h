@@ -42,6 +42,9 @@ private:
     void showUserInfo(const Ref<TableUserData>& seat) const;
     void openCommonUserInfoPage(const UserCardRequest& request) const;
     void openInvitePage(int itemId) const;
+    void showMatchCountDialog() const;
+    void showSuperLottoReward(const Ref<SuperLottoVO>& win) const;
+    void openTutoriaDialogHandler() const;
     void taskRewardAnimation(const QString& message) const;
     void loginSucc(const Ref<LoginSuccData>& snapshot) const;
 

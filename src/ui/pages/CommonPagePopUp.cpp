@@ -22,7 +22,7 @@ CommonPagePopUp::CommonPagePopUp(const QString& title, std::vector<PageTabGroupD
       _tabGroupData(std::move(tabGroupDataV)) {}
 
 void CommonPagePopUp::show() {
-    fadeIn(FADE, scaleX());
+    fadeIn(FADE, scaleX(), Ease::CubicOut);
 }
 
 void CommonPagePopUp::setCurrentTab(int tab) {
@@ -42,7 +42,9 @@ void CommonPagePopUp::initialize() {
         for (const auto& row : _tabGroups.emplace_back(add<PageTabGroup>(data, TAB_GROUP_WIDTH))->checkV())
             toggleGroup.add(row);
     }
+    // It reaches past its row, and a touch there must not choose the tab.
     _vernierIcon = Skins::vernierIconTexture.image();
+    _vernierIcon->setTouchable(false);
     _vernierIcon->setX(layoutScale(MARKER_LEFT));
     _vernierIcon->setWidth(TAB_GROUP_WIDTH + layoutScale(MARKER_EXTRA_WIDTH));
     toggleGroup.setSelectedIndex(_currentTab);

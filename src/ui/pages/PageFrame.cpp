@@ -48,10 +48,10 @@ void PageFrame::layOutFrame() {
     FramedPopUp::layOutFrame();
 }
 
-void PageFrame::fadeIn(Duration duration, double fromScale) {
+void PageFrame::fadeIn(Duration duration, double fromScale, Ease ease) {
     setScale(fromScale);
     setAlpha(OPENING_ALPHA);
-    tween(this, duration).scale(1).alpha(1).then({this, &PageFrame::OnShowComplete});
+    tween(this, duration).scale(1).alpha(1).ease(ease).then({this, &PageFrame::OnShowComplete});
     open();
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/motion/Ease.h"
 #include "ui/popups/FramedPopUp.h"
 
 namespace cardora {
@@ -18,7 +19,7 @@ protected:
     void removeFromStageHandler() override;
 
     /// Opens the frame half transparent at that scale, and brings it to full strength.
-    void fadeIn(Duration duration, double fromScale);
+    void fadeIn(Duration duration, double fromScale, Ease ease = Ease::QuadOut);
 
     /// The opening has ended; not called for a frame that was closed before that.
     virtual void OnShowComplete() {}
