@@ -4,11 +4,13 @@
 #include "domain/CommandEventNames.h"
 #include "domain/CookieKeys.h"
 #include "domain/ScreenNames.h"
+#include "domain/UIEventNames.h"
 #include "framework/FrameworkContext.h"
 #include "framework/model/UserData.h"
 #include "framework/service/ICookieService.h"
 #include "platform/display/Stage.h"
 #include "tests/support/Journey.h"
+#include "ui/web/PageActions.h"
 
 namespace cardora {
 
@@ -26,6 +28,28 @@ constexpr std::array PHRASES{"Chào cả bàn!",
                              "1234567890123456789012345678901234567890",
                              " ",
                              "\n"};
+
+// What the buttons of the main page, its pages and the activities open, beside the activity codes.
+constexpr std::array ANYWHERE{&UIEventNames::SHOW_ACT_TASK,
+                              &UIEventNames::SHOW_BANK_POPUP,
+                              &UIEventNames::SHOW_BANK_PASSWORD,
+                              &UIEventNames::PRIVATE_BANK_MODIFY_PASSWORD_POPUP,
+                              &UIEventNames::OPEN_SERIAL_NUM_EXCHANGE_POP_UP,
+                              &UIEventNames::DIDMOND_WINNER_REWARD_RANK_POPUP,
+                              &CommandEventNames::OPEN_SETTING_POP_UP,
+                              &CommandEventNames::OPEN_GLORY_POP_UP,
+                              &CommandEventNames::OPEN_USER_INFO_PAGE,
+                              &CommandEventNames::SHOW_USER_INFO_EDIT_POPUP,
+                              &CommandEventNames::OPEN_CREATE_ACCOUNT_TIP,
+                              &CommandEventNames::OPEN_MODIFY_PASSWORD,
+                              &CommandEventNames::OPEN_SET_DEFAULT_ACCOUNT,
+                              &CommandEventNames::OPEN_ACCOUNT_BIND_POP_UP};
+// And what the table's own buttons open.
+constexpr std::array AT_A_TABLE{&CommandEventNames::OPEN_GAME_REVIEW_POP_UP,
+                                &UIEventNames::SHOW_INVITE_FRIENDS_DIALOG, &UIEventNames::SHOW_ROOM_TASK,
+                                &UIEventNames::SHOW_SUPER_LOTTO_POPUP};
+// The codes by which an activity opens another.
+constexpr int LAST_ACTIVITY_CODE = 20;
 
 // The commands that the room server sends lie in this range.
 constexpr int FIRST_ROOM_NOTICE = 0x2001;
@@ -49,7 +73,7 @@ void Monkey::act() {
         {110, &Monkey::tapAControl},    {16, &Monkey::tapAnywhere},  {16, &Monkey::dragSomething},
         {20, &Monkey::typeSomething},   {10, &Monkey::pressBack},    {20, &Monkey::watch},
         {2, &Monkey::leaveAndComeBack}, {4, &Monkey::upsetARequest}, {2, &Monkey::upsetALink},
-        {1, &Monkey::changeAccount},
+        {1, &Monkey::changeAccount},    {6, &Monkey::openAFeature},
     };
     int total = 0;
     for (const Habit& habit : HABITS)
@@ -140,7 +164,23 @@ void Monkey::changeAccount() {
     cookieService().writeString(CookieKeys::ANDROID_MAC,
                                 QString("02:00:00:00:01:%1").arg(++_phones, 2, 16, QChar('0')));
     _game.server.restoreAll();
-    _game.logIn();
+    // Now and then the monkey finds its own way in, by the login page's buttons.
+    if (_random.chance(0.5))
+        _game.logIn();
+}
+
+// Reaches a feature as its button would, for the many that lie deep among the pages.
+void Monkey::openAFeature() {
+    if (!userData())
+        return;
+    std::vector<const Event<>*> openers(ANYWHERE.begin(), ANYWHERE.end());
+    if (_game.activeScreen() == ScreenNames::GAME_ROOM)
+        openers.insert(openers.end(), AT_A_TABLE.begin(), AT_A_TABLE.end());
+    for (int code = 0; code <= LAST_ACTIVITY_CODE; ++code) {
+        if (const auto* opener = PageActions::openerOf(code))
+            openers.push_back(opener);
+    }
+    context().dispatchEventWith(*_random.pick(openers));
 }
 
 QPointF Monkey::anyPoint() {

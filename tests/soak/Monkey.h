@@ -37,6 +37,7 @@ private:
     void upsetARequest();
     void upsetALink();
     void changeAccount();
+    void openAFeature();
 
     [[nodiscard]] QPointF anyPoint();
     [[nodiscard]] QPointF pointOfAControl();

@@ -143,8 +143,12 @@ void DollFriendPopup::initialize() {
 
 void DollFriendPopup::addToStageHandler() {
     DefaultPopUp::addToStageHandler();
-    remoteCacheService().cacheImage(
-        userField("CNDURL").toString() + PICTURE_FOLDER + QString::number(_doll.id) + ".png", _picture);
+    // A cell whose collection has not come yet knows no picture, and shows none rather than the last doll's.
+    if (_doll.id == 0)
+        _picture->removeChildren();
+    else
+        remoteCacheService().cacheImage(
+            userField("CNDURL").toString() + PICTURE_FOLDER + QString::number(_doll.id) + ".png", _picture);
     if (!std::exchange(_isWatching, true))
         model().watchData(ModelKeys::FRIEND_LIST_NEW, {this, &DollFriendPopup::onFriends});
     else

@@ -87,9 +87,13 @@ void TopTip::withdraw(const QString& key) {
         hide();
 }
 
+// A tip's button acts for the player who was logged in, so none outlives the login; a plain tip plays on.
 void TopTip::dropButtonTips() {
     std::erase_if(_waitQueue, [](const TopTipData& tip) { return tip.button != nullptr; });
-    if (_currentData && _currentData->button && _step != Step::HIDE)
+    if (!_currentData || !_currentData->button)
+        return;
+    _currentData->button->setTouchable(false);
+    if (_step != Step::HIDE)
         hide();
 }
 

@@ -25,6 +25,18 @@ namespace {
 using namespace UIEventNames;
 using Origin = RequestLoginData::Origin;
 
+constexpr std::array<std::pair<int, const Event<>*>, 9> OPENERS{{
+    {3, &SHOW_ACT_WHEEL},
+    {10, &DOLL_COLLECT_POPUP},
+    {11, &SHOW_ACT_LOTTERY},
+    {12, &CommandEventNames::OPEN_FRIEND_POP_UP},
+    {14, &ACTIVITY_OPEN_NEW_YEAR_WHEEL_POP_UP},
+    {17, &DIDMOND_WINNER_REWARD_POPUP},
+    {18, &SHOW_REWARD_CODE},
+    {19, &SHOW_PENALTY_KICK_POPUP},
+    {20, &GOLDEN_KEY_WINNER_REWARD_POPUP},
+}};
+
 /// The store's page for each kind of goods.
 constexpr std::array<std::pair<const char*, const char*>, 4> STORE_PAGES{{
     {"chip", StoreRequest::CHIPS_PAGE},
@@ -56,6 +68,11 @@ void setEnterFrom(Origin origin) {
 }
 
 } // namespace
+
+const Event<>* openerOf(int code) {
+    const auto found = std::ranges::find(OPENERS, code, &std::pair<int, const Event<>*>::first);
+    return found == OPENERS.end() ? nullptr : found->second;
+}
 
 void playNow() {
     if (!inRoom())

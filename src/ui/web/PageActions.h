@@ -1,6 +1,7 @@
 #pragma once
 
 #include "domain/room/RequestLoginData.h"
+#include "platform/core/Event.h"
 
 #include <QString>
 
@@ -20,6 +21,10 @@ void openStore(const std::optional<QString>& type, const std::optional<QString>&
 
 /// A quick seat at a table of that field; a player at such a table already stays.
 void playInField(int field);
+
+/// The event of a code that only opens an activity or a pop-up, where an activity's button and a page's call
+/// share their codes; null for any other code.
+[[nodiscard]] const Event<>* openerOf(int code);
 
 /// The cash hall at that tab.
 void openNormalHall(int tab);

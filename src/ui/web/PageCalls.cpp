@@ -16,17 +16,8 @@ namespace {
 using namespace UIEventNames;
 using Origin = RequestLoginData::Origin;
 
-/// The event of each code that only opens something, and so needs nothing from the page.
-constexpr std::array<std::pair<int, const Event<>*>, 12> OPENERS{{
-    {3, &SHOW_ACT_WHEEL},
-    {10, &DOLL_COLLECT_POPUP},
-    {11, &SHOW_ACT_LOTTERY},
-    {12, &CommandEventNames::OPEN_FRIEND_POP_UP},
-    {14, &ACTIVITY_OPEN_NEW_YEAR_WHEEL_POP_UP},
-    {17, &DIDMOND_WINNER_REWARD_POPUP},
-    {18, &SHOW_REWARD_CODE},
-    {19, &SHOW_PENALTY_KICK_POPUP},
-    {20, &GOLDEN_KEY_WINNER_REWARD_POPUP},
+/// The events of the codes that only pages send, beyond the openers they share with the activities' buttons.
+constexpr std::array<std::pair<int, const Event<>*>, 3> PAGE_OPENERS{{
     {22, &SHOW_ACT_TASK},
     {23, &CommandEventNames::OPEN_FRIEND_POP_UP},
     {24, &CHECK_AUTO_HTML_PAGE},
@@ -35,9 +26,12 @@ constexpr std::array<std::pair<int, const Event<>*>, 12> OPENERS{{
 /// The codes that only close the view.
 constexpr std::array CLOSERS{0, 9};
 
+/// The event of a code that only opens something, and so needs nothing from the page.
 const Event<>* openerOf(int code) {
-    const auto found = std::ranges::find(OPENERS, code, &std::pair<int, const Event<>*>::first);
-    return found == OPENERS.end() ? nullptr : found->second;
+    if (const auto* shared = PageActions::openerOf(code))
+        return shared;
+    const auto found = std::ranges::find(PAGE_OPENERS, code, &std::pair<int, const Event<>*>::first);
+    return found == PAGE_OPENERS.end() ? nullptr : found->second;
 }
 
 std::optional<QString> textOf(const Value& field) {

@@ -269,6 +269,17 @@ TEST_F(Dolls, AReopenedPageIsLockedUntilItsAnswerAndBadAnswersKeepIt) {
     EXPECT_EQ(looks(*page), "uuuu ---- ----");
 }
 
+// Before its first answer the first row offers its buttons; the ask pop-up then knows no picture to load.
+TEST_F(Dolls, AskingBeforeTheFirstAnswerShowsNoPicture) {
+    server.on(COLLECTION).refuse().once();
+    const auto page = openCollection();
+    EXPECT_EQ(looks(*page), "uuuu ---- ----");
+    tap(named("doll-button-0").within(PAGE));
+    waitFor(ofType<DollBlagPopup>());
+    advance(1s);
+    EXPECT_TRUE(server.journal().unknown().isEmpty()) << server.journal().unknown().join(", ").toStdString();
+}
+
 // A logout and a server stop both end the login: the next account gets pages of its own, and none of the last
 // one's dolls or friends.
 TEST_F(Dolls, TheNextAccountSeesAFreshCollectionOfItsOwn) {

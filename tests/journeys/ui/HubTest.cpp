@@ -214,6 +214,21 @@ TEST_F(Hub, ATipWithAButtonStaysLongerAndLeavesAtAPress) {
     EXPECT_FALSE(sees(text("Giải đấu sắp bắt đầu")) || sees(text("Giải thứ hai")));
 }
 
+// The tip on show slides away after a logout, and its button must not act while it does.
+TEST_F(Hub, ALeavingTipsButtonNoLongerActs) {
+    int presses = 0;
+    const auto button =
+        make<DynamicHitAreaButton>(Skins::greenUpScale9Textures, Skins::greenDownScale9Textures);
+    button->setLabel("Nhận", textStyles().smallLightTextFormat);
+    button->setSize(layoutScale(QSizeF(120, 60)));
+    button->triggered.add({button.get(), [&] { ++presses; }});
+    tip({.message = Localization::getText("COMMON.GET_NEW_GLORY"), .button = button});
+    advance(1s);
+    loginEnded().emit();
+    tap(text("Nhận"));
+    EXPECT_EQ(presses, 0);
+}
+
 TEST_F(Hub, AnInvitationLeadsToTheTableFromTheScreenThatIsActiveAtThePress) {
     QStringList events;
     context().removeEventListeners(CommandEventNames::PREPARE_LOGIN_ROOM);

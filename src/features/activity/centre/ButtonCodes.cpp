@@ -1,8 +1,6 @@
 #include "features/activity/centre/ButtonCodes.h"
 
-#include "domain/CommandEventNames.h"
 #include "domain/ScreenNames.h"
-#include "domain/UIEventNames.h"
 #include "domain/activity/ActivityNewestVO.h"
 #include "framework/FrameworkContext.h"
 #include "framework/model/UserData.h"
@@ -16,21 +14,7 @@ namespace cardora::ButtonCodes {
 
 namespace {
 
-using namespace UIEventNames;
 using Origin = RequestLoginData::Origin;
-
-/// The codes that only open another activity or pop-up.
-constexpr std::array<std::pair<int, const Event<>*>, 9> OPENERS{{
-    {3, &SHOW_ACT_WHEEL},
-    {10, &DOLL_COLLECT_POPUP},
-    {11, &SHOW_ACT_LOTTERY},
-    {12, &CommandEventNames::OPEN_FRIEND_POP_UP},
-    {14, &ACTIVITY_OPEN_NEW_YEAR_WHEEL_POP_UP},
-    {17, &DIDMOND_WINNER_REWARD_POPUP},
-    {18, &SHOW_REWARD_CODE},
-    {19, &SHOW_PENALTY_KICK_POPUP},
-    {20, &GOLDEN_KEY_WINNER_REWARD_POPUP},
-}};
 
 constexpr std::array CLOSING_CODES{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 17, 18, 19, 20, 50};
 
@@ -70,9 +54,8 @@ bool hidesCentre(int code) {
 }
 
 void run(int code, const ActivityNewestVO* activity) {
-    if (const auto opener = std::ranges::find(OPENERS, code, &std::pair<int, const Event<>*>::first);
-        opener != OPENERS.end())
-        return context().dispatchEventWith(*opener->second);
+    if (const auto* opener = PageActions::openerOf(code))
+        return context().dispatchEventWith(*opener);
     if (const auto hall = std::ranges::find(TOURNAMENT_TABS, code, &TournamentTab::code);
         hall != std::end(TOURNAMENT_TABS))
         return openTournamentHall(*hall);
