@@ -15,6 +15,8 @@ constexpr double TIP_HEIGHT = 72;
 constexpr double IMG_TIP_HEIGHT = 90;
 constexpr double LABEL_X_GAP = 20;
 constexpr int WRAPPED_LINES = 2;
+/// In screen pixels, whatever the screen.
+constexpr double BUTTON_RIGHT_GAP = 20;
 } // namespace
 
 TopTipView::TopTipView(double width)
@@ -46,7 +48,7 @@ void TopTipView::show(const TopTipData& tip) {
     }
     if (tip.button) {
         _extras->addChild(tip.button);
-        placeIn(*tip.button, inner, Align::End);
+        placeIn(*tip.button, localBounds() - paddingOf(BUTTON_RIGHT_GAP, 0), Align::End);
     }
 
     showText(tip);
