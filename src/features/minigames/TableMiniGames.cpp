@@ -43,13 +43,14 @@ TableMiniGames::TableMiniGames(GameRoomScreen& screen, TableControls& controls) 
     controls.addHiddenInTutorial(_lottoPopUp);
 
     screen.addedToStage.add({this, [this] {
-                                 context().addEventListener(UIEventNames::ROOM_ACTIVITY_PAGE_OPEN,
-                                                            {&_whileShown, [this] { toggleActListPage(); }});
+                                 context().addEventListener(
+                                     UIEventNames::ROOM_ACTIVITY_PAGE_OPEN,
+                                     {&_whileShown, [this] { openRoomActivityPage(); }});
                              }});
     screen.removedFromStage.add({this, [this] { _whileShown.dropCallbacks(); }});
 }
 
-void TableMiniGames::toggleActListPage() {
+void TableMiniGames::openRoomActivityPage() {
     if (!_roomActListPage)
         _roomActListPage = make<RoomActListPage>(_screen);
     _roomActListPage->showActPage();

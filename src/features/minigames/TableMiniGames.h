@@ -33,7 +33,7 @@ public:
 
 private:
     void bringSlotMachineIn(const LoginSuccData& table);
-    void toggleActListPage();
+    void openRoomActivityPage();
 
     GameRoomScreen& _screen;
     Ref<SlotMachine> _slotMachine;

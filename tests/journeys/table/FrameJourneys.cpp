@@ -12,11 +12,14 @@
 #include "framework/model/Model.h"
 #include "framework/model/UserData.h"
 #include "framework/service/ICookieService.h"
+#include "platform/core/Clock.h"
 #include "platform/display/Quad.h"
+#include "platform/display/Stage.h"
 #include "platform/widgets/Slider.h"
 #include "platform/widgets/ToggleSwitch.h"
 #include "tests/support/RecordedSounds.h"
 #include "tests/support/TableJourney.h"
+#include "ui/loading/LabelLoading.h"
 #include "ui/popups/Dialog.h"
 #include "util/sound/SoundManager.h"
 
@@ -70,6 +73,51 @@ TEST_F(TableFrames, AnIconButtonForgivesASmallSlipOnly) {
         release();
         EXPECT_EQ(taps, 1);
     }
+}
+
+// Each entering and leaving shows the next tip; the dots vanish from the outside in and come back, and a row
+// taken off the stage starts again whole.
+TEST_F(TableFrames, TheLoadingOverlayMovesItsTipOnAndItsDotsInAndOut) {
+    enterLobby();
+    const QStringList tips = Localization::getStringArray("COMMON.TIPS_TEXT_ARR");
+    ASSERT_GE(tips.size(), 2);
+    const auto overlay = make<LabelLoading>();
+    stage().addChild(overlay);
+    const auto shownTip = [&] {
+        for (int index = 0; index < tips.size(); ++index) {
+            if (sees(textOf("COMMON.SMALL_TIPS", tips[index]).within(exactly(overlay))))
+                return index;
+        }
+        return -1;
+    };
+    overlay->enterRoom();
+    const int first = shownTip();
+    ASSERT_GE(first, 0);
+    overlay->leaveRoom();
+    EXPECT_TRUE(sees(textOf("ROOM.LEAVE_GAME").within(exactly(overlay))));
+    EXPECT_EQ(shownTip(), (first + 1) % tips.size());
+    overlay->loginGame();
+    EXPECT_EQ(shownTip(), (first + 1) % tips.size()) << "the login line keeps the tip";
+
+    // What the row shows after each of its changes, for as long as that takes.
+    const Query dots = picture("room-label-loading-dot").within(exactly(overlay));
+    const auto watchDots = [&](Duration time) {
+        std::vector<int> shown{count(dots)};
+        for (const auto end = Clock::now() + time; Clock::now() < end;) {
+            frames(1);
+            if (count(dots) != shown.back())
+                shown.push_back(count(dots));
+        }
+        return std::vector(shown.begin() + 1, shown.end());
+    };
+    EXPECT_EQ(count(dots), 11);
+    EXPECT_EQ(watchDots(2050ms), (std::vector{9, 7, 5, 3, 1, 3, 5, 7, 9, 11}));
+    EXPECT_EQ(watchDots(1450ms), (std::vector{9, 7, 5, 3, 1, 3, 5}));
+    overlay->removeFromParent();
+    stage().addChild(overlay);
+    EXPECT_EQ(count(dots), 11);
+    EXPECT_EQ(watchDots(300ms), std::vector<int>{}) << "showing from the middle changes nothing";
+    EXPECT_EQ(watchDots(200ms), std::vector<int>{9}) << "then the outermost pair hides";
 }
 
 TEST_F(TableFrames, TheSignalLosesABarAtEachStepOfTheDelay) {

@@ -39,9 +39,9 @@ void RoomIconButton::onTouch(const Touch& touch) {
         const QRectF reach = localBounds() + layoutScale(paddingOf(_responseScale));
         if (!reach.contains(touch.positionIn(*this)))
             letGo();
-    } else if (_isClick) {
-        letGo();
+    } else if (std::exchange(_isClick, false)) {
         triggered.emit();
+        setAlpha(RESTING_ALPHA);
     }
 }
 
