@@ -31,6 +31,8 @@
 #include "util/analytics/AnalysisEventIds.h"
 #include "util/analytics/AnalysisUtil.h"
 
+#include <optional>
+
 namespace cardora {
 
 namespace {
@@ -58,12 +60,20 @@ constexpr std::pair<const char*, std::string_view> SUCCESS_EVENTS[] = {
     {LOGIN_TYPE_RENREN, AnalysisEventIds::LOGIN_RENREN_SUCC},
 };
 
-QString tipFor(const QString& result) {
+/// Only the results that have a tip of their own; any other is a failure of the network or the server.
+std::optional<QString> ownTipFor(const QString& result) {
     for (const auto& [code, textId] : RESULT_TIPS) {
         if (result == code)
             return Localization::getText(textId);
     }
-    return Localization::getText("COMMON.BAD_NETWORK");
+    return std::nullopt;
+}
+
+/// What the social logins of other editions may have left on the device.
+void forgetSocialLoginData() {
+    for (const char* key : {CookieKeys::LOGIN_OAUTH_DATA_QQ, CookieKeys::LOGIN_OAUTH_DATA_RENREN,
+                            CookieKeys::LOGIN_OAUTH_DATA_SINA_WEIBO})
+        cookieService().clearProperty(key);
 }
 
 QStringList supportedLoginTypes() {
@@ -125,8 +135,12 @@ void LoginModule::onLoginResult(const QString& result) {
     if (result == RESET_PASSWORD_SUCC)
         model().setData(ModelKeys::NEED_RESET_PASSWORD, true);
     // A stopped server sends words of its own.
-    if (result != SERVER_STOP)
-        Utils::showTopTip(tipFor(result));
+    if (result == SERVER_STOP)
+        return;
+    if (const auto tip = ownTipFor(result))
+        return Utils::showTopTip(*tip);
+    forgetSocialLoginData();
+    Utils::showTopTip(Localization::getText("COMMON.BAD_NETWORK"));
 }
 
 void LoginModule::onSuccess() {

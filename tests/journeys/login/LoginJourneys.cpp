@@ -226,6 +226,7 @@ TEST_F(LoginJourney, TwoDeadServersAreTriedInTurnAndReported) {
 
 TEST_F(LoginJourney, UnusableRepliesAreReportedAndThePlayerTriesAgain) {
     launch();
+    cookieService().writeString(CookieKeys::LOGIN_OAUTH_DATA_QQ, "stale");
     const std::tuple<QString, int, QString> cases[] = {{"", -1, ""},
                                                        {"<html>", -3, "<html>"},
                                                        {R"({"uid":0})", -4, "SERVER_ERROR"},
@@ -239,6 +240,7 @@ TEST_F(LoginJourney, UnusableRepliesAreReportedAndThePlayerTriesAgain) {
         EXPECT_EQ(report.text("data"), data);
         EXPECT_EQ(report.text("sign"), md5(md5("3.1.1|t7#Kq2!vRz9@mW4_xLp6-Bd3e|" + report.text("device"))));
     }
+    EXPECT_FALSE(cookieService().isPropertyExists(CookieKeys::LOGIN_OAUTH_DATA_QQ));
     chooseGuest();
     waitForMainPage();
 }
