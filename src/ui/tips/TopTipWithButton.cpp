@@ -2,6 +2,7 @@
 
 #include "framework/Layout.h"
 #include "framework/localization/Localization.h"
+#include "framework/model/UserData.h"
 #include "platform/motion/Tween.h"
 #include "platform/widgets/Label.h"
 #include "platform/widgets/PopUpManager.h"
@@ -38,6 +39,7 @@ TopTipWithButton::TopTipWithButton(const QString& text, const Callback<>& callBa
 
     addButton(btnText.isEmpty() ? Localization::getText("COMMON.CONFIRM") : btnText);
     addedToStage.add({this, &TopTipWithButton::slideIn});
+    loginEnded().add({this, &TopTipWithButton::onLoginEnded});
 }
 
 void TopTipWithButton::addButton(const QString& label) {
@@ -62,6 +64,13 @@ void TopTipWithButton::slideIn() {
 void TopTipWithButton::accept() {
     std::exchange(_callBack, {})();
     slideOut();
+}
+
+// A friend's table or the store's page was offered to the account that has gone.
+void TopTipWithButton::onLoginEnded() {
+    _callBack = {};
+    if (isOpen())
+        slideOut();
 }
 
 void TopTipWithButton::slideOut() {

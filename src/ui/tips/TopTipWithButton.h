@@ -6,7 +6,7 @@
 namespace cardora {
 
 /// A one-off banner with an offer and its button. It slides in at the top, and leaves by itself or at a
-/// press. Nothing queues it: `make<TopTipWithButton>(text, callback)->show()`.
+/// press. Nothing queues it: `make<TopTipWithButton>(text, callback)->show()`. The offer ends with the login.
 class TopTipWithButton : public PopUp {
 public:
     /// `text` is plain, so it may hold a player's name. Without `btnText` the button says "COMMON.CONFIRM".
@@ -19,6 +19,7 @@ private:
     void slideIn();
     void accept();
     void slideOut();
+    void onLoginEnded();
 
     Callback<> _callBack;
     Timeout _timeout;

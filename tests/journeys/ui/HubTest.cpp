@@ -263,6 +263,13 @@ TEST_F(Hub, AnInvitationLeadsToTheTableFromTheScreenThatIsActiveAtThePress) {
     shot("ui/invitation");
     EXPECT_NEAR(secondsUntilGone(textOf("FRIEND.INGAME_INVITE_TIP", "Thu Hà")), 4.2, 0.4);
     EXPECT_EQ(events.size(), 5);
+
+    // The next account is not offered the last one's table.
+    showBlankScreen(ScreenNames::MAIN_PAGE);
+    invite();
+    loginEnded().emit();
+    EXPECT_NEAR(secondsUntilGone(ofType<TopTipWithButton>()), 0.5, 0.2);
+    EXPECT_EQ(events.size(), 5);
 }
 
 TEST_F(Hub, EventsReachTheFeaturesThatRegistered) {
