@@ -10,14 +10,14 @@ namespace cardora {
 
 namespace {
 
-constexpr QLatin1StringView RECORD_DATE{CookieKeys::REPORTER_RECORD_DATE};
-constexpr QLatin1StringView USED_UIDS{CookieKeys::REPORTER_USED_UIDS};
+constexpr QLatin1StringView RECORD_DATE = storeKey(CookieKeys::REPORTER_RECORD_DATE);
+constexpr QLatin1StringView USED_UIDS = storeKey(CookieKeys::REPORTER_USED_UIDS);
 
 constexpr std::array<QLatin1StringView, 4> HAND_KEYS{{
-    QLatin1StringView(CookieKeys::DOLL_COLLECT_REPORTER_CURRENT_POKER_COUNT),
-    QLatin1StringView(CookieKeys::NEW_YEAR_PRIMARY_ROOM_COUNTS),
-    QLatin1StringView(CookieKeys::NEW_YEAR_INTERMEDIATE_ROOM_COUNTS),
-    QLatin1StringView(CookieKeys::NEW_YEAR_SENIOR_ROOM_COUNTS),
+    storeKey(CookieKeys::DOLL_COLLECT_REPORTER_CURRENT_POKER_COUNT),
+    storeKey(CookieKeys::NEW_YEAR_PRIMARY_ROOM_COUNTS),
+    storeKey(CookieKeys::NEW_YEAR_INTERMEDIATE_ROOM_COUNTS),
+    storeKey(CookieKeys::NEW_YEAR_SENIOR_ROOM_COUNTS),
 }};
 
 /// The once-a-day share flags of other features, cleared with the counts.
