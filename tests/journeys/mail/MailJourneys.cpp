@@ -150,6 +150,11 @@ TEST_F(Mail, DeletingAMessageThatStillBringsSomethingAsksFirstAndDeletingAllEmpt
     EXPECT_TRUE(sees(text("(0)")));
     EXPECT_FALSE(sees(textOf("EMAIL.GET_ALL_ATTACH")));
     shot("mail/empty");
+
+    // The next refresh finds the box still empty, and has nothing to choose.
+    model().setData(ModelKeys::USER_MESSAGE_LIST_ALL, RecordList<MessageVO>{});
+    advance(1s);
+    EXPECT_TRUE(sees(text("(0)")));
 }
 
 // The content follows the finger; going back right of the start closes at once, and a drift up or down gives

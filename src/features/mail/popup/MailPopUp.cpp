@@ -26,6 +26,8 @@
 #include "util/TextFormatManager.h"
 #include "util/sound/SoundManager.h"
 
+#include <algorithm>
+
 namespace cardora {
 
 namespace {
@@ -226,14 +228,11 @@ void MailPopUp::onMessages(const RecordList<MessageVO>& messages) {
 // New messages come at the top, so the one shown last time has moved down by as many.
 void MailPopUp::keepSelection(const RecordList<MessageVO>& messages) {
     const int count = int(messages.size());
+    if (count == 0)
+        return;
     if (count > totalMail)
         curSelectIndex += count - totalMail;
-    if (curSelectIndex >= count)
-        curSelectIndex = count - 1;
-    else if (curSelectIndex < 0)
-        curSelectIndex = 0;
-    if (curSelectIndex < 0)
-        return;
+    curSelectIndex = std::clamp(curSelectIndex, 0, count - 1);
     select(curSelectIndex);
     _list->setVerticalScrollPosition(curListPostions);
 }
