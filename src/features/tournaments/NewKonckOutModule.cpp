@@ -25,6 +25,9 @@ void NewKonckOutModule::initialize() {
 }
 
 void NewKonckOutModule::requestList() {
+    // A hall that arrives on the stage after the login has ended asks for nothing in the next one's name.
+    if (!userData())
+        return;
     _data.setIsLoading(true);
     const Callback<> fail{this, &NewKonckOutModule::onFailure};
     httpService().POST({{"mod", "sng"}, {"act", "sngList"}}, {this, &NewKonckOutModule::onList}, fail, fail);

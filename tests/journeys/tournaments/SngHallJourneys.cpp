@@ -163,6 +163,17 @@ TEST_F(SngHall, AConfirmedTierSeatsThePlayerAtItsTableAndLeavingLandsInTheHall) 
     shot("tournaments/sng-table");
 }
 
+// A hall still on its way in when the login ends asks for no list in the name of the account that has left.
+TEST_F(SngHall, AHallArrivingAfterALogoutAsksForNothing) {
+    enterLobby();
+    advance(1500ms);
+    tap(picture("main_sng_btn_icon"));
+    context().dispatchEventWith(CommandEventNames::LOGOUT);
+    waitForScreen(ScreenNames::LOGIN_PAGE);
+    advance(SETTLE);
+    EXPECT_EQ(server.journal().violations().join(", "), "");
+}
+
 } // namespace
 
 } // namespace cardora
