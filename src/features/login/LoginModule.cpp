@@ -121,7 +121,6 @@ void LoginModule::logIn(const QString& loginType) {
     const auto service = findLoginService(loginType);
     if (!service)
         return;
-    model().setData(ModelKeys::NICK_EDITABLE, service->config().nickEditable());
     model().setData(ModelKeys::HEAD_IMAGE_EDITABLE, service->config().headImageEditable());
     httpService().cancelAllRequest();
     service->userLogin();
@@ -131,7 +130,7 @@ void LoginModule::onLoginResult(const QString& result) {
     if (result == SUCCESS)
         return onSuccess();
 
-    removeLoading();
+    context().dispatchEventWith(UIEventNames::REMOVE_LOGIN_LOADING);
     if (result == RESET_PASSWORD_SUCC)
         model().setData(ModelKeys::NEED_RESET_PASSWORD, true);
     // A stopped server sends words of its own.
@@ -154,7 +153,7 @@ void LoginModule::onSuccess() {
 }
 
 void LoginModule::handOver() {
-    removeLoading();
+    context().dispatchEventWith(UIEventNames::REMOVE_LOGIN_LOADING);
     if (!userData())
         return;
     _gate.admit();

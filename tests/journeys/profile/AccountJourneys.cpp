@@ -229,7 +229,7 @@ TEST_F(Accounts, AnOwnAccountChangesItsPasswordFromTheEditor) {
     advance(0.5s);
     EXPECT_TRUE(sees(textOf("LOGIN.MODIFY_PASSWORD_SUCC")));
     EXPECT_FALSE(sees(ofType<ModifyPasswordPopUp>()));
-    EXPECT_EQ(cookieService().readString(CookieKeys::LOGIN_VX_PASSWORD), "moi-hon-1");
+    EXPECT_FALSE(cookieService().isPropertyExists(CookieKeys::LOGIN_VX_PASSWORD));
 }
 
 TEST_F(Accounts, TheOffersSocialRowBindsTheGuestClosesTheOfferAndEndsTheLogin) {

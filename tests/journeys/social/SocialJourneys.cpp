@@ -39,7 +39,6 @@ TEST_F(SocialJourney, TheNextPlayerSeesNothingOfOneWhoSharedAndLeft) {
     EXPECT_TRUE(sees(textContaining(first->nick())));
     EXPECT_EQ(server.journal().last("mobile.php").text("signed_request"), sdk.accessToken());
     EXPECT_FALSE(model().getData(ModelKeys::HEAD_IMAGE_EDITABLE));
-    EXPECT_FALSE(model().getData(ModelKeys::NICK_EDITABLE));
     EXPECT_EQ(sdk.callsOf("postToGraph").at(0).at(0).toString(), "/me/cardora:game");
 
     share();

@@ -41,10 +41,6 @@ QString LoginConfig::pay() const {
     return _provider.child("pay").text();
 }
 
-bool LoginConfig::nickEditable() const {
-    return isSwitchedOn(_provider.attribute("nickEditable"));
-}
-
 bool LoginConfig::headImageEditable() const {
     return isSwitchedOn(_provider.attribute("headImageEditable"));
 }

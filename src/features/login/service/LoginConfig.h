@@ -24,7 +24,6 @@ public:
     [[nodiscard]] QString baseUrl(int position) const;
 
     [[nodiscard]] QString pay() const;
-    [[nodiscard]] bool nickEditable() const;
     [[nodiscard]] bool headImageEditable() const;
 
 private:

@@ -54,7 +54,6 @@ void storeAccount(const QString& email, const QString& password) {
     store.writeString(CookieKeys::DEFAULT_VX_EMAIL, email);
     store.writeString(CookieKeys::LOGIN_VX_EMAIL, email);
     store.writeString(CookieKeys::DEFAULT_VX_PASSWORD, password);
-    store.writeString(CookieKeys::LOGIN_VX_PASSWORD, password);
 }
 
 template <class PopUp>
@@ -177,7 +176,6 @@ void AccountRequests::onPasswordModified(const QString& text, const QString& pas
     if (numberOf(text) != 1)
         return Utils::badNetworkHandler();
     ICookieService& store = cookieService();
-    store.writeString(CookieKeys::LOGIN_VX_PASSWORD, password);
     if (store.readString(CookieKeys::DEFAULT_VX_EMAIL) == store.readString(CookieKeys::LOGIN_VX_EMAIL))
         store.writeString(CookieKeys::DEFAULT_VX_PASSWORD, password);
     Utils::showTopTipById("LOGIN.MODIFY_PASSWORD_SUCC");
