@@ -1,6 +1,7 @@
 #include "devserver/http/Site.h"
 
 #include <QBuffer>
+#include <QFontMetrics>
 #include <QImage>
 #include <QPainter>
 
@@ -9,6 +10,8 @@ namespace cardora::devserver {
 namespace {
 
 constexpr QSize LOGO_SIZE{140, 56};
+constexpr int LOGO_TEXT_SIZE = 22;
+constexpr int LOGO_TEXT_MARGIN = 10;
 constexpr QSize BANNER_SIZE{300, 60};
 constexpr char PICTURES[] = "images/localPay/";
 constexpr char PAYMENT_PAGE[] = "localpay/pay.html";
@@ -102,7 +105,13 @@ QByteArray logo(const Channel& channel) {
     painter.setPen(Qt::white);
     QFont font("Roboto");
     font.setBold(true);
-    font.setPixelSize(22);
+    // A long name takes a smaller size rather than running past the plate.
+    const int room = LOGO_SIZE.width() - 2 * LOGO_TEXT_MARGIN;
+    for (int size = LOGO_TEXT_SIZE;; --size) {
+        font.setPixelSize(size);
+        if (size <= LOGO_TEXT_SIZE / 2 || QFontMetrics(font).horizontalAdvance(channel.title) <= room)
+            break;
+    }
     painter.setFont(font);
     painter.drawText(image.rect(), Qt::AlignCenter, channel.title);
     painter.end();

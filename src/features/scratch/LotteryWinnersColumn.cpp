@@ -1,5 +1,7 @@
 #include "features/scratch/LotteryWinnersColumn.h"
 
+#include <algorithm>
+
 #include "features/scratch/LotterTicketRender.h"
 #include "features/scratch/LotteryLightBorder.h"
 #include "framework/Layout.h"
@@ -8,6 +10,7 @@
 #include "platform/display/NineSliceImage.h"
 #include "platform/motion/Tween.h"
 #include "platform/widgets/Button.h"
+#include "platform/widgets/Label.h"
 #include "platform/widgets/List.h"
 #include "ui/SlicedSkin.h"
 #include "ui/buttons/DynamicHitAreaButton.h"
@@ -25,6 +28,7 @@ constexpr QSizeF LIST_SIZE{268, 256};
 constexpr double WINNERS_BUTTON_GAP = 6;
 constexpr double WINNERS_BUTTON_WIDTH = 170;
 constexpr double WINNERS_BUTTON_HEIGHT = 40;
+constexpr double WINNERS_LABEL_MARGIN = 14;
 constexpr QRectF LIST_WINDOW{LotteryWinnersColumn::BAND_AT.x(),
                              LotteryWinnersColumn::BAND_AT.y() + BORDER_HEIGHT, LIST_SIZE.width(),
                              LIST_SIZE.height() + WINNERS_BUTTON_GAP + WINNERS_BUTTON_HEIGHT};
@@ -56,7 +60,12 @@ LotteryWinnersColumn::LotteryWinnersColumn() {
     _winnersButton->setName("winners");
     _winnersButton->setLabel(Localization::getText("ACTIVITY.ACT_LOTTERY_REWARD_LIST"));
     _winnersButton->setLabelFormat(textStyles().tinyLightTextFormat);
-    _winnersButton->setWidth(std::max(layoutScale(WINNERS_BUTTON_WIDTH), _winnersButton->width()));
+    // The button grows to its label, which is wider in some languages, but never past the list.
+    Label& label = _winnersButton->labelView();
+    label.validate();
+    const double fitted = label.width() + 2 * layoutScale(WINNERS_LABEL_MARGIN);
+    _winnersButton->setWidth(std::min(
+        window.width(), std::max({layoutScale(WINNERS_BUTTON_WIDTH), _winnersButton->width(), fitted})));
     _winnersButton->setPosition((window.width() - _winnersButton->width()) / 2,
                                 layoutScale(LIST_SIZE.height() + WINNERS_BUTTON_GAP));
 }

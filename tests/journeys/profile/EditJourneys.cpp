@@ -6,13 +6,17 @@
 #include "framework/model/UserData.h"
 #include "platform/device/ImagePicker.h"
 #include "platform/device/vendor/VendorExtension.h"
+#include "platform/display/Image.h"
+#include "platform/display/Texture.h"
 #include "platform/widgets/TextInput.h"
 #include "tests/journeys/login/LoginJourney.h"
 #include "tests/support/RecordedSounds.h"
 #include "ui/photos/HeadImageFrame.h"
+#include "ui/photos/PhotoLoader.h"
 
 #include <QImage>
 #include <QTemporaryDir>
+#include <cstdlib>
 
 namespace cardora {
 
@@ -146,6 +150,13 @@ TEST_F(Editing, APickedPhotoGoesUpSquareAndReplacesTheFace) {
     EXPECT_EQ(userField("b_picture").toString(), photo);
     EXPECT_EQ(server.player().picture, photo);
     EXPECT_FALSE(sees(picture("imgface_1").within(ofType<UserInfoGroup>())));
+    advance(1s);
+    const auto barPhoto = refCast<PhotoLoader>(find(ofType<PhotoLoader>().within(ofType<UserInfoGroup>())));
+    ASSERT_TRUE(barPhoto && barPhoto->image() && barPhoto->image()->texture());
+    // The user bar shows the upload itself, stored as a JPEG, and not the face it had before.
+    const QColor shown = barPhoto->image()->texture()->pixels().pixelColor(0, 0);
+    EXPECT_LE(std::abs(shown.red() - 200) + std::abs(shown.green() - 90) + std::abs(shown.blue() - 40), 12)
+        << shown.name().toStdString();
     const auto served = server.site().answer(devserver::Form({.url = photo}));
     const QImage stored = QImage::fromData(served.body, "JPEG");
     EXPECT_EQ(stored.size(), QSize(100, 100));

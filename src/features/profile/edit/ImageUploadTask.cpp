@@ -69,7 +69,8 @@ void ImageUploadTask::succeed(const QString& url) {
         const QString uid = QString::number(user->uid());
         PhotoCache::instance().removeFromCache(uid + "_50");
         PhotoCache::instance().removeFromCache(uid + "_100");
-        for (const char* field : {"b_picture", "m_picture", "s_picture"})
+        // The user bar shows `s_picture` when `m_picture` changes, so the middle size comes last.
+        for (const char* field : {"b_picture", "s_picture", "m_picture"})
             user->set(field, url);
     }
     finish();

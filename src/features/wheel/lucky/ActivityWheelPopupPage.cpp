@@ -64,12 +64,13 @@ constexpr double COLUMN_LEFT = 24;
 constexpr double COLUMN_WIDTH = 300;
 constexpr double TEXT_INSET = 12;
 constexpr QPointF TITLE_CENTRE{COLUMN_LEFT + COLUMN_WIDTH / 2, 46};
-constexpr QRectF UPPER_PANEL{COLUMN_LEFT, 84, COLUMN_WIDTH, 148};
-constexpr QRectF LOWER_PANEL{COLUMN_LEFT, 242, COLUMN_WIDTH, 160};
+// The lower panel is tall enough for the three wrapped rules, and ends above the share button.
+constexpr QRectF UPPER_PANEL{COLUMN_LEFT, 78, COLUMN_WIDTH, 144};
+constexpr QRectF LOWER_PANEL{COLUMN_LEFT, 230, COLUMN_WIDTH, 174};
 constexpr double DESC_TOP = 12;
-constexpr double COUNT_ROW = 108;
-constexpr double RULES_TITLE_TOP = 10;
-constexpr double RULES_TEXT_TOP = 46;
+constexpr double COUNT_ROW = 104;
+constexpr double RULES_TITLE_TOP = 8;
+constexpr double RULES_TEXT_TOP = 38;
 constexpr QSizeF SHARE_SIZE{172, 52};
 constexpr double SHARE_TOP = 410;
 
