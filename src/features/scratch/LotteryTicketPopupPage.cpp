@@ -10,13 +10,13 @@
 #include "platform/display/Image.h"
 #include "platform/display/ImageBatch.h"
 #include "platform/display/RenderTexture.h"
-#include "platform/motion/Tween.h"
 #include "platform/widgets/Button.h"
 #include "platform/widgets/Label.h"
 #include "platform/widgets/PopUpManager.h"
 #include "ui/Skins.h"
 #include "ui/buttons/CloseButton.h"
 #include "ui/buttons/DynamicHitAreaButton.h"
+#include "ui/popups/PopUpGrowth.h"
 #include "util/Formatter.h"
 #include "util/TextFormatManager.h"
 #include "util/sound/SoundManager.h"
@@ -27,10 +27,7 @@ namespace cardora {
 
 namespace {
 
-constexpr auto OPENING = 0.3s;
-constexpr double OPENING_ALPHA = 0.5;
-constexpr auto CLOSING = 0.3s;
-constexpr double CLOSED_SCALE = 0.3;
+constexpr PopUpGrowth GROWTH{.opening = 0.3s, .openingAlpha = 0.5, .closing = 0.3s, .closedScale = 0.3};
 
 // The layout, in design pixels.
 constexpr QRectF SCRATCH_FRAME{330, 24, 436, 440};
@@ -214,14 +211,7 @@ void LotteryTicketPopupPage::draw() {
 void LotteryTicketPopupPage::show() {
     popUpManager().addPopUp(refTo(this), {.modal = true, .centered = false});
     validate();
-    setAlpha(OPENING_ALPHA);
-    keepCentred();
-    killTweensOf(this);
-    tween(this, OPENING)
-        .scale(1)
-        .alpha(1)
-        .ease(Ease::CubicInOut)
-        .onUpdate({this, &LotteryTicketPopupPage::keepCentred});
+    GROWTH.open(*this);
     if (_firstAdded) {
         _firstAdded = false;
         _retryUseLotteryTimes = RETRIES;
@@ -232,10 +222,6 @@ void LotteryTicketPopupPage::show() {
     attachHandlers();
 }
 
-void LotteryTicketPopupPage::keepCentred() {
-    setPosition(stageWidth() / 2, stageHeight() / 2);
-}
-
 void LotteryTicketPopupPage::hide() {
     if (!isListFolded())
         return _winners->toggle();
@@ -244,16 +230,7 @@ void LotteryTicketPopupPage::hide() {
 
 void LotteryTicketPopupPage::closeHide() {
     SoundManager::playButtonClickSound();
-    killTweensOf(this);
-    tween(this, CLOSING)
-        .scale(CLOSED_SCALE)
-        .alpha(0)
-        .ease(Ease::CubicOut)
-        .onUpdate({this, &LotteryTicketPopupPage::keepCentred})
-        .then({this, [this] {
-                   if (popUpManager().isPopUp(*this))
-                       popUpManager().removePopUp(refTo(this));
-               }});
+    GROWTH.close(*this);
 }
 
 void LotteryTicketPopupPage::onRemoved() {

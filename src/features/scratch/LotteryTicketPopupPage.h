@@ -96,7 +96,6 @@ private:
     void addBackground();
     void addPrizeColumn();
     void addArea(Area& area, QRectF frame, bool isScratch);
-    void keepCentred();
     void attachHandlers();
     void detachHandlers();
     void onRemoved();

@@ -1,16 +1,13 @@
 #include "features/diamond/activity/DiamondActivityPopUp.h"
 
 #include "domain/CommandEventNames.h"
-#include "domain/UIEventNames.h"
 #include "domain/notices/ShareCard.h"
 #include "features/diamond/DiamondBand.h"
-#include "features/diamond/DiamondPictures.h"
 #include "features/diamond/DiamondVO.h"
 #include "features/diamond/activity/DiamondLook.h"
 #include "features/diamond/activity/InformationLabel.h"
 #include "framework/FrameworkContext.h"
 #include "framework/Layout.h"
-#include "framework/RuntimeInfo.h"
 #include "framework/localization/Localization.h"
 #include "framework/model/Model.h"
 #include "framework/model/UserData.h"
@@ -18,10 +15,8 @@
 #include "platform/display/AssetManager.h"
 #include "platform/display/Image.h"
 #include "platform/display/NineSliceImage.h"
-#include "platform/motion/Tween.h"
 #include "platform/widgets/Button.h"
 #include "platform/widgets/Label.h"
-#include "platform/widgets/PopUpManager.h"
 #include "ui/buttons/CloseButton.h"
 #include "ui/photos/PhotoLoader.h"
 #include "util/TextFormatManager.h"
@@ -33,7 +28,6 @@ namespace {
 
 // The pop-up's own coordinates, in design pixels.
 constexpr double TITLE_TOP = -28;
-constexpr double TITLE_GEM_GAP = 4;
 constexpr QPointF CLOSE_INSET{14, 14};
 constexpr double ZONES_TOP = 50;
 constexpr double ZONE_PITCH = 220;
@@ -62,33 +56,11 @@ Ref<Label> makeLabel(Sprite& parent, const QString& text, const TextFormat& form
 
 } // namespace
 
-DiamondActivityPopUp::DiamondActivityPopUp(const DiamondLook& look) : _look(look) {
-    context().addEventListener(UIEventNames::ROOM_PASSIVE_LEAVE_ROOM, {this, [this] {
-                                                                           if (isOpen())
-                                                                               hide();
-                                                                       }});
-}
+DiamondActivityPopUp::DiamondActivityPopUp(const DiamondLook& look)
+    : DiamondPopUp(look.size, look.fadeFrom, look.fade), _look(look) {}
 
-void DiamondActivityPopUp::show() {
-    whenDiamondPicturesLoaded(refTo(this), {this, &DiamondActivityPopUp::popWindows});
-}
-
-void DiamondActivityPopUp::hide() {
-    popUpManager().removePopUp(refTo(this));
-}
-
-void DiamondActivityPopUp::popWindows() {
-    popUpManager().addPopUp(refTo(this), {.modal = true, .centered = false});
-    setAlpha(_look.fadeFrom);
-    centre();
-    tween(this, _look.fade).alpha(1).onUpdate({this, &DiamondActivityPopUp::centre});
+void DiamondActivityPopUp::onShown() {
     loadData();
-}
-
-void DiamondActivityPopUp::centre() {
-    const QSizeF size = layoutScale(_look.size);
-    setPosition(layoutCenter(0, runtimeInfo().stageWidth(), size.width()),
-                layoutCenter(0, runtimeInfo().stageHeight(), size.height()));
 }
 
 // Building
@@ -105,17 +77,7 @@ void DiamondActivityPopUp::buildPanel() {
     const double width = _look.size.width();
     _look.panel.addTo(*this, layoutScale(QRectF{0, 0, width, _look.size.height() - _look.panelShortfall}));
 
-    const auto title = add<Image>(_look.title);
-    title->setPosition(layoutCenter(0, layoutScale(width), title->width()), layoutScale(TITLE_TOP));
-    if (_look.titleLeft) {
-        const auto left = add<Image>(_look.titleLeft);
-        const auto right = add<Image>(_look.titleRight);
-        const double middle = title->y() + title->height() / 2;
-        left->setPosition(title->x() - left->width() - layoutScale(TITLE_GEM_GAP),
-                          middle - left->height() / 2);
-        right->setPosition(title->x() + title->width() + layoutScale(TITLE_GEM_GAP),
-                           middle - right->height() / 2);
-    }
+    addTitle(_look.title, TITLE_TOP, _look.titleLeft, _look.titleRight);
 
     const QPointF corner = layoutScale(QPointF{width - CLOSE_INSET.x(), CLOSE_INSET.y()});
     if (!_look.closeButton)

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "features/diamond/DiamondManger.h"
-#include "platform/widgets/PopUp.h"
+#include "features/diamond/DiamondPopUp.h"
 
 #include <array>
 #include <optional>
@@ -16,13 +16,9 @@ struct DiamondLook;
 
 /// The player's page of the diamond activity: three exchange tiers, the blinds whose hands earn diamonds, and
 /// the player's own count and place. Both skins share it; each opens the ranking of its own.
-class DiamondActivityPopUp : public PopUp {
+class DiamondActivityPopUp : public DiamondPopUp {
 public:
     static constexpr int RETRIES = 3;
-
-    /// Loads the activity's pictures first, when they are not there yet.
-    void show();
-    void hide();
 
     [[nodiscard]] int retryTimes() const { return _retryTimes; }
 
@@ -30,6 +26,7 @@ protected:
     explicit DiamondActivityPopUp(const DiamondLook& look);
 
     void initialize() override;
+    void onShown() override;
 
     /// The ranking pop-up of the skin.
     virtual void openRanking() = 0;
@@ -44,7 +41,6 @@ private:
         Ref<InformationLabel> diamonds;
     };
 
-    void popWindows();
     void loadData();
     void onShowReply(const QString& text);
     void onShowFailure();
@@ -57,7 +53,6 @@ private:
     void buildTiers();
     void buildTable();
     void buildBand();
-    void centre();
 
     const DiamondLook& _look;
     int _retryTimes = RETRIES;

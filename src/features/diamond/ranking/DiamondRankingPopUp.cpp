@@ -1,20 +1,14 @@
 #include "features/diamond/ranking/DiamondRankingPopUp.h"
 
-#include "domain/UIEventNames.h"
 #include "features/diamond/DiamondBand.h"
-#include "features/diamond/DiamondPictures.h"
 #include "features/diamond/activity/DiamondLook.h"
 #include "features/diamond/ranking/RankingLook.h"
-#include "framework/FrameworkContext.h"
 #include "framework/Layout.h"
-#include "framework/RuntimeInfo.h"
 #include "framework/service/IHttpService.h"
 #include "platform/core/Value.h"
 #include "platform/display/Image.h"
-#include "platform/motion/Tween.h"
 #include "platform/widgets/Button.h"
 #include "platform/widgets/List.h"
-#include "platform/widgets/PopUpManager.h"
 #include "ui/buttons/CloseButton.h"
 #include "ui/tabs/SteerableTabBar.h"
 #include "util/Utils.h"
@@ -36,39 +30,13 @@ constexpr double LIST_GAP = 8;
 constexpr double LIST_PADDING = 8;
 constexpr double BAND_GAP = 10;
 constexpr double PHOTO = 65;
-constexpr double TITLE_GEM_GAP = 4;
 constexpr int RANKED = 1;
 constexpr int NO_RANKING = 0;
 
 } // namespace
 
-DiamondRankingPopUp::DiamondRankingPopUp(const RankingLook& look) : _look(look) {
-    context().addEventListener(UIEventNames::ROOM_PASSIVE_LEAVE_ROOM, {this, [this] {
-                                                                           if (isOpen())
-                                                                               hide();
-                                                                       }});
-}
-
-void DiamondRankingPopUp::show() {
-    whenDiamondPicturesLoaded(refTo(this), {this, &DiamondRankingPopUp::popWindows});
-}
-
-void DiamondRankingPopUp::hide() {
-    popUpManager().removePopUp(refTo(this));
-}
-
-void DiamondRankingPopUp::popWindows() {
-    popUpManager().addPopUp(refTo(this), {.modal = true, .centered = false});
-    setAlpha(FADE_FROM);
-    centre();
-    tween(this, FADE).alpha(1).onUpdate({this, &DiamondRankingPopUp::centre});
-}
-
-void DiamondRankingPopUp::centre() {
-    const QSizeF size = layoutScale(_look.size);
-    setPosition(layoutCenter(0, runtimeInfo().stageWidth(), size.width()),
-                layoutCenter(0, runtimeInfo().stageHeight(), size.height()));
-}
+DiamondRankingPopUp::DiamondRankingPopUp(const RankingLook& look)
+    : DiamondPopUp(look.size, FADE_FROM, FADE), _look(look) {}
 
 // Building, at the first showing
 
@@ -84,17 +52,7 @@ void DiamondRankingPopUp::buildFrame() {
     const double panelHeight = _look.size.height() - _look.panelShortfall;
     _look.panel.addTo(*this, layoutScale(QRectF{0, 0, width, panelHeight}));
 
-    const auto title = add<Image>(_look.title);
-    title->setPosition(layoutCenter(0, layoutScale(width), title->width()), layoutScale(_look.titleTop));
-    if (_look.titleLeft) {
-        const double middle = title->y() + title->height() / 2;
-        const auto left = add<Image>(_look.titleLeft);
-        left->setPosition(title->x() - left->width() - layoutScale(TITLE_GEM_GAP),
-                          middle - left->height() / 2);
-        const auto right = add<Image>(_look.titleRight);
-        right->setPosition(title->x() + title->width() + layoutScale(TITLE_GEM_GAP),
-                           middle - right->height() / 2);
-    }
+    addTitle(_look.title, _look.titleTop, _look.titleLeft, _look.titleRight);
     addCloseButton(*this, layoutScale(QPointF{width, 0}), {this, &DiamondRankingPopUp::hide});
 
     double tabsTop = layoutScale(_look.tabsTop);

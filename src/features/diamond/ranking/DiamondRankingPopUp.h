@@ -1,8 +1,8 @@
 #pragma once
 
 #include "domain/Lists.h"
+#include "features/diamond/DiamondPopUp.h"
 #include "features/diamond/DiamondVO.h"
-#include "platform/widgets/PopUp.h"
 
 #include <optional>
 
@@ -16,13 +16,10 @@ class List;
 
 /// Today's and yesterday's diamond ranking, the player's own count and place, and the claim of yesterday's
 /// top-three reward. Both skins share it; each leads back to the activity page of its own.
-class DiamondRankingPopUp : public PopUp {
+class DiamondRankingPopUp : public DiamondPopUp {
 public:
     static constexpr int TODAY = 0;
     static constexpr int YESTERDAY = 1;
-
-    void show();
-    void hide();
 
     [[nodiscard]] const RecordList<DiamondVO>& rows() const { return _rows; }
 
@@ -37,8 +34,6 @@ protected:
     [[nodiscard]] virtual Ref<List<Ref<DiamondVO>>> makeList() = 0;
 
 private:
-    void popWindows();
-    void centre();
     void buildFrame();
     void onTabChange();
     void load(int day);

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "platform/core/Duration.h"
+#include "platform/widgets/PopUp.h"
+
+#include <QSizeF>
+
+namespace cardora {
+
+/// What the diamond activity's pop-ups share: they wait for the activity's pictures, fade in centred on the
+/// stage while it changes size, wear a title between two gems, and close when the player is taken from the
+/// table.
+class DiamondPopUp : public PopUp {
+public:
+    /// Loads the activity's pictures first, when they are not there yet.
+    void show();
+    void hide();
+
+protected:
+    /// The size in design pixels; the fade starts at `fadeFrom`.
+    DiamondPopUp(QSizeF size, double fadeFrom, Duration fade);
+
+    /// Called each time the pop-up has come onto the pop-up layer.
+    virtual void onShown() {}
+
+    /// The title centred across the pop-up at `top` in design pixels, with the gems beside it when given.
+    void addTitle(const char* title, double top, const char* titleLeft, const char* titleRight);
+
+private:
+    void popWindows();
+    void centre();
+
+    QSizeF _size;
+    double _fadeFrom;
+    Duration _fade;
+};
+
+} // namespace cardora
