@@ -164,8 +164,14 @@ void Monkey::changeAccount() {
     cookieService().writeString(CookieKeys::ANDROID_MAC,
                                 QString("02:00:00:00:01:%1").arg(++_phones, 2, 16, QChar('0')));
     _game.server.restoreAll();
-    // Now and then the monkey finds its own way in, by the login page's buttons.
-    if (_random.chance(0.5))
+    // The next account may be offered the tutorial, and may sit among chatty players.
+    devserver::Settings& settings = _game.server.world().settings;
+    settings.offersTutorial = _random.chance(0.3);
+    settings.isLively = _random.chance(0.5);
+    // Now and then the monkey finds its own way in, by the login page's buttons; so it must once an account
+    // bound on this phone has taken the guest's button away.
+    _game.advance(1s);
+    if (_random.chance(0.5) && _game.sees(textOf("NEWLOGIN.LOGINTYPE_GUEST")))
         _game.logIn();
 }
 

@@ -29,6 +29,7 @@ protected:
     /// Finds the way from anywhere to a fresh table by taps alone, now that the servers behave.
     void findTheWayToATable() {
         server.restoreAll();
+        server.world().settings.offersTutorial = false;
         advance(30s);
         for (int step = 0; step < STEPS_TO_A_TABLE && !hasArrived(); ++step) {
             takeAStep();
@@ -59,7 +60,7 @@ private:
         if (popUpManager().topModal())
             pressBack();
         else if (activeScreen() == ScreenNames::LOGIN_PAGE)
-            tapIfShown(textOf("NEWLOGIN.LOGINTYPE_GUEST"));
+            tapIfShown(textOf("NEWLOGIN.LOGINTYPE_GUEST")) || tapIfShown(textOf("NEWLOGIN.LOGINTYPE_FB"));
         else if (activeScreen() == ScreenNames::MAIN_PAGE)
             _askedToPlay = tapIfShown(picture("main_playnow_btn_icon"));
         else
@@ -113,13 +114,19 @@ private:
     std::set<QString> _popUps;
 };
 
+/// A guest's name carries a number of its own; a name without one may be a stock name that the stand-in's
+/// made-up rivals bear as well.
+bool isOwnName(const QString& nick) {
+    return std::ranges::any_of(nick, [](QChar c) { return c.isDigit(); });
+}
+
 /// Nothing on the screen names the player who logged out.
 void expectNothingOf(const Monkey::Account& account) {
     if (account.uid.isEmpty() || userField("uid").toString() == account.uid)
         return;
     for (const auto& object : visibleObjects()) {
         const QString shown = object->shownText();
-        if ((!account.nick.isEmpty() && shown.contains(account.nick)) || shown.contains(account.uid)) {
+        if ((isOwnName(account.nick) && shown.contains(account.nick)) || shown.contains(account.uid)) {
             ADD_FAILURE() << "the last account shows in \"" << shown.toStdString() << "\" on "
                           << describeScreen().toStdString();
             return;

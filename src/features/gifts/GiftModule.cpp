@@ -198,6 +198,9 @@ void GiftModule::setmyGiftDisplayingData() {
 
 void GiftModule::loadOwnGift() {
     model().clearData(ModelKeys::GIFT_LIST_OWNED);
+    // The shop's tab may still be sliding when the login ends.
+    if (!userData())
+        return;
     if (loadOwnBuzy)
         return;
     loadOwnBuzy = true;
@@ -217,6 +220,9 @@ void GiftModule::loadOwnGift() {
 
 void GiftModule::loadDueGift() {
     model().clearData(ModelKeys::GIFT_LIST_OWNED);
+    // The shop's tab may still be sliding when the login ends.
+    if (!userData())
+        return;
     if (loadDueBuzy)
         return;
     loadDueBuzy = true;

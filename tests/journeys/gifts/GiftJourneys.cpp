@@ -268,6 +268,17 @@ TEST_F(Gifts, AnUnreadableSaleAnswerKeepsTheShopForOneGiftAndClosesItForAll) {
     EXPECT_FALSE(sees(SHOP));
 }
 
+// The tab bar's marker is still sliding to the player's own gifts when the login ends; it asks for no list.
+TEST_F(Gifts, AShopTabThatArrivesAfterTheLogoutAsksForNothing) {
+    enterLobby();
+    openShop({.tabId = 0});
+    tap(textOf("GIFT.MY_GIFT").within(SHOP));
+    context().dispatchEventWith(LOGOUT);
+    waitForScreen(ScreenNames::LOGIN_PAGE);
+    advance(1s);
+    EXPECT_EQ(server.journal().violations().join(", "), "");
+}
+
 TEST_F(Gifts, TheNextPlayerSeesOnlyTheirOwnGifts) {
     enterLobby();
     openShop({.tabId = 2});
