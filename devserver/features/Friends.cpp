@@ -111,7 +111,7 @@ Value giveChips(const Call& call) {
         return result(TOO_POOR);
     ++used;
     call.world.changeMoney(call.account, -GIFT_OF_CHIPS);
-    person->money += GIFT_OF_CHIPS;
+    call.world.moveMoney(*person, GIFT_OF_CHIPS);
     return result(GIVEN);
 }
 

@@ -170,7 +170,7 @@ bool isSigned(const QString& receipt, const QString& signature) {
 
 void credit(World& world, Account& account, const Product& product) {
     switch (product.goods) {
-    case Goods::Chips: account.money += Chips(product.num); break;
+    case Goods::Chips: world.moveMoney(account, Chips(product.num)); break;
     case Goods::Mirrun: account.mirrun += int(product.num); break;
     case Goods::Throwables: account.props[Prop::THROWABLE] += int(product.num); break;
     case Goods::SmallLoudspeakers: account.props[Prop::SMALL_LOUDSPEAKER] += int(product.num); break;
@@ -180,7 +180,6 @@ void credit(World& world, Account& account, const Product& product) {
         account.props[product.id] += 1;
         break;
     }
-    (void)world;
 }
 
 Value historyEntry(const World& world, const QString& order, const Product& product) {

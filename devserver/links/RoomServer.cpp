@@ -105,7 +105,7 @@ void tipDealer(Request& request) {
         request.refuse();
         return;
     }
-    request.account.money -= tip;
+    world.moveMoney(request.account, -tip);
     world.takings += tip;
     Packet tipped(RoomMessage::DEALER_TIPPED);
     request.table.sendToAll(

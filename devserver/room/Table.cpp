@@ -210,7 +210,7 @@ void Table::buyIn(Seat& seat, Chips chips) {
 
 void Table::grantRelief(Account& account) {
     if (account.money + account.bank < LOWEST_BUY_IN && account.reliefs < MOST_RELIEFS) {
-        account.money += RELIEF;
+        _world.moveMoney(account, RELIEF);
         _world.takings -= RELIEF;
         send(account.uid, Packet(RoomMessage::RELIEF).i8(++account.reliefs).i64(RELIEF));
     }

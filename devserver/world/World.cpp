@@ -71,8 +71,13 @@ Chips World::balance(const Account& account) const {
 }
 
 void World::changeMoney(Account& account, Chips change) {
-    account.money += change;
+    moveMoney(account, change);
     pushBalance(account);
+}
+
+void World::moveMoney(Account& account, Chips change) {
+    account.money += change;
+    _moneyMoves.push_back({account.uid, change});
 }
 
 void World::pushBalance(const Account& account) const {

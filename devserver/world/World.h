@@ -45,6 +45,14 @@ public:
     [[nodiscard]] Chips balance(const Account& account) const;
     /// Changes the chips in hand and tells the client.
     void changeMoney(Account& account, Chips change);
+    /// Changes the chips in hand without telling the client, who asks for them itself.
+    void moveMoney(Account& account, Chips change);
+    /// Every change of chips in hand that was not a move to or from a seat, in order, for the tests.
+    struct MoneyMove {
+        Uid uid = 0;
+        Chips change = 0;
+    };
+    [[nodiscard]] const std::vector<MoneyMove>& moneyMoves() const { return _moneyMoves; }
     /// Tells the client its chips and currency.
     void pushBalance(const Account& account) const;
     /// Tells the client of a new level, but not of the experience itself.
@@ -53,6 +61,7 @@ public:
 private:
     std::map<Uid, Account> _accounts;
     std::vector<std::unique_ptr<Table>> _tables;
+    std::vector<MoneyMove> _moneyMoves;
 };
 
 } // namespace cardora::devserver

@@ -42,17 +42,6 @@ bool leavesDeliveryUnanswered(Fault fault) {
            fault == Fault::RefusedDelivery;
 }
 
-RecordList<ProductVO> productsOnSale() {
-    RecordList<ProductVO> products;
-    for (const auto* key : {&ModelKeys::STORE_PRODUCT_LIST_CHIPS, &ModelKeys::STORE_PRODUCT_LIST_VX,
-                            &ModelKeys::STORE_PRODUCT_LIST_PROPS}) {
-        const auto list = model().getData(*key);
-        if (const auto* shown = std::get_if<RecordList<ProductVO>>(&list))
-            products.insert(products.end(), shown->begin(), shown->end());
-    }
-    return products;
-}
-
 } // namespace
 
 // Purchases of random goods, with declines, silent, unreadable and refused deliveries, failing consumptions,

@@ -2,14 +2,27 @@
 
 #include "domain/CommandEventNames.h"
 #include "domain/CookieKeys.h"
+#include "domain/ModelKeys.h"
 #include "domain/ScreenNames.h"
 #include "features/store/rows/NewStoreChipsAndMirrunListItemRenderer.h"
 #include "framework/FrameworkContext.h"
 #include "framework/localization/Localization.h"
+#include "framework/model/Model.h"
 #include "framework/service/ICookieService.h"
 #include "ui/tips/TopTipView.h"
 
 namespace cardora {
+
+RecordList<ProductVO> StoreJourney::productsOnSale() {
+    RecordList<ProductVO> products;
+    for (const auto* key : {&ModelKeys::STORE_PRODUCT_LIST_CHIPS, &ModelKeys::STORE_PRODUCT_LIST_VX,
+                            &ModelKeys::STORE_PRODUCT_LIST_PROPS}) {
+        const auto list = model().getData(*key);
+        if (const auto* shown = std::get_if<RecordList<ProductVO>>(&list))
+            products.insert(products.end(), shown->begin(), shown->end());
+    }
+    return products;
+}
 
 void StoreJourney::openFromTable() {
     tap(picture("room-head-icon-cash"));

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "domain/Lists.h"
+#include "domain/store/ProductVO.h"
 #include "features/store/popup/StorePopUp.h"
 #include "platform/device/vendor/BillingExtension.h"
 #include "tests/support/TableJourney.h"
@@ -10,6 +12,9 @@ namespace cardora {
 class StoreJourney : public TableJourney {
 protected:
     [[nodiscard]] static BillingExtension& billing() { return extension<BillingExtension>(); }
+
+    /// The goods of every tab that the store has loaded.
+    [[nodiscard]] static RecordList<ProductVO> productsOnSale();
 
     /// The store as the table's cash button opens it, on the chips tab once its rows are in.
     void openFromTable();
