@@ -25,11 +25,7 @@ public:
     /// When the table is left.
     void cleanUp();
 
-    /// Made at the first table that offers it, and kept for the run.
-    [[nodiscard]] const Ref<SlotMachine>& slotMachine() const { return _slotMachine; }
     [[nodiscard]] const Ref<RoomActContainer>& corner() const { return _actContainer; }
-    [[nodiscard]] const Ref<RoomActListPage>& actListPage() const { return _roomActListPage; }
-    [[nodiscard]] const Ref<SuperLottoPopUp>& lottoPopUp() const { return _lottoPopUp; }
 
 private:
     void bringSlotMachineIn(const LoginSuccData& table);

@@ -278,10 +278,6 @@ double PenaltyKickGame::panelRestY() const {
     return _stageHeight - (_playButton->y() + _playButton->height()) - layoutScale(PANEL_BOTTOM);
 }
 
-QPointF PenaltyKickGame::currentBallCentre() const {
-    return _currentBall->position();
-}
-
 void PenaltyKickGame::swapPlaces(const Ref<DisplayObject>& a, const Ref<DisplayObject>& b) {
     Sprite* parent = a->parent();
     if (!parent || parent != b->parent())

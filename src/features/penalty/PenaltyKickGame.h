@@ -45,10 +45,8 @@ public:
     [[nodiscard]] int countDownTime() const { return _countDownTime; }
     [[nodiscard]] bool acceptsKicks() const { return _acceptsKicks; }
     [[nodiscard]] int movingVelocity() const { return _movingVelocity; }
-    [[nodiscard]] int movingDirection() const { return _movingDirection; }
     [[nodiscard]] const GoalProgressBar& progressBar() const { return *_progressBar; }
     [[nodiscard]] const MovieClip& keeper() const { return *_keeper; }
-    [[nodiscard]] QPointF currentBallCentre() const;
     [[nodiscard]] double goalWidth() const { return _goalWidth; }
 
 protected:

@@ -101,7 +101,6 @@ public:
     void setChipText(double chips);
 
     [[nodiscard]] const Label& numberLabel() const { return *_number; }
-    [[nodiscard]] const Label& chipLabel() const { return *_chips; }
 
 protected:
     void initialize() override;

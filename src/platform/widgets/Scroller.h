@@ -43,7 +43,6 @@ public:
     [[nodiscard]] double verticalScrollPosition() const { return scrollPosition().y(); }
     [[nodiscard]] QPointF scrollPosition() const;
     [[nodiscard]] QPointF maxScrollPosition() const;
-    void setHorizontalScrollPosition(double position) { scrollTo({position, verticalScrollPosition()}); }
     void setVerticalScrollPosition(double position) { scrollTo({horizontalScrollPosition(), position}); }
 
     /// These stay within the range, and are immediate without a duration.

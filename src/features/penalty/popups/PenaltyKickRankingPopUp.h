@@ -21,7 +21,6 @@ public:
     ~PenaltyKickRankingPopUp() override;
 
     [[nodiscard]] const std::vector<PenaltyKickRankRecord>& rows() const;
-    [[nodiscard]] int requestedTab() const { return _requestedTab; }
 
 protected:
     void initialize() override;
@@ -33,7 +32,6 @@ private:
 
     Ref<NewCommonTabBar> _tabs;
     Ref<List<PenaltyKickRankRecord>> _list;
-    int _requestedTab = 0;
 };
 
 } // namespace cardora

@@ -17,8 +17,6 @@ public:
     void startCountDown();
     void stop();
 
-    [[nodiscard]] bool isCounting() const { return _timer.isRunning(); }
-
 private:
     void onTick();
     void showPicture(const QString& name);

@@ -20,8 +20,6 @@ public:
     /// A negative value is ignored.
     void setInteger(int value);
 
-    [[nodiscard]] const QString& numberText() const { return _numberText; }
-
 private:
     void rebuild();
 

@@ -33,8 +33,6 @@ public:
     void slideOut();
     [[nodiscard]] bool isOpen() const { return parent() != nullptr; }
 
-    /// In row order, in percent.
-    [[nodiscard]] const std::array<double, ROWS>& typeProbability() const { return _typeProbability; }
     /// None is -1.
     [[nodiscard]] int maxProbabilityIndex() const { return _maxProbabilityIndex; }
     void setMaxProbabilityIndex(int index);

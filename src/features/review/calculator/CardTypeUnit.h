@@ -28,7 +28,6 @@ public:
     void hightLight();
     void normalize();
 
-    [[nodiscard]] bool isHighlighted() const { return _highlighted; }
     /// Empty until the first value.
     [[nodiscard]] QString probabilityShown() const;
 

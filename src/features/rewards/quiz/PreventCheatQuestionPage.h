@@ -39,7 +39,6 @@ public:
     /// Only the first wrong answer springs the mark; it stays after that.
     void showWrongMark();
 
-    [[nodiscard]] bool isWrongMarkShown() const { return _wrongMarkShown; }
     [[nodiscard]] const PreventCheatQuestion& question() const { return _question; }
 
 private:

@@ -54,7 +54,6 @@ private:
     [[nodiscard]] int tabOf(const QString& pageName) const;
     [[nodiscard]] Ref<StorePopUpSubPage> pageAt(int tab) const;
     void addPages();
-    void showSelectedPage();
     void onChipsPageShown();
     void onChipsPageHidden();
     void onCurrencyPageShown();

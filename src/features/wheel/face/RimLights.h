@@ -13,7 +13,6 @@ public:
     explicit RimLights(double radius);
 
     void flash();
-    [[nodiscard]] bool isFlashing() const { return _cyclesDone < CYCLES; }
 
 private:
     static constexpr int CYCLES = 6;
