@@ -8,6 +8,8 @@ import sys
 SOURCES = pathlib.Path(__file__).resolve().parents[2] / "src"
 CLASS = re.compile(r"\bclass\s+(\w+)\s*(?:final\s*)?:\s*([^{;]+)\{")
 BASE = re.compile(r"(?:public|protected|private)\s+(?:\w+::)*(\w+)")
+# Made by nothing in the game, and so out of a player's reach: the safety quiz and its reward wait for an opener.
+OUT_OF_REACH = {"PreventCheatPopup", "PreventCheatRewardPopup"}
 
 
 def pop_up_kinds():
@@ -25,6 +27,7 @@ def pop_up_kinds():
             break
         kinds |= more
     kinds.discard("PopUp")
+    kinds -= OUT_OF_REACH
     everything = "\n".join(texts)
     parents_of_kinds = set().union(*(bases[kind] for kind in kinds))
     return sorted(kind for kind in kinds
