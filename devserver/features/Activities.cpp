@@ -212,7 +212,7 @@ Value claim(const Call& call) {
                  {"nextTar", "Nhận tiếp"}});
         }
         progress.isRewarded = true;
-        call.world.moveMoney(call.account, 5'000'000);
+        call.world.changeMoney(call.account, 5'000'000);
         return Value::object({{"message", "Chúc mừng! Bạn nhận được 5M chip."}, {"target", 0}});
     case GOLDEN_HOUR:
         if (call.form.text("type") != SERIAL_CODE)
@@ -258,7 +258,7 @@ Value rewardCode(const Call& call) {
         return result(5);
     if (!progress.usedCodes.insert(code).second)
         return result(1);
-    call.world.moveMoney(call.account, 2'000'000);
+    call.world.changeMoney(call.account, 2'000'000);
     return Value::object({{"ret", 0}, {"reward", "2M chip"}});
 }
 

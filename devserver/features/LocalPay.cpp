@@ -213,7 +213,7 @@ Value redeemCard(const Call& call) {
         return result(REFUSED).set("m_Message", "Thẻ này đã được nạp trước đó.");
     card.isSpent = true;
     const qint64 chips = qint64(CARD_VALUE) * 5;
-    call.world.moveMoney(call.account, Chips(chips));
+    call.world.changeMoney(call.account, Chips(chips));
     return result(0).set("m_Message", QString("Nạp thẻ thành công: +%1 chip.").arg(chips));
 }
 

@@ -1,9 +1,11 @@
 #include "devserver/features/Mailbox.h"
+#include "devserver/features/StoreLedger.h"
 #include "devserver/features/TournamentBook.h"
 #include "devserver/features/WheelState.h"
 #include "domain/CommandEventNames.h"
 #include "domain/ScreenNames.h"
 #include "domain/UIEventNames.h"
+#include "features/activity/codes/RewardCodePopUp.h"
 #include "features/friends/popup/FriendPopUp.h"
 #include "features/lobby/userbar/UserInfoGroup.h"
 #include "features/mail/popup/MailPopUp.h"
@@ -18,6 +20,7 @@
 #include "framework/model/UserData.h"
 #include "platform/core/Random.h"
 #include "tests/journeys/store/StoreJourney.h"
+#include "ui/inputs/AccountTextInput.h"
 #include "ui/popups/Dialog.h"
 #include "ui/popups/MatchCountDialog.h"
 #include "ui/tips/TopTipView.h"
@@ -49,6 +52,8 @@ class MoneyJourney;
 struct Feature {
     const char* name;
     int claims;
+    /// What it asks the servers, each of which may fail in a seeded way.
+    const char* operations;
     void (*make)(MoneyJourney&);
     /// Hands move chips between seats, which the stand-in grants nothing for.
     bool playsHands = false;
@@ -58,8 +63,27 @@ class MoneyJourney : public StoreJourney {
 public:
     Random chance{SEED};
     int taskClaims = 0;
+    /// Grants that a move may pay for earlier ones.
+    int waiting = 0;
 
+    /// Now and then makes the next answer to one of the operations silent, unreadable, refused or late.
+    void spoil(const QStringList& operations) {
+        if (operations.isEmpty() || chance.chance(0.6))
+            return;
+        devserver::Override& fault = server.on(chance.pick(operations));
+        switch (chance.below(4)) {
+        case 0: fault.silence().once(); break;
+        case 1: fault.rubbish().once(); break;
+        case 2: fault.refuse().once(); break;
+        default: fault.delay(3s).once(); break;
+        }
+    }
+
+    /// A purchase that the pay CGI left undelivered is handed over with the next one, and credited then.
     void buyChips() {
+        const auto& delivered = devserver::deliveredOrders(server.world());
+        for (const QString& order : billing().chargedOrders())
+            waiting += delivered.contains(order) ? 0 : 1;
         waitUntil([this] { return !productsOnSale().empty(); }, "the products");
         const auto products = productsOnSale();
         context().dispatchEventWith(CommandEventNames::STORE_MAKE_PURCHASE,
@@ -151,6 +175,18 @@ public:
         tap(named("close").within(ofType<LotteryTicketPopupPage>()));
     }
 
+    void redeemACode() {
+        const Query popUp = ofType<RewardCodePopUp>();
+        context().dispatchEventWith(UIEventNames::SHOW_REWARD_CODE);
+        waitFor(popUp);
+        advance(0.5s);
+        tap(ofType<AccountTextInput>().within(popUp));
+        type("CARDORA2026");
+        tap(textOf("ACTIVITY.ACT_REWARD_CODE_EXCHANGE"));
+        advance(3s);
+        tap(named("close").within(popUp));
+    }
+
     void closeDialogs() {
         for (int layer = 0; layer < 3 && sees(ofType<Dialog>()); ++layer) {
             pressBack();
@@ -203,15 +239,20 @@ public:
 };
 
 constexpr std::array FEATURES{
-    Feature{"purchase", 1, [](MoneyJourney& journey) { journey.buyChips(); }},
-    Feature{"mail claim", 1, [](MoneyJourney& journey) { journey.claimMail(); }},
-    Feature{"wheel spin", 1, [](MoneyJourney& journey) { journey.spinWheel(); }},
-    Feature{"gift worn", 0, [](MoneyJourney& journey) { journey.wearAGift(); }},
-    Feature{"bank move", 1, [](MoneyJourney& journey) { journey.moveToTheBank(); }},
-    Feature{"chips to a friend", 0, [](MoneyJourney& journey) { journey.giveAFriendChips(); }},
-    Feature{"tournament fee", 0, [](MoneyJourney& journey) { journey.signUp(); }},
-    Feature{"ticket bought", 0, [](MoneyJourney& journey) { journey.buyATicket(); }},
-    Feature{"hand at a table", 3, [](MoneyJourney& journey) { journey.playAHand(); }, true},
+    Feature{"purchase", 1, "pay/delivery", [](MoneyJourney& journey) { journey.buyChips(); }},
+    Feature{"mail claim", 1, "msg/reward", [](MoneyJourney& journey) { journey.claimMail(); }},
+    Feature{"wheel spin", 1, "dazhuanpan/Play dazhuanpan/moneyPlay",
+            [](MoneyJourney& journey) { journey.spinWheel(); }},
+    Feature{"gift worn", 0, "shop/pay", [](MoneyJourney& journey) { journey.wearAGift(); }},
+    Feature{"bank move", 1, "mobileBank/bankSaveMoney mobileBank/bankGetMoney",
+            [](MoneyJourney& journey) { journey.moveToTheBank(); }},
+    Feature{"chips to a friend", 0, "friend/giveChipsNew",
+            [](MoneyJourney& journey) { journey.giveAFriendChips(); }},
+    Feature{"tournament fee", 0, "match/applyNew match/applyNewW",
+            [](MoneyJourney& journey) { journey.signUp(); }},
+    Feature{"ticket bought", 0, "ticket/add", [](MoneyJourney& journey) { journey.buyATicket(); }},
+    Feature{"reward code", 1, "code/reward", [](MoneyJourney& journey) { journey.redeemACode(); }},
+    Feature{"hand at a table", 3, "", [](MoneyJourney& journey) { journey.playAHand(); }, true},
 };
 
 } // namespace
@@ -240,10 +281,14 @@ TEST_F(MoneyJourney, EveryFeatureThatMovesChipsLeavesOneBalanceOnEverySide) {
             advance(SETTLING);
         }
         const devserver::Uid player = server.player().uid;
+        const QStringList operations = QString(feature->operations).split(' ', Qt::SkipEmptyParts);
+        spoil(operations);
         const qint64 before = server.world().balance(server.player());
         const size_t movesBefore = server.world().moneyMoves().size();
         feature->make(*this);
         advance(SETTLING);
+        for (const QString& operation : operations)
+            server.restore(operation);
         ASSERT_EQ(activeScreen(), ScreenNames::MAIN_PAGE);
 
         const qint64 now = server.world().balance(server.player());
@@ -259,7 +304,7 @@ TEST_F(MoneyJourney, EveryFeatureThatMovesChipsLeavesOneBalanceOnEverySide) {
         if (!feature->playsHands) {
             EXPECT_EQ(now - before, changed) << "the stand-in's balance moved only by what it granted";
         }
-        EXPECT_LE(grants, feature->claims) << "a grant paid twice";
+        EXPECT_LE(grants, feature->claims + std::exchange(waiting, 0)) << "a grant paid twice";
         moved[feature->name] += now != before ? 1 : 0;
     }
     for (const Feature& feature : FEATURES)

@@ -158,6 +158,7 @@ TEST_F(LocalPayJourney, ACardChannelRedeemsItsCardThroughTheFormAndTheDropDownGr
     tap(textOf("INTRO.CONFIRM").within(exactly(chipsControl())));
     waitFor(textContaining("Nạp thẻ thành công"));
     EXPECT_EQ(server.player().money, before + CARD_CHIPS);
+    EXPECT_EQ(userData()->money(), server.world().balance(server.player())) << "the chips come with the push";
     EXPECT_EQ(field(0)->text(), "");
     EXPECT_EQ(field(1)->text(), "");
     const auto request = server.journal().last("morePay/card");
