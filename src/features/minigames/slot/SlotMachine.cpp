@@ -27,7 +27,6 @@
 #include "framework/service/ICookieService.h"
 #include "framework/service/IHttpService.h"
 #include "framework/service/IRemoteCacheService.h"
-#include "platform/device/Device.h"
 #include "platform/display/Image.h"
 #include "platform/display/ThreeSliceImage.h"
 #include "platform/display/Touch.h"
@@ -85,8 +84,6 @@ constexpr auto MINUS_FADE = 1s;
 constexpr double MINUS_FADED = 0.1;
 
 constexpr auto DRAWER_SLIDE = 500ms;
-constexpr double SWIPE_INCHES = 0.1;
-constexpr double TAP_INCHES = 0.04;
 
 constexpr auto PULL_ICON = 200ms;
 constexpr auto WIN_ICON = 1000ms;
@@ -110,7 +107,8 @@ constexpr auto NEWER_TIP = "slot";
 } // namespace
 
 SlotMachine::SlotMachine(GameRoomScreen& screen)
-    : _screen(screen), _stageWidth(stageWidth()), _interval(AUTO_PLAY_STEP) {
+    : _screen(screen), _stageWidth(stageWidth()), _drag(_stageWidth, layoutScale(OPEN_WIDTH)),
+      _interval(AUTO_PLAY_STEP) {
     _interval.ticked.add({this, &SlotMachine::autoPull});
     addedToStage.add({this, &SlotMachine::onAdded});
     removedFromStage.add({this, &SlotMachine::onRemoved});
@@ -282,34 +280,15 @@ void SlotMachine::onBackgroundTouch(const Touch& touch) {
 void SlotMachine::followTouch(const Touch& touch, bool isOnTab) {
     if (!isVisible())
         return;
-    const double touchX = touch.position.x();
-    if (touch.began()) {
-        _startX = touchX;
-        _srcX = x();
-        _isInvalid = touchX < _stageWidth * 0.5;
-        if (_isInvalid)
-            return;
+    switch (_drag.follow(*this, touch, isOnTab, _showing)) {
+    case EdgeDrawerDrag::Step::None: break;
+    case EdgeDrawerDrag::Step::Began:
         killTweensOf(this);
         attachContent();
-        return;
+        break;
+    case EdgeDrawerDrag::Step::Open: openDrawer(); break;
+    case EdgeDrawerDrag::Step::Close: closeDrawer(); break;
     }
-    if (_isInvalid)
-        return;
-    if (touch.moved()) {
-        setX(std::clamp(_srcX + touchX - _startX, _stageWidth - layoutScale(OPEN_WIDTH), _stageWidth));
-        return;
-    }
-    if (!touch.ended())
-        return;
-    _isInvalid = true;
-    const double distance = touchX - _startX;
-    const double density = device().facts.density;
-    const bool isSwipe = _showing ? distance > SWIPE_INCHES * density : -distance > SWIPE_INCHES * density;
-    const bool isTap = isOnTab && std::abs(distance) < TAP_INCHES * density;
-    if ((isSwipe || isTap) != _showing)
-        openDrawer();
-    else
-        closeDrawer();
 }
 
 void SlotMachine::openDrawer() {

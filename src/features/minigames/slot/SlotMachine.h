@@ -4,6 +4,7 @@
 #include "platform/core/Timeout.h"
 #include "platform/core/Timer.h"
 #include "platform/widgets/Control.h"
+#include "ui/widgets/EdgeDrawerDrag.h"
 
 #include <QStringList>
 
@@ -115,6 +116,7 @@ private:
     Ref<Label> _minusChipLabel;
 
     const double _stageWidth;
+    EdgeDrawerDrag _drag;
     double _smallBlind = 0;
     double _betMoney = 10;
     int _retryTimes = 3;
@@ -125,11 +127,6 @@ private:
     Timer _interval;
     Timeout _iconReset;
     Timeout _flashEnd;
-
-    /// The drag: where the finger began, the drawer's x then, and whether this touch is ignored.
-    double _startX = 0;
-    double _srcX = 0;
-    bool _isInvalid = true;
 
     Owner _whileOnStage;
 };

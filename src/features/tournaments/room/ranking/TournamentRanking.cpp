@@ -12,7 +12,6 @@
 #include "framework/localization/Localization.h"
 #include "framework/model/Model.h"
 #include "framework/model/UserData.h"
-#include "platform/device/Device.h"
 #include "platform/display/Image.h"
 #include "platform/display/Touch.h"
 #include "platform/motion/Tween.h"
@@ -36,8 +35,6 @@ constexpr QSizeF ROW{312, 70};
 constexpr double HANDLE_OVERLAP = 1;
 constexpr double ICON_RISE = 4;
 constexpr Duration SLIDE = 500ms;
-constexpr double SWIPE_INCHES = 0.1;
-constexpr double TAP_INCHES = 0.04;
 
 Ref<Sprite> makeTitle() {
     auto title = make<Sprite>();
@@ -58,7 +55,8 @@ Ref<Sprite> makeTitle() {
 } // namespace
 
 TournamentRanking::TournamentRanking(GameRoomScreen& screen)
-    : _screen(screen), _stageWidth(std::max(stageWidth(), stageHeight())) {
+    : _screen(screen), _stageWidth(std::max(stageWidth(), stageHeight())),
+      _drag(_stageWidth, layoutScale(PANEL_WIDTH)) {
     addedToStage.add({this, [this] {
                           _screen.gameBackground().touched.add(
                               {&_whileOnStage, [this](const Touch& touch) { followTouch(touch, false); }});
@@ -120,33 +118,15 @@ void TournamentRanking::putAway() {
 void TournamentRanking::followTouch(const Touch& touch, bool isOnHandle) {
     if (!isVisible())
         return;
-    const double touchX = touch.position.x();
-    if (touch.began()) {
-        _startX = touchX;
-        _srcX = x();
-        _isIgnored = touchX < _stageWidth / 2;
-        if (_isIgnored)
-            return;
+    switch (_drag.follow(*this, touch, isOnHandle, _isOpen)) {
+    case EdgeDrawerDrag::Step::None: break;
+    case EdgeDrawerDrag::Step::Began:
         killTweensOf(this);
         attachPanel();
-        return;
+        break;
+    case EdgeDrawerDrag::Step::Open: open(); break;
+    case EdgeDrawerDrag::Step::Close: close(); break;
     }
-    if (_isIgnored)
-        return;
-    if (touch.moved()) {
-        setX(std::clamp(_srcX - (_startX - touchX), _stageWidth - layoutScale(PANEL_WIDTH), _stageWidth));
-        return;
-    }
-    if (!touch.ended())
-        return;
-    _isIgnored = true;
-    const double distance = touchX - _startX;
-    const double inch = device().facts.density;
-    const bool isTap = isOnHandle && std::abs(distance) < TAP_INCHES * inch;
-    if (_isOpen)
-        (distance > SWIPE_INCHES * inch || isTap) ? close() : open();
-    else
-        (distance < -SWIPE_INCHES * inch || isTap) ? open() : close();
 }
 
 void TournamentRanking::open() {

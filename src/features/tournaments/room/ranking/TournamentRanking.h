@@ -2,6 +2,7 @@
 
 #include "domain/Lists.h"
 #include "platform/widgets/Control.h"
+#include "ui/widgets/EdgeDrawerDrag.h"
 
 namespace cardora {
 
@@ -44,9 +45,7 @@ private:
 
     GameRoomScreen& _screen;
     const double _stageWidth;
-    double _startX = 0;
-    double _srcX = 0;
-    bool _isIgnored = true;
+    EdgeDrawerDrag _drag;
     bool _isOpen = false;
 
     Ref<Sprite> _panel;
