@@ -6,12 +6,14 @@
 #include "domain/ScreenNames.h"
 #include "domain/UIEventNames.h"
 #include "features/activity/codes/RewardCodePopUp.h"
+#include "features/dealer/DealerButtonGroup.h"
 #include "features/friends/popup/FriendPopUp.h"
 #include "features/lobby/userbar/UserInfoGroup.h"
 #include "features/mail/popup/MailPopUp.h"
 #include "features/mail/rows/MailItemRender.h"
 #include "features/profile/bank/newCashPopup.h"
 #include "features/scratch/LotteryTicketPopupPage.h"
+#include "features/table/frame/TableDealer.h"
 #include "features/table/seats/SeatManager.h"
 #include "features/tournaments/data/TournamentApplication.h"
 #include "features/wheel/face/Wheel.h"
@@ -42,6 +44,9 @@ constexpr auto PAID_OUT = 8s;
 /// The tournaments that take a fee.
 constexpr int FIRST_PAID_RUN = 102;
 constexpr int PAID_RUNS = 10;
+const std::set<int> CHIP_KINDS{devserver::ScheduledRun::CHIP, devserver::ScheduledRun::CHIP_SCORE,
+                               devserver::ScheduledRun::VX_CHIP, devserver::ScheduledRun::SCORE_CHIP,
+                               devserver::ScheduledRun::CHIP_VX};
 const devserver::Stage POT_TABLE{.rules = {.smallBlind = 100}};
 
 class MoneyJourney;
@@ -149,10 +154,16 @@ public:
         pressBack();
     }
 
-    /// A sign-up for a tournament that starts in hours, paid in chips where it may be.
+    /// A sign-up for a tournament that starts in hours and takes chips.
     void signUp() {
-        const int mid = FIRST_PAID_RUN + chance.below(PAID_RUNS);
         auto& book = server.world().state.get<devserver::TournamentBook>();
+        std::vector<int> takingChips;
+        for (int mid = FIRST_PAID_RUN; mid < FIRST_PAID_RUN + PAID_RUNS; ++mid) {
+            if (const auto* run = book.run(mid); run && CHIP_KINDS.contains(run->kind))
+                takingChips.push_back(mid);
+        }
+        ASSERT_FALSE(takingChips.empty());
+        const int mid = chance.pick(takingChips);
         devserver::ScheduledRun& run = *book.run(mid);
         run.entrants.erase(server.player().uid);
         run.start = server.world().scheduler.now() + 3h;
@@ -194,7 +205,8 @@ public:
         }
     }
 
-    /// A hand at a table that sells lucky-pot tickets, with a ticket or a gift for the table on the way.
+    /// A hand at a table that sells lucky-pot tickets, with a ticket, a gift for the table or a tip for the
+    /// dealer on the way.
     void playAHand() {
         sitAt(POT_TABLE);
         advance(1s);
@@ -202,6 +214,13 @@ public:
             context().dispatchEventWith(CommandEventNames::SUPER_LOTTO_BUY_NEXT);
         if (chance.chance(0.5))
             context().dispatchEventWith(CommandEventNames::GIFT_BUY_FOR_TABLE, TABLE_GIFT);
+        if (chance.chance(0.5)) {
+            waitForNo(ofType<DealerButtonGroup>());
+            tap(ofType<TableDealer>());
+            advance(0.7s);
+            tap(textOf("ROOM.SEND_TIPS_TO_DEALER").within(ofType<DealerButtonGroup>()));
+            advance(0.5s);
+        }
         callDown();
         waitUntil([] { return !SeatManager::selfInGame(); }, "the hand's end");
         tap(picture("room-head-icon-stand"));
