@@ -4,10 +4,9 @@
 #include "features/diamond/DiamondPictures.h"
 #include "framework/FrameworkContext.h"
 #include "framework/Layout.h"
-#include "framework/RuntimeInfo.h"
 #include "platform/display/Image.h"
-#include "platform/motion/Tween.h"
 #include "platform/widgets/PopUpManager.h"
+#include "ui/popups/PopUpFade.h"
 
 namespace cardora {
 
@@ -35,16 +34,8 @@ void DiamondPopUp::hide() {
 
 void DiamondPopUp::popWindows() {
     popUpManager().addPopUp(refTo(this), {.modal = true, .centered = false});
-    setAlpha(_fadeFrom);
-    centre();
-    tween(this, _fade).alpha(1).onUpdate({this, &DiamondPopUp::centre});
+    PopUpFade{.from = _fadeFrom, .duration = _fade}.open(*this, layoutScale(_size));
     onShown();
-}
-
-void DiamondPopUp::centre() {
-    const QSizeF size = layoutScale(_size);
-    setPosition(layoutCenter(0, runtimeInfo().stageWidth(), size.width()),
-                layoutCenter(0, runtimeInfo().stageHeight(), size.height()));
 }
 
 void DiamondPopUp::addTitle(const char* title, double top, const char* titleLeft, const char* titleRight) {

@@ -28,7 +28,6 @@ protected:
 
 private:
     void popWindows();
-    void centre();
 
     QSizeF _size;
     double _fadeFrom;

@@ -5,15 +5,14 @@
 #include "features/diamond/ranking/ActgoldenKeyRankPopup.h"
 #include "framework/FrameworkContext.h"
 #include "framework/Layout.h"
-#include "framework/RuntimeInfo.h"
 #include "framework/localization/Localization.h"
 #include "platform/display/Image.h"
-#include "platform/motion/Tween.h"
 #include "platform/widgets/Button.h"
 #include "platform/widgets/Label.h"
 #include "platform/widgets/PopUpManager.h"
 #include "ui/SlicedSkin.h"
 #include "ui/buttons/CloseButton.h"
+#include "ui/popups/PopUpFade.h"
 #include "util/TextFormatManager.h"
 
 #include <array>
@@ -48,14 +47,7 @@ void RankRewardNotice::hide() {
 
 void RankRewardNotice::popWindows() {
     popUpManager().addPopUp(refTo(this), {.modal = true, .centered = false});
-    setAlpha(_fadeFrom);
-    centre();
-    tween(this, FADE).alpha(1).onUpdate({this, &RankRewardNotice::centre});
-}
-
-void RankRewardNotice::centre() {
-    setPosition(layoutCenter(0, runtimeInfo().stageWidth(), layoutScale(SIZE.width())),
-                layoutCenter(0, runtimeInfo().stageHeight(), layoutScale(SIZE.height())));
+    PopUpFade{.from = _fadeFrom, .duration = FADE}.open(*this, layoutScale(SIZE));
 }
 
 void RankRewardNotice::initialize() {

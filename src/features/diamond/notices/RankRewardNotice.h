@@ -46,7 +46,6 @@ protected:
 
 private:
     void popWindows();
-    void centre();
 
     int _rank;
     double _fadeFrom;

@@ -4,14 +4,13 @@
 #include "domain/activity/TaskVO.h"
 #include "features/tasks/rows/TaskItemRenderer.h"
 #include "framework/Layout.h"
-#include "framework/RuntimeInfo.h"
 #include "framework/localization/Localization.h"
 #include "framework/model/Model.h"
-#include "platform/motion/Tween.h"
 #include "platform/widgets/Label.h"
 #include "platform/widgets/List.h"
 #include "platform/widgets/PopUpManager.h"
 #include "ui/SlicedSkin.h"
+#include "ui/popups/PopUpFade.h"
 #include "util/TextFormatManager.h"
 
 namespace cardora {
@@ -59,16 +58,15 @@ void ActivityTaskPopupPage::initialize() {
 
     model().watchData(ModelKeys::ALL_TASK_LIST, {this, &ActivityTaskPopupPage::onAllTasks});
     model().watchData(ModelKeys::TASK_SPECIAL, {this, &ActivityTaskPopupPage::onSpecialTask});
-    centre();
+    centreOnStage(*this, QSizeF(POPUP_WIDTH, POPUP_HEIGHT));
 }
 
 void ActivityTaskPopupPage::show() {
     if (isOpen())
         return;
     popUpManager().addPopUp(refTo(this), {.modal = true, .centered = false});
-    setAlpha(FADE_FROM);
-    centre();
-    tween(this, FADE_IN).alpha(1).ease(Ease::QuadInOut).onUpdate({this, &ActivityTaskPopupPage::centre});
+    PopUpFade{.from = FADE_FROM, .duration = FADE_IN, .ease = Ease::QuadInOut}.open(
+        *this, QSizeF(POPUP_WIDTH, POPUP_HEIGHT));
 }
 
 void ActivityTaskPopupPage::hide() {
@@ -104,11 +102,6 @@ void ActivityTaskPopupPage::draw() {
     DefaultPopUp::draw();
     _title->setPosition(layoutCenter(0, POPUP_WIDTH, _title->width()),
                         layoutCenter(0, HEADER_HEIGHT, _title->height()));
-}
-
-void ActivityTaskPopupPage::centre() {
-    setPosition(layoutCenter(0, runtimeInfo().stageWidth(), POPUP_WIDTH),
-                layoutCenter(0, runtimeInfo().stageHeight(), POPUP_HEIGHT));
 }
 
 } // namespace cardora

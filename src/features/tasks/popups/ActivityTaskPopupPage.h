@@ -29,7 +29,6 @@ protected:
 private:
     void onAllTasks(const RecordList<TaskVO>& tasks);
     void onSpecialTask(const Ref<TaskVO>& task);
-    void centre();
 
     Ref<Label> _title;
     Ref<List<Ref<TaskVO>>> _list;
