@@ -35,7 +35,7 @@ bool PaintedGame::updateAndPaint() {
     const auto damage = _renderer.prepareFrame();
     QPainter painter(&_screen);
     for (const QRect& rect : damage)
-        _renderer.paint(painter, rect);
+        _renderer.paintInBands(painter, rect);
     return !damage.empty();
 }
 

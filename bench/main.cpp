@@ -7,12 +7,14 @@
 #include "devserver/room/Seat.h"
 #include "devserver/world/Population.h"
 #include "domain/CommandEventNames.h"
+#include "domain/ScreenNames.h"
 #include "domain/UIEventNames.h"
 #include "domain/gifts/GiftRequests.h"
 #include "domain/match/MatchUserOutData.h"
 #include "features/actionbar/BarControls.h"
 #include "features/actionbar/OperationManager.h"
 #include "features/actionbar/controls/OperationButton.h"
+#include "features/actionbar/controls/OperationTimeoutTip.h"
 #include "features/actionbar/raise/RaiseSlider.h"
 #include "features/minigames/slot/SlotMachine.h"
 #include "features/penalty/PenaltyKickGame.h"
@@ -29,11 +31,13 @@
 #include "features/tournaments/result/NewKnockoutResult.h"
 #include "features/tutorial/TutoriaOfNovice.h"
 #include "framework/FrameworkContext.h"
+#include "framework/FrameworkGlobal.h"
 #include "framework/localization/Localization.h"
 #include "framework/model/UserData.h"
 #include "platform/device/Device.h"
 #include "platform/device/ImagePicker.h"
 #include "platform/device/vendor/VendorExtension.h"
+#include "platform/widgets/PopUpManager.h"
 #include "platform/widgets/ToggleButton.h"
 #include "tests/support/RecordedSounds.h"
 #include "tests/support/Sandbox.h"
@@ -49,6 +53,7 @@
 #include <malloc.h>
 #include <stdexcept>
 #include <string>
+#include <typeinfo>
 #include <unistd.h>
 
 namespace cardora {
@@ -95,13 +100,16 @@ constexpr double PROPS_TOGGLE = 40;
 /// Five spins of the slot machine's auto play.
 constexpr Duration SLOT_SPAN = 30s;
 constexpr int WARM_HANDS = 100;
+/// More pop-ups over one another than any scene leaves.
+constexpr int MOST_POP_UPS = 8;
 constexpr int ALL_HANDS = 1000;
 constexpr qint64 DEEP_POCKETS = 1'000'000'000'000;
 /// Over a thousand hands the game is painted at six or so frames a second: every moving thing is still
 /// painted many times over, and the hands take minutes instead of an hour.
 constexpr int PAINTS_EVERY = 8;
 
-// A process holds one game, so the scenes run once each, in this file's order, and go on from one another.
+// A process holds one game, so the scenes run once each, in this file's order. Each begins by bringing the
+// game to the screen it starts from, so that any of them may be left out.
 PaintedGame* game = nullptr;
 
 Duration referenceTime() {
@@ -160,6 +168,7 @@ int playHands(int count) {
 }
 
 void sitAtAFullTable() {
+    game->enterLobby();
     // A senior table, so that the player's deep pockets bring no offer of higher stakes over the bar.
     PaintedGame::Staging staging{.rules = {.seats = 9, .field = devserver::Field::Senior, .turnTime = 20s},
                                  .opponents = {}};
@@ -171,13 +180,54 @@ void sitAtAFullTable() {
     game->sitAt(staging);
 }
 
+/// Whatever a scene before left open is put away, as the player would with the back key.
+void putAwayPopUps() {
+    for (int left = MOST_POP_UPS; popUpManager().topModal(); --left) {
+        if (left == 0)
+            throw std::runtime_error("the back key does not put " +
+                                     std::string(typeid(*popUpManager().topModal()->popUp).name()) + " away");
+        game->pressBack();
+        game->advance(1s);
+    }
+}
+
+/// The main page, logged in, with nothing over it.
+void onTheMainPage() {
+    game->enterLobby();
+    if (game->activeScreen() != ScreenNames::MAIN_PAGE)
+        throw std::logic_error("the scenes of the main page come before those of the table");
+    putAwayPopUps();
+}
+
+/// Seated and playing at a full table with deep pockets, with nothing over it. A player whose turns ran out
+/// in a scene before is away, and takes the seat back.
+void atTheFullTable() {
+    if (!SeatManager::selfInSeat())
+        sitAtAFullTable();
+    putAwayPopUps();
+    if (game->sees(ofType<OperationTimeoutTip>())) {
+        game->tap(ofType<OperationTimeoutTip>());
+        game->advance(1s);
+    }
+}
+
+/// The login page, before anyone has logged in.
+void onTheLoginPage() {
+    if (userData())
+        throw std::logic_error("the scenes of the login page come first");
+    if (!FrameworkGlobal::entry()) {
+        game->launch();
+        game->advance(5s);
+    }
+}
+
 void stillLoginPage(benchmark::State& state) {
-    game->launch();
-    game->advance(5s);
+    onTheLoginPage();
     report(state, game->measure([] { game->advance(10s); }));
 }
 
 void mainPage(benchmark::State& state) {
+    onTheLoginPage();
     report(state, game->measure([] {
         game->enterLobby();
         game->advance(30s);
@@ -186,6 +236,7 @@ void mainPage(benchmark::State& state) {
 
 // The lucky wheel turning at top speed over the main page: its answer is held back, so it does not slow down.
 void theLuckyWheelAtTopSpeed(benchmark::State& state) {
+    onTheMainPage();
     game->server.on("dazhuanpan/Play").silence().once();
     context().dispatchEventWith(UIEventNames::SHOW_ACT_WHEEL);
     game->advance(2s);
@@ -200,6 +251,7 @@ void theLuckyWheelAtTopSpeed(benchmark::State& state) {
 // Five lit bubbles of the daily page burst at once, by its collect-all button, while a claimed reward's chips
 // rain over them.
 void fiveBubblesBurstingUnderAChipRain(benchmark::State& state) {
+    onTheMainPage();
     Value bubbles = Value::array();
     for (int kind = 0; kind < DAILY_BUBBLES; ++kind)
         bubbles.append(
@@ -233,6 +285,7 @@ void fiveBubblesBurstingUnderAChipRain(benchmark::State& state) {
 // A fast wipe of the scratch ticket over the main page: the finger sweeps both areas row by row, far enough
 // in each frame for several stamps.
 void aFastScratchWipe(benchmark::State& state) {
+    onTheMainPage();
     context().dispatchEventWith(UIEventNames::SHOW_ACT_LOTTERY);
     game->advance(2s);
     const auto page = game->find<LotteryTicketPopupPage>();
@@ -260,6 +313,7 @@ void aFastScratchWipe(benchmark::State& state) {
 // A round of the penalty kick: the count-in, then a kick every few tenths of a second past the walking
 // keeper, with balls in flight, landing and fading.
 void aRoundOfPenaltyKicks(benchmark::State& state) {
+    onTheMainPage();
     context().dispatchEventWith(UIEventNames::SHOW_PENALTY_KICK_POPUP);
     game->waitFor(ofType<PenaltyKickGame>());
     game->advance(1s);
@@ -284,6 +338,7 @@ void aRoundOfPenaltyKicks(benchmark::State& state) {
 
 // The tutorial's all-in step: the bobbing arrow and the climbing raise arrow over the hostess and the table.
 void theTutorialsRaiseHints(benchmark::State& state) {
+    onTheMainPage();
     const BarControls& bar = OperationManager::controls();
     const auto next = [] {
         game->advance(3500ms);
@@ -311,6 +366,7 @@ void theTutorialsRaiseHints(benchmark::State& state) {
 }
 
 void scrollingTheSeniorField(benchmark::State& state) {
+    onTheMainPage();
     game->tap(picture("main_normalgame_btn_icon"));
     game->advance(2s);
     game->tap(textOf("NEW_HALL.SENIOR_FIELD"));
@@ -327,6 +383,7 @@ void scrollingTheSeniorField(benchmark::State& state) {
 
 // Two hundred tournaments fly past, thirty of them counting their last twenty minutes down.
 void scrollingTwoHundredTournaments(benchmark::State& state) {
+    onTheMainPage();
     auto& runs = game->server.world().state.get<devserver::TournamentBook>().runs;
     const devserver::ScheduledRun pattern = runs.front();
     const Duration now = game->server.world().scheduler.now();
@@ -361,6 +418,7 @@ void openHelp(int tab) {
 
 // Rows of differing heights, every other one with the staff's answer, come and go as the list flies.
 void flingingTheFeedbackHistory(benchmark::State& state) {
+    onTheMainPage();
     auto& messages = game->server.player().state.get<devserver::FeedbackBox>().messages;
     for (int entry = 0; entry < FEEDBACK_ENTRIES; ++entry) {
         messages.push_back(
@@ -395,6 +453,7 @@ void unfoldingAQuestion(benchmark::State& state) {
 
 // Two hundred friends, most of them with built-in faces and some with photos to download, fly past.
 void scrollingTwoHundredFriends(benchmark::State& state) {
+    onTheMainPage();
     devserver::Account& player = game->server.player();
     for (int added = 0; added < FRIENDS; ++added)
         devserver::befriend(player, devserver::addResident(game->server.world(), FRIENDS_MONEY));
@@ -416,6 +475,7 @@ void scrollingTwoHundredFriends(benchmark::State& state) {
 // Three hundred friends, most of them with built-in faces and some with photos to download, fly past in the
 // pop-up that gives a doll away.
 void givingADollAmongThreeHundredFriends(benchmark::State& state) {
+    onTheMainPage();
     devserver::Account& player = game->server.player();
     while (player.friends.size() < DOLL_FRIENDS)
         devserver::befriend(player, devserver::addResident(game->server.world(), FRIENDS_MONEY));
@@ -443,6 +503,7 @@ void givingADollAmongThreeHundredFriends(benchmark::State& state) {
 
 // Sixty gifts of the player's, none of whose pictures has been loaded yet, fill the grid and scroll.
 void theGiftGridFromCold(benchmark::State& state) {
+    onTheMainPage();
     for (int bought = 0; bought < OWNED_GIFTS; ++bought) {
         context().dispatchEventWith(CommandEventNames::GIFT_BUY_FOR_SELF,
                                     CHIP_GIFTS[bought % std::size(CHIP_GIFTS)]);
@@ -464,6 +525,7 @@ void theGiftGridFromCold(benchmark::State& state) {
 
 // A hundred messages, one in three bringing chips, are read one after the other while the column flies past.
 void scrollingAHundredMessages(benchmark::State& state) {
+    onTheMainPage();
     devserver::Mailbox& box = devserver::mailboxOf(game->server.player());
     for (int sent = 0; sent < MESSAGES; ++sent) {
         devserver::Mail mail{.id = box.nextId++,
@@ -493,6 +555,7 @@ void scrollingAHundredMessages(benchmark::State& state) {
 // A camera's photo is picked for the face: the upload task scales, encodes and writes it a step at a time
 // while the editor closes and the main page goes on.
 void uploadingALargePhoto(benchmark::State& state) {
+    onTheMainPage();
     const QTemporaryDir folder;
     QImage photo(LARGE_PHOTO, QImage::Format_RGB32);
     for (int y = 0; y < photo.height(); ++y) {
@@ -524,6 +587,7 @@ void fullTable(benchmark::State& state) {
 
 // The animated finish plays over the table: a badge that grows and slides, ribbons, a band and its labels.
 void theAnimatedResultOverATable(benchmark::State& state) {
+    atTheFullTable();
     const auto finish = make<NewKnockoutResult>(game->screen());
     MatchUserOutData result;
     result.ranking = 1;
@@ -541,6 +605,7 @@ void theAnimatedResultOverATable(benchmark::State& state) {
 
 // The review's table is drawn afresh for each hand that it turns to, while the real table plays on beneath.
 void turningTheHandReview(benchmark::State& state) {
+    atTheFullTable();
     game->tap(picture("room-head-icon-return"));
     game->advance(500ms);
     game->tap(textOf("ROOM.GAME_REVIEW_POP_UP_TITLE"));
@@ -559,20 +624,28 @@ void turningTheHandReview(benchmark::State& state) {
     game->advance(1s);
 }
 
-// The offer's count on every chips row is written again each second, and each row redrawn with it.
-void theChipsListWhileTheOfferTicks(benchmark::State& state) {
+/// The store, opened at the table's cash button, while every chips row counts an offer down.
+void inTheStoreWithAnOffer() {
+    atTheFullTable();
     game->server.on("break/getInfo")
         .reply(Value::parse(R"({"ret":1,"info":{"discount":40,"expire":3600,)"
                             R"("detail":{"1":40,"2":40,"3":40,"4":40,"5":40,"6":40}}})"));
     context().dispatchEventWith(CommandEventNames::USER_CASH_AND_BUY_CHIPS_SUCC);
     game->advance(1s);
     game->tap(picture("room-head-icon-cash"));
-    game->waitFor(textContaining("00:59:"));
+    // The cash button counts the offer down too.
+    game->waitFor(textContaining("00:59:").within(ofType<StorePopUp>()));
+}
+
+// The offer's count on every chips row is written again each second, and each row redrawn with it.
+void theChipsListWhileTheOfferTicks(benchmark::State& state) {
+    inTheStoreWithAnOffer();
     report(state, game->measure([] { game->advance(OFFER_TICKING); }));
 }
 
 // The props rows open and close one after the other, moving the rows below them each time.
 void unfoldingPropsRows(benchmark::State& state) {
+    inTheStoreWithAnOffer();
     game->tap(
         text(Localization::getArrayText("STORE.PRODUCT_CATEGORY_ITEM", 2)).within(ofType<StorePopUp>()));
     game->waitFor(ofType<NewStorePropsAndVipListItemRenderer>());
@@ -596,9 +669,8 @@ void unfoldingPropsRows(benchmark::State& state) {
 }
 
 void memoryOverAThousandHands(benchmark::State& state) {
-    // Run alone, the scene sits down itself, and plays the full table's hands too.
-    if (!SeatManager::selfInSeat())
-        sitAtAFullTable();
+    // Run alone, the scene plays the full table's hands too.
+    atTheFullTable();
     game->paintEvery(PAINTS_EVERY);
     for ([[maybe_unused]] auto iteration : state) {
         const int before = playHands(0);
@@ -615,6 +687,7 @@ void memoryOverAThousandHands(benchmark::State& state) {
 // Last, since it leaves the player's turns to time out: the slot machine's drawer stands open on auto play
 // while the full table plays on, and its spins make no display object beyond the table's own.
 void theSlotDrawerOnAutoPlay(benchmark::State& state) {
+    atTheFullTable();
     // The drawer lies beyond the screen's edge; its tab does not.
     const auto tabPicture = game->findAll(picture("slot-side-btn-bg")).at(0);
     const auto slot = refTo(dynamic_cast<SlotMachine*>(tabPicture->parent()->parent()));

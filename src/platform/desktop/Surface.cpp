@@ -15,11 +15,6 @@ namespace cardora {
 
 namespace {
 
-/// Qt's raster engine hands a blend of about a hundred rows or more to its pool of threads, and waking them
-/// for every picture of a frame costs more than the blend itself; painted in bands of fewer rows, it stays on
-/// this one.
-constexpr int BAND_ROWS = 64;
-
 /// Paints only the damaged rectangles, band by band, straight into the window's backing store.
 class CpuSurface : public QWidget, public Surface {
 public:
@@ -35,11 +30,8 @@ public:
 protected:
     void paintEvent(QPaintEvent* event) override {
         QPainter painter(this);
-        for (const QRect& rect : event->region()) {
-            for (int top = rect.top(); top <= rect.bottom(); top += BAND_ROWS)
-                _renderer.paint(painter, QRect(rect.left(), top, rect.width(),
-                                               std::min(BAND_ROWS, rect.bottom() + 1 - top)));
-        }
+        for (const QRect& rect : event->region())
+            _renderer.paintInBands(painter, rect);
     }
 
 private:

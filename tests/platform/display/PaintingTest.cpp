@@ -89,6 +89,30 @@ TEST_F(Painting, RepaintingOnlyTheChangesGivesTheWholePicture) {
     }
 }
 
+// What lies beneath a shade over the whole screen is kept as a picture, which must follow every change.
+TEST_F(Painting, UnderAShadeWhatChangesAboveAndBeneathItShows) {
+    const auto texture = cornered();
+    std::vector<Ref<Image>> images;
+    while (images.size() < 15)
+        images.push_back(stage().add<Image>(texture));
+    const auto shade = stage().add<Quad>(SCREEN.width(), SCREEN.height(), BLACK);
+    shade->setAlpha(0.6);
+    while (images.size() < 30)
+        images.push_back(stage().add<Image>(texture));
+
+    Random random(11);
+    for (int frame = 0; frame < 400; ++frame) {
+        for (int change = random.between(1, 3); change > 0; --change)
+            changeAtRandom(random.pick(images), random);
+        if (random.below(10) == 0)
+            shade->setAlpha(random.unit());
+        if (random.below(20) == 0)
+            shade->setVisible(!shade->isVisible());
+        paintChanges();
+        ASSERT_LE(largestDifference(screen, stage().snapshot()), BLEND_ROUNDING) << "frame " << frame;
+    }
+}
+
 TEST_F(Painting, AStillScreenPaintsNothingAndASmallChangeLittle) {
     const auto chip = stage().add<Quad>(10, 10);
     paintChanges();

@@ -3,11 +3,18 @@
 #include "platform/display/Stage.h"
 #include "platform/display/paint/Canvas.h"
 
+#include <QPainter>
+
 #include <algorithm>
 
 namespace cardora {
 
 namespace {
+
+/// Qt's raster engine hands a blend of about a hundred rows or more to its pool of threads, and waking them
+/// for every picture of a frame costs more than the blend itself; painted in bands of fewer rows, it stays on
+/// this one.
+constexpr int BAND_ROWS = 64;
 
 // Painting one more rectangle costs about as much as this many pixels.
 constexpr qint64 RECT_OVERHEAD = 4096;
@@ -57,6 +64,18 @@ std::vector<QRect> damageBetween(const std::vector<DrawCommand>& before,
     return damage;
 }
 
+// A fill of the whole screen that lets what lies beneath show through, dimmed.
+bool isShade(const DrawCommand& command, const QRect& viewport) {
+    return command.image.isNull() && command.alpha < 1 && command.blendMode == BlendMode::Normal &&
+           command.area == viewport && command.transform.type() <= QTransform::TxScale;
+}
+
+template <class Paint>
+void forEachBand(const QRect& rect, Paint paint) {
+    for (int top = rect.top(); top <= rect.bottom(); top += BAND_ROWS)
+        paint(QRect(rect.left(), top, rect.width(), std::min(BAND_ROWS, rect.bottom() + 1 - top)));
+}
+
 } // namespace
 
 std::vector<QRect> Renderer::prepareFrame() {
@@ -64,10 +83,48 @@ std::vector<QRect> Renderer::prepareFrame() {
         return {};
     stage().setNeedsPaint(false);
 
-    Canvas canvas(stage().localBounds().toRect());
+    const QRect viewport = stage().localBounds().toRect();
+    Canvas canvas(viewport);
     canvas.draw(stage());
     const auto before = std::exchange(_commands, canvas.takeCommands());
+    keepBackdrop(viewport);
     return damageBetween(before, _commands);
+}
+
+void Renderer::keepBackdrop(const QRect& viewport) {
+    const auto shade = std::find_if(_commands.rbegin(), _commands.rend(),
+                                    [&](const DrawCommand& command) { return isShade(command, viewport); });
+    _shaded = shade == _commands.rend() ? 0 : std::size_t(std::distance(shade, _commands.rend()));
+    if (_shaded == 0) {
+        _backdrop = {};
+        _beneath.clear();
+        return;
+    }
+
+    std::vector<DrawCommand> beneath(_commands.begin(), _commands.begin() + std::ptrdiff_t(_shaded));
+    const bool isFresh = _backdrop.size() != viewport.size() || _beneath.empty();
+    const auto changed = isFresh ? std::vector{viewport} : damageBetween(_beneath, beneath);
+    if (isFresh)
+        _backdrop = QImage(viewport.size(), QImage::Format_RGB32);
+    QPainter painter(&_backdrop);
+    for (const QRect& rect : changed)
+        forEachBand(rect, [&](const QRect& band) { paintCommands(painter, beneath, band); });
+    _beneath = std::move(beneath);
+}
+
+void Renderer::paint(QPainter& painter, const QRect& rect) const {
+    if (_shaded == 0) {
+        paintCommands(painter, _commands, rect);
+        return;
+    }
+    painter.setOpacity(1);
+    painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
+    painter.drawImage(rect.topLeft(), _backdrop, rect);
+    paintCommands(painter, std::span(_commands).subspan(_shaded), rect);
+}
+
+void Renderer::paintInBands(QPainter& painter, const QRect& rect) const {
+    forEachBand(rect, [&](const QRect& band) { paint(painter, band); });
 }
 
 } // namespace cardora
