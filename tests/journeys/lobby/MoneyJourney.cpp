@@ -1,6 +1,7 @@
 #include "devserver/features/Mailbox.h"
 #include "devserver/features/StoreLedger.h"
 #include "devserver/features/TournamentBook.h"
+#include "devserver/features/TreasureBoxes.h"
 #include "devserver/features/WheelState.h"
 #include "domain/CommandEventNames.h"
 #include "domain/ScreenNames.h"
@@ -53,7 +54,7 @@ class MoneyJourney;
 
 /// One feature that moves chips, as a player uses it from the main page. `claims` is how many credits it may
 /// bring at most, however often its button is tapped: a move that only spends has none, a withdrawal from the
-/// bank one, and a hand at a table a task's reward, a level's and a relief.
+/// bank one, and a hand at a table a task's reward, a treasure box, a level's and a relief.
 struct Feature {
     const char* name;
     int claims;
@@ -68,6 +69,7 @@ class MoneyJourney : public StoreJourney {
 public:
     Random chance{SEED};
     int taskClaims = 0;
+    int boxesOpened = 0;
     /// Grants that a move may pay for earlier ones.
     int waiting = 0;
 
@@ -206,8 +208,14 @@ public:
     }
 
     /// A hand at a table that sells lucky-pot tickets, with a ticket, a gift for the table or a tip for the
-    /// dealer on the way.
+    /// dealer on the way, and the treasure box claimed after it.
     void playAHand() {
+        // A fresh box that opens within the hand.
+        auto& boxes = server.player().state.get<devserver::TreasureBoxes>();
+        boxes.ladder = {{2, 5'000 * chance.between(1, 4)}};
+        boxes.next = 0;
+        boxes.satSeconds = 0;
+        const int openedBefore = boxes.opened;
         sitAt(POT_TABLE);
         advance(1s);
         if (chance.chance(0.5))
@@ -225,6 +233,11 @@ public:
         waitUntil([] { return !SeatManager::selfInGame(); }, "the hand's end");
         tap(picture("room-head-icon-stand"));
         waitUntil([] { return !SeatManager::selfInSeat(); }, "the player to stand");
+        context().dispatchEventWith(UIEventNames::ROOM_ACTIVITY_TREASURE_BOX_RECEIVE_REWARD);
+        if (chance.chance(0.5))
+            context().dispatchEventWith(UIEventNames::ROOM_ACTIVITY_TREASURE_BOX_RECEIVE_REWARD);
+        advance(1s);
+        boxesOpened += boxes.opened - openedBefore;
         advance(PAID_OUT);
         // A task that the hand finished is claimed from its tip, now and then with a second tap.
         const Query claim = textOf("ACTIVITY.ACTIVITY_BTN_GET_REWARD").within(ofType<TopTipView>());
@@ -271,7 +284,7 @@ constexpr std::array FEATURES{
             [](MoneyJourney& journey) { journey.signUp(); }},
     Feature{"ticket bought", 0, "ticket/add", [](MoneyJourney& journey) { journey.buyATicket(); }},
     Feature{"reward code", 1, "code/reward", [](MoneyJourney& journey) { journey.redeemACode(); }},
-    Feature{"hand at a table", 3, "", [](MoneyJourney& journey) { journey.playAHand(); }, true},
+    Feature{"hand at a table", 4, "", [](MoneyJourney& journey) { journey.playAHand(); }, true},
 };
 
 } // namespace
@@ -329,6 +342,7 @@ TEST_F(MoneyJourney, EveryFeatureThatMovesChipsLeavesOneBalanceOnEverySide) {
     for (const Feature& feature : FEATURES)
         EXPECT_GT(moved[feature.name], 0) << feature.name << " never moved a chip";
     EXPECT_GT(taskClaims, 0) << "no hand finished a task";
+    EXPECT_GT(boxesOpened, 0) << "no treasure box was opened";
 }
 
 } // namespace cardora
