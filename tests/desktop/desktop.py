@@ -17,6 +17,18 @@ ROOT = Path(__file__).resolve().parents[2]
 PATIENCE_SECONDS = 180
 
 
+def write_png(path, width, rows):
+    """Saves rows of red, green and blue bytes as a PNG."""
+
+    def chunk(kind, data):
+        return struct.pack(">I", len(data)) + kind + data + struct.pack(">I", zlib.crc32(kind + data))
+
+    header = struct.pack(">IIBBBBB", width, len(rows), 8, 2, 0, 0, 0)
+    data = zlib.compress(b"".join(b"\0" + row for row in rows))
+    png = b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", header) + chunk(b"IDAT", data)
+    Path(path).write_bytes(png + chunk(b"IEND", b""))
+
+
 class Desktop(ExitStack):
     """A fresh user's desktop, on which `scripts/play` runs a build."""
 
@@ -37,6 +49,8 @@ class Desktop(ExitStack):
             CARDORA_SCREEN=f"{self.width}x{self.height}",
         )
         self.game = None
+        # Where a step that waits in vain leaves the screen it saw, if anywhere.
+        self.failure_shot = None
 
     def spawn(self, command, **options):
         process = subprocess.Popen(command, start_new_session=True, **options)
@@ -83,19 +97,13 @@ class Desktop(ExitStack):
     def shot(self, path):
         """Saves the screen as a PNG."""
         first = len(self._screen) - self.width * self.height * 4
-        rows = bytearray()
+        rows = []
         for y in range(self.height):
             row = self._screen[first + y * self.width * 4 : first + (y + 1) * self.width * 4]
             pixels = bytearray(self.width * 3)
             pixels[0::3], pixels[1::3], pixels[2::3] = row[2::4], row[1::4], row[0::4]
-            rows += b"\0" + pixels
-
-        def chunk(kind, data):
-            return struct.pack(">I", len(data)) + kind + data + struct.pack(">I", zlib.crc32(kind + data))
-
-        header = struct.pack(">IIBBBBB", self.width, self.height, 8, 2, 0, 0, 0)
-        png = b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", header) + chunk(b"IDAT", zlib.compress(bytes(rows)))
-        Path(path).write_bytes(png + chunk(b"IEND", b""))
+            rows.append(bytes(pixels))
+        write_png(path, self.width, rows)
 
     def _input(self, *arguments):
         subprocess.run(["xdotool", *map(str, arguments)], env=self.environment, check=True)
@@ -114,6 +122,8 @@ class Desktop(ExitStack):
         deadline = time.monotonic() + PATIENCE_SECONDS
         while not condition():
             if time.monotonic() > deadline or (self.game.poll() is not None and not condition()):
+                if self.failure_shot:
+                    self.shot(self.failure_shot)
                 raise AssertionError(f"waited in vain for {what}\n{self.requests()}\n{self.errors()}")
             if action:
                 action()

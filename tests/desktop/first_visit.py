@@ -11,7 +11,7 @@ from pathlib import Path
 
 sys.dont_write_bytecode = True
 sys.path.insert(0, str(Path(__file__).resolve().parent))
-from desktop import GUEST_BUTTON, PLAY_NOW_BUTTON, Desktop
+from desktop import GUEST_BUTTON, PLAY_NOW_BUTTON, Desktop, write_png
 
 # Where a player finds things on a screen of 1280 x 720, which is also the design's size.
 HALL_BUTTON = (1090, 175)
@@ -24,12 +24,33 @@ MENU_BACK_TO_HALL = (185, 44)
 DIALOG_CONFIRM = (765, 470)
 LOGOUT_CONFIRM = (786, 526)
 TUTORIAL_LATER = (493, 550)
+USER_BAR_PHOTO = (270, 620)
+PANEL_PHOTO = (268, 131)
+UPLOAD_TILE = (594, 180)
+EMAIL_BUTTON = (978, 359)
+EMAIL_INPUT = (640, 240)
+PASSWORD_INPUT = (640, 316)
+EMAIL_LOGIN = (640, 528)
+
+# The e-mail account that the servers make by default.
+EMAIL = "an@cardora.example"
+PASSWORD = "cardora123"
 
 # What tells a screen from the others: the gold of the guest button's icon and of the main page's play button,
 # and the green of the chat's send button.
 LOGIN_SCREEN = (821, 462), (240, 193, 87)
 MAIN_PAGE = PLAY_NOW_BUTTON, (242, 176, 67)
 CHAT_POP_UP = (1140, 325), (64, 172, 71)
+
+# The gold of the details panel's bank button, the green of the photo editor's save button, the white of the file
+# dialog's list, and a point of the user bar's photo with the colour of the photo uploaded and of the e-mail
+# account's own face.
+DETAILS_PANEL = (960, 86), (237, 186, 75)
+PHOTO_EDITOR = (600, 560), (63, 170, 70)
+FILE_LIST = (640, 300), (700, 400)
+BAR_PHOTO = (240, 645)
+PHOTO_COLOUR = (200, 90, 40)
+EMAIL_FACE = BAR_PHOTO, (238, 241, 248)
 
 # The commands that the client sends on the room link.
 RETURN = "room 0x1002"
@@ -51,6 +72,33 @@ def clicks(desktop, *steps):
         time.sleep(BREATH_SECONDS)
 
 
+def upload_a_photo(desktop, shot):
+    """Picks a photo in the file dialog of the photo editor, which shows it in the user bar once it is up."""
+    photo = desktop.home / "photo.png"
+    write_png(photo, 64, [bytes(PHOTO_COLOUR) * 64] * 64)
+    open_panel = lambda: clicks(desktop, USER_BAR_PHOTO)
+    desktop.until("the details panel", lambda: desktop.shows(*DETAILS_PANEL), open_panel)
+    open_editor = lambda: clicks(desktop, PANEL_PHOTO)
+    desktop.until("the photo editor", lambda: desktop.shows(*PHOTO_EDITOR), open_editor)
+
+    def sees_file_dialog():
+        return all(desktop.shows(point, (255, 255, 255), tolerance=8) for point in FILE_LIST)
+
+    def pick():
+        if not sees_file_dialog():
+            clicks(desktop, UPLOAD_TILE)
+        if sees_file_dialog():
+            clicks(desktop, "ctrl+a")
+            desktop.type(str(photo))
+            clicks(desktop, "Return")
+
+    desktop.until_request("user/uploadpic", pick, pause=2)
+    desktop.until("the photo in the user bar", lambda: desktop.shows(BAR_PHOTO, PHOTO_COLOUR))
+    shot("photo")
+    close_panel = lambda: clicks(desktop, "Escape")
+    desktop.until("the panel to close", lambda: not desktop.shows(*DETAILS_PANEL), close_panel, pause=2)
+
+
 def first_visit(build, shots):
     with Desktop(build) as desktop:
 
@@ -58,6 +106,8 @@ def first_visit(build, shots):
             if shots:
                 desktop.shot(shots / f"{name}.png")
 
+        if shots:
+            desktop.failure_shot = shots / "failed.png"
         desktop.play("--seed", "1")
         desktop.until_request("mobile.php", lambda: desktop.click(GUEST_BUTTON))
         # A new account is offered the tutorial first, which dims the page until it is put off.
@@ -89,10 +139,26 @@ def first_visit(build, shots):
         back = lambda: clicks(desktop, "Escape")
         desktop.until("the main page", lambda: desktop.shows(*MAIN_PAGE), back, pause=2)
 
+        upload_a_photo(desktop, shot)
+
         # The back key asks before it logs out, and on the login screen before it quits.
         log_out = lambda: clicks(desktop, "Escape", LOGOUT_CONFIRM)
         desktop.until("the login screen", lambda: desktop.shows(*LOGIN_SCREEN), log_out, pause=2)
         shot("logged-out")
+
+        # The next account shows its own face, and nothing of the guest's photo.
+        def log_in_by_email():
+            clicks(desktop, EMAIL_BUTTON, EMAIL_INPUT, "ctrl+a")
+            desktop.type(EMAIL)
+            clicks(desktop, PASSWORD_INPUT, "ctrl+a")
+            desktop.type(PASSWORD)
+            clicks(desktop, EMAIL_LOGIN)
+
+        desktop.until_request("mobile.php", log_in_by_email, pause=2)
+        desktop.until("the main page", lambda: desktop.shows(*MAIN_PAGE), pause=1)
+        desktop.until("the e-mail account's face", lambda: desktop.shows(*EMAIL_FACE))
+        shot("second-account")
+        desktop.until("the login screen", lambda: desktop.shows(*LOGIN_SCREEN), log_out, pause=2)
         quit_game = lambda: clicks(desktop, "Escape", DIALOG_CONFIRM)
         desktop.until("the game to end", lambda: desktop.game.poll() is not None, quit_game, pause=2)
 
