@@ -55,7 +55,6 @@ public:
     void setLabelOffset(QPointF offset);
 
     /// A smaller button takes touches in a centred area of this size.
-    [[nodiscard]] QSizeF minTouchSize() const { return _minTouchSize; }
     void setMinTouchSize(QSizeF size) { _minTouchSize = size; }
 
     [[nodiscard]] bool isPressed() const { return _pressed; }

@@ -82,10 +82,6 @@ void Control::setMaxWidth(double width) {
     changeSize(_maxSize.rwidth(), width);
 }
 
-void Control::setMaxHeight(double height) {
-    changeSize(_maxSize.rheight(), height);
-}
-
 bool Control::setMeasuredSize(QSizeF size) {
     const QSizeF before = actualSize();
     _measuredSize = size;

@@ -43,12 +43,10 @@ public:
     [[nodiscard]] std::optional<double> explicitHeight() const { return _explicitHeight; }
 
     /// Limits of the measured size.
-    [[nodiscard]] QSizeF minSize() const { return _minSize; }
     [[nodiscard]] QSizeF maxSize() const { return _maxSize; }
     void setMinWidth(double width);
     void setMinHeight(double height);
     void setMaxWidth(double width);
-    void setMaxHeight(double height);
 
     /// The laid-out size, before scaling: explicit, else measured.
     [[nodiscard]] QSizeF actualSize() const;

@@ -92,14 +92,6 @@ void NewerTipItem::remove() {
     }
 }
 
-void NewerTipItem::setCurrentBounds(const QRectF& bounds) {
-    if (bounds.isNull() || bounds == _currentBounds)
-        return;
-    _currentBounds = bounds;
-    if (_bubble)
-        _bubble->invalidate();
-}
-
 void NewerTipItem::dispose() {
     setButton(nullptr);
     bounds.reset();

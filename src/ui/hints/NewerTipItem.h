@@ -48,9 +48,6 @@ public:
     /// Null until the first showing.
     [[nodiscard]] const Ref<NewerTip>& bubble() const { return _bubble; }
 
-    [[nodiscard]] const QRectF& currentBounds() const { return _currentBounds; }
-    void setCurrentBounds(const QRectF& bounds);
-
     void dispose();
 
 private:
