@@ -11,6 +11,7 @@ from pathlib import Path
 sys.dont_write_bytecode = True
 sys.path.insert(0, str(Path(__file__).resolve().parents[1] / "tests/desktop"))
 from desktop import GUEST_BUTTON, PLAY_NOW_BUTTON, Desktop
+from first_visit import MAIN_PAGE, TUTORIAL_LATER
 
 LAUNCHES = 5
 START_UP_SECONDS = 8
@@ -56,6 +57,8 @@ def main(build):
         print(f"still screen: {processor_share(process, STILL_SECONDS):.1%} of a core")
 
         desktop.until_request("mobile.php", lambda: desktop.click(GUEST_BUTTON))
+        # A new account is offered the tutorial first, which dims the page until it is put off.
+        desktop.until("the main page", lambda: desktop.shows(*MAIN_PAGE), lambda: desktop.click(TUTORIAL_LATER), pause=1)
         desktop.until_request("table/quickIn", lambda: desktop.click(PLAY_NOW_BUTTON))
         print(f"at a table: {processor_share(process, TABLE_SECONDS):.1%} of a core")
         print(f"peak memory: {peak_megabytes(process):.0f} MB")
