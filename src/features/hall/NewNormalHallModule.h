@@ -1,7 +1,7 @@
 #pragma once
 
-#include "features/hall/NewNormalHallData.h"
-#include "features/hall/SeniorFilter.h"
+#include "features/hall/data/NewNormalHallData.h"
+#include "features/hall/data/SeniorFilter.h"
 #include "framework/module/ModuleBase.h"
 
 #include <map>

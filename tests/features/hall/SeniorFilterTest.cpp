@@ -1,4 +1,4 @@
-#include "features/hall/SeniorFilter.h"
+#include "features/hall/data/SeniorFilter.h"
 #include "platform/core/Value.h"
 
 #include <gtest/gtest.h>

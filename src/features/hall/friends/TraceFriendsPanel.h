@@ -1,6 +1,6 @@
 #pragma once
 
-#include "features/hall/HallRecords.h"
+#include "features/hall/data/HallRecords.h"
 #include "platform/widgets/PopUp.h"
 
 namespace cardora {

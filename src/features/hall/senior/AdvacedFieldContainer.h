@@ -1,7 +1,7 @@
 #pragma once
 
-#include "features/hall/FieldContainer.h"
-#include "features/hall/HallRecords.h"
+#include "features/hall/data/HallRecords.h"
+#include "features/hall/frame/FieldContainer.h"
 
 namespace cardora {
 

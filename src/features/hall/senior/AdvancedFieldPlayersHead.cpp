@@ -1,6 +1,6 @@
 #include "features/hall/senior/AdvancedFieldPlayersHead.h"
 
-#include "features/hall/HallRecords.h"
+#include "features/hall/data/HallRecords.h"
 #include "framework/Layout.h"
 #include "platform/display/Image.h"
 #include "platform/widgets/Label.h"

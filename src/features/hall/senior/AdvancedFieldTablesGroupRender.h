@@ -1,6 +1,6 @@
 #pragma once
 
-#include "features/hall/HallRecords.h"
+#include "features/hall/data/HallRecords.h"
 #include "framework/support/ObjectPool.h"
 #include "platform/widgets/Control.h"
 

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "domain/room/RoomFlag.h"
-#include "features/hall/FieldContainer.h"
-#include "features/hall/HallRecords.h"
+#include "features/hall/data/HallRecords.h"
+#include "features/hall/frame/FieldContainer.h"
 #include "platform/core/Timeout.h"
 
 #include <array>

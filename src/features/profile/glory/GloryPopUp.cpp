@@ -1,8 +1,8 @@
 #include "features/profile/glory/GloryPopUp.h"
 
-#include "features/profile/glory/GloryPopUpCareerPage.h"
-#include "features/profile/glory/GloryPopUpCountPage.h"
-#include "features/profile/glory/GloryPopUpRecordPage.h"
+#include "features/profile/glory/achievements/GloryPopUpCareerPage.h"
+#include "features/profile/glory/achievements/GloryPopUpRecordPage.h"
+#include "features/profile/glory/statistics/GloryPopUpCountPage.h"
 #include "framework/Layout.h"
 #include "framework/task/TaskExecutor.h"
 #include "util/analytics/AnalysisEventIds.h"

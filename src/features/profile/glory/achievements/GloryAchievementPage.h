@@ -1,7 +1,7 @@
 #pragma once
 
 #include "features/profile/glory/GloryListShades.h"
-#include "features/profile/glory/GloryRow.h"
+#include "features/profile/glory/achievements/GloryRow.h"
 #include "platform/widgets/Control.h"
 
 #include <variant>

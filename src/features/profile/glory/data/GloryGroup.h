@@ -1,7 +1,7 @@
 #pragma once
 
 #include "domain/Lists.h"
-#include "features/profile/glory/GloryVO.h"
+#include "features/profile/glory/data/GloryVO.h"
 
 namespace cardora {
 

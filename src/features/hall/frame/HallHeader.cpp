@@ -1,4 +1,4 @@
-#include "features/hall/HallHeader.h"
+#include "features/hall/frame/HallHeader.h"
 
 #include "domain/CommandEventNames.h"
 #include "domain/ModelKeys.h"

@@ -1,6 +1,6 @@
-#include "features/profile/glory/StatisticsTable.h"
+#include "features/profile/glory/statistics/StatisticsTable.h"
 
-#include "features/profile/glory/StatisticsGroup.h"
+#include "features/profile/glory/statistics/StatisticsGroup.h"
 #include "framework/localization/Localization.h"
 #include "platform/core/Value.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "features/profile/glory/GloryRow.h"
+#include "features/profile/glory/achievements/GloryRow.h"
 #include "platform/widgets/ItemRenderer.h"
 #include "util/TouchHelper.h"
 

@@ -1,4 +1,4 @@
-#include "features/hall/ListRender.h"
+#include "features/hall/tiles/ListRender.h"
 
 #include "framework/Layout.h"
 #include "platform/display/Image.h"

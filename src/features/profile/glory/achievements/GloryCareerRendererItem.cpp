@@ -1,7 +1,7 @@
-#include "features/profile/glory/GloryCareerRendererItem.h"
+#include "features/profile/glory/achievements/GloryCareerRendererItem.h"
 
-#include "features/profile/glory/GloryDetailPanel.h"
-#include "features/profile/glory/GloryItemChildrenBtn.h"
+#include "features/profile/glory/achievements/GloryDetailPanel.h"
+#include "features/profile/glory/achievements/GloryItemChildrenBtn.h"
 #include "platform/display/Quad.h"
 #include "platform/display/ThreeSliceImage.h"
 #include "platform/widgets/ListBase.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "features/profile/glory/GloryAchievementPage.h"
+#include "features/profile/glory/achievements/GloryAchievementPage.h"
 
 namespace cardora {
 

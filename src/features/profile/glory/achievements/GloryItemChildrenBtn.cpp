@@ -1,6 +1,6 @@
-#include "features/profile/glory/GloryItemChildrenBtn.h"
+#include "features/profile/glory/achievements/GloryItemChildrenBtn.h"
 
-#include "features/profile/glory/GloryVO.h"
+#include "features/profile/glory/data/GloryVO.h"
 #include "framework/Layout.h"
 #include "framework/localization/Localization.h"
 #include "framework/model/UserData.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "domain/Lists.h"
-#include "features/profile/glory/StatisticsVO.h"
+#include "features/profile/glory/statistics/StatisticsVO.h"
 
 namespace cardora {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "features/profile/glory/GloryVO.h"
+#include "features/profile/glory/data/GloryVO.h"
 
 #include <array>
 #include <memory>

@@ -1,8 +1,8 @@
-#include "features/profile/glory/GloryAchievementPage.h"
+#include "features/profile/glory/achievements/GloryAchievementPage.h"
 
 #include "domain/ModelKeys.h"
-#include "features/profile/glory/GloryCareerRendererItem.h"
-#include "features/profile/glory/GloryGroup.h"
+#include "features/profile/glory/achievements/GloryCareerRendererItem.h"
+#include "features/profile/glory/data/GloryGroup.h"
 #include "framework/Layout.h"
 #include "framework/model/Model.h"
 #include "platform/widgets/List.h"

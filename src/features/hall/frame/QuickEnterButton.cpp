@@ -1,4 +1,4 @@
-#include "features/hall/QuickEnterButton.h"
+#include "features/hall/frame/QuickEnterButton.h"
 
 #include "framework/Layout.h"
 #include "framework/localization/Localization.h"

@@ -1,6 +1,6 @@
-#include "features/profile/glory/GloryList.h"
+#include "features/profile/glory/data/GloryList.h"
 
-#include "features/profile/glory/GloryGroup.h"
+#include "features/profile/glory/data/GloryGroup.h"
 #include "framework/localization/Localization.h"
 #include "platform/core/Value.h"
 #include "platform/core/Xml.h"

@@ -1,6 +1,6 @@
-#include "features/profile/glory/GloryDetailPanel.h"
+#include "features/profile/glory/achievements/GloryDetailPanel.h"
 
-#include "features/profile/glory/GloryVO.h"
+#include "features/profile/glory/data/GloryVO.h"
 #include "framework/Layout.h"
 #include "platform/display/NineSliceImage.h"
 #include "platform/display/Quad.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "domain/room/RoomFlag.h"
-#include "features/hall/HallRecords.h"
+#include "features/hall/data/HallRecords.h"
 #include "platform/widgets/ItemRenderer.h"
 
 namespace cardora {

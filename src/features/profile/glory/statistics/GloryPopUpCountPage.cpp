@@ -1,9 +1,9 @@
-#include "features/profile/glory/GloryPopUpCountPage.h"
+#include "features/profile/glory/statistics/GloryPopUpCountPage.h"
 
 #include "domain/CommandEventNames.h"
 #include "domain/ModelKeys.h"
-#include "features/profile/glory/GloryCountListItemRenderer.h"
-#include "features/profile/glory/StatisticsGroup.h"
+#include "features/profile/glory/statistics/GloryCountListItemRenderer.h"
+#include "features/profile/glory/statistics/StatisticsGroup.h"
 #include "framework/FrameworkContext.h"
 #include "framework/Layout.h"
 #include "framework/localization/Localization.h"

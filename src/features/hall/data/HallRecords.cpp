@@ -1,4 +1,4 @@
-#include "features/hall/HallRecords.h"
+#include "features/hall/data/HallRecords.h"
 
 #include "platform/core/Value.h"
 #include "util/Formatter.h"

@@ -1,4 +1,4 @@
-#include "features/hall/FieldContainer.h"
+#include "features/hall/frame/FieldContainer.h"
 
 #include "framework/Layout.h"
 #include "framework/localization/Localization.h"

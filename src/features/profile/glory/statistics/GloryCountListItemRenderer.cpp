@@ -1,6 +1,6 @@
-#include "features/profile/glory/GloryCountListItemRenderer.h"
+#include "features/profile/glory/statistics/GloryCountListItemRenderer.h"
 
-#include "features/profile/glory/StatisticsGroup.h"
+#include "features/profile/glory/statistics/StatisticsGroup.h"
 #include "framework/Layout.h"
 #include "framework/localization/Localization.h"
 #include "platform/display/NineSliceImage.h"
