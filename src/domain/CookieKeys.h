@@ -23,6 +23,7 @@ inline constexpr char LOGIN_OAUTH_DATA_SINA_WEIBO[] = "LOGIN.OAUTH_DATA.SINA_WEI
 inline constexpr char LOGIN_VX_EMAIL[] = "LOGIN_VX_EMAIL";
 inline constexpr char LOGIN_VX_PASSWORD[] = "LOGIN_VX_PASSWORD";
 inline constexpr char DEFAULT_VX_EMAIL[] = "DEFAULT_VX_EMAIL";
+/// No longer written: earlier versions kept the default account's password here, and the login removes it.
 inline constexpr char DEFAULT_VX_PASSWORD[] = "DEFAULT_VX_PASSWORD";
 inline constexpr char OPEN_ACCOUNT_TIP_TIME[] = "OPEN_ACCOUNT_TIP_TIME";
 inline constexpr char OPEN_ACCOUNT_TIP_SWITCH[] = "OPEN_ACCOUNT_TIP_SWITCH";

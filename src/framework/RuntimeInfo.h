@@ -37,9 +37,6 @@ public:
     /// Whether purely decorative effects play.
     [[nodiscard]] bool playEff() const { return !isAndroid(); }
 
-    [[nodiscard]] bool isSleeping() const { return _isSleeping; }
-    void setSleeping(bool sleeping) { _isSleeping = sleeping; }
-
     /// The configured rate; 0 when there is none.
     [[nodiscard]] int frameRate() const { return _frameRate; }
 
@@ -54,7 +51,6 @@ private:
     QString _os;
     Xml _config;
     int _frameRate = 0;
-    bool _isSleeping = false;
 };
 
 [[nodiscard]] inline RuntimeInfo& runtimeInfo() {

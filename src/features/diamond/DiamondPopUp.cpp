@@ -18,10 +18,11 @@ constexpr double TITLE_GEM_GAP = 4;
 
 DiamondPopUp::DiamondPopUp(QSizeF size, double fadeFrom, Duration fade)
     : _size(size), _fadeFrom(fadeFrom), _fade(fade) {
-    context().addEventListener(UIEventNames::ROOM_PASSIVE_LEAVE_ROOM, {this, [this] {
-                                                                           if (isOpen())
-                                                                               hide();
-                                                                       }});
+    context().addEventListener(UIEventNames::ROOM_PASSIVE_LEAVE_ROOM,
+                               {this, [this] {
+                                    if (isOpen() && closesOnPassiveLeave())
+                                        hide();
+                                }});
 }
 
 void DiamondPopUp::show() {

@@ -8,6 +8,7 @@
 #include "domain/ScreenNames.h"
 #include "domain/UIEventNames.h"
 #include "domain/notices/DialogRequest.h"
+#include "features/login/account/DefaultAccountPassword.h"
 #include "features/login/service/Admission.h"
 #include "features/login/service/ILoginService.h"
 #include "features/login/service/LoginConfig.h"
@@ -110,6 +111,7 @@ void LoginModule::initialize() {
 }
 
 void LoginModule::onStartUpComplete() {
+    DefaultAccountPassword::dropStoredCopy();
     model().setData(ModelKeys::STORE_SUPPORT_VX, isSwitchedOn(runtimeInfo().getConfigText("supported_vx")));
     _loginType = cookieService().readString(CookieKeys::LOGIN_TYPE);
     if (runtimeInfo().isAndroid())

@@ -105,7 +105,7 @@ void TaskExecutor::taskEnterframe() {
         const bool goesOn = !task->isFinished() && Faults::guard([&] { task->execute(); });
         if (!goesOn || task->isFinished())
             _currentTask = nullptr;
-        if (_limit && slice.timeFromStart() >= _limitTime)
+        if (slice.timeFromStart() >= _limitTime)
             return;
     }
     removeEnterframeCallback({this, &TaskExecutor::taskEnterframe});

@@ -52,9 +52,6 @@ public:
     void addTask(const Ref<ITask>& task);
     void removeTask(const Ref<ITask>& task);
 
-    /// Without the limit, a frame works until the queue is empty.
-    void setLimitExecuteTime(bool limit) { _limit = limit; }
-
 private:
     using Call = std::function<void()>;
 
@@ -77,7 +74,6 @@ private:
     std::vector<CallLaterTask> _callLaterQueue;
     std::deque<Ref<ITask>> _taskQueue;
     Ref<ITask> _currentTask;
-    bool _limit = true;
     Duration _limitTime;
 };
 

@@ -5,6 +5,11 @@
 
 namespace cardora {
 
+namespace {
+/// How much wider and higher the pressed button's touch area is, in inches.
+constexpr double HIT_AREA_ADJUST = 0.5;
+} // namespace
+
 DynamicHitAreaButton::DynamicHitAreaButton(const Skin& up, const Skin& down, const Skin& disabled)
     : Button(up, down, disabled) {
     touched.add({this, &DynamicHitAreaButton::adjustHitArea});
@@ -18,7 +23,7 @@ void DynamicHitAreaButton::adjustHitArea(const Touch& touch) {
     if (!touch.began() || std::exchange(_isGrown, true))
         return;
     _restingHitArea = hitArea();
-    const QRectF grown = localBounds() + paddingOf(_hitAreaAdjust * device().facts.density / 2);
+    const QRectF grown = localBounds() + paddingOf(HIT_AREA_ADJUST * device().facts.density / 2);
     setHitArea(grown.united(_restingHitArea.value_or(grown)));
 }
 

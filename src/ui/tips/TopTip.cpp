@@ -1,6 +1,6 @@
 #include "ui/tips/TopTip.h"
 
-#include "framework/RuntimeInfo.h"
+#include "framework/Layout.h"
 #include "framework/model/UserData.h"
 #include "platform/core/FrameLoop.h"
 #include "platform/core/Immortal.h"
@@ -73,7 +73,7 @@ void TopTip::show(const TopTipRequest& request) {
     } else if (const auto waiting = std::ranges::find_if(_waitQueue, hasItsKey);
                waiting != _waitQueue.end()) {
         *waiting = tip;
-    } else if (!runtimeInfo().isSleeping()) {
+    } else {
         _waitQueue.push_back(tip);
         playNext();
     }

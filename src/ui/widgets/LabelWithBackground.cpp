@@ -6,14 +6,14 @@
 namespace cardora {
 
 namespace {
+// Design pixels between the text and the background's edges, each on both sides.
 constexpr double LEFT_PADDING = 8;
 constexpr double TOP_PADDING = 4;
 } // namespace
 
 LabelWithBackground::LabelWithBackground(const TextFormat& textFormat,
                                          TextRendererFactory textRendererFactory)
-    : _label(add<Label>(QString(), textFormat)), _leftPadding(layoutScale(LEFT_PADDING)),
-      _topPadding(layoutScale(TOP_PADDING)) {
+    : _label(add<Label>(QString(), textFormat)) {
     _label->setRendererFactory(textRendererFactory);
 }
 
@@ -36,7 +36,8 @@ void LabelWithBackground::setBackground(const Ref<DisplayObject>& background) {
 }
 
 void LabelWithBackground::draw() {
-    const Padding padding = _background ? paddingOf(_leftPadding, _topPadding) : Padding();
+    const Padding padding =
+        _background ? paddingOf(layoutScale(LEFT_PADDING), layoutScale(TOP_PADDING)) : Padding();
     const QSizeF size = _label->size().grownBy(padding);
     _label->setPosition(padding.left(), padding.top());
     if (_background)

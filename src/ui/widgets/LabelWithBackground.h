@@ -20,18 +20,12 @@ public:
     [[nodiscard]] const Ref<DisplayObject>& background() const { return _background; }
     void setBackground(const Ref<DisplayObject>& background);
 
-    /// In screen pixels; each holds on both sides.
-    void setLeftPadding(double padding) { change(_leftPadding, padding); }
-    void setTopPadding(double padding) { change(_topPadding, padding); }
-
 protected:
     void draw() override;
 
 private:
     Ref<Label> _label;
     Ref<DisplayObject> _background;
-    double _leftPadding;
-    double _topPadding;
 };
 
 } // namespace cardora

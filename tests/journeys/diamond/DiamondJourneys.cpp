@@ -269,6 +269,22 @@ TEST_F(DiamondJourney, ASecondPlaceNoticeLeadsToTheRankingOfItsSkin) {
     EXPECT_FALSE(sees(ofType<ActDiamondRewardPopup>()));
 }
 
+TEST_F(DiamondJourney, BeingTakenFromTheTableClosesTheActivityButNotYesterdaysNotice) {
+    rules().skin = devserver::DiamondRules::DIAMONDS;
+    enterLobby();
+    openActivity();
+    context().dispatchEventWith(UIEventNames::DIDMOND_WINNER_LOGIN_REWARD_POPUP, 1);
+    waitFor(ofType<ActDiamondRewardPopup>());
+    advance(1s);
+
+    context().dispatchEventWith(UIEventNames::ROOM_PASSIVE_LEAVE_ROOM, false);
+    advance(1s);
+    EXPECT_FALSE(sees(ofType<ActDiamondWinner>()));
+    EXPECT_TRUE(sees(ofType<ActDiamondRewardPopup>()));
+    tap(named("notice-button"));
+    waitFor(ofType<ActDiamondWinnerRankPopup>());
+}
+
 TEST_F(DiamondJourney, TheGoldenKeyNoticeOpensAGoldenRankingAndItsCloseButtonNothing) {
     server.nextLogin("diamond", 2);
     enterLobby();

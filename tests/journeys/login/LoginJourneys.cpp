@@ -160,17 +160,22 @@ TEST_F(LoginJourney, AfterAWrongPasswordTheFormHoldsTheAddressAlone) {
     EXPECT_FALSE(cookieService().isPropertyExists(CookieKeys::USER_NICK));
 }
 
-TEST_F(LoginJourney, ASavedAccountReplacesTheGuestAndFillsTheForm) {
+TEST_F(LoginJourney, ASavedAccountReplacesTheGuestAndAfterARestartAsksForItsPassword) {
     cookieService().writeString(CookieKeys::DEFAULT_VX_EMAIL, EMAIL);
     cookieService().writeString(CookieKeys::DEFAULT_VX_PASSWORD, PASSWORD);
     launch();
+    EXPECT_FALSE(cookieService().isPropertyExists(CookieKeys::DEFAULT_VX_PASSWORD))
+        << "an earlier version's copy of the password is removed";
     EXPECT_EQ(count(ofType<LoginButton>()), 2);
     chooseEmail();
     tap(textOf("COMMON.DEFAULT_ACCOUNT"));
+    EXPECT_TRUE(sees(text(EMAIL)));
+    type(PASSWORD); // into the password field, which waits with the focus
     shot("login/email-saved");
     EXPECT_EQ(server.journal().count("mobile.php"), 0);
     tap(textOf("COMMON.LOGIN"));
     waitForMainPage();
+    EXPECT_EQ(server.journal().last("mobile.php").text("encryptPassword"), md5(PASSWORD));
 }
 
 TEST_F(LoginJourney, AForgottenPasswordIsRequested) {

@@ -36,6 +36,15 @@ constexpr auto INVITATION = "Bạn được mời bởi Minh. Nhập mã để n
 
 class Accounts : public LoginJourney {
 public:
+    /// No entry of the store that an account writes holds the password, under whichever name.
+    static void expectPasswordNotStored(const QString& password) {
+        for (const char* key :
+             {CookieKeys::DEFAULT_VX_EMAIL, CookieKeys::DEFAULT_VX_PASSWORD, CookieKeys::LOGIN_VX_EMAIL,
+              CookieKeys::LOGIN_VX_PASSWORD, CookieKeys::LOGIN_TYPE, CookieKeys::USER_NICK})
+            EXPECT_FALSE(cookieService().readString(key).contains(password)) << key;
+        EXPECT_FALSE(cookieService().isPropertyExists(CookieKeys::DEFAULT_VX_PASSWORD));
+    }
+
     /// Logs the guest in with a daily reward, and collects it, which closes its page.
     void logInAndCollect() {
         server.nextLogin("loginReward", DAILY_REWARD);
@@ -166,6 +175,7 @@ TEST_F(Accounts, AGuestIsRemindedThenMakesAnAccountThatLogsInByEmail) {
     EXPECT_FALSE(sees(ofType<CreateMirrunAccountPopUp>()));
     EXPECT_EQ(server.journal().last(BIND).text("encryptPassword1"), md5("mat-khau-1"));
     EXPECT_EQ(cookieService().readString(CookieKeys::LOGIN_TYPE), "LOGIN_TYPE_VX");
+    expectPasswordNotStored("mat-khau-1");
     openEditor();
     EXPECT_TRUE(sees(text(EMAIL).within(ofType<UserInfoEditPopupPage>())));
 
@@ -209,6 +219,14 @@ TEST_F(Accounts, AnExistingAccountBecomesTheDefaultAndEndsTheLogin) {
     EXPECT_FALSE(userData());
     EXPECT_EQ(cookieService().readString(CookieKeys::DEFAULT_VX_EMAIL), "an@cardora.example");
     EXPECT_FALSE(sees(ofType<CreateMirrunAccountPopUp>()) || sees(ofType<SetDefaultAccountPopUp>()));
+    expectPasswordNotStored("cardora123");
+
+    chooseEmail();
+    tap(textOf("COMMON.DEFAULT_ACCOUNT"));
+    tap(textOf("COMMON.LOGIN"));
+    waitForMainPage();
+    EXPECT_EQ(server.journal().last("mobile.php").text("encryptPassword"), md5("cardora123"))
+        << "the password is kept for the rest of the run";
 }
 
 TEST_F(Accounts, AnOwnAccountChangesItsPasswordFromTheEditor) {

@@ -1,18 +1,9 @@
 #include "features/diamond/notices/RankRewardNotice.h"
 
-#include "domain/UIEventNames.h"
-#include "features/diamond/DiamondPictures.h"
-#include "features/diamond/ranking/ActgoldenKeyRankPopup.h"
-#include "framework/FrameworkContext.h"
 #include "framework/Layout.h"
 #include "framework/localization/Localization.h"
-#include "platform/display/Image.h"
 #include "platform/widgets/Button.h"
 #include "platform/widgets/Label.h"
-#include "platform/widgets/PopUpManager.h"
-#include "ui/SlicedSkin.h"
-#include "ui/buttons/CloseButton.h"
-#include "ui/popups/PopUpFade.h"
 #include "util/TextFormatManager.h"
 
 #include <array>
@@ -31,23 +22,11 @@ constexpr double TEXT_SIDE = 40;
 
 } // namespace
 
-RankRewardNotice::RankRewardNotice(int rank, double fadeFrom) : _rank(rank), _fadeFrom(fadeFrom) {}
+RankRewardNotice::RankRewardNotice(int rank, double fadeFrom)
+    : DiamondPopUp(SIZE, fadeFrom, FADE), _rank(rank) {}
 
 int RankRewardNotice::shownRank() const {
     return _rank >= 1 && _rank <= PODIUM ? _rank : 1;
-}
-
-void RankRewardNotice::show() {
-    whenDiamondPicturesLoaded(refTo(this), {this, &RankRewardNotice::popWindows});
-}
-
-void RankRewardNotice::hide() {
-    popUpManager().removePopUp(refTo(this));
-}
-
-void RankRewardNotice::popWindows() {
-    popUpManager().addPopUp(refTo(this), {.modal = true, .centered = false});
-    PopUpFade{.from = _fadeFrom, .duration = FADE}.open(*this, layoutScale(SIZE));
 }
 
 void RankRewardNotice::initialize() {
@@ -76,10 +55,6 @@ void RankRewardNotice::initialize() {
                         (place.top + button->y() - prompt->height()) / 2 - layoutScale(place.rise));
 
     buildCloseButton();
-}
-
-void RankRewardNotice::draw() {
-    PopUp::draw();
 }
 
 } // namespace cardora

@@ -1,21 +1,16 @@
 #pragma once
 
-#include "platform/widgets/PopUp.h"
+#include "features/diamond/DiamondPopUp.h"
 
 namespace cardora {
 
 class Button;
-class Image;
 
 /// Tells the player of a top-three place in yesterday's ranking and leads to the ranking, where the reward is
 /// claimed. Each notice is shown once.
-class RankRewardNotice : public PopUp {
+class RankRewardNotice : public DiamondPopUp {
 public:
     static constexpr QSizeF SIZE{550, 350};
-
-    /// Loads the activity's pictures first, when they are not there yet.
-    void show();
-    void hide();
 
     [[nodiscard]] int rank() const { return _rank; }
 
@@ -40,15 +35,12 @@ protected:
     virtual void onButton() = 0;
 
     void initialize() override;
-    void draw() override;
+    [[nodiscard]] bool closesOnPassiveLeave() const override { return false; }
 
     [[nodiscard]] int shownRank() const;
 
 private:
-    void popWindows();
-
     int _rank;
-    double _fadeFrom;
 };
 
 } // namespace cardora

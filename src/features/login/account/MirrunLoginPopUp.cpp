@@ -1,6 +1,7 @@
 #include "features/login/account/MirrunLoginPopUp.h"
 
 #include "domain/CookieKeys.h"
+#include "features/login/account/DefaultAccountPassword.h"
 #include "framework/Layout.h"
 #include "framework/localization/Localization.h"
 #include "framework/service/ICookieService.h"
@@ -75,7 +76,10 @@ void MirrunLoginPopUp::addButtons(bool hasDefaultAccount) {
 
 void MirrunLoginPopUp::fillInDefaultAccount() {
     fill(*_email, cookieService().readString(CookieKeys::DEFAULT_VX_EMAIL));
-    fill(*_password, cookieService().readString(CookieKeys::DEFAULT_VX_PASSWORD));
+    if (const QString password = DefaultAccountPassword::recall(); !password.isEmpty())
+        fill(*_password, password);
+    else
+        _password->setFocus();
 }
 
 void MirrunLoginPopUp::logIn() {

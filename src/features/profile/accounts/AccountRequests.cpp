@@ -5,6 +5,7 @@
 #include "domain/LoginTypes.h"
 #include "domain/ModelKeys.h"
 #include "domain/UIEventNames.h"
+#include "features/login/account/DefaultAccountPassword.h"
 #include "features/login/service/LoginConfig.h"
 #include "features/profile/accounts/AccountBindPopUp.h"
 #include "features/profile/accounts/AccountCredentials.h"
@@ -53,7 +54,7 @@ void storeAccount(const QString& email, const QString& password) {
     store.writeString(CookieKeys::LOGIN_TYPE, LoginTypes::LOGIN_TYPE_VX);
     store.writeString(CookieKeys::DEFAULT_VX_EMAIL, email);
     store.writeString(CookieKeys::LOGIN_VX_EMAIL, email);
-    store.writeString(CookieKeys::DEFAULT_VX_PASSWORD, password);
+    DefaultAccountPassword::remember(password);
 }
 
 template <class PopUp>
@@ -177,7 +178,7 @@ void AccountRequests::onPasswordModified(const QString& text, const QString& pas
         return Utils::badNetworkHandler();
     ICookieService& store = cookieService();
     if (store.readString(CookieKeys::DEFAULT_VX_EMAIL) == store.readString(CookieKeys::LOGIN_VX_EMAIL))
-        store.writeString(CookieKeys::DEFAULT_VX_PASSWORD, password);
+        DefaultAccountPassword::remember(password);
     Utils::showTopTipById("LOGIN.MODIFY_PASSWORD_SUCC");
     if (const auto popUp = std::exchange(_resetPasswordPopUp, nullptr)) {
         popUp->hide();
