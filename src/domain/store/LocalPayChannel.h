@@ -10,6 +10,9 @@ namespace cardora {
 struct LocalPayChannel {
     /// The app store's choice among the channels.
     static constexpr char APP_STORE[] = "-1";
+    /// The client's own groups of the panel, into which the server's kinds are sorted.
+    static constexpr char CARD_GROUP[] = "1";
+    static constexpr char ACCOUNT_GROUP[] = "2";
 
     /// The server's object, which travels on untouched into the requests about it.
     Value fields;

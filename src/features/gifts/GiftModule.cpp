@@ -197,45 +197,32 @@ void GiftModule::setmyGiftDisplayingData() {
 }
 
 void GiftModule::loadOwnGift() {
-    model().clearData(ModelKeys::GIFT_LIST_OWNED);
-    // The shop's tab may still be sliding when the login ends.
-    if (!userData())
-        return;
-    if (loadOwnBuzy)
-        return;
-    loadOwnBuzy = true;
-    const int login = _login;
-    const auto failed = HttpFailureCallback(Callback<>{this, [this, login] {
-                                                           if (login == _login)
-                                                               onOwnedGiftsFailed(false);
-                                                       }});
-    httpService().POST({{"mod", "user"}, {"act", "getUserGiftNew"}},
-                       {this,
-                        [this, login](const QString& reply) {
-                            if (login == _login)
-                                onOwnedGifts(false, reply);
-                        }},
-                       failed, failed);
+    requestOwnedGifts(false);
 }
 
 void GiftModule::loadDueGift() {
+    requestOwnedGifts(true);
+}
+
+void GiftModule::requestOwnedGifts(bool overdueOnly) {
     model().clearData(ModelKeys::GIFT_LIST_OWNED);
     // The shop's tab may still be sliding when the login ends.
     if (!userData())
         return;
-    if (loadDueBuzy)
+    bool& busy = overdueOnly ? loadDueBuzy : loadOwnBuzy;
+    if (busy)
         return;
-    loadDueBuzy = true;
+    busy = true;
     const int login = _login;
-    const auto failed = HttpFailureCallback(Callback<>{this, [this, login] {
+    const auto failed = HttpFailureCallback(Callback<>{this, [this, login, overdueOnly] {
                                                            if (login == _login)
-                                                               onOwnedGiftsFailed(true);
+                                                               onOwnedGiftsFailed(overdueOnly);
                                                        }});
     httpService().POST({{"mod", "user"}, {"act", "getUserGiftNew"}},
                        {this,
-                        [this, login](const QString& reply) {
+                        [this, login, overdueOnly](const QString& reply) {
                             if (login == _login)
-                                onOwnedGifts(true, reply);
+                                onOwnedGifts(overdueOnly, reply);
                         }},
                        failed, failed);
 }

@@ -35,6 +35,8 @@ private:
     void setmyGiftDisplayingData();
     void loadOwnGift();
     void loadDueGift();
+    /// Both loads ask for the same list; each keeps its own busy flag and takes its own part of the answer.
+    void requestOwnedGifts(bool overdueOnly);
     void onOwnedGifts(bool overdueOnly, const QString& reply);
     void onOwnedGiftsFailed(bool overdueOnly);
 

@@ -33,6 +33,8 @@ public:
     static constexpr double OPEN_WIDTH = 384;
     /// Where the drawer waits while a table is entered, beyond the screen's edge.
     static constexpr double ARRIVAL_OFFSET = 37;
+    /// The jackpot that the marquee shows, in bets.
+    static constexpr double JACKPOT_TIMES = 10000;
 
     explicit SlotMachine(GameRoomScreen& screen);
 

@@ -43,6 +43,8 @@ protected:
     void initialize() override;
 
 private:
+    static constexpr char APP_STORE_LOGO[] = "store_page_local_pay_google_play";
+
     void addTopBar();
     void addPanel();
     void layOutTopBar();

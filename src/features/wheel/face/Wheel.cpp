@@ -1,8 +1,11 @@
 #include "features/wheel/face/Wheel.h"
 
+#include "domain/UIEventNames.h"
+#include "framework/FrameworkContext.h"
 #include "framework/Layout.h"
 #include "framework/model/UserData.h"
 #include "framework/service/IRemoteCacheService.h"
+#include "framework/task/TaskExecutor.h"
 #include "platform/core/Angle.h"
 #include "platform/core/Xml.h"
 #include "platform/display/AssetManager.h"
@@ -10,6 +13,7 @@
 #include "platform/widgets/Label.h"
 #include "util/TextFormatManager.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace cardora {
@@ -17,6 +21,7 @@ namespace cardora {
 namespace {
 
 constexpr QLatin1StringView ATLAS{"main-texture"};
+constexpr int BIG_PRIZE_DELAY_FRAMES = 100;
 constexpr QLatin1StringView PICTURE_FOLDER{"images/mobileWheel/"};
 constexpr double LABEL_RADIUS = 220;
 constexpr double PICTURE_RADIUS = 172;
@@ -98,6 +103,17 @@ void Wheel::onTable(const Xml& table) {
     for (int slot = 1; slot <= SLOTS; ++slot)
         addSlot(wheelXmlList[slot - 1], slot);
     invalidate();
+}
+
+void Wheel::announceBigPrize(int rewardId) {
+    if (std::ranges::find(rewardFlagVec, rewardId) == rewardFlagVec.end())
+        return;
+    taskExecutor().callLater<int>({this,
+                                   [](int reward) {
+                                       context().dispatchEventWith(
+                                           UIEventNames::WHEEL_REWARD_MESSAGE_INPUT_POPUP, reward);
+                                   }},
+                                  BIG_PRIZE_DELAY_FRAMES, rewardId);
 }
 
 void Wheel::addSlot(const Xml& element, int slot) {

@@ -43,6 +43,9 @@ public:
     [[nodiscard]] QString prizeText(int slotIndex) const;
     /// The address that the slot's downloaded picture comes from.
     [[nodiscard]] QString pictureUrl(int slotIndex) const;
+    /// A while after a big prize is won, asks for the winner's contact details; any other reward asks
+    /// nothing.
+    void announceBigPrize(int rewardId);
     /// The layer that holds the sectors and the slot pictures.
     [[nodiscard]] const Ref<Sprite>& background() const { return _background; }
 

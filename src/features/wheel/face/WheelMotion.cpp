@@ -1,7 +1,9 @@
 #include "features/wheel/face/WheelMotion.h"
 
+#include "features/wheel/face/Wheel.h"
 #include "platform/core/Angle.h"
 #include "platform/core/FrameLoop.h"
+#include "platform/core/Random.h"
 #include "platform/display/DisplayObject.h"
 
 #include <numbers>
@@ -14,6 +16,11 @@ namespace {
 /// the top speed along a cubic ease-out.
 constexpr double SLOWING_FACTOR = 3;
 
+// The pointer rests on 30 k + 2 + 26 r degrees of the face: inside the slot, 2 degrees clear of each edge.
+constexpr double WHOLE_TURNS = 1080;
+constexpr double SLOT_MARGIN = 2;
+constexpr double SLOT_SPREAD = 26;
+
 double degreesOf(double radians) {
     return radians * 180 / std::numbers::pi;
 }
@@ -25,6 +32,12 @@ void WheelMotion::start() {
     _speed = 0;
     _phase = Phase::SpeedingUp;
     FrameLoop::instance().animate.add({this, &WheelMotion::step});
+}
+
+void WheelMotion::aimAtSlot(int slotIndex) {
+    const double resting =
+        Wheel::SLOT_DEGREES * slotIndex + SLOT_MARGIN + SLOT_SPREAD * Random::shared().unit();
+    setTarget(WHOLE_TURNS - resting);
 }
 
 void WheelMotion::stop() {

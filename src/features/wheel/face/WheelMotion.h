@@ -32,6 +32,8 @@ public:
 
     /// In degrees; the face turns at top speed until one is set.
     void setTarget(double degrees) { _target = degrees; }
+    /// Sets a target three whole turns on, at a chance point inside the face's slot, clear of its edges.
+    void aimAtSlot(int slotIndex);
     void clearTarget() { _target.reset(); }
     [[nodiscard]] std::optional<double> target() const { return _target; }
 

@@ -15,9 +15,7 @@
 #include "framework/model/Model.h"
 #include "framework/model/UserData.h"
 #include "framework/service/IHttpService.h"
-#include "framework/task/TaskExecutor.h"
 #include "platform/core/FrameLoop.h"
-#include "platform/core/Random.h"
 #include "platform/core/Value.h"
 #include "platform/display/Image.h"
 #include "platform/widgets/Button.h"
@@ -43,13 +41,7 @@ using namespace UIEventNames;
 constexpr int COUNT_RETRIES = 3;
 constexpr Seconds SPEED_UP_TIME{1.5};
 constexpr Duration HOLD_TIME = 1000ms;
-constexpr int BIG_PRIZE_DELAY_FRAMES = 100;
 constexpr int HIGHEST_REWARD = 12;
-
-// The pointer rests on 30 k + 2 + 26 r degrees of the face: inside the slot, 2 degrees clear of each edge.
-constexpr double WHOLE_TURNS = 1080;
-constexpr double SLOT_MARGIN = 2;
-constexpr double SLOT_SPREAD = 26;
 
 constexpr PopUpGrowth GROWTH{
     .opening = 0.3s, .openingDelay = 0.05s, .openingAlpha = 0.5, .closing = 0.3s, .closedScale = 0.3};
@@ -361,9 +353,7 @@ void ActivityWheelPopupPage::onMoneyPlay(const QString& text) {
 void ActivityWheelPopupPage::setRewardAndSlowDown(int rewardId) {
     _wonReward = rewardId;
     _wonSlot = _face->slotOf(rewardId).value_or(0);
-    const double restingAngle =
-        Wheel::SLOT_DEGREES * _wonSlot + SLOT_MARGIN + SLOT_SPREAD * Random::shared().unit();
-    _motion->setTarget(WHOLE_TURNS - restingAngle);
+    _motion->aimAtSlot(_wonSlot);
     _prizeText = _face->prizeText(_wonSlot);
 }
 
@@ -378,13 +368,8 @@ void ActivityWheelPopupPage::stopAnimation() {
 
 void ActivityWheelPopupPage::onArrived() {
     _spinning = false;
-    for (const int bigPrize : _face->rewardFlagVec) {
-        if (bigPrize == _wonReward)
-            taskExecutor().callLater<int>(
-                {this,
-                 [](int reward) { context().dispatchEventWith(WHEEL_REWARD_MESSAGE_INPUT_POPUP, reward); }},
-                BIG_PRIZE_DELAY_FRAMES, bigPrize);
-    }
+    if (_wonReward)
+        _face->announceBigPrize(*_wonReward);
     if (_wonReward == EXTRA_SPIN_REWARD) {
         _extraSpinMs = 0;
         _blinks = 0;

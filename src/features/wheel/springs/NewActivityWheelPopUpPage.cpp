@@ -14,8 +14,6 @@
 #include "framework/model/Model.h"
 #include "framework/service/IHttpService.h"
 #include "framework/service/IRemoteCacheService.h"
-#include "framework/task/TaskExecutor.h"
-#include "platform/core/Random.h"
 #include "platform/core/Timeout.h"
 #include "platform/core/Value.h"
 #include "platform/display/Image.h"
@@ -43,10 +41,6 @@ using namespace UIEventNames;
 
 constexpr Seconds SPEED_UP_TIME{2};
 constexpr Duration HOLD_TIME = 2000ms;
-constexpr int BIG_PRIZE_DELAY_FRAMES = 100;
-constexpr double WHOLE_TURNS = 1080;
-constexpr double SLOT_MARGIN = 2;
-constexpr double SLOT_SPREAD = 26;
 
 constexpr PopUpGrowth GROWTH{
     .opening = 0.3s, .openingDelay = 0.05s, .openingAlpha = 0.5, .closing = 0.3s, .closedScale = 0.3};
@@ -256,9 +250,7 @@ void NewActivityWheelPopUpPage::onPlayFailure() {
 void NewActivityWheelPopUpPage::setRewardAndSlowDown(int rewardId) {
     _bigReward = rewardId;
     _rewardWheelIndex = *_face->slotOf(rewardId);
-    const double resting =
-        Wheel::SLOT_DEGREES * _rewardWheelIndex + SLOT_MARGIN + SLOT_SPREAD * Random::shared().unit();
-    _motion->setTarget(WHOLE_TURNS - resting);
+    _motion->aimAtSlot(_rewardWheelIndex);
     _rewardToDisplay = _face->prizeText(_rewardWheelIndex);
 }
 
@@ -269,13 +261,7 @@ void NewActivityWheelPopUpPage::stopAnimation() {
 
 void NewActivityWheelPopUpPage::onArrived() {
     _isInAnimation = false;
-    for (const int bigPrize : _face->rewardFlagVec) {
-        if (bigPrize == _bigReward)
-            taskExecutor().callLater<int>(
-                {this,
-                 [](int reward) { context().dispatchEventWith(WHEEL_REWARD_MESSAGE_INPUT_POPUP, reward); }},
-                BIG_PRIZE_DELAY_FRAMES, bigPrize);
-    }
+    _face->announceBigPrize(_bigReward);
     if (_currenttimes.value_or(0) <= 0)
         complete.emit();
     _turnButton->setEnabled(_currenttimes.value_or(0) > 0);
