@@ -107,7 +107,7 @@ private:
     void onCount(const QString& text);
     void sendSub();
     void onSub(const QString& text);
-    void sendReward(bool repeatOnError);
+    void sendReward(bool tipsOnError);
     void onReward(const QString& text);
     void onOperation();
     void buyTicket();

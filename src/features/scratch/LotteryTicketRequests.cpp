@@ -71,9 +71,14 @@ void LotteryTicketPopupPage::onSub(const QString& text) {
         sendSub();
 }
 
-void LotteryTicketPopupPage::sendReward(bool repeatOnError) {
-    const Callback<> failed = repeatOnError ? Callback<>{this, [this] { onReward(QString()); }}
-                                            : Callback<>{[] { Utils::badNetworkHandler(); }};
+/// A failed request is repeated like an unusable reply, so that a finished ticket is not left waiting for an
+/// answer that never comes, its prize unpaid.
+void LotteryTicketPopupPage::sendReward(bool tipsOnError) {
+    const Callback<> failed{this, [this, tipsOnError] {
+                                if (tipsOnError)
+                                    Utils::badNetworkHandler();
+                                onReward(QString());
+                            }};
     httpService().POST({{"mod", "ticket"}, {"act", "reward"}}, {this, &LotteryTicketPopupPage::onReward},
                        failed, failed);
 }
@@ -85,7 +90,7 @@ void LotteryTicketPopupPage::onReward(const QString& text) {
         return;
     }
     if (_retryRewardLotteryTimes-- >= 0)
-        return sendReward(true);
+        return sendReward(false);
     showOperation(Operation::TryAgain);
     _newFlag = false;
 }

@@ -59,7 +59,7 @@ void LotteryTicketPopupPage::onCoverTouch(Area& area, const Touch& touch) {
         _scratchedCount = 0;
         Utils::showTopTipById("ACTIVITY.ACT_LOTTERY_NO_REWARD");
         _retryRewardLotteryTimes = RETRIES;
-        sendReward(area.isScratch);
+        sendReward(!area.isScratch);
     }
 }
 
@@ -125,7 +125,7 @@ void LotteryTicketPopupPage::successStatus() {
     rain->setMessage(QString());
     rain->show();
     _retryRewardLotteryTimes = RETRIES;
-    sendReward(false);
+    sendReward(true);
 }
 
 } // namespace cardora

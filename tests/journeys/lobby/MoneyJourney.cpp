@@ -1,27 +1,42 @@
+#include "devserver/features/DiamondState.h"
+#include "devserver/features/DollBook.h"
+#include "devserver/features/LuckyPot.h"
 #include "devserver/features/Mailbox.h"
 #include "devserver/features/StoreLedger.h"
+#include "devserver/features/TicketState.h"
 #include "devserver/features/TournamentBook.h"
 #include "devserver/features/TreasureBoxes.h"
 #include "devserver/features/WheelState.h"
+#include "devserver/poker/Card.h"
+#include "devserver/world/PlayedHands.h"
 #include "domain/CommandEventNames.h"
 #include "domain/ScreenNames.h"
 #include "domain/UIEventNames.h"
 #include "features/activity/codes/RewardCodePopUp.h"
 #include "features/dealer/DealerButtonGroup.h"
+#include "features/diamond/activity/ActDiamondWinner.h"
+#include "features/diamond/ranking/ActDiamondWinnerRankPopup.h"
+#include "features/diamond/ranking/DiamondRankRow.h"
+#include "features/dolls/DollCollectPopupPage.h"
 #include "features/friends/popup/FriendPopUp.h"
 #include "features/lobby/userbar/UserInfoGroup.h"
 #include "features/mail/popup/MailPopUp.h"
 #include "features/mail/rows/MailItemRender.h"
+#include "features/minigames/lotto/LottoRewardPopUp.h"
 #include "features/profile/bank/newCashPopup.h"
+#include "features/rewards/invite/NewInviteCodePopup.h"
+#include "features/rewards/quiz/PreventCheatRewardPopup.h"
 #include "features/scratch/LotteryTicketPopupPage.h"
 #include "features/table/frame/TableDealer.h"
 #include "features/table/seats/SeatManager.h"
+#include "features/table/seats/UserSeat.h"
 #include "features/tournaments/data/TournamentApplication.h"
 #include "features/wheel/face/Wheel.h"
 #include "features/wheel/lucky/ActivityWheelPopupPage.h"
 #include "framework/FrameworkContext.h"
 #include "framework/model/UserData.h"
 #include "platform/core/Random.h"
+#include "tests/journeys/scratch/TicketRubbing.h"
 #include "tests/journeys/store/StoreJourney.h"
 #include "ui/inputs/AccountTextInput.h"
 #include "ui/popups/Dialog.h"
@@ -50,6 +65,16 @@ const std::set<int> CHIP_KINDS{devserver::ScheduledRun::CHIP, devserver::Schedul
                                devserver::ScheduledRun::CHIP_VX};
 const devserver::Stage POT_TABLE{.rules = {.smallBlind = 100}};
 
+/// Eight cells paying 5K to 40K chips; a winner has a winning number in cell 5, paying 700K.
+devserver::Ticket ticketOf(bool wins) {
+    devserver::Ticket ticket{.wins = wins, .winning = {17, 42}};
+    for (int cell = 0; cell < 8; ++cell)
+        ticket.cells[cell] = {21 + cell, 5'000 * (cell + 1)};
+    if (wins)
+        ticket.cells[5] = {42, 700'000};
+    return ticket;
+}
+
 class MoneyJourney;
 
 /// One feature that moves chips, as a player uses it from the main page. `claims` is how many credits it may
@@ -70,6 +95,7 @@ public:
     Random chance{SEED};
     int taskClaims = 0;
     int boxesOpened = 0;
+    int potsWon = 0;
     /// Grants that a move may pay for earlier ones.
     int waiting = 0;
 
@@ -218,7 +244,9 @@ public:
         const int openedBefore = boxes.opened;
         sitAt(POT_TABLE);
         advance(1s);
-        if (chance.chance(0.5))
+        expectTheTableFollows("seated");
+        const bool buysATicket = chance.chance(0.5);
+        if (buysATicket)
             context().dispatchEventWith(CommandEventNames::SUPER_LOTTO_BUY_NEXT);
         if (chance.chance(0.5))
             context().dispatchEventWith(CommandEventNames::GIFT_BUY_FOR_TABLE, TABLE_GIFT);
@@ -231,8 +259,22 @@ public:
         }
         callDown();
         waitUntil([] { return !SeatManager::selfInGame(); }, "the hand's end");
+        expectTheSeatFollows("the hand's end");
         tap(picture("room-head-icon-stand"));
         waitUntil([] { return !SeatManager::selfInSeat(); }, "the player to stand");
+        // Four of a kind with a ticket wins a share of the pot, which the table claims at once.
+        if (buysATicket && chance.chance(0.8)) {
+            devserver::winLuckyPot(server.world(), server.player(), 9,
+                                   devserver::parseCards("As Ah Ac Ad Qs"));
+            ++potsWon;
+            waitFor(ofType<LottoRewardPopUp>());
+            advance(3s);
+            closeDialogs();
+            if (sees(ofType<LottoRewardPopUp>()))
+                pressBack();
+        }
+        advance(1s);
+        EXPECT_EQ(userData()->money(), server.world().balance(server.player())) << "standing at the table";
         context().dispatchEventWith(UIEventNames::ROOM_ACTIVITY_TREASURE_BOX_RECEIVE_REWARD);
         if (chance.chance(0.5))
             context().dispatchEventWith(UIEventNames::ROOM_ACTIVITY_TREASURE_BOX_RECEIVE_REWARD);
@@ -254,6 +296,134 @@ public:
         advance(1s);
         if (sees(ofType<MatchCountDialog>()))
             pressBack();
+    }
+
+    /// The own seat's chips, in the seat's record and on its caption, as the stand-in holds them.
+    void expectTheSeatFollows(const char* when) {
+        SCOPED_TRACE(when);
+        devserver::Account& player = server.player();
+        const devserver::Seat* served = server.world().table(player.tableId)->seatOf(player.uid);
+        ASSERT_NE(served, nullptr);
+        ASSERT_TRUE(SeatManager::selfInSeat());
+        EXPECT_EQ(SeatManager::selfSeatChips(), served->chips);
+        EXPECT_TRUE(sees(text(Formatter::formatChipsForNumberFont(served->chips))
+                             .within(exactly(Ref<DisplayObject>(SeatManager::getSelfSeat())))));
+    }
+
+    /// Right after sitting down, before a hand has moved the seat's chips, the model holds the chips in hand
+    /// and seated together, which the table reports when it is left.
+    void expectTheTableFollows(const char* when) {
+        expectTheSeatFollows(when);
+        EXPECT_EQ(userData()->money(), server.world().balance(server.player())) << when;
+    }
+
+    /// A winning ticket now and then, else a losing one, scratched to its end.
+    void scratchATicket() {
+        auto& served = server.player().state.get<devserver::TicketState>();
+        served.count = std::max(served.count, 1);
+        if (!served.held)
+            served.nextTicket = ticketOf(chance.chance(0.7));
+        context().dispatchEventWith(UIEventNames::SHOW_ACT_LOTTERY);
+        advance(1s);
+        const auto ticket = find<LotteryTicketPopupPage>();
+        if (ticket->hasUnsettledTicket() && served.held) {
+            if (served.held->wins) {
+                rubCell(*this, *ticket, true, ticket->scratchRewardIndex());
+                rubCell(*this, *ticket, false, ticket->winningRewardIndex());
+            } else {
+                for (int cell = 0; cell < LotteryTicketPopupPage::SCRATCH_CELLS; ++cell)
+                    rubCell(*this, *ticket, true, cell);
+                for (int cell = 0; cell < LotteryTicketPopupPage::WINNING_CELLS; ++cell)
+                    rubCell(*this, *ticket, false, cell);
+            }
+            // A claim that fails is sent again, after a silent one's time-out.
+            waitUntil([&] { return !ticket->hasUnsettledTicket(); }, "the ticket settled", 60s);
+        }
+        advance(1s);
+        tap(named("close").within(ofType<LotteryTicketPopupPage>()));
+    }
+
+    /// A full first row of dolls, traded for its chips.
+    void tradeDolls() {
+        auto& book = server.player().state.get<devserver::DollBook>();
+        book.isCollecting = true;
+        for (int position = 0; position < devserver::DollBook::PER_GROUP; ++position)
+            book.counts[position] = std::max(book.counts[position], 1);
+        const Query page = ofType<DollCollectPopupPage>();
+        context().dispatchEventWith(UIEventNames::DOLL_COLLECT_POPUP);
+        waitFor(page);
+        advance(1s);
+        tapOnceOrTwice(named("reward-1").within(page));
+        advance(1s);
+        tap(named("close").within(page));
+    }
+
+    /// Enough diamonds for one exchange of the first tier, and a place on yesterday's podium, both claimed.
+    void claimDiamonds() {
+        devserver::Account& player = server.player();
+        auto& book = player.state.get<devserver::DiamondBook>();
+        const int earned = devserver::diamondsOf(server.world(), player) + book.spent;
+        book.spent = earned - chance.between(20, 39);
+        book.yesterdayPlace = chance.between(1, 3);
+        book.claimedOn = -1;
+
+        const Query activity = ofType<ActDiamondWinner>();
+        context().dispatchEventWith(UIEventNames::DIDMOND_WINNER_REWARD_POPUP);
+        waitFor(activity);
+        advance(1s);
+        tapOnceOrTwice(named("exchange-1").within(activity));
+        advance(2s);
+        tap(named("band-button").within(activity));
+        const Query ranking = ofType<ActDiamondWinnerRankPopup>();
+        waitFor(ranking);
+        advance(1s);
+        tap(textOf("ACTIVITY.ACT_DIAMOND_WINNER_YESTERDAY_RANK"));
+        advance(1s);
+        for (const Ref<DisplayObject>& row : findAll(ofType<DiamondRankRow>().within(ranking))) {
+            if (row->isVisible() && refCast<DiamondRankRow>(row)->isClaimable()) {
+                tapOnceOrTwice(named("claim").within(exactly(row)));
+                break;
+            }
+        }
+        advance(2s);
+        tap(named("close").within(ranking));
+    }
+
+    void claimTheQuizReward() {
+        const Query popUp = ofType<PreventCheatRewardPopup>();
+        make<PreventCheatRewardPopup>()->show();
+        waitFor(popUp);
+        advance(0.5s);
+        // Only a claim answered closes it, so a player whose claim failed tries again.
+        for (int tries = 0; tries < 3 && sees(popUp); ++tries) {
+            tapOnceOrTwice(textOf("COMMON.CONFIRM").within(popUp));
+            advance(4s);
+        }
+        EXPECT_FALSE(sees(popUp));
+    }
+
+    /// The code of an inviter, which each account may enter once.
+    void enterAnInviterCode() {
+        const Query popUp = ofType<NewInviteCodePopup>();
+        make<NewInviteCodePopup>()->show();
+        waitFor(popUp);
+        advance(0.5s);
+        const devserver::Account* inviter =
+            server.world().findAccount([](const devserver::Account& account) { return account.isBot; });
+        tap(ofType<AccountTextInput>().within(popUp));
+        type(QString::number(inviter->uid));
+        tapOnceOrTwice(textOf("COMMON.TUTORIA_POPUP_RECEIVE_BTN").within(popUp));
+        advance(3s);
+        if (sees(popUp))
+            tap(named("close").within(popUp));
+    }
+
+    /// A tap, and now and then a second one on the same spot, as an impatient player taps.
+    void tapOnceOrTwice(const Query& query) {
+        const QPointF spot = centerOf(query);
+        tapAt(spot);
+        if (chance.chance(0.5))
+            tapAt(spot);
     }
 
     void giveAFriendChips() {
@@ -284,7 +454,16 @@ constexpr std::array FEATURES{
             [](MoneyJourney& journey) { journey.signUp(); }},
     Feature{"ticket bought", 0, "ticket/add", [](MoneyJourney& journey) { journey.buyATicket(); }},
     Feature{"reward code", 1, "code/reward", [](MoneyJourney& journey) { journey.redeemACode(); }},
-    Feature{"hand at a table", 4, "", [](MoneyJourney& journey) { journey.playAHand(); }, true},
+    Feature{"ticket scratched", 1, "ticket/use ticket/sub ticket/reward",
+            [](MoneyJourney& journey) { journey.scratchATicket(); }},
+    Feature{"dolls traded", 1, "doll/id doll/exchange", [](MoneyJourney& journey) { journey.tradeDolls(); }},
+    Feature{"diamonds", 2, "diamond/show diamond/reward diamond/rank diamond/rankReward",
+            [](MoneyJourney& journey) { journey.claimDiamonds(); }},
+    Feature{"quiz reward", 1, "reward/cheat", [](MoneyJourney& journey) { journey.claimTheQuizReward(); }},
+    Feature{"inviter code", 1, "invite/inviteCode",
+            [](MoneyJourney& journey) { journey.enterAnInviterCode(); }},
+    Feature{"hand at a table", 5, "duojindao/reward", [](MoneyJourney& journey) { journey.playAHand(); },
+            true},
 };
 
 } // namespace
@@ -293,6 +472,7 @@ constexpr std::array FEATURES{
 // model and the user bar hold one balance, and the stand-in's grants are what changed it, each paid once.
 TEST_F(MoneyJourney, EveryFeatureThatMovesChipsLeavesOneBalanceOnEverySide) {
     server.player().money = RICH;
+    server.world().state.get<devserver::DiamondRules>().skin = devserver::DiamondRules::DIAMONDS;
     logIn();
     advance(SETTLING);
     std::vector<const Feature*> order;
@@ -343,6 +523,7 @@ TEST_F(MoneyJourney, EveryFeatureThatMovesChipsLeavesOneBalanceOnEverySide) {
         EXPECT_GT(moved[feature.name], 0) << feature.name << " never moved a chip";
     EXPECT_GT(taskClaims, 0) << "no hand finished a task";
     EXPECT_GT(boxesOpened, 0) << "no treasure box was opened";
+    EXPECT_GT(potsWon, 0) << "no lucky pot was won";
 }
 
 } // namespace cardora

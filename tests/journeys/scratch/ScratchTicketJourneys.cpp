@@ -9,6 +9,7 @@
 #include "platform/display/Image.h"
 #include "platform/display/Texture.h"
 #include "tests/journeys/activity/ActivityJourney.h"
+#include "tests/journeys/scratch/TicketRubbing.h"
 #include "ui/popups/Dialog.h"
 
 namespace cardora {
@@ -71,19 +72,7 @@ public:
         advance(0.5s);
     }
 
-    /// Rubs straight over a cell's check points, which is all that detection looks at, and lifts the finger.
-    void rubPoints(bool scratchArea, int index) {
-        const auto page = ticket();
-        const QPointF area = (scratchArea ? page->scratchArea() : page->winningArea()).topLeft();
-        const LotteryTicketCellDark& cell =
-            scratchArea ? static_cast<const LotteryTicketCellDark&>(page->scratchCell(index))
-                        : page->winningCell(index);
-        press(page->localToGlobal(area + cell.containerRectangle().center()));
-        for (const auto& point : cell.checkPointV())
-            moveTo(page->localToGlobal(area + point->point));
-        release();
-        advance(0.1s);
-    }
+    void rubPoints(bool scratchArea, int index) { rubCell(*this, *ticket(), scratchArea, index); }
 };
 
 } // namespace
@@ -132,6 +121,30 @@ TEST_F(ScratchTicketJourney, AWinnerStartsAtTheFirstTouchBlinksAndIsPaidOnce) {
     EXPECT_EQ(server.journal().count(USE), 2);
     EXPECT_FALSE(ticket()->scratchCell(5).lightLabel()) << "a new deal stops the blinking";
     EXPECT_EQ(ticket()->scratchRewardIndex(), -1) << "the old pair steers nothing";
+}
+
+// A winner's claim that fails is sent again, as an unusable answer is, so the prize is not left unpaid.
+TEST_F(ScratchTicketJourney, AWinnersClaimThatFailsIsSentAgainAndPaidOnce) {
+    logIn();
+    ticketsOfPlayer().nextTicket = ticketOf(true);
+    openTicket();
+    int claims = 0;
+    for (const bool isSilent : {true, false}) {
+        SCOPED_TRACE(isSilent ? "a silent claim" : "a refused claim");
+        const qint64 before = server.player().money;
+        devserver::Override& fault = server.on(REWARD);
+        (isSilent ? fault.silence() : fault.refuse()).once();
+        rubPoints(true, ticket()->scratchRewardIndex());
+        rubPoints(false, ticket()->winningRewardIndex());
+        waitUntil([this] { return !ticket()->hasUnsettledTicket(); }, "the claim's end", 60s);
+        claims += 2;
+        EXPECT_EQ(server.journal().count(REWARD), claims) << "once more after the failure";
+        EXPECT_EQ(server.player().money, before + 500'000) << "paid once";
+        waitUntil([&] { return userData()->money() == server.player().money; }, "the prize's chips");
+        ticketsOfPlayer().nextTicket = ticketOf(true);
+        tap(named("operation"));
+        advance(0.5s);
+    }
 }
 
 TEST_F(ScratchTicketJourney, AHalfWipedTicketSurvivesAReopeningAndTheNextAccountStartsFresh) {
