@@ -230,6 +230,7 @@ TEST_F(Accounts, AnExistingAccountBecomesTheDefaultAndEndsTheLogin) {
 }
 
 TEST_F(Accounts, AnOwnAccountChangesItsPasswordFromTheEditor) {
+    cookieService().writeString(CookieKeys::DEFAULT_VX_EMAIL, "an@cardora.example");
     launch();
     waitForLoginPage();
     chooseEmail();
@@ -247,7 +248,15 @@ TEST_F(Accounts, AnOwnAccountChangesItsPasswordFromTheEditor) {
     advance(0.5s);
     EXPECT_TRUE(sees(textOf("LOGIN.MODIFY_PASSWORD_SUCC")));
     EXPECT_FALSE(sees(ofType<ModifyPasswordPopUp>()));
-    EXPECT_FALSE(cookieService().isPropertyExists(CookieKeys::LOGIN_VX_PASSWORD));
+    expectPasswordNotStored("moi-hon-1");
+
+    logOut();
+    chooseEmail();
+    tap(textOf("COMMON.DEFAULT_ACCOUNT"));
+    tap(textOf("COMMON.LOGIN"));
+    waitForMainPage();
+    EXPECT_EQ(server.journal().last("mobile.php").text("encryptPassword"), md5("moi-hon-1"))
+        << "the default account's password follows the change";
 }
 
 TEST_F(Accounts, TheOffersSocialRowBindsTheGuestClosesTheOfferAndEndsTheLogin) {
