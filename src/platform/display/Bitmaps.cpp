@@ -2,6 +2,7 @@
 
 #include <QPainter>
 
+#include <algorithm>
 #include <array>
 #include <span>
 
@@ -11,6 +12,30 @@ QImage transparent(QSize size) {
     QImage image(size, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
     return image;
+}
+
+bool hasClearEdges(const QImage& image) {
+    if (image.isNull() || image.format() != QImage::Format_ARGB32_Premultiplied)
+        return false;
+    const auto row = [&](int y) {
+        return std::span(reinterpret_cast<const QRgb*>(image.constScanLine(y)), image.width());
+    };
+    const auto isClear = [](QRgb pixel) { return qAlpha(pixel) == 0; };
+    if (!std::ranges::all_of(row(0), isClear) || !std::ranges::all_of(row(image.height() - 1), isClear))
+        return false;
+    for (int y = 1; y < image.height() - 1; ++y) {
+        if (!isClear(row(y).front()) || !isClear(row(y).back()))
+            return false;
+    }
+    return true;
+}
+
+QImage framed(const QImage& image) {
+    QImage frame = transparent(image.size() + QSize(2, 2));
+    QPainter painter(&frame);
+    painter.setCompositionMode(QPainter::CompositionMode_Source);
+    painter.drawImage(1, 1, image);
+    return frame;
 }
 
 QImage paintable(QImage image) {

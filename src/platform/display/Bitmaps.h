@@ -12,6 +12,12 @@ namespace cardora::Bitmaps {
 /// The picture in a format that paints without conversion.
 [[nodiscard]] QImage paintable(QImage image);
 
+/// Whether the outermost pixels all around are fully clear.
+[[nodiscard]] bool hasClearEdges(const QImage& image);
+
+/// The picture in a frame of clear pixels, one wide.
+[[nodiscard]] QImage framed(const QImage& image);
+
 /// Smoothly scaled to exactly `size`. A null picture gives a transparent one.
 [[nodiscard]] QImage scaled(const QImage& image, QSize size);
 

@@ -21,6 +21,9 @@ constexpr QSize SCREEN{200, 120};
 // The painter blends the ends of a row and its middle by different code, which rounds differently.
 constexpr int BLEND_ROUNDING = 2;
 
+// Antialiasing and smooth sampling fade an outline's pixels a little differently.
+constexpr int OUTLINE_ROUNDING = 24;
+
 class Painting : public StageTest {
 public:
     Painting() { stage().setStageSize(SCREEN); }
@@ -147,6 +150,29 @@ TEST_F(Painting, TurnedAndMirroredPicturesLandWhereTheirTransformPutsThem) {
             image->setScaleX(1);
             (void)stage().snapshot();
         }
+    }
+}
+
+// A turned picture is drawn in a frame of clear pixels instead of with the painter's antialiasing, and its
+// outline is as smooth, whether or not its own rim is clear.
+TEST_F(Painting, TurnedPicturesHaveSmoothOutlines) {
+    const QImage opaque = cornered()->pixels({40, 40});
+    QImage rimmed = Bitmaps::transparent({42, 42});
+    QPainter(&rimmed).drawImage(1, 1, opaque);
+    for (const auto& [picture, rim] : {std::pair(rimmed, "clear"), std::pair(opaque, "opaque")}) {
+        const auto image = stage().add<Image>(Texture::fromImage(picture));
+        image->setPosition(100, 20);
+        image->setRotation(0.5);
+
+        QImage expected(SCREEN, QImage::Format_RGB32);
+        expected.fill(Qt::black);
+        QPainter painter(&expected);
+        painter.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
+        painter.setTransform(image->transform());
+        painter.drawImage(0, 0, picture);
+        painter.end();
+        EXPECT_LE(largestDifference(stage().snapshot(), expected), OUTLINE_ROUNDING) << rim << " rim";
+        image->removeFromParent();
     }
 }
 

@@ -75,8 +75,14 @@ std::optional<Placed> placedOnce(const QImage& image, const QTransform& transfor
     QPainter painter(&placed);
     painter.setTransform(placement.transform);
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
-    painter.setRenderHint(QPainter::Antialiasing, transform.type() > QTransform::TxScale);
-    painter.drawImage(0, 0, image);
+    if (transform.type() <= QTransform::TxScale) {
+        painter.drawImage(0, 0, image);
+    } else {
+        // A turned picture framed in clear pixels needs no antialiasing: the smooth sampling fades its
+        // outline into the frame as well, at a third of the cost, and the painter keeps to this thread.
+        const bool isFramed = Bitmaps::hasClearEdges(image);
+        painter.drawImage(isFramed ? QPoint() : QPoint(-1, -1), isFramed ? image : Bitmaps::framed(image));
+    }
     painter.end();
     kept.insert(placement, new QImage(placed), std::max<qsizetype>(1, kilobytes));
     return Placed{placed, pixels.topLeft()};

@@ -94,18 +94,23 @@ std::vector<QRect> Renderer::prepareFrame() {
 void Renderer::keepBackdrop(const QRect& viewport) {
     const auto shade = std::find_if(_commands.rbegin(), _commands.rend(),
                                     [&](const DrawCommand& command) { return isShade(command, viewport); });
-    _shaded = shade == _commands.rend() ? 0 : std::size_t(std::distance(shade, _commands.rend()));
-    if (_shaded == 0) {
+    _shade = shade == _commands.rend()
+                 ? std::nullopt
+                 : std::optional(std::size_t(std::distance(shade, _commands.rend()) - 1));
+    if (!_shade) {
         _backdrop = {};
         _beneath.clear();
         return;
     }
 
-    std::vector<DrawCommand> beneath(_commands.begin(), _commands.begin() + std::ptrdiff_t(_shaded));
-    const bool isFresh = _backdrop.size() != viewport.size() || _beneath.empty();
+    // The shade itself stays out, so that a shade that fades costs no repainting of all that it dims.
+    std::vector<DrawCommand> beneath(_commands.begin(), _commands.begin() + std::ptrdiff_t(*_shade));
+    const bool isFresh = _backdrop.size() != viewport.size();
     const auto changed = isFresh ? std::vector{viewport} : damageBetween(_beneath, beneath);
-    if (isFresh)
+    if (isFresh) {
         _backdrop = QImage(viewport.size(), QImage::Format_RGB32);
+        _backdrop.fill(Qt::black);
+    }
     QPainter painter(&_backdrop);
     for (const QRect& rect : changed)
         forEachBand(rect, [&](const QRect& band) { paintCommands(painter, beneath, band); });
@@ -113,14 +118,14 @@ void Renderer::keepBackdrop(const QRect& viewport) {
 }
 
 void Renderer::paint(QPainter& painter, const QRect& rect) const {
-    if (_shaded == 0) {
+    if (!_shade) {
         paintCommands(painter, _commands, rect);
         return;
     }
     painter.setOpacity(1);
     painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
     painter.drawImage(rect.topLeft(), _backdrop, rect);
-    paintCommands(painter, std::span(_commands).subspan(_shaded), rect);
+    paintCommands(painter, std::span(_commands).subspan(*_shade), rect);
 }
 
 void Renderer::paintInBands(QPainter& painter, const QRect& rect) const {

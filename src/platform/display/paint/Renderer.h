@@ -2,6 +2,7 @@
 
 #include "platform/display/paint/DrawCommand.h"
 
+#include <optional>
 #include <vector>
 
 namespace cardora {
@@ -18,13 +19,13 @@ public:
     void paintInBands(QPainter& painter, const QRect& rect) const;
 
 private:
-    /// Keeps the screen as it stands under a shade over all of it, so that what moves above the shade is
-    /// painted over a copy of it instead of over everything beneath.
+    /// Keeps the screen as it stands beneath a shade over all of it, so that the shade and what moves above
+    /// it are painted over a copy of it instead of over everything beneath.
     void keepBackdrop(const QRect& viewport);
 
     std::vector<DrawCommand> _commands;
-    /// How many of the commands the backdrop holds, the shade last; none while no shade stands.
-    std::size_t _shaded = 0;
+    /// Where the shade is among the commands; the backdrop holds all before it.
+    std::optional<std::size_t> _shade;
     QImage _backdrop;
     std::vector<DrawCommand> _beneath;
 };
