@@ -1,6 +1,7 @@
 #include "devserver/base/EmojiPicture.h"
 
-#include <QBuffer>
+#include "devserver/base/Png.h"
+
 #include <QImage>
 #include <QPainter>
 
@@ -16,9 +17,7 @@ QByteArray emojiPicture(const QString& emoji, int size, int emojiSize, QRect are
     painter.setFont(font);
     painter.drawText(area.isNull() ? image.rect() : area, Qt::AlignCenter, emoji);
     painter.end();
-    QBuffer png;
-    image.save(&png, "PNG");
-    return png.data();
+    return pngOf(image);
 }
 
 } // namespace cardora::devserver

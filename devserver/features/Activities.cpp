@@ -1,7 +1,7 @@
+#include "devserver/base/Png.h"
 #include "devserver/http/Site.h"
 #include "devserver/world/World.h"
 
-#include <QBuffer>
 #include <QImage>
 #include <QPainter>
 #include <QTransform>
@@ -83,15 +83,7 @@ QByteArray icon(const Activity& activity) {
     painter.drawPolygon(activity.emblem);
     painter.end();
 
-    QBuffer png;
-    image.save(&png, "PNG");
-    return png.data();
-}
-
-QByteArray png(const QImage& image) {
-    QBuffer file;
-    image.save(&file, "PNG");
-    return file.data();
+    return pngOf(image);
 }
 
 /// A banner of the activity's colour with its emblem and title: the page's picture, or its tab's.
@@ -123,7 +115,7 @@ QByteArray banner(const Activity& activity, QSize size) {
                             : QRectF(0, size.height() * 0.68, size.width(), size.height() * 0.2);
     painter.drawText(text, Qt::AlignCenter | Qt::TextWordWrap, activity.title);
     painter.end();
-    return png(image);
+    return pngOf(image);
 }
 
 std::optional<QByteArray> pictureFile(const QString& name) {

@@ -1,6 +1,6 @@
+#include "devserver/base/Png.h"
 #include "devserver/http/Site.h"
 
-#include <QBuffer>
 #include <QFontMetrics>
 #include <QImage>
 #include <QPainter>
@@ -84,12 +84,6 @@ std::vector<PriceRow> priceRows(Page page) {
     return {};
 }
 
-QByteArray png(const QImage& image) {
-    QBuffer file;
-    image.save(&file, "PNG");
-    return file.data();
-}
-
 /// A rounded plate of the channel's colour with its name.
 QByteArray logo(const Channel& channel) {
     QImage image(LOGO_SIZE, QImage::Format_ARGB32_Premultiplied);
@@ -115,7 +109,7 @@ QByteArray logo(const Channel& channel) {
     painter.setFont(font);
     painter.drawText(image.rect(), Qt::AlignCenter, channel.title);
     painter.end();
-    return png(image);
+    return pngOf(image);
 }
 
 QByteArray banner() {
@@ -135,7 +129,7 @@ QByteArray banner() {
     painter.setFont(font);
     painter.drawText(image.rect(), Qt::AlignCenter, "Nạp thẻ hôm nay\nthêm đến 20% chip");
     painter.end();
-    return png(image);
+    return pngOf(image);
 }
 
 std::optional<QByteArray> pictureFile(const QString& name) {

@@ -1,6 +1,6 @@
+#include "devserver/base/Png.h"
 #include "devserver/http/Site.h"
 
-#include <QBuffer>
 #include <QImage>
 #include <QPainter>
 
@@ -53,9 +53,7 @@ std::optional<QByteArray> photo(const QString& name) {
     if (number == 0) {
         return std::nullopt;
     }
-    QBuffer png;
-    landscape(number).save(&png, "PNG");
-    return png.data();
+    return pngOf(landscape(number));
 }
 
 } // namespace

@@ -1,10 +1,10 @@
+#include "devserver/base/Png.h"
 #include "devserver/features/TaskBook.h"
 #include "devserver/http/Site.h"
 #include "devserver/world/Deeds.h"
 #include "devserver/world/Levels.h"
 #include "platform/core/Clock.h"
 
-#include <QBuffer>
 #include <QImage>
 #include <QLocale>
 #include <QPainter>
@@ -235,9 +235,7 @@ QByteArray icon(const Task& task) {
     painter.setFont(font);
     painter.drawText(image.rect(), Qt::AlignCenter, task.name.left(1));
     painter.end();
-    QBuffer png;
-    image.save(&png, "PNG");
-    return png.data();
+    return pngOf(image);
 }
 
 /// Every task's icon; the lucky pot's file is broken on purpose, and is no picture.

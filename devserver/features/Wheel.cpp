@@ -1,9 +1,9 @@
+#include "devserver/base/Png.h"
 #include "devserver/features/WheelPrizes.h"
 #include "devserver/features/WheelState.h"
 #include "devserver/http/Site.h"
 #include "devserver/world/World.h"
 
-#include <QBuffer>
 #include <QImage>
 #include <QPainter>
 
@@ -64,9 +64,7 @@ std::optional<QByteArray> prizePicture(const QString& name) {
     painter.setBrush(QColor(0xFFE38A));
     painter.drawEllipse(QPointF(32, 88), 3, 3);
     painter.end();
-    QBuffer png;
-    image.save(&png, "PNG");
-    return png.data();
+    return pngOf(image);
 }
 
 /// Pays the prize and says which it was.

@@ -52,6 +52,12 @@ ShareButton::ShareButton(QString feedId, FeedFiller shareCallBack, std::optional
     model().watchData(ModelKeys::SOCIAL_SHARE_BUSY, {this, &ShareButton::onShareBusy});
 }
 
+void ShareButton::putAway() {
+    setVisible(false);
+    setLabel(Localization::getText("SOCIAL.SHARE"));
+    setEnabled(true);
+}
+
 // An unseen button keeps its place but takes no taps.
 void ShareButton::onShareEnabled(bool enabled) {
     setAlpha(enabled ? 1 : 0);

@@ -15,6 +15,9 @@ public:
     ShareButton(QString feedId, FeedFiller shareCallBack, std::optional<double> width = {},
                 std::optional<double> height = {});
 
+    /// Hidden until the next prize, with its own label and enabled again.
+    void putAway();
+
 private:
     void share();
     void showShareMenu();

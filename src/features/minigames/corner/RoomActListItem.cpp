@@ -54,10 +54,6 @@ constexpr auto NO_AMOUNT = "......";
     return value > PLAIN_LIMIT ? Formatter::formatBigNumber(value, false) : QString::number(qint64(value));
 }
 
-[[nodiscard]] QString twoDigits(int value) {
-    return QString("%1").arg(value, 2, 10, QChar('0'));
-}
-
 } // namespace
 
 RoomActListItem::RoomActListItem(int actID, double width, double height)
@@ -235,8 +231,8 @@ void RoomActListItem::showTreasureTip() {
         Utils::showTopTipById("ROOM.TREASURE_BOX_NOT_SIT_DOWN");
     } else if (remain > 0) {
         const QString message =
-            Localization::getText("ROOM.TREASURE_BOX_NOT_REWARD", twoDigits(remain / 60),
-                                  twoDigits(remain % 60), TreasureBox::reward().value_or(""));
+            Localization::getText("ROOM.TREASURE_BOX_NOT_REWARD", Formatter::secondTo0M(remain),
+                                  Formatter::secondTo0S(remain), TreasureBox::reward().value_or(""));
         context().dispatchEventWith(UIEventNames::SHOW_TOP_TIP,
                                     TopTipRequest{.message = message, .key = "ROOM.TREASURE_BOX_NOT_REWARD"});
     } else if (remain == 0) {

@@ -148,52 +148,47 @@ void StorePopUpSubPage::bind() {
         model().watchData(ModelKeys::STORE_BUY_HISTORY, {this, &StorePopUpSubPage::showHistory});
 }
 
-void StorePopUpSubPage::showProducts(const ListOrHint<ProductVO>& products) {
-    const auto* hint = std::get_if<QString>(&products);
+template <class Record>
+const RecordList<Record>* StorePopUpSubPage::rowsToShow(const ListOrHint<Record>& shown, bool hasArrived) {
+    const auto* hint = std::get_if<QString>(&shown);
     if (hint && !hint->isEmpty()) {
         JuhuaAndHintManager::showHint(*_list, *hint);
-        _products->clear();
-        return;
+        return nullptr;
     }
-    if (hint || !model().hasData(productKeyOf(_name))) {
-        _products->clear();
+    if (hint || !hasArrived) {
         JuhuaAndHintManager::showJuhua(*_list);
-        return;
+        return nullptr;
     }
-    _storeList = std::get<RecordList<ProductVO>>(products);
-    if (_storeList.empty())
+    const auto& rows = std::get<RecordList<Record>>(shown);
+    showEmptyHint(rows.empty());
+    return &rows;
+}
+
+void StorePopUpSubPage::showEmptyHint(bool isEmpty) {
+    if (isEmpty)
         JuhuaAndHintManager::showHint(*_list, Localization::getText(kindOf(_name).emptyHint));
     else
         JuhuaAndHintManager::clear(*_list);
+}
+
+void StorePopUpSubPage::showProducts(const ListOrHint<ProductVO>& products) {
+    const auto* rows = rowsToShow(products, model().hasData(productKeyOf(_name)));
+    if (!rows)
+        return _products->clear();
+    _storeList = *rows;
     _products->setItems(_storeList);
 }
 
 void StorePopUpSubPage::showProps(const RecordList<UserProp>& props) {
-    if (props.empty())
-        JuhuaAndHintManager::showHint(*_list, Localization::getText(kindOf(_name).emptyHint));
-    else
-        JuhuaAndHintManager::clear(*_list);
+    showEmptyHint(props.empty());
     _props->setItems(props);
 }
 
 void StorePopUpSubPage::showHistory(const ListOrHint<PayRecordVO>& history) {
-    const auto* hint = std::get_if<QString>(&history);
-    if (hint && !hint->isEmpty()) {
-        JuhuaAndHintManager::showHint(*_list, *hint);
-        _history->clear();
-        return;
-    }
-    if (hint || !model().hasData(ModelKeys::STORE_BUY_HISTORY)) {
-        _history->clear();
-        JuhuaAndHintManager::showJuhua(*_list);
-        return;
-    }
-    const auto& purchases = std::get<RecordList<PayRecordVO>>(history);
-    if (purchases.empty())
-        JuhuaAndHintManager::showHint(*_list, Localization::getText(kindOf(_name).emptyHint));
-    else
-        JuhuaAndHintManager::clear(*_list);
-    _history->setItems(purchases);
+    const auto* rows = rowsToShow(history, model().hasData(ModelKeys::STORE_BUY_HISTORY));
+    if (!rows)
+        return _history->clear();
+    _history->setItems(*rows);
 }
 
 bool StorePopUpSubPage::showsLocalPayControl() const {

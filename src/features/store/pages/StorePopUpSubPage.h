@@ -48,6 +48,11 @@ private:
     void showProducts(const ListOrHint<ProductVO>& products);
     void showProps(const RecordList<UserProp>& props);
     void showHistory(const ListOrHint<PayRecordVO>& history);
+    /// The rows to show once a list has arrived, with the empty hint over them where there are none; nothing,
+    /// under the spinner or the server's hint, before.
+    template <class Record>
+    [[nodiscard]] const RecordList<Record>* rowsToShow(const ListOrHint<Record>& shown, bool hasArrived);
+    void showEmptyHint(bool isEmpty);
     void layOut();
     [[nodiscard]] bool showsThaiRow() const;
     [[nodiscard]] bool showsLocalPayControl() const;

@@ -1,8 +1,6 @@
 #include "features/wheel/lucky/ActivityWheelPopupPage.h"
 
 #include "domain/ModelKeys.h"
-#include "domain/UIEventNames.h"
-#include "domain/notices/DialogRequest.h"
 #include "domain/social/ShareFeed.h"
 #include "features/wheel/face/RimLights.h"
 #include "features/wheel/face/Wheel.h"
@@ -10,11 +8,8 @@
 #include "features/wheel/face/WheelStand.h"
 #include "features/wheel/lucky/WheelHistory.h"
 #include "features/wheel/lucky/WheelMessages.h"
-#include "framework/FrameworkContext.h"
 #include "framework/Layout.h"
 #include "framework/model/Model.h"
-#include "framework/model/UserData.h"
-#include "framework/service/IHttpService.h"
 #include "platform/core/FrameLoop.h"
 #include "platform/core/Value.h"
 #include "platform/display/Image.h"
@@ -36,12 +31,8 @@ namespace cardora {
 
 namespace {
 
-using namespace UIEventNames;
-
-constexpr int COUNT_RETRIES = 3;
 constexpr Seconds SPEED_UP_TIME{1.5};
 constexpr Duration HOLD_TIME = 1000ms;
-constexpr int HIGHEST_REWARD = 12;
 
 constexpr PopUpGrowth GROWTH{
     .opening = 0.3s, .openingDelay = 0.05s, .openingAlpha = 0.5, .closing = 0.3s, .closedScale = 0.3};
@@ -73,23 +64,6 @@ constexpr double PRICE_WIDTH = 160;
 
 constexpr SlicedSkin BACK_SKIN = Skins::backgroundBackScale9Textures;
 constexpr SlicedSkin PANEL_SKIN = Skins::backgroundUpScale9Textures;
-
-/// A reply that is, trimmed, a whole number.
-std::optional<int> wholeNumberOf(const QString& text) {
-    bool isNumber = false;
-    const int number = text.trimmed().toInt(&isNumber);
-    return isNumber ? std::optional(number) : std::nullopt;
-}
-
-/// The leading whole number of a spin reply, if it names a prize.
-std::optional<int> rewardOf(const QString& text) {
-    const QString trimmed = text.trimmed();
-    qsizetype digits = 0;
-    while (digits < trimmed.size() && trimmed[digits].isDigit())
-        ++digits;
-    const int reward = trimmed.left(digits).toInt();
-    return reward >= 1 && reward <= HIGHEST_REWARD ? std::optional(reward) : std::nullopt;
-}
 
 Ref<Label> addLabel(Sprite& parent, const QString& text, const TextFormat& format) {
     const auto label = parent.add<Label>(text, format);
@@ -167,7 +141,6 @@ void ActivityWheelPopupPage::addLeftColumn() {
     const FeedFiller fill{this, [this](ShareFeed* feed) { feed->message.replace("{0}", _sharedText); }};
     const QSizeF shareSize = layoutScale(SHARE_SIZE);
     _share = add<ShareButton>("actWheelGotReward", fill, shareSize.width(), shareSize.height());
-    _share->setLabel(Localization::getText("SOCIAL.SHARE"));
     _share->setPosition(upper.center().x() - shareSize.width() / 2, layoutScale(SHARE_TOP));
     _share->setVisible(false);
 }
@@ -208,144 +181,6 @@ void ActivityWheelPopupPage::onAdded() {
 
 void ActivityWheelPopupPage::onRemoved() {
     model().setData(ModelKeys::IS_ACTIVITY_WHEEL_OPENED, false);
-}
-
-// The count of free spins
-
-void ActivityWheelPopupPage::requestCount() {
-    httpService().POST(
-        {{"mod", "dazhuanpan"}, {"act", "GetCanPlayTimes"}}, {this, &ActivityWheelPopupPage::onCount},
-        {this, &ActivityWheelPopupPage::onCountFailure}, {this, &ActivityWheelPopupPage::onCountFailure});
-}
-
-void ActivityWheelPopupPage::onCount(const QString& text) {
-    if (text.isEmpty())
-        return;
-    const Value reply = Value::parse(text);
-    if (!reply.isObject())
-        return Utils::badNetworkHandler();
-    _retriesLeft = COUNT_RETRIES;
-    const Value price = reply["money"];
-    _price = price.isNumber() || wholeNumberOf(price.toString()) ? price.toLong() : 0;
-    showCount(reply["times"].toInt());
-    if (*_count <= 0) {
-        setButtonLook(ButtonLook::Price);
-        complete.emit();
-    } else if (!_spinning) {
-        setButtonLook(ButtonLook::Spin);
-    }
-}
-
-void ActivityWheelPopupPage::onCountFailure() {
-    if (_retriesLeft > 0) {
-        --_retriesLeft;
-        requestCount();
-    }
-    Utils::badNetworkHandler();
-    showCount(std::nullopt);
-    setButtonLook(ButtonLook::Disabled);
-}
-
-void ActivityWheelPopupPage::showCount(std::optional<int> count) {
-    _count = count;
-    _countLabel->setText(count ? QString::number(*count) : QString());
-}
-
-// Spins
-
-void ActivityWheelPopupPage::onTurn() {
-    if (_spinning)
-        return;
-    SoundManager::playButtonClickSound();
-    _share->setVisible(false);
-    _share->setLabel(Localization::getText("SOCIAL.SHARE"));
-    _share->setEnabled(true);
-    // Until the count is known, nobody can tell a free spin from a bought one.
-    if (!_count)
-        return;
-    if (*_count == 0)
-        return offerPurchase();
-    if (*_count > 0)
-        spendFreeSpin();
-}
-
-void ActivityWheelPopupPage::spendFreeSpin() {
-    showCount(*_count - 1);
-    setButtonLook(ButtonLook::Disabled);
-    _prizeText.clear();
-    _motion->clearTarget();
-    _spinning = true;
-    httpService().POST({{"mod", "dazhuanpan"}, {"act", "Play"}}, {this, &ActivityWheelPopupPage::onPlay},
-                       {this, &ActivityWheelPopupPage::onSpinFailure},
-                       {this, &ActivityWheelPopupPage::onSpinFailure});
-}
-
-void ActivityWheelPopupPage::onPlay(const QString& text) {
-    if (text.trimmed() == u"0") {
-        stopAnimation();
-        Utils::showTopTip(wheelMessage("NO_TIMES_LEFT_MSG"));
-        complete.emit();
-        return;
-    }
-    const auto reward = rewardOf(text);
-    if (!reward)
-        return onSpinFailure();
-    setRewardAndSlowDown(*reward);
-    startAnimation();
-    _spinning = true;
-}
-
-void ActivityWheelPopupPage::onSpinFailure() {
-    stopAnimation();
-    Utils::badNetworkHandler();
-}
-
-void ActivityWheelPopupPage::offerPurchase() {
-    DialogRequest dialog{.message = Localization::getText("ACTIVITY.ACT_WHEEL_BUY_WHEEL_TIMES",
-                                                          Formatter::formatBigNumber(_price)),
-                         .confirm = Localization::getText("COMMON.CONFIRM"),
-                         .callback = {this, [this](DialogCallback answer) {
-                                          if (answer == DialogCallback::CONFIRM)
-                                              buySpin();
-                                      }}};
-    context().dispatchEventWith(OPEN_DIALOG, dialog);
-}
-
-void ActivityWheelPopupPage::buySpin() {
-    if (_spinning)
-        return;
-    _spinning = true;
-    const Callback<> failed{this, [this] {
-                                _spinning = false;
-                                Utils::badNetworkHandler();
-                            }};
-    httpService().POST({{"mod", "dazhuanpan"}, {"act", "moneyPlay"}},
-                       {this, &ActivityWheelPopupPage::onMoneyPlay}, failed, failed);
-}
-
-void ActivityWheelPopupPage::onMoneyPlay(const QString& text) {
-    if (text.isEmpty()) {
-        _spinning = false;
-        return;
-    }
-    const auto reply = wholeNumberOf(text);
-    if (reply && *reply >= 1 && *reply <= HIGHEST_REWARD) {
-        if (const auto user = userData())
-            user->addMoney(-_price);
-        _boughtOnce = true;
-        setButtonLook(ButtonLook::Disabled);
-        Utils::showTopTipById("ACTIVITY.ACT_WHEEL_BUY_TIMES_SUCCEED");
-        SoundManager::playButtonClickSound();
-        setRewardAndSlowDown(*reply);
-        startAnimation();
-        _spinning = true;
-        return;
-    }
-    if (reply == -2)
-        Utils::showTopTipById("ACTIVITY.ACT_WHEEL_NOT_SUFFICIENT_FUNDS");
-    else
-        Utils::badNetworkHandler();
-    stopAnimation();
 }
 
 // The motion
@@ -450,9 +285,7 @@ void ActivityWheelPopupPage::clearRewardHistory() {
         return;
     _rulesTitle->setVisible(true);
     _rulesText->setVisible(true);
-    _share->setVisible(false);
-    _share->setLabel(Localization::getText("SOCIAL.SHARE"));
-    _share->setEnabled(true);
+    _share->putAway();
     _history->clear();
 }
 

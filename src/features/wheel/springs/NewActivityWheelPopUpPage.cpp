@@ -100,7 +100,6 @@ void NewActivityWheelPopUpPage::initialize() {
     const FeedFiller fill{this, [this](ShareFeed* feed) { feed->message.replace("{0}", _feedReward); }};
     const QSizeF shareSize = layoutScale(SHARE_SIZE);
     _share = _redPack->add<ShareButton>("actWheelGotReward", fill, shareSize.width(), shareSize.height());
-    _share->setLabel(Localization::getText("SOCIAL.SHARE"));
     _share->setPosition(RedPack::shareSpot() - QPointF(shareSize.width() / 2, shareSize.height() / 2));
     _share->setVisible(false);
 
@@ -209,9 +208,7 @@ void NewActivityWheelPopUpPage::onTurnButtonTriggered() {
     if (_isInAnimation)
         return;
     SoundManager::playButtonClickSound();
-    _share->setVisible(false);
-    _share->setLabel(Localization::getText("SOCIAL.SHARE"));
-    _share->setEnabled(true);
+    _share->putAway();
     if (_currenttimes.value_or(0) <= 0)
         return;
     _currenttimes = *_currenttimes - 1;

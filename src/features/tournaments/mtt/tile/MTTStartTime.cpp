@@ -10,6 +10,7 @@
 #include "platform/display/Sprite.h"
 #include "platform/widgets/Label.h"
 #include "platform/widgets/ShrinkInto.h"
+#include "util/Formatter.h"
 #include "util/TextFormatManager.h"
 
 namespace cardora {
@@ -17,10 +18,6 @@ namespace cardora {
 namespace {
 
 constexpr double BOX_GAP = 14;
-
-[[nodiscard]] QString twoDigits(qint64 value) {
-    return value < 10 ? "0" + QString::number(value) : QString::number(value);
-}
 
 } // namespace
 
@@ -102,10 +99,10 @@ void MTTStartTime::showText() {
 }
 
 void MTTStartTime::showCountdown() {
-    const qint64 milliseconds = std::chrono::duration_cast<std::chrono::milliseconds>(_remaining).count();
-    const std::array values{milliseconds / 60000, milliseconds / 1000 % 60};
+    const qint64 seconds = std::chrono::duration_cast<std::chrono::seconds>(_remaining).count();
+    const std::array values{Formatter::secondTo0M(seconds), Formatter::secondTo0S(seconds)};
     for (int box = 0; box < 2; ++box) {
-        _digits[box]->setText(twoDigits(values[box]));
+        _digits[box]->setText(values[box]);
         _digits[box]->setPosition(_boxes[box]->x() + (_boxes[box]->width() - _digits[box]->width()) / 2,
                                   (_boxes[box]->height() - _digits[box]->height()) / 2);
     }
