@@ -85,6 +85,14 @@ public:
         waitForNo(NEWCOMER, 1s);
     }
 
+    /// From the login page, with the account that the e-mail form's default-account button fills in.
+    void logInWithTheDefaultAccount() {
+        chooseEmail();
+        tap(textOf("COMMON.DEFAULT_ACCOUNT"));
+        tap(textOf("COMMON.LOGIN"));
+        waitForMainPage();
+    }
+
     void logInAgainAndCollect() {
         logOut();
         logInAndCollect();
@@ -221,10 +229,7 @@ TEST_F(Accounts, AnExistingAccountBecomesTheDefaultAndEndsTheLogin) {
     EXPECT_FALSE(sees(ofType<CreateMirrunAccountPopUp>()) || sees(ofType<SetDefaultAccountPopUp>()));
     expectPasswordNotStored("cardora123");
 
-    chooseEmail();
-    tap(textOf("COMMON.DEFAULT_ACCOUNT"));
-    tap(textOf("COMMON.LOGIN"));
-    waitForMainPage();
+    logInWithTheDefaultAccount();
     EXPECT_EQ(server.journal().last("mobile.php").text("encryptPassword"), md5("cardora123"))
         << "the password is kept for the rest of the run";
 }
@@ -251,10 +256,7 @@ TEST_F(Accounts, AnOwnAccountChangesItsPasswordFromTheEditor) {
     expectPasswordNotStored("moi-hon-1");
 
     logOut();
-    chooseEmail();
-    tap(textOf("COMMON.DEFAULT_ACCOUNT"));
-    tap(textOf("COMMON.LOGIN"));
-    waitForMainPage();
+    logInWithTheDefaultAccount();
     EXPECT_EQ(server.journal().last("mobile.php").text("encryptPassword"), md5("moi-hon-1"))
         << "the default account's password follows the change";
 }
