@@ -164,7 +164,6 @@ private:
     Timeout _stepButtonsPause;
     int tipsType = 0;
     int _handerToggle = 0;
-    int _operationTipType = 0;
     bool _isBuilt = false;
     bool _isCleaned = false;
     /// Bus listeners and others that last from the stage until the clean-up.

@@ -98,7 +98,7 @@ void MatchCountDialog::addBackground() {
     glow->setTouchable(false);
     _chips = add<Image>("common-win-dialog-chips");
     _chips->setPosition(layoutScale(CHIPS));
-    _resultBand = RESULT_BAND.addTo(*this, layoutScale(BAND));
+    RESULT_BAND.addTo(*this, layoutScale(BAND));
 }
 
 void MatchCountDialog::addTexts() {

@@ -35,7 +35,6 @@ private:
 
     Ref<Label> _title;
     Ref<DisplayObject> _chips;
-    Ref<DisplayObject> _resultBand;
     Ref<Label> _result;
     Ref<Label> _counts;
     Ref<Label> _money;

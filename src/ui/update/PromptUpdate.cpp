@@ -137,7 +137,6 @@ void PromptUpdate::addButtons() {
     button->setPadding(paddingOf(layoutScale(BUTTON_PADDING), 0));
     button->triggered.add({this, &PromptUpdate::updateNow});
     placeIn(*button, bottomArea());
-    _updateButton = button;
 
     _notPrompt = add<CommonCheck>(Localization::getText("COMMON.UPDATE_NOT_PROMPT"),
                                   textStyles().promptUpdatePopUpCheckFmt, textStyles().tinyLightTextFormat);

@@ -47,7 +47,6 @@ private:
     Ref<Sprite> _picture;
     Ref<Image> _backLight;
     Ref<Image> _star;
-    Ref<DisplayObject> _updateButton;
     Ref<CommonCheck> _notPrompt;
 
     Timer _lightTimer;

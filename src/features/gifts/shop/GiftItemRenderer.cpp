@@ -36,7 +36,7 @@ GiftItemRenderer::GiftItemRenderer() {
 
 void GiftItemRenderer::initialize() {
     const QRectF tile({}, layoutScale(SIZE));
-    _giftBackground = BACKGROUND.addTo(*this, tile);
+    BACKGROUND.addTo(*this, tile);
     _giftContainer = add<Sprite>();
     _giftContainer->setTouchable(false);
     _giftLabelBackground = LABEL_BACKGROUND.addTo(*this);

@@ -29,7 +29,6 @@ private:
     void onTouch(const Touch& touch);
     void showLine(const GiftVO& gift);
 
-    Ref<NineSliceImage> _giftBackground;
     Ref<Sprite> _giftContainer;
     Ref<NineSliceImage> _giftLabelBackground;
     Ref<Image> _itemTagSelected;

@@ -40,7 +40,6 @@ private:
     void onTouch(const Touch& touch);
 
     double _oldValue = 0;
-    bool _hasAmount = false;
     Ref<Image> _icon;
     Ref<Label> _amount;
     Ref<TurningImage> _glow;

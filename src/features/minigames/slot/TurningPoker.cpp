@@ -21,12 +21,10 @@ TurningPoker::TurningPoker(const QString& pictureName) : Image(pictureName) {
 }
 
 void TurningPoker::startTurn() {
-    _turning = true;
     TaskExecutor::instance().addEnterframeCallback({this, &TurningPoker::turnOneStep});
 }
 
 void TurningPoker::stopTurn() {
-    _turning = false;
     TaskExecutor::instance().removeEnterframeCallback({this, &TurningPoker::turnOneStep});
     _top = REST_TOP;
     showWindow();

@@ -14,15 +14,12 @@ public:
     /// Puts the window back on the picture's last quarter.
     void stopTurn();
 
-    [[nodiscard]] bool isTurning() const { return _turning; }
-
 private:
     void turnOneStep();
     void showWindow();
 
     /// The window's top, in fractions of the picture's height.
     double _top = 0;
-    bool _turning = false;
 };
 
 } // namespace cardora

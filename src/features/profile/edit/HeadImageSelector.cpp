@@ -39,8 +39,6 @@ void HeadImageSelector::showSelection() {
 }
 
 void HeadImageSelector::onTouch(const Touch& touch) {
-    if (touch.began())
-        _selectedAtStart = isSelected();
     _touchHelper.delayCheck(touch, *this, {this, &HeadImageSelector::onPressed},
                             {this, &HeadImageSelector::onTouchEnded});
 }

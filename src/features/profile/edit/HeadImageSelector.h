@@ -31,7 +31,6 @@ private:
     QString _frameDownName;
     Ref<Image> _frameUp;
     Ref<Image> _frameDown;
-    bool _selectedAtStart = false;
     TouchHelper _touchHelper;
 };
 

@@ -24,7 +24,6 @@ public:
     explicit GameReviewUserSeatLabel(int seatId);
 
     [[nodiscard]] int mySeatid() const { return _mySeatid; }
-    void setMySeatid(int seatId) { _mySeatid = seatId; }
     [[nodiscard]] const QString& seatPostion() const { return _seatPostion; }
     void setSeatPostion(const QString& position);
     /// Null keeps what the lines show.

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "framework/service/http/RetryingRequest.h"
-#include "platform/core/Timeout.h"
 #include "platform/widgets/PopUp.h"
 
 #include <array>
@@ -68,7 +67,6 @@ private:
     std::array<Day, 3> _days;
     Ref<Sprite> _highlight;
     Ref<Button> _confirm;
-    Timeout _closing;
 };
 
 } // namespace cardora

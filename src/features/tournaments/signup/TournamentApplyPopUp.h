@@ -38,7 +38,6 @@ private:
     [[nodiscard]] int payType() const;
 
     Ref<TournamentVO> _tournament;
-    bool _isDrawn = false;
     Ref<Sprite> _strip;
     std::array<Ref<TournamentReward>, 5> _rewards;
     Ref<Button> _previous;

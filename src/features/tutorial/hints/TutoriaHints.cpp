@@ -89,7 +89,6 @@ void TutoriaOfNovice::removeNextBtnTips() {
 
 void TutoriaOfNovice::addOperationBtnTips(int type, int delaySeconds) {
     removeOperationBtnTips();
-    _operationTipType = type;
     disableOtherActions(type);
     operationBtnTipsFrameImage->setSize(
         {OperationManager::buttonContainer()->width() / 3, layoutScale(ACTION_FRAME_HEIGHT)});
