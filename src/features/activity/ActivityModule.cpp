@@ -18,7 +18,7 @@
 #include "features/diamond/activity/ActgoldenKeyPopUP.h"
 #include "features/diamond/ranking/ActDiamondWinnerRankPopup.h"
 #include "features/dolls/DollCollectPopupPage.h"
-#include "features/dolls/DollVO.h"
+#include "features/dolls/data/DollVO.h"
 #include "features/penalty/PenaltyKickGame.h"
 #include "features/rewards/AfterLoginChain.h"
 #include "features/tasks/TaskReporter.h"

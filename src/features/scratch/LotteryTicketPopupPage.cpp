@@ -1,9 +1,9 @@
 #include "features/scratch/LotteryTicketPopupPage.h"
 
-#include "features/scratch/LotterTicketRender.h"
-#include "features/scratch/LotteryLightBorder.h"
 #include "features/scratch/LotteryTicketCells.h"
-#include "features/scratch/LotteryWinnersColumn.h"
+#include "features/scratch/winners/LotterTicketRender.h"
+#include "features/scratch/winners/LotteryLightBorder.h"
+#include "features/scratch/winners/LotteryWinnersColumn.h"
 #include "framework/Layout.h"
 #include "framework/localization/Localization.h"
 #include "framework/service/IHttpService.h"

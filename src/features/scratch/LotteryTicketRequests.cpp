@@ -2,7 +2,7 @@
 
 #include "domain/UIEventNames.h"
 #include "domain/notices/DialogRequest.h"
-#include "features/scratch/LotteryWinnersColumn.h"
+#include "features/scratch/winners/LotteryWinnersColumn.h"
 #include "framework/FrameworkContext.h"
 #include "framework/localization/Localization.h"
 #include "framework/service/IHttpService.h"

@@ -1,8 +1,8 @@
 #include "features/scratch/LotteryTicketPopupPage.h"
 
-#include "features/scratch/LotteryLightBorder.h"
 #include "features/scratch/LotteryTicketCells.h"
-#include "features/scratch/LotteryWinnersColumn.h"
+#include "features/scratch/winners/LotteryLightBorder.h"
+#include "features/scratch/winners/LotteryWinnersColumn.h"
 #include "features/tasks/reward/TaskRewardAnimation.h"
 #include "framework/Layout.h"
 #include "framework/localization/Localization.h"

@@ -1,4 +1,4 @@
-#include "features/dolls/DollFriendRow.h"
+#include "features/dolls/friends/DollFriendRow.h"
 
 #include "domain/social/FriendVO.h"
 #include "framework/Layout.h"

@@ -1,8 +1,8 @@
-#include "features/dolls/DollFriendPopups.h"
+#include "features/dolls/friends/DollFriendPopups.h"
 
 #include "domain/CommandEventNames.h"
 #include "domain/ModelKeys.h"
-#include "features/dolls/DollFriendRow.h"
+#include "features/dolls/friends/DollFriendRow.h"
 #include "framework/FrameworkContext.h"
 #include "framework/Layout.h"
 #include "framework/localization/Localization.h"

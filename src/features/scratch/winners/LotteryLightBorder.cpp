@@ -1,4 +1,4 @@
-#include "features/scratch/LotteryLightBorder.h"
+#include "features/scratch/winners/LotteryLightBorder.h"
 
 #include "framework/Layout.h"
 #include "framework/task/TaskExecutor.h"

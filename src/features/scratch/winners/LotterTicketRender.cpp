@@ -1,4 +1,4 @@
-#include "features/scratch/LotterTicketRender.h"
+#include "features/scratch/winners/LotterTicketRender.h"
 
 #include "framework/Layout.h"
 #include "framework/localization/Localization.h"

@@ -1,4 +1,4 @@
-#include "features/dolls/DollVO.h"
+#include "features/dolls/data/DollVO.h"
 
 #include "platform/core/Immortal.h"
 

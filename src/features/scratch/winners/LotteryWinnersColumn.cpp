@@ -1,9 +1,9 @@
-#include "features/scratch/LotteryWinnersColumn.h"
+#include "features/scratch/winners/LotteryWinnersColumn.h"
 
 #include <algorithm>
 
-#include "features/scratch/LotterTicketRender.h"
-#include "features/scratch/LotteryLightBorder.h"
+#include "features/scratch/winners/LotterTicketRender.h"
+#include "features/scratch/winners/LotteryLightBorder.h"
 #include "framework/Layout.h"
 #include "framework/localization/Localization.h"
 #include "platform/display/Image.h"
