@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <vector>
 
 namespace cardora::devserver {
 
@@ -43,6 +44,9 @@ struct Settings {
     /// it go without.
     bool offersTutorial = true;
     bool keepsJournal = true;
+    /// The activities that run, by number: 1 to 3 claim, rank and exchange codes, 10 collects dolls, 17
+    /// exchanges diamonds and 19 kicks penalties.
+    std::vector<int> activities{1, 2, 3};
     /// Announced by the update check and the login when it is newer than the client's.
     Release newest{.version = "3.1.1"};
     /// The one e-mail account that exists from the start.

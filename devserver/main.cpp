@@ -24,18 +24,26 @@ void describeOptions(QCommandLineParser& parser) {
         {"plain-proxy", "Name the proxy in plain form in the login reply, not as tokens."},
         {"email", "The address of the e-mail account.", "address", defaults.email},
         {"password", "The password of the e-mail account.", "password", defaults.password},
+        {"activities",
+         "The activities that run, by number, as in 10,17,19: the dolls, the diamonds and the penalty kick "
+         "in place of the usual 1,2,3.",
+         "numbers"},
         {"quiet", "Do not log the requests."},
     });
 }
 
-uint number(const QCommandLineParser& parser, const QString& option, uint highest) {
+uint number(const QString& text, const QString& option, uint highest) {
     bool isNumber = false;
-    const uint value = parser.value(option).toUInt(&isNumber);
+    const uint value = text.toUInt(&isNumber);
     if (!isNumber || value > highest) {
         throw std::runtime_error(
             QString("--%1 takes a number from 0 to %2").arg(option).arg(highest).toStdString());
     }
     return value;
+}
+
+uint number(const QCommandLineParser& parser, const QString& option, uint highest) {
+    return number(parser.value(option), option, highest);
 }
 
 int portAfter(int port) {
@@ -58,6 +66,11 @@ Settings readSettings(const QCommandLineParser& parser) {
     settings.proxyForm = parser.isSet("plain-proxy") ? ProxyForm::Plain : ProxyForm::Tokens;
     settings.email = parser.value("email");
     settings.password = parser.value("password");
+    if (parser.isSet("activities")) {
+        settings.activities.clear();
+        for (const QString& each : parser.value("activities").split(','))
+            settings.activities.push_back(static_cast<int>(number(each, "activities", INT_MAX)));
+    }
     if (!parser.isSet("quiet")) {
         settings.log = logLine;
     }

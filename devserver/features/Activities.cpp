@@ -6,6 +6,8 @@
 #include <QPainter>
 #include <QTransform>
 
+#include <algorithm>
+
 namespace cardora::devserver {
 
 namespace {
@@ -33,6 +35,10 @@ struct Progress {
 constexpr int GOLDEN_WEEK = 1;
 constexpr int CARD_KING = 2;
 constexpr int GOLDEN_HOUR = 3;
+/// The activities that open a game of their own, each by the button code of its number.
+constexpr int DOLLS = 10;
+constexpr int DIAMONDS = 17;
+constexpr int PENALTY_KICK = 19;
 constexpr int WINS_NEEDED = 10;
 constexpr int RANKED = 30;
 /// The serial code that the golden hour takes, and the reward codes of the reward-code pop-up.
@@ -53,6 +59,18 @@ QPolygonF star() {
 std::vector<Activity> activities() {
     const QPolygonF crown{{{-24, 21}, {-30, -17}, {-13, -2}, {0, -27}, {13, -2}, {30, -17}, {24, 21}}};
     const QPolygonF bolt{{{9, -33}, {-20, 6}, {-3, 6}, {-9, 33}, {20, -7}, {3, -7}}};
+    const QPolygonF heart{{{0, 28},
+                           {-28, 0},
+                           {-30, -14},
+                           {-22, -26},
+                           {-10, -27},
+                           {0, -16},
+                           {10, -27},
+                           {22, -26},
+                           {30, -14},
+                           {28, 0}}};
+    const QPolygonF gem{{{-30, -10}, {-16, -26}, {16, -26}, {30, -10}, {0, 30}}};
+    const QPolygonF ball{{{0, -30}, {26, -15}, {26, 15}, {0, 30}, {-26, 15}, {-26, -15}}};
     return {
         {1, "Tuần lễ vàng", "Thắng 10 ván, nhận 5M chip", "Thắng 10 ván ở bất kỳ bàn nào để nhận 5M chip.",
          QColor(0xD0232B), star()},
@@ -60,6 +78,16 @@ std::vector<Activity> activities() {
          QColor(0x7A3FD0), crown},
         {3, "Giờ vàng", "20h: nhân đôi kinh nghiệm", "Mỗi ván từ 20h đến 22h được gấp đôi kinh nghiệm.",
          QColor(0x1F8F55), bolt},
+        {DOLLS, "Sưu tầm búp bê", "Gom đủ búp bê, đổi quà lớn",
+         "Cứ 10 ván lại nhận một búp bê. Gom đủ một bộ để đổi chip và túi quà, hoặc xin bạn bè búp bê còn "
+         "thiếu.",
+         QColor(0xD0487A), heart},
+        {DIAMONDS, "Kim cương", "Chơi bàn lớn, đổi kim cương lấy chip",
+         "Mỗi ván ở các bàn có mức cược trong bảng được cộng kim cương. Đổi kim cương lấy chip và đua top "
+         "mỗi ngày.",
+         QColor(0x1C6FC4), gem},
+        {PENALTY_KICK, "Sút phạt đền", "Mỗi ngày 3 lượt sút miễn phí",
+         "Mỗi lượt sút 5 quả. Ghi càng nhiều bàn, phần thưởng càng lớn.", QColor(0x2E8B3A), ball},
     };
 }
 
@@ -174,18 +202,26 @@ Value entryOf(Site& site, const Activity& activity, const Progress& progress) {
         set("rankFlag", CARD_KING);
         set("rankTitle", "Top Vua bài");
         break;
-    default:
+    case GOLDEN_HOUR:
         set("button_code", 13);
         set("button_cont", "Đổi mã");
+        break;
+    default:
+        set("button_code", activity.id);
+        set("button_cont", "Tham gia");
         break;
     }
     return entry;
 }
 
+/// The activities that the settings run; the activity centre shows the first three of them.
 Value activityList(Site& site, const Call& call) {
+    const std::vector<int>& running = call.world.settings.activities;
     Value list = Value::array();
-    for (const Activity& activity : activities())
-        list.append(entryOf(site, activity, call.account.state.get<Progress>()));
+    for (const Activity& activity : activities()) {
+        if (std::ranges::find(running, activity.id) != running.end())
+            list.append(entryOf(site, activity, call.account.state.get<Progress>()));
+    }
     return list;
 }
 

@@ -76,7 +76,7 @@ void fill(Mailbox& box, const Account& account) {
          .title = "1",
          .sent = time - HOUR,
          .items = {{.name = "Chip", .chips = 100'000, .picture = "chips"},
-                   {.name = "Vé giải đấu", .count = 1, .unit = "vé", .picture = "ticket"}}},
+                   {.name = "Vé giải đấu", .count = 1, .picture = "ticket"}}},
         {.kind = MailKind::FROM_FRIEND,
          .body = "1",
          .bodyFields = "<#name##Bích Yến#>",

@@ -21,6 +21,8 @@ namespace {
 constexpr QRectF BACKGROUND_GRID{10, 12, 8, 6};
 constexpr double PICTURE_BOTTOM = 88;
 constexpr double NAME_BOTTOM = 35;
+/// A long name is cut short of the cell's sides rather than run into the next cell.
+constexpr double NAME_INSET = 4;
 constexpr QSizeF BUTTON_SIZE{70, 25};
 constexpr double BUTTON_CAP = 20;
 constexpr double BUTTON_MIDDLE = 5;
@@ -57,6 +59,7 @@ void DollImageContainer::initialize() {
 
     _name = add<Label>(_idName, textStyles().DollCollectDescFmt);
     _name->setTouchable(false);
+    _name->setMaxWidth(width() - 2 * layoutScale(NAME_INSET));
 
     const auto skin = [](const char* name) { return make<ThreeSliceImage>(name, BUTTON_CAP, BUTTON_MIDDLE); };
     _button = add<Button>(skin("demand-or-present-button-up"), skin("demand-or-present-button-down"));

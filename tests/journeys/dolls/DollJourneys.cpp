@@ -222,6 +222,10 @@ TEST_F(Dolls, ANewCollectorAsksForTheFirstRowAndTheOthersStayLocked) {
     book().exchanged = {3, 3, 0};
     const auto page = openCollection();
     EXPECT_EQ(looks(*page), "uuuu ---- ----") << "no counts: whatever the trades say";
+    const Ref<DisplayObject> penguin = page->cell(10);
+    const QRectF name = find(textContaining("Chim").within(exactly(penguin)))->stageBounds();
+    EXPECT_GE(name.left(), penguin->stageBounds().left()) << "the longest name keeps to its cell";
+    EXPECT_LE(name.right(), penguin->stageBounds().right());
     EXPECT_TRUE(sees(named("lock-2").within(PAGE)));
     EXPECT_TRUE(sees(named("lock-3").within(PAGE)));
     for (int group = 1; group <= 3; ++group)

@@ -102,7 +102,7 @@ TEST_F(Mail, AClaimTipsWhatCameAndGreysItsButtonWhileClaimingAllIsForVips) {
     const qint64 before = userData()->money();
     openMailbox();
     tap(textOf("EMAIL.GET_ATTACH").within(MAILBOX));
-    waitFor(textOf("EMAIL.GET_ATTACH_TIPS", "Chip*100000 Vé giải đấu*1vé ").within(ofType<TopTipView>()));
+    waitFor(textOf("EMAIL.GET_ATTACH_TIPS", "Chip*100000 Vé giải đấu*1 ").within(ofType<TopTipView>()));
     advance(1s);
     EXPECT_TRUE(sees(textOf("EMAIL.AREADY_GOT").within(MAILBOX)));
     EXPECT_EQ(userData()->money(), before + 100'000) << "the chips come with the push";

@@ -25,7 +25,7 @@ const RankingLook& diamondRankingLook() {
         .size = {720, 520},
         .panel = {"act-common-diamond-rank-background-icon", {40, 40, 40, 40}},
         .panelShortfall = 80,
-        .bandHeight = 70,
+        .bandHeight = 100,
         .zone = &DIAMOND_ZONE,
         .tabsTop = 0,
         .listAndTabsHeight = 0,
