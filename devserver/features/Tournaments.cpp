@@ -1,6 +1,5 @@
 #include "devserver/features/TournamentBook.h"
 #include "devserver/http/Site.h"
-#include "platform/core/Clock.h"
 
 #include <QDateTime>
 
@@ -10,9 +9,6 @@ namespace cardora::devserver {
 
 namespace {
 
-using std::chrono::minutes;
-
-constexpr int KNOCKOUT_PORTS = MATCH_ROOM_PORTS_BEGIN;
 constexpr int INVITATION_CARD = 40;
 constexpr QLatin1String NOT_FOUND{"0"};
 
@@ -27,53 +23,6 @@ enum Answer : int {
 };
 
 enum PayType : int { NO_CHOICE = 0, CHIPS = 1, VX = 2, SCORE = 3, INVITATION = 5 };
-
-/// Type, entry, service, points, players, prizes.
-const std::vector<SngTier> TIERS = {
-    {1, 20'000, 2'000, 10, 3, "100000/60000", 5},
-    {2, 100'000, 10'000, 20, 2, "500000/300000", 5},
-    {3, 1'000'000, 100'000, 50, 4, "5000000/3000000", 5},
-    {4, 5'000'000, 500'000, 100, 1, "25000000/15000000", 5},
-    {5, 20'000, 2'000, 10, 6, "150000/90000/30000", 9},
-    {6, 100'000, 10'000, 20, 4, "750000/450000/150000", 9},
-    {7, 1'000'000, 100'000, 50, 8, "7500000/4500000/1500000", 9},
-    {8, 5'000'000, 500'000, 100, 2, "40000000/20000000/10000000", 9},
-};
-
-std::vector<ScheduledRun> schedule() {
-    std::vector<ScheduledRun> runs;
-    const QStringList names = {"Giải Khởi Động", "Giải Chip Vàng", "Giải Xu Bạc",    "Giải Điểm Cao",
-                               "Giải Song Hành", "Giải Ánh Bạc",   "Giải Hoàng Hôn", "Giải Tranh Ngôi",
-                               "Giải Đêm Sao",   "Giải Bình Minh", "Giải Thẻ Mời"};
-    // The evening's runs, then the next morning's.
-    constexpr int MORNING_FROM = 6;
-    for (int kind = 0; kind <= ScheduledRun::INVITATION; ++kind) {
-        runs.push_back({.mid = 101 + kind,
-                        .name = names[kind],
-                        .start = minutes(25 + 35 * kind) + std::chrono::hours(kind >= MORNING_FROM ? 9 : 0),
-                        .kind = kind,
-                        .chips = 200'000 * (1 + kind % 3),
-                        .mirrun = 5 + kind,
-                        .points = 100 + 50 * (kind % 4),
-                        .matchType = kind % 5 == 1   ? 1
-                                     : kind % 5 == 3 ? 2
-                                                     : 0,
-                        .isSupportRebuy = kind % 2 == 0,
-                        .entrantsShown = 12 + 7 * kind});
-    }
-    for (int index = 0; index < 4; ++index) {
-        runs.push_back({.mid = 201 + index,
-                        .name = QStringLiteral("Giải Tuần %1").arg(51 - index),
-                        .start = -std::chrono::hours(20 + 24 * index),
-                        .kind = ScheduledRun::CHIP,
-                        .chips = 500'000,
-                        .matchType = index % 2 + 1,
-                        .isEnd = true,
-                        .hasResult = index != 3,
-                        .entrantsShown = 48 + 9 * index});
-    }
-    return runs;
-}
 
 Value describeTier(const SngTier& tier) {
     return Value::object({{"ty", tier.type},
@@ -348,33 +297,6 @@ Value contact(const Call& call) {
 }
 
 } // namespace
-
-TournamentBook::TournamentBook() : tiers(TIERS), runs(schedule()) {
-    for (int index = 0; index < std::ssize(tiers); ++index) {
-        tiers[index].port = KNOCKOUT_PORTS + index;
-    }
-}
-
-ScheduledRun* TournamentBook::run(int mid) {
-    const auto found = std::ranges::find(runs, mid, &ScheduledRun::mid);
-    return found == runs.end() ? nullptr : &*found;
-}
-
-const SngTier* TournamentBook::tierAt(int port) const {
-    const auto found = std::ranges::find(tiers, port, &SngTier::port);
-    return found == tiers.end() ? nullptr : &*found;
-}
-
-ScheduledRun* TournamentBook::runAt(int port) {
-    const auto found =
-        std::ranges::find_if(runs, [port](const ScheduledRun& run) { return run.port() == port; });
-    return found == runs.end() ? nullptr : &*found;
-}
-
-qint64 TournamentBook::unixTime(Duration onClock) {
-    static const qint64 epoch = Clock::wallTime().toSecsSinceEpoch() - qint64(Clock::now() / 1s);
-    return epoch + qint64(std::chrono::floor<std::chrono::seconds>(onClock).count());
-}
 
 void addTournaments(Site& site) {
     site.operation("sng/sngList", sngList);

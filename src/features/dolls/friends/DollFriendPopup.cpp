@@ -1,4 +1,4 @@
-#include "features/dolls/friends/DollFriendPopups.h"
+#include "features/dolls/friends/DollFriendPopup.h"
 
 #include "domain/CommandEventNames.h"
 #include "domain/ModelKeys.h"
@@ -34,7 +34,6 @@ constexpr double WIDTH = 750;
 constexpr double HEIGHT = 520;
 constexpr double HEADER = 64;
 constexpr double BOTTOM = 24;
-constexpr double COLUMN = 260;
 constexpr double TITLE_DECORATION_GAP = 8;
 constexpr double CAPTION_TOP = 16;
 constexpr QSizeF FRAME{120, 160};
@@ -42,11 +41,9 @@ constexpr double FRAME_TOP = 56;
 constexpr double LINE_GAP = 8;
 constexpr QSizeF BUTTON{200, 64};
 constexpr double BUTTON_BOTTOM = 20;
-constexpr double PANEL_INSET = 12;
 constexpr QRectF DARK_GRID{6, 6, 4, 4};
 constexpr double ROW_GAP = 8;
 constexpr double LIST_PADDING = 12;
-constexpr double ASKS_BAND = 40;
 constexpr int SHOW_FRAMES = 2;
 constexpr char PICTURE_FOLDER[] = "images/mobileDoll/";
 
@@ -188,90 +185,6 @@ void DollFriendPopup::onReply(const QString& text) {
     Utils::showTopTipById(_words.operation == QLatin1String("send")
                               ? "ACTIVITY.ACT_DOLL_COLLECT_PRESENT_DOLL_SUCCEED"
                               : "ACTIVITY.ACT_DOLL_COLLECT_BLAG_DOLL_SUCCEED");
-}
-
-// Giving
-
-DollPresentPopup::DollPresentPopup()
-    : DollFriendPopup({.title = "ACTIVITY.ACT_DOLL_COLLECT_PRESENT_DOLL",
-                       .caption = "ACTIVITY.ACT_DOLL_COLLECT_PRESENT_DOLL_TITLE",
-                       .button = "ACTIVITY.ACT_DOLL_COLLECT_PRESENT",
-                       .frame = "gift-collect-gift-background",
-                       .pictureAlpha = 1,
-                       .operation = "send"}) {}
-
-void DollPresentPopup::initialize() {
-    DollFriendPopup::initialize();
-}
-
-Ref<List<Ref<FriendVO>>> DollPresentPopup::makeList() const {
-    return make<List<Ref<FriendVO>>>(rowsOf<PresentItemRender>);
-}
-
-void DollPresentPopup::onOpening() {
-    countLine->setText(
-        Localization::getText("ACTIVITY.ACT_DOLL_COLLECT_DOLL_SURPLUS_NUMBER", doll().dollNumber));
-    countLine->validate();
-    countLine->setX(layoutCenter(0, layoutScale(COLUMN), countLine->width()));
-}
-
-void DollPresentPopup::onRefusal(const QString& text) {
-    if (text == u"0")
-        return Utils::showTopTipById("ACTIVITY.ACT_DOLL_COLLECT_PRESENT_DOLL_INSUFFICIENT_QUANTITY");
-    if (text == u"-1")
-        return Utils::showTopTipById("ACTIVITY.ACT_DOLL_COLLECT_BLAG_DOLL_NO_CHOICE_FRIEND");
-    Utils::badNetworkHandler();
-}
-
-// Asking
-
-DollBlagPopup::DollBlagPopup()
-    : DollFriendPopup({.title = "ACTIVITY.ACT_DOLL_COLLECT_BLAG_DOLL",
-                       .caption = "ACTIVITY.ACT_DOLL_COLLECT_BLAG_DOLL_TITLE",
-                       .button = "ACTIVITY.ACT_DOLL_COLLECT_BLAG",
-                       .frame = "gift-collect-no-gift-background",
-                       .pictureAlpha = 0.6,
-                       .operation = "ask"}) {}
-
-void DollBlagPopup::initialize() {
-    DollFriendPopup::initialize();
-    countLine->setVisible(false);
-    _asksLeft = add<Label>(Localization::getText("ACTIVITY.ACT_DOLL_COLLECT_BLAG_SURPLUS_TIME", 0),
-                           textStyles().DollCollectBlagSurplusLabelFmt);
-    _asksLeft->setName("asks-left");
-    _asksLeft->setTouchable(false);
-    const double column = layoutScale(COLUMN);
-    _asksLeft->validate();
-    _asksLeft->setPosition(column + layoutScale(2 * PANEL_INSET),
-                           HEADER_HEIGHT + layoutScale(PANEL_INSET) +
-                               (layoutScale(ASKS_BAND) - _asksLeft->height()) / 2);
-}
-
-QRectF DollBlagPopup::listArea(const QRectF& panel) const {
-    return panel.adjusted(0, layoutScale(ASKS_BAND), 0, 0);
-}
-
-Ref<List<Ref<FriendVO>>> DollBlagPopup::makeList() const {
-    return make<List<Ref<FriendVO>>>(rowsOf<BlagItemRender>);
-}
-
-void DollBlagPopup::onOpening() {
-    httpService().POST({{"mod", "doll"}, {"act", "getTimes"}},
-                       {this, [this](const QString& text) {
-                            if (!text.isEmpty())
-                                _asksLeft->setText(Localization::getText(
-                                    "ACTIVITY.ACT_DOLL_COLLECT_BLAG_SURPLUS_TIME", text));
-                        }});
-}
-
-void DollBlagPopup::onRefusal(const QString& text) {
-    if (text == u"-1")
-        return Utils::showTopTipById("ACTIVITY.ACT_DOLL_COLLECT_BLAG_DOLL_BEYOND_LIMIT");
-    if (text == u"-2")
-        return Utils::showTopTipById("ACTIVITY.ACT_DOLL_COLLECT_BLAG_DOLL_NOT_TIMES");
-    if (text == u"-5")
-        return Utils::showTopTipById("ACTIVITY.ACT_DOLL_COLLECT_BLAG_DOLL_NO_CHOICE_FRIEND");
-    Utils::badNetworkHandler();
 }
 
 } // namespace cardora

@@ -43,6 +43,10 @@ protected:
     virtual QRectF listArea(const QRectF& panel) const { return panel; }
     virtual Ref<List<Ref<FriendVO>>> makeList() const = 0;
 
+    /// The doll's column and the inset of the friends' panel beside it, in design pixels.
+    static constexpr double COLUMN = 260;
+    static constexpr double PANEL_INSET = 12;
+
     [[nodiscard]] const DollChoice& doll() const { return _doll; }
     Ref<Label> countLine;
 
@@ -57,34 +61,6 @@ private:
     Ref<Label> _name;
     Ref<List<Ref<FriendVO>>> _list;
     bool _isWatching = false;
-};
-
-/// Gives the doll to the marked friends.
-class DollPresentPopup : public DollFriendPopup {
-public:
-    DollPresentPopup();
-
-protected:
-    void initialize() override;
-    void onOpening() override;
-    void onRefusal(const QString& text) override;
-    Ref<List<Ref<FriendVO>>> makeList() const override;
-};
-
-/// Asks the marked friends for the doll, within the asks that the server allows.
-class DollBlagPopup : public DollFriendPopup {
-public:
-    DollBlagPopup();
-
-protected:
-    void initialize() override;
-    void onOpening() override;
-    void onRefusal(const QString& text) override;
-    QRectF listArea(const QRectF& panel) const override;
-    Ref<List<Ref<FriendVO>>> makeList() const override;
-
-private:
-    Ref<Label> _asksLeft;
 };
 
 } // namespace cardora
