@@ -3,6 +3,7 @@
 #include "framework/task/ITask.h"
 #include "platform/core/Clock.h"
 #include "platform/core/Faults.h"
+#include "platform/core/FrameLoop.h"
 #include "tests/support/SteppedTest.h"
 
 namespace cardora {
@@ -39,6 +40,25 @@ TEST_F(TaskExecutorTest, MergesCallsOfOneFunctionThatFallDueTogether) {
     EXPECT_EQ(calls, std::vector{1});
     frames(1);
     EXPECT_EQ(calls, (std::vector{1, 3}));
+}
+
+TEST_F(TaskExecutorTest, KeepsTheFramesGoingOnlyWhileItHasWork) {
+    const FrameLoop& loop = FrameLoop::instance();
+    EXPECT_GT(loop.restingTime(), 0s);
+    executor.callLater(note, 2, 1);
+    EXPECT_EQ(loop.restingTime(), 0s);
+    frames(3);
+    EXPECT_EQ(calls, std::vector{1});
+    EXPECT_GT(loop.restingTime(), 0s);
+
+    const Callback<> everyFrame{this, [this] { note(2); }};
+    executor.addEnterframeCallback(everyFrame);
+    frames(2);
+    EXPECT_EQ(loop.restingTime(), 0s);
+    executor.removeEnterframeCallback(everyFrame);
+    frames(1);
+    EXPECT_EQ(calls, (std::vector{1, 2, 2}));
+    EXPECT_GT(loop.restingTime(), 0s);
 }
 
 TEST_F(TaskExecutorTest, WorksInOrderForHalfAFrameAtATime) {

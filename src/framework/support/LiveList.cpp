@@ -10,6 +10,10 @@ bool LiveList::contains(const AnyCallback& callback) const {
     return std::ranges::find(_callbacks, callback) != _callbacks.end();
 }
 
+bool LiveList::isEmpty() const {
+    return std::ranges::none_of(_callbacks, [](const AnyCallback& callback) { return bool(callback); });
+}
+
 void LiveList::append(const AnyCallback& callback) {
     dropDead();
     _callbacks.push_back(callback);

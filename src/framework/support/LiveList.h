@@ -11,6 +11,8 @@ namespace cardora {
 class LiveList {
 public:
     [[nodiscard]] bool contains(const AnyCallback& callback) const;
+    /// Whether no live callback is left.
+    [[nodiscard]] bool isEmpty() const;
     void append(const AnyCallback& callback);
     void prepend(const AnyCallback& callback);
     void remove(const AnyCallback& callback);

@@ -15,9 +15,7 @@ constexpr int FRAME_PRIORITY = 100;
 }
 
 TaskExecutor::TaskExecutor()
-    : _limitTime(std::chrono::floor<std::chrono::milliseconds>(FrameLoop::instance().frameTime() / 2)) {
-    FrameLoop::instance().enterFrame.add({this, &TaskExecutor::onEnterFrame}, FRAME_PRIORITY);
-}
+    : _limitTime(std::chrono::floor<std::chrono::milliseconds>(FrameLoop::instance().frameTime() / 2)) {}
 
 TaskExecutor::~TaskExecutor() = default;
 
@@ -28,6 +26,7 @@ TaskExecutor& TaskExecutor::instance() {
 void TaskExecutor::addEnterframeCallback(const Callback<>& callback) {
     if (!hasEnterframeCallback(callback))
         _enterframeCallbacks.append(callback);
+    listenToFrames();
 }
 
 void TaskExecutor::removeEnterframeCallback(const Callback<>& callback) {
@@ -64,6 +63,7 @@ void TaskExecutor::delay(const AnyCallback& function, Call call, int framesDelay
     const Callback<> runner{this, &TaskExecutor::callLaterEnterframe};
     if (!hasEnterframeCallback(runner))
         _enterframeCallbacks.prepend(runner);
+    listenToFrames();
 }
 
 void TaskExecutor::queue(const QString& name, const AnyCallback& function, Call call, bool unique) {
@@ -80,8 +80,15 @@ Ref<ITask> TaskExecutor::findCommand(const std::function<bool(const SimpleTask&)
     return nullptr;
 }
 
+void TaskExecutor::listenToFrames() {
+    FrameLoop::instance().enterFrame.add({this, &TaskExecutor::onEnterFrame}, FRAME_PRIORITY);
+}
+
 void TaskExecutor::onEnterFrame() {
     _enterframeCallbacks.walk([](const AnyCallback& callback) { callback.invoke(nullptr); });
+    // Idle, it lets the frames rest until it has work again.
+    if (_enterframeCallbacks.isEmpty())
+        FrameLoop::instance().enterFrame.remove({this, &TaskExecutor::onEnterFrame});
 }
 
 void TaskExecutor::callLaterEnterframe() {

@@ -19,7 +19,8 @@ public:
     template <class... Args>
     using Function = std::type_identity_t<Callback<Args...>>;
 
-    /// Joins the frame loop, and takes half of its present frame time for the slice.
+    /// Takes half of the frame loop's present frame time for the slice, and listens to its frames while it
+    /// has callbacks to call.
     TaskExecutor();
     ~TaskExecutor() override;
 
@@ -66,6 +67,7 @@ private:
     [[nodiscard]] Ref<ITask> findCommand(const std::function<bool(const SimpleTask&)>& matches) const;
     [[nodiscard]] bool isIdle() const { return !_currentTask && _taskQueue.empty(); }
 
+    void listenToFrames();
     void onEnterFrame();
     void callLaterEnterframe();
     void taskEnterframe();

@@ -29,6 +29,21 @@ void FrameLoop::keepUntilFrameEnd(Ref<const void> object) {
     _kept.push_back(std::move(object));
 }
 
+Duration FrameLoop::restingTime() const {
+    if (!enterFrame.isEmpty() || !animate.isEmpty())
+        return Duration::zero();
+    Duration rest = LONGEST_STEP;
+    const auto waitFor = [&rest](const TimerQueue& queue) {
+        if (const auto due = queue.nextDue())
+            rest = std::min(rest, *due - queue.now());
+    };
+    waitFor(TimerQueue::realTime());
+    // Animation time stands still while animations are paused.
+    if (!_animationsPaused)
+        waitFor(TimerQueue::animationTime());
+    return std::max(rest, Duration::zero());
+}
+
 void FrameLoop::runFrame() {
     const auto now = Clock::now();
     const auto passed = std::clamp(now - std::exchange(_lastFrame, now), Duration::zero(), LONGEST_STEP);

@@ -26,6 +26,11 @@ public:
 
     void setAnimationsPaused(bool paused) { _animationsPaused = paused; }
 
+    /// How long the frames may pause while nothing else happens: not at all while anything listens to
+    /// `enterFrame` or `animate`, else until the next timer is due, and a second at most, so that animation
+    /// time keeps up with the clock.
+    [[nodiscard]] Duration restingTime() const;
+
     /// Holds an object to the end of the frame, so that its own handler may let go of it.
     void keepUntilFrameEnd(Ref<const void> object);
 

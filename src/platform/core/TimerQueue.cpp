@@ -43,6 +43,12 @@ bool TimerQueue::isWaiting(const Ticket& ticket) const {
     return found != _waiting.end() && bool(found->second);
 }
 
+std::optional<Duration> TimerQueue::nextDue() const {
+    if (_waiting.empty())
+        return std::nullopt;
+    return _waiting.begin()->first.due;
+}
+
 void TimerQueue::fireDue() {
     const auto limit = now() + ROUNDING;
     std::vector<Ticket> due;

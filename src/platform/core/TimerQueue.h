@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <map>
+#include <optional>
 
 namespace cardora {
 
@@ -28,6 +29,9 @@ public:
     Ticket schedule(Duration due, Callback<> callback);
     void cancel(const Ticket& ticket) { _waiting.erase(ticket); }
     [[nodiscard]] bool isWaiting(const Ticket& ticket) const;
+
+    /// When the first waiting call is due, on this queue's clock; none while nothing waits.
+    [[nodiscard]] std::optional<Duration> nextDue() const;
 
     /// Calls scheduled meanwhile wait for the next round, even when they are due.
     void fireDue();

@@ -14,7 +14,10 @@
 #include <QInputMethod>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QTimerEvent>
 #include <QWheelEvent>
+
+#include <algorithm>
 
 namespace cardora {
 
@@ -22,6 +25,8 @@ GameWindow::GameWindow() {
     setFixedSize(stage().size().toSize());
     setFocusPolicy(Qt::StrongFocus);
     _surface = Surface::create(*this, _renderer);
+    // Whatever reaches the game while the frames rest may change it, and brings the next frame forward.
+    QCoreApplication::instance()->installEventFilter(this);
     NativeWebView::setHost(this);
     stage().focusChanged.add({this, &GameWindow::followFocus});
 }
@@ -39,6 +44,20 @@ void GameWindow::timerEvent(QTimerEvent*) {
     runFrame();
 }
 
+bool GameWindow::eventFilter(QObject* watched, QEvent* event) {
+    const bool isNextFrame = watched == this && event->type() == QEvent::Timer &&
+                             static_cast<QTimerEvent*>(event)->timerId() == _frameTimer.timerId();
+    if (_isResting && !isNextFrame) {
+        _isResting = false;
+        // A frame at once brings the clocks up to the present, so that what the event sets moving starts
+        // from now and not from the last frame.
+        FrameLoop::instance().runFrame();
+        _nextFrame = Clock::now();
+        _frameTimer.start(0, Qt::PreciseTimer, this);
+    }
+    return false;
+}
+
 void GameWindow::runFrame() {
     FrameLoop::instance().runFrame();
     if (!_suspended) {
@@ -50,10 +69,14 @@ void GameWindow::runFrame() {
     scheduleNextFrame();
 }
 
-// Frames keep to a grid, since a timer's whole milliseconds would miss the frame rate.
+// Frames keep to a grid, since a timer's whole milliseconds would miss the frame rate. When nothing moves or
+// waits to be painted, they rest until a timer is due or anything else happens.
 void GameWindow::scheduleNextFrame() {
+    const FrameLoop& loop = FrameLoop::instance();
     const auto now = Clock::now();
-    _nextFrame = std::max(now, _nextFrame + FrameLoop::instance().frameTime());
+    const Duration rest = stage().needsPaint() ? Duration::zero() : loop.restingTime();
+    _isResting = rest > loop.frameTime();
+    _nextFrame = std::max({now, _nextFrame + loop.frameTime(), now + rest});
     _frameTimer.start(qRound((_nextFrame - now).count()), Qt::PreciseTimer, this);
 }
 

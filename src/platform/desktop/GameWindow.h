@@ -25,6 +25,7 @@ public:
 
 protected:
     void timerEvent(QTimerEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
@@ -43,6 +44,8 @@ private:
     std::unique_ptr<Surface> _surface;
     QBasicTimer _frameTimer;
     Duration _nextFrame{};
+    /// Whether the next frame waits longer than a frame's time, for want of anything to do.
+    bool _isResting = false;
     bool _suspended = false;
     /// What a wheel has turned short of a whole step.
     int _wheelTurn = 0;

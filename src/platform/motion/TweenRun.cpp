@@ -14,6 +14,10 @@ namespace {
 // Frame times are not whole milliseconds: 26 frames of 52 a second must still make half a second.
 constexpr Duration ROUNDING = 0.001ms;
 
+/// The tweens move first in each frame, whenever they joined it, so that the other animations see where the
+/// tweens have put things.
+constexpr int ADVANCE_PRIORITY = 100;
+
 std::vector<Ref<TweenRun>>& allRuns() {
     static Immortal<std::vector<Ref<TweenRun>>> runs;
     return *runs;
@@ -43,7 +47,7 @@ TweenRun::TweenRun(Owner* target, Duration duration)
     : _target(target), _targetToken(target->token()), _duration(std::max(Duration::zero(), duration)) {}
 
 Ref<TweenRun> TweenRun::launch(Owner* target, Duration duration) {
-    FrameLoop::instance().animate.add(&TweenRun::advanceAll);
+    FrameLoop::instance().animate.add(&TweenRun::advanceAll, ADVANCE_PRIORITY);
     return allRuns().emplace_back(make<TweenRun>(target, duration));
 }
 
@@ -59,6 +63,9 @@ void TweenRun::advanceAll(Duration passed) {
     for (const auto& run : runs)
         Faults::guard([&] { run->advance(passed); });
     std::erase_if(allRuns(), [](const auto& run) { return !run->isActive(); });
+    // With nothing left to move, the frames may rest until the next launch.
+    if (allRuns().empty())
+        FrameLoop::instance().animate.remove(&TweenRun::advanceAll);
 }
 
 void TweenRun::advance(Duration passed) {

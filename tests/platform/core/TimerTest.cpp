@@ -46,5 +46,25 @@ TEST_F(Timers, OnlyTheAnimationClockPauses) {
     EXPECT_EQ(fired, "real animated");
 }
 
+// While nothing listens to the frames, they may rest until the next timer of a running clock, a second at
+// most.
+TEST_F(Timers, TheFramesRestUntilTheNextTimer) {
+    FrameLoop& loop = FrameLoop::instance();
+    EXPECT_EQ(loop.restingTime(), 1s);
+    setTimeout(300ms, {this, [] {}});
+    EXPECT_NEAR(loop.restingTime() / 1ms, 300, 1e-6);
+    delayedCall(100ms, {this, [] {}});
+    EXPECT_NEAR(loop.restingTime() / 1ms, 100, 1e-6);
+    loop.setAnimationsPaused(true);
+    EXPECT_NEAR(loop.restingTime() / 1ms, 300, 1e-6);
+
+    const Callback<Duration> moving{this, [](Duration) {}};
+    loop.animate.add(moving);
+    EXPECT_EQ(loop.restingTime(), 0ms);
+    loop.animate.remove(moving);
+    loop.enterFrame.add(moving);
+    EXPECT_EQ(loop.restingTime(), 0ms);
+}
+
 } // namespace
 } // namespace cardora

@@ -1,4 +1,5 @@
 #include "platform/motion/Tween.h"
+#include "platform/core/FrameLoop.h"
 #include "platform/display/Bitmaps.h"
 #include "platform/display/Quad.h"
 #include "platform/display/Texture.h"
@@ -24,6 +25,16 @@ TEST_F(Motion, ATweenReadsItsStartAfterTheDelayAndEndsExactly) {
     advance(0.5s);
     EXPECT_EQ(chip->x(), 0.3);
     EXPECT_EQ(completions, 1);
+}
+
+TEST_F(Motion, TheFramesRestOnceTheLastTweenHasEnded) {
+    tween(chip, 1s).x(50);
+    frames(1);
+    EXPECT_EQ(FrameLoop::instance().restingTime(), 0s);
+    advance(1s);
+    EXPECT_GT(FrameLoop::instance().restingTime(), 0s);
+    tween(chip, 1s).x(0);
+    EXPECT_EQ(FrameLoop::instance().restingTime(), 0s);
 }
 
 TEST_F(Motion, ALaterTweenTakesOverOnlyTheSharedProperties) {
