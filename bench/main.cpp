@@ -682,6 +682,8 @@ void memoryOverAThousandHands(benchmark::State& state) {
         state.counters["heap_growth_MB"] = heapMegabytes() - warmHeap;
         state.counters["peak_MB"] = peakMegabytes();
     }
+    // The scenes after this one measure every frame again.
+    game->paintEvery(1);
 }
 
 // Last, since it leaves the player's turns to time out: the slot machine's drawer stands open on auto play

@@ -15,7 +15,8 @@ from first_visit import MAIN_PAGE, TUTORIAL_LATER
 
 LAUNCHES = 5
 START_UP_SECONDS = 8
-STILL_SECONDS = 10
+# The clock counts whole hundredths of a second: over half a minute, a still screen shows to 0.03 % of a core.
+STILL_SECONDS = 30
 TABLE_SECONDS = 60
 
 
@@ -54,7 +55,7 @@ def main(build):
         desktop.play("--seed", "1")
         time.sleep(START_UP_SECONDS)
         process = process_of_game(desktop)
-        print(f"still screen: {processor_share(process, STILL_SECONDS):.1%} of a core")
+        print(f"still screen: {processor_share(process, STILL_SECONDS):.2%} of a core")
 
         desktop.until_request("mobile.php", lambda: desktop.click(GUEST_BUTTON))
         # A new account is offered the tutorial first, which dims the page until it is put off.
