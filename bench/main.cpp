@@ -107,6 +107,8 @@ constexpr qint64 DEEP_POCKETS = 1'000'000'000'000;
 /// Over a thousand hands the game is painted at six or so frames a second: every moving thing is still
 /// painted many times over, and the hands take minutes instead of an hour.
 constexpr int PAINTS_EVERY = 8;
+/// How long the player looks at each feature's page on the visit through all of them.
+constexpr auto FEATURE_LOOK = 3s;
 
 // A process holds one game, so the scenes run once each, in this file's order. Each begins by bringing the
 // game to the screen it starts from, so that any of them may be left out.
@@ -580,6 +582,75 @@ void uploadingALargePhoto(benchmark::State& state) {
     game->advance(1s);
 }
 
+/// Opens a page, looks at it a while and puts it away.
+void lookAt(const std::function<void()>& open) {
+    open();
+    game->advance(FEATURE_LOOK);
+    putAwayPopUps();
+}
+
+/// Opens a screen of its own, looks at it a while and goes back.
+void lookAtScreen(const Query& button) {
+    game->tap(button);
+    game->advance(FEATURE_LOOK);
+    game->pressBack();
+    game->advance(1s);
+}
+
+// The player opens every feature's page in turn, from the main page to a full table and its drawers, and
+// goes back to the main page. The most memory held on the way counts from the start of the visit.
+void visitingEveryFeature(benchmark::State& state) {
+    onTheMainPage();
+    // Resets the process's peak to what it holds now.
+    std::ofstream("/proc/self/clear_refs") << "5";
+    for ([[maybe_unused]] auto iteration : state) {
+        lookAt([] { game->tap(picture("main_shop_btn_icon")); });
+        lookAt([] { context().dispatchEventWith(UIEventNames::SHOW_ACT_NEWEST, std::nullopt); });
+        lookAt([] { context().dispatchEventWith(UIEventNames::SHOW_ACT_WHEEL); });
+        lookAt([] { context().dispatchEventWith(UIEventNames::SHOW_ACT_LOTTERY); });
+        context().dispatchEventWith(UIEventNames::SHOW_PENALTY_KICK_POPUP);
+        game->waitFor(ofType<PenaltyKickGame>());
+        game->advance(FEATURE_LOOK);
+        game->tap(named("return"));
+        game->advance(1s);
+        lookAt([] { context().dispatchEventWith(UIEventNames::SHOW_ACT_TASK); });
+        lookAt([] { context().dispatchEventWith(CommandEventNames::OPEN_RANKING_POP_UP, std::nullopt); });
+        lookAt([] { context().dispatchEventWith(UIEventNames::DIDMOND_WINNER_REWARD_RANK_POPUP); });
+        lookAt([] { context().dispatchEventWith(CommandEventNames::OPEN_FRIEND_POP_UP); });
+        lookAt([] { context().dispatchEventWith(CommandEventNames::MESSAGE_POP_UP_OPENED); });
+        lookAt([] { game->tap(picture("main_user_image_cover")); });
+        lookAt([] { context().dispatchEventWith(CommandEventNames::OPEN_GIFT_POPUP, GiftPopUpRequest{}); });
+        lookAt([] { context().dispatchEventWith(UIEventNames::DOLL_COLLECT_POPUP); });
+        lookAt([] { context().dispatchEventWith(UIEventNames::SHOW_BANK_POPUP); });
+        lookAt([] { context().dispatchEventWith(CommandEventNames::OPEN_SETTING_POP_UP); });
+        lookAt([] { openHelp(FEEDBACK_TAB); });
+        lookAtScreen(picture("main_mtt_btn_icon"));
+        lookAtScreen(picture("main_sng_btn_icon"));
+        sitAtAFullTable();
+        playHands(TIMED_HANDS);
+        lookAt([] { context().dispatchEventWith(CommandEventNames::OPEN_GAME_REVIEW_POP_UP); });
+        lookAt([] { context().dispatchEventWith(UIEventNames::SHOW_ROOM_TASK); });
+        lookAt([] { context().dispatchEventWith(UIEventNames::SHOW_SUPER_LOTTO_POPUP); });
+        lookAt([] { game->tap(picture("room-head-icon-cash")); });
+        const auto tab = game->findAll(picture("slot-side-btn-bg")).at(0);
+        game->tap(exactly(tab));
+        game->advance(FEATURE_LOOK);
+        game->tap(exactly(tab));
+        game->advance(1s);
+        playHands(TIMED_HANDS);
+
+        game->waitUntil([] { return !SeatManager::selfInGame(); }, "the end of the hand");
+        game->tap(picture("room-head-icon-stand"));
+        game->waitUntil([] { return !SeatManager::selfInSeat(); }, "the player to stand");
+        game->askToLeave();
+        game->waitForScreen(ScreenNames::MAIN_PAGE);
+        game->advance(2s);
+        putAwayPopUps();
+        state.counters["peak_MB"] = peakMegabytes();
+        state.counters["resident_MB"] = residentMegabytes();
+    }
+}
+
 void fullTable(benchmark::State& state) {
     sitAtAFullTable();
     report(state, game->measure([] { playHands(TIMED_HANDS); }));
@@ -724,6 +795,7 @@ BENCHMARK(givingADollAmongThreeHundredFriends)->Apply(once);
 BENCHMARK(theGiftGridFromCold)->Apply(once);
 BENCHMARK(scrollingAHundredMessages)->Apply(once);
 BENCHMARK(uploadingALargePhoto)->Apply(once);
+BENCHMARK(visitingEveryFeature)->Iterations(1)->Unit(benchmark::kSecond);
 BENCHMARK(fullTable)->Apply(once);
 BENCHMARK(theAnimatedResultOverATable)->Apply(once);
 BENCHMARK(turningTheHandReview)->Apply(once);

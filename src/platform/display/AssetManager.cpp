@@ -12,6 +12,10 @@
 
 #include <algorithm>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 namespace cardora {
 
 namespace {
@@ -135,6 +139,11 @@ void AssetManager::trim() const {
         for (const auto& texture : atlas->getTextures())
             texture->trim();
     }
+#ifdef __GLIBC__
+    // The heap keeps the pages of the pictures let go for what it hands out next, and a page that closed
+    // leaves them idle; they go back to the system.
+    malloc_trim(0);
+#endif
 }
 
 } // namespace cardora
