@@ -5,6 +5,7 @@
 #include "domain/LoginLocation.h"
 #include "features/lobby/MainPageScreen.h"
 #include "features/settings/rows/SettingSection.h"
+#include "features/settings/sound/SoundChoices.h"
 #include "framework/FrameworkContext.h"
 #include "framework/FrameworkGlobal.h"
 #include "framework/Layout.h"
@@ -66,13 +67,12 @@ QString summaryKey() {
 }
 
 void storeVoice(bool isOn) {
-    cookieService().writeBoolean(CookieKeys::VOICE_SWITCH, isOn);
+    SoundChoices::storeVoice(isOn);
     SoundManager::playButtonClickSound();
 }
 
 void storeVibration(bool isOn) {
-    cookieService().writeBoolean(CookieKeys::SHOCK_SWITCH, isOn);
-    context().dispatchEventWith(CommandEventNames::SYSTEM_SHOCK_SWITCH_CHANGE, isOn);
+    SoundChoices::storeVibration(isOn);
     SoundManager::playButtonClickSound();
 }
 
@@ -284,10 +284,7 @@ void SettingPopUp::onNickChange(const Value& nick) {
 }
 
 void SettingPopUp::onSoundSliderChange(double value) {
-    const int volume = qRound(value);
-    SoundManager::setVolumn(volume);
-    cookieService().writeInteger(CookieKeys::VOLUMN, volume);
-    context().dispatchEventWith(CommandEventNames::SYSTEM_VOLUMN_CHANGE, volume);
+    SoundChoices::storeVolume(qRound(value));
 }
 
 // The thumb's centre ends under the finger, wherever it was gripped.

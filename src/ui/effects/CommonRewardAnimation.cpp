@@ -1,5 +1,6 @@
 #include "ui/effects/CommonRewardAnimation.h"
 
+#include "framework/Layout.h"
 #include "platform/core/Random.h"
 #include "platform/motion/Tween.h"
 #include "util/sound/SoundManager.h"
@@ -20,11 +21,17 @@ constexpr double MOST_SPIN = 0.4;
 /// Where a spin that runs below nothing starts again; not a whole turn, but it keeps the chips tumbling.
 constexpr double SPIN_RESTART = 360;
 constexpr auto SOUND_DELAY = 200ms;
+/// The chip counter of the main page, from the stage's left and bottom edges, in design pixels.
+constexpr QPointF CHIP_COUNTER{277, 85};
 
 } // namespace
 
 CommonRewardAnimation::CommonRewardAnimation()
     : PooledParticleBurst(numberedPictures("act-task-reward-chip-icon-", PICTURES), SPARE_RECORDS) {}
+
+QPointF CommonRewardAnimation::chipCounter() {
+    return {layoutScale(CHIP_COUNTER.x()), stageHeight() - layoutScale(CHIP_COUNTER.y())};
+}
 
 void CommonRewardAnimation::show(QPointF sPoint, QPointF gPoint) {
     _goal = gPoint;

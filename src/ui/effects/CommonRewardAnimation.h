@@ -14,6 +14,9 @@ public:
     /// Both points in stage coordinates.
     void show(QPointF sPoint, QPointF gPoint);
 
+    /// Where the main page shows the player's chips, in stage coordinates: where a reward's chips land.
+    [[nodiscard]] static QPointF chipCounter();
+
 protected:
     [[nodiscard]] int maxInFlight() const override;
     void launch() override;

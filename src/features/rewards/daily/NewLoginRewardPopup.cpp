@@ -54,12 +54,6 @@ constexpr auto HIDE_AFTER_LAST_BUBBLE = 1s;
 constexpr auto DARK_FADE = 0.4s;
 constexpr double DARK_FADE_ALPHA = 0.2;
 constexpr auto FADE_OUT = 0.6s;
-/// The chip counter of the main page, from the stage's left and bottom edges.
-constexpr QPointF CHIP_COUNTER{277, 85};
-
-QPointF chipCounter() {
-    return {layoutScale(CHIP_COUNTER.x()), stageHeight() - layoutScale(CHIP_COUNTER.y())};
-}
 
 } // namespace
 
@@ -235,7 +229,10 @@ void NewLoginRewardPopup::collectAll() {
 
 void NewLoginRewardPopup::flyChipsFrom(const NewLoginRewardBubble& bubble, Duration delay) {
     const QPointF start = bubble.localToGlobal({bubble.width() / 2, 0});
-    (void)delayedCall(delay, {this, [start] { make<CommonRewardAnimation>()->show(start, chipCounter()); }});
+    (void)delayedCall(delay, {this, [start] {
+                                  make<CommonRewardAnimation>()->show(start,
+                                                                      CommonRewardAnimation::chipCounter());
+                              }});
 }
 
 // The credit goes into the user record here, whether or not the main page's bar shows to float it.

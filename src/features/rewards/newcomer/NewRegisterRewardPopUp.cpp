@@ -50,8 +50,6 @@ constexpr auto SLIDE = 0.8s;
 constexpr auto COMPLETION_AFTER_REFUSAL = 0.9s;
 constexpr int CLOSING_FRAMES = 30;
 constexpr int GRANTED = 2;
-/// The chip counter of the main page, from the stage's left and bottom edges.
-constexpr QPointF CHIP_COUNTER{277, 85};
 
 struct DayPictures {
     const char* litChips;
@@ -273,9 +271,8 @@ void NewRegisterRewardPopUp::confirmHandler() {
 void NewRegisterRewardPopUp::confirmCallData(const QString& text) {
     if (Value::parse(text)["ret"].toInt() != GRANTED)
         return completeLater(COMPLETION_AFTER_REFUSAL);
-    make<CommonRewardAnimation>()->show(
-        {stageWidth() / 2, stageHeight() / 2},
-        {layoutScale(CHIP_COUNTER.x()), stageHeight() - layoutScale(CHIP_COUNTER.y())});
+    make<CommonRewardAnimation>()->show({stageWidth() / 2, stageHeight() / 2},
+                                        CommonRewardAnimation::chipCounter());
     taskExecutor().callLater({this, &NewRegisterRewardPopUp::hide}, CLOSING_FRAMES);
 }
 

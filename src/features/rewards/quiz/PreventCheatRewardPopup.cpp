@@ -27,8 +27,6 @@ constexpr QSizeF BUTTON{200, 60};
 constexpr double BUTTON_ABOVE_BODY_BOTTOM = 14;
 constexpr int GRANTED = 0;
 constexpr int ALREADY_CLAIMED = -2;
-/// The chip counter of the main page, from the stage's left and bottom edges.
-constexpr QPointF CHIP_COUNTER{277, 85};
 
 } // namespace
 
@@ -74,9 +72,8 @@ void PreventCheatRewardPopup::onClaimed(const QString& text) {
         return;
     const int ret = reply["ret"].toInt(std::numeric_limits<int>::min());
     if (ret == GRANTED) {
-        make<CommonRewardAnimation>()->show(
-            {stageWidth() / 2, stageHeight() / 2},
-            {layoutScale(CHIP_COUNTER.x()), stageHeight() - layoutScale(CHIP_COUNTER.y())});
+        make<CommonRewardAnimation>()->show({stageWidth() / 2, stageHeight() / 2},
+                                            CommonRewardAnimation::chipCounter());
         close();
         return Utils::showTopTipById("ACTIVITY.ACT_DIAMOND_WINNER_REWARD_SUCCEED");
     }

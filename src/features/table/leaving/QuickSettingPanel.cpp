@@ -3,6 +3,7 @@
 #include "domain/CommandEventNames.h"
 #include "domain/CookieKeys.h"
 #include "domain/UIEventNames.h"
+#include "features/settings/sound/SoundChoices.h"
 #include "framework/FrameworkContext.h"
 #include "framework/Layout.h"
 #include "framework/localization/Localization.h"
@@ -54,20 +55,16 @@ Ref<DisplayObject> makeVeil() {
 }
 
 void changeVolume(double position) {
-    const int volume = qRound(position);
-    SoundManager::setVolumn(volume);
-    cookieService().writeInteger(CookieKeys::VOLUMN, volume);
-    context().dispatchEventWith(CommandEventNames::SYSTEM_VOLUMN_CHANGE, volume);
+    SoundChoices::storeVolume(qRound(position));
 }
 
 void switchVoice(bool isOn) {
-    cookieService().writeBoolean(CookieKeys::VOICE_SWITCH, isOn);
+    SoundChoices::storeVoice(isOn);
     SoundManager::playButtonClickSound();
 }
 
 void switchVibration(bool isOn) {
-    cookieService().writeBoolean(CookieKeys::SHOCK_SWITCH, isOn);
-    context().dispatchEventWith(CommandEventNames::SYSTEM_SHOCK_SWITCH_CHANGE, isOn);
+    SoundChoices::storeVibration(isOn);
     SoundManager::playButtonClickSound();
 }
 
