@@ -23,9 +23,6 @@ constexpr int GIVEN = 2;
 
 constexpr Chips CALLBACK_REWARD = 50'000;
 constexpr Chips INVITE_REWARD = 10'000;
-constexpr Chips INVITE_CODE_REWARD = 200'000;
-constexpr int INVITE_CODE_LEVEL = 5;
-constexpr Chips INVITED_CODE_REWARD = 50'000;
 /// Friends of the social network who play already, and are left out of its invitation.
 constexpr char PLAYING_SOCIAL_FRIENDS[] = "fb-2001,fb-2002";
 /// Call-backs go to an address of their own, which answers as the main CGI does.
@@ -158,11 +155,6 @@ void addFriends(Site& site) {
     site.loginField("CALLBACK_REWARD", CALLBACK_REWARD);
     site.loginField("CALLBACK_CGI_ROOT", site.address(CALLBACK_SCRIPT));
     site.loginField("inviteNeedCodeNew", "1");
-    // The inviter's side and the invited player's side of one code.
-    site.loginField("inviteCodeReward", Value::object({{"inviteReward", INVITE_CODE_REWARD},
-                                                       {"inviteLevel", INVITE_CODE_LEVEL},
-                                                       {"invitedReward", INVITED_CODE_REWARD},
-                                                       {"invitedLevel", INVITE_CODE_LEVEL}}));
 }
 
 } // namespace cardora::devserver

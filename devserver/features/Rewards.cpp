@@ -1,4 +1,5 @@
 #include "devserver/http/Site.h"
+#include "devserver/wire/Commands.h"
 
 namespace cardora::devserver {
 
@@ -68,22 +69,33 @@ Value grantQuizReward(const Call& call) {
     return result(QUIZ_GRANTED);
 }
 
+constexpr Chips INVITER_REWARD = 200'000;
 constexpr Chips INVITED_REWARD = 50'000;
+constexpr int INVITE_CODE_LEVEL = 5;
 constexpr int CODE_REFUSED = 1;
+/// A prompt that the client shows as a card in the corner.
+constexpr int CARD_PROMPT = 2;
 
 struct InviterCode {
     bool isEntered = false;
 };
 
-/// An inviter's code is the inviter's uid; each player enters one, once.
+/// An inviter's code is the inviter's uid; each player enters one, once, and both are paid. The inviter
+/// hears of it at once when online.
 Value enterInviterCode(const Call& call) {
     InviterCode& entered = call.account.state.get<InviterCode>();
     bool isNumber = false;
-    const Uid inviter = call.form.text("code").toInt(&isNumber);
-    if (entered.isEntered || !isNumber || inviter == call.account.uid || !call.world.account(inviter))
+    Account* inviter = call.world.account(call.form.text("code").toInt(&isNumber));
+    if (entered.isEntered || !isNumber || !inviter || inviter == &call.account)
         return result(CODE_REFUSED);
     entered.isEntered = true;
     call.world.changeMoney(call.account, INVITED_REWARD);
+    call.world.changeMoney(*inviter, INVITER_REWARD);
+    const QString news = QString("%1 vừa nhập mã mời của bạn. Bạn nhận %2K chip!")
+                             .arg(call.account.nick)
+                             .arg(INVITER_REWARD / 1000);
+    call.world.broadcast.tell(inviter->uid, Push::MESSAGE_PROMPT,
+                              Value::object({{"type", CARD_PROMPT}, {"msg", news}}));
     return result(0);
 }
 
@@ -94,6 +106,11 @@ void addRewards(Site& site) {
     site.operation("registerReward/reward", grantNewcomerStep);
     site.operation("reward/cheat", grantQuizReward);
     site.operation("invite/inviteCode", enterInviterCode);
+    // The inviter's side and the invited player's side of one code.
+    site.loginField("inviteCodeReward", Value::object({{"inviteReward", INVITER_REWARD},
+                                                       {"inviteLevel", INVITE_CODE_LEVEL},
+                                                       {"invitedReward", INVITED_REWARD},
+                                                       {"invitedLevel", INVITE_CODE_LEVEL}}));
     // Nobody here has won a place in yesterday's cup ranking; a test says otherwise with its own reply. The
     // diamond ranking's place is the diamonds' own.
     site.operation("mobileCup/rankReward", [](const Call&) { return result(NOTHING_WON); });

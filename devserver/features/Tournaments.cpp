@@ -9,7 +9,6 @@ namespace cardora::devserver {
 
 namespace {
 
-constexpr int INVITATION_CARD = 40;
 constexpr QLatin1String NOT_FOUND{"0"};
 
 enum Answer : int {
@@ -164,10 +163,10 @@ int pay(const Call& call, const ScheduledRun& run, int payType) {
         account.score -= run.points;
         break;
     case INVITATION:
-        if (account.props[INVITATION_CARD] <= 0) {
+        if (account.props[Prop::INVITATION_CARD] <= 0) {
             return CLOSED;
         }
-        --account.props[INVITATION_CARD];
+        --account.props[Prop::INVITATION_CARD];
         break;
     default: break;
     }

@@ -72,6 +72,7 @@ std::vector<Packet> sellLottoTickets(Table& table, const std::vector<Seat*>& sea
         } else if (seat->lotto != Lotto::None) {
             seat->lotto = seat->lotto == Lotto::EveryHand ? Lotto::EveryHand : Lotto::None;
             seat->chips -= price;
+            seat->holdsTicket = true;
             table.world().takings += price;
             sellLuckyPotTicket(table.world(), price);
             ++seat->account->state.get<Deeds>().tickets;
@@ -105,6 +106,22 @@ ExperienceBySeat payOut(Table& table, const Hand& hand, const std::vector<Payout
         }
     }
     return experience;
+}
+
+/// A ticket wins the lucky pot when its holder shows a prize hand down; every ticket is spent with the hand.
+void drawLuckyPot(Table& table, const Hand& hand) {
+    const bool isShowdown = hand.liveCount() > 1 && hand.street() == Street::River;
+    for (Seat* seat : table.seats()) {
+        if (!std::exchange(seat->holdsTicket, false) || !isShowdown || !hand.player(seat->id).isLive()) {
+            continue;
+        }
+        Cards cards = hand.board();
+        cards.insert(cards.end(), seat->cards.begin(), seat->cards.end());
+        const HandType type = rankHand(cards).type;
+        if (type >= HandType::FourOfAKind) {
+            winLuckyPot(table.world(), *seat->account, static_cast<int>(type), bestFive(cards));
+        }
+    }
 }
 
 } // namespace
@@ -275,6 +292,7 @@ void Croupier::finishHand(Duration runOut) {
     const std::vector<Payout> payouts = payoutsOf(hand);
     const ExperienceBySeat experience = payOut(_table, hand, payouts);
     _table.sendToAll(gameOverPacket(_table, hand, payouts, experience));
+    drawLuckyPot(_table, hand);
 
     const Duration showing = runOut + SHOWING_A_POT * std::ssize(payouts);
     next(_table.rules.pause.value_or(showing + CLEARING), [this] { startHand(); });

@@ -27,6 +27,8 @@ struct Seat {
     bool buysInAgain = false;
     bool standsAfterHand = false;
     Lotto lotto = Lotto::None;
+    /// Whether a lucky-pot ticket was bought for the running hand.
+    bool holdsTicket = false;
     /// Runs while the player is away, and gives the seat up at its end.
     Alarm away{};
     /// A bot's next moves. A scripted bot checks or calls once they are used up; any other thinks for itself.

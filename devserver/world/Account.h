@@ -16,6 +16,8 @@ inline constexpr int THROWABLE = 2;
 inline constexpr int DOUBLE_EXPERIENCE = 3;
 inline constexpr int SMALL_LOUDSPEAKER = 30;
 inline constexpr int BIG_LOUDSPEAKER = 32;
+/// Pays a tournament's entry; the store lists it among the player's own items.
+inline constexpr int INVITATION_CARD = 77;
 } // namespace Prop
 
 /// The pair of keys that each login renews. Requests carry them; an outdated pair may only ask for a renewal.

@@ -1,3 +1,4 @@
+#include "devserver/features/LuckyPot.h"
 #include "devserver/room/TablePackets.h"
 #include "tests/devserver/WireClient.h"
 
@@ -266,6 +267,37 @@ TEST_F(StandInRoom, AMalformedPacketCostsItsConnectionAndNothingElse) {
     room.await(RoomRequest::HEARTBEAT);
     room.await(GAME_OVER);
     EXPECT_EQ(table.playerCount(), 3);
+}
+
+TEST(StandInLuckyPot, ATicketWinsOnlyWithAPrizeHandShownDown) {
+    const Packet fold = Packet(RoomRequest::BET).i8(1).i64(0);
+    const struct {
+        const char* cards;
+        bool buysTicket;
+        Packet move;
+        bool wins;
+    } cases[] = {
+        {"As Ah", true, pay(BUY_IN), true},
+        {"As Ah", true, fold, false},
+        {"As Ah", false, pay(BUY_IN), false},
+        {"As Kh", true, pay(BUY_IN), false},
+    };
+    for (const auto& [cards, buysTicket, move, wins] : cases) {
+        StandIn server;
+        WireClient guest(server, "guest");
+        Table& table = server.stage({.rules = {.seats = 9},
+                                     .opponents = {{.seat = 1, .chips = 90 * MILLION}},
+                                     .deals = {{cards, {{1, "Kd Qd"}}, "Ac Ad 7c 2s 9h", 0}}});
+        Wire& room = guest.sit(table.id(), 0, BUY_IN);
+        if (buysTicket)
+            room.send(Packet(RoomRequest::LOTTO_NEXT).i64(0));
+        room.await(TO_ACT);
+        room.send(move);
+        room.await(GAME_OVER);
+        const auto& prizes = server.world().state.get<LuckyPot>().prizes;
+        EXPECT_EQ(prizes.back().uid == guest.uid(), wins) << cards << (buysTicket ? " with a ticket" : "");
+        EXPECT_EQ(prizes.back().handType, 9) << "four aces, or an earlier winner's prize hand";
+    }
 }
 
 } // namespace cardora::devserver

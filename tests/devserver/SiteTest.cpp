@@ -172,4 +172,30 @@ TEST(StandInSite, JudgesKeysOnArrivalAndTakesReplacedOnesUntilARenewalHasBeenHea
     EXPECT_FALSE(Value::parse(renewal->value().body)["mtkey"].toString().isEmpty());
 }
 
+TEST(StandInSite, AnInviteCodePaysBothPlayersOnceAndTellsTheInviter) {
+    StandIn server;
+    WireClient inviter(server, "inviter");
+    const auto link = inviter.open(BROADCAST_PORT);
+    const WireClient invited(server, "invited");
+    const QString code = "code=" + QString::number(inviter.uid());
+    EXPECT_EQ(invited.call("invite/inviteCode", code)["ret"], 0);
+    EXPECT_EQ(invited.call("invite/inviteCode", code)["ret"], 1);
+    EXPECT_EQ(inviter.call("invite/inviteCode", code)["ret"], 1) << "nobody invites himself";
+
+    // The balance comes first.
+    const auto nextPush = [&] {
+        PacketReader push = link->await(BroadcastCommand::FOR_ONE);
+        EXPECT_EQ(push.i32(), inviter.uid());
+        return push;
+    };
+    PacketReader news = nextPush();
+    while (news.i32() != Push::MESSAGE_PROMPT)
+        news = nextPush();
+    const Value prompt = Value::parse(news.string());
+    EXPECT_EQ(prompt["type"], 2);
+    EXPECT_TRUE(prompt["msg"].toString().contains(invited.account().nick));
+    EXPECT_EQ(inviter.account().money, STARTING_CHIPS + 200'000);
+    EXPECT_EQ(invited.account().money, STARTING_CHIPS + 50'000);
+}
+
 } // namespace cardora::devserver

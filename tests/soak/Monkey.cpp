@@ -1,5 +1,7 @@
 #include "tests/soak/Monkey.h"
 
+#include "devserver/features/BankState.h"
+#include "devserver/features/DiamondState.h"
 #include "devserver/room/Table.h"
 #include "domain/CommandEventNames.h"
 #include "domain/CookieKeys.h"
@@ -8,6 +10,7 @@
 #include "framework/FrameworkContext.h"
 #include "framework/model/UserData.h"
 #include "framework/service/ICookieService.h"
+#include "platform/core/Digest.h"
 #include "platform/display/Stage.h"
 #include "tests/support/Journey.h"
 #include "ui/web/PageActions.h"
@@ -51,6 +54,11 @@ constexpr std::array AT_A_TABLE{&CommandEventNames::OPEN_GAME_REVIEW_POP_UP,
 // The codes by which an activity opens another.
 constexpr int LAST_ACTIVITY_CODE = 20;
 
+const devserver::Release NEWER_RELEASE{.version = "3.2.0",
+                                       .title = "Phiên bản 3.2.0",
+                                       .message = "Bàn chơi mượt hơn và nhiều sự kiện mới.",
+                                       .updateUrl = "market://details?id=vn.cardora"};
+
 // The commands that the room server sends lie in this range.
 constexpr int FIRST_ROOM_NOTICE = 0x2001;
 constexpr int LAST_ROOM_NOTICE = 0x2030;
@@ -73,7 +81,7 @@ void Monkey::act() {
         {110, &Monkey::tapAControl},    {16, &Monkey::tapAnywhere},  {16, &Monkey::dragSomething},
         {20, &Monkey::typeSomething},   {10, &Monkey::pressBack},    {20, &Monkey::watch},
         {2, &Monkey::leaveAndComeBack}, {4, &Monkey::upsetARequest}, {2, &Monkey::upsetALink},
-        {1, &Monkey::changeAccount},    {6, &Monkey::openAFeature},
+        {1, &Monkey::changeAccount},    {6, &Monkey::openAFeature},  {3, &Monkey::runAnErrand},
     };
     int total = 0;
     for (const Habit& habit : HABITS)
@@ -154,30 +162,102 @@ void Monkey::changeAccount() {
     if (!userData())
         return;
     _lastAccount = {userField("nick").toString(), userField("uid").toString()};
+    rememberThisPhone();
     context().dispatchEventWith(CommandEventNames::LOGOUT);
     _game.waitForScreen(ScreenNames::LOGIN_PAGE);
     // The servers stand a player up who has gone, though a real one waits a while: seated, the last account
     // would show at the table beside the next one.
     for (const auto& table : _game.server.world().tables())
         table->dismiss(_lastAccount.uid.toInt());
-    // A guest on another phone gets an account of its own.
-    cookieService().writeString(CookieKeys::ANDROID_MAC,
-                                QString("02:00:00:00:01:%1").arg(++_phones, 2, 16, QChar('0')));
+    ++_changes;
     _game.server.restoreAll();
+    devserver::World& world = _game.server.world();
     // The next account may be offered the tutorial, and may sit among chatty players.
-    devserver::Settings& settings = _game.server.world().settings;
-    settings.offersTutorial = _random.chance(0.3);
-    settings.isLively = _random.chance(0.5);
+    world.settings.offersTutorial = _random.chance(0.3);
+    world.settings.isLively = _random.chance(0.5);
+    world.state.get<devserver::DiamondRules>().skin = _random.below(3);
+    announceARelease();
+
+    // Mostly a guest on another phone, who gets an account of its own; now and then an earlier phone again.
+    std::vector<Phone> others = _phones;
+    std::erase_if(others,
+                  [this](const Phone& phone) { return QString::number(phone.uid) == _lastAccount.uid; });
+    devserver::Account* returning = nullptr;
+    if (!others.empty() && _random.chance(0.4)) {
+        const Phone phone = _random.pick(others);
+        cookieService().writeString(CookieKeys::ANDROID_MAC, phone.mac);
+        returning = world.account(phone.uid);
+    } else {
+        cookieService().writeString(CookieKeys::ANDROID_MAC,
+                                    QString("02:00:00:00:01:%1").arg(_changes, 2, 16, QChar('0')));
+    }
+    const bool meetsTheGate = returning ? welcomeBack(*returning) : (greetANewcomer(), false);
+
     // Now and then the monkey finds its own way in, by the login page's buttons; so it must once an account
-    // bound on this phone has taken the guest's button away.
+    // bound on this phone has taken the guest's button away, or when the second password stands in the way. A
+    // returning player takes the guest's way, and a new one now and then the social network's.
     _game.advance(1s);
-    if (_random.chance(0.5) && _game.sees(textOf("NEWLOGIN.LOGINTYPE_GUEST")))
+    const Query guest = textOf("NEWLOGIN.LOGINTYPE_GUEST");
+    const Query social = textOf("NEWLOGIN.LOGINTYPE_FB");
+    if (meetsTheGate && _game.sees(guest))
+        _game.tap(guest);
+    else if (!meetsTheGate && (returning || _random.chance(0.4)) && _game.sees(guest))
         _game.logIn();
+    else if (!returning && _random.chance(0.3) && _game.sees(social))
+        _game.tap(social);
+}
+
+void Monkey::rememberThisPhone() {
+    const int uid = userField("uid").toInt();
+
+    if (std::ranges::find(_phones, uid, &Phone::uid) == _phones.end())
+        _phones.push_back({cookieService().readString(CookieKeys::ANDROID_MAC), uid});
+}
+
+// What may have happened to an account while its player was away.
+bool Monkey::welcomeBack(devserver::Account& account) {
+    if (_random.chance(0.5)) {
+        auto& book = account.state.get<devserver::DiamondBook>();
+        book.yesterdayPlace = _random.between(1, 3);
+        book.claimedOn = -1;
+        _game.server.world().state.get<devserver::DiamondRules>().skin = _random.between(1, 2);
+    }
+    if (_random.chance(0.5))
+        account.state.get<devserver::BankState>().passwordDigest = md5(md5(SECRET));
+    if (_random.chance(0.5)) {
+        account.secondPasswordDigest = md5(SECRET);
+        account.securityQuestion = _random.between(1, 3);
+        account.securityAnswer = SECURITY_ANSWER;
+    }
+    return !account.secondPasswordDigest.isEmpty();
+}
+
+// What the servers may have in store for a new account's first login.
+void Monkey::greetANewcomer() {
+    devserver::StandIn& server = _game.server;
+    if (_random.chance(0.3))
+        server.nextLogin("loginRewardStep", _random.between(1, 3));
+    if (_random.chance(0.3))
+        server.nextLogin("inviteCodeStatus", "1");
+    if (_random.chance(0.2)) {
+        Value pages = Value::array();
+        for (int page = 1; page <= _random.between(1, 2); ++page)
+            pages.append(
+                Value::object({{"url", server.site().address(QString("act/pages/%1.html").arg(page))},
+                               {"viewScale", 0.6}}));
+        server.nextLogin("popList", pages.toJson());
+    }
+}
+
+void Monkey::announceARelease() {
+    devserver::Settings& settings = _game.server.world().settings;
+    settings.newest = _random.chance(0.15) ? NEWER_RELEASE : devserver::Release{.version = "3.1.1"};
 }
 
 // Reaches a feature as its button would, for the many that lie deep among the pages.
 void Monkey::openAFeature() {
-    if (!userData())
+    // The login page has none of these buttons, also while the second-password gate stands over it.
+    if (!userData() || _game.activeScreen() == ScreenNames::LOGIN_PAGE)
         return;
     std::vector<const Event<>*> openers(ANYWHERE.begin(), ANYWHERE.end());
     if (_game.activeScreen() == ScreenNames::GAME_ROOM)

@@ -1,5 +1,6 @@
 #include "domain/ModelKeys.h"
 #include "domain/ScreenNames.h"
+#include "features/login/gate/GatePopUp.h"
 #include "framework/model/Model.h"
 #include "framework/model/UserData.h"
 #include "platform/core/Clock.h"
@@ -27,12 +28,12 @@ int setting(const char* name, int fallback) {
 class Soak : public Journey {
 protected:
     /// Finds the way from anywhere to a fresh table by taps alone, now that the servers behave.
-    void findTheWayToATable() {
+    void findTheWayToATable(Monkey& monkey) {
         server.restoreAll();
         server.world().settings.offersTutorial = false;
         advance(30s);
         for (int step = 0; step < STEPS_TO_A_TABLE && !hasArrived(); ++step) {
-            takeAStep();
+            takeAStep(monkey);
             advance(8s);
         }
         EXPECT_TRUE(hasArrived()) << "the player is stuck";
@@ -50,16 +51,24 @@ private:
                model().getData(ModelKeys::USER_LOGINED_ROOM) && server.isConnected(devserver::Link::Room);
     }
 
-    void takeAStep() {
+    void takeAStep(Monkey& monkey) {
+        // The owner of a guarded login knows its second password; the gate's other pages lead back to it.
+        if (monkey.passesTheGate())
+            return;
+        if (tapIfShown(named("close").within(ofType<GatePopUp>())))
+            return;
         const bool isAtATable = activeScreen() == ScreenNames::GAME_ROOM;
         if (isAtATable && tapIfShown(textOf("COMMON.CONFIRM")))
             return;
         if (isAtATable && tapIfShown(textOf("ROOM.RETURN_HALL")))
             return;
-        // A tip in the banner stands in nobody's way.
-        if (popUpManager().topModal())
+        // A tip in the banner stands in nobody's way. A pop-up that keeps the back key to itself has a cross.
+        if (const auto modal = popUpManager().topModal()) {
             pressBack();
-        else if (activeScreen() == ScreenNames::LOGIN_PAGE)
+            advance(1s);
+            if (const auto still = popUpManager().topModal(); still && still->popUp == modal->popUp)
+                tapIfShown(named("close").within(exactly(modal->popUp)));
+        } else if (activeScreen() == ScreenNames::LOGIN_PAGE)
             tapIfShown(textOf("NEWLOGIN.LOGINTYPE_GUEST")) || tapIfShown(textOf("NEWLOGIN.LOGINTYPE_FB"));
         else if (activeScreen() == ScreenNames::MAIN_PAGE)
             _askedToPlay = tapIfShown(picture("main_playnow_btn_icon"));
@@ -157,7 +166,7 @@ TEST_F(Soak, AMonkeyBreaksNothingAndCanGetBackToATable) {
     reach.report();
 
     SCOPED_TRACE("with seed " + std::to_string(seed));
-    findTheWayToATable();
+    findTheWayToATable(monkey);
 }
 
 } // namespace

@@ -8,8 +8,9 @@ import sys
 SOURCES = pathlib.Path(__file__).resolve().parents[2] / "src"
 CLASS = re.compile(r"\bclass\s+(\w+)\s*(?:final\s*)?:\s*([^{;]+)\{")
 BASE = re.compile(r"(?:public|protected|private)\s+(?:\w+::)*(\w+)")
-# Made by nothing in the game, and so out of a player's reach: the safety quiz and its reward wait for an opener.
-OUT_OF_REACH = {"PreventCheatPopup", "PreventCheatRewardPopup"}
+# Made by nothing in the game, and so out of a player's reach: the safety quiz and its reward wait for an opener,
+# and the hall enters a private table without asking for its password.
+OUT_OF_REACH = {"PreventCheatPopup", "PreventCheatRewardPopup", "EnterPrivateRoomPopUp"}
 
 
 def pop_up_kinds():

@@ -19,6 +19,9 @@ constexpr auto RETRY_DELAY = 30s;
 void PushRegistration::registerLogin() {
     if ((!_push && !_xinGe) || !userData())
         return;
+    // A later login of the same account has outdated the keys that an earlier one queued.
+    std::erase_if(_pushTokenToServerQueue,
+                  [](const TokenRecord& login) { return login.uid == userField("uid"); });
     _pushTokenToServerQueue.push_back({userField("uid"), userField("mtkey"), userField("skey")});
     if (!std::exchange(_isPushNotificationInitialized, true)) {
         if (_push)

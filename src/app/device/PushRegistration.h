@@ -9,7 +9,8 @@ class PushExtension;
 class XinGeExtension;
 
 /// Gets the device's push token from the general push extension, or else from XinGe, and tells it to the
-/// main CGI once for each login. Logins wait in a queue until the token is known.
+/// main CGI once for each login. Logins wait in a queue until the token is known; an account's newest login
+/// takes the place of its earlier ones there.
 class PushRegistration : public Owner {
 public:
     /// Either extension may be missing.

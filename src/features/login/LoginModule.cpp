@@ -119,6 +119,10 @@ void LoginModule::onStartUpComplete() {
 }
 
 void LoginModule::logIn(const QString& loginType) {
+    // A login whose second-password gate was closed leaves its user record in place; the next one drops its
+    // keys, and so ends it first, or a failure of the next would leave a player without keys.
+    if (userData())
+        logOut();
     _loginType = loginType;
     const auto service = findLoginService(loginType);
     if (!service)

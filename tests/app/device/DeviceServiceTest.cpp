@@ -28,8 +28,9 @@ protected:
         return nativeService();
     }
 
-    static void logIn(int uid) {
-        model().setData(UserData::KEY, make<UserData>(Value::object({{"uid", uid}, {"mtkey", uid + 1}})));
+    static void logIn(int uid, int mtkey = 0) {
+        model().setData(UserData::KEY,
+                        make<UserData>(Value::object({{"uid", uid}, {"mtkey", mtkey ? mtkey : uid + 1}})));
         nativeService()->initPushNotification();
     }
 
@@ -106,6 +107,15 @@ TEST_F(DeviceService, PostsThePushTokenForEachLoginNewestFirst) {
     logIn(30);
     EXPECT_EQ(tokenPosts("mobile/GiveToken"), "20/21 10/11 30/31");
     EXPECT_EQ(extension<PushExtension>().callsOf("registerForPush"), std::vector<Value::Array>{{"77"}});
+}
+
+TEST_F(DeviceService, PostsOnlyTheNewestKeysOfAnAccountThatLoggedInTwiceBeforeTheToken) {
+    startOn();
+    logIn(10);
+    logIn(20);
+    logIn(10, 12);
+    advance(1s);
+    EXPECT_EQ(tokenPosts("mobile/GiveToken"), "10/12 20/21");
 }
 
 TEST_F(DeviceService, RetriesARefusedPushRegistrationThreeTimes) {

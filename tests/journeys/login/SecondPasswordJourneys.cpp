@@ -3,6 +3,7 @@
 #include "features/login/gate/FbLoginPasswordPopUp.h"
 #include "features/login/gate/FbLoginResetPasswordPopUp.h"
 #include "features/settings/feedback/NewFeedBackItemRender.h"
+#include "framework/model/UserData.h"
 #include "platform/core/Digest.h"
 #include "platform/widgets/TextInput.h"
 #include "tests/journeys/login/LoginJourney.h"
@@ -191,6 +192,43 @@ TEST_F(SecondPasswordJourney, ThePlayerWritesToTheStaffAndReadsTheirReply) {
     waitFor(waiting);
     shot("login/feedback");
     EXPECT_EQ(count(ofType<NewFeedBackItemRender>()), 2);
+}
+
+// The closed gate leaves its login's user record; the next login takes its keys away, and when it fails the
+// player must not be left half logged in, with requests that nobody can answer.
+TEST_F(SecondPasswordJourney, ALoginAfterTheGateIsClosedEndsTheGatesLoginEvenWhenItFails) {
+    reachGate();
+    advance(1s);
+    tap(named("close").within(ofType<FbLoginPasswordPopUp>()));
+    advance(1s);
+    server.on("mobile.php").refuse().once();
+    chooseGuest();
+    advance(3s);
+    EXPECT_FALSE(userData());
+    suspend();
+    advance(5s);
+    resume();
+    advance(5s);
+    EXPECT_TRUE(server.journal().violations().isEmpty())
+        << server.journal().violations().join(", ").toStdString();
+    chooseGuest();
+    waitFor(ofType<FbLoginPasswordPopUp>());
+}
+
+// The login page's buttons lie under the gate: a touch there would log in again behind it, and the keys that
+// the gate's login goes on with would be outdated.
+TEST_F(SecondPasswordJourney, TheGateKeepsTheLoginButtonsBelowItFromTouches) {
+    reachGate();
+    advance(1s);
+    for (const char* button :
+         {"NEWLOGIN.LOGINTYPE_GUEST", "NEWLOGIN.LOGINTYPE_FB", "NEWLOGIN.LOGINTYPE_EMAIL"}) {
+        tap(textOf(button));
+        advance(1s);
+    }
+    EXPECT_EQ(server.journal().count("mobile.php"), 1);
+    submit("old secret");
+    waitForMainPage();
+    EXPECT_TRUE(server.journal().violations().isEmpty());
 }
 
 } // namespace

@@ -31,7 +31,6 @@ using devserver::TournamentBook;
 constexpr int SIGN_UPS = 100;
 constexpr int ENTRIES = 12;
 constexpr unsigned SEED = 20'261'229;
-constexpr int INVITATION_CARD = 40;
 constexpr int FIRST_RUN = 101;
 constexpr int LAST_RUN = 111;
 
@@ -56,7 +55,8 @@ public:
 
     [[nodiscard]] Purse purse() {
         devserver::Account& player = server.player();
-        return {server.world().balance(player), player.mirrun, player.score, player.props[INVITATION_CARD]};
+        return {server.world().balance(player), player.mirrun, player.score,
+                player.props[devserver::Prop::INVITATION_CARD]};
     }
 
     void fillPurse() {
@@ -64,7 +64,7 @@ public:
         server.world().changeMoney(player, roll(3) * 300'000 - server.world().balance(player) + roll(2));
         player.mirrun = roll(3) * 8;
         player.score = roll(3) * 200;
-        player.props[INVITATION_CARD] = roll(2);
+        player.props[devserver::Prop::INVITATION_CARD] = roll(2);
     }
 
     /// The record of the run as the hall's list delivers it.
