@@ -77,16 +77,27 @@ void changeAtRandom(const Ref<Image>& image, Random& random) {
     }
 }
 
+// Pictures drawn on, in place, are among those that change.
 TEST_F(Painting, RepaintingOnlyTheChangesGivesTheWholePicture) {
     const auto texture = cornered();
     std::vector<Ref<Image>> images;
     while (images.size() < 30)
         images.push_back(stage().add<Image>(texture));
+    std::vector<Ref<RenderTexture>> canvases;
+    while (canvases.size() < 3) {
+        canvases.push_back(make<RenderTexture>(QSizeF(16, 16)));
+        images.push_back(stage().add<Image>(canvases.back()));
+    }
 
     Random random(7);
+    Quad brush(3, 3);
     for (int frame = 0; frame < 400; ++frame) {
         for (int change = random.between(1, 3); change > 0; --change)
             changeAtRandom(random.pick(images), random);
+        brush.setPosition(random.below(16), random.below(16));
+        brush.setColor(Color(random.below(WHITE)));
+        brush.setBlendMode(random.below(2) == 0 ? BlendMode::Normal : BlendMode::Erase);
+        random.pick(canvases)->draw(brush);
         paintChanges();
         ASSERT_LE(largestDifference(screen, stage().snapshot()), BLEND_ROUNDING) << "frame " << frame;
     }
@@ -123,6 +134,22 @@ TEST_F(Painting, AStillScreenPaintsNothingAndASmallChangeLittle) {
     EXPECT_EQ(paintChanges(), 0);
     chip->setX(5);
     EXPECT_EQ(paintChanges(), 15 * 10);
+}
+
+TEST_F(Painting, APictureDrawnOnInPlaceRepaintsOnlyWhereItChanged) {
+    const auto texture = make<RenderTexture>(QSizeF(40, 40));
+    Quad brush(40, 40);
+    texture->draw(brush);
+    stage().add<Image>(texture)->setPosition(20, 10);
+    paintChanges();
+
+    brush.setSize(3, 2);
+    brush.setPosition(30, 5);
+    brush.setBlendMode(BlendMode::Erase);
+    texture->draw(brush);
+    EXPECT_EQ(paintChanges(), 3 * 2);
+    EXPECT_EQ(screen.pixel(50, 15) & WHITE, BLACK);
+    EXPECT_EQ(screen.pixel(49, 15) & WHITE, WHITE);
 }
 
 TEST_F(Painting, TurnedAndMirroredPicturesLandWhereTheirTransformPutsThem) {

@@ -6,6 +6,9 @@
 #include <QPainter>
 
 #include <algorithm>
+#include <optional>
+#include <ranges>
+#include <span>
 
 namespace cardora {
 
@@ -37,7 +40,41 @@ void addDamage(std::vector<QRect>& damage, QRect rect) {
     damage.push_back(rect);
 }
 
-// Commands that are in both frames, in the same order, need no painting; all others do.
+/// The smallest rectangle that holds every pixel in which two pictures of one size and format differ; an
+/// empty one when they are alike.
+QRect differingPixels(const QImage& first, const QImage& second) {
+    const auto rowOf = [](const QImage& image, int y) {
+        return std::span(reinterpret_cast<const QRgb*>(image.constScanLine(y)), std::size_t(image.width()));
+    };
+    QRect differing;
+    for (int y = 0; y < first.height(); ++y) {
+        const auto one = rowOf(first, y);
+        const auto other = rowOf(second, y);
+        const auto left = std::ranges::mismatch(one, other).in1;
+        if (left == one.end())
+            continue;
+        const auto right = std::ranges::mismatch(one | std::views::reverse, other | std::views::reverse).in1;
+        differing |= QRect(QPoint(int(left - one.begin()), y), QPoint(int(one.rend() - right) - 1, y));
+    }
+    return differing;
+}
+
+/// Where `after` paints otherwise than `before` when it is the same picture edited in place, as a countdown's
+/// frame that is rubbed out a little in each frame: nothing else about it may have changed.
+std::optional<QRect> changedInPlace(const DrawCommand& before, const DrawCommand& after) {
+    const bool isEditedInPlace =
+        !before.image.isNull() && !after.image.isNull() && before.image.size() == after.image.size() &&
+        before.image.format() == after.image.format() && after.image.depth() == 32 &&
+        before.transform == after.transform && after.transform.type() <= QTransform::TxTranslate &&
+        before.alpha == after.alpha && before.blendMode == after.blendMode && before.area == after.area;
+    if (!isEditedInPlace)
+        return std::nullopt;
+    const QPoint origin(qRound(after.transform.dx()), qRound(after.transform.dy()));
+    return differingPixels(before.image, after.image).translated(origin) & after.area;
+}
+
+// Commands that are in both frames, in the same order, need no painting; a picture edited in place needs it
+// only where it changed; all others need it.
 std::vector<QRect> damageBetween(const std::vector<DrawCommand>& before,
                                  const std::vector<DrawCommand>& after) {
     std::vector<std::pair<std::size_t, std::size_t>> placesBefore;
@@ -55,6 +92,11 @@ std::vector<QRect> damageBetween(const std::vector<DrawCommand>& before,
         const auto match = std::ranges::lower_bound(placesBefore, std::pair(command.fingerprint(), next));
         if (match != placesBefore.end() && match->second >= next && before[match->second] == command) {
             dropUpTo(match->second);
+            ++next;
+        } else if (const auto changed =
+                       next < before.size() ? changedInPlace(before[next], command) : std::nullopt) {
+            if (!changed->isEmpty())
+                addDamage(damage, *changed);
             ++next;
         } else {
             addDamage(damage, command.area);
