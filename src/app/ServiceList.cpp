@@ -2,7 +2,7 @@
 #include "features/login/service/GuestLoginService.h"
 #include "features/login/service/LoginServiceProvider.h"
 #include "features/login/service/MirrunLoginService.h"
-#include "features/social/FacebookLoginService.h"
+#include "features/social/login/FacebookLoginService.h"
 #include "features/store/purchase/PlayStoreAndroidPurchaseService.h"
 #include "features/store/purchase/PurchaseServiceProvider.h"
 #include "framework/service/ServiceLocator.h"

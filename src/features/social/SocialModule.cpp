@@ -8,7 +8,7 @@
 #include "domain/social/ShareFeed.h"
 #include "domain/social/SharePlatforms.h"
 #include "features/login/service/ILoginService.h"
-#include "features/social/OpenGraphPost.h"
+#include "features/social/actions/OpenGraphPost.h"
 #include "framework/FrameworkContext.h"
 #include "framework/RuntimeInfo.h"
 #include "framework/localization/Localization.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "domain/social/ShareFeed.h"
-#include "features/social/SocialAction.h"
+#include "features/social/actions/SocialAction.h"
 #include "platform/core/Timeout.h"
 
 namespace cardora {

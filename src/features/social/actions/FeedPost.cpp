@@ -1,4 +1,4 @@
-#include "features/social/FeedPost.h"
+#include "features/social/actions/FeedPost.h"
 
 #include "domain/ModelKeys.h"
 #include "features/tasks/TaskReporter.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "domain/social/SocialInvite.h"
-#include "features/social/SocialAction.h"
+#include "features/social/actions/SocialAction.h"
 
 namespace cardora {
 

@@ -1,4 +1,4 @@
-#include "features/social/FacebookLoginService.h"
+#include "features/social/login/FacebookLoginService.h"
 
 #include "features/login/service/LoginResultTypes.h"
 #include "framework/localization/Localization.h"

@@ -1,4 +1,4 @@
-#include "features/social/AccountBinding.h"
+#include "features/social/login/AccountBinding.h"
 
 #include "domain/CommandEventNames.h"
 #include "domain/CookieKeys.h"

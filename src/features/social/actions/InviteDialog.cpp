@@ -1,4 +1,4 @@
-#include "features/social/InviteDialog.h"
+#include "features/social/actions/InviteDialog.h"
 
 #include "framework/localization/Localization.h"
 #include "framework/model/UserData.h"

@@ -1,4 +1,4 @@
-#include "features/social/SocialAction.h"
+#include "features/social/actions/SocialAction.h"
 
 #include "framework/service/IHttpService.h"
 #include "util/Utils.h"

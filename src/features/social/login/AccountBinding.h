@@ -1,6 +1,6 @@
 #pragma once
 
-#include "features/social/SocialAction.h"
+#include "features/social/actions/SocialAction.h"
 
 namespace cardora {
 
