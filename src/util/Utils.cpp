@@ -93,4 +93,10 @@ QString getRandomMac() {
     return bytes.toHex(':');
 }
 
+std::optional<int> wholeNumberOf(const QString& reply) {
+    bool isNumber = false;
+    const int number = reply.trimmed().toInt(&isNumber);
+    return isNumber ? std::optional(number) : std::nullopt;
+}
+
 } // namespace cardora::Utils

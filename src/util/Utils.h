@@ -3,6 +3,8 @@
 #include <QAnyStringView>
 #include <QString>
 
+#include <optional>
+
 namespace cardora {
 class DisplayObject;
 class Touch;
@@ -32,6 +34,9 @@ void openMirrunShopHandler(DialogCallback answer);
 
 /// Whether the touch belongs to the object and has ended inside its bounds, widened by the margin.
 [[nodiscard]] bool checkClick(const Touch& touch, const DisplayObject& object, double margin = 0);
+
+/// A reply that is, white space aside, a whole number.
+[[nodiscard]] std::optional<int> wholeNumberOf(const QString& reply);
 
 /// Six pairs of random lower-case hexadecimal digits, joined by colons.
 [[nodiscard]] QString getRandomMac();

@@ -11,7 +11,6 @@
 #include "framework/task/TaskExecutor.h"
 #include "platform/display/AssetManager.h"
 #include "platform/display/Image.h"
-#include "platform/display/Quad.h"
 #include "platform/display/ThreeSliceImage.h"
 #include "platform/motion/MovieClip.h"
 #include "platform/motion/Tween.h"
@@ -19,6 +18,7 @@
 #include "platform/widgets/PopUpManager.h"
 #include "ui/Skins.h"
 #include "ui/buttons/DynamicHitAreaButton.h"
+#include "ui/popups/ClearOverlay.h"
 #include "util/TextFormatManager.h"
 
 #include <cmath>
@@ -67,12 +67,6 @@ constexpr double COUNTER_SIDE = 36;
 constexpr double COUNTER_BOTTOM = 20;
 constexpr double LABEL_GAP = 4;
 constexpr double COUNTER_GAP = 14;
-
-Ref<DisplayObject> clearOverlay() {
-    const auto overlay = make<Quad>(1, 1);
-    overlay->setAlpha(0);
-    return overlay;
-}
 
 Ref<Image> makeBall() {
     const auto ball = make<Image>(LOADED_PICTURE);

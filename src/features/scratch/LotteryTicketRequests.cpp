@@ -20,13 +20,6 @@ namespace {
 
 using namespace UIEventNames;
 
-/// A reply that is, white space aside, a whole number.
-std::optional<int> wholeNumberOf(const QString& text) {
-    bool isNumber = false;
-    const int number = text.trimmed().toInt(&isNumber);
-    return isNumber ? std::optional(number) : std::nullopt;
-}
-
 } // namespace
 
 void LotteryTicketPopupPage::sendUse(const Callback<>& onFailure) {
@@ -47,7 +40,7 @@ void LotteryTicketPopupPage::onUseFailureAtOpening() {
 
 void LotteryTicketPopupPage::onCount(const QString& text) {
     // An empty reply, or one that is no number, leaves the count as it was.
-    if (const auto count = wholeNumberOf(text)) {
+    if (const auto count = Utils::wholeNumberOf(text)) {
         _lotteryNum = *count;
         showCount();
     }
@@ -60,7 +53,7 @@ void LotteryTicketPopupPage::sendSub() {
 }
 
 void LotteryTicketPopupPage::onSub(const QString& text) {
-    const auto count = wholeNumberOf(text);
+    const auto count = Utils::wholeNumberOf(text);
     if (count && *count >= 0) {
         _lotteryNum = *count;
         showCount();
@@ -141,7 +134,7 @@ void LotteryTicketPopupPage::buyTicket() {
 void LotteryTicketPopupPage::onAdd(const QString& text) {
     if (text.isEmpty())
         return;
-    const auto count = wholeNumberOf(text);
+    const auto count = Utils::wholeNumberOf(text);
     if (!count || *count < 0)
         return Utils::badNetworkHandler();
     if (*count == 0)

@@ -8,7 +8,6 @@
 #include "framework/localization/Localization.h"
 #include "framework/model/UserData.h"
 #include "platform/display/Image.h"
-#include "platform/display/Quad.h"
 #include "platform/motion/Tween.h"
 #include "platform/widgets/Label.h"
 #include "platform/widgets/PopUpManager.h"
@@ -16,6 +15,7 @@
 #include "ui/buttons/DynamicHitAreaButton.h"
 #include "ui/buttons/HeaderSmallButton.h"
 #include "ui/inputs/AccountTextInput.h"
+#include "ui/popups/ClearOverlay.h"
 #include "ui/widgets/MatchHallBackground.h"
 #include "util/TextFormatManager.h"
 #include "util/Utils.h"
@@ -41,12 +41,6 @@ constexpr auto SLIDE = 0.5s;
 /// Widths follow the screen's.
 double widthFactor() {
     return stageWidth() / layoutScale(NARROW_SCREEN);
-}
-
-Ref<DisplayObject> clearOverlay() {
-    const auto overlay = make<Quad>(1, 1);
-    overlay->setAlpha(0);
-    return overlay;
 }
 
 } // namespace

@@ -26,13 +26,6 @@ using namespace UIEventNames;
 constexpr int COUNT_RETRIES = 3;
 constexpr int HIGHEST_REWARD = 12;
 
-/// A reply that is, trimmed, a whole number.
-std::optional<int> wholeNumberOf(const QString& text) {
-    bool isNumber = false;
-    const int number = text.trimmed().toInt(&isNumber);
-    return isNumber ? std::optional(number) : std::nullopt;
-}
-
 /// The leading whole number of a spin reply, if it names a prize.
 std::optional<int> rewardOf(const QString& text) {
     const QString trimmed = text.trimmed();
@@ -61,7 +54,7 @@ void ActivityWheelPopupPage::onCount(const QString& text) {
         return Utils::badNetworkHandler();
     _retriesLeft = COUNT_RETRIES;
     const Value price = reply["money"];
-    _price = price.isNumber() || wholeNumberOf(price.toString()) ? price.toLong() : 0;
+    _price = price.isNumber() || Utils::wholeNumberOf(price.toString()) ? price.toLong() : 0;
     showCount(reply["times"].toInt());
     if (*_count <= 0) {
         setButtonLook(ButtonLook::Price);
@@ -161,7 +154,7 @@ void ActivityWheelPopupPage::onMoneyPlay(const QString& text) {
         _spinning = false;
         return;
     }
-    const auto reply = wholeNumberOf(text);
+    const auto reply = Utils::wholeNumberOf(text);
     if (reply && *reply >= 1 && *reply <= HIGHEST_REWARD) {
         if (const auto user = userData())
             user->addMoney(-_price);

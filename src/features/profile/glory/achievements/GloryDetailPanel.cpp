@@ -3,11 +3,11 @@
 #include "features/profile/glory/data/GloryVO.h"
 #include "framework/Layout.h"
 #include "platform/display/NineSliceImage.h"
-#include "platform/display/Quad.h"
 #include "platform/widgets/Label.h"
 #include "platform/widgets/PopUpManager.h"
 #include "platform/widgets/ProgressBar.h"
 #include "ui/SlicedSkin.h"
+#include "ui/popups/ClearOverlay.h"
 #include "util/TextFormatManager.h"
 
 #include <array>
@@ -24,12 +24,6 @@ constexpr double SPACING = 14;
 constexpr SlicedSkin BACKGROUND{"glory_detail_background", {16, 16, 8, 8}};
 constexpr SlicedSkin BAR_TRACK{"glory_progress_back", 6, 4};
 constexpr SlicedSkin BAR_FILL{"glory_progress_up", 6, 4};
-
-Ref<DisplayObject> clearOverlay() {
-    const auto overlay = make<Quad>(1, 1);
-    overlay->setAlpha(0);
-    return overlay;
-}
 
 Ref<Label> addLine(Sprite& panel, const TextFormat& format) {
     const auto line = panel.add<Label>(QString(), format);
