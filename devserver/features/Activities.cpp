@@ -78,11 +78,11 @@ std::vector<Activity> activities() {
          QColor(0x7A3FD0), crown},
         {3, "Giờ vàng", "20h: nhân đôi kinh nghiệm", "Mỗi ván từ 20h đến 22h được gấp đôi kinh nghiệm.",
          QColor(0x1F8F55), bolt},
-        {DOLLS, "Sưu tầm búp bê", "Gom đủ búp bê, đổi quà lớn",
+        {DOLLS, "Búp bê", "Gom đủ búp bê, đổi quà lớn",
          "Cứ 10 ván lại nhận một búp bê. Gom đủ một bộ để đổi chip và túi quà, hoặc xin bạn bè búp bê còn "
          "thiếu.",
          QColor(0xD0487A), heart},
-        {DIAMONDS, "Kim cương", "Chơi bàn lớn, đổi kim cương lấy chip",
+        {DIAMONDS, "Kim cương", "Đổi kim cương lấy chip",
          "Mỗi ván ở các bàn có mức cược trong bảng được cộng kim cương. Đổi kim cương lấy chip và đua top "
          "mỗi ngày.",
          QColor(0x1C6FC4), gem},

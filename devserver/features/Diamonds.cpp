@@ -22,6 +22,8 @@ constexpr int PODIUM = 3;
 constexpr int TOP_DIAMONDS = 9'000;
 constexpr int DIAMONDS_PER_PLACE = 280;
 constexpr Chips PODIUM_PRIZE[] = {5'000'000, 2'000'000, 1'000'000};
+/// The activity's number among those that the settings run.
+constexpr int DIAMOND_ACTIVITY = 17;
 
 const QStringList RIVALS{"Minh Khôi", "Thu Hà",    "Bảo Anh",   "Quốc Huy", "Lan Chi",   "Đức Anh",
                          "Ngọc Mai",  "Tuấn Kiệt", "Phương Vy", "Hải Đăng", "Thanh Tâm", "Gia Bảo"};
@@ -136,9 +138,16 @@ Value checkRank(const Call& call) {
     return result(isOwed(call) ? call.account.state.get<DiamondBook>().yesterdayPlace : 0);
 }
 
+/// Running the diamond activity turns its skin on, unless a test has chosen one.
+int skinOf(const World& world, const DiamondRules& rules) {
+    const bool runs =
+        std::ranges::find(world.settings.activities, DIAMOND_ACTIVITY) != world.settings.activities.end();
+    return rules.skin == DiamondRules::OFF && runs ? DiamondRules::DIAMONDS : rules.skin;
+}
+
 void addSwitch(World& world, Account&, Value& record) {
     const DiamondRules& rules = rulesOf(world);
-    record.set("diamond", rules.skin)
+    record.set("diamond", skinOf(world, rules))
         .set("exchangeRule", listOf(rules.blinds))
         .set("exchange", listOf(rules.rates))
         .set("exchangeNum", listOf(rules.thresholds));

@@ -63,6 +63,26 @@ TEST(StandInSite, RenewsTheWheelsFreeSpinsAndThePenaltyChancesAtMidnight) {
     EXPECT_EQ(info["total"], 2) << "the goals stay";
 }
 
+TEST(StandInSite, RunsTheActivitiesItIsGivenAndWithTheDiamondsTheirSkin) {
+    const auto shown = [](const WireClient& guest) {
+        QList<std::pair<int, int>> activities;
+        const Value list = guest.call("act/list");
+        for (const Value& activity : list.items())
+            activities.append({activity["actid"].toInt(), activity["button_code"].toInt()});
+        return activities;
+    };
+    StandIn usual;
+    const WireClient first(usual, "guest");
+    EXPECT_EQ(shown(first), (QList<std::pair<int, int>>{{1, 0}, {2, 2}, {3, 13}}));
+    EXPECT_EQ(first.record["diamond"], 0);
+
+    StandIn games(Settings{.activities = {19, 10, 17}});
+    const WireClient player(games, "guest");
+    EXPECT_EQ(shown(player), (QList<std::pair<int, int>>{{10, 10}, {17, 17}, {19, 19}}))
+        << "each opens its game by its own number";
+    EXPECT_EQ(player.record["diamond"], 1);
+}
+
 TEST(StandInSite, AQuickSeatFitsTheRequestAndThePurse) {
     StandIn server;
     WireClient guest(server, "guest");
