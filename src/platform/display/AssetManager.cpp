@@ -23,6 +23,7 @@ namespace {
 // Pictures without an index are drawn at this multiple of their design size, like all art.
 constexpr double LOOSE_PICTURE_DENSITY = 1.5;
 constexpr Duration TRIM_DELAY = 1s;
+constexpr qsizetype HEAP_TRIM_BYTES = 1024 * 1024;
 
 // Loose pictures are kept in an atlas that has no name.
 const QString LOOSE_PICTURES;
@@ -135,14 +136,16 @@ void AssetManager::trimSoon() {
 }
 
 void AssetManager::trim() const {
+    qsizetype freed = 0;
     for (const auto& atlas : _atlases) {
         for (const auto& texture : atlas->getTextures())
-            texture->trim();
+            freed += texture->trim();
     }
 #ifdef __GLIBC__
-    // The heap keeps the pages of the pictures let go for what it hands out next, and a page that closed
-    // leaves them idle; they go back to the system.
-    malloc_trim(0);
+    // The heap keeps the pages of the pictures let go for what it hands out next. After a page has closed
+    // they lie idle, and go back to the system; the little that a table lets go as it plays stays.
+    if (freed >= HEAP_TRIM_BYTES)
+        malloc_trim(0);
 #endif
 }
 

@@ -83,12 +83,19 @@ QImage Texture::pixels() const {
     return pixels(_size.toSize().expandedTo({1, 1}));
 }
 
-void Texture::trim() const {
-    std::erase_if(_forms, [](const Form& form) {
-        return form.image.isDetached() && !form.isFile && form.image.sizeInBytes() > LARGE_FORM_BYTES;
+qsizetype Texture::trim() const {
+    qsizetype freed = 0;
+    const auto letGo = [&freed](const Form& form) {
+        freed += form.image.sizeInBytes();
+        return true;
+    };
+    std::erase_if(_forms, [&](const Form& form) {
+        return form.image.isDetached() && !form.isFile && form.image.sizeInBytes() > LARGE_FORM_BYTES &&
+               letGo(form);
     });
     if (std::ranges::all_of(_forms, [](const Form& form) { return form.image.isDetached(); }))
-        std::erase_if(_forms, &Form::isFile);
+        std::erase_if(_forms, [&](const Form& form) { return form.isFile && letGo(form); });
+    return freed;
 }
 
 QImage& Texture::edit() {

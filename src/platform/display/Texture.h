@@ -43,8 +43,8 @@ public:
     [[nodiscard]] int revision() const { return _revision; }
 
     /// Frees the large scaled forms that nothing shows any more, and the file's pixels once nothing shows
-    /// any.
-    void trim() const;
+    /// any. Gives the bytes freed.
+    qsizetype trim() const;
 
 protected:
     /// The decoded pixels, for changing them.
