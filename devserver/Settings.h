@@ -1,9 +1,13 @@
 #pragma once
 
+#include "devserver/base/Units.h"
+#include "devserver/room/Deal.h"
+
 #include <QString>
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <vector>
 
 namespace cardora::devserver {
@@ -47,6 +51,11 @@ struct Settings {
     /// The activities that run, by number: 1 to 3 claim, rank and exchange codes, 10 collects dolls, 17
     /// exchanges diamonds and 19 kicks penalties.
     std::vector<int> activities{1, 2, 3};
+    /// Dealt at every hand that no script names: to see a prize hand on the desktop, for one.
+    std::optional<Deal> everyDeal{};
+    /// When the first tournament of the day begins, counted from the start; its entry opens ten minutes
+    /// before.
+    Duration firstTournamentIn = std::chrono::minutes(25);
     /// Announced by the update check and the login when it is newer than the client's.
     Release newest{.version = "3.1.1"};
     /// The one e-mail account that exists from the start.

@@ -1,6 +1,7 @@
 #include "devserver/StandIn.h"
 
 #include "devserver/features/Features.h"
+#include "devserver/features/TournamentBook.h"
 #include "devserver/world/Population.h"
 
 namespace cardora::devserver {
@@ -32,6 +33,7 @@ StandIn::StandIn(Settings settings)
       _proxy(_world, _overrides, _journal), _isListening{{_world.settings.proxyPort, true},
                                                          {_world.settings.spareProxyPort, true}} {
     populate(_world);
+    _world.state.get<TournamentBook>() = TournamentBook(_world.settings.firstTournamentIn);
     addFeatures(_site);
 }
 

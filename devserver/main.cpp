@@ -1,10 +1,12 @@
 #include "devserver/net/SocketServer.h"
+#include "devserver/poker/Card.h"
 
 #include <QCommandLineParser>
 #include <QGuiApplication>
 #include <QRandomGenerator>
 #include <QTime>
 
+#include <algorithm>
 #include <iostream>
 
 namespace {
@@ -29,6 +31,10 @@ void describeOptions(QCommandLineParser& parser) {
          "in place of the usual 1,2,3.",
          "numbers"},
         {"quiet", "Do not log the requests."},
+        {"deal",
+         "Deal the person at a table these hole cards and board at every hand, as in \"As Ah/Ac Ad 7h\".",
+         "cards"},
+        {"tournament-in", "Begin the first tournament that many seconds after the start.", "seconds"},
     });
 }
 
@@ -44,6 +50,22 @@ uint number(const QString& text, const QString& option, uint highest) {
 
 uint number(const QCommandLineParser& parser, const QString& option, uint highest) {
     return number(parser.value(option), option, highest);
+}
+
+/// Hole cards, a slash and the board, of which any part may be left to chance.
+Deal parseDeal(const QString& text) {
+    const QStringList parts = text.split('/');
+    const Deal deal{.player = parts.front().toStdString(), .board = parts.value(1).toStdString()};
+    const Cards hole = parseCards(deal.player);
+    Cards cards = parseCards(deal.board);
+    const std::size_t boardSize = cards.size();
+    cards.insert(cards.end(), hole.begin(), hole.end());
+    std::ranges::sort(cards);
+    if (parts.size() > 2 || hole.size() > 2 || boardSize > 5 ||
+        std::ranges::adjacent_find(cards) != cards.end()) {
+        throw std::invalid_argument("--deal takes up to two hole cards, a slash and up to five other cards");
+    }
+    return deal;
 }
 
 int portAfter(int port) {
@@ -64,6 +86,12 @@ Settings readSettings(const QCommandLineParser& parser) {
     settings.seed =
         parser.isSet("seed") ? number(parser, "seed", UINT_MAX) : QRandomGenerator::global()->generate();
     settings.proxyForm = parser.isSet("plain-proxy") ? ProxyForm::Plain : ProxyForm::Tokens;
+    if (parser.isSet("deal")) {
+        settings.everyDeal = parseDeal(parser.value("deal"));
+    }
+    if (parser.isSet("tournament-in")) {
+        settings.firstTournamentIn = std::chrono::seconds(number(parser, "tournament-in", UINT_MAX));
+    }
     settings.email = parser.value("email");
     settings.password = parser.value("password");
     if (parser.isSet("activities")) {
@@ -91,7 +119,7 @@ int main(int argc, char** argv) {
         SocketServer server(readSettings(parser));
         std::cout << "listening on " << server.standIn().site().address().toStdString() << std::endl;
         return QCoreApplication::exec();
-    } catch (const std::runtime_error& error) {
+    } catch (const std::exception& error) {
         std::cerr << "cardora-devserver: " << error.what() << '\n';
         return EXIT_FAILURE;
     }

@@ -45,6 +45,9 @@ struct LuckyPot {
 /// Adds a sale to the pool, and tells everybody the new amount.
 void sellLuckyPotTicket(World& world, Chips price);
 
+/// Tells everybody the pool as it stands, as when somebody comes to a table that sells the tickets.
+void tellLuckyPotPool(World& world);
+
 /// Pays the account its share for a hand of that type and tells everybody; the prize waits to be claimed.
 void winLuckyPot(World& world, Account& account, int handType, const Cards& cards);
 

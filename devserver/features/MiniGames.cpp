@@ -147,9 +147,12 @@ Value openBox(const Call& call) {
 } // namespace
 
 void sellLuckyPotTicket(World& world, Chips price) {
-    LuckyPot& pot = world.state.get<LuckyPot>();
-    pot.pool += price;
-    world.broadcast.tellEverybody(LUCKY_POT_POOL, Packet::fields().i64(pot.pool));
+    world.state.get<LuckyPot>().pool += price;
+    tellLuckyPotPool(world);
+}
+
+void tellLuckyPotPool(World& world) {
+    world.broadcast.tellEverybody(LUCKY_POT_POOL, Packet::fields().i64(world.state.get<LuckyPot>().pool));
 }
 
 void winLuckyPot(World& world, Account& account, int handType, const Cards& cards) {

@@ -26,7 +26,7 @@ const std::vector<SngTier> TIERS = {
     {8, 5'000'000, 500'000, 100, 2, "40000000/20000000/10000000", 9},
 };
 
-std::vector<ScheduledRun> schedule() {
+std::vector<ScheduledRun> schedule(Duration firstStart) {
     std::vector<ScheduledRun> runs;
     const QStringList names = {"Giải Khởi Động", "Giải Chip Vàng", "Giải Xu Bạc",    "Giải Điểm Cao",
                                "Giải Song Hành", "Giải Ánh Bạc",   "Giải Hoàng Hôn", "Giải Tranh Ngôi",
@@ -34,18 +34,19 @@ std::vector<ScheduledRun> schedule() {
     // The evening's runs, then the next morning's.
     constexpr int MORNING_FROM = 6;
     for (int kind = 0; kind <= ScheduledRun::INVITATION; ++kind) {
-        runs.push_back({.mid = 101 + kind,
-                        .name = names[kind],
-                        .start = minutes(25 + 35 * kind) + std::chrono::hours(kind >= MORNING_FROM ? 9 : 0),
-                        .kind = kind,
-                        .chips = 200'000 * (1 + kind % 3),
-                        .mirrun = 5 + kind,
-                        .points = 100 + 50 * (kind % 4),
-                        .matchType = kind % 5 == 1   ? 1
-                                     : kind % 5 == 3 ? 2
-                                                     : 0,
-                        .isSupportRebuy = kind % 2 == 0,
-                        .entrantsShown = 12 + 7 * kind});
+        runs.push_back(
+            {.mid = 101 + kind,
+             .name = names[kind],
+             .start = firstStart + minutes(35 * kind) + std::chrono::hours(kind >= MORNING_FROM ? 9 : 0),
+             .kind = kind,
+             .chips = 200'000 * (1 + kind % 3),
+             .mirrun = 5 + kind,
+             .points = 100 + 50 * (kind % 4),
+             .matchType = kind % 5 == 1   ? 1
+                          : kind % 5 == 3 ? 2
+                                          : 0,
+             .isSupportRebuy = kind % 2 == 0,
+             .entrantsShown = 12 + 7 * kind});
     }
     for (int index = 0; index < 4; ++index) {
         runs.push_back({.mid = 201 + index,
@@ -63,7 +64,7 @@ std::vector<ScheduledRun> schedule() {
 
 } // namespace
 
-TournamentBook::TournamentBook() : tiers(TIERS), runs(schedule()) {
+TournamentBook::TournamentBook(Duration firstStart) : tiers(TIERS), runs(schedule(firstStart)) {
     for (int index = 0; index < std::ssize(tiers); ++index) {
         tiers[index].port = KNOCKOUT_PORTS + index;
     }

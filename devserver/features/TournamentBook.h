@@ -75,7 +75,8 @@ struct TournamentPrize {
 struct TournamentBook {
     static constexpr Duration ENTRY_OPENS = std::chrono::minutes(10);
 
-    TournamentBook();
+    /// The day's first run begins that long after the start, and the others at their intervals after it.
+    explicit TournamentBook(Duration firstStart = Settings{}.firstTournamentIn);
 
     std::vector<SngTier> tiers;
     std::vector<ScheduledRun> runs;

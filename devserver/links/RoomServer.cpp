@@ -1,4 +1,6 @@
 #include "devserver/links/Servers.h"
+
+#include "devserver/features/LuckyPot.h"
 #include "devserver/room/MatchTables.h"
 
 #include "devserver/room/Table.h"
@@ -232,6 +234,9 @@ void logIn(World& world, const ConnectionRef& connection, PacketReader body) {
     connection->uid = account->uid;
     connection->tableId = table->id();
     table->admit(connection);
+    if (table->rules.roomType == TableRules::CASH_TABLE) {
+        tellLuckyPotPool(world);
+    }
 }
 
 } // namespace

@@ -187,7 +187,7 @@ void Croupier::startHand() {
     if (seats.empty() || !_table.isWatched()) {
         return;
     }
-    Deal deal;
+    Deal deal = _table.world().settings.everyDeal.value_or(Deal{});
     if (!_deals.empty()) {
         deal = _deals.front();
         _deals.pop_front();

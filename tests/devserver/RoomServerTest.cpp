@@ -182,7 +182,7 @@ TEST_F(StandInRoom, ABrokePlayerIsStoodUpAndGivenReliefWithoutAPush) {
     PacketReader relief = room.await(RELIEF);
     EXPECT_EQ(relief.i8(), 1);
     EXPECT_EQ(relief.i64(), guest.account().money);
-    EXPECT_TRUE(broadcast->inbox.empty());
+    EXPECT_EQ(std::ranges::count(broadcast->commands(), BroadcastCommand::FOR_ONE), 0);
 }
 
 TEST_F(StandInRoom, RefusesBadSeatsAndLogins) {

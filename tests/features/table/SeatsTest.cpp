@@ -12,6 +12,7 @@
 #include "features/table/cards/HandCard.h"
 #include "features/table/seats/SeatManager.h"
 #include "features/table/seats/UserSeat.h"
+#include "features/table/seats/view/ExpSprite.h"
 #include "features/table/seats/view/SeatTimer.h"
 #include "framework/FrameworkContext.h"
 #include "framework/model/Model.h"
@@ -165,6 +166,23 @@ TEST_F(SeatsAlone, IdsThatNameNoSeatChangeNothingButHideTheDealerButton) {
     SeatManager::delaySetCardType("Thùng");
     EXPECT_EQ(SeatManager::sitDownSeatV().size(), 1u);
     EXPECT_FALSE(SeatManager::selfInSeat());
+}
+
+// At the front seat the dealer button stands clear of the gift that hangs over the seat's left edge and of
+// the experience that rises beside it, all the way up.
+TEST_F(SeatsAlone, TheDealerButtonAtTheOwnSeatLeavesRoomForItsGiftAndItsExperience) {
+    enter(table(9, {self(4), other(0)}));
+    SeatManager::setDealerPosition(4, 0ms);
+    SeatManager::expChangeAnimation(4);
+    const QRectF button = find(DEALER_BUTTON)->stageBounds();
+    const QRectF gift = find(at(4, picture("room-gift-btn-default")))->stageBounds();
+    EXPECT_FALSE(button.intersects(gift));
+    for (int step = 0; step < 8; ++step) {
+        EXPECT_FALSE(button.intersects(find(ofType<ExpSprite>())->stageBounds())) << "at step " << step;
+        EXPECT_FALSE(gift.isEmpty());
+        advance(250ms);
+    }
+    shot("table/dealer-at-own-seat");
 }
 
 TEST_F(SeatsAlone, OneFreeSeatInvitesAFriendWhileThePlayerSits) {

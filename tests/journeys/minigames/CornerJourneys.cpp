@@ -292,4 +292,29 @@ TEST_F(TableCorner, AnEmptyListAtATableWithoutEntriesShowsTheEmptyPanel) {
     EXPECT_EQ(list(), nullptr);
 }
 
+// The servers' activity pictures, twice the size of their place here, take their place in the middle of the
+// row once they arrive.
+TEST_F(TableCorner, AnActivitysPictureKeepsToItsPlaceInItsRow) {
+    sitAtCornerTable();
+    tapCorner();
+    waitUntil([this] { return list() != nullptr; }, "the list");
+    // The only square picture of an activity's row.
+    const auto pictureOf = [&](const Ref<RoomActListItem>& row) -> Ref<DisplayObject> {
+        for (const auto& image : findAll(ofType<Image>().within(exactly(row))))
+            if (image->width() > 0 && qFuzzyCompare(image->width(), image->height()))
+                return image;
+        return nullptr;
+    };
+    const auto rows = list()->shownRows();
+    ASSERT_EQ(rows.size(), 5U);
+    for (const auto& row : std::vector(rows.begin() + 2, rows.end())) {
+        waitUntil([&] { return pictureOf(row) != nullptr; }, "the activity's picture");
+        const QRectF picture = pictureOf(row)->boundsIn(*row);
+        EXPECT_EQ(picture.size(), layoutScale(QSizeF(50, 50))) << row->data().actName.toStdString();
+        EXPECT_NEAR(picture.center().y(), row->height() / 2, layoutScale(8.0))
+            << row->data().actName.toStdString();
+    }
+    shot("minigames/activity-list-pictures");
+}
+
 } // namespace cardora

@@ -90,7 +90,8 @@ protected:
 TEST_F(LottoPopUps, StandingThePlayerReadsThePagesAndIsToldToSitToBuy) {
     watch({.rules = {.smallBlind = 100}});
     openFromTheCorner();
-    EXPECT_EQ(popUp()->poolText(), pool(0)) << "no pool has come yet";
+    EXPECT_EQ(popUp()->poolText(), pool(server.world().state.get<devserver::LuckyPot>().pool))
+        << "the first opening shows the pool told at the table at once";
     EXPECT_EQ(buyPage().priceText(), Localization::getText("LOTTO.BUY_LOTTO_TEXT", "100"));
     EXPECT_EQ(buyPage().groups()[0]->caption(),
               Localization::getText("LOTTO.REWARD_TYPE_POT", Localization::getArrayText("ROOM.CARD_TYPE", 10),
@@ -157,9 +158,9 @@ TEST_F(LottoPopUps, ASeatedPlayerOrdersATicketAndSwitchesAutomaticBuyingOnAndOff
     EXPECT_TRUE(sees(picture("top-tip-turn"))) << "the table's icon glows";
     EXPECT_TRUE(buyButton()->isEnabled());
     EXPECT_TRUE(sees(textOf("LOTTO.BUY_NEXT_ROUND")));
-    advance(100ms);
+    advance(800ms);
     const qint64 sold = server.world().state.get<devserver::LuckyPot>().pool;
-    EXPECT_EQ(popUp()->poolText(), pool(sold)) << "the first amount shows at once";
+    EXPECT_EQ(popUp()->poolText(), pool(sold)) << "the pool told at the table has counted up to the sale";
 
     devserver::sellLuckyPotTicket(server.world(), 50'000);
     advance(400ms);

@@ -110,7 +110,21 @@ void RoomActListItem::buildIcon() {
         _pool = _icon->add<Label>(NO_AMOUNT, TextFormat::bitmap(NUMBER_FONT, layoutScale(POOL_SIZE),
                                                                 POOL_COLOR, TextAlign::Center));
         _pool->centerAt({icon->width() / 2, icon->height() + layoutScale(POOL_DROP) + _pool->height() / 2});
+    } else {
+        _icon->addEventListener(IRemoteCacheService::COMPLETE, {this, &RoomActListItem::onPictureLoaded});
     }
+}
+
+// The picture of an activity takes its 50 x 50 place whatever size it comes in, as the main page's does.
+void RoomActListItem::fitPicture() {
+    if (const auto picture = _icon->childAt(0))
+        picture->setSize(layoutScale(ACTIVITY_PICTURE));
+}
+
+// A picture that arrives after the row was drawn changes the icon's bounds, which place the block.
+void RoomActListItem::onPictureLoaded() {
+    fitPicture();
+    layOut();
 }
 
 void RoomActListItem::setData(const RoomActListData& data) {
@@ -135,11 +149,11 @@ void RoomActListItem::draw() {
     if (isActivity()) {
         const QString url = _data.activityData ? _data.activityData->roomActImageUrl : QString();
         _icon->removeChildren();
-        if (url.isEmpty()) {
-            _icon->add<Image>("room_act_disable_icon")->setSize(layoutScale(ACTIVITY_PICTURE));
-        } else {
+        if (url.isEmpty())
+            _icon->add<Image>("room_act_disable_icon");
+        else
             remoteCacheService().cacheImage(url, _icon);
-        }
+        fitPicture();
     }
     const bool isTreasureReady = TreasureBox::isReady();
     const bool showsButton = _actID == TREASURE

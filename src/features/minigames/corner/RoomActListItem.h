@@ -42,6 +42,8 @@ protected:
 private:
     [[nodiscard]] bool isActivity() const { return _actID >= FIRST_ACTIVITY; }
     void buildIcon();
+    void fitPicture();
+    void onPictureLoaded();
     void layOut();
     void onTouch(const Touch& touch);
     void onRewardButton();

@@ -1,6 +1,7 @@
 #include "features/table/seats/ring/RingGeometry.h"
 
 #include "features/table/seats/UserSeat.h"
+#include "features/table/seats/view/ExpSprite.h"
 #include "framework/Layout.h"
 #include "platform/core/Angle.h"
 
@@ -99,7 +100,7 @@ QRectF RingGeometry::seatBounds(int slot) const {
 }
 
 QPointF RingGeometry::dealerButtonSpot(int slot, QSizeF buttonSize) const {
-    enum { TOP_RIGHT = 0, UPPER_RIGHT = 1, UPPER_LEFT = 7, TOP_LEFT = 8 };
+    enum { TOP_RIGHT = 0, UPPER_RIGHT = 1, FRONT = FRONT_SLOT, UPPER_LEFT = 7, TOP_LEFT = 8 };
     const QRectF seat = seatBounds(slot);
     const double gap = layoutScale(DEALER_BUTTON_GAP);
 
@@ -108,6 +109,11 @@ QPointF RingGeometry::dealerButtonSpot(int slot, QSizeF buttonSize) const {
     case UPPER_RIGHT: return {seat.left(), seat.bottom() + gap};
     case UPPER_LEFT: return {seat.right() - buttonSize.width(), seat.bottom() + gap};
     case TOP_LEFT: return {seat.left() - buttonSize.width() - gap, seat.bottom() - buttonSize.height()};
+    // The front seat's gift hangs over its left edge and its experience rises beside it, where the dealt
+    // cards would put the button: it stands left of them both.
+    case FRONT:
+        return {seat.left() - layoutScale(ExpSprite::LEFT_OF_SEAT) - gap - buttonSize.width(),
+                dealtCards[slot].y() + layoutScale(DEALER_BUTTON_BELOW_CARDS)};
     default: return dealtCards[slot] + layoutScale(0, DEALER_BUTTON_BELOW_CARDS);
     }
 }

@@ -14,7 +14,6 @@ constexpr Color GAIN_COLOR = 0xFF7F01;
 constexpr Color LOSS_COLOR = 0x797876;
 constexpr double TEXT_OVERLAP = 2;
 
-constexpr double LEFT_OF_SEAT = 50;
 constexpr double ABOVE_SEAT_BOTTOM = 50;
 constexpr auto PAUSE = 500ms;
 constexpr auto FLOAT = 1500ms;
