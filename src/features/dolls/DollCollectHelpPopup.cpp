@@ -2,8 +2,8 @@
 
 #include "framework/Layout.h"
 #include "framework/localization/Localization.h"
-#include "platform/display/Image.h"
 #include "platform/widgets/Label.h"
+#include "ui/pages/DecoratedTitle.h"
 #include "util/TextFormatManager.h"
 
 namespace cardora {
@@ -29,21 +29,10 @@ DollCollectHelpPopup::DollCollectHelpPopup() : DefaultPopUp(WIDTH, HEIGHT, HEADE
 
 void DollCollectHelpPopup::initialize() {
     DefaultPopUp::initialize();
-    const auto title = add<Label>(Localization::getText("ACTIVITY.ACT_DOLL_COLLECT_HELP_TITLE"),
-                                  textStyles().pagePopUpTitleTF);
-    title->setTouchable(false);
-    title->validate();
-    title->setPosition(layoutCenter(0, POPUP_WIDTH, title->width()),
-                       layoutCenter(0, HEADER_HEIGHT, title->height()));
-    const double middle = title->y() + title->height() / 2;
-    for (const bool isRight : {false, true}) {
-        const auto decoration = add<Image>("page-pop-up-title-decoration");
-        decoration->setTouchable(false);
-        const double gap = layoutScale(TITLE_DECORATION_GAP);
-        decoration->setPosition(isRight ? title->x() + title->width() + gap
-                                        : title->x() - gap - decoration->width(),
-                                middle - decoration->height() / 2);
-    }
+    placeIn(*add<DecoratedTitle>(Localization::getText("ACTIVITY.ACT_DOLL_COLLECT_HELP_TITLE"),
+                                 textStyles().pagePopUpTitleTF, "page-pop-up-title-decoration",
+                                 TITLE_DECORATION_GAP),
+            headerArea());
 
     double top = HEADER_HEIGHT + layoutScale(FIRST_TOP);
     for (const char* rule : RULES) {

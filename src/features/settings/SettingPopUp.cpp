@@ -113,7 +113,7 @@ void SettingPopUp::initialize() {
     DefaultPopUp::initialize();
     const auto title =
         add<DecoratedTitle>(Localization::getText("SETTING.TITLE_SETTING"), textStyles().pagePopUpTitleTF,
-                            "page-pop-up-title-decoration", layoutScale(TITLE_DECORATION_GAP));
+                            "page-pop-up-title-decoration", TITLE_DECORATION_GAP);
     placeIn(*title, headerArea());
 
     _area = add<ScrollContainer>(Layout{.gap = 0, .horizontalAlign = Align::Center});

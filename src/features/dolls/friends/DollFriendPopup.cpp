@@ -11,7 +11,6 @@
 #include "framework/service/IHttpService.h"
 #include "framework/service/IRemoteCacheService.h"
 #include "framework/task/TaskExecutor.h"
-#include "platform/display/Image.h"
 #include "platform/display/NineSliceImage.h"
 #include "platform/widgets/Button.h"
 #include "platform/widgets/Label.h"
@@ -20,6 +19,7 @@
 #include "ui/Skins.h"
 #include "ui/buttons/DynamicHitAreaButton.h"
 #include "ui/effects/JuhuaAndHintManager.h"
+#include "ui/pages/DecoratedTitle.h"
 #include "util/TextFormatManager.h"
 #include "util/Utils.h"
 
@@ -70,19 +70,9 @@ void DollFriendPopup::show(const DollChoice& doll) {
 
 void DollFriendPopup::initialize() {
     DefaultPopUp::initialize();
-    const auto title = add<Label>(Localization::getText(_words.title), textStyles().pagePopUpTitleTF);
-    title->setTouchable(false);
-    title->validate();
-    title->setPosition(layoutCenter(0, POPUP_WIDTH, title->width()),
-                       layoutCenter(0, HEADER_HEIGHT, title->height()));
-    for (const bool isRight : {false, true}) {
-        const auto decoration = add<Image>("page-pop-up-title-decoration");
-        decoration->setTouchable(false);
-        const double gap = layoutScale(TITLE_DECORATION_GAP);
-        decoration->setPosition(isRight ? title->x() + title->width() + gap
-                                        : title->x() - gap - decoration->width(),
-                                title->y() + (title->height() - decoration->height()) / 2);
-    }
+    placeIn(*add<DecoratedTitle>(Localization::getText(_words.title), textStyles().pagePopUpTitleTF,
+                                 "page-pop-up-title-decoration", TITLE_DECORATION_GAP),
+            headerArea());
 
     const double column = layoutScale(COLUMN);
     const auto caption =
