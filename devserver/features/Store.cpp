@@ -178,6 +178,8 @@ void credit(World& world, Account& account, const Product& product) {
     case Goods::VipCard:
         account.vip = std::max(account.vip, int(product.num));
         account.props[product.id] += 1;
+        // The card's rights, such as the bank's password, follow the level at once.
+        world.broadcast.tell(account.uid, Push::VIP_LEVEL, Value::object({{"vip_level", account.vip}}));
         break;
     }
 }

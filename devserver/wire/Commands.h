@@ -103,6 +103,7 @@ inline constexpr int LEVEL_UP = 0x1001;
 inline constexpr int NEW_MESSAGE = 0x1006;
 inline constexpr int CHIP_UPDATE = 0x1007;
 inline constexpr int INVITATION = 0x1009;
+inline constexpr int VIP_LEVEL = 0x100A;
 inline constexpr int NEW_DASHBOARD_MESSAGE = 0x1013;
 inline constexpr int SMALL_LOUDSPEAKER = 0x2005;
 inline constexpr int BIG_LOUDSPEAKER = 0x2006;

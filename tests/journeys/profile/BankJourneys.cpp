@@ -12,6 +12,7 @@
 #include "features/store/pages/StorePopUpSubPage.h"
 #include "features/store/popup/StorePopUp.h"
 #include "framework/FrameworkContext.h"
+#include "framework/localization/Localization.h"
 #include "framework/model/UserData.h"
 #include "framework/service/ICookieService.h"
 #include "platform/core/Digest.h"
@@ -294,6 +295,17 @@ TEST_F(Bank, BelowLevelSevenWithoutVipThePasswordButtonOffersVip) {
     advance(1s);
     EXPECT_EQ(find<StorePopUp>()->shownPageName(), StorePopUpSubPage::STORE_VIP_PAGE);
     shot("profile/bank-vip-store");
+
+    // The card bought there opens the password setting at once, with no new login.
+    tap(text("45,000 VND"));
+    waitFor(text(*Localization::findMapText("STORE.BUY_RESULT_MSG", "0")));
+    advance(1s);
+    tap(named("close").within(ofType<StorePopUp>()));
+    advance(0.5s);
+    EXPECT_GT(userData()->get("vip").toInt(), 0);
+    tap(picture(NO_PASSWORD_ICON));
+    advance(0.5s);
+    EXPECT_TRUE(sees(ofType<BankPasswordSetting>()));
 }
 
 } // namespace cardora
