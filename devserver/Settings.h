@@ -47,6 +47,8 @@ struct Settings {
     /// Whether accounts are offered the tutorial until they have had its reward. Journeys that are not about
     /// it go without.
     bool offersTutorial = true;
+    /// Whether an account's first login of a day brings the daily login reward.
+    bool grantsDailyReward = false;
     bool keepsJournal = true;
     /// The activities that run, by number: 1 to 3 claim, rank and exchange codes, 10 collects dolls, 17
     /// exchanges diamonds and 19 kicks penalties.

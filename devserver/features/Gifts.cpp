@@ -1,5 +1,7 @@
 #include "devserver/world/Gifts.h"
+#include "devserver/features/GiftBox.h"
 #include "devserver/http/Site.h"
+#include "devserver/world/Account.h"
 #include "platform/core/Clock.h"
 
 #include <QDateTime>
@@ -19,10 +21,9 @@ constexpr double SALE_SHARE = 0.3;
 /// Chips for one unit of the currency: the language's multiple times 2000.
 constexpr double CHIPS_PER_UNIT = 10'000.0 * 2'000;
 
-/// How an owned gift was come by.
-constexpr char BOUGHT[] = "1";
-constexpr char PRESENTED[] = "3";
-constexpr char ACHIEVED[] = "4";
+constexpr auto BOUGHT = OwnedGift::BOUGHT;
+constexpr auto PRESENTED = OwnedGift::PRESENTED;
+constexpr auto ACHIEVED = OwnedGift::ACHIEVED;
 
 struct CatalogueGift {
     const char* name;
@@ -48,42 +49,12 @@ constexpr std::array<CatalogueGift, GIFT_COUNT> GIFTS{{
     {"Cúp vàng", CURRENCY, 1, 1, "", 0},     {"Siêu xe", CHIPS, 2'000'000, 1, "", 30},
 }};
 
-struct OwnedGift {
-    int id = 0;
-    /// The sender's nick; empty for one the player bought.
-    QString desc;
-    QString type;
-    /// Seconds since 1970; 0 for ever.
-    qint64 expire = 0;
-};
-
-/// The gifts that an account owns; a person starts with a few of each kind.
-struct GiftBox {
-    bool isFilled = false;
-    std::vector<OwnedGift> gifts;
-};
-
 qint64 now() {
     return Clock::wallTime().toSecsSinceEpoch();
 }
 
 const CatalogueGift* catalogued(int id) {
     return id >= 1 && id <= GIFT_COUNT ? &GIFTS[id - 1] : nullptr;
-}
-
-GiftBox& boxOf(Account& account) {
-    GiftBox& box = account.state.get<GiftBox>();
-    if (!box.isFilled) {
-        box.isFilled = true;
-        if (!account.isBot) {
-            box.gifts = {{19, "", ACHIEVED, 0},
-                         {1, "", BOUGHT, now() + 5 * DAY + DAY / 2},
-                         {6, "Lan Anh", PRESENTED, now() + 2 * DAY + DAY / 2},
-                         {2, "", BOUGHT, now() - DAY},
-                         {14, "Khoa", PRESENTED, now() - 3 * DAY}};
-        }
-    }
-    return box;
 }
 
 bool isOverdue(const OwnedGift& gift) {
@@ -125,7 +96,7 @@ Value ownedGifts(const Call& call) {
     Value current = Value::array();
     Value achieved = Value::array();
     Value overdue = Value::array();
-    for (const OwnedGift& gift : boxOf(call.account).gifts) {
+    for (const OwnedGift& gift : giftBoxOf(call.account).gifts) {
         Value& list = isOverdue(gift)                             ? overdue
                       : gift.type == ACHIEVED || gift.expire == 0 ? achieved
                                                                   : current;
@@ -157,7 +128,7 @@ Value buy(const Call& call) {
         return result(-1);
     if (!charge(call.world, call.account, *gift, 1))
         return result(0);
-    boxOf(call.account).gifts.push_back({id, "", BOUGHT, lifetimeEnd(*gift)});
+    giftBoxOf(call.account).gifts.push_back({id, "", BOUGHT, lifetimeEnd(*gift)});
     return result(1);
 }
 
@@ -175,7 +146,7 @@ Value present(const Call& call) {
         return result(0);
     for (Account* receiver : receivers) {
         const QString sender = receiver == &call.account ? QString() : call.account.nick;
-        boxOf(*receiver).gifts.push_back(
+        giftBoxOf(*receiver).gifts.push_back(
             {id, sender, receiver == &call.account ? BOUGHT : PRESENTED, lifetimeEnd(*gift)});
     }
     return result(1);
@@ -184,7 +155,7 @@ Value present(const Call& call) {
 /// Only a gift that the player owns and that is still current can be worn.
 Value wear(const Call& call) {
     const int id = call.form.integer("id");
-    const auto& gifts = boxOf(call.account).gifts;
+    const auto& gifts = giftBoxOf(call.account).gifts;
     const bool owns =
         std::ranges::any_of(gifts, [&](const OwnedGift& gift) { return gift.id == id && !isOverdue(gift); });
     if (!owns)
@@ -202,7 +173,7 @@ Chips saleValue(int id) {
 }
 
 Value sell(const Call& call) {
-    auto& gifts = boxOf(call.account).gifts;
+    auto& gifts = giftBoxOf(call.account).gifts;
     Chips credit = 0;
     int sold = 0;
     for (const QString& entry : call.form.text("id").split(',', Qt::SkipEmptyParts)) {
@@ -224,6 +195,21 @@ Value sell(const Call& call) {
 }
 
 } // namespace
+
+GiftBox& giftBoxOf(Account& account) {
+    GiftBox& box = account.state.get<GiftBox>();
+    if (!box.isFilled) {
+        box.isFilled = true;
+        if (!account.isBot) {
+            box.gifts = {{19, "", ACHIEVED, 0},
+                         {1, "", BOUGHT, now() + 5 * DAY + DAY / 2},
+                         {6, "Lan Anh", PRESENTED, now() + 2 * DAY + DAY / 2},
+                         {2, "", BOUGHT, now() - DAY},
+                         {14, "Khoa", PRESENTED, now() - 3 * DAY}};
+        }
+    }
+    return box;
+}
 
 void addGifts(Site& site) {
     site.loginField("GIFT_ROOT", site.file(CATALOGUE, catalogue()));

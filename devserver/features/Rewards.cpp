@@ -1,3 +1,4 @@
+#include "devserver/features/DailyLogins.h"
 #include "devserver/http/Site.h"
 #include "devserver/wire/Commands.h"
 
@@ -99,9 +100,42 @@ Value enterInviterCode(const Call& call) {
     return result(0);
 }
 
+constexpr Chips CHIPS_PER_DAY_IN_A_ROW = 10'000;
+constexpr int MOST_DAYS_IN_A_ROW = 7;
+constexpr Chips FOR_HANDS_PLAYED = 30'000;
+constexpr int DAILY_LOGIN = 0;
+constexpr int HANDS_PLAYED = 2;
+constexpr int COLLECTABLE = 0;
+constexpr int NOT_YET = 1;
+
+/// The first login of a day brings chips for the days logged in a row, and shows those for the hands played,
+/// which a player earns only by playing today. The record has told the balance before the grant: the page
+/// adds what the player collects, so nothing is pushed.
+void addDailyReward(World& world, Account& account, Value& record) {
+    DailyLogins& logins = account.state.get<DailyLogins>();
+    const qint64 today = world.scheduler.now() / DAY;
+    if (!world.settings.grantsDailyReward || account.isBot || logins.lastDay == today)
+        return;
+    logins.daysInARow = logins.lastDay == today - 1 ? logins.daysInARow + 1 : 1;
+    logins.lastDay = today;
+    const Chips forLogin = CHIPS_PER_DAY_IN_A_ROW * std::min(logins.daysInARow, MOST_DAYS_IN_A_ROW);
+    const Value entries =
+        Value::array()
+            .append(Value::object({{"id", DAILY_LOGIN},
+                                   {"tag", COLLECTABLE},
+                                   {"chips", forLogin},
+                                   {"days", QString::number(logins.daysInARow)}}))
+            .append(Value::object({{"id", HANDS_PLAYED}, {"tag", NOT_YET}, {"chips", FOR_HANDS_PLAYED}}));
+    record.set(
+        "loginReward",
+        Value::object({{"ret", 1}, {"chips", forLogin + FOR_HANDS_PLAYED}, {"data", entries}}).toJson());
+    world.moveMoney(account, forLogin);
+}
+
 } // namespace
 
 void addRewards(Site& site) {
+    site.loginFields(addDailyReward);
     site.operation("registerReward/text", describeNewcomerDays);
     site.operation("registerReward/reward", grantNewcomerStep);
     site.operation("reward/cheat", grantQuizReward);

@@ -1,5 +1,6 @@
 #include "devserver/features/TournamentBook.h"
 
+#include "devserver/world/Stakes.h"
 #include "platform/core/Clock.h"
 
 #include <QStringList>
@@ -63,6 +64,12 @@ std::vector<ScheduledRun> schedule(Duration firstStart) {
 }
 
 } // namespace
+
+Chips tournamentPrize(int place) {
+    constexpr std::array<Chips, 9> PRIZES{10 * MILLION, 5 * MILLION, 3 * MILLION, 2 * MILLION, 2 * MILLION,
+                                          MILLION,      MILLION,     MILLION,     MILLION};
+    return place >= 1 && place <= int(PRIZES.size()) ? PRIZES[place - 1] : 0;
+}
 
 TournamentBook::TournamentBook(Duration firstStart) : tiers(TIERS), runs(schedule(firstStart)) {
     for (int index = 0; index < std::ssize(tiers); ++index) {

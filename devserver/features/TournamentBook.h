@@ -71,6 +71,9 @@ struct TournamentPrize {
     int props = 0;
 };
 
+/// The chips that a place in a tournament wins; none below the ninth.
+[[nodiscard]] Chips tournamentPrize(int place);
+
 /// The sit-and-go tiers, the tournaments' schedule, and what tests set about them.
 struct TournamentBook {
     static constexpr Duration ENTRY_OPENS = std::chrono::minutes(10);

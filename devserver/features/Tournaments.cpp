@@ -1,5 +1,6 @@
 #include "devserver/features/TournamentBook.h"
 #include "devserver/http/Site.h"
+#include "devserver/world/Stakes.h"
 
 #include <QDateTime>
 
@@ -282,7 +283,8 @@ Value pointRank(const Call& call) {
 Value reward(const Call& call) {
     const auto& prize = call.world.state.get<TournamentBook>().prize;
     if (!prize) {
-        return Value::object({{"desc", "10M Chip"}});
+        const Chips chips = tournamentPrize(call.form.integer("rank"));
+        return Value::object({{"desc", chips > 0 ? QString("%1M Chip").arg(chips / MILLION) : QString()}});
     }
     Value answer = Value::object({{"desc", prize->desc}, {"props", prize->props}});
     if (!prize->goods.isEmpty()) {

@@ -159,6 +159,16 @@ Table* seatAtKnockout(World& world, int port, const SngTier& tier, Account& acco
         }
         startKnockout(tier, *full);
         raiseBlindsLater(world, tableId, Command::KNOCKOUT_BLIND_CHANGE);
+        // The last player left wins, once.
+        full->onTidied = [tier, isWon = false](Table& at) mutable {
+            if (isWon || at.playerCount() != 1) {
+                return;
+            }
+            isWon = true;
+            if (Seat& winner = *at.seats().front(); !winner.account->isBot) {
+                knockoutOut(tier, at, winner);
+            }
+        };
     });
     return table;
 }
@@ -234,9 +244,14 @@ void greet(World& world, const ScheduledRun& run, Table& table, const Seat& seat
     }
 }
 
+/// Pays the place its prize, and tells the player both.
 void sendTournamentOut(Table& table, Seat& seat, int place) {
+    const Chips prize = tournamentPrize(place);
+    if (prize > 0) {
+        table.world().changeMoney(*seat.account, prize);
+    }
     table.send(seat.account->uid,
-               Packet(Command::TOURNAMENT_USER_OUT).i32(place).i64(0).i32(0).i32(0).string("").i32(0));
+               Packet(Command::TOURNAMENT_USER_OUT).i32(place).i64(prize).i32(0).i32(0).string("").i32(0));
 }
 
 /// The table takes nobody again; whoever still watches it is sent back to the hall.

@@ -1,17 +1,23 @@
+#include "devserver/features/DailyLogins.h"
 #include "devserver/features/DiamondState.h"
 #include "devserver/features/DollBook.h"
+#include "devserver/features/GiftBox.h"
 #include "devserver/features/LuckyPot.h"
 #include "devserver/features/Mailbox.h"
+#include "devserver/features/PenaltyState.h"
 #include "devserver/features/StoreLedger.h"
 #include "devserver/features/TicketState.h"
 #include "devserver/features/TournamentBook.h"
 #include "devserver/features/TreasureBoxes.h"
 #include "devserver/features/WheelState.h"
 #include "devserver/poker/Card.h"
+#include "devserver/room/Croupier.h"
 #include "devserver/world/PlayedHands.h"
 #include "domain/CommandEventNames.h"
 #include "domain/ScreenNames.h"
 #include "domain/UIEventNames.h"
+#include "domain/gifts/GiftRequests.h"
+#include "domain/gifts/GiftVO.h"
 #include "features/activity/codes/RewardCodePopUp.h"
 #include "features/dealer/DealerButtonGroup.h"
 #include "features/diamond/activity/ActDiamondWinner.h"
@@ -19,11 +25,17 @@
 #include "features/diamond/ranking/DiamondRankRow.h"
 #include "features/dolls/DollCollectPopupPage.h"
 #include "features/friends/popup/FriendPopUp.h"
+#include "features/gifts/detail/DueGiftPopupPage.h"
+#include "features/gifts/shop/GiftPopupPage.h"
 #include "features/lobby/userbar/UserInfoGroup.h"
 #include "features/mail/popup/MailPopUp.h"
 #include "features/mail/rows/MailItemRender.h"
 #include "features/minigames/lotto/LottoRewardPopUp.h"
+#include "features/penalty/PenaltyKickGame.h"
+#include "features/profile/accounts/CreateAccountTipPopUp.h"
 #include "features/profile/bank/newCashPopup.h"
+#include "features/rewards/daily/NewLoginRewardBubble.h"
+#include "features/rewards/daily/NewLoginRewardPopup.h"
 #include "features/rewards/invite/NewInviteCodePopup.h"
 #include "features/rewards/quiz/PreventCheatRewardPopup.h"
 #include "features/scratch/LotteryTicketPopupPage.h"
@@ -31,11 +43,16 @@
 #include "features/table/seats/SeatManager.h"
 #include "features/table/seats/UserSeat.h"
 #include "features/tournaments/data/TournamentApplication.h"
+#include "features/tournaments/result/NewKnockoutResult.h"
+#include "features/tournaments/sng/items/IntermediateItem.h"
 #include "features/wheel/face/Wheel.h"
 #include "features/wheel/lucky/ActivityWheelPopupPage.h"
 #include "framework/FrameworkContext.h"
 #include "framework/model/UserData.h"
+#include "platform/core/Clock.h"
 #include "platform/core/Random.h"
+#include "platform/widgets/List.h"
+#include "tests/journeys/penalty/PenaltyKicks.h"
 #include "tests/journeys/scratch/TicketRubbing.h"
 #include "tests/journeys/store/StoreJourney.h"
 #include "ui/inputs/AccountTextInput.h"
@@ -112,11 +129,16 @@ public:
         }
     }
 
-    /// A purchase that the pay CGI left undelivered is handed over with the next one, and credited then.
-    void buyChips() {
+    /// A purchase that the pay CGI left undelivered is handed over with the next one or at the next login,
+    /// and credited then.
+    void expectUndeliveredPurchases() {
         const auto& delivered = devserver::deliveredOrders(server.world());
         for (const QString& order : billing().chargedOrders())
             waiting += delivered.contains(order) ? 0 : 1;
+    }
+
+    void buyChips() {
+        expectUndeliveredPurchases();
         waitUntil([this] { return !productsOnSale().empty(); }, "the products");
         const auto products = productsOnSale();
         context().dispatchEventWith(CommandEventNames::STORE_MAKE_PURCHASE,
@@ -418,6 +440,158 @@ public:
             tap(named("close").within(popUp));
     }
 
+    /// A gift that ran out an hour ago, sold alone or with every other overdue gift of the account.
+    void sellAGift() {
+        constexpr qint64 HOUR = 3'600;
+        const int id = chance.between(1, 7);
+        devserver::giftBoxOf(server.player())
+            .gifts.push_back({.id = id,
+                              .type = devserver::OwnedGift::BOUGHT,
+                              .expire = Clock::wallTime().toSecsSinceEpoch() - HOUR});
+        const Query shop = ofType<GiftPopupPage>();
+        context().dispatchEventWith(CommandEventNames::OPEN_GIFT_POPUP, GiftPopUpRequest{.tabId = 2});
+        waitFor(shop);
+        advance(1s);
+        tap(textOf("GIFT.GIFT_PAST_DUE").within(shop));
+        advance(1s);
+        if (chance.chance(0.5)) {
+            tap(textOf("GIFT.SALE_ALL_DUE_GIFT_HINT").within(shop));
+            advance(1s);
+            tapOnceOrTwice(textOf("COMMON.CONFIRM").within(ofType<Dialog>()));
+        } else {
+            const auto grid = find<List<Ref<GiftVO>>>();
+            const auto& gifts = grid->items();
+            const auto found =
+                std::ranges::find_if(gifts, [&](const auto& gift) { return gift->numericId() == id; });
+            ASSERT_NE(found, gifts.end());
+            grid->scrollToIndex(int(found - gifts.begin()));
+            advance(0.3s);
+            tap(exactly(grid->rendererAt(int(found - gifts.begin()))));
+            advance(0.6s);
+            tapOnceOrTwice(textOf("GIFT.SALE_OVERDUE_GIFT").within(ofType<DueGiftPopupPage>()));
+        }
+        advance(2s);
+        for (int layer = 0; layer < 3 && (sees(shop) || sees(ofType<Dialog>())); ++layer) {
+            pressBack();
+            advance(0.6s);
+        }
+    }
+
+    /// A round of kicks at the open corner, and the gift of a milestone that the goals reached.
+    void kickPenalties() {
+        auto& penalty = server.player().state.get<devserver::PenaltyState>();
+        penalty.chances = std::max(penalty.chances, 1);
+        // A few goals short of the first milestone, as after earlier days' rounds.
+        penalty.total = std::max(penalty.total, 8);
+        const Query game = ofType<PenaltyKickGame>();
+        context().dispatchEventWith(UIEventNames::SHOW_PENALTY_KICK_POPUP);
+        waitFor(game);
+        advance(1s);
+        tap(named("play").within(game));
+        advance(3.1s);
+        const PenaltyKicks kicks{*this};
+        for (int kick = chance.between(1, 5); kick > 0; --kick)
+            kicks.kickToward(kicks.openSpot());
+        waitUntil([this] { return find<PenaltyKickGame>()->countDownTime() < 0; }, "the round's end");
+        advance(2s);
+        closeDialogs();
+        if (const Query gift = picture("newer_reward_page_secondDay_Light").within(game); sees(gift)) {
+            tapOnceOrTwice(gift);
+            advance(2s);
+            closeDialogs();
+        }
+        pressBack();
+        advance(0.5s);
+    }
+
+    /// The next day's first login, and its daily reward collected bubble by bubble.
+    void collectTheDailyReward() {
+        --server.player().state.get<devserver::DailyLogins>().lastDay;
+        expectUndeliveredPurchases();
+        logOut();
+        logIn();
+        collectTheDay();
+    }
+
+    /// Taps every bubble of the daily reward, the dark ones too, until the page closes with the last one.
+    void collectTheDay() {
+        const Query page = ofType<NewLoginRewardPopup>();
+        waitFor(page);
+        advance(1.5s);
+        for (const Ref<NewLoginRewardBubble>& bubble : find<NewLoginRewardPopup>()->bubbles()) {
+            if (const Query shown = exactly(Ref<DisplayObject>(bubble)); sees(shown)) {
+                tapOnceOrTwice(shown);
+                advance(0.8s);
+            }
+        }
+        waitForNo(page, 5s);
+        // A guest is reminded then, now and then, that an account of his own brings chips.
+        advance(1s);
+        if (sees(ofType<CreateAccountTipPopUp>())) {
+            pressBack();
+            advance(0.5s);
+        }
+    }
+
+    /// A sit-and-go of the intermediate tier, entered from the main page and played to a seeded place: the
+    /// bots behind the player lose their chips between two hands, then the player his, unless he is the last.
+    void playASitAndGo() {
+        constexpr int SEATS = 5;
+        const int place = chance.pick(std::vector{1, 2, 3, SEATS});
+        tap(picture("main_sng_btn_icon"));
+        waitForScreen(ScreenNames::KNOCKOUT_HALL);
+        advance(2s);
+        tap(ofType<IntermediateItem>());
+        waitFor(textOf("HALL.KNOCKOUT_RULE_TIP"));
+        tap(textOf("HALL.APPLY_MATCH"));
+        waitForScreen(ScreenNames::GAME_ROOM);
+        waitForTable();
+        waitFor(textOf("ROOM.MATCH_START"), 60s);
+        const int behind = SEATS - place;
+        foldUntilBetweenHands();
+        loseAllChips([&, out = 0](const devserver::Seat& seat) mutable {
+            return seat.account->isBot && out++ < behind;
+        });
+        if (place > 1) {
+            waitUntil([&] { return ownTable().playerCount() == place; }, "the bots behind out", 120s);
+            foldUntilBetweenHands();
+            loseAllChips([this](const devserver::Seat& seat) { return seat.account == &server.player(); });
+        }
+        waitFor(ofType<NewKnockoutResult>(), 60s);
+        advance(3s);
+        // A player who sat out his turns is first brought back by the touch.
+        for (int taps = 0; taps < 2 && sees(ofType<NewKnockoutResult>()); ++taps) {
+            tap(textOf("ROOM.KNOCKOUT_RESULT_RETURN"));
+            advance(0.5s);
+        }
+        waitForScreen(ScreenNames::KNOCKOUT_HALL);
+        advance(1s);
+        pressBack();
+        waitForScreen(ScreenNames::MAIN_PAGE);
+        advance(1s);
+    }
+
+    /// The seats chosen lose their chips, and are out at the next tidying of the table.
+    void loseAllChips(const std::function<bool(const devserver::Seat&)>& chosen) {
+        for (devserver::Seat* seat : ownTable().seats()) {
+            if (chosen(*seat))
+                seat->chips = 0;
+        }
+    }
+
+    /// Folds until the player's table is between two hands, where the seats are tidied before the next.
+    void foldUntilBetweenHands() {
+        const auto isBetweenHands = [this] { return !ownTable().croupier().hand(); };
+        while (!isBetweenHands()) {
+            waitUntil([&] { return isOwnTurn() || isBetweenHands(); }, "a turn or the hand's end", 120s);
+            if (!isBetweenHands())
+                act(Move::fold());
+        }
+    }
+
+    /// The table that the player sits at in the stand-in.
+    [[nodiscard]] devserver::Table& ownTable() { return *server.world().table(server.player().tableId); }
+
     /// A tap, and now and then a second one on the same spot, as an impatient player taps.
     void tapOnceOrTwice(const Query& query) {
         const QPointF spot = centerOf(query);
@@ -456,6 +630,13 @@ constexpr std::array FEATURES{
     Feature{"reward code", 1, "code/reward", [](MoneyJourney& journey) { journey.redeemACode(); }},
     Feature{"ticket scratched", 1, "ticket/use ticket/sub ticket/reward",
             [](MoneyJourney& journey) { journey.scratchATicket(); }},
+    Feature{"gift sold", 1, "shop/sell", [](MoneyJourney& journey) { journey.sellAGift(); }},
+    // A round's report and a milestone's gift, and the report of an earlier round that failed, which goes
+    // again when the next round begins.
+    Feature{"penalty kicks", 3, "mobileCup/report mobileCup/stepReward",
+            [](MoneyJourney& journey) { journey.kickPenalties(); }},
+    Feature{"daily reward", 1, "", [](MoneyJourney& journey) { journey.collectTheDailyReward(); }},
+    Feature{"sit-and-go", 1, "", [](MoneyJourney& journey) { journey.playASitAndGo(); }},
     Feature{"dolls traded", 1, "doll/id doll/exchange", [](MoneyJourney& journey) { journey.tradeDolls(); }},
     Feature{"diamonds", 2, "diamond/show diamond/reward diamond/rank diamond/rankReward",
             [](MoneyJourney& journey) { journey.claimDiamonds(); }},
@@ -473,7 +654,9 @@ constexpr std::array FEATURES{
 TEST_F(MoneyJourney, EveryFeatureThatMovesChipsLeavesOneBalanceOnEverySide) {
     server.player().money = RICH;
     server.world().state.get<devserver::DiamondRules>().skin = devserver::DiamondRules::DIAMONDS;
+    server.world().settings.grantsDailyReward = true;
     logIn();
+    collectTheDay();
     advance(SETTLING);
     std::vector<const Feature*> order;
     for (int round = 0; round < ROUNDS; ++round) {
@@ -489,6 +672,7 @@ TEST_F(MoneyJourney, EveryFeatureThatMovesChipsLeavesOneBalanceOnEverySide) {
         // Half way, the rest is played by another account, whose balances the three sides follow instead.
         if (step == order.size() / 2) {
             logInAsAnotherPlayer();
+            collectTheDay();
             server.world().changeMoney(server.player(), RICH - server.player().money);
             advance(SETTLING);
         }

@@ -10,6 +10,7 @@
 #include "platform/widgets/Button.h"
 #include "platform/widgets/Label.h"
 #include "tests/journeys/activity/ActivityJourney.h"
+#include "tests/journeys/penalty/PenaltyKicks.h"
 #include "tests/support/RecordedSounds.h"
 #include "ui/popups/Dialog.h"
 
@@ -28,11 +29,11 @@ constexpr auto ROUND = 10s;
 /// Enough for any kicked ball to be judged.
 constexpr auto LANDING = 0.6s;
 constexpr double SWIPE_RISE = 180;
-/// From a kick to its judgement, at the frame rate of the journeys.
-constexpr int FRAMES_TO_LANDING = 30;
 
 class PenaltyKickJourney : public ActivityJourney {
 public:
+    PenaltyKicks kicks{*this};
+
     devserver::PenaltyState& penaltyOfPlayer() {
         return server.player().state.get<devserver::PenaltyState>();
     }
@@ -52,57 +53,13 @@ public:
         advance(0.1s);
     }
 
-    /// An upward swipe from the bottom whose line from the ball passes through `aimX` at the goal.
-    void kickToward(double aimX) {
-        const double W = stageWidth();
-        const double H = stageHeight();
-        const double rise = layoutScale(SWIPE_RISE);
-        const double sideways = (aimX - W / 2) * rise / layoutScale(448);
-        const QPointF from{W / 2, H - layoutScale(60)};
-        flick(from, from + QPointF(sideways, -rise));
-        advance(LANDING);
-    }
-
-    /// The keeper's box when a ball kicked now is judged, half a second later, walking as the game walks it.
-    [[nodiscard]] QRectF keeperBoxAtLanding() const {
-        QRectF box = PenaltyKickGame::GOAL_KEEPER_RECTANGLE;
-        const double margin = layoutScale(12);
-        const double keeperWidth = box.width() - 2 * margin;
-        double x = box.x() + margin;
-        int step = game()->movingVelocity();
-        const double leftLimit = PenaltyKickGame::LEFT_GOALPOST_RECTANGLE.right() - layoutScale(40);
-        const double rightLimit =
-            PenaltyKickGame::RIGHT_GOALPOST_RECTANGLE.x() - keeperWidth + layoutScale(40);
-        for (int frame = 0; frame < FRAMES_TO_LANDING; ++frame) {
-            x += step;
-            if (x < leftLimit || x > rightLimit) {
-                x = std::clamp(x, leftLimit, rightLimit);
-                step = -step;
-            }
-        }
-        box.moveLeft(x - margin);
-        return box;
-    }
-
-    /// A spot inside the goal, clear of both posts, as far from the keeper as it will stand.
-    [[nodiscard]] double openSpot() const {
-        const QRectF keeper = keeperBoxAtLanding();
-        double best = 0;
-        double bestDistance = -1;
-        for (const double share : {0.2, 0.3, 0.7, 0.8}) {
-            const double spot = goalLeft() + game()->goalWidth() * share;
-            const double distance = std::max(keeper.left() - spot, spot - keeper.right());
-            if (distance > bestDistance) {
-                best = spot;
-                bestDistance = distance;
-            }
-        }
-        return best;
-    }
+    void kickToward(double aimX) { kicks.kickToward(aimX); }
+    [[nodiscard]] QRectF keeperBoxAtLanding() const { return kicks.keeperBoxAtLanding(); }
+    [[nodiscard]] double openSpot() const { return kicks.openSpot(); }
 
     [[nodiscard]] QString chanceText() const { return refCast<Label>(find(named("chances")))->text(); }
 
-    [[nodiscard]] double goalLeft() const { return (stageWidth() - game()->goalWidth()) / 2; }
+    [[nodiscard]] double goalLeft() const { return kicks.goalLeft(); }
 
     void tapTab(int index) {
         tap(text(Localization::getArrayText("ACTIVITY.ACT_PENALTY_KICK_RANKING_ITEM", index))

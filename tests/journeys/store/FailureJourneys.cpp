@@ -2,6 +2,8 @@
 #include "domain/ModelKeys.h"
 #include "domain/store/ProductVO.h"
 #include "domain/store/StoreRequest.h"
+#include "features/rewards/daily/NewLoginRewardBubble.h"
+#include "features/rewards/daily/NewLoginRewardPopup.h"
 #include "features/store/rows/NewStoreChipsAndMirrunListItemRenderer.h"
 #include "framework/FrameworkContext.h"
 #include "framework/model/Model.h"
@@ -135,6 +137,38 @@ TEST_F(StoreJourney, AFailedConsumptionWaitsForTheNextLoginAndALogoutEndsAPaymen
     advance(1s);
     EXPECT_FALSE(sees(resultTip("-95")));
     EXPECT_EQ(billing().callsOf("purchase").size(), 2);
+}
+
+// The daily reward's page adds the chips that the login brought to the balance shown, while the server's
+// balance holds them already: the balance that a purchase handed over at that login brings waits for the
+// page.
+TEST_F(StoreJourney, APurchaseHandedOverUnderTheDailyRewardIsShownOnceThePageHasGone) {
+    enterLobby();
+    context().dispatchEventWith(CommandEventNames::OPEN_STORE_POPUP,
+                                StoreRequest{.page = StoreRequest::CHIPS_PAGE});
+    waitForRows<NewStoreChipsAndMirrunListItemRenderer>();
+    advance(500ms);
+    server.on("pay/delivery").silence().once();
+    tap(text(FIRST_PRICE));
+    waitForResult("-99");
+    closeStore();
+
+    server.world().settings.grantsDailyReward = true;
+    logOut();
+    logIn();
+    const Query page = ofType<NewLoginRewardPopup>();
+    waitFor(page);
+    waitUntil([this] { return server.journal().count("user/getUserProperty") > 0; }, "the balance asked for");
+    advance(3s);
+    for (const Ref<NewLoginRewardBubble>& bubble : find<NewLoginRewardPopup>()->bubbles()) {
+        if (sees(page) && bubble->isLit())
+            tap(exactly(Ref<DisplayObject>(bubble)));
+        advance(1s);
+    }
+    waitForNo(page);
+    advance(10s);
+    EXPECT_EQ(server.journal().count("pay/delivery"), 2);
+    EXPECT_EQ(userData()->money(), server.player().money);
 }
 
 } // namespace cardora

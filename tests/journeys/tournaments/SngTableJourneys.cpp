@@ -1,4 +1,5 @@
 #include "devserver/features/TournamentBook.h"
+#include "devserver/room/Croupier.h"
 #include "devserver/room/Table.h"
 #include "domain/ModelKeys.h"
 #include "domain/ScreenNames.h"
@@ -12,6 +13,7 @@
 #include "framework/Layout.h"
 #include "framework/localization/Localization.h"
 #include "framework/model/Model.h"
+#include "framework/model/UserData.h"
 #include "tests/support/TableJourney.h"
 
 namespace cardora {
@@ -127,6 +129,34 @@ TEST_F(SngTable, SecondPlacePlaysTheAnimatedFinishAndReturnLandsInTheHall) {
     if (sees(ofType<NewKnockoutResult>()))
         tap(textOf("ROOM.KNOCKOUT_RESULT_RETURN"));
     waitForScreen(ScreenNames::KNOCKOUT_HALL);
+}
+
+// The last player left at the table wins the first prize, paid once and shown in the result.
+TEST_F(SngTable, TheLastPlayerLeftWinsTheFirstPrizeOnce) {
+    enterTier();
+    const devserver::SngTier& tier = server.world().state.get<devserver::TournamentBook>().tiers[1];
+    waitFor(textOf("ROOM.MATCH_START"));
+    const auto isBetweenHands = [this] { return !matchTable().croupier().hand(); };
+    while (!isBetweenHands()) {
+        waitUntil([&] { return isOwnTurn() || isBetweenHands(); }, "a turn or the hand's end", 120s);
+        if (!isBetweenHands())
+            act(Move::fold());
+    }
+    const qint64 before = server.player().money;
+    for (devserver::Seat* seat : matchTable().seats()) {
+        if (seat->account->isBot)
+            seat->chips = 0;
+    }
+    waitFor(ofType<NewKnockoutResult>(), 30s);
+    const qint64 prize = tier.applyCharge * tier.seats / 2;
+    EXPECT_EQ(server.player().money, before + prize);
+    advance(3s);
+    EXPECT_TRUE(sees(textOf("ROOM.KNOCKOUT_RESULT_RANKING", 1)));
+    EXPECT_TRUE(sees(text(Localization::getText("COMMON.USER_CHIP", QString::number(prize)) + " + " +
+                          Localization::getText("STORE.STORE_POPUP_VX_TEXT", 2))));
+    advance(20s);
+    EXPECT_EQ(server.player().money, before + prize) << "paid once";
+    EXPECT_EQ(userData()->money(), server.player().money);
 }
 
 } // namespace

@@ -217,8 +217,10 @@ TEST_F(TournamentTable, ASmallRunPlaysToItsEndThroughATableCloseAndTheNextAccoun
     shrinkOwnTableUntilMoved();
     waitBetweenHands();
     const int finalTable = server.player().tableId;
+    const qint64 before = server.player().money;
     bustBots(0);
     waitFor(ofType<NewKnockoutResult>(), 30s);
+    EXPECT_EQ(server.player().money, before + devserver::tournamentPrize(1)) << "the winner's prize";
     EXPECT_TRUE(server.world().state.get<TournamentBook>().run(RUN)->isEnd);
     EXPECT_EQ(server.world().state.get<TournamentBook>().run(RUN)->leaders.front(), server.player().uid);
     EXPECT_EQ(activeScreen(), ScreenNames::GAME_ROOM);
@@ -227,6 +229,7 @@ TEST_F(TournamentTable, ASmallRunPlaysToItsEndThroughATableCloseAndTheNextAccoun
 
     waitUntil([this] { return activeScreen() != ScreenNames::GAME_ROOM; }, "the close", 30s);
     EXPECT_TRUE(server.world().table(finalTable)->isClosed);
+    EXPECT_EQ(userData()->money(), server.player().money) << "the prize is shown";
     // The next account comes at once, while the tournament hall is still on its way in: the hall asks nothing
     // in the name of the account that has left.
     logInAsAnotherPlayer();

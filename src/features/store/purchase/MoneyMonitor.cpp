@@ -1,5 +1,7 @@
 #include "features/store/purchase/MoneyMonitor.h"
 
+#include "domain/ModelKeys.h"
+#include "framework/model/Model.h"
 #include "framework/model/UserData.h"
 #include "framework/service/IHttpService.h"
 
@@ -50,7 +52,9 @@ void MoneyMonitor::onBalances(const QString& reply) {
         return;
     }
     const Value balances = Value::parse(reply);
-    if (!balances.isObject())
+    // The daily reward's page raises the balance shown by the chips that the login brought, which the
+    // server's balance holds already: it is taken once the page has gone.
+    if (!balances.isObject() || model().getData(ModelKeys::IS_LOGIN_REWARD_PAGE_OPENED))
         return checkLater();
     const bool sameMoney = balances["money"].number() == _money;
     const bool sameMirrun = std::isnan(_mirrun) || balances["mirrun"].number() == _mirrun;

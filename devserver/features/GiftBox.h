@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QString>
+
+#include <vector>
+
+namespace cardora::devserver {
+
+struct Account;
+
+struct OwnedGift {
+    /// How it was come by.
+    static constexpr char BOUGHT[] = "1";
+    static constexpr char PRESENTED[] = "3";
+    static constexpr char ACHIEVED[] = "4";
+
+    int id = 0;
+    /// The sender's nick; empty for one the player bought.
+    QString desc;
+    QString type;
+    /// Seconds since 1970; 0 for ever.
+    qint64 expire = 0;
+};
+
+/// The gifts that an account owns; a person starts with a few of each kind.
+struct GiftBox {
+    bool isFilled = false;
+    std::vector<OwnedGift> gifts;
+};
+
+GiftBox& giftBoxOf(Account& account);
+
+} // namespace cardora::devserver
