@@ -1,9 +1,11 @@
+#include "devserver/base/Chance.h"
 #include "devserver/features/DiamondState.h"
 #include "devserver/http/Site.h"
 #include "devserver/world/PlayedHands.h"
 #include "devserver/world/Stakes.h"
 
 #include <algorithm>
+#include <numeric>
 
 namespace cardora::devserver {
 
@@ -21,6 +23,14 @@ constexpr int LISTED = 30;
 constexpr int PODIUM = 3;
 constexpr int TOP_DIAMONDS = 9'000;
 constexpr int DIAMONDS_PER_PLACE = 280;
+/// Yesterday's list starts up to this much above today's top and steps down by a drawn amount from one
+/// place to the next, never below nothing.
+constexpr int TOP_SPREAD = 600;
+constexpr int FEWEST_PER_PLACE = 100;
+constexpr int MOST_PER_PLACE = 290;
+static_assert(TOP_DIAMONDS > (LISTED - 1) * MOST_PER_PLACE);
+/// Keeps yesterday's draws apart from those of the other dice that the run's seed starts.
+constexpr std::uint32_t YESTERDAY_DICE = 0x9E37'79B9;
 constexpr Chips PODIUM_PRIZE[] = {5'000'000, 2'000'000, 1'000'000};
 /// The activity's number among those that the settings run.
 constexpr int DIAMOND_ACTIVITY = 17;
@@ -56,6 +66,37 @@ int openTier(const Call& call) {
 
 int rivalDiamonds(int place) {
     return TOP_DIAMONDS - (place - 1) * DIAMONDS_PER_PLACE;
+}
+
+/// One of the listed rivals, by their place in today's ranking.
+struct Rival {
+    int number;
+    int diamonds;
+};
+
+/// Today's rivals in place order.
+std::vector<Rival> todaysRivals() {
+    std::vector<Rival> rivals;
+    for (int place = 1; place <= LISTED; ++place)
+        rivals.push_back({place - 1, rivalDiamonds(place)});
+    return rivals;
+}
+
+/// Yesterday's: the same rivals in an order and with counts drawn from the run's seed, so the list stays the
+/// same for the whole run and differs from today's.
+std::vector<Rival> yesterdaysRivals(const World& world) {
+    Chance chance(world.settings.seed ^ YESTERDAY_DICE);
+    std::vector<int> order(LISTED);
+    std::iota(order.begin(), order.end(), 0);
+    for (int last = LISTED - 1; last > 0; --last)
+        std::swap(order[last], order[chance.between(0, last)]);
+    std::vector<Rival> rivals;
+    int diamonds = TOP_DIAMONDS + chance.between(0, TOP_SPREAD);
+    for (int number : order) {
+        rivals.push_back({number, diamonds});
+        diamonds -= chance.between(FEWEST_PER_PLACE, MOST_PER_PLACE);
+    }
+    return rivals;
 }
 
 int todayPlace(const Call& call) {
@@ -110,14 +151,15 @@ Value ranking(const Call& call) {
                       .set("diamond", diamonds);
     Value rows = Value::array();
     if (!rulesOf(call.world).emptyRankings) {
+        const std::vector<Rival> rivals = isToday ? todaysRivals() : yesterdaysRivals(call.world);
         for (int row = 1; row <= LISTED; ++row) {
             const bool isPlayer = row == place;
-            const QString& rival = RIVALS[(row - 1) % RIVALS.size()];
+            const Rival& rival = rivals[row - 1];
             rows.append(Value::object({
-                {"nick", isPlayer ? call.account.nick : rival},
-                {"num", isPlayer && isToday ? diamonds : rivalDiamonds(row)},
-                {"s_picture", isPlayer ? call.account.picture : QString::number(1 + (row - 1) % 20)},
-                {"uid", isPlayer ? call.account.uid : 9'000 + row},
+                {"nick", isPlayer ? call.account.nick : RIVALS[rival.number % RIVALS.size()]},
+                {"num", isPlayer && isToday ? diamonds : rival.diamonds},
+                {"s_picture", isPlayer ? call.account.picture : QString::number(1 + rival.number % 20)},
+                {"uid", isPlayer ? call.account.uid : 9'001 + rival.number},
             }));
         }
     }

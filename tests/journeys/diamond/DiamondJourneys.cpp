@@ -25,6 +25,7 @@
 #include "tests/support/TableJourney.h"
 #include "ui/tips/TopTipView.h"
 
+#include <map>
 #include <set>
 
 namespace cardora {
@@ -68,6 +69,18 @@ protected:
                 rows.push_back(shown);
         }
         return rows;
+    }
+
+    /// The rivals in the rows shown, by place: nick and diamonds.
+    [[nodiscard]] std::map<int, std::pair<QString, double>> shownRivals() const {
+        std::map<int, std::pair<QString, double>> rivals;
+        for (const Ref<DisplayObject>& row : findAll(ofType<DiamondRankRow>())) {
+            const auto shown = std::dynamic_pointer_cast<DiamondRankRow>(row);
+            const Ref<DiamondVO>& rival = shown->data();
+            if (shown->isVisible() && rival && rival->uid != userField("uid").toInt())
+                rivals[shown->index()] = {rival->nick, rival->diamondNum};
+        }
+        return rivals;
     }
 
     /// After the login's own check, which would have told of the place in a notice.
@@ -206,6 +219,36 @@ TEST_F(DiamondJourney, TheRankingShowsTodayAndLetsYesterdaysSecondPlaceClaimOnce
     advance(1s);
     EXPECT_TRUE(claimableRows().empty());
     shot("diamond/ranking-claimed");
+}
+
+TEST_F(DiamondJourney, YesterdaysRankingIsItsOwnListAndStaysTheSame) {
+    enterLobby();
+    context().dispatchEventWith(UIEventNames::DIDMOND_WINNER_REWARD_RANK_POPUP);
+    waitFor(ofType<ActDiamondWinnerRankPopup>());
+    advance(1s);
+    const auto today = shownRivals();
+    ASSERT_FALSE(today.empty());
+
+    chooseYesterday();
+    const auto yesterday = shownRivals();
+    ASSERT_FALSE(yesterday.empty());
+    EXPECT_NE(yesterday.begin()->second, today.begin()->second) << "another day's leader and count";
+    EXPECT_NE(yesterday, today);
+    for (auto row = std::next(yesterday.begin()); row != yesterday.end(); ++row)
+        EXPECT_GE(std::prev(row)->second.second, row->second.second) << "row " << row->first;
+    shot("diamond/ranking-yesterday-own-list");
+
+    tap(named("close").within(ofType<ActDiamondWinnerRankPopup>()));
+    advance(1s);
+    context().dispatchEventWith(CommandEventNames::LOGOUT);
+    waitForScreen(ScreenNames::LOGIN_PAGE);
+    cookieService().writeString(CookieKeys::ANDROID_MAC, "02:00:00:00:00:07");
+    logIn();
+    context().dispatchEventWith(UIEventNames::DIDMOND_WINNER_REWARD_RANK_POPUP);
+    waitFor(ofType<ActDiamondWinnerRankPopup>());
+    advance(1s);
+    chooseYesterday();
+    EXPECT_EQ(shownRivals(), yesterday) << "the same list for the whole run";
 }
 
 TEST_F(DiamondJourney, ALateReplyForTheDayLeftBehindLeavesTheOtherDaysRows) {

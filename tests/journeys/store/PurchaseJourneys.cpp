@@ -68,4 +68,37 @@ TEST_F(StoreJourney, ChipsBoughtAtTheTableRaiseTheBalanceAndJoinTheHistory) {
         sees(text(Formatter::formatNumberWithSplit(userData()->money())).within(ofType<StorePopUp>())));
 }
 
+// Each gold product costs what the app store asks for that product, the price rising with the amount, and
+// its rate line, with the bonus that a product carries, speaks of enough dong to buy a readable share of
+// gold.
+TEST_F(StoreJourney, TheGoldTabPricesEachProductByItsOwnPriceAndShowsAReadableRate) {
+    sitAt({.opponents = {}});
+    openFromTable();
+    tapTab(1);
+    waitForRows<NewStoreChipsAndMirrunListItemRenderer>();
+    advance(500ms);
+    struct Row {
+        double amount;
+        const char* price;
+        const char* rate;
+    };
+    const std::vector<Row> expected{
+        {10, "22,000 VND", "4.55"}, {55, "110,000 VND", "5.00"}, {120, "220,000 VND", "6.27"}};
+    std::size_t seen = 0;
+    for (const Ref<DisplayObject>& shown : findAll(ofType<NewStoreChipsAndMirrunListItemRenderer>())) {
+        const auto& product =
+            std::dynamic_pointer_cast<NewStoreChipsAndMirrunListItemRenderer>(shown)->data();
+        const auto row = std::ranges::find(expected, product->num, &Row::amount);
+        ASSERT_NE(row, expected.end()) << product->num;
+        ++seen;
+        EXPECT_TRUE(sees(text(row->price).within(exactly(shown)))) << row->amount;
+        EXPECT_TRUE(sees(text("10,000 VND=" + Localization::getText("STORE.STORE_POPUP_VX_TEXT", row->rate))
+                             .within(exactly(shown))))
+            << row->amount;
+    }
+    EXPECT_EQ(seen, expected.size());
+    EXPECT_FALSE(sees(textContaining("=0.00")));
+    shot("store/gold-tab");
+}
+
 } // namespace cardora

@@ -13,8 +13,10 @@
 #include "features/dealer/DealerButtonGroup.h"
 #include "features/gifts/shop/GiftPopupPage.h"
 #include "features/rewards/newcomer/NewRegisterRewardPopUp.h"
+#include "features/table/animation/LargeWinAnimation.h"
 #include "features/table/frame/TableDealer.h"
 #include "features/table/seats/SeatManager.h"
+#include "features/table/seats/UserSeat.h"
 #include "features/table/seats/view/SeatGift.h"
 #include "features/tutorial/TutoriaOfNovice.h"
 #include "features/tutorial/hints/TutoriaRasieTipsArrow.h"
@@ -29,6 +31,8 @@
 #include "framework/model/UserData.h"
 #include "framework/service/ICookieService.h"
 #include "platform/device/Device.h"
+#include "platform/display/Image.h"
+#include "platform/display/Texture.h"
 #include "platform/widgets/Button.h"
 #include "platform/widgets/List.h"
 #include "platform/widgets/Screen.h"
@@ -150,6 +154,39 @@ protected:
         EXPECT_EQ(tableWrites, 0);
     }
 
+    /// The solid part of the win banner's label, its ribbon and lettering, keeps a gap to every seat.
+    void expectBannerClearOfTheSeats() const {
+        const auto label = std::dynamic_pointer_cast<Image>(
+            find(picture("large-win-label").within(ofType<LargeWinAnimation>())));
+        ASSERT_TRUE(label);
+        const QImage pixels = label->texture()->pixels();
+        QRect solid;
+        for (int y = 0; y < pixels.height(); ++y) {
+            for (int x = 0; x < pixels.width(); ++x) {
+                if (qAlpha(pixels.pixel(x, y)) >= SOLID)
+                    solid |= QRect(x, y, 1, 1);
+            }
+        }
+        ASSERT_FALSE(solid.isEmpty());
+        const QRectF shown = label->stageBounds();
+        const double across = shown.width() / pixels.width();
+        const double down = shown.height() / pixels.height();
+        const QRectF ribbon(shown.x() + solid.x() * across, shown.y() + solid.y() * down,
+                            solid.width() * across, solid.height() * down);
+        for (const Ref<DisplayObject>& seat : findAll(ofType<UserSeat>())) {
+            const QRectF place =
+                QRectF(seat->localToGlobal(), QSizeF(UserSeat::SEAT_WIDTH, UserSeat::SEAT_HEIGHT))
+                    .adjusted(-layoutScale(GAP), 0, layoutScale(GAP), 0);
+            EXPECT_FALSE(seat->isVisible() && ribbon.intersects(place))
+                << "the banner at " << ribbon.x() << ".." << ribbon.right() << " meets a seat at "
+                << place.x();
+        }
+    }
+
+    /// The ribbon is opaque, the glow around it faint.
+    static constexpr int SOLID = 160;
+    static constexpr double GAP = 12;
+
     int tableWrites = 0;
 };
 
@@ -238,6 +275,7 @@ TEST_P(TutorialAtEachScreen, WalksThroughBothHandsToTheReward) {
     advance(4500ms);
     EXPECT_EQ(chipsAt(4), 20'200'000);
     shot("13-showdown");
+    expectBannerClearOfTheSeats();
     next();
     advance(2500ms);
     shot("14-dealer-and-gifts");

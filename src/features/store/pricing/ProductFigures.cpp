@@ -16,6 +16,9 @@ namespace {
 constexpr int NO_CHANNEL_DISCOUNT = -1;
 constexpr int WHOLE_PRICE = -100;
 constexpr qint64 INDONESIAN_UNITS = 1000;
+/// Two decimals show nothing below half a hundredth.
+constexpr long double SMALLEST_SHOWN = 0.005L;
+constexpr qint64 MOST_UNITS = 1'000'000'000;
 
 bool isChips(const ProductVO& product) {
     return dynamic_cast<const ChipsProductVO*>(&product) != nullptr;
@@ -67,6 +70,18 @@ QString twoDecimals(long double value, const QString& locale) {
     return writesDecimalComma(locale) ? QString(text).replace('.', ',') : text;
 }
 
+/// How many units of money the rate speaks of: one, unless one buys so little that its figure would read
+/// zero (a gold piece costs thousands of dong); then the smallest power of ten that buys at least one whole.
+qint64 unitsForRate(long double rate, bool chips) {
+    const bool readsZero = chips ? rate < 1 : rate < SMALLEST_SHOWN;
+    if (!readsZero || rate <= 0)
+        return 1;
+    qint64 units = 10;
+    while (rate * units < 1 && units < MOST_UNITS)
+        units *= 10;
+    return units;
+}
+
 } // namespace
 
 int ProductFigures::discountOf(const ProductVO& product, int itemDiscount, const OfferDiscounts& offer) {
@@ -89,11 +104,14 @@ QString ProductFigures::rateOf(const ProductVO& product, int discount, const QSt
                (chips ? Formatter::formatBigNumber(qint64(std::floor(perThousand)))
                       : QString::number(double(perThousand), 'f', 2));
     }
+    const qint64 units = unitsForRate(rate, chips);
+    const long double perUnits = rate * units;
     const QString perUnit =
         chips ? Localization::getText("STORE.STORE_POPUP_CHIPS_TEXT",
-                                      Formatter::formatBigNumber(qint64(std::floor(rate))))
-              : Localization::getText("STORE.STORE_POPUP_VX_TEXT", twoDecimals(rate, locale));
-    return price->unitFirst ? price->unit + "1=" + perUnit : "1" + price->unit + '=' + perUnit;
+                                      Formatter::formatBigNumber(qint64(std::floor(perUnits))))
+              : Localization::getText("STORE.STORE_POPUP_VX_TEXT", twoDecimals(perUnits, locale));
+    const QString count = units == 1 ? QString("1") : Formatter::formatNumberWithSplit(units);
+    return price->unitFirst ? price->unit + count + '=' + perUnit : count + price->unit + '=' + perUnit;
 }
 
 ProductFigures ProductFigures::of(const ProductVO& product, int itemDiscount, const OfferDiscounts& offer,

@@ -6,8 +6,6 @@
 
 #include <QStandardPaths>
 
-#include <array>
-
 namespace cardora {
 
 namespace {
@@ -15,9 +13,23 @@ namespace {
 constexpr char PURCHASED[] = "0";
 constexpr char ORDER_PREFIX[] = "GPA.5021-";
 
-/// What the store asks for its goods, in the phone's locale, by the product's place in the list asked about.
-constexpr std::array PRICE_LADDER{"22,000 VND",  "45,000 VND",  "110,000 VND",
-                                  "220,000 VND", "450,000 VND", "1,100,000 VND"};
+/// What the store asks for each of the game's products, in the phone's locale, as its console lists them:
+/// the products and prices of the stand-in servers' pay configuration. A product it does not list has no
+/// details, as in the real store.
+const std::map<QString, QString>& listedPrices() {
+    static const std::map<QString, QString> prices{
+        {"vn.cardora.chips.1", "22,000 VND"},  {"vn.cardora.chips.2", "45,000 VND"},
+        {"vn.cardora.chips.3", "110,000 VND"}, {"vn.cardora.chips.4", "220,000 VND"},
+        {"vn.cardora.chips.5", "450,000 VND"}, {"vn.cardora.gold.1", "22,000 VND"},
+        {"vn.cardora.gold.2", "110,000 VND"},  {"vn.cardora.gold.3", "220,000 VND"},
+        {"vn.cardora.prop.20", "22,000 VND"},  {"vn.cardora.prop.21", "45,000 VND"},
+        {"vn.cardora.prop.24", "110,000 VND"}, {"vn.cardora.prop.31", "22,000 VND"},
+        {"vn.cardora.prop.33", "45,000 VND"},  {"vn.cardora.vip.1", "45,000 VND"},
+        {"vn.cardora.vip.6", "110,000 VND"},   {"vn.cardora.vip.7", "220,000 VND"},
+        {"vn.cardora.vip.8", "450,000 VND"},
+    };
+    return prices;
+}
 
 QString purchasesFile() {
     return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) +
@@ -77,8 +89,10 @@ void BillingExtension::restore(const QStringList& productIds) {
     answerLater({this, [this, productIds] {
                      if (behaviour.failsRestore)
                          return restoreFailed.emit("RESTORE_FAILED");
-                     for (int position = 0; position < productIds.size(); ++position)
-                         _prices[productIds[position]] = priceOf(productIds[position], position);
+                     for (const QString& productId : productIds) {
+                         if (const auto price = priceOf(productId))
+                             _prices[productId] = *price;
+                     }
                      restoreSucceeded.emit();
                  }});
 }
@@ -154,9 +168,12 @@ void BillingExtension::charge(const QString& productId, const QString& payload) 
     save();
 }
 
-QString BillingExtension::priceOf(const QString& productId, int position) const {
-    const auto given = behaviour.prices.find(productId);
-    return given != behaviour.prices.end() ? given->second : PRICE_LADDER[position % PRICE_LADDER.size()];
+std::optional<QString> BillingExtension::priceOf(const QString& productId) const {
+    for (const auto* prices : {&behaviour.prices, &listedPrices()}) {
+        if (const auto given = prices->find(productId); given != prices->end())
+            return given->second;
+    }
+    return std::nullopt;
 }
 
 void BillingExtension::load() {

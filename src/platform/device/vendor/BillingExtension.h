@@ -89,7 +89,7 @@ private:
     void load();
     void save() const;
     void charge(const QString& productId, const QString& payload);
-    [[nodiscard]] QString priceOf(const QString& productId, int position) const;
+    [[nodiscard]] std::optional<QString> priceOf(const QString& productId) const;
 
     bool _isLoaded = false;
     std::map<QString, Purchase> _owned;
