@@ -2,6 +2,7 @@
 #include "devserver/http/Site.h"
 #include "platform/core/Digest.h"
 
+#include <algorithm>
 #include <array>
 #include <set>
 
@@ -175,12 +176,7 @@ void credit(World& world, Account& account, const Product& product) {
     case Goods::Throwables: account.props[Prop::THROWABLE] += int(product.num); break;
     case Goods::SmallLoudspeakers: account.props[Prop::SMALL_LOUDSPEAKER] += int(product.num); break;
     case Goods::BigLoudspeakers: account.props[Prop::BIG_LOUDSPEAKER] += int(product.num); break;
-    case Goods::VipCard:
-        account.vip = std::max(account.vip, int(product.num));
-        account.props[product.id] += 1;
-        // The card's rights, such as the bank's password, follow the level at once.
-        world.broadcast.tell(account.uid, Push::VIP_LEVEL, Value::object({{"vip_level", account.vip}}));
-        break;
+    case Goods::VipCard: grantVipCard(world, account, product.id); break;
     }
 }
 
@@ -234,6 +230,16 @@ Value balances(const Call& call) {
 }
 
 } // namespace
+
+void grantVipCard(World& world, Account& account, int card) {
+    const auto found = std::ranges::find(VIP_CARDS, card, &VipCard::id);
+    if (found == VIP_CARDS.end())
+        return;
+    account.vip = std::max(account.vip, found->grade);
+    account.props[card] += 1;
+    // The card's rights, such as the bank's password, follow the grade at once.
+    world.broadcast.tell(account.uid, Push::VIP_LEVEL, Value::object({{"vip_level", account.vip}}));
+}
 
 const std::set<QString>& deliveredOrders(World& world) {
     return world.state.get<Deliveries>().orders;

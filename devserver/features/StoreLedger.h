@@ -7,8 +7,13 @@
 namespace cardora::devserver {
 
 class World;
+struct Account;
 
 /// The app-store orders that the pay CGI has credited, each once, over all accounts.
 [[nodiscard]] const std::set<QString>& deliveredOrders(World& world);
+
+/// Gives the VIP card of that id, as a purchase or a prize does: its grade, unless a higher one is held, and
+/// the card among the props.
+void grantVipCard(World& world, Account& account, int card);
 
 } // namespace cardora::devserver

@@ -1,4 +1,5 @@
 #include "devserver/base/Png.h"
+#include "devserver/features/StoreLedger.h"
 #include "devserver/features/WheelPrizes.h"
 #include "devserver/features/WheelState.h"
 #include "devserver/http/Site.h"
@@ -14,6 +15,9 @@ namespace {
 /// The chips that one bought spin costs.
 constexpr Chips SPIN_PRICE = 5'000;
 constexpr int EXTRA_SPIN = 12;
+/// The prize that is the bronze VIP card, and the card's id in the store.
+constexpr int VIP_CARD_PRIZE = 9;
+constexpr int BRONZE_CARD = 1;
 constexpr Duration DAY = std::chrono::hours(24);
 /// The slots in order, slot 1 first; each names the reward id that the client maps to that slot.
 const std::vector<WheelPrize>& prizes() {
@@ -73,6 +77,8 @@ Value spin(const Call& call) {
     const int reward = spinWheel(call.world, call.account, prizes(), wheel.nextPrize);
     if (reward == EXTRA_SPIN)
         ++wheel.times;
+    if (reward == VIP_CARD_PRIZE)
+        grantVipCard(call.world, call.account, BRONZE_CARD);
     return QString::number(reward);
 }
 
