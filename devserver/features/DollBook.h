@@ -19,4 +19,7 @@ struct DollBook {
     int asks = 0;
 };
 
+/// What every tenth counted hand brings: one doll of an open group, each in turn.
+void bringADoll(DollBook& book);
+
 } // namespace cardora::devserver

@@ -12,6 +12,9 @@ constexpr char PICTURES[] = "images/mobileDoll/";
 constexpr int PICTURE_SIZE = 96;
 constexpr int EMOJI_SIZE = 80;
 constexpr int FIRST_PICTURE = 301;
+/// The activity's number, and what the login says while it runs.
+constexpr int COLLECTION_ACTIVITY = 10;
+constexpr int COLLECTION_OPEN = 1;
 constexpr int TOO_FEW = 0;
 constexpr int TRADED = 1;
 constexpr Chips GROUP_CHIPS[] = {200'000, 1'000'000, 5'000'000};
@@ -71,14 +74,8 @@ Value exchange(const Call& call) {
     return result(TRADED);
 }
 
-/// Every tenth counted hand brings the player one doll of an open group.
 Value report(const Call& call) {
-    DollBook& book = call.account.state.get<DollBook>();
-    book.isCollecting = true;
-    int open = DollBook::PER_GROUP;
-    while (open < DollBook::DOLLS && isOpen(book, open / DollBook::PER_GROUP + 1))
-        open += DollBook::PER_GROUP;
-    ++book.counts[book.reports++ % open];
+    bringADoll(call.account.state.get<DollBook>());
     return result(0);
 }
 
@@ -132,7 +129,20 @@ std::optional<QByteArray> dollPicture(const QString& name) {
 
 } // namespace
 
+void bringADoll(DollBook& book) {
+    book.isCollecting = true;
+    int open = DollBook::PER_GROUP;
+    while (open < DollBook::DOLLS && isOpen(book, open / DollBook::PER_GROUP + 1))
+        open += DollBook::PER_GROUP;
+    ++book.counts[book.reports++ % open];
+}
+
 void addDolls(Site& site) {
+    // While the collection runs, the client counts the hands and reports every tenth.
+    site.loginFields([](World& world, Account&, Value& record) {
+        if (std::ranges::count(world.settings.activities, COLLECTION_ACTIVITY) > 0)
+            record.set("dollOpen", COLLECTION_OPEN);
+    });
     site.operation("doll/id", collection);
     site.operation("doll/exchange", exchange);
     site.operation("doll/report", report);

@@ -18,20 +18,28 @@ bool relayInvitation(World& world, PacketReader body) {
 
 } // namespace
 
-void logInByKey(World& world, Connection& connection, const Packet& packet) {
+bool logInByKey(World& world, Connection& connection, const Packet& packet) {
     PacketReader body(packet);
     const Account* account = world.account(body.i32());
-    if (!account || !account->holdsKey(body.string())) {
+    const QString mtkey = body.string();
+    // A renewal whose answer came too late for the client has outdated the key that it still holds: the link
+    // is turned away, as the room turns such a login away, until the client has renewed its keys.
+    if (account && std::ranges::count(account->outdatedKeys, mtkey, &Keys::mtkey) > 0) {
+        connection.close();
+        return false;
+    }
+    if (!account || !account->holdsKey(mtkey)) {
         throw ProtocolError("a login with a wrong key");
     }
     connection.uid = account->uid;
+    return true;
 }
 
 bool serveBroadcast(World& world, const ConnectionRef& connection, const Packet& packet) {
     switch (packet.command()) {
     case LINK_LOGIN:
-        logInByKey(world, *connection, packet);
-        world.broadcast.attach(connection);
+        if (logInByKey(world, *connection, packet))
+            world.broadcast.attach(connection);
         return true;
     case BroadcastCommand::HEARTBEAT: connection->send(Packet(BroadcastCommand::HEARTBEAT)); return true;
     case BroadcastCommand::FOR_ONE: return relayInvitation(world, PacketReader(packet));

@@ -15,8 +15,9 @@ bool serveRoom(World& world, const ConnectionRef& connection, const Packet& pack
 bool serveBroadcast(World& world, const ConnectionRef& connection, const Packet& packet);
 bool serveSlot(World& world, const ConnectionRef& connection, const Packet& packet);
 
-/// The login of the broadcast and the slot link. Throws `ProtocolError` when the key is not the account's.
-void logInByKey(World& world, Connection& connection, const Packet& packet);
+/// The login of the broadcast and the slot link. Closes the link and returns false for a key that the account
+/// held before; throws `ProtocolError` for one that it never held.
+bool logInByKey(World& world, Connection& connection, const Packet& packet);
 
 /// The packet with which the room server refuses a request, for the requests that can be refused.
 [[nodiscard]] std::optional<Packet> roomRefusal(int request, int code);

@@ -46,7 +46,7 @@ Packet oddsPacket(const Cards& cards) {
 
 bool serveSlot(World& world, const ConnectionRef& connection, const Packet& packet) {
     switch (packet.command()) {
-    case LINK_LOGIN: logInByKey(world, *connection, packet); return true;
+    case LINK_LOGIN: (void)logInByKey(world, *connection, packet); return true;
     case SlotCommand::CALCULATE: connection->send(oddsPacket(readCards(PacketReader(packet)))); return true;
     case SlotCommand::SPIN: spinSlot(world, *connection, PacketReader(packet)); return true;
     default: return false;

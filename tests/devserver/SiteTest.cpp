@@ -37,7 +37,13 @@ TEST(StandInSite, OnlyTheRenewalTakesOutdatedKeysAndASecondDeviceEndsTheFirstOne
     oldLink->await(BroadcastCommand::DOUBLE_LOGIN);
 
     EXPECT_EQ(old.post("user/getUserFun")->status, HttpReply::FORBIDDEN);
+    const auto breaches = server.journal().violations().size();
     EXPECT_FALSE(old.open(BROADCAST_PORT)->isOpen());
+    EXPECT_EQ(server.journal().violations().size(), breaches) << "a key that the account held is no breach";
+    Wire stranger(server, BROADCAST_PORT);
+    stranger.send(Packet(LINK_LOGIN).i32(old.uid()).string("never held"));
+    EXPECT_FALSE(stranger.isOpen());
+    EXPECT_EQ(server.journal().violations().size(), breaches + 1);
     EXPECT_EQ(current.post("user/setmtkey", "skey=guess")->status, HttpReply::FORBIDDEN);
     const Value keys = old.call("user/setmtkey");
     old.record.set("mtkey", keys["mtkey"]).set("skey", keys["skey"]);
@@ -216,6 +222,13 @@ TEST(StandInSite, AnInviteCodePaysBothPlayersOnceAndTellsTheInviter) {
     EXPECT_TRUE(prompt["msg"].toString().contains(invited.account().nick));
     EXPECT_EQ(inviter.account().money, STARTING_CHIPS + 200'000);
     EXPECT_EQ(invited.account().money, STARTING_CHIPS + 50'000);
+}
+
+TEST(StandInSite, TheLoginTellsTheClientToCountHandsForTheDollsWhileTheirCollectionRuns) {
+    StandIn server;
+    EXPECT_EQ(logIn(server, "mobile_request=one")["dollOpen"], 0);
+    server.world().settings.activities = {1, 10};
+    EXPECT_EQ(logIn(server, "mobile_request=one")["dollOpen"], 1);
 }
 
 } // namespace cardora::devserver

@@ -1,8 +1,11 @@
+#include "devserver/features/DollBook.h"
+#include "devserver/features/TournamentBook.h"
 #include "devserver/features/WheelState.h"
 #include "devserver/room/Table.h"
 #include "domain/CommandEventNames.h"
 #include "domain/ScreenNames.h"
 #include "domain/UIEventNames.h"
+#include "domain/match/TournamentVO.h"
 #include "domain/store/LocalPayChannel.h"
 #include "domain/store/StoreRequest.h"
 #include "features/actionbar/BarControls.h"
@@ -19,13 +22,18 @@
 #include "features/minigames/lotto/LottoRewardPopUp.h"
 #include "features/minigames/lotto/SuperLottoPopUp.h"
 #include "features/profile/bank/BankPasswordModify.h"
+#include "features/profile/bank/BankPasswordSetting.h"
 #include "features/profile/bank/PassWordPopup.h"
 #include "features/profile/bank/newCashPopup.h"
+#include "features/settings/SettingPopUp.h"
 #include "features/store/localpay/LocalPayButton.h"
 #include "features/store/localpay/ProviderPopUp.h"
 #include "features/store/localpay/StorePopUpLocalPayControl.h"
 #include "features/table/relief/UserCrash.h"
+#include "features/tournaments/mtt/tile/MTTListRender.h"
 #include "features/tournaments/result/NewKnockoutResult.h"
+#include "features/tournaments/result/TournamentResult.h"
+#include "features/tournaments/signup/TournamentApplyPopUp.h"
 #include "features/tournaments/sng/items/IntermediateItem.h"
 #include "features/wheel/contact/ActivityWheelRewardPopup.h"
 #include "features/wheel/lucky/ActivityWheelPopupPage.h"
@@ -33,6 +41,7 @@
 #include "framework/model/UserData.h"
 #include "platform/core/Clock.h"
 #include "platform/display/Stage.h"
+#include "platform/widgets/PopUpManager.h"
 #include "platform/widgets/ScrollContainer.h"
 #include "platform/widgets/Slider.h"
 #include "platform/widgets/TextInput.h"
@@ -46,13 +55,21 @@ namespace cardora {
 
 namespace {
 
+/// Enough turns of the wheel to reach the end of the settings.
+constexpr int ROWS_OF_SETTINGS = 20;
+/// The tournament that costs nothing to enter.
+constexpr int FREE_RUN = 101;
 /// The wheel's phone, a prize that asks for the winner's contact.
 constexpr int PHONE_PRIZE = 3;
 /// A sit-and-go that the monkey joins plays fast: its blinds are this share of a starting stack.
 constexpr int STACKS_PER_SMALL_BLIND = 8;
+/// The places of a sit-and-go that win a prize.
+constexpr int LAST_PAID_PLACE = 3;
 
+/// Whether a tap on its middle reaches it: all of it lies on the stage, none still sliding in, and nothing
+/// covers it.
 bool takesTouches(const Ref<DisplayObject>& object) {
-    if (!object || !object->isVisible() || object->stageBounds().isEmpty())
+    if (!object || !object->isVisible() || !stage().localBounds().contains(object->stageBounds()))
         return false;
     const DisplayObject* hit = stage().hitTest(object->stageBounds().center());
     while (hit && hit != object.get())
@@ -69,17 +86,25 @@ void Monkey::runAnErrand() {
             findThePassword();
         return;
     }
-    if (!userData())
+    if (!userData() || _game.activeScreen() == ScreenNames::LOGIN_PAGE)
         return;
     using Errand = void (Monkey::*)();
     std::vector<Errand> errands{&Monkey::winABigWheelPrize, &Monkey::lookAtAnInvitationCard,
                                 &Monkey::hearOfAnInvitedFriend, &Monkey::giveADoll, &Monkey::checkForUpdates};
     if (userField("bank_password").isTruthy())
         errands.push_back(&Monkey::changeTheBankPassword);
+    else if (userField("vip").toInt() > 0)
+        errands.push_back(&Monkey::guardTheBank);
     if (ownCashTable())
         errands.insert(errands.end(), {&Monkey::payBySms, &Monkey::playALuckyHand, &Monkey::goBroke});
-    if (_game.activeScreen() == ScreenNames::MAIN_PAGE)
-        errands.push_back(&Monkey::playASitAndGo);
+    // The matches take the player from the main page or their halls, and each a good while.
+    const QString screen = _game.activeScreen();
+    const bool isFree = !popUpManager().topModal();
+    if (isFree && (screen == ScreenNames::MAIN_PAGE || screen == ScreenNames::KNOCKOUT_HALL) &&
+        _random.chance(0.4))
+        return playASitAndGo();
+    if (isFree && (screen == ScreenNames::MAIN_PAGE || screen == ScreenNames::MTTHall) && _random.chance(0.4))
+        return playATournament();
     (this->*_random.pick(errands))();
 }
 
@@ -149,7 +174,38 @@ void Monkey::winABigWheelPrize() {
 // The settings' check finds the release that the servers announce, when it is newer.
 void Monkey::checkForUpdates() {
     context().dispatchEventWith(CommandEventNames::OPEN_SETTING_POP_UP);
-    tapsOnceShown(textOf("SETTING.CHECK_UPDATE"));
+    const Query list = ofType<ScrollContainer>().within(ofType<SettingPopUp>());
+    if (!awaits(list))
+        return;
+    // The button lies low in the list, which the mouse wheel turns to it.
+    const auto rows = refCast<ScrollContainer>(_game.find(list));
+    const Query check = textOf("SETTING.CHECK_UPDATE");
+    const auto isInView = [&] {
+        return _game.sees(check) && rows->stageBounds().contains(_game.find(check)->stageBounds());
+    };
+    for (int step = 0; step < ROWS_OF_SETTINGS && !isInView(); ++step) {
+        rows->scrollSteps(1);
+        _game.advance(300ms);
+    }
+    if (isInView())
+        tapsOnceShown(check);
+}
+
+// A VIP sets a bank password, and then finds it asked for.
+void Monkey::guardTheBank() {
+    context().dispatchEventWith(UIEventNames::SHOW_BANK_POPUP);
+    if (!tapsOnceShown(
+            pictureStartingWith("new_privatebank_inexistence_password_flag").within(ofType<newCashPopup>())))
+        return;
+    const Query setting = ofType<BankPasswordSetting>();
+    if (!awaits(setting, 2s))
+        return;
+    for (const auto& field : _game.findAll(ofType<TextInput>().within(setting))) {
+        if (!enterInto(exactly(field), SECRET))
+            return;
+    }
+    if (tapsOnceShown(textOf("COMMON.CONFIRM").within(setting)))
+        tapsOnceShown(textOf("COMMON.CONFIRM").within(ofType<Dialog>()), 5s);
 }
 
 void Monkey::changeTheBankPassword() {
@@ -189,6 +245,12 @@ void Monkey::hearOfAnInvitedFriend() {
 }
 
 void Monkey::giveADoll() {
+    // The player's earlier hands, at tables the monkey did not see, have brought a doll.
+    if (devserver::Account* account = ownAccount()) {
+        auto& book = account->state.get<devserver::DollBook>();
+        if (std::ranges::none_of(book.counts, [](int count) { return count > 0; }))
+            devserver::bringADoll(book);
+    }
     context().dispatchEventWith(UIEventNames::DOLL_COLLECT_POPUP);
     const Query page = ofType<DollCollectPopupPage>();
     if (!awaits(page))
@@ -219,8 +281,9 @@ void Monkey::payBySms() {
     for (const auto& button : control->localPayBtnVct()) {
         if (!button->data() || button->data()->stab() != "tinnhan" || button->data()->payType() != "1")
             continue;
-        if (!_game.sees(exactly(button))) {
-            const QPointF centre = _game.centerOf(ofType<ScrollContainer>().within(named("local-pay-page")));
+        const Query channels = ofType<ScrollContainer>().within(named("local-pay-page"));
+        if (!_game.sees(exactly(button)) && _game.sees(channels)) {
+            const QPointF centre = _game.centerOf(channels);
             _game.drag(centre, centre - QPointF(0, 300));
             _game.advance(1s);
         }
@@ -276,11 +339,11 @@ void Monkey::goBroke() {
 
 // Joins a sit-and-go and plays it to its end, at blinds that make it short.
 void Monkey::playASitAndGo() {
-    if (!tapsOnceShown(picture("main_sng_btn_icon"), 0s))
+    if (_game.activeScreen() == ScreenNames::MAIN_PAGE && !tapsOnceShown(picture("main_sng_btn_icon"), 0s))
         return;
     if (!tapsOnceShown(ofType<IntermediateItem>(), 5s) || !tapsOnceShown(textOf("HALL.APPLY_MATCH"), 5s))
         return;
-    const Duration end = Clock::now() + 10s;
+    const Duration end = Clock::now() + 20s;
     while (_game.activeScreen() != ScreenNames::GAME_ROOM || !ownAccount() || !ownAccount()->tableId) {
         if (Clock::now() >= end)
             return;
@@ -289,13 +352,61 @@ void Monkey::playASitAndGo() {
     devserver::Table* table = _game.server.world().table(ownAccount()->tableId);
     if (!table || !table->isMatch())
         return;
-    if (const devserver::Seat* own = table->seatOf(ownAccount()->uid))
-        table->rules.smallBlind =
-            std::max<devserver::Chips>(table->rules.smallBlind, own->chips / STACKS_PER_SMALL_BLIND);
-    // The first three see the podium, the others a dialog.
-    playOn(10min, [this] {
-        return _game.sees(ofType<NewKnockoutResult>()) || _game.sees(textOf("ROOM.KNOCKOUT_RESULT_TITLE"));
+    // The first three see the podium, the others a dialog; the player sits tight until three are left.
+    playOn(
+        10min,
+        [this, table] {
+            quickenTheBlinds(*table);
+            return _game.sees(ofType<NewKnockoutResult>()) ||
+                   _game.sees(textOf("ROOM.KNOCKOUT_RESULT_TITLE"));
+        },
+        [table] { return std::ssize(table->seats()) > LAST_PAID_PLACE; });
+}
+
+// Signs up for the free tournament, which the stand-in's clock brings forward to a minute from now, takes the
+// seat once it starts, and plays all in until out, at blinds that make it short.
+void Monkey::playATournament() {
+    devserver::World& world = _game.server.world();
+    devserver::ScheduledRun* run = world.state.get<devserver::TournamentBook>().run(FREE_RUN);
+    if (!run || run->isStarted || run->isEnd)
+        return;
+    run->start = std::min(run->start, world.scheduler.now() + 1min);
+    if (_game.activeScreen() == ScreenNames::MAIN_PAGE && !tapsOnceShown(picture("main_mtt_btn_icon"), 0s))
+        return;
+    const Query tile{"the free tournament's tile", [](const DisplayObject& object) {
+                         const auto* row = dynamic_cast<const MTTListRender*>(&object);
+                         return row && row->data() && row->data()->mid == FREE_RUN;
+                     }};
+    if (!awaits(tile, 8s))
+        return;
+    _game.advance(3s);
+    if (tapsOnceShown(tile) && awaits(ofType<TournamentApplyPopUp>()))
+        tapsOnceShown(textOf("HALL.APPLY_TOURNAMENT"));
+    // The tile seats a player who has signed up, once the tables open.
+    const Duration end = Clock::now() + 2min;
+    while (Clock::now() < end && _game.activeScreen() == ScreenNames::MTTHall) {
+        _game.advance(5s);
+        if (!popUpManager().topModal())
+            tapsOnceShown(tile, 0s);
+    }
+    const Duration seated = Clock::now() + 20s;
+    while (Clock::now() < seated && _game.activeScreen() == ScreenNames::GAME_ROOM && !ownAccount()->tableId)
+        _game.frames(10);
+    devserver::Table* table = ownAccount() ? world.table(ownAccount()->tableId) : nullptr;
+    if (!table || !table->isMatch())
+        return;
+    playOn(10min, [this, table] {
+        quickenTheBlinds(*table);
+        pushAllIn();
+        return _game.sees(ofType<TournamentResult>()) || _game.sees(ofType<NewKnockoutResult>());
     });
+}
+
+void Monkey::quickenTheBlinds(devserver::Table& table) {
+    const devserver::Account* account = ownAccount();
+    const devserver::Seat* own = account ? table.seatOf(account->uid) : nullptr;
+    if (own && !table.isClosed)
+        table.rules.smallBlind = std::max(table.rules.smallBlind, own->chips / STACKS_PER_SMALL_BLIND);
 }
 
 bool Monkey::awaits(const Query& query, Duration patience) {
@@ -332,11 +443,13 @@ bool Monkey::enterInto(const Query& input, const QString& text) {
     return true;
 }
 
-void Monkey::playOn(Duration patience, const std::function<bool()>& done) {
+void Monkey::playOn(Duration patience, const std::function<bool()>& done,
+                    const std::function<bool()>& folds) {
     const Duration end = Clock::now() + patience;
     while (Clock::now() < end && _game.activeScreen() == ScreenNames::GAME_ROOM && !done()) {
         const BarControls& bar = OperationManager::controls();
-        for (const auto& button : {bar.checkButton, bar.callButton}) {
+        const bool mayFold = folds && !takesTouches(bar.checkButton) && folds();
+        for (const auto& button : {bar.checkButton, mayFold ? bar.foldButton : bar.callButton}) {
             if (takesTouches(button)) {
                 _game.tap(exactly(button));
                 break;

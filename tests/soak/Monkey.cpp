@@ -7,6 +7,7 @@
 #include "domain/CookieKeys.h"
 #include "domain/ScreenNames.h"
 #include "domain/UIEventNames.h"
+#include "features/login/gate/GatePopUp.h"
 #include "framework/FrameworkContext.h"
 #include "framework/model/UserData.h"
 #include "framework/service/ICookieService.h"
@@ -81,8 +82,14 @@ void Monkey::act() {
         {110, &Monkey::tapAControl},    {16, &Monkey::tapAnywhere},  {16, &Monkey::dragSomething},
         {20, &Monkey::typeSomething},   {10, &Monkey::pressBack},    {20, &Monkey::watch},
         {2, &Monkey::leaveAndComeBack}, {4, &Monkey::upsetARequest}, {2, &Monkey::upsetALink},
-        {1, &Monkey::changeAccount},    {6, &Monkey::openAFeature},  {3, &Monkey::runAnErrand},
+        {1, &Monkey::changeAccount},    {6, &Monkey::openAFeature},  {6, &Monkey::runAnErrand},
     };
+    // The owner of a guarded login mostly knows the way through its gate.
+    if (_game.sees(ofType<GatePopUp>()) && _random.chance(0.3)) {
+        runAnErrand();
+        _game.frames(_random.below(40));
+        return;
+    }
     int total = 0;
     for (const Habit& habit : HABITS)
         total += habit.weight;
@@ -183,7 +190,7 @@ void Monkey::changeAccount() {
     std::erase_if(others,
                   [this](const Phone& phone) { return QString::number(phone.uid) == _lastAccount.uid; });
     devserver::Account* returning = nullptr;
-    if (!others.empty() && _random.chance(0.4)) {
+    if (!others.empty() && _random.chance(0.5)) {
         const Phone phone = _random.pick(others);
         cookieService().writeString(CookieKeys::ANDROID_MAC, phone.mac);
         returning = world.account(phone.uid);
@@ -203,7 +210,7 @@ void Monkey::changeAccount() {
         _game.tap(guest);
     else if (!meetsTheGate && (returning || _random.chance(0.4)) && _game.sees(guest))
         _game.logIn();
-    else if (!returning && _random.chance(0.3) && _game.sees(social))
+    else if (!returning && _random.chance(0.5) && _game.sees(social))
         _game.tap(social);
 }
 
@@ -222,8 +229,11 @@ bool Monkey::welcomeBack(devserver::Account& account) {
         book.claimedOn = -1;
         _game.server.world().state.get<devserver::DiamondRules>().skin = _random.between(1, 2);
     }
+    // A bank password, or the VIP card that lets the player set one.
     if (_random.chance(0.5))
         account.state.get<devserver::BankState>().passwordDigest = md5(md5(SECRET));
+    else if (_random.chance(0.5))
+        account.vip = std::max(account.vip, 1);
     if (_random.chance(0.5)) {
         account.secondPasswordDigest = md5(SECRET);
         account.securityQuestion = _random.between(1, 3);
@@ -251,7 +261,7 @@ void Monkey::greetANewcomer() {
 
 void Monkey::announceARelease() {
     devserver::Settings& settings = _game.server.world().settings;
-    settings.newest = _random.chance(0.15) ? NEWER_RELEASE : devserver::Release{.version = "3.1.1"};
+    settings.newest = _random.chance(0.3) ? NEWER_RELEASE : devserver::Release{.version = "3.1.1"};
 }
 
 // Reaches a feature as its button would, for the many that lie deep among the pages.

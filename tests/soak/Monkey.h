@@ -73,6 +73,7 @@ private:
     void findThePassword();
     void winABigWheelPrize();
     void checkForUpdates();
+    void guardTheBank();
     void changeTheBankPassword();
     void lookAtAnInvitationCard();
     void hearOfAnInvitedFriend();
@@ -81,6 +82,9 @@ private:
     void playALuckyHand();
     void goBroke();
     void playASitAndGo();
+    void playATournament();
+    /// Raises the blinds of a match table to a share of the player's stack.
+    void quickenTheBlinds(devserver::Table& table);
 
     /// Runs frames until it is shown, for at most that long of game time.
     bool awaits(const Query& query, Duration patience = 3s);
@@ -88,9 +92,10 @@ private:
     bool tapsOnceShown(const Query& query, Duration patience = 3s);
     /// Replaces what the input shows.
     bool enterInto(const Query& input, const QString& text);
-    /// Checks or calls on the action bar while the hand lasts, for at most that long; stops early once
-    /// `done`.
-    void playOn(Duration patience, const std::function<bool()>& done);
+    /// Checks or calls on the action bar, or folds while `folds`, for at most that long at the table; stops
+    /// early once `done`.
+    void playOn(Duration patience, const std::function<bool()>& done,
+                const std::function<bool()>& folds = {});
     /// Moves the raise slider to the top and confirms.
     bool pushAllIn();
 

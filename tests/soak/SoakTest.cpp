@@ -1,6 +1,7 @@
 #include "domain/ModelKeys.h"
 #include "domain/ScreenNames.h"
 #include "features/login/gate/GatePopUp.h"
+#include "features/tournaments/result/NewKnockoutResult.h"
 #include "framework/model/Model.h"
 #include "framework/model/UserData.h"
 #include "platform/core/Clock.h"
@@ -56,6 +57,9 @@ private:
         if (monkey.passesTheGate())
             return;
         if (tapIfShown(named("close").within(ofType<GatePopUp>())))
+            return;
+        // A match's result stays over whatever screen the player has gone to, until its own button closes it.
+        if (tapIfShown(textOf("ROOM.KNOCKOUT_RESULT_RETURN").within(ofType<NewKnockoutResult>())))
             return;
         const bool isAtATable = activeScreen() == ScreenNames::GAME_ROOM;
         if (isAtATable && tapIfShown(textOf("COMMON.CONFIRM")))
