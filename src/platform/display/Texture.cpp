@@ -4,6 +4,9 @@
 #include "platform/display/Bitmaps.h"
 
 #include <algorithm>
+#include <functional>
+#include <unordered_set>
+#include <utility>
 
 namespace cardora {
 
@@ -16,7 +19,60 @@ constexpr qsizetype LARGE_FORM_BYTES = 96 * 1024;
 // ones are backgrounds and panels, which keep their size and would cost too much memory.
 constexpr qsizetype LARGEST_KEPT_FILE_BYTES = 512 * 1024;
 
+// Enough for the pages that a player goes back and forth between to show again without scaling anew. Past
+// it, the copies go down to three quarters of it, so that a frame full of new sizes seldom looks for them.
+constexpr qsizetype COPY_BUDGET_BYTES = 16 * 1024 * 1024;
+
 } // namespace
+
+/// The scaled and tinted copies of all textures, held to one budget.
+class TextureCopies {
+public:
+    static TextureCopies& all() {
+        static TextureCopies copies;
+        return copies;
+    }
+
+    void added(const Texture& texture, qsizetype bytes) {
+        _holders.insert(&texture);
+        _bytes += bytes;
+    }
+    void removed(qsizetype bytes) { _bytes -= bytes; }
+    void forget(const Texture& texture) { _holders.erase(&texture); }
+
+    /// Lets go of the idle copies shown longest ago until those left fit the budget.
+    void keepToBudget() {
+        if (_bytes <= budget)
+            return;
+        struct Idle {
+            std::uint64_t shownIn;
+            const Texture* owner;
+            qint64 key;
+        };
+        std::vector<Idle> idle;
+        for (const auto* texture : _holders) {
+            for (const auto& form : texture->_forms) {
+                if (form.isIdle() && form.shownIn < frame)
+                    idle.push_back({form.shownIn, texture, form.image.cacheKey()});
+            }
+        }
+        std::ranges::sort(idle, {}, &Idle::shownIn);
+        for (const auto& copy : idle) {
+            if (_bytes <= budget / 4 * 3)
+                break;
+            copy.owner->letGo([&](const Texture::Form& form) { return form.image.cacheKey() == copy.key; });
+        }
+    }
+
+    [[nodiscard]] qsizetype bytes() const { return _bytes; }
+
+    std::uint64_t frame = 1;
+    qsizetype budget = COPY_BUDGET_BYTES;
+
+private:
+    std::unordered_set<const Texture*> _holders;
+    qsizetype _bytes = 0;
+};
 
 Texture::Texture(QString name, QString file, QSizeF size, QRect region)
     : _name(std::move(name)), _size(size), _file(std::move(file)), _region(region) {}
@@ -24,7 +80,10 @@ Texture::Texture(QString name, QString file, QSizeF size, QRect region)
 Texture::Texture(QString name, QImage image, QSizeF size)
     : _name(std::move(name)), _size(size), _image(Bitmaps::paintable(std::move(image))) {}
 
-Texture::~Texture() = default;
+Texture::~Texture() {
+    letGo([](const Form&) { return true; });
+    TextureCopies::all().forget(*this);
+}
 
 Ref<Texture> Texture::fromImage(const QImage& image, double scale, const QString& name) {
     return make<Texture>(name, image, QSizeF(image.size()) * scale);
@@ -39,10 +98,13 @@ QImage Texture::source() const {
     return Bitmaps::paintable(_region.isValid() ? decoded.copy(_region) : std::move(decoded));
 }
 
-const Texture::Form* Texture::formOf(QSize size, Color tint) const {
+Texture::Form* Texture::formOf(QSize size, Color tint) const {
     const auto found = std::ranges::find_if(
         _forms, [&](const Form& form) { return form.image.size() == size && form.tint == tint; });
-    return found == _forms.end() ? nullptr : &*found;
+    if (found == _forms.end())
+        return nullptr;
+    found->shownIn = TextureCopies::all().frame;
+    return &*found;
 }
 
 QImage Texture::pixels(QSize size, Color tint) const {
@@ -71,12 +133,31 @@ QImage Texture::decoded() const {
 QImage Texture::keep(Form form) const {
     if (_forms.size() >= IDLE_FORMS_KEPT) {
         // The untinted form of this size stays: a changing tint needs it again at once.
-        std::erase_if(_forms, [&](const Form& idle) {
-            return idle.image.isDetached() && !idle.isFile &&
-                   (idle.tint != WHITE || idle.image.size() != form.image.size());
+        letGo([&](const Form& idle) {
+            return idle.isIdle() && (idle.tint != WHITE || idle.image.size() != form.image.size());
         });
     }
-    return _forms.emplace_back(std::move(form)).image;
+    auto& copies = TextureCopies::all();
+    form.shownIn = copies.frame;
+    copies.added(*this, form.image.sizeInBytes());
+    // Held until it is returned, so that making room cannot take it.
+    QImage kept = _forms.emplace_back(std::move(form)).image;
+    copies.keepToBudget();
+    return kept;
+}
+
+template <class Pick>
+qsizetype Texture::letGo(Pick drop) const {
+    qsizetype freed = 0;
+    std::erase_if(_forms, [&](const Form& form) {
+        if (!std::invoke(drop, form))
+            return false;
+        freed += form.image.sizeInBytes();
+        if (!form.isFile)
+            TextureCopies::all().removed(form.image.sizeInBytes());
+        return true;
+    });
+    return freed;
 }
 
 QImage Texture::pixels() const {
@@ -84,22 +165,27 @@ QImage Texture::pixels() const {
 }
 
 qsizetype Texture::trim() const {
-    qsizetype freed = 0;
-    const auto letGo = [&freed](const Form& form) {
-        freed += form.image.sizeInBytes();
-        return true;
-    };
-    std::erase_if(_forms, [&](const Form& form) {
-        return form.image.isDetached() && !form.isFile && form.image.sizeInBytes() > LARGE_FORM_BYTES &&
-               letGo(form);
-    });
+    qsizetype freed =
+        letGo([](const Form& form) { return form.isIdle() && form.image.sizeInBytes() > LARGE_FORM_BYTES; });
     if (std::ranges::all_of(_forms, [](const Form& form) { return form.image.isDetached(); }))
-        std::erase_if(_forms, [&](const Form& form) { return form.isFile && letGo(form); });
+        freed += letGo(&Form::isFile);
     return freed;
 }
 
+void Texture::nextFrame() {
+    ++TextureCopies::all().frame;
+}
+
+qsizetype Texture::setCopyBudget(qsizetype bytes) {
+    return std::exchange(TextureCopies::all().budget, bytes);
+}
+
+qsizetype Texture::copyBytes() {
+    return TextureCopies::all().bytes();
+}
+
 QImage& Texture::edit() {
-    _forms.clear();
+    letGo([](const Form&) { return true; });
     ++_revision;
     return _image;
 }

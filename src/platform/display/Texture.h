@@ -6,12 +6,15 @@
 #include <QImage>
 #include <QString>
 
+#include <cstdint>
 #include <vector>
 
 namespace cardora {
 
 /// A picture that display objects share. It measures in screen pixels, is decoded when first drawn, and
 /// keeps its scaled and tinted forms while they are in use, and a small file's pixels while it is shown.
+/// The scaled and tinted copies of all textures share one budget: past it, the copies shown longest ago go
+/// first, and a copy that this frame shows or that something holds is never dropped.
 class Texture {
 public:
     /// A picture file, or the `region` of its pixels, shown at `size`.
@@ -20,6 +23,8 @@ public:
     /// Decoded pixels shown at `size`.
     Texture(QString name, QImage image, QSizeF size);
     virtual ~Texture();
+    Texture(const Texture&) = delete;
+    Texture& operator=(const Texture&) = delete;
 
     /// Decoded pixels, each covering `scale` screen pixels.
     [[nodiscard]] static Ref<Texture> fromImage(const QImage& image, double scale = 1,
@@ -46,6 +51,16 @@ public:
     /// any. Gives the bytes freed.
     qsizetype trim() const;
 
+    /// A new frame is being painted: what it shows counts as shown most recently.
+    static void nextFrame();
+
+    /// The bytes that the scaled and tinted copies of all textures may take, beyond those in use. Gives the
+    /// budget it replaces.
+    static qsizetype setCopyBudget(qsizetype bytes);
+
+    /// The bytes that the scaled and tinted copies of all textures take now.
+    [[nodiscard]] static qsizetype copyBytes();
+
 protected:
     /// The decoded pixels, for changing them.
     QImage& edit();
@@ -57,15 +72,26 @@ private:
 
         /// The pixels as read from the file, which the other sizes are made from.
         bool isFile = false;
+
+        /// The frame that last showed it.
+        std::uint64_t shownIn = 0;
+
+        [[nodiscard]] bool isIdle() const { return image.isDetached() && !isFile; }
     };
 
-    [[nodiscard]] const Form* formOf(QSize size, Color tint) const;
+    friend class TextureCopies;
+
+    [[nodiscard]] Form* formOf(QSize size, Color tint) const;
 
     /// The full pixels, read from the file only when they are not kept already.
     [[nodiscard]] QImage decoded() const;
 
     /// Adds a form, first letting go of idle ones when there are many.
     QImage keep(Form form) const;
+
+    /// Lets go of the forms that `drop` picks, giving their bytes.
+    template <class Pick>
+    qsizetype letGo(Pick drop) const;
 
     QString _name;
     QSizeF _size;

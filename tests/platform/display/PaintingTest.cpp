@@ -255,6 +255,39 @@ TEST_F(Painting, APictureIsReadOnceWhileItIsShownAtChangingSizes) {
     EXPECT_EQ(faults, QStringList{"unreadable picture: light"}) << "nothing shows it, so it was let go";
 }
 
+TEST_F(Painting, ScaledCopiesKeepToOneBudgetAndComeBackTheSame) {
+    constexpr qsizetype BUDGET = 256 * 1024;
+    const auto previous = Texture::setCopyBudget(BUDGET);
+    const auto texture = cornered();
+    const QImage held = texture->pixels({100, 100});
+    const QImage first = texture->pixels({60, 60}).copy();
+    const qint64 dropped = texture->pixels({60, 60}).cacheKey();
+
+    // Other pictures, each at a size of its own in a frame of its own, as a visit through the pages asks.
+    std::vector<Ref<Texture>> others;
+    const auto showOthers = [&](bool eachInANewFrame) {
+        for (int side = 100; side < 112; ++side) {
+            if (eachInANewFrame)
+                Texture::nextFrame();
+            (void)others.emplace_back(cornered())->pixels({side, side});
+            if (eachInANewFrame) {
+                EXPECT_LE(Texture::copyBytes(), BUDGET) << side;
+            }
+        }
+    };
+    showOthers(true);
+    EXPECT_EQ(texture->pixels({100, 100}).cacheKey(), held.cacheKey()) << "something holds it";
+    const qint64 rebuilt = texture->pixels({60, 60}).cacheKey();
+    EXPECT_NE(rebuilt, dropped) << "it was shown longest ago";
+    EXPECT_EQ(texture->pixels({60, 60}), first);
+
+    // Shown in this frame, it stays however many copies the frame adds.
+    showOthers(false);
+    EXPECT_GT(Texture::copyBytes(), BUDGET);
+    EXPECT_EQ(texture->pixels({60, 60}).cacheKey(), rebuilt);
+    Texture::setCopyBudget(previous);
+}
+
 TEST_F(Painting, AGlowLightsTheSurroundingsOnly) {
     const auto quad = stage().add<Quad>(30, 30);
     quad->setPosition(50, 50);

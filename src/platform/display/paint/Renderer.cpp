@@ -1,6 +1,7 @@
 #include "platform/display/paint/Renderer.h"
 
 #include "platform/display/Stage.h"
+#include "platform/display/Texture.h"
 #include "platform/display/paint/Canvas.h"
 
 #include <QPainter>
@@ -124,6 +125,7 @@ std::vector<QRect> Renderer::prepareFrame() {
     if (!stage().needsPaint())
         return {};
     stage().setNeedsPaint(false);
+    Texture::nextFrame();
 
     const QRect viewport = stage().localBounds().toRect();
     Canvas canvas(viewport);
