@@ -31,6 +31,11 @@ EMAIL_BUTTON = (978, 359)
 EMAIL_INPUT = (640, 240)
 PASSWORD_INPUT = (640, 316)
 EMAIL_LOGIN = (640, 528)
+DAILY_REWARD_BUTTON = (640, 545)
+EMAIL_OFFER_LATER = (478, 484)
+SNG_BUTTON = (1090, 320)
+FIRST_SNG_TIER = (400, 260)
+TOP_TIP_BUTTON = (1090, 37)
 
 # The e-mail account that the servers make by default.
 EMAIL = "an@cardora.example"
@@ -52,7 +57,11 @@ BAR_PHOTO = (240, 645)
 PHOTO_COLOUR = (200, 90, 40)
 EMAIL_FACE = BAR_PHOTO, (238, 241, 248)
 
+# The green of the daily reward page's button.
+DAILY_REWARD_PAGE = (790, 530), (75, 185, 80)
+
 # The commands that the client sends on the room link.
+TABLE_LOGIN = "room 0x1001"
 RETURN = "room 0x1002"
 SIT_DOWN = "room 0x1003"
 BET = "room 0x1004"
@@ -99,6 +108,37 @@ def upload_a_photo(desktop, shot):
     desktop.until("the panel to close", lambda: not desktop.shows(*DETAILS_PANEL), close_panel, pause=2)
 
 
+def greet(desktop, shot, name):
+    """Puts off the tutorial that an account is offered, collects the day's reward, which follows it, and puts off
+    the offer to a guest of an e-mail account, which follows that."""
+    seen = []
+
+    def next_step():
+        if desktop.shows(*DAILY_REWARD_PAGE):
+            if not seen:
+                shot(name)
+            seen.append(name)
+            desktop.click(DAILY_REWARD_BUTTON)
+        elif not seen:
+            desktop.click(TUTORIAL_LATER)
+        else:
+            desktop.click(EMAIL_OFFER_LATER)
+
+    desktop.until("the day's reward", lambda: seen and desktop.shows(*MAIN_PAGE), next_step, pause=1)
+
+
+def claim_the_sit_and_go_task(desktop, shot):
+    """Signs up for the cheapest sit-and-go, whose start completes a task, and claims it from the top tip."""
+    desktop.until_request("sng/sngList", lambda: clicks(desktop, SNG_BUTTON), pause=2)
+    desktop.until_request(TABLE_LOGIN, lambda: clicks(desktop, FIRST_SNG_TIER, DIALOG_CONFIRM), pause=2)
+    desktop.until_request("taskNew/reward", lambda: desktop.click(TOP_TIP_BUTTON), pause=0.5)
+    shot("sit-and-go")
+    leave = lambda: clicks(desktop, "Escape", MENU_BACK_TO_HALL, DIALOG_CONFIRM)
+    desktop.until_request(RETURN, leave)
+    back = lambda: clicks(desktop, "Escape")
+    desktop.until("the main page", lambda: desktop.shows(*MAIN_PAGE), back, pause=2)
+
+
 def first_visit(build, shots):
     with Desktop(build) as desktop:
 
@@ -110,8 +150,7 @@ def first_visit(build, shots):
             desktop.failure_shot = shots / "failed.png"
         desktop.play("--seed", "1")
         desktop.until_request("mobile.php", lambda: desktop.click(GUEST_BUTTON))
-        # A new account is offered the tutorial first, which dims the page until it is put off.
-        desktop.until("the main page", lambda: desktop.shows(*MAIN_PAGE), lambda: desktop.click(TUTORIAL_LATER), pause=1)
+        greet(desktop, shot, "daily-reward")
         desktop.until_request("table/tableInfo", lambda: desktop.click(HALL_BUTTON), pause=2)
         shot("hall")
         desktop.until_request(SIT_DOWN, lambda: desktop.click(FIRST_TILE), pause=2)
@@ -139,6 +178,7 @@ def first_visit(build, shots):
         back = lambda: clicks(desktop, "Escape")
         desktop.until("the main page", lambda: desktop.shows(*MAIN_PAGE), back, pause=2)
 
+        claim_the_sit_and_go_task(desktop, shot)
         upload_a_photo(desktop, shot)
 
         # The back key asks before it logs out, and on the login screen before it quits.
@@ -155,7 +195,7 @@ def first_visit(build, shots):
             clicks(desktop, EMAIL_LOGIN)
 
         desktop.until_request("mobile.php", log_in_by_email, pause=2)
-        desktop.until("the main page", lambda: desktop.shows(*MAIN_PAGE), pause=1)
+        greet(desktop, shot, "second-account-daily-reward")
         desktop.until("the e-mail account's face", lambda: desktop.shows(*EMAIL_FACE))
         shot("second-account")
         desktop.until("the login screen", lambda: desktop.shows(*LOGIN_SCREEN), log_out, pause=2)

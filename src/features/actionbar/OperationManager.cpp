@@ -181,6 +181,10 @@ void OperationManager::userAFK(const LeaveSeatData& away) {
     layer().away.onSeatAway(away.seatId);
 }
 
+void OperationManager::selfStoodUp() {
+    layer().away.dismiss();
+}
+
 bool OperationManager::selfAFK() {
     return layer().away.isShown();
 }

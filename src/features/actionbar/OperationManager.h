@@ -86,6 +86,8 @@ public:
 
     /// Raises the away overlay if the seat is the player's own.
     static void userAFK(const LeaveSeatData& away);
+    /// The seat that the away overlay held is gone: it ends, and asks for nothing.
+    static void selfStoodUp();
     [[nodiscard]] static bool selfAFK();
 };
 

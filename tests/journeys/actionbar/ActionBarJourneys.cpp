@@ -8,6 +8,7 @@
 #include "features/actionbar/controls/OperationTimeoutTip.h"
 #include "features/actionbar/controls/RoomTip.h"
 #include "features/actionbar/raise/RaiseSlider.h"
+#include "features/table/seats/SeatManager.h"
 #include "framework/model/Model.h"
 #include "platform/widgets/Slider.h"
 #include "protocol/CommonFunction.h"
@@ -346,6 +347,18 @@ TEST_F(Bar, TheAwayOverlayCountsDownAndATouchReturnsToTheSeat) {
     advance(200ms);
     EXPECT_FALSE(sees(ofType<OperationTimeoutTip>()));
     EXPECT_FALSE(table().seat(0)->isAway());
+}
+
+// Once the held seat is given up the overlay has nothing left to count down to or to return to.
+TEST_F(Bar, TheAwayOverlayEndsWithTheSeatThatItHeld) {
+    waitToBeAway();
+    advance(295s);
+    EXPECT_TRUE(sees(ofType<OperationTimeoutTip>()));
+    waitUntil([this] { return !SeatManager::selfInSeat(); }, "the seat to be given up", 10s);
+    advance(200ms);
+    EXPECT_FALSE(sees(ofType<OperationTimeoutTip>()));
+    EXPECT_FALSE(OperationManager::selfAFK());
+    EXPECT_EQ(received(RoomRequest::BACK), 0);
 }
 
 TEST_F(Bar, TheAwayOverlayOutlastsAReconnectButNotTheTable) {

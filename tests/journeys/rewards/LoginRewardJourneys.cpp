@@ -174,4 +174,24 @@ TEST_F(LoginReward, AfterALoginBackToATableTheBalanceRisesByTheCollectedChips) {
     EXPECT_EQ(balance(), before + 400);
 }
 
+// The stand-in pays the day's reward with the first login and tells the balance from before it, so the
+// balance that the page leaves agrees with the servers'; the next login of the day brings no page.
+TEST_F(LoginReward, TheServersDailyRewardLeavesOneBalanceAndComesOncePerDay) {
+    server.world().settings.grantsDailyReward = true;
+    logIn();
+    waitFor(PAGE);
+    advance(ENTRANCE);
+    ASSERT_EQ(bubbles().size(), 2u);
+    tap(textOf("ACTIVITY.NEW_LOGIN_REWARD_BUTTON_LABEL", "40,000"));
+    waitForNo(PAGE, 3s);
+    EXPECT_EQ(balance(), server.world().balance(server.player()));
+
+    context().dispatchEventWith(CommandEventNames::LOGOUT);
+    waitForScreen(ScreenNames::LOGIN_PAGE);
+    logIn();
+    advance(2s);
+    EXPECT_FALSE(sees(PAGE));
+    EXPECT_EQ(balance(), server.world().balance(server.player()));
+}
+
 } // namespace cardora

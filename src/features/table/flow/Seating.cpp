@@ -8,6 +8,7 @@
 #include "domain/room/SendChipsData.h"
 #include "domain/room/UserSitDownData.h"
 #include "domain/room/UserStandUpData.h"
+#include "features/actionbar/OperationManager.h"
 #include "features/table/GameRoomScreen.h"
 #include "features/table/buyin/BuyInDesk.h"
 #include "features/table/flow/BarCues.h"
@@ -98,6 +99,7 @@ void Seating::userStandUp(const UserStandUpData& standUp) {
 
 void Seating::standUpSelf(qint64 money) {
     SoundManager::cancelAlertSound();
+    OperationManager::selfStoodUp();
     _hand.totalBetChips = _hand.totalWinChips = 0;
     if (const auto user = userData()) {
         user->setMoney(money);
