@@ -18,7 +18,20 @@ constexpr int REFUSED = -1;
 constexpr int DONE_FOR_THE_DAY = 1;
 
 /// How a task's progress is seen from here; kinds that the servers cannot see are never granted.
-enum class Seen { HANDS, WINS, GIFTS, PROPS, SPEAKERS, TICKETS, BOXES, LEVEL, NOTHING };
+enum class Seen {
+    HANDS,
+    WINS,
+    GIFTS,
+    PROPS,
+    SPEAKERS,
+    TICKETS,
+    BOXES,
+    KNOCKOUTS,
+    TOURNAMENTS,
+    KNOCKOUT_WINS,
+    LEVEL,
+    NOTHING
+};
 
 struct Stage {
     int target;
@@ -77,9 +90,14 @@ const std::vector<Task>& tasks() {
          {{1, 12'000}}},
         {"gifts", 109, "Tặng quà", "Tặng một món quà tại bàn", Seen::GIFTS, {{1, 2'000}}},
         {"props", 110, "Ném đạo cụ", "Ném hai đạo cụ tại bàn", Seen::PROPS, {{2, 2'000}}},
-        {"matches", 111, "Đấu loại", "Tham gia một trận đấu loại", Seen::NOTHING, {{1, 5'000}}},
-        {"joinTournaments", 112, "Giải đấu", "Tham gia một giải đấu", Seen::NOTHING, {{1, 5'000}}},
-        {"winKnockouts", 113, "Vô địch đấu loại", "Về nhất một trận đấu loại", Seen::NOTHING, {{1, 20'000}}},
+        {"matches", 111, "Đấu loại", "Tham gia một trận đấu loại", Seen::KNOCKOUTS, {{1, 5'000}}},
+        {"joinTournaments", 112, "Giải đấu", "Tham gia một giải đấu", Seen::TOURNAMENTS, {{1, 5'000}}},
+        {"winKnockouts",
+         113,
+         "Vô địch đấu loại",
+         "Về nhất một trận đấu loại",
+         Seen::KNOCKOUT_WINS,
+         {{1, 20'000}}},
         {"boxs", 114, "Mở rương", "Mở một rương báu", Seen::BOXES, {{1, 2'000}}},
         {"speakers", 115, "Loa", "Dùng một chiếc loa", Seen::SPEAKERS, {{1, 2'000}}},
         {"lottos",
@@ -142,6 +160,9 @@ int seenCount(Account& account, const TaskBook& book, Seen seen) {
     case Seen::SPEAKERS: return deeds.speakers - before.speakers;
     case Seen::TICKETS: return deeds.tickets - before.tickets;
     case Seen::BOXES: return deeds.boxes - before.boxes;
+    case Seen::KNOCKOUTS: return deeds.knockouts - before.knockouts;
+    case Seen::TOURNAMENTS: return deeds.tournaments - before.tournaments;
+    case Seen::KNOCKOUT_WINS: return deeds.knockoutWins - before.knockoutWins;
     case Seen::LEVEL: return levelOf(account.experience);
     case Seen::NOTHING: return 0;
     }

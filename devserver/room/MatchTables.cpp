@@ -2,6 +2,7 @@
 
 #include "devserver/features/TournamentBook.h"
 #include "devserver/room/Table.h"
+#include "devserver/world/Deeds.h"
 #include "devserver/world/Population.h"
 #include "devserver/world/World.h"
 
@@ -110,6 +111,9 @@ void knockoutOut(const SngTier& tier, Table& table, Seat& seat) {
     const int place = table.playerCount();
     const Prize prize = prizeOf(tier, place);
     Account& account = *seat.account;
+    if (place == 1) {
+        ++account.state.get<Deeds>().knockoutWins;
+    }
     table.world().changeMoney(account, prize.chips);
     account.mirrun += prize.mirrun;
     table.send(account.uid, Packet(Command::KNOCKOUT_USER_OUT)
@@ -142,6 +146,7 @@ Table* seatAtKnockout(World& world, int port, const SngTier& tier, Account& acco
         world, {.seats = tier.seats, .roomType = TableRules::KNOCKOUT_TABLE, .level = tier.type}, port);
     world.changeMoney(account, -fee);
     table->seatForMatch(account, freeSeat(*table), MATCH_CHIPS);
+    ++account.state.get<Deeds>().knockouts;
     table->onOut = [tier](Table& at, Seat& seat) {
         if (!seat.account->isBot) {
             knockoutOut(tier, at, seat);
@@ -357,6 +362,7 @@ Table* seatAtTournament(World& world, int port, ScheduledRun& run, Account& acco
     Table* table = tableOf(world, rules, port);
     const int seatId = freeSeat(*table);
     table->seatForMatch(account, seatId, MATCH_CHIPS);
+    ++account.state.get<Deeds>().tournaments;
     watchTournamentTable(*table, run.mid);
     // A run plays at two tables at least, so that its players can be moved between them.
     if (tablesOf(world, run).size() == 1) {

@@ -3,10 +3,12 @@
 #include "devserver/room/Table.h"
 #include "domain/ModelKeys.h"
 #include "domain/ScreenNames.h"
+#include "domain/activity/TaskVO.h"
 #include "domain/room/GameStartData.h"
 #include "domain/room/LoginSuccData.h"
 #include "features/table/GameRoomScreen.h"
 #include "features/table/flow/MatchState.h"
+#include "features/tasks/TaskReporter.h"
 #include "features/tournaments/result/NewKnockoutResult.h"
 #include "features/tournaments/room/KnockoutTip.h"
 #include "features/tournaments/sng/items/IntermediateItem.h"
@@ -15,6 +17,7 @@
 #include "framework/model/Model.h"
 #include "framework/model/UserData.h"
 #include "tests/support/TableJourney.h"
+#include "ui/tips/TopTipView.h"
 
 namespace cardora {
 
@@ -157,6 +160,19 @@ TEST_F(SngTable, TheLastPlayerLeftWinsTheFirstPrizeOnce) {
     advance(20s);
     EXPECT_EQ(server.player().money, before + prize) << "paid once";
     EXPECT_EQ(userData()->money(), server.player().money);
+}
+
+TEST_F(SngTable, TheTaskThatEnteringCompletesIsPaidWhenClaimed) {
+    enterTier();
+    const Ref<TaskVO> entered = TaskReporter::instance().task(TaskCounter::enterIntoKnockout);
+    ASSERT_TRUE(entered);
+    waitFor(text(Localization::getText("ACTIVITY.ACT_TASK_COMPLETE", entered->name) + entered->reward));
+    const qint64 before = server.player().money;
+    tap(textOf("ACTIVITY.ACTIVITY_BTN_GET_REWARD").within(ofType<TopTipView>()));
+    waitUntil([&] { return server.journal().count("taskNew/reward") == 1; }, "the claim");
+    advance(1s);
+    EXPECT_EQ(server.player().money, before + 5'000) << "the server saw the entry too";
+    EXPECT_EQ(entered->status, TaskVO::STATUS_FINISHED);
 }
 
 } // namespace
