@@ -3,7 +3,10 @@
 
 #include <QFontMetrics>
 #include <QImage>
+#include <QLocale>
 #include <QPainter>
+
+#include <algorithm>
 
 namespace cardora::devserver {
 
@@ -211,25 +214,6 @@ Value redeemCard(const Call& call) {
     return result(0).set("m_Message", QString("Nạp thẻ thành công: +%1 chip.").arg(chips));
 }
 
-/// The payment page of a channel's price row, which the stand-in serves itself.
-Value paymentAddress(Site& site, const Call& call) {
-    const Channel* channel = channelOf(call.form.text("stab"));
-    if (!channel)
-        return result(REFUSED);
-    return result(0).set("url", site.address(QString("%1?stab=%2&price=%3&id=%4")
-                                                 .arg(PAYMENT_PAGE, channel->stab, call.form.text("price"),
-                                                      call.form.text("id"))));
-}
-
-QByteArray paymentPage() {
-    return R"(<!DOCTYPE html>
-<html lang="vi"><head><meta charset="utf-8"><title>Thanh toán</title>
-<style>body{font-family:sans-serif;background:#1d2b44;color:#fff;text-align:center;padding:40px}
-.box{background:#2c3f63;border-radius:12px;padding:24px;display:inline-block}</style></head>
-<body><div class="box"><h2>Cổng thanh toán Cardora</h2><p>Đơn hàng của bạn đang chờ thanh toán.</p></div></body></html>
-)";
-}
-
 struct Orders {
     int next = 1;
 };
@@ -237,6 +221,92 @@ struct Orders {
 QString nextOrder(const Call& call, const char* prefix) {
     const int number = call.world.state.get<Orders>().next++;
     return QString("%1%2%3").arg(prefix).arg(call.account.uid).arg(number, 5, 10, QChar('0'));
+}
+
+/// An order of a price row that waits for its payment on the stand-in's own page.
+struct WebOrder {
+    Uid uid = 0;
+    const Channel* channel = nullptr;
+    Page page = Page::Chips;
+    PriceRow row;
+    bool isPaid = false;
+};
+
+struct WebOrders {
+    std::map<QString, WebOrder> orders;
+};
+
+/// Makes the order and gives the address of its payment page.
+Value paymentAddress(Site& site, const Call& call) {
+    const Channel* channel = channelOf(call.form.text("stab"));
+    const auto page = pageOf(call.form);
+    if (!channel || !page)
+        return result(REFUSED);
+    const std::vector<PriceRow> rows = priceRows(*page);
+    const auto row = std::ranges::find(rows, call.form.integer("id"), &PriceRow::id);
+    if (row == rows.end() || call.form.text("id").isEmpty())
+        return result(REFUSED);
+    const QString order = nextOrder(call, "W");
+    call.world.state.get<WebOrders>().orders[order] = {call.account.uid, channel, *page, *row};
+    return result(0).set(
+        "url", site.address(QString("%1?order=%2&uid=%3").arg(PAYMENT_PAGE, order).arg(call.account.uid)));
+}
+
+QString goodsText(const WebOrder& order) {
+    const QString amount = QLocale(QLocale::Vietnamese).toString(qint64(order.row.num));
+    return order.page == Page::Mirrun ? QString("%1 Mirrun").arg(amount) : QString("%1 chip").arg(amount);
+}
+
+QByteArray paymentPageOf(const QString& content) {
+    return QString(R"(<!DOCTYPE html>
+<html lang="vi"><head><meta charset="utf-8"><title>Thanh toán</title>
+<style>body{font-family:sans-serif;background:#1d2b44;color:#fff;text-align:center;padding:40px}
+.box{background:#2c3f63;border-radius:12px;padding:24px;display:inline-block;min-width:280px}
+td{padding:4px 12px;text-align:left}button{font-size:18px;padding:10px 32px;border:0;border-radius:8px;
+background:#f7c948;color:#5a2300;font-weight:bold}</style></head>
+<body><div class="box"><h2>Cổng thanh toán Cardora</h2>%1</div></body></html>
+)")
+        .arg(content)
+        .toUtf8();
+}
+
+/// Shows the order with its button on a visit, and pays it, once, when the button posts it back.
+QByteArray paymentPage(World& world, const Form& form) {
+    const QString number = form.text("order");
+    auto& orders = world.state.get<WebOrders>().orders;
+    const auto found = orders.find(number);
+    Account* account = world.account(form.integer("uid"));
+    if (found == orders.end() || !account || found->second.uid != account->uid)
+        return paymentPageOf("<p>Không tìm thấy đơn hàng.</p>");
+    WebOrder& order = found->second;
+    const bool isPosted = !form.request().body.isEmpty();
+    if (isPosted && order.isPaid)
+        return paymentPageOf("<p>Đơn hàng này đã được thanh toán trước đó.</p>");
+    if (isPosted) {
+        order.isPaid = true;
+        if (order.page == Page::Mirrun) {
+            account->mirrun += int(order.row.num);
+            world.pushBalance(*account);
+        } else {
+            world.changeMoney(*account, Chips(order.row.num));
+        }
+        return paymentPageOf(
+            QString("<p>Thanh toán thành công</p><p>+%1</p>").arg(goodsText(order).toHtmlEscaped()));
+    }
+    const QLocale vietnamese(QLocale::Vietnamese);
+    const QString details =
+        QString("<table><tr><td>Đơn hàng</td><td>%1</td></tr><tr><td>Kênh</td><td>%2</td></tr>"
+                "<tr><td>Giá</td><td>%3 VND</td></tr><tr><td>Sản phẩm</td><td>%4</td></tr></table>")
+            .arg(number.toHtmlEscaped(), QString(order.channel->title).toHtmlEscaped(),
+                 vietnamese.toString(order.row.price), goodsText(order).toHtmlEscaped());
+    if (order.isPaid)
+        return paymentPageOf(details + "<p>Đơn hàng này đã được thanh toán.</p>");
+    return paymentPageOf(
+        details + QString(R"(<form method="post" action="%1">
+<input type="hidden" name="order" value="%2"><input type="hidden" name="uid" value="%3">
+<button type="submit" name="pay" value="1">Thanh toán</button></form>)")
+                      .arg(world.settings.address(PAYMENT_PAGE).toHtmlEscaped(), number.toHtmlEscaped())
+                      .arg(account->uid));
 }
 
 /// An SMS order: the number to send it to and the text that pays the price row.
@@ -259,7 +329,7 @@ Value gatewayOrder(const Call& call) {
 
 void addLocalPay(Site& site) {
     site.folder(PICTURES, pictureFile);
-    site.folder(PAYMENT_PAGE, [](const QString&) { return std::optional(paymentPage()); });
+    site.page(PAYMENT_PAGE, paymentPage);
     site.loginField("LocalImg", "banner.png");
     site.operation("morePay/list",
                    [](const Call& call) { return pageOf(call.form) ? channelList() : result(REFUSED); });

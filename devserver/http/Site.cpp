@@ -51,6 +51,10 @@ void Site::folder(const QString& prefix, Folder files) {
     _folders[prefix] = std::move(files);
 }
 
+void Site::page(const QString& path, Page make) {
+    _pages[path] = std::move(make);
+}
+
 void Site::loginFields(LoginFields add) {
     _loginFields.push_back(std::move(add));
 }
@@ -89,6 +93,9 @@ HttpReply Site::answer(const Form& form) {
         }
         _journal.noteViolation(name + " with wrong keys");
         return {.status = HttpReply::FORBIDDEN};
+    }
+    if (_pages.contains(form.path())) {
+        return {.body = _pages.at(form.path())(_world, form), .contentType = contentTypeOf(form.path())};
     }
     if (const auto content = findFile(form.path())) {
         return {.body = *content, .contentType = contentTypeOf(form.path())};

@@ -24,6 +24,8 @@ public:
     /// Gives the file of a name within a folder, or nothing.
     using Folder = std::function<std::optional<QByteArray>(const QString& name)>;
     using LoginFields = std::function<void(World&, Account&, Value& record)>;
+    /// Makes a web page from the request that asked for it, which may be a posted form.
+    using Page = std::function<QByteArray(World&, const Form&)>;
 
     static constexpr QLatin1String MAIN_CGI{"api.php"};
     static constexpr QLatin1String KEY_RENEWAL{"user/setmtkey"};
@@ -40,6 +42,8 @@ public:
     QString file(const QString& path, const QByteArray& content);
     /// Serves the paths that begin with `prefix`.
     void folder(const QString& prefix, Folder files);
+    /// Serves a web page at `path`, without asking for a login.
+    void page(const QString& path, Page make);
 
     /// Adds to the user record of every login.
     void loginFields(LoginFields add);
@@ -61,6 +65,7 @@ private:
     std::map<QString, Script> _scripts;
     std::map<QString, QByteArray> _files;
     std::map<QString, Folder> _folders;
+    std::map<QString, Page> _pages;
     std::vector<LoginFields> _loginFields;
     Value::Object _nextLoginFields;
 };

@@ -3,6 +3,8 @@
 #include "tests/devserver/WireClient.h"
 
 #include <QImage>
+#include <QUrl>
+#include <QUrlQuery>
 #include <gtest/gtest.h>
 
 namespace cardora::devserver {
@@ -229,6 +231,41 @@ TEST(StandInSite, TheLoginTellsTheClientToCountHandsForTheDollsWhileTheirCollect
     EXPECT_EQ(logIn(server, "mobile_request=one")["dollOpen"], 0);
     server.world().settings.activities = {1, 10};
     EXPECT_EQ(logIn(server, "mobile_request=one")["dollOpen"], 1);
+}
+
+TEST(StandInSite, ALocalPayPagePaysItsOrderOnceAndTellsTheClient) {
+    StandIn server;
+    const WireClient buyer(server, "buyer");
+    const WireClient other(server, "other");
+    const auto link = buyer.open(BROADCAST_PORT);
+    const Chips before = buyer.account().money;
+    const auto moves = [&] {
+        return std::ranges::count_if(server.world().moneyMoves(),
+                                     [&](const World::MoneyMove& move) { return move.uid == buyer.uid(); });
+    };
+    const auto movesBefore = moves();
+    EXPECT_EQ(buyer.call("morePay/url", "stab=nganhang&type=1&id=9")["ret"], -1) << "no such price row";
+    const QString url =
+        buyer.call("morePay/url", "tab=bank&payType=2&stab=nganhang&type=1&id=3")["url"].toString();
+    const QString page = QString::fromUtf8(fetch(server, url)->body);
+    for (const char* shown : {"Ngân hàng", "55.000 VND", "260.000 chip", ">Thanh toán</button>"})
+        EXPECT_TRUE(page.contains(shown)) << shown;
+
+    const QString order = "order=" + QUrlQuery(QUrl(url)).queryItemValue("order");
+    const auto pay = [&](const WireClient& payer) {
+        return QString::fromUtf8(
+            fetch(server, url, QString("%1&uid=%2&pay=1").arg(order).arg(payer.uid()))->body);
+    };
+    EXPECT_TRUE(pay(other).contains("Không tìm thấy đơn hàng")) << "the order is the buyer's";
+    EXPECT_EQ(buyer.account().money, before);
+    EXPECT_TRUE(pay(buyer).contains("Thanh toán thành công"));
+    EXPECT_TRUE(pay(buyer).contains("đã được thanh toán"));
+    EXPECT_EQ(buyer.account().money, before + 260'000);
+    EXPECT_EQ(moves(), movesBefore + 1);
+    PacketReader push = link->await(BroadcastCommand::FOR_ONE);
+    EXPECT_EQ(push.i32(), buyer.uid());
+    EXPECT_EQ(push.i32(), Push::CHIP_UPDATE);
+    EXPECT_EQ(Value::parse(push.string())["money"].toLong(), before + 260'000);
 }
 
 } // namespace cardora::devserver

@@ -485,7 +485,7 @@ public:
         chooseChannel("nganhang", "2");
         tap(text("22K VND"));
         waitUntil([] { return !device().openedUrls().isEmpty(); }, "the system browser");
-        EXPECT_TRUE(device().openedUrls().first().contains("localpay/pay.html?stab=nganhang"));
+        EXPECT_TRUE(device().openedUrls().first().contains("localpay/pay.html?order=W"));
         EXPECT_FALSE(WebWindow::instance().isOpen());
     }
 
