@@ -1,6 +1,6 @@
 #include "devserver/features/StoreLedger.h"
 #include "devserver/http/Site.h"
-#include "platform/core/Digest.h"
+#include "platform/core/StandInStore.h"
 
 #include <algorithm>
 #include <array>
@@ -44,54 +44,56 @@ struct Product {
     int id;
     QString name;
     double num;
-    const char* price;
     Goods goods;
     QString desc;
     const char* img = "";
     /// The id of the app-store product that sells it, when that is not its own.
     int sku = 0;
+    /// What the pay configuration asks for it, when that is not the store's price of the product that sells
+    /// it.
+    qint64 ownPrice = 0;
 
     [[nodiscard]] QString pid() const { return group->sku + QString::number(sku != 0 ? sku : id); }
+    [[nodiscard]] qint64 price() const { return ownPrice != 0 ? ownPrice : listedPrice(pid()).value_or(0); }
 };
 
-/// A VIP card: its metal, the grade it gives, its price and its bonus on the login reward in per cent.
+/// A VIP card: its metal, the grade it gives and its bonus on the login reward in per cent.
 struct VipCard {
     int id;
     const char* metal;
     int grade;
-    const char* price;
     int bonus;
 };
 
-constexpr std::array VIP_CARDS{VipCard{1, "Đồng", 1, "45000", 5}, VipCard{6, "Bạc", 2, "110000", 10},
-                               VipCard{7, "Vàng", 3, "220000", 20}, VipCard{8, "Kim Cương", 4, "450000", 30}};
+constexpr std::array VIP_CARDS{VipCard{1, "Đồng", 1, 5}, VipCard{6, "Bạc", 2, 10}, VipCard{7, "Vàng", 3, 20},
+                               VipCard{8, "Kim Cương", 4, 30}};
 
 std::vector<Product> makeCatalogue() {
     std::vector<Product> products{
-        {&CHIPS, 1, "Túi chip nhỏ", 100'000, "22000", Goods::Chips, {}, "101"},
-        {&CHIPS, 2, "Túi chip", 250'000, "45000", Goods::Chips, {}, "102"},
-        {&CHIPS, 3, "Hộp chip", 600'000, "110000", Goods::Chips, {}, "103"},
-        {&CHIPS, 4, "Rương chip", 1'300'000, "220000", Goods::Chips, {}, "104"},
-        {&CHIPS, 5, "Kho chip", 2'800'000, "450000", Goods::Chips, {}, "105"},
+        {&CHIPS, 1, "Túi chip nhỏ", 100'000, Goods::Chips, {}, "101"},
+        {&CHIPS, 2, "Túi chip", 250'000, Goods::Chips, {}, "102"},
+        {&CHIPS, 3, "Hộp chip", 600'000, Goods::Chips, {}, "103"},
+        {&CHIPS, 4, "Rương chip", 1'300'000, Goods::Chips, {}, "104"},
+        {&CHIPS, 5, "Kho chip", 2'800'000, Goods::Chips, {}, "105"},
         // Sold under the same store product as the one before, so the store prices only the first.
-        {&CHIPS, 6, "Kho chip lớn", 7'500'000, "1100000", Goods::Chips, {}, "105", 5},
-        {&MIRRUNS, 1, "Túi vàng", 10, "22000", Goods::Mirrun, {}, "106"},
-        {&MIRRUNS, 2, "Hũ vàng", 55, "110000", Goods::Mirrun, {}, "108"},
-        {&MIRRUNS, 3, "Rương vàng", 120, "220000", Goods::Mirrun, {}, "110"},
-        {&PROPS, 20, "10 quả cà chua", 10, "22000", Goods::Throwables,
+        {&CHIPS, 6, "Kho chip lớn", 7'500'000, Goods::Chips, {}, "105", 5, 1'100'000},
+        {&MIRRUNS, 1, "Túi vàng", 10, Goods::Mirrun, {}, "106"},
+        {&MIRRUNS, 2, "Hũ vàng", 55, Goods::Mirrun, {}, "108"},
+        {&MIRRUNS, 3, "Rương vàng", 120, Goods::Mirrun, {}, "110"},
+        {&PROPS, 20, "10 quả cà chua", 10, Goods::Throwables,
          "◆ Ném vào người chơi khác để trêu đùa. ◆ Dùng được ở mọi bàn chơi."},
-        {&PROPS, 21, "30 bông hồng", 30, "45000", Goods::Throwables,
+        {&PROPS, 21, "30 bông hồng", 30, Goods::Throwables,
          "◆ Tặng hoa cho người chơi bạn quý. ◆ Mỗi lần ném dùng một bông."},
-        {&PROPS, 24, "50 quả bom", 50, "110000", Goods::Throwables,
+        {&PROPS, 24, "50 quả bom", 50, Goods::Throwables,
          "◆ Một tiếng nổ vui nhộn giữa bàn. ◆ Dùng được ở mọi bàn chơi."},
-        {&PROPS, 31, "10 loa nhỏ", 10, "22000", Goods::SmallLoudspeakers,
+        {&PROPS, 31, "10 loa nhỏ", 10, Goods::SmallLoudspeakers,
          "◆ Gửi lời nhắn tới mọi người trong sảnh. ◆ Mỗi loa dùng một lần."},
-        {&PROPS, 33, "5 loa lớn", 5, "45000", Goods::BigLoudspeakers,
+        {&PROPS, 33, "5 loa lớn", 5, Goods::BigLoudspeakers,
          "◆ Lời nhắn hiện nổi bật trên mọi màn hình. ◆ Mỗi loa dùng một lần."},
     };
     for (const VipCard& card : VIP_CARDS)
         products.push_back({&CARDS, card.id, QString("Thẻ VIP %1").arg(card.metal), double(card.grade),
-                            card.price, Goods::VipCard,
+                            Goods::VipCard,
                             QString("◆ Biểu tượng VIP %1 bên tên. ◆ Thêm %2% chip khi nhận thưởng đăng nhập.")
                                 .arg(card.metal)
                                 .arg(card.bonus)});
@@ -132,7 +134,7 @@ QByteArray payConfiguration() {
                         .arg(product.id)
                         .arg(product.pid(), escaped(product.name))
                         .arg(product.num, 0, 'f', 0)
-                        .arg(product.price, escaped(product.desc), product.img);
+                        .arg(QString::number(product.price()), escaped(product.desc), product.img);
         if (product.id == 6 && group == &CHIPS)
             document += "    <chip><id>0</id><pid>vn.cardora.chips.0</pid><name>Hết hàng</name><num>1</num>"
                         "<price>1</price></chip>\n";
@@ -164,9 +166,7 @@ struct PurchaseHistory {
 };
 
 bool isSigned(const QString& receipt, const QString& signature) {
-    const QString expected =
-        QString::fromLatin1(QByteArray::fromHex(md5("billing " + receipt).toLatin1()).toBase64());
-    return !signature.isEmpty() && signature == expected;
+    return !signature.isEmpty() && signature == storeSignatureOf(receipt);
 }
 
 void credit(World& world, Account& account, const Product& product) {
@@ -185,7 +185,7 @@ Value historyEntry(const World& world, const QString& order, const Product& prod
         OPENING_DAY + std::chrono::duration_cast<std::chrono::seconds>(world.scheduler.now()).count();
     Value entry = Value::object({{"appOrderId", order},
                                  {"detail", product.name},
-                                 {"money", Value(product.price).toNumber()},
+                                 {"money", double(product.price())},
                                  {"buyTime", seconds},
                                  {"settleTime", seconds},
                                  {"status", "1"}});

@@ -13,6 +13,7 @@
 #include "features/actionbar/OperationManager.h"
 #include "features/actionbar/controls/OperationButton.h"
 #include "features/actionbar/raise/RaiseSlider.h"
+#include "features/tournaments/sng/items/IntermediateItem.h"
 #include "framework/FrameworkContext.h"
 #include "framework/FrameworkGlobal.h"
 #include "framework/model/Model.h"
@@ -120,6 +121,17 @@ devserver::Table& TableJourney::watch(const Staging& staging) {
 void TableJourney::waitForTable() {
     waitUntil([] { return model().getData(ModelKeys::USER_LOGINED_ROOM); }, "the table");
     advance(SLIDE_IN);
+}
+
+void TableJourney::enterSitAndGo() {
+    tap(picture("main_sng_btn_icon"));
+    waitForScreen(ScreenNames::KNOCKOUT_HALL);
+    advance(2s);
+    tap(ofType<IntermediateItem>());
+    waitFor(textOf("HALL.KNOCKOUT_RULE_TIP"));
+    tap(textOf("HALL.APPLY_MATCH"));
+    waitForScreen(ScreenNames::GAME_ROOM);
+    waitForTable();
 }
 
 GameRoomScreen& TableJourney::screen() const {

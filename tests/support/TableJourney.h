@@ -28,6 +28,9 @@ public:
     /// Ends on the main page. Does nothing for a player who is logged in.
     void enterLobby();
     void waitForTable();
+    /// From the main page, applies for the sit-and-go's intermediate tier and returns once its table is
+    /// shown.
+    void enterSitAndGo();
 
     [[nodiscard]] GameRoomScreen& screen() const;
     /// The table that was staged last.

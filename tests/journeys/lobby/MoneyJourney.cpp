@@ -44,7 +44,6 @@
 #include "features/table/seats/UserSeat.h"
 #include "features/tournaments/data/TournamentApplication.h"
 #include "features/tournaments/result/NewKnockoutResult.h"
-#include "features/tournaments/sng/items/IntermediateItem.h"
 #include "features/wheel/face/Wheel.h"
 #include "features/wheel/lucky/ActivityWheelPopupPage.h"
 #include "framework/FrameworkContext.h"
@@ -538,14 +537,7 @@ public:
     void playASitAndGo() {
         constexpr int SEATS = 5;
         const int place = chance.pick(std::vector{1, 2, 3, SEATS});
-        tap(picture("main_sng_btn_icon"));
-        waitForScreen(ScreenNames::KNOCKOUT_HALL);
-        advance(2s);
-        tap(ofType<IntermediateItem>());
-        waitFor(textOf("HALL.KNOCKOUT_RULE_TIP"));
-        tap(textOf("HALL.APPLY_MATCH"));
-        waitForScreen(ScreenNames::GAME_ROOM);
-        waitForTable();
+        enterSitAndGo();
         waitFor(textOf("ROOM.MATCH_START"), 60s);
         const int behind = SEATS - place;
         foldUntilBetweenHands();

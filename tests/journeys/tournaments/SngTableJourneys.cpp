@@ -11,7 +11,6 @@
 #include "features/tasks/TaskReporter.h"
 #include "features/tournaments/result/NewKnockoutResult.h"
 #include "features/tournaments/room/KnockoutTip.h"
-#include "features/tournaments/sng/items/IntermediateItem.h"
 #include "framework/Layout.h"
 #include "framework/localization/Localization.h"
 #include "framework/model/Model.h"
@@ -37,14 +36,7 @@ protected:
         server.player().money = 600'000;
         enterLobby();
         advance(1500ms);
-        tap(picture("main_sng_btn_icon"));
-        waitForScreen(ScreenNames::KNOCKOUT_HALL);
-        advance(2s);
-        tap(ofType<IntermediateItem>());
-        waitFor(textOf("HALL.KNOCKOUT_RULE_TIP"));
-        tap(textOf("HALL.APPLY_MATCH"));
-        waitForScreen(ScreenNames::GAME_ROOM);
-        waitForTable();
+        enterSitAndGo();
     }
 
     [[nodiscard]] devserver::Table& matchTable() { return *server.world().table(server.player().tableId); }

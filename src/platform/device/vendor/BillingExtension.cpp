@@ -1,9 +1,10 @@
 #include "platform/device/vendor/BillingExtension.h"
 
-#include "platform/core/Digest.h"
+#include "platform/core/StandInStore.h"
 #include "platform/core/Value.h"
 #include "platform/storage/Disk.h"
 
+#include <QLocale>
 #include <QStandardPaths>
 
 namespace cardora {
@@ -13,22 +14,9 @@ namespace {
 constexpr char PURCHASED[] = "0";
 constexpr char ORDER_PREFIX[] = "GPA.5021-";
 
-/// What the store asks for each of the game's products, in the phone's locale, as its console lists them:
-/// the products and prices of the stand-in servers' pay configuration. A product it does not list has no
-/// details, as in the real store.
-const std::map<QString, QString>& listedPrices() {
-    static const std::map<QString, QString> prices{
-        {"vn.cardora.chips.1", "22,000 VND"},  {"vn.cardora.chips.2", "45,000 VND"},
-        {"vn.cardora.chips.3", "110,000 VND"}, {"vn.cardora.chips.4", "220,000 VND"},
-        {"vn.cardora.chips.5", "450,000 VND"}, {"vn.cardora.gold.1", "22,000 VND"},
-        {"vn.cardora.gold.2", "110,000 VND"},  {"vn.cardora.gold.3", "220,000 VND"},
-        {"vn.cardora.prop.20", "22,000 VND"},  {"vn.cardora.prop.21", "45,000 VND"},
-        {"vn.cardora.prop.24", "110,000 VND"}, {"vn.cardora.prop.31", "22,000 VND"},
-        {"vn.cardora.prop.33", "45,000 VND"},  {"vn.cardora.vip.1", "45,000 VND"},
-        {"vn.cardora.vip.6", "110,000 VND"},   {"vn.cardora.vip.7", "220,000 VND"},
-        {"vn.cardora.vip.8", "450,000 VND"},
-    };
-    return prices;
+/// A price as the store shows it, in the phone's locale.
+QString shownPrice(qint64 dong) {
+    return QLocale(QLocale::English, QLocale::UnitedStates).toString(dong) + " VND";
 }
 
 QString purchasesFile() {
@@ -68,10 +56,6 @@ Value listOf(const QStringList& texts) {
 }
 
 } // namespace
-
-QString BillingExtension::signatureOf(const QString& data) {
-    return QString::fromLatin1(QByteArray::fromHex(md5("billing " + data).toLatin1()).toBase64());
-}
 
 void BillingExtension::init(const QString& publicKey) {
     record("init", {publicKey});
@@ -160,7 +144,7 @@ void BillingExtension::charge(const QString& productId, const QString& payload) 
                              .toJson();
     _owned[productId] = {.data = data,
                          .state = PURCHASED,
-                         .signature = signatureOf(data),
+                         .signature = storeSignatureOf(data),
                          .payload = payload,
                          .productId = productId,
                          .orderId = orderId};
@@ -169,10 +153,10 @@ void BillingExtension::charge(const QString& productId, const QString& payload) 
 }
 
 std::optional<QString> BillingExtension::priceOf(const QString& productId) const {
-    for (const auto* prices : {&behaviour.prices, &listedPrices()}) {
-        if (const auto given = prices->find(productId); given != prices->end())
-            return given->second;
-    }
+    if (const auto given = behaviour.prices.find(productId); given != behaviour.prices.end())
+        return given->second;
+    if (const auto listed = listedPrice(productId))
+        return shownPrice(*listed);
     return std::nullopt;
 }
 

@@ -77,9 +77,6 @@ public:
     /// Forgets every purchase, owned or not, and the file; for tests that start on a fresh phone.
     void reset();
 
-    /// The signature of purchase data, which the game's servers check.
-    [[nodiscard]] static QString signatureOf(const QString& data);
-
 private:
     struct HeldPurchase {
         QString productId;
