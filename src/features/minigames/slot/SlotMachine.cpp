@@ -72,6 +72,7 @@ SlotMachine::SlotMachine(GameRoomScreen& screen)
     addedToStage.add({this, &SlotMachine::onAdded});
     removedFromStage.add({this, &SlotMachine::onRemoved});
     context().addEventListener(UIEventNames::SHOW_NEWER_TIP, {this, &SlotMachine::onNewerTip});
+    loginEnded().add({this, &SlotMachine::onLoginEnded});
 }
 
 // Building
@@ -294,7 +295,16 @@ void SlotMachine::onLoginedRoom(bool isInRoom) {
         stopAutoPlay();
     } else if (!_luckyPoker.isEmpty()) {
         _flashBar->setLucky();
+    } else if (std::exchange(_asksForLucky, false)) {
+        requestLuckyPoker();
     }
+}
+
+void SlotMachine::onLoginEnded() {
+    if (!_luckyPoker.isEmpty())
+        return;
+    _retryTimes = LUCKY_RETRIES;
+    _asksForLucky = true;
 }
 
 void SlotMachine::onHelp() {

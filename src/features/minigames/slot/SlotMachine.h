@@ -96,10 +96,14 @@ private:
     void onLuckyPoker(const QString& reply);
 
     void onLoginedRoom(bool isInRoom);
+    void onLoginEnded();
     void onHelp();
     void onNewerTip();
     void onAdded();
     void onRemoved();
+
+    /// The lucky cards are asked for once, and again this many times while the replies make no sense.
+    static constexpr int LUCKY_RETRIES = 3;
 
     GameRoomScreen& _screen;
     Ref<Sprite> _operationPanel;
@@ -121,7 +125,9 @@ private:
     EdgeDrawerDrag _drag;
     double _smallBlind = 0;
     double _betMoney = 10;
-    int _retryTimes = 3;
+    int _retryTimes = LUCKY_RETRIES;
+    /// A logout cut the lucky cards' request off; the next player's first table asks again.
+    bool _asksForLucky = false;
     QStringList _luckyPoker;
     int _luckyTimes = 0;
     bool _showing = false;

@@ -1,0 +1,283 @@
+#include "domain/CommandEventNames.h"
+#include "domain/CookieKeys.h"
+#include "domain/ScreenNames.h"
+#include "domain/UIEventNames.h"
+#include "domain/gifts/GiftRequests.h"
+#include "domain/store/StoreRequest.h"
+#include "framework/FrameworkContext.h"
+#include "framework/model/UserData.h"
+#include "framework/service/ICookieService.h"
+#include "framework/service/IHttpService.h"
+#include "platform/core/Owner.h"
+#include "platform/motion/MovieClip.h"
+#include "protocol/CommonFunction.h"
+#include "tests/devserver/WireClient.h"
+#include "tests/support/TableJourney.h"
+
+#include <QRegularExpression>
+
+namespace cardora {
+
+namespace {
+
+using devserver::Link;
+
+constexpr Duration SETTLE = 3s;
+constexpr Duration LATE = 6s;
+const QString STOP_NOTICE = "Máy chủ đang bảo trì";
+
+/// The three ways in which a login ends without the player's choosing the next account.
+enum class Ending { Logout, LoginElsewhere, ServerStop };
+
+/// A window that a player can open, and whether it lives at a table.
+struct Feature {
+    const char* name;
+    std::function<void()> open;
+    bool atTable = false;
+};
+
+template <class... Payload>
+std::function<void()> opening(const Event<Payload...>& event, Payload... payload) {
+    return [&event, payload...] { context().dispatchEventWith(event, payload...); };
+}
+
+const std::vector<Feature>& features() {
+    using namespace CommandEventNames;
+    using namespace UIEventNames;
+    static const std::vector<Feature> all{
+        {"the store", opening(OPEN_STORE_POPUP, StoreRequest{.page = StoreRequest::CHIPS_PAGE})},
+        {"the own props", opening(OPEN_STORE_POPUP, StoreRequest{.page = StoreRequest::OWNER_PROPS_PAGE})},
+        {"the mailbox", opening(MESSAGE_POP_UP_OPENED)},
+        {"the friends", opening(OPEN_FRIEND_POP_UP)},
+        {"the rankings", opening(OPEN_RANKING_POP_UP, std::optional<int>())},
+        {"the profile", opening(OPEN_USER_INFO_PAGE)},
+        {"the profile editor", opening(SHOW_USER_INFO_EDIT_POPUP)},
+        {"the achievements", opening(OPEN_GLORY_POP_UP)},
+        {"the bank", opening(SHOW_BANK_POPUP)},
+        {"the gift box", opening(OPEN_GIFT_POPUP, GiftPopUpRequest{.tabId = 2})},
+        {"the activity centre", opening(SHOW_ACT_NEWEST, std::optional<int>())},
+        {"the tasks", opening(SHOW_ACT_TASK)},
+        {"the wheel", opening(SHOW_ACT_WHEEL)},
+        {"the spring wheel", opening(ACTIVITY_OPEN_NEW_YEAR_WHEEL_POP_UP)},
+        {"the scratch ticket", opening(SHOW_ACT_LOTTERY)},
+        {"the penalty kick", opening(SHOW_PENALTY_KICK_POPUP)},
+        {"the dolls", opening(DOLL_COLLECT_POPUP)},
+        {"the diamonds", opening(DIDMOND_WINNER_REWARD_POPUP)},
+        {"the diamond ranking", opening(DIDMOND_WINNER_REWARD_RANK_POPUP)},
+        {"the golden keys", opening(GOLDEN_KEY_WINNER_REWARD_POPUP)},
+        {"the reward code", opening(SHOW_REWARD_CODE)},
+        {"the settings", opening(OPEN_SETTING_POP_UP)},
+        {"the lucky pot", opening(SHOW_SUPER_LOTTO_POPUP), true},
+        {"the table's tasks", opening(SHOW_ROOM_TASK), true},
+        {"the table's invitations", opening(SHOW_INVITE_FRIENDS_DIALOG), true},
+        {"the hand review", opening(OPEN_GAME_REVIEW_POP_UP), true},
+    };
+    return all;
+}
+
+/// One player opens a window and is logged out in one of three ways; the next player, on another phone,
+/// opens the same window and sees nothing of the first, not even while the servers keep their answers back.
+class AccountChange : public TableJourney, public testing::WithParamInterface<Ending> {
+protected:
+    struct Account {
+        QString nick;
+        QString uid;
+    };
+
+    [[nodiscard]] static Account current() {
+        return {userField("nick").toString(), userField("uid").toString()};
+    }
+
+    void logInOnAnotherPhone() {
+        cookieService().writeString(CookieKeys::ANDROID_MAC,
+                                    QString("02:00:00:00:03:%1").arg(++_phones, 2, 16, QChar('0')));
+        logIn();
+        _device = server.journal().last("mobile.php").text("mobile_request");
+        advance(SETTLE);
+        context().dispatchEventWith(UIEventNames::REMOVE_ALL_POPUP);
+        advance(1s);
+    }
+
+    /// At a table for the table's windows, on the main page for the others.
+    void goTo(const Feature& feature) {
+        if (feature.atTable)
+            sitAt();
+        else
+            backToTheMainPage();
+    }
+
+    void backToTheMainPage() {
+        context().dispatchEventWith(UIEventNames::REMOVE_ALL_POPUP);
+        if (activeScreen() != ScreenNames::MAIN_PAGE) {
+            CommonFunction::gotoScreen(ScreenNames::MAIN_PAGE);
+            waitForScreen(ScreenNames::MAIN_PAGE);
+        }
+        advance(1s);
+    }
+
+    void endLogin(Ending ending) {
+        switch (ending) {
+        case Ending::Logout:
+            context().dispatchEventWith(CommandEventNames::LOGOUT);
+            waitForScreen(ScreenNames::LOGIN_PAGE);
+            break;
+        case Ending::LoginElsewhere: {
+            const devserver::WireClient elsewhere(server, _device);
+            const auto link = elsewhere.open(devserver::BROADCAST_PORT);
+            waitForScreen(ScreenNames::LOGIN_PAGE);
+            break;
+        }
+        case Ending::ServerStop: {
+            server.on("user/main").reply(Value::object({{"uid", -100}, {"msg", STOP_NOTICE}})).once();
+            Owner asker;
+            httpService().POST({{"mod", "user"}, {"act", "main"}}, {&asker, [](const QString&) {}});
+            waitForScreen(ScreenNames::LOGIN_PAGE);
+            waitFor(text(STOP_NOTICE));
+            tap(textOf("COMMON.CONFIRM"));
+            break;
+        }
+        }
+        advance(SETTLE);
+        ASSERT_EQ(userData(), nullptr);
+    }
+
+    /// Whatever is visible that names the account.
+    [[nodiscard]] static QStringList textsNaming(const Account& account) {
+        const QRegularExpression uid("\\b" + account.uid + "\\b");
+        QStringList found;
+        for (const auto& object : visibleObjects()) {
+            const QString shown = object->shownText();
+            if (shown.contains(account.nick) || shown.contains(uid))
+                found << shown;
+        }
+        return found;
+    }
+
+    /// The pictures and texts on the screen, the player's own name and id put in general terms.
+    [[nodiscard]] static QStringList looks() {
+        const Account self = current();
+        QStringList shown;
+        for (const auto& object : visibleObjects()) {
+            // A glint is at another frame each time.
+            if (dynamic_cast<const MovieClip*>(object.get()))
+                continue;
+            QString look = object->shownPicture().isEmpty() ? '"' + object->shownText() + '"'
+                                                            : '[' + object->shownPicture() + ']';
+            if (look != "\"\"")
+                shown << look.replace(self.nick, "<nick>").replace(self.uid, "<uid>");
+        }
+        shown.sort();
+        return shown;
+    }
+
+    /// Logs in on a new phone while the servers keep back every answer but the login's.
+    void logInWithAnswersHeldBack() {
+        server.on("mobile.php");
+        server.on("*").silence();
+        logInOnAnotherPhone();
+    }
+
+private:
+    int _phones = 0;
+    QString _device;
+};
+
+// What the first player's windows held: their lists, their names, the pop-ups that they left open.
+TEST_P(AccountChange, TheNextPlayerSeesNoneOfTheLastOnesWindows) {
+    logInOnAnotherPhone();
+    for (const Feature& feature : features()) {
+        SCOPED_TRACE(feature.name);
+        const Account first = current();
+        goTo(feature);
+        feature.open();
+        advance(SETTLE);
+        // At a table the blinds' names take the seat's.
+        if (!feature.atTable) {
+            ASSERT_NE(textsNaming(first), QStringList()) << "the player's name shows while they play";
+        }
+        endLogin(GetParam());
+        logInOnAnotherPhone();
+        ASSERT_NE(current().uid, first.uid);
+        EXPECT_EQ(textsNaming(first), QStringList()) << "on the main page";
+
+        goTo(feature);
+        server.on("*").silence();
+        feature.open();
+        advance(SETTLE);
+        EXPECT_EQ(textsNaming(first), QStringList()) << describeScreen().toStdString();
+        server.restoreAll();
+    }
+}
+
+// What the main page shows before its loads come back is the same for every account: no counters, marks or
+// rows are left of the last one.
+TEST_P(AccountChange, TheMainPageOfTheNextLoginStartsAsTheFirstDid) {
+    logInWithAnswersHeldBack();
+    const QStringList fresh = looks();
+    for (const Feature& feature : features()) {
+        SCOPED_TRACE(feature.name);
+        server.restoreAll();
+        advance(PATIENCE);
+        goTo(feature);
+        feature.open();
+        advance(SETTLE);
+        endLogin(GetParam());
+        logInWithAnswersHeldBack();
+        const QStringList next = looks();
+        QStringList gone;
+        QStringList added;
+        std::ranges::set_difference(fresh, next, std::back_inserter(gone));
+        std::ranges::set_difference(next, fresh, std::back_inserter(added));
+        EXPECT_EQ(added, QStringList()) << "shown now but not at the first login";
+        EXPECT_EQ(gone, QStringList()) << "shown at the first login but not now";
+    }
+}
+
+// What a login loads and a window asks for while the answers are slow is asked for again by the next
+// player, whose windows then show nothing of the answers that come after the logout.
+TEST_P(AccountChange, LoadsCutOffByTheEndOfALoginAreMadeAgainForTheNext) {
+    launch();
+    for (const Feature& feature : features()) {
+        SCOPED_TRACE(feature.name);
+        server.journal().clear();
+        server.on("mobile.php");
+        server.on("*").delay(LATE);
+        logInOnAnotherPhone();
+        const Account first = current();
+        goTo(feature);
+        feature.open();
+        advance(SETTLE);
+        const QStringList asked = server.journal().names();
+        // The answers on their way stay late.
+        server.restoreAll();
+        endLogin(GetParam());
+        advance(LATE);
+
+        server.journal().clear();
+        logInOnAnotherPhone();
+        goTo(feature);
+        feature.open();
+        advance(SETTLE);
+        EXPECT_EQ(textsNaming(first), QStringList()) << describeScreen().toStdString();
+        QStringList missing;
+        for (const QString& name : asked) {
+            // Pictures are anybody's, and stay cached.
+            if (!name.contains('.') && !server.journal().names().contains(name) && !missing.contains(name))
+                missing << name;
+        }
+        EXPECT_EQ(missing, QStringList()) << "asked for by the last player but not by the next";
+        endLogin(Ending::Logout);
+    }
+}
+
+std::string nameOf(const testing::TestParamInfo<Ending>& info) {
+    constexpr std::array NAMES{"Logout", "LoginElsewhere", "ServerStop"};
+    return NAMES[size_t(info.param)];
+}
+
+INSTANTIATE_TEST_SUITE_P(By, AccountChange,
+                         testing::Values(Ending::Logout, Ending::LoginElsewhere, Ending::ServerStop), nameOf);
+
+} // namespace
+
+} // namespace cardora
