@@ -81,8 +81,6 @@ constexpr QSizeF MORE_BUTTON{142, 48};
 constexpr double ACHIEVEMENT_ICON = 48;
 constexpr double ACHIEVEMENT_NAME_GAP = 12;
 
-constexpr int MAIN_ATLAS_VIP_LIMIT = 10;
-
 QString achievementName(const QString& id) {
     for (const Xml& glory : Localization::getXml("XML_RESOURCE.GLORY_LIST").descendants("a")) {
         if (glory.attribute("id") == id)

@@ -22,7 +22,6 @@ constexpr double ROW_GAP = 4;
 constexpr double BOARD_SHIFT = 16;
 constexpr double ARROW_INSET = 4;
 constexpr double PLAYER_GAP = 32;
-constexpr double CAPTION_GAP = 4;
 constexpr double MIDDLE_GAP = 4;
 constexpr double BEST_A_GAP = 8;
 constexpr double BEST_B_GAP = 4;

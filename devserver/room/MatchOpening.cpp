@@ -1,0 +1,70 @@
+#include "devserver/room/MatchOpening.h"
+
+#include "devserver/room/Table.h"
+#include "devserver/world/Population.h"
+#include "devserver/world/World.h"
+
+namespace cardora::devserver {
+
+namespace {
+
+constexpr Chips FIRST_SMALL_BLIND = 20;
+constexpr int FREE_SEATS_AT_OPENING = 2;
+constexpr Duration BLIND_RISE_EVERY = std::chrono::minutes(5);
+constexpr int BLIND_RISES = 6;
+
+void raiseBlindsFrom(World& world, int tableId, int command, int risesLeft) {
+    if (risesLeft == 0) {
+        return;
+    }
+    world.scheduler.after(BLIND_RISE_EVERY, [&world, tableId, command, risesLeft] {
+        Table* table = world.table(tableId);
+        if (!table || table->playerCount() < 2) {
+            return;
+        }
+        table->rules.smallBlind *= 2;
+        table->sendToAll(Packet(command).i64(table->rules.smallBlind));
+        raiseBlindsFrom(world, tableId, command, risesLeft - 1);
+    });
+}
+
+} // namespace
+
+Table* MatchOpening::openTable(World& world, TableRules rules) {
+    rules.smallBlind = FIRST_SMALL_BLIND;
+    rules.waitsForPerson = true;
+    Table& table = world.addTable(rules);
+    const std::vector<int> seats = table.rules.seatIds();
+    for (int index = 0; index + FREE_SEATS_AT_OPENING < std::ssize(seats); ++index) {
+        table.seatForMatch(addResidentAt(world, table, 0), seats[index], MATCH_CHIPS);
+    }
+    return &table;
+}
+
+Table* MatchOpening::tableOf(World& world, const TableRules& rules, int port) {
+    for (const auto& table : world.tables()) {
+        if (table->rules.roomType == rules.roomType && table->rules.level == rules.level &&
+            table->rules.serverPort == port && !table->isClosed && table->hasFreeSeat() &&
+            !table->croupier().hand()) {
+            return table.get();
+        }
+    }
+    TableRules opened = rules;
+    opened.serverPort = port;
+    return openTable(world, opened);
+}
+
+int MatchOpening::freeSeat(Table& table) {
+    for (const int seat : table.rules.seatIds()) {
+        if (!table.seat(seat)) {
+            return seat;
+        }
+    }
+    return -1;
+}
+
+void MatchOpening::raiseBlindsLater(World& world, int tableId, int command) {
+    raiseBlindsFrom(world, tableId, command, BLIND_RISES);
+}
+
+} // namespace cardora::devserver
