@@ -72,6 +72,10 @@ QImage tinted(QImage image, Color tint) {
 }
 
 QImage tiled(const QImage& tile, QSize size, QPoint origin) {
+    // A window that lies within one tile, as a strip scrolling through its picture, is a plain copy: the
+    // painter's tiling would hand a tall one to its pool of threads at every frame.
+    if (const QRect window(-origin, size); tile.rect().contains(window))
+        return tile.copy(window);
     QImage image(size, tile.format());
     QPainter painter(&image);
     painter.setCompositionMode(QPainter::CompositionMode_Source);

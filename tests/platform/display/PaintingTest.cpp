@@ -57,6 +57,14 @@ Ref<Texture> cornered() {
     return Texture::fromImage(image);
 }
 
+// A pop-up's panel of 90 by 70: opaque, with rounded clear corners and a red stripe in its opaque middle.
+Ref<Texture> panel() {
+    QImage fill({90, 70}, QImage::Format_RGB32);
+    fill.fill(Qt::darkBlue);
+    QPainter(&fill).fillRect(30, 30, 30, 6, Qt::red);
+    return Texture::fromImage(Bitmaps::rounded(fill, fill.size(), 12));
+}
+
 int largestDifference(const QImage& first, const QImage& second) {
     int largest = 0;
     for (qsizetype byte = 0; byte < first.sizeInBytes(); ++byte)
@@ -89,6 +97,10 @@ TEST_F(Painting, RepaintingOnlyTheChangesGivesTheWholePicture) {
         images.push_back(stage().add<Image>(canvases.back()));
     }
 
+    // Panels hide what changes beneath them, until they move or fade.
+    for (int panels = 0; panels < 3; ++panels)
+        images.push_back(stage().add<Image>(panel()));
+
     Random random(7);
     Quad brush(3, 3);
     for (int frame = 0; frame < 400; ++frame) {
@@ -109,9 +121,14 @@ TEST_F(Painting, UnderAShadeWhatChangesAboveAndBeneathItShows) {
     std::vector<Ref<Image>> images;
     while (images.size() < 15)
         images.push_back(stage().add<Image>(texture));
+    images.push_back(stage().add<Image>(panel()));
     const auto shade = stage().add<Quad>(SCREEN.width(), SCREEN.height(), BLACK);
     shade->setAlpha(0.6);
-    while (images.size() < 30)
+    // Pop-ups over the shade, whose panels hide what changes beneath until they move or go.
+    std::vector<Ref<Image>> popUps;
+    for (int panels = 0; panels < 2; ++panels)
+        popUps.push_back(stage().add<Image>(panel()));
+    while (images.size() < 31)
         images.push_back(stage().add<Image>(texture));
 
     Random random(11);
@@ -122,6 +139,10 @@ TEST_F(Painting, UnderAShadeWhatChangesAboveAndBeneathItShows) {
             shade->setAlpha(random.unit());
         if (random.below(20) == 0)
             shade->setVisible(!shade->isVisible());
+        if (const auto& popUp = random.pick(popUps); random.below(10) == 0)
+            popUp->setPosition(random.below(SCREEN.width()) - 45, random.below(SCREEN.height()) - 35);
+        else if (random.below(15) == 0)
+            popUp->setVisible(!popUp->isVisible());
         paintChanges();
         ASSERT_LE(largestDifference(screen, stage().snapshot()), BLEND_ROUNDING) << "frame " << frame;
     }
@@ -218,6 +239,17 @@ TEST_F(Painting, TextureCoordinatesAboveOneRepeat) {
     image->setColor(0x80FFFF);
     EXPECT_EQ(colorAt(25, 1), 0x800000u);
     EXPECT_EQ(colorAt(30, 1), 0x80FFFFu);
+}
+
+// A window within the picture, as a reel's strip scrolling through it, shows that part of it.
+TEST_F(Painting, TextureCoordinatesWithinOnePictureShowThatPart) {
+    const auto image = stage().add<Image>(cornered());
+    image->setSize(8, 8);
+    image->setTextureCoordinates({0.25, 0.25, 2.0 / 3, 2.0 / 3});
+    EXPECT_EQ(colorAt(0, 0), 0xFF0000u);
+    EXPECT_EQ(colorAt(1, 1), WHITE);
+    image->setTextureCoordinates({0, 0.5, 1.0 / 3, 0.5});
+    EXPECT_EQ(colorAt(3, 0), WHITE);
 }
 
 TEST_F(Painting, ErasingARenderTextureShowsInItsImages) {

@@ -1,9 +1,11 @@
 #include "platform/display/paint/DrawCommand.h"
 
+#include <QCache>
 #include <QHashFunctions>
 #include <QPainter>
 
 #include <algorithm>
+#include <span>
 
 namespace cardora {
 
@@ -24,6 +26,59 @@ bool isUpright(const QTransform& transform) {
 
 bool isPixelForPixel(const QTransform& transform) {
     return transform.type() <= QTransform::TxTranslate;
+}
+
+/// A picture of fewer pixels a side hides too little to be worth looking into.
+constexpr int LEAST_COVER_SIDE = 64;
+/// Opaque parts looked into, by picture: pictures are kept from frame to frame, and asked about in each.
+constexpr int OPAQUE_PARTS_KEPT = 1024;
+
+bool isOpaque(QRgb pixel) {
+    return qAlpha(pixel) == 255;
+}
+
+/// The rectangle about the picture's middle in which every pixel is opaque, as a panel's with its rounded
+/// corners and its rim left out: as wide as the middle row's opaque run, and as tall as that run goes.
+QRect findOpaquePart(const QImage& image) {
+    const auto row = [&](int y) {
+        return std::span(reinterpret_cast<const QRgb*>(image.constScanLine(y)), std::size_t(image.width()));
+    };
+    const QPoint middle = image.rect().center();
+    const auto across = row(middle.y());
+    if (!isOpaque(across[std::size_t(middle.x())]))
+        return {};
+    auto left = across.begin() + middle.x();
+    while (left != across.begin() && isOpaque(*std::prev(left)))
+        --left;
+    const auto right = std::find_if_not(across.begin() + middle.x(), across.end(), isOpaque);
+    const auto first = std::size_t(left - across.begin());
+    const auto count = std::size_t(right - left);
+    const auto isOpaqueRow = [&](int y) {
+        return std::ranges::all_of(row(y).subspan(first, count), isOpaque);
+    };
+    int top = middle.y();
+    while (top > 0 && isOpaqueRow(top - 1))
+        --top;
+    int bottom = middle.y();
+    while (bottom < image.height() - 1 && isOpaqueRow(bottom + 1))
+        ++bottom;
+    return {QPoint(int(first), top), QPoint(int(first + count) - 1, bottom)};
+}
+
+QRect opaquePart(const QImage& image) {
+    if (!image.hasAlphaChannel())
+        return image.rect();
+    const bool isLookedInto =
+        image.width() >= LEAST_COVER_SIDE && image.height() >= LEAST_COVER_SIDE &&
+        (image.format() == QImage::Format_ARGB32_Premultiplied || image.format() == QImage::Format_ARGB32);
+    if (!isLookedInto)
+        return {};
+    static QCache<qint64, QRect> found(OPAQUE_PARTS_KEPT);
+    if (const QRect* part = found.object(image.cacheKey()))
+        return *part;
+    const QRect part = findOpaquePart(image);
+    found.insert(image.cacheKey(), new QRect(part));
+    return part;
 }
 
 void paintTransformed(QPainter& painter, const DrawCommand& command, const QRect& area) {
@@ -66,10 +121,15 @@ std::size_t DrawCommand::fingerprint() const {
     return qHashMulti(0, image.cacheKey(), color, qHash(transform), alpha, int(blendMode), area);
 }
 
-bool DrawCommand::covers(const QRect& rect) const {
-    if (alpha < 1 || blendMode != BlendMode::Normal || !area.contains(rect))
-        return false;
-    return image.isNull() ? isUpright(transform) : isPixelForPixel(transform) && !image.hasAlphaChannel();
+QRect DrawCommand::opaqueArea() const {
+    if (alpha < 1 || blendMode != BlendMode::Normal)
+        return {};
+    if (image.isNull())
+        return isUpright(transform) ? area : QRect();
+    if (!isPixelForPixel(transform))
+        return {};
+    const QPoint origin(qRound(transform.dx()), qRound(transform.dy()));
+    return opaquePart(image).translated(origin) & area;
 }
 
 void paintCommands(QPainter& painter, std::span<const DrawCommand> commands, const QRect& rect) {

@@ -29,8 +29,14 @@ struct DrawCommand {
     bool operator==(const DrawCommand& other) const;
     [[nodiscard]] std::size_t fingerprint() const;
 
+    /// Screen pixels in which nothing beneath shows through: for a picture with clear or translucent parts,
+    /// the opaque rectangle about its middle; empty for one too small to hide much.
+    [[nodiscard]] QRect opaqueArea() const;
+
     /// Whether nothing beneath shows through anywhere in `rect`.
-    [[nodiscard]] bool covers(const QRect& rect) const;
+    [[nodiscard]] bool covers(const QRect& rect) const {
+        return area.contains(rect) && opaqueArea().contains(rect);
+    }
 };
 
 /// Paints the part of `commands` that lies in `rect`.

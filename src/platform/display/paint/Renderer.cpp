@@ -5,6 +5,7 @@
 #include "platform/display/paint/Canvas.h"
 
 #include <QPainter>
+#include <QRegion>
 
 #include <algorithm>
 #include <optional>
@@ -74,8 +75,27 @@ std::optional<QRect> changedInPlace(const DrawCommand& before, const DrawCommand
     return differingPixels(before.image, after.image).translated(origin) & after.area;
 }
 
+/// A command that is in both frames, the same, and opaque over `area`: what changes beneath it there shows in
+/// neither frame.
+struct Cover {
+    std::size_t placeBefore;
+    std::size_t placeAfter;
+    QRect area;
+};
+
+/// Pixels that a command of one of the frames paints otherwise than the other frame does.
+struct Change {
+    QRect area;
+    bool isBefore;
+    std::size_t place;
+
+    [[nodiscard]] bool isBeneath(const Cover& cover) const {
+        return (isBefore ? cover.placeBefore : cover.placeAfter) > place && cover.area.intersects(area);
+    }
+};
+
 // Commands that are in both frames, in the same order, need no painting; a picture edited in place needs it
-// only where it changed; all others need it.
+// only where it changed; all others need it, but where a cover hides them in both frames.
 std::vector<QRect> damageBetween(const std::vector<DrawCommand>& before,
                                  const std::vector<DrawCommand>& after) {
     std::vector<std::pair<std::size_t, std::size_t>> placesBefore;
@@ -83,27 +103,46 @@ std::vector<QRect> damageBetween(const std::vector<DrawCommand>& before,
         placesBefore.emplace_back(before[place].fingerprint(), place);
     std::ranges::sort(placesBefore);
 
-    std::vector<QRect> damage;
+    std::vector<Change> changes;
+    std::vector<Cover> covers;
     std::size_t next = 0;
     const auto dropUpTo = [&](std::size_t end) {
         for (; next < end; ++next)
-            addDamage(damage, before[next].area);
+            changes.push_back({before[next].area, true, next});
     };
-    for (const auto& command : after) {
+    for (std::size_t place = 0; place < after.size(); ++place) {
+        const DrawCommand& command = after[place];
         const auto match = std::ranges::lower_bound(placesBefore, std::pair(command.fingerprint(), next));
         if (match != placesBefore.end() && match->second >= next && before[match->second] == command) {
             dropUpTo(match->second);
+            if (const QRect opaque = command.opaqueArea(); !opaque.isEmpty())
+                covers.push_back({next, place, opaque});
             ++next;
         } else if (const auto changed =
                        next < before.size() ? changedInPlace(before[next], command) : std::nullopt) {
             if (!changed->isEmpty())
-                addDamage(damage, *changed);
+                changes.push_back({*changed, false, place});
             ++next;
         } else {
-            addDamage(damage, command.area);
+            changes.push_back({command.area, false, place});
         }
     }
     dropUpTo(before.size());
+
+    std::vector<QRect> damage;
+    for (const Change& change : changes) {
+        if (std::ranges::none_of(covers, [&](const Cover& cover) { return change.isBeneath(cover); })) {
+            addDamage(damage, change.area);
+            continue;
+        }
+        QRegion shown(change.area);
+        for (const Cover& cover : covers) {
+            if (change.isBeneath(cover))
+                shown -= cover.area;
+        }
+        for (const QRect& rect : shown)
+            addDamage(damage, rect);
+    }
     return damage;
 }
 
@@ -144,6 +183,7 @@ void Renderer::keepBackdrop(const QRect& viewport) {
     if (!_shade) {
         _backdrop = {};
         _beneath.clear();
+        _staleBackdrop = {};
         return;
     }
 
@@ -155,8 +195,16 @@ void Renderer::keepBackdrop(const QRect& viewport) {
         _backdrop = QImage(viewport.size(), QImage::Format_RGB32);
         _backdrop.fill(Qt::black);
     }
-    QPainter painter(&_backdrop);
+    // What the pop-ups above the shade hide need not be painted until they stop hiding it.
+    QRegion hidden;
+    for (const DrawCommand& command : std::span(_commands).subspan(*_shade + 1))
+        hidden += command.opaqueArea();
     for (const QRect& rect : changed)
+        _staleBackdrop += rect;
+    const QRegion due = _staleBackdrop - hidden;
+    _staleBackdrop &= hidden;
+    QPainter painter(&_backdrop);
+    for (const QRect& rect : due)
         forEachBand(rect, [&](const QRect& band) { paintCommands(painter, beneath, band); });
     _beneath = std::move(beneath);
 }
@@ -166,10 +214,13 @@ void Renderer::paint(QPainter& painter, const QRect& rect) const {
         paintCommands(painter, _commands, rect);
         return;
     }
-    painter.setOpacity(1);
-    painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
-    painter.drawImage(rect.topLeft(), _backdrop, rect);
-    paintCommands(painter, std::span(_commands).subspan(*_shade), rect);
+    const auto above = std::span(_commands).subspan(*_shade);
+    if (std::ranges::none_of(above, [&](const DrawCommand& command) { return command.covers(rect); })) {
+        painter.setOpacity(1);
+        painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
+        painter.drawImage(rect.topLeft(), _backdrop, rect);
+    }
+    paintCommands(painter, above, rect);
 }
 
 void Renderer::paintInBands(QPainter& painter, const QRect& rect) const {

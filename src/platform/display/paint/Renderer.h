@@ -2,6 +2,8 @@
 
 #include "platform/display/paint/DrawCommand.h"
 
+#include <QRegion>
+
 #include <optional>
 #include <vector>
 
@@ -28,6 +30,8 @@ private:
     std::optional<std::size_t> _shade;
     QImage _backdrop;
     std::vector<DrawCommand> _beneath;
+    /// Where the backdrop lags behind what lies beneath the shade, all of it hidden by opaque pop-ups above.
+    QRegion _staleBackdrop;
 };
 
 } // namespace cardora
