@@ -3,7 +3,6 @@
 namespace cardora {
 
 /// Whether the tutorial runs, and which parts of the table it lets the player see and tap.
-/// Once it has ended, every flag but `isStart` is true.
 struct TutoriaUIStatusData {
     bool isStart = false;
     bool isShowOperationBtn = false;
@@ -12,6 +11,17 @@ struct TutoriaUIStatusData {
     bool isShowUserSeat = false;
     bool isListenerOfDealerClick = false;
     bool isListenerOfGiftClick = false;
+
+    /// The state once the tutorial has ended: the whole table shown and taking taps.
+    [[nodiscard]] static constexpr TutoriaUIStatusData ended() {
+        return {.isStart = false,
+                .isShowOperationBtn = true,
+                .isShowDealer = true,
+                .isShowCardType = true,
+                .isShowUserSeat = true,
+                .isListenerOfDealerClick = true,
+                .isListenerOfGiftClick = true};
+    }
 };
 
 [[nodiscard]] bool isTutoriaRunning();

@@ -6,7 +6,6 @@
 #include "framework/model/Model.h"
 #include "framework/model/UserData.h"
 #include "platform/core/Value.h"
-#include "platform/display/AssetManager.h"
 #include "platform/display/Image.h"
 #include "platform/display/NineSliceImage.h"
 #include "platform/widgets/Button.h"
@@ -61,8 +60,7 @@ void DiamondBand::build() {
     const double photo = _words.photoSize;
     _photo = add<PhotoLoader>(layoutScale(photo), layoutScale(photo));
     _photo->setPosition(layoutScale(left, (height - photo) / 2));
-    _photo->setData(assets().getTexture(userField("sex").toString() == "m" ? "room-default-male-photo"
-                                                                           : "room-default-female-photo"));
+    _photo->setData(PhotoBox::defaultPhoto(userField("sex").toString()));
 
     const double textLeft = left + photo + NICK_GAP;
     _nick = add<Label>();

@@ -174,13 +174,7 @@ void TutoriaOfNovice::setFlags(bool operationBtn, bool dealer, bool cardType, bo
 }
 
 void TutoriaOfNovice::endStatus() {
-    *tutoriaStatusData = {.isStart = false,
-                          .isShowOperationBtn = true,
-                          .isShowDealer = true,
-                          .isShowCardType = true,
-                          .isShowUserSeat = true,
-                          .isListenerOfDealerClick = true,
-                          .isListenerOfGiftClick = true};
+    *tutoriaStatusData = TutoriaUIStatusData::ended();
     writeStatus();
 }
 

@@ -2,7 +2,6 @@
 
 #include "framework/Layout.h"
 #include "framework/model/UserData.h"
-#include "platform/display/AssetManager.h"
 #include "platform/display/Image.h"
 #include "platform/display/NineSliceImage.h"
 #include "ui/SlicedSkin.h"
@@ -31,8 +30,7 @@ HeadImageFrame::HeadImageFrame(bool showSexIcon) : _showSexIcon(showSexIcon) {
     content->setClipRect(layoutScale(FRAME));
     _photo = content->add<PhotoLoader>(photo.width(), photo.height());
     _photo->setPosition(photo.topLeft());
-    const bool isMan = userField("sex").toString() == "m";
-    _photo->setData(assets().getTexture(isMan ? "room-default-male-photo" : "room-default-female-photo"));
+    _photo->setData(PhotoBox::defaultPhoto(userField("sex").toString()));
     _imageHolder = content->add<Sprite>();
     _imageHolder->setPosition(photo.topLeft());
     _frame = FRAME_SKIN.addTo(*content, layoutScale(FRAME));

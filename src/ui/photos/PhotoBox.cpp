@@ -1,5 +1,6 @@
 #include "ui/photos/PhotoBox.h"
 
+#include "platform/display/AssetManager.h"
 #include "platform/display/Image.h"
 #include "platform/display/Texture.h"
 
@@ -16,6 +17,10 @@ PhotoBox::PhotoBox(double width, double height) : _box(int(width), int(height)) 
 
 bool PhotoBox::isBuiltInFace(const QString& photo) {
     return photo.size() <= LONGEST_FACE_NUMBER;
+}
+
+Ref<Texture> PhotoBox::defaultPhoto(const QString& gender) {
+    return assets().getTexture(gender == u"m" ? "room-default-male-photo" : "room-default-female-photo");
 }
 
 void PhotoBox::show(const Ref<Texture>& texture) {

@@ -26,6 +26,8 @@ public:
 
     /// Whether a player's photo field is the number of a built-in face rather than an address.
     [[nodiscard]] static bool isBuiltInFace(const QString& photo);
+    /// The picture of a player of that gender, "m" or another, who has no photo.
+    [[nodiscard]] static Ref<Texture> defaultPhoto(const QString& gender);
 
 protected:
     PhotoBox(double width, double height);

@@ -50,7 +50,7 @@ void PhotoLoader::loadPhoto(const QString& key, const QString& photo) {
 }
 
 void PhotoLoader::loadAvatar(const PhotoRequest& request, const QString& gender) {
-    setData(assets().getTexture(gender == "m" ? "room-default-male-photo" : "room-default-female-photo"));
+    setData(defaultPhoto(gender));
     loadPhoto(request.key, request.url);
 }
 

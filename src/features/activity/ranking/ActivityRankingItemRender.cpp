@@ -7,7 +7,6 @@
 #include "domain/room/TableUserData.h"
 #include "framework/FrameworkContext.h"
 #include "framework/Layout.h"
-#include "framework/PhotoCache.h"
 #include "framework/model/UserData.h"
 #include "platform/display/AssetManager.h"
 #include "platform/display/Image.h"
@@ -34,8 +33,6 @@ constexpr double PLACE_CENTRE = 56;
 constexpr double PHOTO_LEFT = 112;
 constexpr double NAME_LEFT = 186;
 constexpr double NUMBER_RIGHT = 660;
-/// A picture reference this short names a built-in face.
-constexpr int FACE_ID_LENGTH = 5;
 constexpr auto DEFAULT_PHOTO = "room-default-male-photo";
 
 } // namespace
@@ -86,15 +83,8 @@ void ActivityRankingItemRender::showRank(int rank) {
 }
 
 void ActivityRankingItemRender::showPhoto(const ActivityRankingVO& player) {
-    const PhotoRequest request{QString("%1_50").arg(player.uid), player.picUrl};
-    if (PhotoCache::instance().hasCache(request.key))
-        return _photo->loadCached(request);
-    if (player.picUrl.size() <= FACE_ID_LENGTH) {
-        const auto face = assets().findTexture("imgface_" + player.picUrl);
-        return _photo->setData(face ? face : assets().getTexture(DEFAULT_PHOTO));
-    }
-    _photo->setData(assets().getTexture(DEFAULT_PHOTO));
-    _photo->loadCached(request);
+    _photo->loadRowPhoto({QString("%1_50").arg(player.uid), player.picUrl},
+                         assets().getTexture(DEFAULT_PHOTO));
 }
 
 void ActivityRankingItemRender::layOut() {

@@ -5,7 +5,6 @@
 #include "features/diamond/ranking/RankingLook.h"
 #include "framework/FrameworkContext.h"
 #include "framework/Layout.h"
-#include "framework/PhotoCache.h"
 #include "framework/localization/Localization.h"
 #include "framework/model/UserData.h"
 #include "framework/service/IHttpService.h"
@@ -100,18 +99,8 @@ void DiamondRankRow::showPlace(int place) {
 
 // A row without a picture shows the default photo of the viewer's sex, as its nick is still shown.
 void DiamondRankRow::showPhoto(const DiamondVO& player) {
-    const auto ownDefault = assets().getTexture(
-        userField("sex").toString() == "m" ? "room-default-male-photo" : "room-default-female-photo");
-    const PhotoRequest request{QString("%1_100").arg(player.uid), player.pictUrl};
-    if (PhotoCache::instance().hasCache(request.key))
-        return _photo->loadCached(request);
-    if (player.pictUrl.isEmpty() || PhotoBox::isBuiltInFace(player.pictUrl)) {
-        const auto face =
-            player.pictUrl.isEmpty() ? nullptr : assets().findTexture("imgface_" + player.pictUrl);
-        return _photo->setData(face ? face : ownDefault);
-    }
-    _photo->setData(ownDefault);
-    _photo->loadCached(request);
+    _photo->loadRowPhoto({QString("%1_100").arg(player.uid), player.pictUrl},
+                         PhotoBox::defaultPhoto(userField("sex").toString()));
 }
 
 void DiamondRankRow::layOut(bool claimable) {

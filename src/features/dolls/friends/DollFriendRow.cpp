@@ -2,7 +2,6 @@
 
 #include "domain/social/FriendVO.h"
 #include "framework/Layout.h"
-#include "platform/display/AssetManager.h"
 #include "platform/display/Image.h"
 #include "platform/display/NineSliceImage.h"
 #include "platform/display/Touch.h"
@@ -60,9 +59,8 @@ void DollFriendRow::draw() {
     // A photo cached for the friend comes first, then the friend's own picture, then a built-in face, then
     // the default of the friend's sex.
     if (isInvalid(Invalid::Data))
-        _photo->loadRowPhoto(
-            {QString("%1_48").arg(person.uid), person.image},
-            assets().getTexture(person.sex == "m" ? "room-default-male-photo" : "room-default-female-photo"));
+        _photo->loadRowPhoto({QString("%1_48").arg(person.uid), person.image},
+                             PhotoBox::defaultPhoto(person.sex));
     _photo->setPosition(layoutScale(PHOTO_LEFT), (height - _photo->height()) / 2);
     _name->setText(person.name);
     Formatter::spliceSingleLineLongString(person.name, layoutScale(NAME_WIDTH), *_name);

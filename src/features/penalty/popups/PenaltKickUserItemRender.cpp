@@ -1,7 +1,6 @@
 #include "features/penalty/popups/PenaltKickUserItemRender.h"
 
 #include "framework/Layout.h"
-#include "framework/PhotoCache.h"
 #include "platform/display/AssetManager.h"
 #include "platform/display/Image.h"
 #include "platform/display/NineSliceImage.h"
@@ -25,7 +24,6 @@ constexpr double PHOTO_LEFT = 104;
 constexpr double NICK_LEFT = 176;
 constexpr double NUM_RIGHT = 640;
 constexpr double ICON_GAP = 8;
-constexpr int FACE_ID_LENGTH = 5;
 constexpr auto DEFAULT_PHOTO = "room-default-male-photo";
 
 } // namespace
@@ -62,15 +60,7 @@ void PenaltKickUserItemRender::draw() {
 }
 
 void PenaltKickUserItemRender::showPhoto(const PenaltyKickRankRecord& player) {
-    const PhotoRequest request{player.uid + "_50", player.s_picture};
-    if (PhotoCache::instance().hasCache(request.key))
-        return _photo->loadCached(request);
-    if (player.s_picture.size() <= FACE_ID_LENGTH) {
-        const auto face = assets().findTexture("imgface_" + player.s_picture, "sub-texture");
-        return _photo->setData(face ? face : assets().getTexture(DEFAULT_PHOTO));
-    }
-    _photo->setData(assets().getTexture(DEFAULT_PHOTO));
-    _photo->loadCached(request);
+    _photo->loadRowPhoto({player.uid + "_50", player.s_picture}, assets().getTexture(DEFAULT_PHOTO));
 }
 
 void PenaltKickUserItemRender::layOut() {

@@ -54,13 +54,7 @@ void endTutorial() {
     const auto status = model().getData(ModelKeys::USER_IN_TUTOTIA);
     if (!status)
         return;
-    *status = {.isStart = false,
-               .isShowOperationBtn = true,
-               .isShowDealer = true,
-               .isShowCardType = true,
-               .isShowUserSeat = true,
-               .isListenerOfDealerClick = true,
-               .isListenerOfGiftClick = true};
+    *status = TutoriaUIStatusData::ended();
     model().setData(ModelKeys::USER_IN_TUTOTIA, status);
 }
 

@@ -53,8 +53,7 @@ void SeatPhoto::replace(const TableUserData& occupant) {
 }
 
 void SeatPhoto::load(const TableUserData& occupant, const QString& address) {
-    const auto byGender = occupant.gender == "m" ? "room-default-male-photo" : "room-default-female-photo";
-    _photoLoader->setData(assets().getTexture(byGender));
+    _photoLoader->setData(PhotoBox::defaultPhoto(occupant.gender));
     _photoLoader->loadPhoto(cacheKey(occupant), address);
 }
 
