@@ -171,6 +171,19 @@ TEST_F(TableCorner, ATapOpensTheListWithTheRowsWhoseRewardWaitsFirst) {
     EXPECT_EQ(heard.last(), "SHOW_ACT_NEWEST 2");
 }
 
+// The pool is told as the player sits down, long before the list is first opened.
+TEST_F(TableCorner, TheLuckyPotRowShowsThePoolToldBeforeTheListOpened) {
+    answerList(Value::array({entry(3, "Giờ vàng")}));
+    sitAtCornerTable();
+    waitUntil([] { return model().hasData(ModelKeys::LOTTO_POOL); }, "the pool");
+    tapCorner();
+    waitUntil([this] { return list() != nullptr; }, "the list");
+    advance(300ms);
+    const qint64 pool = server.world().state.get<devserver::LuckyPot>().pool;
+    EXPECT_TRUE(sees(text(Formatter::formatBigNumber(double(pool))).within(ofType<RoomActListPage>())));
+    shot("minigames/activity-list-pool");
+}
+
 TEST_F(TableCorner, TheTreasureRowTipsAndATapOnTheTableClosesTheList) {
     answerList(Value::array());
     sitAtCornerTable();

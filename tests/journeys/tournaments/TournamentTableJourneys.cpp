@@ -229,6 +229,9 @@ TEST_F(TournamentTable, ASmallRunPlaysToItsEndThroughATableCloseAndTheNextAccoun
 
     waitUntil([this] { return activeScreen() != ScreenNames::GAME_ROOM; }, "the close", 30s);
     EXPECT_TRUE(server.world().table(finalTable)->isClosed);
+    advance(1s);
+    EXPECT_FALSE(sees(ofType<NewKnockoutResult>())) << "the result goes with its table";
+    shot("tournaments/run-won-hall");
     EXPECT_EQ(userData()->money(), server.player().money) << "the prize is shown";
     // The next account comes at once, while the tournament hall is still on its way in: the hall asks nothing
     // in the name of the account that has left.

@@ -63,10 +63,14 @@ RoomActListItem::RoomActListItem(int actID, double width, double height)
     else if (_actID == LOTTO)
         _data.actName = Localization::getText("LOTTO.TITLE");
     if (_actID == LOTTO) {
+        // The pool is told once, when the player comes to the table, so a row that comes later shows the
+        // amount already told instead of waiting for the next sale.
         addedToStage.add({this, [this] {
                               model().watchData(ModelKeys::LOTTO_POOL,
                                                 {&_whileOnStage, [this](qint64 pool) { onPool(pool); }},
                                                 false);
+                              if (model().hasData(ModelKeys::LOTTO_POOL))
+                                  onPool(model().getData(ModelKeys::LOTTO_POOL));
                           }});
         removedFromStage.add({this, [this] { _whileOnStage.dropCallbacks(); }});
     }

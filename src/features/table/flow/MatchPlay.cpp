@@ -278,6 +278,12 @@ void MatchPlay::cleanUp() {
     for (const auto& banner : {Ref<Control>(_tournamentTip), Ref<Control>(_knockoutTip)})
         if (banner)
             banner->removeFromParent();
+    // The finish covers the whole screen and takes every touch: it goes with its table, as when the last
+    // table closes, and one still loading its pictures never shows.
+    if (_finish) {
+        _finish->hide();
+        _finish = nullptr;
+    }
     _fedCountdown.reset();
     if (_ranking)
         _ranking->putAway();
