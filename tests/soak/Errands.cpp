@@ -28,6 +28,7 @@
 #include "features/settings/SettingPopUp.h"
 #include "features/store/localpay/LocalPayButton.h"
 #include "features/store/localpay/ProviderPopUp.h"
+#include "features/store/localpay/StorePopUpAccountInputPage.h"
 #include "features/store/localpay/StorePopUpLocalPayControl.h"
 #include "features/table/relief/UserCrash.h"
 #include "features/tournaments/mtt/tile/MTTListRender.h"
@@ -50,6 +51,7 @@
 #include "tests/support/Journey.h"
 #include "ui/cards/RoomMessageNotice.h"
 #include "ui/popups/Dialog.h"
+#include "ui/web/WebWindow.h"
 
 namespace cardora {
 
@@ -79,33 +81,39 @@ bool takesTouches(const Ref<DisplayObject>& object) {
 
 } // namespace
 
-// The errands that fit where the player is, one of them at random.
+// Each errand goes where it fits, and says whether it got there. The monkey runs every one on purpose once a
+// run, at its first chance, and then now and then at random; the matches first, since they need the main
+// page or a hall with nothing over it.
+const std::vector<Monkey::Errand> Monkey::ERRANDS{
+    &Monkey::playASitAndGo,     &Monkey::playATournament,        &Monkey::payLater,
+    &Monkey::payAtTheBank,      &Monkey::guardTheBank,           &Monkey::changeTheBankPassword,
+    &Monkey::payBySms,          &Monkey::playALuckyHand,         &Monkey::goBroke,
+    &Monkey::winABigWheelPrize, &Monkey::lookAtAnInvitationCard, &Monkey::hearOfAnInvitedFriend,
+    &Monkey::giveADoll,         &Monkey::checkForUpdates};
+
 void Monkey::runAnErrand() {
     if (_game.sees(ofType<GatePopUp>())) {
-        if (_random.chance(0.5) || !passesTheGate())
+        if (!_hasResetAPassword)
+            _hasResetAPassword = resetThePassword();
+        else if (!_hasAskedTheStaff)
+            _hasAskedTheStaff = askTheStaff();
+        else if (_random.chance(0.5) || !passesTheGate())
             findThePassword();
         return;
     }
-    if (!userData() || _game.activeScreen() == ScreenNames::LOGIN_PAGE)
-        return;
-    using Errand = void (Monkey::*)();
-    std::vector<Errand> errands{&Monkey::winABigWheelPrize, &Monkey::lookAtAnInvitationCard,
-                                &Monkey::hearOfAnInvitedFriend, &Monkey::giveADoll, &Monkey::checkForUpdates};
-    if (userField("bank_password").isTruthy())
-        errands.push_back(&Monkey::changeTheBankPassword);
-    else if (userField("vip").toInt() > 0)
-        errands.push_back(&Monkey::guardTheBank);
-    if (ownCashTable())
-        errands.insert(errands.end(), {&Monkey::payBySms, &Monkey::playALuckyHand, &Monkey::goBroke});
-    // The matches take the player from the main page or their halls, and each a good while.
-    const QString screen = _game.activeScreen();
-    const bool isFree = !popUpManager().topModal();
-    if (isFree && (screen == ScreenNames::MAIN_PAGE || screen == ScreenNames::KNOCKOUT_HALL) &&
-        _random.chance(0.4))
-        return playASitAndGo();
-    if (isFree && (screen == ScreenNames::MAIN_PAGE || screen == ScreenNames::MTTHall) && _random.chance(0.4))
-        return playATournament();
-    (this->*_random.pick(errands))();
+    if (isLoggedIn() && !runAnOwedErrand())
+        (this->*_random.pick(ERRANDS))();
+}
+
+// Tries the errands that the run still owes in turn, until one gets where it was going; that one is done.
+bool Monkey::runAnOwedErrand() {
+    for (auto errand = _owedErrands.begin(); errand != _owedErrands.end() && isLoggedIn(); ++errand) {
+        if ((this->*(*errand))()) {
+            _owedErrands.erase(errand);
+            return true;
+        }
+    }
+    return false;
 }
 
 bool Monkey::passesTheGate() {
@@ -115,68 +123,86 @@ bool Monkey::passesTheGate() {
     return tapsOnceShown(textOf("COMMON.CONFIRM").within(gate));
 }
 
-// The way back in for a player who has forgotten the second password: the security question, a new password,
-// or a word to the staff.
+// The ways of a player who has forgotten the second password: a word to the staff, or the security question
+// and a new password.
 void Monkey::findThePassword() {
-    const Query find = ofType<FbLoginFindPasswordPopUp>();
-    const Query reset = ofType<FbLoginResetPasswordPopUp>();
-    if (_game.sees(ofType<FbLoginFeedBackPopUp>())) {
-        enterInto(ofType<TextInput>().within(ofType<FbLoginFeedBackPopUp>()), "Tôi quên mật khẩu cấp 2.");
-        tapsOnceShown(named("close").within(ofType<FbLoginFeedBackPopUp>()));
+    const Query feedback = ofType<FbLoginFeedBackPopUp>();
+    if (_game.sees(feedback)) {
+        enterInto(ofType<TextInput>().within(feedback), "Tôi quên mật khẩu cấp 2.");
+        tapsOnceShown(named("close").within(feedback));
         return;
     }
-    if (_game.sees(ofType<FbLoginPasswordPopUp>()) &&
-        !tapsOnceShown(textOf("LOGIN.FB_LOGIN_FIND_PASSWORD_BTN").within(ofType<FbLoginPasswordPopUp>())))
-        return;
+    if (!_game.sees(ofType<FbLoginResetPasswordPopUp>()) && _random.chance(0.3))
+        askTheStaff();
+    else
+        resetThePassword();
+}
+
+bool Monkey::askTheStaff() {
+    return openTheQuestion() &&
+           tapsOnceShown(textOf("SETTING.TITLE_FEEDBACK").within(ofType<FbLoginFindPasswordPopUp>())) &&
+           awaits(ofType<FbLoginFeedBackPopUp>());
+}
+
+bool Monkey::openTheQuestion() {
+    const Query gate = ofType<FbLoginPasswordPopUp>();
+    if (_game.sees(gate) && !tapsOnceShown(textOf("LOGIN.FB_LOGIN_FIND_PASSWORD_BTN").within(gate)))
+        return false;
+    return awaits(ofType<FbLoginFindPasswordPopUp>());
+}
+
+// Answers the security question as the player did when guarding the login, and sets a new second password.
+// True once the page for the new password has come.
+bool Monkey::resetThePassword() {
+    const Query reset = ofType<FbLoginResetPasswordPopUp>();
     if (!_game.sees(reset)) {
-        if (!awaits(find))
-            return;
-        if (_random.chance(0.3)) {
-            tapsOnceShown(textOf("SETTING.TITLE_FEEDBACK").within(find));
-            return;
-        }
-        if (!enterInto(ofType<TextInput>().within(find), SECURITY_ANSWER) ||
-            !tapsOnceShown(textOf("COMMON.CONFIRM").within(find)) || !awaits(reset, 5s))
-            return;
+        const Query question = ofType<FbLoginFindPasswordPopUp>();
+        const QString answer = ownSecurityAnswer();
+        if (answer.isEmpty() || !openTheQuestion() ||
+            !enterInto(ofType<TextInput>().within(question), answer) ||
+            !tapsOnceShown(textOf("COMMON.CONFIRM").within(question)) || !awaits(reset, 5s))
+            return false;
     }
     for (const char* prompt : {"LOGIN.FB_LOGIN_RESET_PASSWORD_TIP1", "LOGIN.FB_LOGIN_RESET_PASSWORD_TIP2"}) {
         if (!tapsOnceShown(textOf(prompt).within(reset)))
-            return;
+            return true;
         _game.type(SECRET);
     }
     if (tapsOnceShown(textOf("COMMON.CONFIRM").within(reset)))
         tapsOnceShown(textOf("COMMON.CONFIRM").within(ofType<Dialog>()), 5s);
+    return true;
 }
 
 // The stand-in decides the next spin's prize; the phone asks for the winner's contact.
-void Monkey::winABigWheelPrize() {
+bool Monkey::winABigWheelPrize() {
     devserver::Account* account = ownAccount();
     if (!account)
-        return;
+        return false;
     account->state.get<devserver::WheelState>().nextPrize = PHONE_PRIZE;
     context().dispatchEventWith(UIEventNames::SHOW_ACT_WHEEL);
     if (!awaits(ofType<ActivityWheelPopupPage>()))
-        return;
+        return false;
     _game.advance(1s);
     if (!tapsOnceShown(named("turn").within(ofType<ActivityWheelPopupPage>())))
-        return;
+        return false;
     // A spin beyond the day's free one costs chips.
     if (awaits(textOf("COMMON.CONFIRM").within(ofType<Dialog>()), 1s))
         _game.tap(textOf("COMMON.CONFIRM").within(ofType<Dialog>()));
     const Query form = ofType<ActivityWheelRewardPopup>();
     if (!awaits(form, 20s))
-        return;
+        return false;
     enterInto(named("phone").within(form), "0912 345 678");
     enterInto(named("email").within(form), "an@cardora.vn");
     tapsOnceShown(textOf("COMMON.SUBMIT").within(form));
+    return true;
 }
 
 // The settings' check finds the release that the servers announce, when it is newer.
-void Monkey::checkForUpdates() {
+bool Monkey::checkForUpdates() {
     context().dispatchEventWith(CommandEventNames::OPEN_SETTING_POP_UP);
     const Query list = ofType<ScrollContainer>().within(ofType<SettingPopUp>());
     if (!awaits(list))
-        return;
+        return false;
     // The button lies low in the list, which the mouse wheel turns to it.
     const auto rows = refCast<ScrollContainer>(_game.find(list));
     const Query check = textOf("SETTING.CHECK_UPDATE");
@@ -187,52 +213,55 @@ void Monkey::checkForUpdates() {
         rows->scrollSteps(1);
         _game.advance(300ms);
     }
-    if (isInView())
-        tapsOnceShown(check);
+    return isInView() && tapsOnceShown(check);
 }
 
-// A VIP sets a bank password, and then finds it asked for.
-void Monkey::guardTheBank() {
+// A VIP sets a bank password, and then finds it asked for. True once the page for it has come.
+bool Monkey::guardTheBank() {
+    if (userField("bank_password").isTruthy() || userField("vip").toInt() <= 0)
+        return false;
     context().dispatchEventWith(UIEventNames::SHOW_BANK_POPUP);
-    if (!tapsOnceShown(
-            pictureStartingWith("new_privatebank_inexistence_password_flag").within(ofType<newCashPopup>())))
-        return;
     const Query setting = ofType<BankPasswordSetting>();
-    if (!awaits(setting, 2s))
-        return;
+    if (!tapsOnceShown(pictureStartingWith("new_privatebank_inexistence_password_flag")
+                           .within(ofType<newCashPopup>())) ||
+        !awaits(setting, 2s))
+        return false;
     for (const auto& field : _game.findAll(ofType<TextInput>().within(setting))) {
         if (!enterInto(exactly(field), SECRET))
-            return;
+            return true;
     }
     if (tapsOnceShown(textOf("COMMON.CONFIRM").within(setting)))
         tapsOnceShown(textOf("COMMON.CONFIRM").within(ofType<Dialog>()), 5s);
+    return true;
 }
 
-void Monkey::changeTheBankPassword() {
+bool Monkey::changeTheBankPassword() {
+    if (!userField("bank_password").isTruthy())
+        return false;
     context().dispatchEventWith(UIEventNames::SHOW_BANK_POPUP);
     const Query asked = ofType<PassWordPopup>();
     if (awaits(asked, 2s) && enterInto(ofType<TextInput>().within(asked), SECRET))
         tapsOnceShown(textOf("COMMON.CONFIRM").within(asked));
-    if (tapsOnceShown(
-            pictureStartingWith("new_privatebank_exist_password_flag").within(ofType<newCashPopup>())))
-        awaits(ofType<BankPasswordModify>(), 2s);
+    return tapsOnceShown(
+               pictureStartingWith("new_privatebank_exist_password_flag").within(ofType<newCashPopup>())) &&
+           awaits(ofType<BankPasswordModify>(), 2s);
 }
 
 // A tournament's invitation card, which the stand-in hands out with no prize of its own, shows among the
 // player's own items.
-void Monkey::lookAtAnInvitationCard() {
+bool Monkey::lookAtAnInvitationCard() {
     devserver::Account* account = ownAccount();
     if (!account)
-        return;
+        return false;
     int& cards = account->props[devserver::Prop::INVITATION_CARD];
     cards = std::max(cards, 1);
     context().dispatchEventWith(CommandEventNames::OPEN_STORE_POPUP,
                                 StoreRequest{.page = StoreRequest::OWNER_PROPS_PAGE});
-    tapsOnceShown(textOf("STORE.STORE_USER_PRO_INVITE_CHECK_TEXT"), 5s);
+    return tapsOnceShown(textOf("STORE.STORE_USER_PRO_INVITE_CHECK_TEXT"), 5s);
 }
 
 // A friend on another phone enters the player's invitation code, and the inviter hears of it at once.
-void Monkey::hearOfAnInvitedFriend() {
+bool Monkey::hearOfAnInvitedFriend() {
     devserver::StandIn& server = _game.server;
     devserver::World& world = server.world();
     devserver::Account* const player = world.player;
@@ -241,10 +270,10 @@ void Monkey::hearOfAnInvitedFriend() {
     const devserver::WireClient friendElsewhere(server, QString("friend-%1").arg(++_friendsElsewhere));
     world.player = player;
     friendElsewhere.call("invite/inviteCode", "code=" + userField("uid").toString());
-    awaits(ofType<RoomMessageNotice>());
+    return awaits(ofType<RoomMessageNotice>());
 }
 
-void Monkey::giveADoll() {
+bool Monkey::giveADoll() {
     // The player's earlier hands, at tables the monkey did not see, have brought a doll.
     if (devserver::Account* account = ownAccount()) {
         auto& book = account->state.get<devserver::DollBook>();
@@ -254,75 +283,93 @@ void Monkey::giveADoll() {
     context().dispatchEventWith(UIEventNames::DOLL_COLLECT_POPUP);
     const Query page = ofType<DollCollectPopupPage>();
     if (!awaits(page))
-        return;
+        return false;
     _game.advance(1s);
-    if (tapsOnceShown(textOf("ACTIVITY.ACT_DOLL_COLLECT_PRESENT").within(page), 0s))
-        awaits(ofType<DollPresentPopup>());
+    return tapsOnceShown(textOf("ACTIVITY.ACT_DOLL_COLLECT_PRESENT").within(page), 0s) &&
+           awaits(ofType<DollPresentPopup>());
 }
 
 // A large payment by text message asks which network the phone is on.
-void Monkey::payBySms() {
-    if (!tapsOnceShown(picture("room-head-icon-cash"), 0s))
-        return;
+bool Monkey::payBySms() {
+    return ownCashTable() && buyByChannel("tinnhan", "1", "550K VND") && awaits(ofType<ProviderPopUp>());
+}
+
+// A payment by airtime asks for the phone number that the bill goes to.
+bool Monkey::payLater() {
+    return buyByChannel("upoint", "2", "11K VND") && awaits(ofType<StorePopUpAccountInputPage>(), 5s);
+}
+
+// A bank's payment page opens in the game's web window.
+bool Monkey::payAtTheBank() {
+    return buyByChannel("nganhang", "2", "22K VND") && awaits(ofType<WebWindow>(), 5s);
+}
+
+bool Monkey::buyByChannel(const QString& stab, const QString& payType, const QString& price) {
+    const QString screen = _game.activeScreen();
+    const bool opens =
+        (screen == ScreenNames::GAME_ROOM && tapsOnceShown(picture("room-head-icon-cash"), 0s)) ||
+        (screen == ScreenNames::MAIN_PAGE && !popUpManager().topModal() &&
+         tapsOnceShown(picture("main_shop_btn_icon"), 0s));
     const auto isChipsTab = [](const Ref<DisplayObject>& object) {
         const auto control = refCast<StorePopUpLocalPayControl>(object);
         return control && control->pageName() == "STORE_CHIPS_PAGE";
     };
-    if (!awaits(ofType<StorePopUpLocalPayControl>(), 5s))
-        return;
+    if (!opens || !awaits(ofType<StorePopUpLocalPayControl>(), 5s))
+        return false;
     const auto controls = _game.findAll(ofType<StorePopUpLocalPayControl>());
     const auto found = std::ranges::find_if(controls, isChipsTab);
     if (found == controls.end())
-        return;
+        return false;
     const auto control = refCast<StorePopUpLocalPayControl>(*found);
     if (!tapsOnceShown(named("channel-box").within(exactly(control))))
-        return;
+        return false;
     _game.advance(2s);
     for (const auto& button : control->localPayBtnVct()) {
-        if (!button->data() || button->data()->stab() != "tinnhan" || button->data()->payType() != "1")
+        if (!button->data() || button->data()->stab() != stab || button->data()->payType() != payType)
             continue;
+        // The lower channels lie below the drop-down's edge.
         const Query channels = ofType<ScrollContainer>().within(named("local-pay-page"));
         if (!_game.sees(exactly(button)) && _game.sees(channels)) {
             const QPointF centre = _game.centerOf(channels);
             _game.drag(centre, centre - QPointF(0, 300));
             _game.advance(1s);
         }
-        if (tapsOnceShown(exactly(button), 0s) && tapsOnceShown(text("550K VND"), 5s))
-            awaits(ofType<ProviderPopUp>());
-        return;
+        return tapsOnceShown(exactly(button), 0s) && tapsOnceShown(text(price), 5s);
     }
+    return false;
 }
 
 // The croupier deals four aces to the player, who has bought a lucky-pot ticket for the hand.
-void Monkey::playALuckyHand() {
+bool Monkey::playALuckyHand() {
     devserver::Table* table = ownCashTable();
     if (!table)
-        return;
+        return false;
     context().dispatchEventWith(UIEventNames::SHOW_SUPER_LOTTO_POPUP);
     if (!awaits(ofType<SuperLottoPopUp>(), 2s))
-        return;
+        return false;
     _game.advance(500ms);
     if (!tapsOnceShown(exactly(_game.find<SuperLottoPopUp>()->buyPage()->buyButton()), 0s))
-        return;
+        return false;
     table->croupier().script({.player = "As Ah", .board = "Ac Ad 7c 2s 9h"});
     _game.pressBack();
     playOn(90s, [this] { return _game.sees(ofType<LottoRewardPopUp>()); });
+    return _game.sees(ofType<LottoRewardPopUp>());
 }
 
 // The player has spent the chips in hand, pushes those at the table in with a poor hand, and loses them to
 // the table's richest player.
-void Monkey::goBroke() {
+bool Monkey::goBroke() {
     devserver::Table* table = ownCashTable();
     devserver::Seat* own = table ? table->seatOf(userField("uid").toInt()) : nullptr;
     if (!own)
-        return;
+        return false;
     devserver::Seat* richest = nullptr;
     for (devserver::Seat* seat : table->seats()) {
         if (seat->account->isBot && (!richest || seat->chips > richest->chips))
             richest = seat;
     }
     if (!richest || richest->chips < own->chips)
-        return;
+        return false;
     devserver::Account& account = *own->account;
     account.bank = 0;
     _game.server.world().changeMoney(account, -account.money);
@@ -335,23 +382,27 @@ void Monkey::goBroke() {
             hasPushed = pushAllIn();
         return _game.sees(ofType<UserCrash>());
     });
+    return _game.sees(ofType<UserCrash>());
 }
 
-// Joins a sit-and-go and plays it to its end, at blinds that make it short.
-void Monkey::playASitAndGo() {
+// Joins a sit-and-go from the main page or its hall and plays it to its end, at blinds that make it short.
+// True once the player has sat down at its table.
+bool Monkey::playASitAndGo() {
+    if (!isFreeAt({ScreenNames::MAIN_PAGE, ScreenNames::KNOCKOUT_HALL}))
+        return false;
     if (_game.activeScreen() == ScreenNames::MAIN_PAGE && !tapsOnceShown(picture("main_sng_btn_icon"), 0s))
-        return;
+        return false;
     if (!tapsOnceShown(ofType<IntermediateItem>(), 5s) || !tapsOnceShown(textOf("HALL.APPLY_MATCH"), 5s))
-        return;
+        return false;
     const Duration end = Clock::now() + 20s;
     while (_game.activeScreen() != ScreenNames::GAME_ROOM || !ownAccount() || !ownAccount()->tableId) {
         if (Clock::now() >= end)
-            return;
+            return false;
         _game.frames(1);
     }
     devserver::Table* table = _game.server.world().table(ownAccount()->tableId);
     if (!table || !table->isMatch())
-        return;
+        return false;
     // The first three see the podium, the others a dialog; the player sits tight until three are left.
     playOn(
         10min,
@@ -361,24 +412,26 @@ void Monkey::playASitAndGo() {
                    _game.sees(textOf("ROOM.KNOCKOUT_RESULT_TITLE"));
         },
         [table] { return std::ssize(table->seats()) > LAST_PAID_PLACE; });
+    return true;
 }
 
-// Signs up for the free tournament, which the stand-in's clock brings forward to a minute from now, takes the
-// seat once it starts, and plays all in until out, at blinds that make it short.
-void Monkey::playATournament() {
+// Signs up from the main page or its hall for the free tournament, which the stand-in's clock brings forward
+// to a minute from now, takes the seat once it starts, and plays all in until out, at blinds that make it
+// short. True once the player has sat down at its table.
+bool Monkey::playATournament() {
     devserver::World& world = _game.server.world();
     devserver::ScheduledRun* run = world.state.get<devserver::TournamentBook>().run(FREE_RUN);
-    if (!run || run->isStarted || run->isEnd)
-        return;
+    if (!run || run->isStarted || run->isEnd || !isFreeAt({ScreenNames::MAIN_PAGE, ScreenNames::MTTHall}))
+        return false;
     run->start = std::min(run->start, world.scheduler.now() + 1min);
     if (_game.activeScreen() == ScreenNames::MAIN_PAGE && !tapsOnceShown(picture("main_mtt_btn_icon"), 0s))
-        return;
+        return false;
     const Query tile{"the free tournament's tile", [](const DisplayObject& object) {
                          const auto* row = dynamic_cast<const MTTListRender*>(&object);
                          return row && row->data() && row->data()->mid == FREE_RUN;
                      }};
     if (!awaits(tile, 8s))
-        return;
+        return false;
     _game.advance(3s);
     if (tapsOnceShown(tile) && awaits(ofType<TournamentApplyPopUp>()))
         tapsOnceShown(textOf("HALL.APPLY_TOURNAMENT"));
@@ -390,16 +443,18 @@ void Monkey::playATournament() {
             tapsOnceShown(tile, 0s);
     }
     const Duration seated = Clock::now() + 20s;
-    while (Clock::now() < seated && _game.activeScreen() == ScreenNames::GAME_ROOM && !ownAccount()->tableId)
+    while (Clock::now() < seated && _game.activeScreen() == ScreenNames::GAME_ROOM && ownAccount() &&
+           !ownAccount()->tableId)
         _game.frames(10);
     devserver::Table* table = ownAccount() ? world.table(ownAccount()->tableId) : nullptr;
     if (!table || !table->isMatch())
-        return;
+        return false;
     playOn(10min, [this, table] {
         quickenTheBlinds(*table);
         pushAllIn();
         return _game.sees(ofType<TournamentResult>()) || _game.sees(ofType<NewKnockoutResult>());
     });
+    return true;
 }
 
 void Monkey::quickenTheBlinds(devserver::Table& table) {
@@ -407,6 +462,14 @@ void Monkey::quickenTheBlinds(devserver::Table& table) {
     const devserver::Seat* own = account ? table.seatOf(account->uid) : nullptr;
     if (own && !table.isClosed)
         table.rules.smallBlind = std::max(table.rules.smallBlind, own->chips / STACKS_PER_SMALL_BLIND);
+}
+
+bool Monkey::isLoggedIn() const {
+    return userData() && _game.activeScreen() != ScreenNames::LOGIN_PAGE;
+}
+
+bool Monkey::isFreeAt(std::initializer_list<QString> screens) const {
+    return !popUpManager().topModal() && std::ranges::find(screens, _game.activeScreen()) != screens.end();
 }
 
 bool Monkey::awaits(const Query& query, Duration patience) {
@@ -476,6 +539,12 @@ bool Monkey::pushAllIn() {
         return false;
     _game.tap(exactly(bar.confirmButton));
     return true;
+}
+
+QString Monkey::ownSecurityAnswer() const {
+    const int uid = userField("uid").toInt();
+    const auto phone = std::ranges::find(_phones, uid, &Phone::uid);
+    return phone != _phones.end() ? phone->securityAnswer : QString();
 }
 
 devserver::Account* Monkey::ownAccount() {

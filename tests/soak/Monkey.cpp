@@ -60,6 +60,9 @@ const devserver::Release NEWER_RELEASE{.version = "3.2.0",
                                        .message = "Bàn chơi mượt hơn và nhiều sự kiện mới.",
                                        .updateUrl = "market://details?id=vn.cardora"};
 
+// What the monkey's players answer to the security question of a guarded login, one each.
+constexpr std::array SECURITY_ANSWERS{"Hồ Gươm", "con mèo Mướp", "Nguyễn Du", "phở bò Nam Định"};
+
 // The commands that the room server sends lie in this range.
 constexpr int FIRST_ROOM_NOTICE = 0x2001;
 constexpr int LAST_ROOM_NOTICE = 0x2030;
@@ -189,11 +192,12 @@ void Monkey::changeAccount() {
     std::vector<Phone> others = _phones;
     std::erase_if(others,
                   [this](const Phone& phone) { return QString::number(phone.uid) == _lastAccount.uid; });
-    devserver::Account* returning = nullptr;
-    if (!others.empty() && _random.chance(0.5)) {
-        const Phone phone = _random.pick(others);
-        cookieService().writeString(CookieKeys::ANDROID_MAC, phone.mac);
-        returning = world.account(phone.uid);
+    // Until it has reset a second password, the monkey looks for a player who may have forgotten one.
+    Phone* returning = nullptr;
+    if (!others.empty() && (_random.chance(0.5) || !_hasResetAPassword)) {
+        const int uid = _random.pick(others).uid;
+        returning = &*std::ranges::find(_phones, uid, &Phone::uid);
+        cookieService().writeString(CookieKeys::ANDROID_MAC, returning->mac);
     } else {
         cookieService().writeString(CookieKeys::ANDROID_MAC,
                                     QString("02:00:00:00:01:%1").arg(_changes, 2, 16, QChar('0')));
@@ -222,22 +226,28 @@ void Monkey::rememberThisPhone() {
 }
 
 // What may have happened to an account while its player was away.
-bool Monkey::welcomeBack(devserver::Account& account) {
+bool Monkey::welcomeBack(Phone& phone) {
+    devserver::Account* found = _game.server.world().account(phone.uid);
+    if (!found)
+        return false;
+    devserver::Account& account = *found;
     if (_random.chance(0.5)) {
         auto& book = account.state.get<devserver::DiamondBook>();
         book.yesterdayPlace = _random.between(1, 3);
         book.claimedOn = -1;
         _game.server.world().state.get<devserver::DiamondRules>().skin = _random.between(1, 2);
     }
-    // A bank password, or the VIP card that lets the player set one.
-    if (_random.chance(0.5))
+    // A bank password, or the VIP card that lets the player set one, as the monkey will once a run.
+    const bool owesTheBank = std::ranges::find(_owedErrands, &Monkey::guardTheBank) != _owedErrands.end();
+    if (!owesTheBank && _random.chance(0.5))
         account.state.get<devserver::BankState>().passwordDigest = md5(md5(SECRET));
-    else if (_random.chance(0.5))
+    else if (owesTheBank || _random.chance(0.5))
         account.vip = std::max(account.vip, 1);
-    if (_random.chance(0.5)) {
+    if (!_hasResetAPassword || _random.chance(0.5)) {
+        phone.securityAnswer = _random.pick(SECURITY_ANSWERS);
         account.secondPasswordDigest = md5(SECRET);
         account.securityQuestion = _random.between(1, 3);
-        account.securityAnswer = SECURITY_ANSWER;
+        account.securityAnswer = phone.securityAnswer;
     }
     return !account.secondPasswordDigest.isEmpty();
 }
@@ -266,8 +276,8 @@ void Monkey::announceARelease() {
 
 // Reaches a feature as its button would, for the many that lie deep among the pages.
 void Monkey::openAFeature() {
-    // The login page has none of these buttons, also while the second-password gate stands over it.
-    if (!userData() || _game.activeScreen() == ScreenNames::LOGIN_PAGE)
+    // The login page has none of these buttons.
+    if (!isLoggedIn())
         return;
     std::vector<const Event<>*> openers(ANYWHERE.begin(), ANYWHERE.end());
     if (_game.activeScreen() == ScreenNames::GAME_ROOM)

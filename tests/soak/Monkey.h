@@ -7,6 +7,8 @@
 #include <QPointF>
 #include <QString>
 
+#include <vector>
+
 namespace cardora {
 
 class Journey;
@@ -41,14 +43,16 @@ public:
     [[nodiscard]] int accountsChanged() const { return _changes; }
 
 private:
-    /// The answer to the security question of a guarded login, which only its owner knows.
-    static constexpr char SECURITY_ANSWER[] = "Hồ Gươm";
-
-    /// A phone that an account logged in on, and that the monkey may pick up again.
+    /// A phone that an account logged in on, and that the monkey may pick up again; and the answer to the
+    /// security question that its player gave when guarding the login, which only that player knows.
     struct Phone {
         QString mac;
         int uid = 0;
+        QString securityAnswer;
     };
+    /// Goes where it fits, and says whether it got there.
+    using Errand = bool (Monkey::*)();
+    static const std::vector<Errand> ERRANDS;
 
     void tapAControl();
     void tapAnywhere();
@@ -65,27 +69,42 @@ private:
 
     // Before the next login. Each says whether that login meets the second-password gate.
     void rememberThisPhone();
-    bool welcomeBack(devserver::Account& account);
+    bool welcomeBack(Phone& phone);
     void greetANewcomer();
     void announceARelease();
 
     // The errands (Errands.cpp).
+    bool runAnOwedErrand();
     void findThePassword();
-    void winABigWheelPrize();
-    void checkForUpdates();
-    void guardTheBank();
-    void changeTheBankPassword();
-    void lookAtAnInvitationCard();
-    void hearOfAnInvitedFriend();
-    void giveADoll();
-    void payBySms();
-    void playALuckyHand();
-    void goBroke();
-    void playASitAndGo();
-    void playATournament();
+    bool openTheQuestion();
+    bool resetThePassword();
+    bool askTheStaff();
+    bool winABigWheelPrize();
+    bool checkForUpdates();
+    bool guardTheBank();
+    bool changeTheBankPassword();
+    bool lookAtAnInvitationCard();
+    bool hearOfAnInvitedFriend();
+    bool giveADoll();
+    bool payBySms();
+    bool payLater();
+    bool payAtTheBank();
+    bool playALuckyHand();
+    bool goBroke();
+    bool playASitAndGo();
+    bool playATournament();
     /// Raises the blinds of a match table to a share of the player's stack.
     void quickenTheBlinds(devserver::Table& table);
+    /// Opens the store by the cash button of the table or the shop button of the main page, picks that local
+    /// channel in the chips tab's drop-down and taps the row of that price.
+    bool buyByChannel(const QString& stab, const QString& payType, const QString& price);
+    /// The answer that the player at the gate gave to the security question, if the monkey gave one.
+    [[nodiscard]] QString ownSecurityAnswer() const;
 
+    /// The errands' places lie beyond the login page, also while the second-password gate stands over it.
+    [[nodiscard]] bool isLoggedIn() const;
+    /// Whether one of those screens is shown with no pop-up over it.
+    [[nodiscard]] bool isFreeAt(std::initializer_list<QString> screens) const;
     /// Runs frames until it is shown, for at most that long of game time.
     bool awaits(const Query& query, Duration patience = 3s);
     /// Taps it once it is shown; false when it does not show in time.
@@ -110,6 +129,10 @@ private:
     Random _random;
     Account _lastAccount;
     std::vector<Phone> _phones;
+    /// The errands that the run has not yet got through.
+    std::vector<Errand> _owedErrands = ERRANDS;
+    bool _hasResetAPassword = false;
+    bool _hasAskedTheStaff = false;
     int _changes = 0;
     int _friendsElsewhere = 0;
 };

@@ -14,6 +14,7 @@
 #include <QFile>
 #include <QPainter>
 #include <set>
+#include <typeindex>
 
 namespace cardora {
 namespace {
@@ -24,6 +25,40 @@ constexpr int STEPS_TO_A_TABLE = 30;
 int setting(const char* name, int fallback) {
     return qEnvironmentVariableIsSet(name) ? qEnvironmentVariableIntValue(name) : fallback;
 }
+
+/// The screens and the kinds of pop-up that a run has shown, however briefly. CARDORA_SOAK_REACH names a file
+/// for them, which `scripts/soak` compares with the pop-ups that the game has.
+class Reach {
+public:
+    void note(const QString& screen) {
+        _screens.insert(screen);
+        for (const auto& popUp : popUpManager().popUps()) {
+            const std::type_info& kind = typeid(*popUp);
+            if (!_popUps.contains(kind))
+                _popUps.emplace(kind, readableName(kind));
+        }
+    }
+
+    void report() const {
+        std::cout << "Reached " << _screens.size() << " screens and " << _popUps.size()
+                  << " kinds of pop-up\n";
+        const QString path = qEnvironmentVariable("CARDORA_SOAK_REACH");
+        QFile file(path);
+        if (path.isEmpty() || !file.open(QIODevice::WriteOnly | QIODevice::Text))
+            return;
+        for (const QString& screen : _screens)
+            file.write(("screen " + screen + '\n').toUtf8());
+        std::set<QString> names;
+        for (const auto& [kind, name] : _popUps)
+            names.insert(name);
+        for (const QString& name : names)
+            file.write(("popup " + name + '\n').toUtf8());
+    }
+
+private:
+    std::set<QString> _screens;
+    std::map<std::type_index, QString> _popUps;
+};
 
 /// `scripts/soak` runs this for longer and with more seeds.
 class Soak : public Journey {
@@ -42,9 +77,12 @@ protected:
 
     void runFrame() override {
         Journey::runFrame();
+        reach.note(activeScreen());
         if (++_frameCount % FRAMES_BETWEEN_PAINTS == 0)
             paint();
     }
+
+    Reach reach;
 
 private:
     [[nodiscard]] bool hasArrived() const {
@@ -99,34 +137,6 @@ private:
     bool _askedToPlay = false;
 };
 
-/// The screens and the kinds of pop-up that a run has shown. CARDORA_SOAK_REACH names a file for them, which
-/// `scripts/soak` compares with the pop-ups that the game has.
-class Reach {
-public:
-    void note(const QString& screen) {
-        _screens.insert(screen);
-        for (const auto& popUp : popUpManager().popUps())
-            _popUps.insert(readableName(typeid(*popUp)));
-    }
-
-    void report() const {
-        std::cout << "Reached " << _screens.size() << " screens and " << _popUps.size()
-                  << " kinds of pop-up\n";
-        const QString path = qEnvironmentVariable("CARDORA_SOAK_REACH");
-        QFile file(path);
-        if (path.isEmpty() || !file.open(QIODevice::WriteOnly | QIODevice::Text))
-            return;
-        for (const QString& screen : _screens)
-            file.write(("screen " + screen + '\n').toUtf8());
-        for (const QString& popUp : _popUps)
-            file.write(("popup " + popUp + '\n').toUtf8());
-    }
-
-private:
-    std::set<QString> _screens;
-    std::set<QString> _popUps;
-};
-
 /// A guest's name carries a number of its own; a name without one may be a stock name that the stand-in's
 /// made-up rivals bear as well.
 bool isOwnName(const QString& nick) {
@@ -156,11 +166,9 @@ TEST_F(Soak, AMonkeyBreaksNothingAndCanGetBackToATable) {
     launch();
     Monkey monkey(*this, seed);
     std::map<QString, int> actionsByScreen;
-    Reach reach;
     while (Clock::now() < end && !HasFailure()) {
         ++actionsByScreen[activeScreen()];
         monkey.act();
-        reach.note(activeScreen());
         expectNothingOf(monkey.lastAccount());
     }
     ASSERT_FALSE(HasFailure()) << "with seed " << seed << " after " << Seconds(Clock::now()).count() << " s";
