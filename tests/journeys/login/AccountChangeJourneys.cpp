@@ -10,6 +10,8 @@
 #include "framework/service/IHttpService.h"
 #include "platform/core/Owner.h"
 #include "platform/motion/MovieClip.h"
+#include "platform/widgets/ScreenNavigator.h"
+#include "platform/widgets/TextInput.h"
 #include "protocol/CommonFunction.h"
 #include "tests/devserver/WireClient.h"
 #include "tests/support/TableJourney.h"
@@ -29,45 +31,78 @@ const QString STOP_NOTICE = "Máy chủ đang bảo trì";
 /// The three ways in which a login ends without the player's choosing the next account.
 enum class Ending { Logout, LoginElsewhere, ServerStop };
 
-/// A window that a player can open, and whether it lives at a table.
+/// A window that a player can open, whether it lives at a table, and what a player does there beyond
+/// typing into its fields.
 struct Feature {
     const char* name;
     std::function<void()> open;
     bool atTable = false;
+    std::function<void(StageTest&)> play = {};
+    /// A new account's place falls with every account made before it.
+    bool placesThePlayer = false;
 };
+
+/// Taps the texts in turn, those that show.
+std::function<void(StageTest&)> tapping(std::vector<QString> texts) {
+    return [texts](StageTest& game) {
+        for (const QString& shown : texts) {
+            if (game.sees(text(shown))) {
+                game.tap(text(shown));
+                game.advance(1s);
+            }
+        }
+    };
+}
 
 template <class... Payload>
 std::function<void()> opening(const Event<Payload...>& event, Payload... payload) {
     return [&event, payload...] { context().dispatchEventWith(event, payload...); };
 }
 
+/// What shows now and did not before, marked +, and what showed and does not now, marked -.
+QStringList changes(const QStringList& before, const QStringList& now) {
+    QStringList added;
+    QStringList gone;
+    std::ranges::set_difference(now, before, std::back_inserter(added));
+    std::ranges::set_difference(before, now, std::back_inserter(gone));
+    for (QString& look : added)
+        look.prepend('+');
+    for (QString& look : gone)
+        look.prepend('-');
+    return added + gone;
+}
+
 const std::vector<Feature>& features() {
     using namespace CommandEventNames;
     using namespace UIEventNames;
     static const std::vector<Feature> all{
-        {"the store", opening(OPEN_STORE_POPUP, StoreRequest{.page = StoreRequest::CHIPS_PAGE})},
+        {"the store", opening(OPEN_STORE_POPUP, StoreRequest{.page = StoreRequest::CHIPS_PAGE}), false,
+         tapping({"Đạo cụ", "Lịch sử mua"})},
         {"the own props", opening(OPEN_STORE_POPUP, StoreRequest{.page = StoreRequest::OWNER_PROPS_PAGE})},
         {"the mailbox", opening(MESSAGE_POP_UP_OPENED)},
         {"the friends", opening(OPEN_FRIEND_POP_UP)},
-        {"the rankings", opening(OPEN_RANKING_POP_UP, std::optional<int>())},
+        {"the rankings", opening(OPEN_RANKING_POP_UP, std::optional<int>()), false,
+         tapping({"Cấp độ", "Bạn bè"}), true},
         {"the profile", opening(OPEN_USER_INFO_PAGE)},
         {"the profile editor", opening(SHOW_USER_INFO_EDIT_POPUP)},
         {"the achievements", opening(OPEN_GLORY_POP_UP)},
-        {"the bank", opening(SHOW_BANK_POPUP)},
+        {"the bank", opening(SHOW_BANK_POPUP), false, tapping({"Rút chip", "5", "0"})},
         {"the gift box", opening(OPEN_GIFT_POPUP, GiftPopUpRequest{.tabId = 2})},
-        {"the activity centre", opening(SHOW_ACT_NEWEST, std::optional<int>())},
+        {"the activity centre", opening(SHOW_ACT_NEWEST, std::optional<int>()), false,
+         tapping({"Vua bài", "Giờ vàng"})},
         {"the tasks", opening(SHOW_ACT_TASK)},
-        {"the wheel", opening(SHOW_ACT_WHEEL)},
+        {"the wheel", opening(SHOW_ACT_WHEEL), false, tapping({"QUAY"})},
         {"the spring wheel", opening(ACTIVITY_OPEN_NEW_YEAR_WHEEL_POP_UP)},
-        {"the scratch ticket", opening(SHOW_ACT_LOTTERY)},
-        {"the penalty kick", opening(SHOW_PENALTY_KICK_POPUP)},
+        {"the scratch ticket", opening(SHOW_ACT_LOTTERY), false, tapping({"Mua vé"})},
+        {"the penalty kick", opening(SHOW_PENALTY_KICK_POPUP), false, tapping({"Sút ngay"})},
         {"the dolls", opening(DOLL_COLLECT_POPUP)},
         {"the diamonds", opening(DIDMOND_WINNER_REWARD_POPUP)},
         {"the diamond ranking", opening(DIDMOND_WINNER_REWARD_RANK_POPUP)},
         {"the golden keys", opening(GOLDEN_KEY_WINNER_REWARD_POPUP)},
         {"the reward code", opening(SHOW_REWARD_CODE)},
         {"the settings", opening(OPEN_SETTING_POP_UP)},
-        {"the lucky pot", opening(SHOW_SUPER_LOTTO_POPUP), true},
+        {"the lucky pot", opening(SHOW_SUPER_LOTTO_POPUP), true,
+         [](StageTest& game) { game.tap(textOf("LOTTO.BUY_LOTTO_AUTO")); }},
         {"the table's tasks", opening(SHOW_ROOM_TASK), true},
         {"the table's invitations", opening(SHOW_INVITE_FRIENDS_DIALOG), true},
         {"the hand review", opening(OPEN_GAME_REVIEW_POP_UP), true},
@@ -141,23 +176,38 @@ protected:
         ASSERT_EQ(userData(), nullptr);
     }
 
-    /// Whatever is visible that names the account.
+    /// Whatever is visible that names the account, in the fields too, masked or not.
     [[nodiscard]] static QStringList textsNaming(const Account& account) {
         const QRegularExpression uid("\\b" + account.uid + "\\b");
         QStringList found;
         for (const auto& object : visibleObjects()) {
-            const QString shown = object->shownText();
+            const auto* input = dynamic_cast<const TextInput*>(object.get());
+            const QString shown = input ? input->text() : object->shownText();
             if (shown.contains(account.nick) || shown.contains(uid))
                 found << shown;
         }
         return found;
     }
 
-    /// The pictures and texts on the screen, the player's own name and id put in general terms.
-    [[nodiscard]] static QStringList looks() {
+    /// Types the player's name and id into every field that shows.
+    void fillInEveryField() {
+        const Account self = current();
+        for (const auto& object : visibleObjects()) {
+            if (const auto input = refCast<TextInput>(object); input && input->isEnabled()) {
+                input->setFocus();
+                type(self.nick + ' ' + self.uid);
+            }
+        }
+    }
+
+    /// The pictures and texts on the screen, or only those above it, the player's own name and id put in
+    /// general terms.
+    [[nodiscard]] static QStringList looks(bool abovetheScreen = false) {
         const Account self = current();
         QStringList shown;
         for (const auto& object : visibleObjects()) {
+            if (abovetheScreen && isOnTheScreen(*object))
+                continue;
             // A glint is at another frame each time.
             if (dynamic_cast<const MovieClip*>(object.get()))
                 continue;
@@ -167,6 +217,27 @@ protected:
                 shown << look.replace(self.nick, "<nick>").replace(self.uid, "<uid>");
         }
         shown.sort();
+        return shown;
+    }
+
+    [[nodiscard]] static bool isOnTheScreen(const DisplayObject& object) {
+        for (const DisplayObject* ancestor = &object; ancestor; ancestor = ancestor->parent()) {
+            if (dynamic_cast<const ScreenNavigator*>(ancestor))
+                return true;
+        }
+        return false;
+    }
+
+    /// What the window shows at its opening while the servers keep their answers back.
+    [[nodiscard]] QStringList openingOf(const Feature& feature) {
+        goTo(feature);
+        server.on("*").silence();
+        feature.open();
+        advance(SETTLE);
+        QStringList shown = looks(true);
+        server.restoreAll();
+        if (feature.placesThePlayer)
+            shown.replaceInStrings(QRegularExpression("\\d+"), "#");
         return shown;
     }
 
@@ -182,30 +253,43 @@ private:
     QString _device;
 };
 
-// What the first player's windows held: their lists, their names, the pop-ups that they left open.
-TEST_P(AccountChange, TheNextPlayerSeesNoneOfTheLastOnesWindows) {
-    logInOnAnotherPhone();
+// What the last player's windows held (their lists, their names, what they typed or chose, the pop-ups that
+// they left open) is gone: the next player's window opens as it does for a player who has never used it,
+// also while the servers keep their answers back.
+TEST_P(AccountChange, TheNextPlayersWindowsOpenAsForSomebodyNew) {
     for (const Feature& feature : features()) {
         SCOPED_TRACE(feature.name);
+        // One player opens the window and leaves; the next one's opening is what every later one should see.
+        logInOnAnotherPhone();
+        goTo(feature);
+        feature.open();
+        advance(SETTLE);
+        endLogin(Ending::Logout);
+        logInOnAnotherPhone();
+        const QStringList fresh = openingOf(feature);
+        endLogin(Ending::Logout);
+
+        logInOnAnotherPhone();
         const Account first = current();
         goTo(feature);
         feature.open();
         advance(SETTLE);
+        if (feature.play)
+            feature.play(*this);
+        fillInEveryField();
         // At a table the blinds' names take the seat's.
         if (!feature.atTable) {
             ASSERT_NE(textsNaming(first), QStringList()) << "the player's name shows while they play";
         }
         endLogin(GetParam());
+
         logInOnAnotherPhone();
         ASSERT_NE(current().uid, first.uid);
         EXPECT_EQ(textsNaming(first), QStringList()) << "on the main page";
-
-        goTo(feature);
-        server.on("*").silence();
-        feature.open();
-        advance(SETTLE);
+        const QStringList next = openingOf(feature);
         EXPECT_EQ(textsNaming(first), QStringList()) << describeScreen().toStdString();
-        server.restoreAll();
+        EXPECT_EQ(changes(fresh, next), QStringList()) << describeScreen().toStdString();
+        endLogin(Ending::Logout);
     }
 }
 
@@ -223,13 +307,7 @@ TEST_P(AccountChange, TheMainPageOfTheNextLoginStartsAsTheFirstDid) {
         advance(SETTLE);
         endLogin(GetParam());
         logInWithAnswersHeldBack();
-        const QStringList next = looks();
-        QStringList gone;
-        QStringList added;
-        std::ranges::set_difference(fresh, next, std::back_inserter(gone));
-        std::ranges::set_difference(next, fresh, std::back_inserter(added));
-        EXPECT_EQ(added, QStringList()) << "shown now but not at the first login";
-        EXPECT_EQ(gone, QStringList()) << "shown at the first login but not now";
+        EXPECT_EQ(changes(fresh, looks()), QStringList());
     }
 }
 
