@@ -49,6 +49,9 @@ struct Settings {
     bool offersTutorial = true;
     /// Whether an account's first login of a day brings the daily login reward.
     bool grantsDailyReward = false;
+    /// Whether a new account's logins offer the newcomer reward, a step a day on three days, which stands in
+    /// for the daily login reward on those days.
+    bool offersNewcomerReward = false;
     bool keepsJournal = true;
     /// The activities that run, by number: 1 to 3 claim, rank and exchange codes, 10 collects dolls, 17
     /// exchanges diamonds and 19 kicks penalties.

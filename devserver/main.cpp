@@ -77,8 +77,11 @@ void logLine(const QString& line) {
 }
 
 Settings readSettings(const QCommandLineParser& parser) {
-    Settings settings{
-        .isLively = true, .offersTutorial = true, .grantsDailyReward = true, .keepsJournal = false};
+    Settings settings{.isLively = true,
+                      .offersTutorial = true,
+                      .grantsDailyReward = true,
+                      .offersNewcomerReward = true,
+                      .keepsJournal = false};
     settings.httpPort = static_cast<int>(number(parser, "port", HIGHEST_PORT - 2));
     settings.proxyPort = parser.isSet("proxy-port")
                              ? static_cast<int>(number(parser, "proxy-port", HIGHEST_PORT - 1))

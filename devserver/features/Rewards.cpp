@@ -1,4 +1,5 @@
 #include "devserver/features/DailyLogins.h"
+#include "devserver/features/NewcomerBook.h"
 #include "devserver/http/Site.h"
 #include "devserver/wire/Commands.h"
 
@@ -11,25 +12,26 @@ constexpr int GRANTED = 2;
 constexpr int REFUSED = 1;
 constexpr int NOTHING_WON = 0;
 
+/// A step of the newcomer reward: its chips, double-experience cards and props to throw, as its lines say.
 struct NewcomerDay {
     Chips chips;
+    int experienceCards;
+    int throwables;
     QStringList lines;
 };
 
-const std::array<NewcomerDay, 3>& newcomerDays() {
-    static const std::array<NewcomerDay, 3> days{{
-        {20'000, {"20.000 chip", "Thẻ nhân đôi KN", "1 đạo cụ"}},
-        {50'000, {"50.000 chip", "Quà tặng bạc", "1 đạo cụ"}},
-        {100'000, {"100.000 chip", "Quà tặng vàng", "1 đạo cụ"}},
+const std::array<NewcomerDay, NewcomerBook::STEPS>& newcomerDays() {
+    static const std::array<NewcomerDay, NewcomerBook::STEPS> days{{
+        {20'000, 1, 1, {"20.000 chip", "Thẻ nhân đôi KN", "1 đạo cụ"}},
+        {50'000, 0, 1, {"50.000 chip", "Quà tặng bạc", "1 đạo cụ"}},
+        {100'000, 0, 1, {"100.000 chip", "Quà tặng vàng", "1 đạo cụ"}},
     }};
     return days;
 }
 
-/// The newcomer's steps granted so far, one a day.
-struct NewcomerBook {
-    int granted = 0;
-    qint64 lastDay = -1;
-};
+qint64 dayOf(const World& world) {
+    return world.scheduler.now() / DAY;
+}
 
 Value describeNewcomerDays(const Call&) {
     Value reply = Value::object({{"ret", 0}});
@@ -44,13 +46,23 @@ Value describeNewcomerDays(const Call&) {
 
 Value grantNewcomerStep(const Call& call) {
     NewcomerBook& book = call.account.state.get<NewcomerBook>();
-    const qint64 today = call.world.scheduler.now() / DAY;
-    if (book.granted >= int(newcomerDays().size()) || book.lastDay == today)
+    const qint64 today = dayOf(call.world);
+    if (book.dueOn(today) == 0)
         return result(REFUSED);
-    call.world.changeMoney(call.account, newcomerDays()[book.granted].chips);
+    const NewcomerDay& day = newcomerDays()[book.granted];
+    call.world.changeMoney(call.account, day.chips);
+    call.account.props[Prop::DOUBLE_EXPERIENCE] += day.experienceCards;
+    call.account.props[Prop::THROWABLE] += day.throwables;
     ++book.granted;
     book.lastDay = today;
     return result(GRANTED);
+}
+
+/// The step that a new account's login offers, when the stand-in offers the newcomer reward at all.
+int newcomerStepDue(const World& world, Account& account) {
+    if (!world.settings.offersNewcomerReward || account.isBot)
+        return 0;
+    return account.state.get<NewcomerBook>().dueOn(dayOf(world));
 }
 
 constexpr Chips QUIZ_REWARD = 10'000;
@@ -110,10 +122,15 @@ constexpr int NOT_YET = 1;
 
 /// The first login of a day brings chips for the days logged in a row, and shows those for the hands played,
 /// which a player earns only by playing today. The record has told the balance before the grant: the page
-/// adds what the player collects, so nothing is pushed.
-void addDailyReward(World& world, Account& account, Value& record) {
+/// adds what the player collects, so nothing is pushed. On a day that offers a step of the newcomer reward
+/// that step is the day's reward, since a claimed step ends the greeting before the daily page.
+void addDayReward(World& world, Account& account, Value& record) {
+    if (const int step = newcomerStepDue(world, account); step != 0) {
+        record.set("loginRewardStep", step);
+        return;
+    }
     DailyLogins& logins = account.state.get<DailyLogins>();
-    const qint64 today = world.scheduler.now() / DAY;
+    const qint64 today = dayOf(world);
     if (!world.settings.grantsDailyReward || account.isBot || logins.lastDay == today)
         return;
     logins.daysInARow = logins.lastDay == today - 1 ? logins.daysInARow + 1 : 1;
@@ -135,7 +152,7 @@ void addDailyReward(World& world, Account& account, Value& record) {
 } // namespace
 
 void addRewards(Site& site) {
-    site.loginFields(addDailyReward);
+    site.loginFields(addDayReward);
     site.operation("registerReward/text", describeNewcomerDays);
     site.operation("registerReward/reward", grantNewcomerStep);
     site.operation("reward/cheat", grantQuizReward);

@@ -15,24 +15,23 @@ namespace {
 /// The chips that one bought spin costs.
 constexpr Chips SPIN_PRICE = 5'000;
 constexpr int EXTRA_SPIN = 12;
-/// The prize that is the bronze VIP card, and the card's id in the store.
-constexpr int VIP_CARD_PRIZE = 9;
+/// The bronze VIP card's id in the store.
 constexpr int BRONZE_CARD = 1;
 constexpr Duration DAY = std::chrono::hours(24);
 /// The slots in order, slot 1 first; each names the reward id that the client maps to that slot.
 const std::vector<WheelPrize>& prizes() {
     static const std::vector<WheelPrize> table{
-        {1, "2K chip", "act-wheel-prize-chips-1", 2'000},
-        {9, "Thẻ VIP \nĐồng", "store_pro_small_1"},
-        {4, "10K chip", "act-wheel-prize-chips-2", 10'000},
-        {8, "Cà chua x1", "store_pro_small_20"},
-        {11, "50K chip", "act-wheel-prize-chips-3", 50'000},
-        {3, "Điện thoại \nthông minh", "phone", 0, true},
-        {2, "5K chip", "act-wheel-prize-chips-1", 5'000},
-        {6, "Hoa hồng x2", "store_pro_small_21"},
-        {10, "200K chip", "act-wheel-prize-chips-4", 200'000},
-        {7, "3K chip", "act-wheel-prize-chips-1", 3'000},
-        {5, "20K chip", "act-wheel-prize-chips-2", 20'000},
+        {1, "2K chip", "act-wheel-prize-chips-1", {.chips = 2'000}},
+        {9, "Thẻ VIP \nĐồng", "store_pro_small_1", {.vipCard = BRONZE_CARD}},
+        {4, "10K chip", "act-wheel-prize-chips-2", {.chips = 10'000}},
+        {8, "Cà chua x1", "store_pro_small_20", {.throwables = 1}},
+        {11, "50K chip", "act-wheel-prize-chips-3", {.chips = 50'000}},
+        {3, "Điện thoại \nthông minh", "phone", {.isBig = true}},
+        {2, "5K chip", "act-wheel-prize-chips-1", {.chips = 5'000}},
+        {6, "Hoa hồng x2", "store_pro_small_21", {.throwables = 2}},
+        {10, "200K chip", "act-wheel-prize-chips-4", {.chips = 200'000}},
+        {7, "3K chip", "act-wheel-prize-chips-1", {.chips = 3'000}},
+        {5, "20K chip", "act-wheel-prize-chips-2", {.chips = 20'000}},
         {EXTRA_SPIN, "Thêm 1 \nlượt quay", "act-wheel-prize-again"},
     };
     return table;
@@ -77,8 +76,6 @@ Value spin(const Call& call) {
     const int reward = spinWheel(call.world, call.account, prizes(), wheel.nextPrize);
     if (reward == EXTRA_SPIN)
         ++wheel.times;
-    if (reward == VIP_CARD_PRIZE)
-        grantVipCard(call.world, call.account, BRONZE_CARD);
     return QString::number(reward);
 }
 
@@ -103,7 +100,10 @@ void addWheel(Site& site) {
         call.world.changeMoney(call.account, -SPIN_PRICE);
         return spin(call);
     });
-    site.constant("dazhuanpan/recordmsg", QString("1"));
+    // Both wheels' big prizes are sent to the details given here.
+    site.operation("dazhuanpan/recordmsg", [](const Call& call) -> Value {
+        return QString(recordBigPrizeContact(call.account, call.form.text("phoneNum")) ? "1" : "0");
+    });
 }
 
 } // namespace cardora::devserver

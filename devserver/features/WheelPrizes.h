@@ -1,8 +1,10 @@
 #pragma once
 
+#include "devserver/features/StoreLedger.h"
 #include "devserver/world/World.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <algorithm>
 #include <optional>
@@ -10,14 +12,28 @@
 
 namespace cardora::devserver {
 
-/// A slot of a prize wheel: the reward id that the client maps to it, its words and picture, the chips that
-/// it pays (goods need none), and whether it is a big prize that asks for contact details.
+/// What a prize pays: chips, props to throw, a VIP card by its store id, or goods sent by post to the contact
+/// details that the winner gives, which is a big prize.
+struct Payout {
+    Chips chips = 0;
+    int throwables = 0;
+    int vipCard = 0;
+    bool isBig = false;
+};
+
+/// A slot of a prize wheel: the reward id that the client maps to it, its words and picture, and its payout.
 struct WheelPrize {
     int reward;
     QString text;
     QString picture;
-    Chips chips = 0;
-    bool isBig = false;
+    Payout pays{};
+};
+
+/// An account's big prizes won on either wheel, each of which awaits the contact details to send it to.
+struct BigPrizes {
+    int won = 0;
+    /// The phone numbers given, one for each prize that has them.
+    QStringList contacts{};
 };
 
 /// The prize table that a login field names: one entry per slot, slot 1 first, under the root element.
@@ -28,22 +44,41 @@ inline QByteArray wheelPrizeTable(const char* root, const std::vector<WheelPrize
         xml += QString("  <a><b>%1</b><c>%2</c><d>%3</d><e>%4</e></a>\n")
                    .arg(prize.text.toHtmlEscaped(), prize.picture)
                    .arg(slot)
-                   .arg(prize.isBig ? 1 : 0)
+                   .arg(prize.pays.isBig ? 1 : 0)
                    .toUtf8();
     }
     return xml + "</" + root + ">\n";
 }
 
-/// A spin's reward id: the one that a test has chosen, or one of the table's drawn by chance. Its chips are
+/// A spin's reward id: the one that a test has chosen, or one of the table's drawn by chance. The prize is
 /// paid at once.
 inline int spinWheel(World& world, Account& account, const std::vector<WheelPrize>& prizes,
                      std::optional<int>& chosen) {
     const int reward = chosen ? *std::exchange(chosen, std::nullopt)
                               : prizes[world.chance.between(0, int(prizes.size()) - 1)].reward;
     const auto prize = std::ranges::find(prizes, reward, &WheelPrize::reward);
-    if (prize != prizes.end() && prize->chips > 0)
-        world.changeMoney(account, prize->chips);
+    if (prize == prizes.end())
+        return reward;
+    const Payout& pays = prize->pays;
+    if (pays.chips > 0)
+        world.changeMoney(account, pays.chips);
+    account.props[Prop::THROWABLE] += pays.throwables;
+    if (pays.vipCard != 0)
+        grantVipCard(world, account, pays.vipCard);
+    account.state.get<BigPrizes>().won += pays.isBig ? 1 : 0;
     return reward;
+}
+
+/// Records where to send the big prize won last; a second sending corrects it. Refused without a big prize.
+inline bool recordBigPrizeContact(Account& account, const QString& phone) {
+    BigPrizes& prizes = account.state.get<BigPrizes>();
+    if (prizes.won == 0 || phone.trimmed().isEmpty())
+        return false;
+    if (prizes.contacts.size() < prizes.won)
+        prizes.contacts.append(phone.trimmed());
+    else
+        prizes.contacts.back() = phone.trimmed();
+    return true;
 }
 
 } // namespace cardora::devserver

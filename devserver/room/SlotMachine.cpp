@@ -66,7 +66,8 @@ void spinSlot(World& world, const Connection& connection, PacketReader body) {
     }
     ++machine.spins;
     const Chips win = stake * slotMultiple(line);
-    account->money += win - stake;
+    // The reply tells the client its money, so nothing is pushed.
+    world.moveMoney(*account, win - stake);
     Packet reply(SlotCommand::SPUN);
     reply.i64(stake).i64(win);
     for (const Card card : line) {

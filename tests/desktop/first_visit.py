@@ -32,6 +32,7 @@ EMAIL_INPUT = (640, 240)
 PASSWORD_INPUT = (640, 316)
 EMAIL_LOGIN = (640, 528)
 DAILY_REWARD_BUTTON = (640, 545)
+NEWCOMER_REWARD_BUTTON = (640, 524)
 EMAIL_OFFER_LATER = (478, 484)
 SNG_BUTTON = (1090, 320)
 FIRST_SNG_TIER = (400, 260)
@@ -57,8 +58,10 @@ BAR_PHOTO = (240, 645)
 PHOTO_COLOUR = (200, 90, 40)
 EMAIL_FACE = BAR_PHOTO, (238, 241, 248)
 
-# The green of the daily reward page's button.
+# The green of the daily reward page's button, and the gold of the newcomer reward's button beside the blue of
+# its pop-up.
 DAILY_REWARD_PAGE = (790, 530), (75, 185, 80)
+NEWCOMER_REWARD_PAGE = ((535, 524), (238, 187, 77)), ((300, 520), (29, 82, 155))
 
 # The commands that the client sends on the room link.
 TABLE_LOGIN = "room 0x1001"
@@ -109,16 +112,22 @@ def upload_a_photo(desktop, shot):
 
 
 def greet(desktop, shot, name):
-    """Puts off the tutorial that an account is offered, collects the day's reward, which follows it, and puts off
-    the offer to a guest of an e-mail account, which follows that."""
+    """Puts off the tutorial that an account is offered and claims the day's reward, which follows it: the newcomer
+    reward on an account's first days, else the daily reward, after which it puts off the offer to a guest of an
+    e-mail account."""
     seen = []
+
+    def claim(button):
+        if not seen:
+            shot(name)
+        seen.append(name)
+        desktop.click(button)
 
     def next_step():
         if desktop.shows(*DAILY_REWARD_PAGE):
-            if not seen:
-                shot(name)
-            seen.append(name)
-            desktop.click(DAILY_REWARD_BUTTON)
+            claim(DAILY_REWARD_BUTTON)
+        elif all(desktop.shows(*point) for point in NEWCOMER_REWARD_PAGE):
+            claim(NEWCOMER_REWARD_BUTTON)
         elif not seen:
             desktop.click(TUTORIAL_LATER)
         else:
@@ -150,7 +159,7 @@ def first_visit(build, shots):
             desktop.failure_shot = shots / "failed.png"
         desktop.play("--seed", "1")
         desktop.until_request("mobile.php", lambda: desktop.click(GUEST_BUTTON))
-        greet(desktop, shot, "daily-reward")
+        greet(desktop, shot, "day-reward")
         desktop.until_request("table/tableInfo", lambda: desktop.click(HALL_BUTTON), pause=2)
         shot("hall")
         desktop.until_request(SIT_DOWN, lambda: desktop.click(FIRST_TILE), pause=2)
@@ -195,7 +204,7 @@ def first_visit(build, shots):
             clicks(desktop, EMAIL_LOGIN)
 
         desktop.until_request("mobile.php", log_in_by_email, pause=2)
-        greet(desktop, shot, "second-account-daily-reward")
+        greet(desktop, shot, "second-account-day-reward")
         desktop.until("the e-mail account's face", lambda: desktop.shows(*EMAIL_FACE))
         shot("second-account")
         desktop.until("the login screen", lambda: desktop.shows(*LOGIN_SCREEN), log_out, pause=2)

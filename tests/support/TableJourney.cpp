@@ -1,5 +1,6 @@
 #include "tests/support/TableJourney.h"
 
+#include "devserver/room/Croupier.h"
 #include "domain/CommandEventNames.h"
 #include "domain/CookieKeys.h"
 #include "domain/ModelKeys.h"
@@ -179,6 +180,30 @@ void TableJourney::callDown() {
 
 void TableJourney::waitForGameOver() {
     waitUntil([this] { return _isHandOver; }, "the hand's end", HAND_PATIENCE);
+}
+
+devserver::Table& TableJourney::ownTable() {
+    return *server.world().table(server.player().tableId);
+}
+
+void TableJourney::foldUntilBetweenHands() {
+    const auto isBetweenHands = [this] { return !ownTable().croupier().hand(); };
+    while (!isBetweenHands()) {
+        waitUntil([&] { return isOwnTurn() || isBetweenHands(); }, "a turn or the hand's end", HAND_PATIENCE);
+        if (!isBetweenHands())
+            act(Move::fold());
+    }
+}
+
+void TableJourney::loseAllChips(const std::function<bool(const devserver::Seat&)>& chosen) {
+    for (devserver::Seat* seat : ownTable().seats()) {
+        if (chosen(*seat))
+            seat->chips = 0;
+    }
+}
+
+void TableJourney::bustBots(int kept) {
+    loseAllChips([kept](const devserver::Seat& seat) mutable { return seat.account->isBot && kept-- <= 0; });
 }
 
 void TableJourney::answer(const QString& messageId, const QString& buttonId) {

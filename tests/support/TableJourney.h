@@ -7,6 +7,8 @@
 #include "features/table/seats/UserSeat.h"
 #include "tests/support/Journey.h"
 
+#include <functional>
+
 namespace cardora {
 
 /// A journey that begins at a staged table. The first call that leads to a table also starts the game and
@@ -48,6 +50,15 @@ public:
     /// Whether the last hand that began has ended.
     [[nodiscard]] bool isHandOver() const { return _isHandOver; }
     void waitForGameOver();
+
+    /// The table that the player sits at in the stand-in, which for a match is not the one staged.
+    [[nodiscard]] devserver::Table& ownTable();
+    /// Folds until the player's table is between two hands, where the seats are tidied before the next.
+    void foldUntilBetweenHands();
+    /// The seats chosen at the player's table lose their chips, and are out at the next tidying.
+    void loseAllChips(const std::function<bool(const devserver::Seat&)>& chosen);
+    /// All but `kept` of the bots at the player's table lose their chips.
+    void bustBots(int kept);
 
     /// Waits for the dialog with the text of that id, and taps one of its buttons.
     void answer(const QString& messageId, const QString& buttonId = "COMMON.CONFIRM");

@@ -4,6 +4,7 @@
 #include "devserver/features/GiftBox.h"
 #include "devserver/features/LuckyPot.h"
 #include "devserver/features/Mailbox.h"
+#include "devserver/features/NewcomerBook.h"
 #include "devserver/features/PenaltyState.h"
 #include "devserver/features/StoreLedger.h"
 #include "devserver/features/TicketState.h"
@@ -12,6 +13,8 @@
 #include "devserver/features/WheelState.h"
 #include "devserver/poker/Card.h"
 #include "devserver/room/Croupier.h"
+#include "devserver/room/SlotMachine.h"
+#include "devserver/wire/Commands.h"
 #include "devserver/world/PlayedHands.h"
 #include "domain/CommandEventNames.h"
 #include "domain/ScreenNames.h"
@@ -31,12 +34,14 @@
 #include "features/mail/popup/MailPopUp.h"
 #include "features/mail/rows/MailItemRender.h"
 #include "features/minigames/lotto/LottoRewardPopUp.h"
+#include "features/minigames/slot/SlotMachine.h"
 #include "features/penalty/PenaltyKickGame.h"
 #include "features/profile/accounts/CreateAccountTipPopUp.h"
 #include "features/profile/bank/newCashPopup.h"
 #include "features/rewards/daily/NewLoginRewardBubble.h"
 #include "features/rewards/daily/NewLoginRewardPopup.h"
 #include "features/rewards/invite/NewInviteCodePopup.h"
+#include "features/rewards/newcomer/NewRegisterRewardPopUp.h"
 #include "features/rewards/quiz/PreventCheatRewardPopup.h"
 #include "features/scratch/LotteryTicketPopupPage.h"
 #include "features/table/frame/TableDealer.h"
@@ -44,6 +49,7 @@
 #include "features/table/seats/UserSeat.h"
 #include "features/tournaments/data/TournamentApplication.h"
 #include "features/tournaments/result/NewKnockoutResult.h"
+#include "features/tournaments/result/TournamentResult.h"
 #include "features/wheel/face/Wheel.h"
 #include "features/wheel/lucky/ActivityWheelPopupPage.h"
 #include "framework/FrameworkContext.h"
@@ -51,9 +57,11 @@
 #include "platform/core/Clock.h"
 #include "platform/core/Random.h"
 #include "platform/widgets/List.h"
+#include "tests/journeys/minigames/SlotDrawer.h"
 #include "tests/journeys/penalty/PenaltyKicks.h"
 #include "tests/journeys/scratch/TicketRubbing.h"
 #include "tests/journeys/store/StoreJourney.h"
+#include "tests/support/TournamentRuns.h"
 #include "ui/inputs/AccountTextInput.h"
 #include "ui/popups/Dialog.h"
 #include "ui/popups/MatchCountDialog.h"
@@ -73,6 +81,8 @@ constexpr int ROSE = 1;
 constexpr int TABLE_GIFT = 2;
 /// From a hand's end until the table has paid it out and reported it.
 constexpr auto PAID_OUT = 8s;
+/// Long enough for the tips that a hand's end queues to show one after another.
+constexpr auto TIPS_PASS = 30s;
 /// The tournaments that take a fee.
 constexpr int FIRST_PAID_RUN = 102;
 constexpr int PAID_RUNS = 10;
@@ -80,6 +90,18 @@ const std::set<int> CHIP_KINDS{devserver::ScheduledRun::CHIP, devserver::Schedul
                                devserver::ScheduledRun::VX_CHIP, devserver::ScheduledRun::SCORE_CHIP,
                                devserver::ScheduledRun::CHIP_VX};
 const devserver::Stage POT_TABLE{.rules = {.smallBlind = 100}};
+/// The tournaments played to their end, each a run of its own whose entry is open, so that the sign-up leads
+/// to its table.
+constexpr int FIRST_PLAYED_RUN = 150;
+constexpr qint64 TOURNAMENT_FEE = 200'000;
+constexpr auto RUN_STARTS_IN = 20s;
+/// Places to finish a run in: its winner, out at its last table with a prize, and 0 for out at the first
+/// table with none.
+const std::vector<int> TOURNAMENT_PLACES{1, 2, 5, 9, 0};
+/// Lines that the slot deals: three of a kind pays five times the stake, a pair gives it back, a high card
+/// takes it.
+const std::vector<const char*> SLOT_LINES{"9s 9h 9d 4c Kd", "Js Jh 2d 4c Kd", "2s 5h 9d Jc Kd"};
+constexpr int MOST_PULLS = 3;
 
 /// Eight cells paying 5K to 40K chips; a winner has a winning number in cell 5, paying 700K.
 devserver::Ticket ticketOf(bool wins) {
@@ -112,8 +134,12 @@ public:
     int taskClaims = 0;
     int boxesOpened = 0;
     int potsWon = 0;
+    int newcomerSteps = 0;
+    int tournamentsPlayed = 0;
     /// Grants that a move may pay for earlier ones.
     int waiting = 0;
+    TournamentRuns runs{*this};
+    SlotDrawer drawer{*this};
 
     /// Now and then makes the next answer to one of the operations silent, unreadable, refused or late.
     void spoil(const QStringList& operations) {
@@ -191,7 +217,8 @@ public:
         context().dispatchEventWith(UIEventNames::SHOW_BANK_POPUP);
         waitFor(popUp);
         advance(1s);
-        const bool deposits = chance.chance(0.5);
+        // A player with nothing in the bank puts chips in.
+        const bool deposits = server.player().bank == 0 || chance.chance(0.5);
         if (!deposits) {
             tap(textOf("LOGIN.DRAW_MONEY"));
             advance(0.4s);
@@ -302,8 +329,11 @@ public:
         advance(1s);
         boxesOpened += boxes.opened - openedBefore;
         advance(PAID_OUT);
-        // A task that the hand finished is claimed from its tip, now and then with a second tap.
-        const Query claim = textOf("ACTIVITY.ACTIVITY_BTN_GET_REWARD").within(ofType<TopTipView>());
+        // A task that the hand finished is claimed from its tip, now and then with a second tap. Tips come
+        // one after another, so the task's may follow the box's.
+        const Query tip = ofType<TopTipView>();
+        const Query claim = textOf("ACTIVITY.ACTIVITY_BTN_GET_REWARD").within(tip);
+        waitUntil([&] { return sees(claim) || !sees(tip); }, "a task's tip or none", TIPS_PASS);
         if (sees(claim)) {
             ++taskClaims;
             const QPointF button = centerOf(claim);
@@ -312,6 +342,9 @@ public:
                 tapAt(button);
             advance(2s);
         }
+        // The way back lies under the tips, and the lucky pot's notice may come late.
+        waitForNo(tip, TIPS_PASS);
+        closeDialogs();
         askToLeave();
         waitForScreen(ScreenNames::MAIN_PAGE);
         advance(1s);
@@ -503,19 +536,49 @@ public:
         advance(0.5s);
     }
 
-    /// The next day's first login, and its daily reward collected bubble by bubble.
+    /// The next day's first login, and the day's reward collected.
     void collectTheDailyReward() {
         --server.player().state.get<devserver::DailyLogins>().lastDay;
+        --server.player().state.get<devserver::NewcomerBook>().lastDay;
         expectUndeliveredPurchases();
         logOut();
         logIn();
         collectTheDay();
     }
 
-    /// Taps every bubble of the daily reward, the dark ones too, until the page closes with the last one.
+    /// The reward that greets the day's first login: the step of the newcomer reward due on a new account's
+    /// first days, else the daily reward.
     void collectTheDay() {
+        const Query newcomer = ofType<NewRegisterRewardPopUp>();
+        const Query daily = ofType<NewLoginRewardPopup>();
+        waitUntil([&] { return sees(newcomer) || sees(daily); }, "the day's reward");
+        if (sees(newcomer))
+            claimTheNewcomerStep();
+        else
+            collectTheDailyBubbles();
+        // A guest is reminded then, now and then, that an account of his own brings chips.
+        advance(1s);
+        if (sees(ofType<CreateAccountTipPopUp>())) {
+            pressBack();
+            advance(0.5s);
+        }
+    }
+
+    /// Only a granted claim closes the pop-up, so a player whose claim failed taps again.
+    void claimTheNewcomerStep() {
+        const Query popUp = ofType<NewRegisterRewardPopUp>();
+        advance(1s);
+        for (int tries = 0; tries < 3 && sees(popUp); ++tries) {
+            tapOnceOrTwice(textOf("LOGIN.NEWER_REWARD_BUTTON_TEXT").within(popUp));
+            advance(4s);
+        }
+        EXPECT_FALSE(sees(popUp));
+        ++newcomerSteps;
+    }
+
+    /// Taps every bubble of the daily reward, the dark ones too, until the page closes with the last one.
+    void collectTheDailyBubbles() {
         const Query page = ofType<NewLoginRewardPopup>();
-        waitFor(page);
         advance(1.5s);
         for (const Ref<NewLoginRewardBubble>& bubble : find<NewLoginRewardPopup>()->bubbles()) {
             if (const Query shown = exactly(Ref<DisplayObject>(bubble)); sees(shown)) {
@@ -524,12 +587,87 @@ public:
             }
         }
         waitForNo(page, 5s);
-        // A guest is reminded then, now and then, that an account of his own brings chips.
-        advance(1s);
-        if (sees(ofType<CreateAccountTipPopUp>())) {
-            pressBack();
+    }
+
+    /// A few pulls of the slot machine beside a table that the player watches, each dealing a seeded line,
+    /// and now and then one that the slot server leaves unanswered or answers late.
+    void pullTheSlot() {
+        watch(POT_TABLE);
+        const SlotMachine& slot = drawer.waitUntilIn();
+        drawer.open();
+        auto& machine = server.world().state.get<devserver::SlotMachine>();
+        for (int pull = chance.between(1, MOST_PULLS); pull > 0; --pull) {
+            machine.forcedLines = {devserver::parseCards(chance.pick(SLOT_LINES))};
+            if (chance.chance(0.2))
+                server.on(devserver::Link::Slot, devserver::SlotCommand::SPIN).silence().once();
+            else if (chance.chance(0.2))
+                server.on(devserver::Link::Slot, devserver::SlotCommand::SPIN).delay(1s).once();
+            const int spins = server.journal().count(devserver::Link::Slot, devserver::SlotCommand::SPIN);
+            drawer.tapTheLever();
+            waitUntil(
+                [&] {
+                    return server.journal().count(devserver::Link::Slot, devserver::SlotCommand::SPIN) >
+                           spins;
+                },
+                "the pull");
+            waitUntil([&] { return !slot.isSpinning(); }, "the reel's stop");
             advance(0.5s);
         }
+        askToLeave();
+        waitForScreen(ScreenNames::MAIN_PAGE);
+        advance(1s);
+    }
+
+    /// A tournament that takes chips, signed up for on the main page and played to a seeded place: the bots
+    /// behind the player lose their chips between two hands, then the player his, unless he is the last.
+    void playATournament() {
+        const int mid = FIRST_PLAYED_RUN + tournamentsPlayed++;
+        server.world().state.get<devserver::TournamentBook>().runs.push_back(
+            {.mid = mid,
+             .name = "Giải Chip Đêm",
+             .kind = devserver::ScheduledRun::CHIP,
+             .chips = TOURNAMENT_FEE});
+        runs.enter(mid, RUN_STARTS_IN);
+        runs.playUntilStarted();
+        const int place = chance.pick(TOURNAMENT_PLACES);
+        const auto isPlayer = [this](const devserver::Seat& seat) {
+            return seat.account == &server.player();
+        };
+        if (place == 0) {
+            foldUntilBetweenHands();
+            loseAllChips(isPlayer);
+        } else {
+            runs.moveToTheOtherTable();
+            foldUntilBetweenHands();
+            bustBots(place - 1);
+            if (place > 1) {
+                waitUntil([&] { return ownTable().playerCount() == place; }, "the players behind out", 120s);
+                foldUntilBetweenHands();
+                loseAllChips(isPlayer);
+            }
+        }
+        leaveTheResult();
+    }
+
+    /// The result of a tournament, whichever it shows, left for the hall and the hall for the main page.
+    void leaveTheResult() {
+        const Query podium = ofType<NewKnockoutResult>();
+        const Query sorry = ofType<TournamentResult>();
+        waitUntil([&] { return sees(podium) || sees(sorry); }, "the result", 60s);
+        advance(3s);
+        // A player who sat out his turns is first brought back by the touch.
+        for (int taps = 0; taps < 2 && (sees(podium) || sees(sorry)); ++taps) {
+            tap(sees(podium) ? textOf("ROOM.KNOCKOUT_RESULT_RETURN").within(podium)
+                             : textOf("ROOM.RETURN_HALL").within(sorry));
+            advance(0.5s);
+        }
+        waitUntil([this] { return activeScreen() != ScreenNames::GAME_ROOM; }, "the hall", 30s);
+        advance(1s);
+        if (activeScreen() != ScreenNames::MAIN_PAGE) {
+            pressBack();
+            waitForScreen(ScreenNames::MAIN_PAGE);
+        }
+        advance(1s);
     }
 
     /// A sit-and-go of the intermediate tier, entered from the main page and played to a seeded place: the
@@ -539,21 +677,20 @@ public:
         const int place = chance.pick(std::vector{1, 2, 3, SEATS});
         enterSitAndGo();
         waitFor(textOf("ROOM.MATCH_START"), 60s);
-        const int behind = SEATS - place;
         foldUntilBetweenHands();
-        loseAllChips([&, out = 0](const devserver::Seat& seat) mutable {
-            return seat.account->isBot && out++ < behind;
-        });
+        bustBots(place - 1);
         if (place > 1) {
             waitUntil([&] { return ownTable().playerCount() == place; }, "the bots behind out", 120s);
             foldUntilBetweenHands();
             loseAllChips([this](const devserver::Seat& seat) { return seat.account == &server.player(); });
         }
-        waitFor(ofType<NewKnockoutResult>(), 60s);
+        // The podium's result, or below it a dialog, each with a way back to the hall.
+        const Query back = textOf("ROOM.KNOCKOUT_RESULT_RETURN");
+        waitFor(back, 60s);
         advance(3s);
         // A player who sat out his turns is first brought back by the touch.
-        for (int taps = 0; taps < 2 && sees(ofType<NewKnockoutResult>()); ++taps) {
-            tap(textOf("ROOM.KNOCKOUT_RESULT_RETURN"));
+        for (int taps = 0; taps < 2 && sees(back); ++taps) {
+            tap(back);
             advance(0.5s);
         }
         waitForScreen(ScreenNames::KNOCKOUT_HALL);
@@ -562,27 +699,6 @@ public:
         waitForScreen(ScreenNames::MAIN_PAGE);
         advance(1s);
     }
-
-    /// The seats chosen lose their chips, and are out at the next tidying of the table.
-    void loseAllChips(const std::function<bool(const devserver::Seat&)>& chosen) {
-        for (devserver::Seat* seat : ownTable().seats()) {
-            if (chosen(*seat))
-                seat->chips = 0;
-        }
-    }
-
-    /// Folds until the player's table is between two hands, where the seats are tidied before the next.
-    void foldUntilBetweenHands() {
-        const auto isBetweenHands = [this] { return !ownTable().croupier().hand(); };
-        while (!isBetweenHands()) {
-            waitUntil([&] { return isOwnTurn() || isBetweenHands(); }, "a turn or the hand's end", 120s);
-            if (!isBetweenHands())
-                act(Move::fold());
-        }
-    }
-
-    /// The table that the player sits at in the stand-in.
-    [[nodiscard]] devserver::Table& ownTable() { return *server.world().table(server.player().tableId); }
 
     /// A tap, and now and then a second one on the same spot, as an impatient player taps.
     void tapOnceOrTwice(const Query& query) {
@@ -627,8 +743,13 @@ constexpr std::array FEATURES{
     // again when the next round begins.
     Feature{"penalty kicks", 3, "mobileCup/report mobileCup/stepReward",
             [](MoneyJourney& journey) { journey.kickPenalties(); }},
-    Feature{"daily reward", 1, "", [](MoneyJourney& journey) { journey.collectTheDailyReward(); }},
+    // The newcomer reward's claim, refused, unreadable or lost, is made again.
+    Feature{"daily reward", 1, "registerReward/reward",
+            [](MoneyJourney& journey) { journey.collectTheDailyReward(); }},
     Feature{"sit-and-go", 1, "", [](MoneyJourney& journey) { journey.playASitAndGo(); }},
+    Feature{"tournament played", 1, "", [](MoneyJourney& journey) { journey.playATournament(); }},
+    // A win for each pull at most.
+    Feature{"slot spins", MOST_PULLS, "", [](MoneyJourney& journey) { journey.pullTheSlot(); }},
     Feature{"dolls traded", 1, "doll/id doll/exchange", [](MoneyJourney& journey) { journey.tradeDolls(); }},
     Feature{"diamonds", 2, "diamond/show diamond/reward diamond/rank diamond/rankReward",
             [](MoneyJourney& journey) { journey.claimDiamonds(); }},
@@ -647,6 +768,7 @@ TEST_F(MoneyJourney, EveryFeatureThatMovesChipsLeavesOneBalanceOnEverySide) {
     server.player().money = RICH;
     server.world().state.get<devserver::DiamondRules>().skin = devserver::DiamondRules::DIAMONDS;
     server.world().settings.grantsDailyReward = true;
+    server.world().settings.offersNewcomerReward = true;
     logIn();
     collectTheDay();
     advance(SETTLING);
@@ -700,6 +822,7 @@ TEST_F(MoneyJourney, EveryFeatureThatMovesChipsLeavesOneBalanceOnEverySide) {
     EXPECT_GT(taskClaims, 0) << "no hand finished a task";
     EXPECT_GT(boxesOpened, 0) << "no treasure box was opened";
     EXPECT_GT(potsWon, 0) << "no lucky pot was won";
+    EXPECT_GT(newcomerSteps, 0) << "no newcomer reward was claimed";
 }
 
 } // namespace cardora

@@ -34,6 +34,7 @@
 #include "platform/display/Image.h"
 #include "platform/widgets/ScreenNavigator.h"
 #include "platform/widgets/ToggleButton.h"
+#include "tests/journeys/minigames/SlotDrawer.h"
 #include "tests/support/RecordedSounds.h"
 #include "tests/support/TableJourney.h"
 #include "util/hand/CalculateCardType.h"
@@ -66,20 +67,11 @@ protected:
 
     SlotMachine& sitAtSlotTable(Staging staging = {.rules = {.smallBlind = 100}, .opponents = {}}) {
         sitAt(staging);
-        waitUntil([this] { return machine() != nullptr && machine()->x() == stageWidth(); }, "the drawer");
-        return *machine();
+        return drawer.waitUntilIn();
     }
 
-    [[nodiscard]] Ref<SlotMachine> machine() const {
-        // The drawer lies beyond the screen's edge; its tab does not.
-        const auto tabs = findAll(picture("slot-side-btn-bg"));
-        return tabs.empty() ? nullptr : refTo(dynamic_cast<SlotMachine*>(tabs.back()->parent()->parent()));
-    }
-
-    void openDrawer() {
-        tap(exactly(refTo(&machine()->sideButton())));
-        advance(600ms);
-    }
+    [[nodiscard]] Ref<SlotMachine> machine() const { return drawer.machine(); }
+    void openDrawer() const { drawer.open(); }
 
     void forceNext(const char* line) {
         server.world().state.get<devserver::SlotMachine>().forcedLines.push_back(devserver::parseCards(line));
@@ -112,6 +104,7 @@ protected:
         return line;
     }
 
+    SlotDrawer drawer{*this};
     QStringList stories;
     QStringList tips;
 };
@@ -216,7 +209,7 @@ TEST_F(SlotMachines, ATapOnTheLeverPullsOnceAndAChipChangesTheNextBet) {
 TEST_F(SlotMachines, AutoPlaySwitchedOnDuringAPullStartsWhenItsSpinEnds) {
     SlotMachine& slot = sitAtSlotTable();
     openDrawer();
-    tapAt(slot.handle().localToGlobal() + QPointF(0, layoutScale(20)));
+    drawer.tapTheLever();
     advance(100ms);
     tap(exactly(refTo(&slot.autoButton())));
     advance(400ms);
@@ -484,7 +477,7 @@ TEST_F(SlotMachines, SeededSpinsKeepTheMoneyAndTheRequestsInStep) {
         }
         ++starts;
         if (!slot.isAutoPlaying())
-            tapAt(slot.handle().localToGlobal() + QPointF(0, layoutScale(20)));
+            drawer.tapTheLever();
         waitUntil([&] { return spins() == starts; }, "the pull", 7s);
         waitUntil([&] { return !slot.isSpinning(); }, "the reel's stop");
         advance(100ms);

@@ -171,4 +171,35 @@ TEST_F(StoreJourney, APurchaseHandedOverUnderTheDailyRewardIsShownOnceThePageHas
     EXPECT_EQ(userData()->money(), server.player().money);
 }
 
+// Props leave the balances as they were, so the balance monitor that their delivery starts asks on; the next
+// login's balance is not its to follow, whose daily reward the server holds already and the page adds.
+TEST_F(StoreJourney, TheBalanceMonitorEndsWithTheLogin) {
+    enterLobby();
+    waitUntil([] { return !productsOnSale().empty(); }, "the products");
+    const RecordList<ProductVO> products = productsOnSale();
+    const auto props = std::ranges::find(products, QString("vn.cardora.prop.20"),
+                                         [](const auto& product) { return product->pid; });
+    ASSERT_NE(props, products.end());
+    context().dispatchEventWith(CommandEventNames::STORE_MAKE_PURCHASE, *props);
+    waitForResult("0");
+    waitUntil([this] { return server.journal().count("user/getUserProperty") > 1; },
+              "the balances asked again");
+
+    server.world().settings.grantsDailyReward = true;
+    logInAsAnotherPlayer();
+    const int asked = server.journal().count("user/getUserProperty");
+    waitFor(ofType<NewLoginRewardPopup>());
+    advance(30s);
+    EXPECT_EQ(server.journal().count("user/getUserProperty"), asked) << "nothing asked for the next login";
+    const Query page = ofType<NewLoginRewardPopup>();
+    for (const Ref<NewLoginRewardBubble>& bubble : find<NewLoginRewardPopup>()->bubbles()) {
+        if (sees(page) && bubble->isLit())
+            tap(exactly(Ref<DisplayObject>(bubble)));
+        advance(1s);
+    }
+    waitForNo(page);
+    advance(5s);
+    EXPECT_EQ(userData()->money(), server.world().balance(server.player()));
+}
+
 } // namespace cardora

@@ -1,5 +1,4 @@
 #include "devserver/features/TournamentBook.h"
-#include "devserver/room/Croupier.h"
 #include "devserver/room/Table.h"
 #include "domain/ModelKeys.h"
 #include "domain/ScreenNames.h"
@@ -39,8 +38,6 @@ protected:
         enterSitAndGo();
     }
 
-    [[nodiscard]] devserver::Table& matchTable() { return *server.world().table(server.player().tableId); }
-
     void eliminate(int place) {
         server.push(Link::Room, Packet(USER_OUT_K).i8(place).i64(0).i32(0).i32(0).i64(10));
         advance(500ms);
@@ -57,7 +54,7 @@ TEST_F(SngTable, TheBannerCountsTheMissingPlayersUntilTheTableIsFull) {
     waitFor(textOf("ROOM.MATCH_START"));
     EXPECT_TRUE(screen().match().isMatchStart);
     waitForNo(ofType<KnockoutTip>());
-    EXPECT_EQ(screen().loginSuccData()->tableId, matchTable().id());
+    EXPECT_EQ(screen().loginSuccData()->tableId, ownTable().id());
 }
 
 TEST_F(SngTable, ABlindRiseMidHandReachesTheInformationLineAtTheNextHand) {
@@ -68,7 +65,7 @@ TEST_F(SngTable, ABlindRiseMidHandReachesTheInformationLineAtTheNextHand) {
     shot("tournaments/sng-blind-tip");
     EXPECT_EQ(screen().loginSuccData()->smallBlind, 20);
 
-    matchTable().rules.smallBlind = 40;
+    ownTable().rules.smallBlind = 40;
     waitUntil([this] { return screen().loginSuccData()->smallBlind == 40; }, "the next hand", 120s);
     EXPECT_TRUE(sees(textOf("ROOM.ROOM_INFO_MATCH", "40", "80", screen().match().userRanking)));
 }
@@ -77,7 +74,7 @@ TEST_F(SngTable, TheServerDoublesTheBlindsFiveMinutesAfterTheStart) {
     enterTier();
     waitFor(textOf("ROOM.MATCH_START"));
     waitFor(text(Localization::getText("ROOM.BLIND_CHANG", "40", "80")), 6min);
-    EXPECT_EQ(matchTable().rules.smallBlind, 40);
+    EXPECT_EQ(ownTable().rules.smallBlind, 40);
 }
 
 TEST_F(SngTable, FourthPlacePlaysAgainAtTheSameServerOrReturnsToTheHall) {
@@ -93,7 +90,7 @@ TEST_F(SngTable, FourthPlacePlaysAgainAtTheSameServerOrReturnsToTheHall) {
     EXPECT_EQ(server.journal().last(Link::Room, RoomRequest::LOGIN).i32(), 0);
     waitForTable();
     EXPECT_EQ(server.player().tableId != 0, true);
-    EXPECT_EQ(matchTable().rules.serverPort, tier.port);
+    EXPECT_EQ(ownTable().rules.serverPort, tier.port);
 
     eliminate(5);
     waitFor(textOf("ROOM.KNOCKOUT_RESULT_FAIL", 5));
@@ -131,17 +128,9 @@ TEST_F(SngTable, TheLastPlayerLeftWinsTheFirstPrizeOnce) {
     enterTier();
     const devserver::SngTier& tier = server.world().state.get<devserver::TournamentBook>().tiers[1];
     waitFor(textOf("ROOM.MATCH_START"));
-    const auto isBetweenHands = [this] { return !matchTable().croupier().hand(); };
-    while (!isBetweenHands()) {
-        waitUntil([&] { return isOwnTurn() || isBetweenHands(); }, "a turn or the hand's end", 120s);
-        if (!isBetweenHands())
-            act(Move::fold());
-    }
+    foldUntilBetweenHands();
     const qint64 before = server.player().money;
-    for (devserver::Seat* seat : matchTable().seats()) {
-        if (seat->account->isBot)
-            seat->chips = 0;
-    }
+    bustBots(0);
     waitFor(ofType<NewKnockoutResult>(), 30s);
     const qint64 prize = tier.applyCharge * tier.seats / 2;
     EXPECT_EQ(server.player().money, before + prize);

@@ -10,7 +10,6 @@
 #include "domain/room/LoginSuccData.h"
 #include "features/table/GameRoomScreen.h"
 #include "features/table/flow/MatchState.h"
-#include "features/tournaments/data/TournamentApplication.h"
 #include "features/tournaments/result/NewKnockoutResult.h"
 #include "features/tournaments/result/TournamentResult.h"
 #include "features/tournaments/room/TournamentTip.h"
@@ -23,6 +22,7 @@
 #include "framework/model/UserData.h"
 #include "framework/service/ICookieService.h"
 #include "tests/support/TableJourney.h"
+#include "tests/support/TournamentRuns.h"
 #include "ui/inputs/AccountTextInput.h"
 #include "ui/popups/Dialog.h"
 
@@ -43,29 +43,11 @@ constexpr int RUN = 101;
 /// A player who signs up on the main page for a tournament whose entry is open, and is led to its table.
 class TournamentTable : public TableJourney {
 protected:
+    TournamentRuns runs{*this};
+
     void enterRun(std::chrono::minutes startsIn = std::chrono::minutes(6), int mid = RUN) {
-        enterLobby();
-        advance(1500ms);
-        auto& book = server.world().state.get<TournamentBook>();
-        book.run(mid)->start = server.world().scheduler.now() + startsIn;
-        book.run(mid)->kind = devserver::ScheduledRun::FREE;
-        context().dispatchEventWith(CommandEventNames::MATCH_HALL_APPLY_TOURNAMENT,
-                                    TournamentApplication{mid, TournamentBook::unixTime(book.run(mid)->start),
-                                                          TournamentApplication::NO_CHOICE, "false"});
-        waitForScreen(ScreenNames::GAME_ROOM);
-        waitForTable();
-    }
-
-    [[nodiscard]] devserver::Table& ownTable() { return *server.world().table(server.player().tableId); }
-
-    /// Folds through the hands dealt while the run waits for its start.
-    void playUntilStarted() {
-        while (!screen().match().isMatchStart) {
-            waitUntil([this] { return isOwnTurn() || screen().match().isMatchStart; }, "a turn or the start",
-                      120s);
-            if (isOwnTurn())
-                act(Move::fold());
-        }
+        server.world().state.get<TournamentBook>().run(mid)->kind = devserver::ScheduledRun::FREE;
+        runs.enter(mid, startsIn);
     }
 
     /// The player's place among everybody still in the run, by chips, and their number, as the stand-in has
@@ -83,36 +65,6 @@ protected:
             }
         }
         return QString::number(ahead + 1) + "/" + QString::number(players);
-    }
-
-    /// Folds until the hand at the player's table is over, so that the seats are tidied before the next.
-    void waitBetweenHands() {
-        const auto isBetweenHands = [this] { return !ownTable().croupier().hand(); };
-        while (!isBetweenHands()) {
-            waitUntil([&] { return isOwnTurn() || isBetweenHands(); }, "a turn or the hand's end", 120s);
-            if (!isBetweenHands())
-                act(Move::fold());
-        }
-    }
-
-    /// All but `kept` of the bots at the player's table lose their chips, and are out before the next hand.
-    void bustBots(int kept) {
-        for (devserver::Seat* seat : ownTable().seats()) {
-            if (seat->account->isBot && kept-- <= 0)
-                seat->chips = 0;
-        }
-    }
-
-    /// Leaves the player and one bot, whom the run's other table has room for.
-    void shrinkOwnTableUntilMoved() {
-        waitBetweenHands();
-        const int before = server.player().tableId;
-        bustBots(1);
-        waitFor(textOf("HALL.TOURNAMENT_SWITCH_TABLE_TIP"), 30s);
-        ASSERT_NE(server.player().tableId, before);
-        const QString shown = QString::fromUtf8("Bàn %1").arg(server.player().tableId);
-        waitUntil([&] { return screen().loginSuccData()->tableName == shown; }, "the new table's snapshot");
-        EXPECT_TRUE(server.world().table(before)->isClosed);
     }
 
     void logInAsAnotherPlayer() {
@@ -180,7 +132,7 @@ TEST_F(TournamentTable, TheDrawerListsThePlayersOfTheRunAtEachOpening) {
 // the run stands, and the table binds its keys anew behind it.
 TEST_F(TournamentTable, ABlindRiseMidHandAndATableSwitchStillDealTheNextHandAtTheNewBlind) {
     enterRun(std::chrono::minutes(1));
-    playUntilStarted();
+    runs.playUntilStarted();
     waitUntil([this] { return screen().match().userRanking == standingOfRun(); }, "the run's standing");
     EXPECT_GT(screen().match().userRanking.section('/', 1).toInt(), ownTable().playerCount())
         << "the players of both tables";
@@ -188,7 +140,7 @@ TEST_F(TournamentTable, ABlindRiseMidHandAndATableSwitchStillDealTheNextHandAtTh
     server.push(Link::Room, Packet(BLIND_CHANGE_T).i64(40));
     waitFor(text(Localization::getText("ROOM.BLIND_CHANG", "40", "80")));
     EXPECT_EQ(screen().loginSuccData()->smallBlind, 20);
-    shrinkOwnTableUntilMoved();
+    runs.moveToTheOtherTable();
     EXPECT_EQ(screen().loginSuccData()->smallBlind, 20) << "the rise waits for the next hand";
     EXPECT_EQ(ownTable().playerCount(), 9);
     waitUntil([this] { return screen().match().userRanking == standingOfRun(); },
@@ -213,9 +165,9 @@ TEST_F(TournamentTable, ABlindRiseMidHandAndATableSwitchStillDealTheNextHandAtTh
 // The run's last player wins it: the result shows, the end follows, and the last table closes for the hall.
 TEST_F(TournamentTable, ASmallRunPlaysToItsEndThroughATableCloseAndTheNextAccountFindsNoneOfIt) {
     enterRun(std::chrono::minutes(1));
-    playUntilStarted();
-    shrinkOwnTableUntilMoved();
-    waitBetweenHands();
+    runs.playUntilStarted();
+    runs.moveToTheOtherTable();
+    foldUntilBetweenHands();
     const int finalTable = server.player().tableId;
     const qint64 before = server.player().money;
     bustBots(0);
@@ -285,7 +237,7 @@ TEST_F(TournamentTable, AServerStopOrALoginElsewhereDuringARunLeavesTheNextAccou
         waitForScreen(ScreenNames::MAIN_PAGE);
         enterRun(std::chrono::minutes(1), mid);
         EXPECT_EQ(screen().match().userRanking, "0") << "no standing before the player's own";
-        playUntilStarted();
+        runs.playUntilStarted();
         waitUntil([this] { return screen().match().userRanking.contains('/'); }, "the standing");
         tap(picture("tournament-ranking-side-btn-icon"));
         advance(1s);

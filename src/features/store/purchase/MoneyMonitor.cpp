@@ -26,6 +26,17 @@ void takeBalance(const Value& reply, const char* field, double shown) {
 
 } // namespace
 
+MoneyMonitor::MoneyMonitor() {
+    loginEnded().add({this, &MoneyMonitor::stop});
+}
+
+// Left running, it would take the next login's balance for the purchase's before the daily reward's page has
+// raised the balance shown by what the login brought, which the server's holds already.
+void MoneyMonitor::stop() {
+    _checksLeft = 0;
+    _next.cancel();
+}
+
 void MoneyMonitor::start() {
     _checksLeft = CHECKS;
     _next.cancel();
@@ -35,11 +46,8 @@ void MoneyMonitor::start() {
 }
 
 void MoneyMonitor::check() {
-    if (_checksLeft-- <= 0)
+    if (_checksLeft-- <= 0 || !userData())
         return;
-    // Between two logins there are no keys to ask with; the count runs on all the same.
-    if (!userData())
-        return checkLater();
     const Callback<> later{this, &MoneyMonitor::checkLater};
     httpService().POST({{"mod", "user"}, {"act", "getUserProperty"}}, {this, &MoneyMonitor::onBalances},
                        later, later);

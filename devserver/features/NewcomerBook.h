@@ -1,0 +1,19 @@
+#pragma once
+
+namespace cardora::devserver {
+
+/// A new account's newcomer reward: the steps granted so far, one a day, and the day of the last.
+struct NewcomerBook {
+    static constexpr int STEPS = 3;
+
+    int granted = 0;
+    /// Counted from the clock's start.
+    long long lastDay = -1;
+
+    /// The step that a login on that day offers, from 1; 0 once all are granted or one was granted that day.
+    [[nodiscard]] int dueOn(long long day) const {
+        return granted < STEPS && lastDay != day ? granted + 1 : 0;
+    }
+};
+
+} // namespace cardora::devserver
