@@ -102,6 +102,10 @@ QString formatDate(const QDateTime& date, const QString& pattern) {
     return date.toLocalTime().toString(pattern);
 }
 
+QString formatPlace(int place) {
+    return place < 10 ? "0" + QString::number(place) : QString::number(place);
+}
+
 QString secondTo0M0S(qint64 seconds) {
     return secondTo0M(seconds) + ':' + secondTo0S(seconds);
 }

@@ -25,6 +25,9 @@ namespace cardora::Formatter {
 /// The value's text, with a decimal comma in the locales that write one.
 [[nodiscard]] QString formatDENumber(const Value& value);
 
+/// A place in a ranking, with two digits below 10: "07", "12".
+[[nodiscard]] QString formatPlace(int place);
+
 /// In local time; empty for an invalid date or an empty pattern.
 [[nodiscard]] QString formatDate(const QDateTime& date, const QString& pattern = "yyyy-MM-dd");
 

@@ -79,7 +79,7 @@ void ActivityRankingItemRender::showRank(int rank) {
     if (hasMedal)
         _medal->setPicture(MEDALS[rank - 1]);
     else
-        _place->setText(rank < 10 ? QString("0%1").arg(rank) : QString::number(rank));
+        _place->setText(Formatter::formatPlace(rank));
 }
 
 void ActivityRankingItemRender::showPhoto(const ActivityRankingVO& player) {

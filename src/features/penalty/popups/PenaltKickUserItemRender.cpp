@@ -7,6 +7,7 @@
 #include "platform/widgets/Label.h"
 #include "ui/SlicedSkin.h"
 #include "ui/photos/PhotoLoader.h"
+#include "util/Formatter.h"
 #include "util/TextFormatManager.h"
 
 namespace cardora {
@@ -50,7 +51,7 @@ void PenaltKickUserItemRender::draw() {
             _backgroundIndex = ground;
         }
         const PenaltyKickRankRecord& player = data();
-        _rank->setText(player.rank < 10 ? QString("0%1").arg(player.rank) : QString::number(player.rank));
+        _rank->setText(Formatter::formatPlace(player.rank));
         showPhoto(player);
         _nick->setText(player.nick);
         _num->setText(player.num);

@@ -1,17 +1,12 @@
 #pragma once
 
-#include <QString>
-
 namespace cardora {
 
 class PhotoLoader;
 struct TournamentUserVO;
 
-/// How a row of a tournament's players shows a place and a photo, in the details pop-up and the drawer alike.
+/// How a row of a tournament's players shows a photo, in the details pop-up and the drawer alike.
 namespace TournamentPlayerLook {
-
-/// Two digits below 10: "07".
-[[nodiscard]] QString placeText(int rank);
 
 /// The cached photo; else a built-in face for a short code, or the default one; else the default one while
 /// the photo loads into the cache.

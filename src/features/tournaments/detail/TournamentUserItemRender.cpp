@@ -99,7 +99,7 @@ void TournamentUserItemRender::showPlace(int rank) {
     if (hasMedal)
         _medal->setTexture(assets().getTexture(MEDALS[rank - 1]));
     else
-        _number->setText(TournamentPlayerLook::placeText(rank));
+        _number->setText(Formatter::formatPlace(rank));
 }
 
 void TournamentUserItemRender::watch() {

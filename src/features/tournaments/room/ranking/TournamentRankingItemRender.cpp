@@ -39,7 +39,7 @@ void TournamentRankingItemRender::draw() {
     if (!player)
         return;
     const double middle = (layoutScale(ROW.height()) - layoutScale(ROW_SHADOW)) / 2;
-    _rank->setText(TournamentPlayerLook::placeText(player->rank));
+    _rank->setText(Formatter::formatPlace(player->rank));
     _rank->setPosition(layoutScale(EDGE), middle - _rank->height() / 2);
 
     TournamentPlayerLook::showPhoto(*_photo, *player);
