@@ -1,8 +1,8 @@
 #include "platform/display/NineSliceImage.h"
 
 #include "platform/display/AssetManager.h"
-#include "platform/display/Bitmaps.h"
 #include "platform/display/Texture.h"
+#include "platform/display/paint/Bands.h"
 
 #include <QPainter>
 
@@ -36,6 +36,15 @@ QRect cell(const Cuts& columns, int column, const Cuts& rows, int row) {
     return {columns[column], rows[row], columns[column + 1] - columns[column], rows[row + 1] - rows[row]};
 }
 
+// The painter samples within `from` alone, so that no slice takes colour from the next.
+void stretch(QPainter& painter, const QImage& source, const QRect& from, const QRect& to) {
+    forEachBand(to, [&](const QRect& band) {
+        painter.setClipRect(band);
+        painter.drawImage(QRectF(to), source, QRectF(from));
+    });
+    painter.setClipping(false);
+}
+
 } // namespace
 
 NineSliceImage::NineSliceImage(Ref<Texture> texture, const QRectF& center)
@@ -57,12 +66,15 @@ QImage NineSliceImage::rasterize(QSize pixels) const {
     QImage image(pixels, source.format());
     QPainter painter(&image);
     painter.setCompositionMode(QPainter::CompositionMode_Source);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
     for (int row = 0; row < 3; ++row) {
         for (int column = 0; column < 3; ++column) {
             const QRect from = cell(columns, column, rows, row);
             const QRect to = cell(targetColumns, column, targetRows, row);
-            if (!to.isEmpty())
-                painter.drawImage(to.topLeft(), Bitmaps::scaled(source.copy(from), to.size()));
+            if (to.size() == from.size())
+                painter.drawImage(to.topLeft(), source, from);
+            else if (!to.isEmpty())
+                stretch(painter, source, from, to);
         }
     }
     return image;

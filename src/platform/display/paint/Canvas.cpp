@@ -2,6 +2,7 @@
 
 #include "platform/display/Bitmaps.h"
 #include "platform/display/DisplayObject.h"
+#include "platform/display/paint/Bands.h"
 #include "platform/display/paint/Glow.h"
 
 #include <QCache>
@@ -73,16 +74,18 @@ std::optional<Placed> placedOnce(const QImage& image, const QTransform& transfor
 
     QImage placed = Bitmaps::transparent(pixels.size());
     QPainter painter(&placed);
-    painter.setTransform(placement.transform);
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
-    if (transform.type() <= QTransform::TxScale) {
-        painter.drawImage(0, 0, image);
-    } else {
-        // A turned picture framed in clear pixels needs no antialiasing: the smooth sampling fades its
-        // outline into the frame as well, at a third of the cost, and the painter keeps to this thread.
-        const bool isFramed = Bitmaps::hasClearEdges(image);
-        painter.drawImage(isFramed ? QPoint() : QPoint(-1, -1), isFramed ? image : Bitmaps::framed(image));
-    }
+    // A turned picture framed in clear pixels needs no antialiasing: the smooth sampling fades its outline
+    // into the frame as well, at a third of the cost.
+    const bool isUpright = transform.type() <= QTransform::TxScale;
+    const bool isFramed = isUpright || Bitmaps::hasClearEdges(image);
+    const QImage& drawn = isFramed ? image : Bitmaps::framed(image);
+    forEachBand(placed.rect(), [&](const QRect& band) {
+        painter.resetTransform();
+        painter.setClipRect(band);
+        painter.setTransform(placement.transform);
+        painter.drawImage(isFramed ? QPoint() : QPoint(-1, -1), drawn);
+    });
     painter.end();
     kept.insert(placement, new QImage(placed), std::max<qsizetype>(1, kilobytes));
     return Placed{placed, pixels.topLeft()};

@@ -2,6 +2,7 @@
 
 #include "platform/display/Stage.h"
 #include "platform/display/Texture.h"
+#include "platform/display/paint/Bands.h"
 #include "platform/display/paint/Canvas.h"
 
 #include <QPainter>
@@ -15,11 +16,6 @@
 namespace cardora {
 
 namespace {
-
-/// Qt's raster engine hands a blend of about a hundred rows or more to its pool of threads, and waking them
-/// for every picture of a frame costs more than the blend itself; painted in bands of fewer rows, it stays on
-/// this one.
-constexpr int BAND_ROWS = 64;
 
 // Painting one more rectangle costs about as much as this many pixels.
 constexpr qint64 RECT_OVERHEAD = 4096;
@@ -150,12 +146,6 @@ std::vector<QRect> damageBetween(const std::vector<DrawCommand>& before,
 bool isShade(const DrawCommand& command, const QRect& viewport) {
     return command.image.isNull() && command.alpha < 1 && command.blendMode == BlendMode::Normal &&
            command.area == viewport && command.transform.type() <= QTransform::TxScale;
-}
-
-template <class Paint>
-void forEachBand(const QRect& rect, Paint paint) {
-    for (int top = rect.top(); top <= rect.bottom(); top += BAND_ROWS)
-        paint(QRect(rect.left(), top, rect.width(), std::min(BAND_ROWS, rect.bottom() + 1 - top)));
 }
 
 } // namespace
