@@ -30,13 +30,22 @@ HeadImageFrame::HeadImageFrame(bool showSexIcon) : _showSexIcon(showSexIcon) {
     content->setClipRect(layoutScale(FRAME));
     _photo = content->add<PhotoLoader>(photo.width(), photo.height());
     _photo->setPosition(photo.topLeft());
-    _photo->setData(PhotoBox::defaultPhoto(userField("sex").toString()));
     _imageHolder = content->add<Sprite>();
     _imageHolder->setPosition(photo.topLeft());
     _frame = FRAME_SKIN.addTo(*content, layoutScale(FRAME));
     _icon = content->add<Image>();
 
+    showDefaultPhoto();
+
     touched.add({this, &HeadImageFrame::onTouch});
+    // The next player's photo may be long in coming, or never come.
+    loginEnded().add({this, &HeadImageFrame::showDefaultPhoto});
+}
+
+void HeadImageFrame::showDefaultPhoto() {
+    _imageHolder->removeChildren();
+    _photo->setVisible(true);
+    _photo->setData(PhotoBox::defaultPhoto(userField("sex").toString()));
 }
 
 void HeadImageFrame::setImage(const Ref<DisplayObject>& img) {

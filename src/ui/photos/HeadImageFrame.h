@@ -36,6 +36,7 @@ protected:
 private:
     void onTouch(const Touch& touch);
     void onTouchEnded(bool isTap);
+    void showDefaultPhoto();
 
     bool _showSexIcon;
     bool _editable = false;

@@ -189,6 +189,16 @@ protected:
         return found;
     }
 
+    /// The pictures that show of the account's photo, which are cached under its id.
+    [[nodiscard]] static QStringList picturesOf(const Account& account) {
+        QStringList found;
+        for (const auto& object : visibleObjects()) {
+            if (object->shownPicture().startsWith(account.uid + '_'))
+                found << object->shownPicture();
+        }
+        return found;
+    }
+
     /// Types the player's name and id into every field that shows.
     void fillInEveryField() {
         const Account self = current();
@@ -248,8 +258,10 @@ protected:
         logInOnAnotherPhone();
     }
 
-private:
+    /// The phones used so far; the next login is on a new one.
     int _phones = 0;
+
+private:
     QString _device;
 };
 
@@ -345,6 +357,50 @@ TEST_P(AccountChange, LoadsCutOffByTheEndOfALoginAreMadeAgainForTheNext) {
         }
         EXPECT_EQ(missing, QStringList()) << "asked for by the last player but not by the next";
         endLogin(Ending::Logout);
+    }
+}
+
+// A player's own photo shows in the bar, on the profile and in its editor. The next player's takes its place,
+// and while it is on its way, or when it does not come, nothing of the last one's shows.
+TEST_P(AccountChange, TheLastPlayersPhotoShowsNowhereWhileTheNextOnesIsOnItsWay) {
+    std::vector<devserver::Account*> photographed;
+    for (auto& [uid, account] : server.world().accounts()) {
+        if (account.picture.contains("images/photos/"))
+            photographed.push_back(&account);
+    }
+    ASSERT_GE(photographed.size(), 2U);
+    logInOnAnotherPhone();
+    devserver::Account& next = *server.world().account(current().uid.toInt());
+    endLogin(Ending::Logout);
+
+    logInOnAnotherPhone();
+    const Account first = current();
+    endLogin(Ending::Logout);
+    server.world().account(first.uid.toInt())->picture = photographed[0]->picture;
+    next.picture = photographed[1]->picture;
+    server.on(QString(next.picture).remove(QRegularExpression("^.*/(?=images/)"))).silence();
+
+    --_phones;
+    logInOnAnotherPhone();
+    ASSERT_EQ(current().uid, first.uid);
+    for (const auto& open : {opening(CommandEventNames::OPEN_USER_INFO_PAGE),
+                             opening(CommandEventNames::SHOW_USER_INFO_EDIT_POPUP)}) {
+        open();
+        advance(SETTLE);
+        ASSERT_NE(picturesOf(first), QStringList())
+            << "the photo shows in the bar, the profile and the editor";
+    }
+    endLogin(GetParam());
+
+    _phones -= 2;
+    logInOnAnotherPhone();
+    ASSERT_EQ(current().uid, QString::number(next.uid));
+    EXPECT_EQ(picturesOf(first), QStringList()) << "in the bar";
+    for (const auto& open : {opening(CommandEventNames::OPEN_USER_INFO_PAGE),
+                             opening(CommandEventNames::SHOW_USER_INFO_EDIT_POPUP)}) {
+        open();
+        advance(SETTLE);
+        EXPECT_EQ(picturesOf(first), QStringList()) << describeScreen().toStdString();
     }
 }
 
