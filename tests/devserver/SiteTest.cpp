@@ -1,3 +1,5 @@
+#include "devserver/features/SpringState.h"
+#include "devserver/features/WheelPrizes.h"
 #include "devserver/features/WheelState.h"
 #include "platform/core/Digest.h"
 #include "tests/devserver/WireClient.h"
@@ -69,6 +71,81 @@ TEST(StandInSite, RenewsTheWheelsFreeSpinsAndThePenaltyChancesAtMidnight) {
     const Value info = guest.call("mobileCup/info");
     EXPECT_EQ(info["left"], 3);
     EXPECT_EQ(info["total"], 2) << "the goals stay";
+}
+
+// A prize that is not chips pays what it is: props to throw, a VIP card whose grade the account takes, or a
+// phone, sent to the contact details that only its winner may give.
+TEST(StandInSite, EachWheelPrizePaysWhatItIs) {
+    StandIn server;
+    const WireClient guest(server, "guest");
+    Account& account = guest.account();
+    struct Spin {
+        const char* prize;
+        bool isLucky;
+        int reward;
+        int throwables;
+        int vip;
+    };
+    for (const Spin& spin :
+         {Spin{"a tomato", true, 8, 1, 0}, Spin{"two roses", false, 8, 2, 0},
+          Spin{"the bronze card", true, 9, 0, 1}, Spin{"the silver card", false, 2, 0, 2},
+          Spin{"the gold card", false, 12, 0, 3}, Spin{"the bronze card again", true, 9, 0, 3}}) {
+        SCOPED_TRACE(spin.prize);
+        const int throwablesBefore = guest.call("user/getUserFun").toInt();
+        const Chips moneyBefore = account.money;
+        if (spin.isLucky) {
+            account.state.get<WheelState>().nextPrize = spin.reward;
+            EXPECT_EQ(guest.call("dazhuanpan/moneyPlay").toInt(), spin.reward);
+        } else {
+            account.state.get<SpringState>() = {.packs = 6, .nextPrize = spin.reward};
+            EXPECT_EQ(guest.call("spring/play").toInt(), spin.reward);
+        }
+        EXPECT_EQ(guest.call("user/getUserFun").toInt(), throwablesBefore + spin.throwables);
+        EXPECT_EQ(account.vip, spin.vip);
+        EXPECT_LE(account.money, moneyBefore) << "no chips";
+    }
+
+    const QString contact = "phoneNum=0912345678&email=an%40cardora.vn&id=8";
+    EXPECT_EQ(guest.call("dazhuanpan/recordmsg", contact).toInt(), 0) << "no phone won yet";
+    account.state.get<WheelState>().nextPrize = 3;
+    guest.call("dazhuanpan/moneyPlay");
+    EXPECT_EQ(guest.call("dazhuanpan/recordmsg", contact).toInt(), 1);
+    EXPECT_EQ(guest.call("dazhuanpan/recordmsg", "phoneNum=0987654321&id=8").toInt(), 1) << "a correction";
+    EXPECT_EQ(account.state.get<BigPrizes>().contacts, QStringList{"0987654321"});
+}
+
+// A new account is offered a step of its newcomer reward on each of its first three days of logins, which
+// stands in for that day's login reward; the daily reward follows.
+TEST(StandInSite, ANewAccountIsOfferedItsNewcomerStepsADayAtATimeAndThenTheDailyReward) {
+    StandIn server;
+    server.world().settings.offersNewcomerReward = true;
+    server.world().settings.grantsDailyReward = true;
+    const auto dayOf = [&](int day) {
+        server.advance(24h * day - server.world().scheduler.now());
+        return WireClient(server, "newcomer");
+    };
+    struct Day {
+        int day;
+        bool claims;
+        int step;
+        Chips paid;
+    };
+    for (const Day& day : {Day{0, true, 1, 20'000}, Day{1, false, 2, 0}, Day{2, true, 2, 50'000},
+                           Day{3, true, 3, 100'000}, Day{4, true, 0, 0}}) {
+        SCOPED_TRACE(day.day);
+        const WireClient guest = dayOf(day.day);
+        EXPECT_EQ(guest.record["loginRewardStep"], day.step);
+        EXPECT_EQ(guest.record.has("loginReward"), day.step == 0)
+            << "the daily reward once the steps are done";
+        if (!day.claims)
+            continue;
+        const Chips before = guest.account().money;
+        const int throwables = guest.call("user/getUserFun").toInt();
+        EXPECT_EQ(guest.call("registerReward/reward")["ret"], day.step == 0 ? 1 : 2);
+        EXPECT_EQ(guest.call("registerReward/reward")["ret"], 1) << "one step a day";
+        EXPECT_EQ(guest.account().money, before + day.paid);
+        EXPECT_EQ(guest.call("user/getUserFun").toInt(), throwables + (day.step == 0 ? 0 : 1)) << "its prop";
+    }
 }
 
 TEST(StandInSite, RunsTheActivitiesItIsGivenAndWithTheDiamondsTheirSkin) {

@@ -6,6 +6,7 @@
 #include "devserver/features/Mailbox.h"
 #include "devserver/features/NewcomerBook.h"
 #include "devserver/features/PenaltyState.h"
+#include "devserver/features/SpringState.h"
 #include "devserver/features/StoreLedger.h"
 #include "devserver/features/TicketState.h"
 #include "devserver/features/TournamentBook.h"
@@ -50,8 +51,10 @@
 #include "features/tournaments/data/TournamentApplication.h"
 #include "features/tournaments/result/NewKnockoutResult.h"
 #include "features/tournaments/result/TournamentResult.h"
+#include "features/wheel/contact/ActivityWheelRewardPopup.h"
 #include "features/wheel/face/Wheel.h"
 #include "features/wheel/lucky/ActivityWheelPopupPage.h"
+#include "features/wheel/springs/NewActivityWheelPopUpPage.h"
 #include "framework/FrameworkContext.h"
 #include "framework/model/UserData.h"
 #include "platform/core/Clock.h"
@@ -76,6 +79,8 @@ constexpr int ROUNDS = 6;
 constexpr std::uint64_t SEED = 2026'0417;
 /// Long enough for every answer and push that a move sets off, and for the tips it shows to go.
 constexpr auto SETTLING = 8s;
+/// The HTTP service's, after which an unanswered request may go again.
+constexpr auto REQUEST_TIME_OUT = 20s;
 constexpr qint64 RICH = 40'000'000;
 constexpr int ROSE = 1;
 constexpr int TABLE_GIFT = 2;
@@ -94,7 +99,7 @@ const devserver::Stage POT_TABLE{.rules = {.smallBlind = 100}};
 /// to its table.
 constexpr int FIRST_PLAYED_RUN = 150;
 constexpr qint64 TOURNAMENT_FEE = 200'000;
-constexpr auto RUN_STARTS_IN = 20s;
+constexpr auto RUN_STARTS_IN = 12s;
 /// Places to finish a run in: its winner, out at its last table with a prize, and 0 for out at the first
 /// table with none.
 const std::vector<int> TOURNAMENT_PLACES{1, 2, 5, 9, 0};
@@ -138,6 +143,8 @@ public:
     int tournamentsPlayed = 0;
     /// Grants that a move may pay for earlier ones.
     int waiting = 0;
+    /// Whether the move's next answer goes unanswered, so that its request may go again once timed out.
+    bool silenced = false;
     TournamentRuns runs{*this};
     SlotDrawer drawer{*this};
 
@@ -147,7 +154,10 @@ public:
             return;
         devserver::Override& fault = server.on(chance.pick(operations));
         switch (chance.below(4)) {
-        case 0: fault.silence().once(); break;
+        case 0:
+            fault.silence().once();
+            silenced = true;
+            break;
         case 1: fault.rubbish().once(); break;
         case 2: fault.refuse().once(); break;
         default: fault.delay(3s).once(); break;
@@ -208,6 +218,27 @@ public:
             tap(exactly(findAll(named("close")).back()));
             advance(0.6s);
         }
+    }
+
+    /// A spin of the red-pack wheel on six packs, whose prize a form for the phone may follow.
+    void spinTheRedPackWheel() {
+        server.player().state.get<devserver::SpringState>() = {
+            .packs = NewActivityWheelPopUpPage::PACKS_PER_SPIN, .nextPrize = chance.between(1, Wheel::SLOTS)};
+        const Query page = ofType<NewActivityWheelPopUpPage>();
+        context().dispatchEventWith(UIEventNames::ACTIVITY_OPEN_NEW_YEAR_WHEEL_POP_UP);
+        waitFor(page);
+        advance(1s);
+        waitUntil([this] { return find<NewActivityWheelPopUpPage>()->face().hasPrizeTable(); }, "the prizes");
+        tap(named("turn").within(page));
+        waitUntil([this] { return !find<NewActivityWheelPopUpPage>()->isInAnimation(); },
+                  "the wheel at rest");
+        advance(3s);
+        if (sees(ofType<ActivityWheelRewardPopup>())) {
+            tap(named("close").within(ofType<ActivityWheelRewardPopup>()));
+            advance(1s);
+        }
+        tap(named("close").within(page));
+        advance(0.5s);
     }
 
     void wearAGift() { context().dispatchEventWith(CommandEventNames::GIFT_BUY_FOR_SELF, ROSE); }
@@ -727,6 +758,7 @@ constexpr std::array FEATURES{
     Feature{"mail claim", 1, "msg/reward", [](MoneyJourney& journey) { journey.claimMail(); }},
     Feature{"wheel spin", 1, "dazhuanpan/Play dazhuanpan/moneyPlay",
             [](MoneyJourney& journey) { journey.spinWheel(); }},
+    Feature{"red-pack spin", 1, "spring/play", [](MoneyJourney& journey) { journey.spinTheRedPackWheel(); }},
     Feature{"gift worn", 0, "shop/pay", [](MoneyJourney& journey) { journey.wearAGift(); }},
     Feature{"bank move", 1, "mobileBank/bankSaveMoney mobileBank/bankGetMoney",
             [](MoneyJourney& journey) { journey.moveToTheBank(); }},
@@ -796,7 +828,9 @@ TEST_F(MoneyJourney, EveryFeatureThatMovesChipsLeavesOneBalanceOnEverySide) {
         const qint64 before = server.world().balance(server.player());
         const size_t movesBefore = server.world().moneyMoves().size();
         feature->make(*this);
-        advance(SETTLING);
+        advance(std::exchange(silenced, false) ? REQUEST_TIME_OUT + SETTLING : SETTLING);
+        // A notice that an answer sent again brings late is read on the main page.
+        closeDialogs();
         for (const QString& operation : operations)
             server.restore(operation);
         ASSERT_EQ(activeScreen(), ScreenNames::MAIN_PAGE);
