@@ -11,7 +11,6 @@ namespace cardora::devserver {
 
 namespace {
 
-constexpr Duration DAY = std::chrono::hours(24);
 constexpr int TOO_FEW = -1;
 constexpr int CLOSED = -2;
 constexpr int NO_RANKING = 0;
@@ -47,10 +46,6 @@ Value listOf(const auto& entries) {
     for (const auto& entry : entries)
         list.append(entry);
     return list;
-}
-
-qint64 today(const World& world) {
-    return world.scheduler.now() / DAY;
 }
 
 /// The highest tier that is open and that the player's diamonds reach, or 0.
@@ -110,7 +105,8 @@ int todayPlace(const Call& call) {
 
 bool isOwed(const Call& call) {
     const DiamondBook& book = call.account.state.get<DiamondBook>();
-    return book.yesterdayPlace >= 1 && book.yesterdayPlace <= PODIUM && book.claimedOn != today(call.world);
+    return book.yesterdayPlace >= 1 && book.yesterdayPlace <= PODIUM &&
+           book.claimedOn != call.world.scheduler.today();
 }
 
 Value show(const Call& call) {
@@ -170,7 +166,7 @@ Value claim(const Call& call) {
     DiamondBook& book = call.account.state.get<DiamondBook>();
     if (!isOwed(call) || call.form.integer("id") != book.yesterdayPlace)
         return result(REFUSED);
-    book.claimedOn = today(call.world);
+    book.claimedOn = call.world.scheduler.today();
     const Chips prize = PODIUM_PRIZE[book.yesterdayPlace - 1];
     call.world.changeMoney(call.account, prize);
     return result(GRANTED).set("desc", QString("%1M chip").arg(prize / MILLION));

@@ -18,12 +18,11 @@ constexpr int REFUSED = 0;
 constexpr int REACHED = 1;
 constexpr int TAKEN = 2;
 constexpr int RANKED = 1;
-constexpr Duration DAY = std::chrono::hours(24);
 
 /// The account's penalty kick, its chances renewed at the first request of each day.
 PenaltyState& penaltyOf(const Call& call) {
     auto& penalty = call.account.state.get<PenaltyState>();
-    if (const qint64 today = call.world.scheduler.now() / DAY; penalty.day != today) {
+    if (const qint64 today = call.world.scheduler.today(); penalty.day != today) {
         penalty.day = today;
         penalty.chances = PenaltyState::DAILY_CHANCES;
     }

@@ -7,7 +7,6 @@ namespace cardora::devserver {
 
 namespace {
 
-constexpr Duration DAY = std::chrono::hours(24);
 constexpr int GRANTED = 2;
 constexpr int REFUSED = 1;
 constexpr int NOTHING_WON = 0;
@@ -29,10 +28,6 @@ const std::array<NewcomerDay, NewcomerBook::STEPS>& newcomerDays() {
     return days;
 }
 
-qint64 dayOf(const World& world) {
-    return world.scheduler.now() / DAY;
-}
-
 Value describeNewcomerDays(const Call&) {
     Value reply = Value::object({{"ret", 0}});
     for (std::size_t step = 0; step < newcomerDays().size(); ++step) {
@@ -46,7 +41,7 @@ Value describeNewcomerDays(const Call&) {
 
 Value grantNewcomerStep(const Call& call) {
     NewcomerBook& book = call.account.state.get<NewcomerBook>();
-    const qint64 today = dayOf(call.world);
+    const qint64 today = call.world.scheduler.today();
     if (book.dueOn(today) == 0)
         return result(REFUSED);
     const NewcomerDay& day = newcomerDays()[book.granted];
@@ -62,7 +57,7 @@ Value grantNewcomerStep(const Call& call) {
 int newcomerStepDue(const World& world, Account& account) {
     if (!world.settings.offersNewcomerReward || account.isBot)
         return 0;
-    return account.state.get<NewcomerBook>().dueOn(dayOf(world));
+    return account.state.get<NewcomerBook>().dueOn(world.scheduler.today());
 }
 
 constexpr Chips QUIZ_REWARD = 10'000;
@@ -130,7 +125,7 @@ void addDayReward(World& world, Account& account, Value& record) {
         return;
     }
     DailyLogins& logins = account.state.get<DailyLogins>();
-    const qint64 today = dayOf(world);
+    const qint64 today = world.scheduler.today();
     if (!world.settings.grantsDailyReward || account.isBot || logins.lastDay == today)
         return;
     logins.daysInARow = logins.lastDay == today - 1 ? logins.daysInARow + 1 : 1;

@@ -17,7 +17,6 @@ constexpr Chips SPIN_PRICE = 5'000;
 constexpr int EXTRA_SPIN = 12;
 /// The bronze VIP card's id in the store.
 constexpr int BRONZE_CARD = 1;
-constexpr Duration DAY = std::chrono::hours(24);
 /// The slots in order, slot 1 first; each names the reward id that the client maps to that slot.
 const std::vector<WheelPrize>& prizes() {
     static const std::vector<WheelPrize> table{
@@ -40,7 +39,7 @@ const std::vector<WheelPrize>& prizes() {
 /// The account's wheel, its free spins renewed at the first request of each day.
 WheelState& wheelOf(const Call& call) {
     auto& wheel = call.account.state.get<WheelState>();
-    if (const qint64 today = call.world.scheduler.now() / DAY; wheel.day != today) {
+    if (const qint64 today = call.world.scheduler.today(); wheel.day != today) {
         wheel.day = today;
         wheel.times = WheelState::DAILY_SPINS;
     }
