@@ -24,6 +24,7 @@ namespace {
 constexpr double LOOSE_PICTURE_DENSITY = 1.5;
 constexpr Duration TRIM_DELAY = 1s;
 constexpr qsizetype HEAP_TRIM_BYTES = 1024 * 1024;
+constexpr int OWN_PAGES_BYTES = 256 * 1024;
 
 // Loose pictures are kept in an atlas that has no name.
 const QString LOOSE_PICTURES;
@@ -46,6 +47,15 @@ QStringList filesAt(const QString& path) {
 AssetManager& assets() {
     static Immortal<AssetManager> manager;
     return *manager;
+}
+
+AssetManager::AssetManager() {
+#ifdef __GLIBC__
+    // A picture of a quarter megabyte or more gets pages of its own, which go back to the system as soon as
+    // the picture goes. Within the heap, the pages of a closed page's pictures would stay with the process
+    // until the heap is trimmed, and the heap would raise this bound by itself to the largest block let go.
+    mallopt(M_MMAP_THRESHOLD, OWN_PAGES_BYTES);
+#endif
 }
 
 void AssetManager::enqueue(const QString& path) {

@@ -15,6 +15,8 @@ class TextureAtlas;
 /// The loaded atlases and loose pictures, and the queue that loads more. Loading reads only the indexes.
 class AssetManager : public Owner {
 public:
+    AssetManager();
+
     /// Screen pixels per design pixel, for what is loaded from now on.
     [[nodiscard]] double scale() const { return _scale; }
     void setScale(double scale) { _scale = scale; }

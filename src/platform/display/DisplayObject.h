@@ -131,6 +131,10 @@ public:
     /// Draws the content in local coordinates.
     virtual void render(Canvas& canvas) = 0;
 
+    /// Lets go of the pictures that this object and its descendants keep for painting, and stays where it is:
+    /// the next painting makes them again.
+    virtual void releasePictures() {}
+
 protected:
     [[nodiscard]] virtual DisplayObject* hitTestContent(QPointF local);
 

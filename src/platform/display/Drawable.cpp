@@ -33,6 +33,10 @@ void Drawable::invalidateRaster() {
     requestPaint();
 }
 
+void Drawable::releasePictures() {
+    _raster = {};
+}
+
 void Drawable::leaveStage() {
     _raster = {};
 }

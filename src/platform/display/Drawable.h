@@ -11,6 +11,7 @@ namespace cardora {
 class Drawable : public DisplayObject {
 public:
     void render(Canvas& canvas) override;
+    void releasePictures() override;
 
 protected:
     /// The local rectangle that the picture covers, when that is not `localBounds`.

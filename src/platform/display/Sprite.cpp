@@ -99,6 +99,11 @@ void Sprite::render(Canvas& canvas) {
         canvas.draw(*child);
 }
 
+void Sprite::releasePictures() {
+    for (const auto& child : _children)
+        child->releasePictures();
+}
+
 DisplayObject* Sprite::hitTestContent(QPointF local) {
     for (const auto& child : _children | std::views::reverse) {
         bool isInvertible = false;

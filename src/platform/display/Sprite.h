@@ -43,6 +43,7 @@ public:
 
     [[nodiscard]] QRectF localBounds() const override;
     void render(Canvas& canvas) override;
+    void releasePictures() override;
 
 protected:
     [[nodiscard]] DisplayObject* hitTestContent(QPointF local) override;

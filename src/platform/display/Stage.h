@@ -2,6 +2,8 @@
 
 #include "platform/display/Sprite.h"
 
+#include <utility>
+
 class QImage;
 
 namespace cardora {
@@ -43,6 +45,14 @@ public:
     [[nodiscard]] bool needsPaint() const { return _needsPaint; }
     void setNeedsPaint(bool needed = true) { _needsPaint = needed; }
 
+    /// Paints the next frame whole, without comparing it with the last, so that the pictures which only the
+    /// last frame showed are let go before those of the next are made. For a change of the whole screen.
+    void repaintWhole() {
+        _isRepaintingWhole = true;
+        setNeedsPaint();
+    }
+    [[nodiscard]] bool takeWholeRepaint() { return std::exchange(_isRepaintingWhole, false); }
+
     [[nodiscard]] QRectF localBounds() const override { return {{}, _size}; }
     void render(Canvas& canvas) override;
 
@@ -55,6 +65,7 @@ private:
     QSize _size{1280, 720};
     Color _color = BLACK;
     bool _needsPaint = true;
+    bool _isRepaintingWhole = false;
     Ref<Sprite> _overlay;
     WeakRef<DisplayObject> _focus;
     std::unique_ptr<TouchRouter> _touches;

@@ -65,6 +65,7 @@ public:
     }
 
     [[nodiscard]] qsizetype bytes() const { return _bytes; }
+    [[nodiscard]] const std::unordered_set<const Texture*>& holders() const { return _holders; }
 
     std::uint64_t frame = 1;
     qsizetype budget = COPY_BUDGET_BYTES;
@@ -169,6 +170,13 @@ qsizetype Texture::trim() const {
         letGo([](const Form& form) { return form.isIdle() && form.image.sizeInBytes() > LARGE_FORM_BYTES; });
     if (std::ranges::all_of(_forms, [](const Form& form) { return form.image.isDetached(); }))
         freed += letGo(&Form::isFile);
+    return freed;
+}
+
+qsizetype Texture::trimAll() {
+    qsizetype freed = 0;
+    for (const auto* texture : TextureCopies::all().holders())
+        freed += texture->trim();
     return freed;
 }
 

@@ -51,6 +51,9 @@ public:
     /// any. Gives the bytes freed.
     qsizetype trim() const;
 
+    /// The same for every texture that holds copies. Gives the bytes freed.
+    static qsizetype trimAll();
+
     /// A new frame is being painted: what it shows counts as shown most recently.
     static void nextFrame();
 

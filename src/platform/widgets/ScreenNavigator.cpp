@@ -58,6 +58,10 @@ void ScreenNavigator::beginFade(const Ref<Screen>& leaving) {
     _fadingPicture->setTouchable(false);
     _leaving = leaving;
     _leaving->setVisible(false);
+    // Unseen through the fade, the old screen lets its pictures go, and the frame before lets go of them
+    // too, before the new screen's are made.
+    _leaving->releasePictures();
+    stage().repaintWhole();
     tween(_fadingPicture, _fadeDuration).alpha(0).then({this, &ScreenNavigator::finishFade});
 }
 

@@ -6,7 +6,10 @@
 #include "platform/display/Quad.h"
 #include "platform/display/RenderTexture.h"
 #include "platform/display/Stage.h"
+#include "platform/display/paint/Canvas.h"
 #include "platform/display/paint/Renderer.h"
+#include "platform/widgets/Screen.h"
+#include "platform/widgets/ScreenNavigator.h"
 #include "tests/support/StageTest.h"
 
 #include <QFile>
@@ -318,6 +321,60 @@ TEST_F(Painting, ScaledCopiesKeepToOneBudgetAndComeBackTheSame) {
     EXPECT_GT(Texture::copyBytes(), BUDGET);
     EXPECT_EQ(texture->pixels({60, 60}).cacheKey(), rebuilt);
     Texture::setCopyBudget(previous);
+}
+
+TEST_F(Painting, TurnedPicturesThatTheFramesNoLongerShowAreLetGo) {
+    // A card of some 110 kilobytes, turned a little further in each frame as a dealt card is.
+    QImage card = Bitmaps::transparent({120, 160});
+    card.fill(Qt::white);
+    const auto image = stage().add<Image>(Texture::fromImage(card));
+    image->setPosition(100, 60);
+    image->setPivot({60, 80});
+    const auto turned = [&](int step) {
+        image->setRotation(0.01 * step);
+        paintChanges();
+        return Canvas::placedKilobytes();
+    };
+    const qsizetype one = turned(1);
+    for (int step = 2; step < 40; ++step)
+        EXPECT_LE(turned(step), 1024 + 2 * one) << step;
+
+    // One that keeps its place is kept, and copied as it stands while other things change.
+    const auto dot = stage().add<Quad>(1, 1);
+    for (int frame = 0; frame < 10; ++frame) {
+        dot->setX(frame);
+        EXPECT_LE(paintChanges(), 2) << frame;
+    }
+}
+
+TEST_F(Painting, AScreenThatFadesOutLetsItsPicturesGoAtOnceAndComesBackTheSame) {
+    const auto navigator = stage().add<ScreenNavigator>();
+    navigator->setFadeDuration(0.5s);
+    const auto table = make<Screen>();
+    const auto hall = make<Screen>();
+    navigator->addScreen("table", table);
+    navigator->addScreen("hall", hall);
+    navigator->showScreen("table");
+    // Scaled far beyond the screen, so that its copy is large.
+    const auto felt = table->add<Image>(cornered());
+    felt->setSize(400, 300);
+    frames(1);
+    paintChanges();
+    const QImage shown = screen.copy();
+    const qsizetype withTable = Texture::copyBytes();
+
+    navigator->showScreen("hall");
+    paintChanges();
+    const qsizetype fadingPicture = qsizetype(SCREEN.width()) * SCREEN.height() * 4;
+    EXPECT_EQ(Texture::copyBytes(), withTable - 400 * 300 * 4 + fadingPicture);
+    EXPECT_TRUE(table->isOnStage()) << "it leaves at the end of the fade";
+    EXPECT_EQ(screen, shown) << "the fade begins with the table as it was";
+
+    advance(1s);
+    navigator->showScreen("table");
+    advance(1s);
+    paintChanges();
+    EXPECT_EQ(screen, shown);
 }
 
 TEST_F(Painting, AGlowLightsTheSurroundingsOnly) {

@@ -43,6 +43,8 @@ bool isNearlyPixelForPixel(const QTransform& transform, QSize size) {
 struct Placed {
     QImage image;
     QPoint origin;
+    /// What it counts for in the cache.
+    qsizetype kilobytes;
 };
 
 struct Placement {
@@ -56,21 +58,32 @@ size_t qHash(const Placement& placement, size_t seed = 0) {
     return qHashMulti(seed, placement.image, placement.transform);
 }
 
+// Enough for the turned cards and lights of a full table; what a running animation leaves goes first.
+constexpr qsizetype MOST_PLACED_KILOBYTES = 8 * 1024;
+
+// Beyond what a frame shows, the pictures placed most lately for the frames before: a light that blinks
+// finds its picture still there when it comes back.
+constexpr qsizetype SPARE_PLACED_KILOBYTES = 1024;
+
+QCache<Placement, QImage>& placedPictures() {
+    static QCache<Placement, QImage> kept(MOST_PLACED_KILOBYTES);
+    return kept;
+}
+
 /// Nothing when the picture would be too big to keep: drawn anew at every frame, it would count as a change.
 std::optional<Placed> placedOnce(const QImage& image, const QTransform& transform, const QRectF& extent) {
-    // Enough for the turned cards and lights of a full table; what a running animation leaves goes first.
-    constexpr qsizetype MOST_KILOBYTES = 8 * 1024;
-    constexpr qsizetype LARGEST_KILOBYTES = MOST_KILOBYTES / 4;
-    static QCache<Placement, QImage> kept(MOST_KILOBYTES);
+    constexpr qsizetype LARGEST_KILOBYTES = MOST_PLACED_KILOBYTES / 4;
+    auto& kept = placedPictures();
 
     const QRect pixels = touchedPixels(extent);
     const qsizetype kilobytes = qsizetype(pixels.width()) * pixels.height() * 4 / 1024;
     if (kilobytes > LARGEST_KILOBYTES)
         return std::nullopt;
+    const qsizetype cost = std::max<qsizetype>(1, kilobytes);
     const Placement placement{image.cacheKey(),
                               transform * QTransform::fromTranslate(-pixels.left(), -pixels.top())};
     if (const QImage* placed = kept.object(placement))
-        return Placed{*placed, pixels.topLeft()};
+        return Placed{*placed, pixels.topLeft(), cost};
 
     QImage placed = Bitmaps::transparent(pixels.size());
     QPainter painter(&placed);
@@ -87,13 +100,28 @@ std::optional<Placed> placedOnce(const QImage& image, const QTransform& transfor
         painter.drawImage(isFramed ? QPoint() : QPoint(-1, -1), drawn);
     });
     painter.end();
-    kept.insert(placement, new QImage(placed), std::max<qsizetype>(1, kilobytes));
-    return Placed{placed, pixels.topLeft()};
+    kept.insert(placement, new QImage(placed), cost);
+    return Placed{placed, pixels.topLeft(), cost};
 }
 
 } // namespace
 
 Canvas::Canvas(const QRect& viewport) : _state{.clip = viewport} {}
+
+void Canvas::forgetPlacedPictures() {
+    placedPictures().clear();
+}
+
+qsizetype Canvas::placedKilobytes() {
+    return placedPictures().totalCost();
+}
+
+void Canvas::settlePlacedPictures() const {
+    // Those that this frame showed were looked up last, so the cache lets go of the others first.
+    auto& kept = placedPictures();
+    kept.setMaxCost(std::min(_placedKilobytes + SPARE_PLACED_KILOBYTES, MOST_PLACED_KILOBYTES));
+    kept.setMaxCost(MOST_PLACED_KILOBYTES);
+}
 
 QImage Canvas::picture(DisplayObject& object, const QRect& area, QImage::Format format) {
     // A picture whose scale has just changed turns sharp at its second drawing.
@@ -157,6 +185,7 @@ void Canvas::drawImage(const QImage& image, const QTransform& placement, double 
         const auto snapped = QTransform::fromTranslate(origin.x(), origin.y());
         record({.image = image, .transform = snapped, .alpha = alpha}, {origin, image.size()});
     } else if (const auto placed = placedOnce(image, transform, extent)) {
+        _placedKilobytes += placed->kilobytes;
         const auto snapped = QTransform::fromTranslate(placed->origin.x(), placed->origin.y());
         record({.image = placed->image, .transform = snapped, .alpha = alpha},
                {placed->origin, placed->image.size()});

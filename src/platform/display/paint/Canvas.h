@@ -18,6 +18,16 @@ public:
     [[nodiscard]] static QImage picture(DisplayObject& object, const QRect& area,
                                         QImage::Format format = QImage::Format_ARGB32_Premultiplied);
 
+    /// Lets go of the turned and stretched pictures kept for their placements; they are drawn again as
+    /// needed.
+    static void forgetPlacedPictures();
+
+    /// After a frame is drawn, lets go of the kept placements that it did not show but for a few.
+    void settlePlacedPictures() const;
+
+    /// What the kept placements take.
+    [[nodiscard]] static qsizetype placedKilobytes();
+
     void draw(DisplayObject& object);
 
     /// A picture with about the pixel size of `target` on the screen is snapped to pixels and copied 1:1.
@@ -48,6 +58,7 @@ private:
 
     State _state;
     std::vector<DrawCommand> _commands;
+    qsizetype _placedKilobytes = 0;
 };
 
 } // namespace cardora

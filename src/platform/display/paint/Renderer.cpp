@@ -154,14 +154,28 @@ std::vector<QRect> Renderer::prepareFrame() {
     if (!stage().needsPaint())
         return {};
     stage().setNeedsPaint(false);
+    const bool isWhole = stage().takeWholeRepaint();
+    if (isWhole)
+        forgetLastFrame();
     Texture::nextFrame();
 
     const QRect viewport = stage().localBounds().toRect();
     Canvas canvas(viewport);
     canvas.draw(stage());
+    canvas.settlePlacedPictures();
     const auto before = std::exchange(_commands, canvas.takeCommands());
     keepBackdrop(viewport);
-    return damageBetween(before, _commands);
+    return isWhole ? std::vector{viewport} : damageBetween(before, _commands);
+}
+
+void Renderer::forgetLastFrame() {
+    _commands.clear();
+    _shade.reset();
+    _backdrop = {};
+    _beneath.clear();
+    _staleBackdrop = {};
+    Canvas::forgetPlacedPictures();
+    Texture::trimAll();
 }
 
 void Renderer::keepBackdrop(const QRect& viewport) {

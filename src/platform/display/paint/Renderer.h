@@ -25,6 +25,9 @@ private:
     /// it are painted over a copy of it instead of over everything beneath.
     void keepBackdrop(const QRect& viewport);
 
+    /// Drops what the last frame showed, and the large pictures that nothing else holds.
+    void forgetLastFrame();
+
     std::vector<DrawCommand> _commands;
     /// Where the shade is among the commands; the backdrop holds all before it.
     std::optional<std::size_t> _shade;
