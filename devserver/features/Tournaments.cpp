@@ -5,12 +5,15 @@
 #include <QDateTime>
 
 #include <algorithm>
+#include <ranges>
 
 namespace cardora::devserver {
 
 namespace {
 
 constexpr QLatin1String NOT_FOUND{"0"};
+/// The places that a finished run's tile crowns.
+constexpr int PODIUM = 3;
 
 enum Answer : int {
     SIGNED_UP = 1,
@@ -54,9 +57,10 @@ QString startText(const ScheduledRun& run) {
         .toString(run.isEnd ? "dd/MM HH:mm" : "HH:mm");
 }
 
+/// The podium of a finished run, whose crowns its tile shows; the run keeps every place.
 Value leadersOf(const Call& call, const ScheduledRun& run) {
     Value leaders = Value::array();
-    for (Uid uid : run.leaders) {
+    for (Uid uid : run.leaders | std::views::take(PODIUM)) {
         if (const Account* account = call.world.account(uid)) {
             leaders.append(Value::object({{"uid", uid}, {"url", account->picture}, {"name", account->nick}}));
         }
@@ -92,9 +96,8 @@ Value describeRun(const Call& call, const ScheduledRun& run) {
 
 /// A finished run is led by the first bots.
 void chooseLeaders(const Call& call, ScheduledRun& run) {
-    constexpr int LEADERS = 3;
     for (const auto& [uid, account] : call.world.accounts()) {
-        if (std::ssize(run.leaders) == LEADERS) {
+        if (std::ssize(run.leaders) == PODIUM) {
             return;
         }
         if (account.isBot) {

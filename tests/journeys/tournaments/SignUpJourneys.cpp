@@ -45,6 +45,9 @@ TEST_F(SignUp, TheSecondChoiceOfATwoFeeKindPaysInItsCurrencyAndTheNewListClosesT
     server.player().score = 1000;
     open(105); // chips or points
     EXPECT_TRUE(sees(textOf("HALL.TOURNAMENT_APPLY_2_FEE_SCORE", 100)));
+    const QRectF tips = find(textOf("HALL.TOURNAMENT_APPLY_TIPS"))->stageBounds();
+    const QRectF poker = find(picture("match-pop-up-poker-bg"))->stageBounds();
+    EXPECT_LT(tips.right(), poker.left()) << "the tips keep clear of the picture";
     shot("tournaments/sign-up-two-fees");
     const auto checks = findAll(ofType<SlotCheck>());
     ASSERT_EQ(checks.size(), 2u);

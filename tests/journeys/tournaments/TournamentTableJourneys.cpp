@@ -10,6 +10,8 @@
 #include "domain/room/LoginSuccData.h"
 #include "features/table/GameRoomScreen.h"
 #include "features/table/flow/MatchState.h"
+#include "features/tournaments/mtt/tile/MTTHeadItem.h"
+#include "features/tournaments/mtt/tile/MTTListRender.h"
 #include "features/tournaments/result/NewKnockoutResult.h"
 #include "features/tournaments/result/TournamentResult.h"
 #include "features/tournaments/room/TournamentTip.h"
@@ -194,6 +196,30 @@ TEST_F(TournamentTable, ASmallRunPlaysToItsEndThroughATableCloseAndTheNextAccoun
     const TournamentData entry = model().getData(ModelKeys::ROOM_TOURNAMENT_DATA);
     ASSERT_TRUE(std::holds_alternative<Ref<TournamentVO>>(entry));
     EXPECT_EQ(std::get<Ref<TournamentVO>>(entry)->mid, 0) << "no run named for the next account";
+}
+
+// The run just won is among the finished ones, its podium within its tile.
+TEST_F(TournamentTable, AWonRunShowsItsPodiumInItsFinishedTile) {
+    enterRun(std::chrono::minutes(1));
+    runs.playUntilStarted();
+    runs.moveToTheOtherTable();
+    foldUntilBetweenHands();
+    bustBots(0);
+    waitFor(ofType<NewKnockoutResult>(), 30s);
+    waitUntil([this] { return activeScreen() == ScreenNames::MTTHall; }, "the hall", 30s);
+    advance(2s);
+    tap(textOf("MTTHALL.MTTHALL_OVER_LIST"));
+    advance(1s);
+    const Query tile{"the run's tile", [](const DisplayObject& object) {
+                         const auto* render = dynamic_cast<const MTTListRender*>(&object);
+                         return render && render->data() && render->data()->mid == RUN;
+                     }};
+    const auto heads = findAll(ofType<MTTHeadItem>().within(tile));
+    ASSERT_EQ(heads.size(), 3u);
+    const QRectF bounds = find(tile)->stageBounds();
+    for (const auto& head : heads)
+        EXPECT_TRUE(bounds.contains(head->stageBounds()));
+    shot("tournaments/run-finished-tile");
 }
 
 // A server stop or a login elsewhere in the middle of a run ends the login as a logout does: the next

@@ -21,6 +21,8 @@
 #include "util/Formatter.h"
 #include "util/TextFormatManager.h"
 
+#include <algorithm>
+
 namespace cardora {
 
 namespace {
@@ -42,6 +44,7 @@ constexpr double CHECK_GAP = 20;
 constexpr double CHECK_LABEL_ROOM = 44;
 constexpr double TIPS_BAND = 80;
 constexpr double TIPS_SPARE = 64;
+constexpr double TIPS_GAP = 12;
 constexpr double BUTTON_MIN_WIDTH = 160;
 constexpr double BUTTON_MARGIN = 12;
 constexpr int REWARD_CELLS = 5;
@@ -90,8 +93,6 @@ void TournamentApplyPopUp::initialize() {
     MatchCommonPopUp::initialize();
     titleLabel->setText(Localization::getText("HALL.TOURNAMENT_APPLY_TITLE"));
     pokerBg->setScale(1);
-    // The tips run over it.
-    pokerBg->setAlpha(POKER_UNDER_TEXT);
     pokerBg->setPosition(POPUP_WIDTH - layoutScale(POKER_INSET) - pokerBg->width(),
                          POPUP_HEIGHT - BOTTOM_HEIGHT - layoutScale(2.0) - pokerBg->height());
     const auto split = background->add<Image>("match-tournament-apply-split");
@@ -102,7 +103,10 @@ void TournamentApplyPopUp::initialize() {
     addFeeRows();
     const auto tips =
         add<Label>(Localization::getText("HALL.TOURNAMENT_APPLY_TIPS"), textStyles().tournamentApplyTipsFmt);
-    tips->wrapAt(POPUP_WIDTH - layoutScale(TIPS_SPARE));
+    // Centred, the lines keep as clear of the left edge as the poker picture stands of the right, so that
+    // none runs over it.
+    const double clearOfPicture = 2 * (pokerBg->x() - POPUP_WIDTH / 2.0) - layoutScale(2 * TIPS_GAP);
+    tips->wrapAt(std::min(POPUP_WIDTH - layoutScale(TIPS_SPARE), clearOfPicture));
     tips->setTouchable(false);
     placeIn(*tips, {0, HEADER_HEIGHT + layoutScale(SPLIT_DROP), double(POPUP_WIDTH), layoutScale(TIPS_BAND)});
 
