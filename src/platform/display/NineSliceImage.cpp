@@ -1,6 +1,7 @@
 #include "platform/display/NineSliceImage.h"
 
 #include "platform/display/AssetManager.h"
+#include "platform/display/Bitmaps.h"
 #include "platform/display/Texture.h"
 #include "platform/display/paint/Bands.h"
 
@@ -36,8 +37,16 @@ QRect cell(const Cuts& columns, int column, const Cuts& rows, int row) {
     return {columns[column], rows[row], columns[column + 1] - columns[column], rows[row + 1] - rows[row]};
 }
 
+/// How many times its length the painter stretches a picture its quick way; further, it is several times
+/// slower than scaling the slice alone.
+constexpr int QUICK_STRETCH = 256;
+
 // The painter samples within `from` alone, so that no slice takes colour from the next.
 void stretch(QPainter& painter, const QImage& source, const QRect& from, const QRect& to) {
+    if (to.width() > from.width() * QUICK_STRETCH || to.height() > from.height() * QUICK_STRETCH) {
+        painter.drawImage(to.topLeft(), Bitmaps::scaled(source.copy(from), to.size()));
+        return;
+    }
     forEachBand(to, [&](const QRect& band) {
         painter.setClipRect(band);
         painter.drawImage(QRectF(to), source, QRectF(from));
