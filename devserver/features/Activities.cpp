@@ -1,4 +1,5 @@
 #include "devserver/base/Png.h"
+#include "devserver/features/WheelState.h"
 #include "devserver/http/Site.h"
 #include "devserver/world/World.h"
 
@@ -43,6 +44,8 @@ constexpr int WINS_NEEDED = 10;
 constexpr int RANKED = 30;
 /// The serial code that the golden hour takes, and the reward codes of the reward-code pop-up.
 constexpr char SERIAL_CODE[] = "GIOVANG";
+/// What the serial code brings, once to each account, beside a spin of the lucky wheel.
+constexpr Chips SERIAL_CODE_CHIPS = 1'000'000;
 constexpr char REWARD_CODE[] = "CARDORA2026";
 constexpr char EXPIRED_CODE[] = "TET2025";
 
@@ -225,8 +228,8 @@ Value activityList(Site& site, const Call& call) {
     return list;
 }
 
-/// The golden week pays out once the wins are there; the golden hour takes its serial code; an activity that
-/// has ended answers with the site's page.
+/// The golden week pays out once the wins are there; the golden hour takes its serial code, once; an activity
+/// that has ended answers with the site's page.
 Value claim(const Call& call) {
     Progress& progress = call.account.state.get<Progress>();
     switch (call.form.integer("actid")) {
@@ -245,6 +248,10 @@ Value claim(const Call& call) {
     case GOLDEN_HOUR:
         if (call.form.text("type") != SERIAL_CODE)
             return Value::object({{"message", "Mã không đúng, bạn kiểm tra lại nhé."}});
+        if (!progress.usedCodes.insert(SERIAL_CODE).second)
+            return Value::object({{"message", "Mã này bạn đã đổi rồi."}});
+        call.world.changeMoney(call.account, SERIAL_CODE_CHIPS);
+        ++call.account.state.get<WheelState>().times;
         return Value::object({{"message", "Đổi mã thành công: 1M chip và vòng quay may mắn."},
                               {"confirm", "Quay ngay"},
                               {"cancel", "Để sau"},

@@ -3,6 +3,7 @@
 #include "features/activity/codes/RewardCodePopUp.h"
 #include "features/activity/codes/SerialNumberExchangeReward.h"
 #include "framework/localization/Localization.h"
+#include "framework/model/UserData.h"
 #include "tests/journeys/activity/ActivityJourney.h"
 #include "tests/support/RecordedBrowser.h"
 #include "ui/inputs/AccountTextInput.h"
@@ -107,15 +108,21 @@ TEST_F(RewardCodeJourney, TheSerialCodePostsOnceWithItsTypeAndItsAnswerShowsAbov
 
     typeCode(serial, "GIOVANG");
     shot("activity/serial-code");
+    const qint64 before = server.player().money;
     tap(textOf("COMMON.CONFIRM").within(serial));
     advance(0.5s);
     waitFor(ofType<Dialog>());
+    EXPECT_EQ(server.player().money, before + 1'000'000) << "the chips that the answer names";
+    EXPECT_EQ(userData()->money(), server.player().money);
     EXPECT_EQ(server.journal().count(CLAIM), 1);
     EXPECT_EQ(server.journal().last(CLAIM).text("type"), "GIOVANG");
     EXPECT_TRUE(sees(serial)) << "the code's pop-up stays under the answer";
     shot("activity/serial-code-answer");
     tap(text("Để sau"));
     advance(0.5s);
+    tap(textOf("COMMON.CONFIRM").within(serial));
+    waitFor(text("Mã này bạn đã đổi rồi."));
+    EXPECT_EQ(server.player().money, before + 1'000'000) << "once";
 
     logInAsAnotherPlayer();
     openSerial();
@@ -123,7 +130,7 @@ TEST_F(RewardCodeJourney, TheSerialCodePostsOnceWithItsTypeAndItsAnswerShowsAbov
     typeCode(serial, "SAI");
     tap(textOf("COMMON.CONFIRM").within(serial));
     advance(0.5s);
-    EXPECT_EQ(server.journal().count(CLAIM), 2) << "a new login's page listens once";
+    EXPECT_EQ(server.journal().count(CLAIM), 3) << "a new login's page listens once";
     waitFor(text("Mã không đúng, bạn kiểm tra lại nhé."));
 }
 

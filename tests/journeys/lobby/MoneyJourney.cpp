@@ -23,6 +23,7 @@
 #include "domain/gifts/GiftRequests.h"
 #include "domain/gifts/GiftVO.h"
 #include "features/activity/codes/RewardCodePopUp.h"
+#include "features/activity/codes/SerialNumberExchangeReward.h"
 #include "features/dealer/DealerButtonGroup.h"
 #include "features/diamond/activity/ActDiamondWinner.h"
 #include "features/diamond/ranking/ActDiamondWinnerRankPopup.h"
@@ -107,6 +108,8 @@ const std::vector<int> TOURNAMENT_PLACES{1, 2, 5, 9, 0};
 /// takes it.
 const std::vector<const char*> SLOT_LINES{"9s 9h 9d 4c Kd", "Js Jh 2d 4c Kd", "2s 5h 9d Jc Kd"};
 constexpr int MOST_PULLS = 3;
+/// The activity centre's page of the golden hour, which takes a serial code.
+constexpr int GOLDEN_HOUR_PAGE = 2;
 
 /// Eight cells paying 5K to 40K chips; a winner has a winning number in cell 5, paying 700K.
 devserver::Ticket ticketOf(bool wins) {
@@ -305,6 +308,25 @@ public:
         tap(named("close").within(popUp));
     }
 
+    /// The golden hour's serial code, exchanged in the activity centre; its answer's dialog is put off.
+    void exchangeTheSerialCode() {
+        const Query serial = ofType<SerialNumberExchangeReward>();
+        context().dispatchEventWith(UIEventNames::SHOW_ACT_NEWEST, GOLDEN_HOUR_PAGE);
+        advance(1s);
+        tap(text("Đổi mã"));
+        waitFor(serial);
+        advance(0.5s);
+        tap(ofType<AccountTextInput>().within(serial));
+        type("GIOVANG");
+        tapOnceOrTwice(textOf("COMMON.CONFIRM").within(serial));
+        advance(2s);
+        closeDialogs();
+        for (int layer = 0; layer < 3 && sees(serial); ++layer) {
+            pressBack();
+            advance(0.6s);
+        }
+    }
+
     void closeDialogs() {
         for (int layer = 0; layer < 3 && sees(ofType<Dialog>()); ++layer) {
             pressBack();
@@ -324,7 +346,8 @@ public:
         sitAt(POT_TABLE);
         advance(1s);
         expectTheTableFollows("seated");
-        const bool buysATicket = chance.chance(0.5);
+        // The first hand always has a ticket, which wins.
+        const bool buysATicket = potsWon == 0 || chance.chance(0.5);
         if (buysATicket)
             context().dispatchEventWith(CommandEventNames::SUPER_LOTTO_BUY_NEXT);
         if (chance.chance(0.5))
@@ -342,7 +365,7 @@ public:
         tap(picture("room-head-icon-stand"));
         waitUntil([] { return !SeatManager::selfInSeat(); }, "the player to stand");
         // Four of a kind with a ticket wins a share of the pot, which the table claims at once.
-        if (buysATicket && chance.chance(0.8)) {
+        if (buysATicket && (potsWon == 0 || chance.chance(0.8))) {
             devserver::winLuckyPot(server.world(), server.player(), 9,
                                    devserver::parseCards("As Ah Ac Ad Qs"));
             ++potsWon;
@@ -767,6 +790,7 @@ constexpr std::array FEATURES{
     Feature{"tournament fee", 0, "match/applyNew match/applyNewW",
             [](MoneyJourney& journey) { journey.signUp(); }},
     Feature{"ticket bought", 0, "ticket/add", [](MoneyJourney& journey) { journey.buyATicket(); }},
+    Feature{"serial code", 1, "act/claim", [](MoneyJourney& journey) { journey.exchangeTheSerialCode(); }},
     Feature{"reward code", 1, "code/reward", [](MoneyJourney& journey) { journey.redeemACode(); }},
     Feature{"ticket scratched", 1, "ticket/use ticket/sub ticket/reward",
             [](MoneyJourney& journey) { journey.scratchATicket(); }},
