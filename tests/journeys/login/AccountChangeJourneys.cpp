@@ -4,6 +4,8 @@
 #include "domain/UIEventNames.h"
 #include "domain/gifts/GiftRequests.h"
 #include "domain/store/StoreRequest.h"
+#include "features/minigames/slot/BetChip.h"
+#include "features/minigames/slot/SlotMachine.h"
 #include "framework/FrameworkContext.h"
 #include "framework/model/UserData.h"
 #include "framework/service/ICookieService.h"
@@ -12,8 +14,10 @@
 #include "platform/motion/MovieClip.h"
 #include "platform/widgets/ScreenNavigator.h"
 #include "platform/widgets/TextInput.h"
+#include "platform/widgets/ToggleButton.h"
 #include "protocol/CommonFunction.h"
 #include "tests/devserver/WireClient.h"
+#include "tests/journeys/minigames/SlotDrawer.h"
 #include "tests/support/TableJourney.h"
 
 #include <QRegularExpression>
@@ -35,11 +39,13 @@ enum class Ending { Logout, LoginElsewhere, ServerStop };
 /// typing into its fields.
 struct Feature {
     const char* name;
-    std::function<void()> open;
+    std::function<void(StageTest&)> open;
     bool atTable = false;
     std::function<void(StageTest&)> play = {};
     /// A new account's place falls with every account made before it.
     bool placesThePlayer = false;
+    /// Where the window lies when it is part of the screen, not above it.
+    std::optional<Query> part = {};
 };
 
 /// Taps the texts in turn, those that show.
@@ -55,8 +61,8 @@ std::function<void(StageTest&)> tapping(std::vector<QString> texts) {
 }
 
 template <class... Payload>
-std::function<void()> opening(const Event<Payload...>& event, Payload... payload) {
-    return [&event, payload...] { context().dispatchEventWith(event, payload...); };
+std::function<void(StageTest&)> opening(const Event<Payload...>& event, Payload... payload) {
+    return [&event, payload...](StageTest&) { context().dispatchEventWith(event, payload...); };
 }
 
 /// What shows now and did not before, marked +, and what showed and does not now, marked -.
@@ -106,6 +112,9 @@ const std::vector<Feature>& features() {
         {"the table's tasks", opening(SHOW_ROOM_TASK), true},
         {"the table's invitations", opening(SHOW_INVITE_FRIENDS_DIALOG), true},
         {"the hand review", opening(OPEN_GAME_REVIEW_POP_UP), true},
+        {"the slot machine", [](StageTest& game) { SlotDrawer(game).waitUntilIn(), SlotDrawer(game).open(); },
+         true, [](StageTest& game) { game.tap(exactly(SlotDrawer(game).machine()->betButtons().back())); },
+         false, ofType<SlotMachine>()},
     };
     return all;
 }
@@ -212,11 +221,14 @@ protected:
 
     /// The pictures and texts on the screen, or only those above it, the player's own name and id put in
     /// general terms.
-    [[nodiscard]] static QStringList looks(bool abovetheScreen = false) {
+    [[nodiscard]] QStringList looks(bool abovetheScreen = false,
+                                    const std::optional<Query>& part = {}) const {
         const Account self = current();
         QStringList shown;
-        for (const auto& object : visibleObjects()) {
-            if (abovetheScreen && isOnTheScreen(*object))
+        for (const auto& object :
+             part ? findAll(Query{"anything", [](const DisplayObject&) { return true; }}.within(*part))
+                  : visibleObjects()) {
+            if (abovetheScreen && !part && isOnTheScreen(*object))
                 continue;
             // A glint is at another frame each time.
             if (dynamic_cast<const MovieClip*>(object.get()))
@@ -242,9 +254,9 @@ protected:
     [[nodiscard]] QStringList openingOf(const Feature& feature) {
         goTo(feature);
         server.on("*").silence();
-        feature.open();
+        feature.open(*this);
         advance(SETTLE);
-        QStringList shown = looks(true);
+        QStringList shown = looks(true, feature.part);
         server.restoreAll();
         if (feature.placesThePlayer)
             shown.replaceInStrings(QRegularExpression("\\d+"), "#");
@@ -274,7 +286,7 @@ TEST_P(AccountChange, TheNextPlayersWindowsOpenAsForSomebodyNew) {
         // One player opens the window and leaves; the next one's opening is what every later one should see.
         logInOnAnotherPhone();
         goTo(feature);
-        feature.open();
+        feature.open(*this);
         advance(SETTLE);
         endLogin(Ending::Logout);
         logInOnAnotherPhone();
@@ -284,7 +296,7 @@ TEST_P(AccountChange, TheNextPlayersWindowsOpenAsForSomebodyNew) {
         logInOnAnotherPhone();
         const Account first = current();
         goTo(feature);
-        feature.open();
+        feature.open(*this);
         advance(SETTLE);
         if (feature.play)
             feature.play(*this);
@@ -315,7 +327,7 @@ TEST_P(AccountChange, TheMainPageOfTheNextLoginStartsAsTheFirstDid) {
         server.restoreAll();
         advance(PATIENCE);
         goTo(feature);
-        feature.open();
+        feature.open(*this);
         advance(SETTLE);
         endLogin(GetParam());
         logInWithAnswersHeldBack();
@@ -335,7 +347,7 @@ TEST_P(AccountChange, LoadsCutOffByTheEndOfALoginAreMadeAgainForTheNext) {
         logInOnAnotherPhone();
         const Account first = current();
         goTo(feature);
-        feature.open();
+        feature.open(*this);
         advance(SETTLE);
         const QStringList asked = server.journal().names();
         // The answers on their way stay late.
@@ -346,7 +358,7 @@ TEST_P(AccountChange, LoadsCutOffByTheEndOfALoginAreMadeAgainForTheNext) {
         server.journal().clear();
         logInOnAnotherPhone();
         goTo(feature);
-        feature.open();
+        feature.open(*this);
         advance(SETTLE);
         EXPECT_EQ(textsNaming(first), QStringList()) << describeScreen().toStdString();
         QStringList missing;
@@ -385,7 +397,7 @@ TEST_P(AccountChange, TheLastPlayersPhotoShowsNowhereWhileTheNextOnesIsOnItsWay)
     ASSERT_EQ(current().uid, first.uid);
     for (const auto& open : {opening(CommandEventNames::OPEN_USER_INFO_PAGE),
                              opening(CommandEventNames::SHOW_USER_INFO_EDIT_POPUP)}) {
-        open();
+        open(*this);
         advance(SETTLE);
         ASSERT_NE(picturesOf(first), QStringList())
             << "the photo shows in the bar, the profile and the editor";
@@ -398,7 +410,7 @@ TEST_P(AccountChange, TheLastPlayersPhotoShowsNowhereWhileTheNextOnesIsOnItsWay)
     EXPECT_EQ(picturesOf(first), QStringList()) << "in the bar";
     for (const auto& open : {opening(CommandEventNames::OPEN_USER_INFO_PAGE),
                              opening(CommandEventNames::SHOW_USER_INFO_EDIT_POPUP)}) {
-        open();
+        open(*this);
         advance(SETTLE);
         EXPECT_EQ(picturesOf(first), QStringList()) << describeScreen().toStdString();
     }
