@@ -58,9 +58,10 @@ BAR_PHOTO = (240, 645)
 PHOTO_COLOUR = (200, 90, 40)
 EMAIL_FACE = BAR_PHOTO, (238, 241, 248)
 
-# The green of the daily reward page's button, and the gold of the newcomer reward's button beside the blue of
-# its pop-up.
-DAILY_REWARD_PAGE = (790, 530), (75, 185, 80)
+# The green of the daily reward page's button, at a point where the tutorial offer, which has the same green in its
+# start button, shows the blue of its button that puts it off; and the gold of the newcomer reward's button beside
+# the blue of its pop-up.
+DAILY_REWARD_PAGE = (560, 530), (75, 185, 80)
 NEWCOMER_REWARD_PAGE = ((535, 524), (238, 187, 77)), ((300, 520), (29, 82, 155))
 
 # The commands that the client sends on the room link.
