@@ -6,6 +6,7 @@
 #include "domain/UIEventNames.h"
 #include "features/minigames/corner/RoomActContainer.h"
 #include "features/minigames/treasure/TreasureBox.h"
+#include "features/table/animation/SparkStar.h"
 #include "framework/FrameworkContext.h"
 #include "framework/localization/Localization.h"
 #include "framework/model/Model.h"
@@ -40,6 +41,14 @@ protected:
         return corner->treasureBox();
     }
 
+    [[nodiscard]] static Ref<SparkStar> starOf(const TreasureBox& box) {
+        for (int child = 0; child < box.numChildren(); ++child) {
+            if (auto star = refCast<SparkStar>(box.childAt(child)))
+                return star;
+        }
+        return nullptr;
+    }
+
     [[nodiscard]] int posts(const char* act) { return server.journal().count(QString("treasureBox/") + act); }
 
     void standUp() {
@@ -58,15 +67,19 @@ TEST_F(TreasureBoxes, ASeatedPlayerWatchesTheBoxCountDownAndClaimsItFromTheCorne
     EXPECT_EQ(posts("get"), 1);
     EXPECT_EQ(posts("sit"), 1);
     const auto box = cornerBox();
+    const auto star = starOf(*box);
+    const double restingTurn = star->rotation();
     QStringList shown;
     for (int second = 0; second < 3; ++second) {
         shown << box->timeText();
+        EXPECT_EQ(star->rotation(), restingTurn) << "a hidden star twinkles";
         advance(1s);
     }
     EXPECT_EQ(shown, (QStringList{"00:03", "00:02", "00:01"}));
     advance(100ms);
     EXPECT_EQ(box->look(), TreasureBox::Look::Ready);
     EXPECT_TRUE(sees(picture("small-win-spark-star")));
+    EXPECT_NE(star->rotation(), restingTurn);
     EXPECT_GT(readyDraws, 0);
     EXPECT_FALSE(find<RoomActContainer>()->isCycling());
     shot("minigames/treasure-ready");

@@ -205,12 +205,15 @@ TEST_F(Painting, TurnedAndMirroredPicturesLandWhereTheirTransformPutsThem) {
 }
 
 // A turned picture is drawn in a frame of clear pixels instead of with the painter's antialiasing, and its
-// outline is as smooth, whether or not its own rim is clear.
+// outline is as smooth, whether or not its own rim is clear. One taller than a band of rows is drawn band by
+// band, and shows no seam.
 TEST_F(Painting, TurnedPicturesHaveSmoothOutlines) {
     const QImage opaque = cornered()->pixels({40, 40});
     QImage rimmed = Bitmaps::transparent({42, 42});
     QPainter(&rimmed).drawImage(1, 1, opaque);
-    for (const auto& [picture, rim] : {std::pair(rimmed, "clear"), std::pair(opaque, "opaque")}) {
+    const QImage tall = cornered()->pixels({24, 150});
+    for (const auto& [picture, rim] :
+         {std::pair(rimmed, "clear"), std::pair(opaque, "opaque"), std::pair(tall, "tall, opaque")}) {
         const auto image = stage().add<Image>(Texture::fromImage(picture));
         image->setPosition(100, 20);
         image->setRotation(0.5);

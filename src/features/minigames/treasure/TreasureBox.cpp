@@ -119,7 +119,7 @@ void TreasureBox::show(Look look) {
     _ready->setVisible(look == Look::Ready);
     _normal->setVisible(look == Look::Counting);
     for (const Ref<SparkStar>& star : _stars)
-        star->setVisible(look == Look::Ready);
+        star->show(look == Look::Ready);
     _timeLabel->setVisible(look == Look::Counting);
     _timeLabel->setText(timeText());
     _timeLabel->setPosition(layoutCenter(0, layoutScale(SIZE.width()), _timeLabel->width()),

@@ -21,7 +21,19 @@ SparkStar::SparkStar(const QString& pictureName) : Image(pictureName), _alphaSte
     removedFromStage.add({this, &SparkStar::stop});
 }
 
+void SparkStar::show(bool shown) {
+    if (shown == isVisible())
+        return;
+    setVisible(shown);
+    if (shown && isOnStage())
+        start();
+    else
+        stop();
+}
+
 void SparkStar::start() {
+    if (!isVisible())
+        return;
     setAlpha(Random::shared().unit());
     taskExecutor().addEnterframeCallback({this, &SparkStar::twinkle});
 }

@@ -4,10 +4,13 @@
 
 namespace cardora {
 
-/// A star of the win effects, which turns and pulses about its position while it is on the stage.
+/// A star of the win effects, which turns and pulses about its position while it is on the stage and shown.
 class SparkStar : public Image {
 public:
     explicit SparkStar(const QString& pictureName = "small-win-spark-star");
+
+    /// Shows or hides it; hidden, it rests, and lets the frames rest too.
+    void show(bool shown);
 
 private:
     void start();
