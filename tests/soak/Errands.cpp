@@ -12,8 +12,11 @@
 #include "features/actionbar/OperationManager.h"
 #include "features/actionbar/controls/OperationButton.h"
 #include "features/actionbar/raise/RaiseSlider.h"
+#include "features/dealer/DealerButtonGroup.h"
+#include "features/dealer/DealerImageChoice.h"
 #include "features/dolls/DollCollectPopupPage.h"
 #include "features/dolls/friends/DollPresentPopup.h"
+#include "features/hall/friends/TraceFriendsPanel.h"
 #include "features/login/gate/FbLoginFeedBackPopUp.h"
 #include "features/login/gate/FbLoginFindPasswordPopUp.h"
 #include "features/login/gate/FbLoginPasswordPopUp.h"
@@ -25,11 +28,15 @@
 #include "features/profile/bank/BankPasswordSetting.h"
 #include "features/profile/bank/PassWordPopup.h"
 #include "features/profile/bank/newCashPopup.h"
+#include "features/profile/glory/GloryPopUp.h"
+#include "features/profile/glory/achievements/GloryDetailPanel.h"
+#include "features/profile/glory/achievements/GloryItemChildrenBtn.h"
 #include "features/settings/SettingPopUp.h"
 #include "features/store/localpay/LocalPayButton.h"
 #include "features/store/localpay/ProviderPopUp.h"
 #include "features/store/localpay/StorePopUpAccountInputPage.h"
 #include "features/store/localpay/StorePopUpLocalPayControl.h"
+#include "features/table/frame/TableDealer.h"
 #include "features/table/relief/UserCrash.h"
 #include "features/tournaments/mtt/tile/MTTListRender.h"
 #include "features/tournaments/result/NewKnockoutResult.h"
@@ -65,6 +72,8 @@ constexpr int FREE_RUN = 101;
 constexpr int PHONE_PRIZE = 3;
 /// A sit-and-go that the monkey joins plays fast: its blinds are this share of a starting stack.
 constexpr int STACKS_PER_SMALL_BLIND = 8;
+/// How often the monkey presses back to close what stands over a screen that an errand starts from.
+constexpr int BACK_STEPS = 3;
 /// The places of a sit-and-go that win a prize.
 constexpr int LAST_PAID_PLACE = 3;
 
@@ -82,10 +91,10 @@ bool takesTouches(const Ref<DisplayObject>& object) {
 } // namespace
 
 // Each errand goes where it fits, and says whether it got there. The monkey runs every one on purpose once a
-// run, at its first chance, and then now and then at random; the matches first, since they need the main
-// page or a hall with nothing over it.
+// run, at its first chance, and then now and then at random; first those that start from a few screens only.
 const std::vector<Monkey::Errand> Monkey::ERRANDS{
-    &Monkey::playASitAndGo,     &Monkey::playATournament,        &Monkey::payLater,
+    &Monkey::playASitAndGo,     &Monkey::playATournament,        &Monkey::followAFriend,
+    &Monkey::changeTheDealer,   &Monkey::lookAtAnAchievement,    &Monkey::payLater,
     &Monkey::payAtTheBank,      &Monkey::guardTheBank,           &Monkey::changeTheBankPassword,
     &Monkey::payBySms,          &Monkey::playALuckyHand,         &Monkey::goBroke,
     &Monkey::winABigWheelPrize, &Monkey::lookAtAnInvitationCard, &Monkey::hearOfAnInvitedFriend,
@@ -105,13 +114,18 @@ void Monkey::runAnErrand() {
         (this->*_random.pick(ERRANDS))();
 }
 
-// Tries the errands that the run still owes in turn, until one gets where it was going; that one is done.
+// Tries the errands that the run still owes in turn, until one gets where it was going, and that one is done;
+// or until one has left the screen or opened something over it, which may stand in the way of the others.
 bool Monkey::runAnOwedErrand() {
-    for (auto errand = _owedErrands.begin(); errand != _owedErrands.end() && isLoggedIn(); ++errand) {
+    const QString screen = _game.activeScreen();
+    const bool wasFree = !popUpManager().topModal();
+    for (auto errand = _owedErrands.begin(); errand != _owedErrands.end(); ++errand) {
         if ((this->*(*errand))()) {
             _owedErrands.erase(errand);
             return true;
         }
+        if (!isLoggedIn() || _game.activeScreen() != screen || (wasFree && popUpManager().topModal()))
+            return false;
     }
     return false;
 }
@@ -289,6 +303,49 @@ bool Monkey::giveADoll() {
            awaits(ofType<DollPresentPopup>());
 }
 
+// The dealer's panel at a cash table offers the other dealers to a seated player.
+bool Monkey::changeTheDealer() {
+    if (!ownCashTable() || _game.sees(ofType<DealerButtonGroup>()) ||
+        !tapsOnceShown(ofType<TableDealer>(), 0s))
+        return false;
+    const Query panel = ofType<DealerButtonGroup>();
+    return awaits(panel, 1s) && tapsOnceShown(textOf("ROOM.CHANGE_DEALER").within(panel)) &&
+           awaits(ofType<DealerImageChoice>(), 2s);
+}
+
+// A tap on an achievement of the player's career tells how far it has come.
+bool Monkey::lookAtAnAchievement() {
+    context().dispatchEventWith(CommandEventNames::OPEN_GLORY_POP_UP);
+    if (!awaits(ofType<GloryPopUp>()))
+        return false;
+    _game.advance(1s);
+    for (const auto& cell : _game.findAll(ofType<GloryItemChildrenBtn>().within(ofType<GloryPopUp>()))) {
+        if (refCast<GloryItemChildrenBtn>(cell)->gloryData() && takesTouches(cell)) {
+            _game.tap(exactly(cell));
+            return awaits(ofType<GloryDetailPanel>(), 1s);
+        }
+    }
+    return false;
+}
+
+// Friends that the player made at tables the monkey did not see sit at the tables of the hall, whose tiles
+// lead to them.
+bool Monkey::followAFriend() {
+    devserver::Account* account = ownAccount();
+    if (!account || !clearsTheWayAt({ScreenNames::MAIN_PAGE, ScreenNames::NORMAL_HALL}))
+        return false;
+    for (const auto& table : _game.server.world().tables()) {
+        const auto seats = table->seats();
+        if (!table->isMatch() && !seats.empty() && seats.front()->account != account)
+            account->friends.insert(seats.front()->account->uid);
+    }
+    const Query tileOfAFriend = picture("newHallRoom_friendsIcon");
+    if (_game.activeScreen() == ScreenNames::MAIN_PAGE &&
+        (!tapsOnceShown(picture("main_normalgame_btn_icon"), 0s) || !awaits(tileOfAFriend, 8s)))
+        return false;
+    return tapsOnceShown(tileOfAFriend, 2s) && awaits(ofType<TraceFriendsPanel>(), 5s);
+}
+
 // A large payment by text message asks which network the phone is on.
 bool Monkey::payBySms() {
     return ownCashTable() && buyByChannel("tinnhan", "1", "550K VND") && awaits(ofType<ProviderPopUp>());
@@ -388,7 +445,7 @@ bool Monkey::goBroke() {
 // Joins a sit-and-go from the main page or its hall and plays it to its end, at blinds that make it short.
 // True once the player has sat down at its table.
 bool Monkey::playASitAndGo() {
-    if (!isFreeAt({ScreenNames::MAIN_PAGE, ScreenNames::KNOCKOUT_HALL}))
+    if (!clearsTheWayAt({ScreenNames::MAIN_PAGE, ScreenNames::KNOCKOUT_HALL}))
         return false;
     if (_game.activeScreen() == ScreenNames::MAIN_PAGE && !tapsOnceShown(picture("main_sng_btn_icon"), 0s))
         return false;
@@ -421,7 +478,8 @@ bool Monkey::playASitAndGo() {
 bool Monkey::playATournament() {
     devserver::World& world = _game.server.world();
     devserver::ScheduledRun* run = world.state.get<devserver::TournamentBook>().run(FREE_RUN);
-    if (!run || run->isStarted || run->isEnd || !isFreeAt({ScreenNames::MAIN_PAGE, ScreenNames::MTTHall}))
+    if (!run || run->isStarted || run->isEnd ||
+        !clearsTheWayAt({ScreenNames::MAIN_PAGE, ScreenNames::MTTHall}))
         return false;
     run->start = std::min(run->start, world.scheduler.now() + 1min);
     if (_game.activeScreen() == ScreenNames::MAIN_PAGE && !tapsOnceShown(picture("main_mtt_btn_icon"), 0s))
@@ -468,7 +526,13 @@ bool Monkey::isLoggedIn() const {
     return userData() && _game.activeScreen() != ScreenNames::LOGIN_PAGE;
 }
 
-bool Monkey::isFreeAt(std::initializer_list<QString> screens) const {
+bool Monkey::clearsTheWayAt(std::initializer_list<QString> screens) {
+    if (std::ranges::find(screens, _game.activeScreen()) == screens.end())
+        return false;
+    for (int step = 0; step < BACK_STEPS && popUpManager().topModal(); ++step) {
+        _game.pressBack();
+        _game.advance(1s);
+    }
     return !popUpManager().topModal() && std::ranges::find(screens, _game.activeScreen()) != screens.end();
 }
 

@@ -91,6 +91,9 @@ private:
     bool payAtTheBank();
     bool playALuckyHand();
     bool goBroke();
+    bool changeTheDealer();
+    bool lookAtAnAchievement();
+    bool followAFriend();
     bool playASitAndGo();
     bool playATournament();
     /// Raises the blinds of a match table to a share of the player's stack.
@@ -103,8 +106,8 @@ private:
 
     /// The errands' places lie beyond the login page, also while the second-password gate stands over it.
     [[nodiscard]] bool isLoggedIn() const;
-    /// Whether one of those screens is shown with no pop-up over it.
-    [[nodiscard]] bool isFreeAt(std::initializer_list<QString> screens) const;
+    /// Whether one of those screens is shown, once the pop-ups over it are closed.
+    bool clearsTheWayAt(std::initializer_list<QString> screens);
     /// Runs frames until it is shown, for at most that long of game time.
     bool awaits(const Query& query, Duration patience = 3s);
     /// Taps it once it is shown; false when it does not show in time.

@@ -145,14 +145,23 @@ TEST_F(SecondPasswordJourney, OnlyItsOwnButtonsLeadBackOut) {
     waitFor(ofType<FbLoginPasswordPopUp>());
 }
 
-TEST_F(SecondPasswordJourney, AfterALogoutTheRightPasswordLeadsNowhere) {
+// A stop of the servers ends the login at its gate and takes the gate's pages along, so that none is left to
+// post without keys or to lead into the game; the next login meets a gate of its own.
+TEST_F(SecondPasswordJourney, TheEndOfTheLoginTakesTheGatesPagesAlong) {
     reachGate();
-    logOut();
-    server.on("fbloginpwd/check").reply(Value("0"));
-    submit("old secret");
-    waitForNo(ofType<GatePopUp>());
+    tap(textOf("LOGIN.FB_LOGIN_FIND_PASSWORD_BTN"));
+    server.on("fbloginpwd/checkMb")
+        .reply(Value::parse(R"({"uid":-100,"msg":"Máy chủ đang bảo trì."})"))
+        .once();
+    submit("Kim Đồng");
+    waitForLoginPage();
+    EXPECT_FALSE(sees(ofType<GatePopUp>()));
     EXPECT_EQ(entries, 0);
-    EXPECT_EQ(activeScreen(), ScreenNames::LOGIN_PAGE);
+
+    tap(textOf("COMMON.CONFIRM"));
+    chooseGuest();
+    waitFor(ofType<FbLoginPasswordPopUp>());
+    EXPECT_EQ(count(ofType<GatePopUp>()), 1);
 }
 
 TEST_F(SecondPasswordJourney, AnUnreadableStatusIsAskedForThreeTimes) {

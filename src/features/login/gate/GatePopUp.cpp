@@ -2,6 +2,7 @@
 
 #include "framework/FrameworkContext.h"
 #include "framework/RuntimeInfo.h"
+#include "framework/model/UserData.h"
 #include "platform/display/Quad.h"
 #include "platform/widgets/PopUpManager.h"
 
@@ -16,8 +17,12 @@ constexpr QSizeF OVERHANG{2, 2};
 
 } // namespace
 
+// Not being modal, a page is not among the pop-ups that a logout closes; it belongs to the login that it
+// guards, and goes with it.
 GatePopUp::GatePopUp(QSizeF size, const char* titleId, std::optional<Event<>> previousPage)
-    : LoginFormPopUp(size, titleId), _previousPage(previousPage) {}
+    : LoginFormPopUp(size, titleId), _previousPage(previousPage) {
+    loginEnded().add({this, [this] { dispose(); }});
+}
 
 void GatePopUp::show() {
     popUpManager().addPopUp(refTo(this), {.modal = false});

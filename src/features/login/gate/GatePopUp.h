@@ -6,7 +6,7 @@
 namespace cardora {
 
 /// A page of the second-password gate. It dims the screen by itself instead of being modal, so that only its
-/// own buttons close it. Once closed it hears no more replies.
+/// own buttons and the end of its login close it. Once closed it hears no more replies.
 class GatePopUp : public LoginFormPopUp {
 public:
     void show();
