@@ -37,6 +37,8 @@ EMAIL_OFFER_LATER = (478, 484)
 SNG_BUTTON = (1090, 320)
 FIRST_SNG_TIER = (400, 260)
 TOP_TIP_BUTTON = (1090, 37)
+TABLE_TASKS_BUTTON = (1152, 40)
+FIRST_TASK_CLAIM = (1004, 40)
 
 # The e-mail account that the servers make by default.
 EMAIL = "an@cardora.example"
@@ -63,6 +65,11 @@ EMAIL_FACE = BAR_PHOTO, (238, 241, 248)
 # the blue of its pop-up.
 DAILY_REWARD_PAGE = (560, 530), (75, 185, 80)
 NEWCOMER_REWARD_PAGE = ((535, 524), (238, 187, 77)), ((300, 520), (29, 82, 155))
+
+# The orange of the table tasks' first claim button, and of the one button of the dialog that asks before a
+# claim, at two points, which the own seat beneath it never shows.
+TABLE_TASKS = FIRST_TASK_CLAIM, (233, 125, 35)
+CLAIM_DIALOG = [((640, 470), (208, 125, 19)), ((600, 480), (200, 114, 15))]
 
 # The commands that the client sends on the room link.
 TABLE_LOGIN = "room 0x1001"
@@ -149,6 +156,21 @@ def claim_the_sit_and_go_task(desktop, shot):
     desktop.until("the main page", lambda: desktop.shows(*MAIN_PAGE), back, pause=2)
 
 
+def claim_a_table_task(desktop, shot):
+    """Opens the table's tasks, whose first row, a friend invited, waits to be claimed, and claims it."""
+
+    def claim():
+        if not desktop.shows(*TABLE_TASKS):
+            clicks(desktop, TABLE_TASKS_BUTTON)
+        if desktop.shows(*TABLE_TASKS):
+            shot("table-tasks")
+            clicks(desktop, FIRST_TASK_CLAIM)
+        if all(desktop.shows(*point) for point in CLAIM_DIALOG):
+            clicks(desktop, CLAIM_DIALOG[0][0])
+
+    desktop.until_request("taskNew/invite", claim)
+
+
 def first_visit(build, shots):
     with Desktop(build) as desktop:
 
@@ -182,6 +204,7 @@ def first_visit(build, shots):
 
         desktop.until_request(CHAT, say)
         shot("chat")
+        claim_a_table_task(desktop, shot)
 
         leave = lambda: clicks(desktop, "Escape", MENU_BACK_TO_HALL, DIALOG_CONFIRM)
         desktop.until_request(RETURN, leave)

@@ -102,6 +102,21 @@ TEST_F(SngTable, FourthPlacePlaysAgainAtTheSameServerOrReturnsToTheHall) {
     waitForScreen(ScreenNames::KNOCKOUT_HALL);
 }
 
+// The banner that counts the players awaited belongs to its table: the next table, a cash one, shows none.
+TEST_F(SngTable, TheWaitingBannerStaysBehindWhenThePlayerGoesOnToACashTable) {
+    enterTier();
+    EXPECT_TRUE(sees(ofType<KnockoutTip>()));
+    eliminate(5);
+    waitFor(textOf("ROOM.KNOCKOUT_RESULT_FAIL", 5));
+    tap(textOf("ROOM.KNOCKOUT_RESULT_RETURN"));
+    waitForScreen(ScreenNames::KNOCKOUT_HALL);
+    advance(1s);
+    sitAt({.rules = {.smallBlind = 100}, .opponents = {}});
+    advance(1s);
+    EXPECT_FALSE(sees(ofType<KnockoutTip>()));
+    shot("tournaments/sng-then-cash");
+}
+
 TEST_F(SngTable, SecondPlacePlaysTheAnimatedFinishAndReturnLandsInTheHall) {
     enterTier();
     server.push(Link::Room, Packet(USER_OUT_K).i8(2).i64(15'000).i32(3).i32(0).i64(80));

@@ -213,8 +213,16 @@ void MatchPlay::showMatchStatus() {
     switch (roomTypeOf(_screen)) {
     case LoginSuccData::ROOM_TYPE_TOURNAMENT: return showTournamentTip();
     case LoginSuccData::ROOM_TYPE_KNOCKOUT: return showKnockoutTip();
-    default: return;
+    default: return removeBanners();
     }
+}
+
+// A banner drawn for the last match table may still stand when a table of another kind comes in: it goes
+// then.
+void MatchPlay::removeBanners() const {
+    for (const auto& banner : {Ref<Control>(_tournamentTip), Ref<Control>(_knockoutTip)})
+        if (banner)
+            banner->removeFromParent();
 }
 
 // Shown once this table's countdown is known, counting on from its arrival.
@@ -275,9 +283,7 @@ void MatchPlay::knockoutEnterRoom(const RequestLoginData& request) {
 }
 
 void MatchPlay::cleanUp() {
-    for (const auto& banner : {Ref<Control>(_tournamentTip), Ref<Control>(_knockoutTip)})
-        if (banner)
-            banner->removeFromParent();
+    removeBanners();
     // The finish covers the whole screen and takes every touch: it goes with its table, as when the last
     // table closes, and one still loading its pictures never shows.
     if (_finish) {

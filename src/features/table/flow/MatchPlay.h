@@ -61,6 +61,7 @@ private:
     void showTournamentTip();
     void showKnockoutTip();
     void place(Control& banner) const;
+    void removeBanners() const;
     void raiseMatchFlag() const;
 
     GameRoomScreen& _screen;
