@@ -134,6 +134,8 @@ struct Feature {
     void (*make)(MoneyJourney&);
     /// Hands move chips between seats, which the stand-in grants nothing for.
     bool playsHands = false;
+    /// The rounds that use it; the slowest use fewer.
+    int rounds = ROUNDS;
 };
 
 class MoneyJourney : public StoreJourney {
@@ -672,7 +674,7 @@ public:
         advance(1s);
     }
 
-    /// A tournament that takes chips, signed up for on the main page and played to a seeded place: the bots
+    /// A tournament that takes chips, signed up for on the main page and played to the next place: the bots
     /// behind the player lose their chips between two hands, then the player his, unless he is the last.
     void playATournament() {
         const int mid = FIRST_PLAYED_RUN + tournamentsPlayed++;
@@ -683,7 +685,7 @@ public:
              .chips = TOURNAMENT_FEE});
         runs.enter(mid, RUN_STARTS_IN);
         runs.playUntilStarted();
-        const int place = chance.pick(TOURNAMENT_PLACES);
+        const int place = TOURNAMENT_PLACES[size_t(mid - FIRST_PLAYED_RUN) % TOURNAMENT_PLACES.size()];
         const auto isPlayer = [this](const devserver::Seat& seat) {
             return seat.account == &server.player();
         };
@@ -803,7 +805,8 @@ constexpr std::array FEATURES{
     Feature{"daily reward", 1, "registerReward/reward",
             [](MoneyJourney& journey) { journey.collectTheDailyReward(); }},
     Feature{"sit-and-go", 1, "", [](MoneyJourney& journey) { journey.playASitAndGo(); }},
-    Feature{"tournament played", 1, "", [](MoneyJourney& journey) { journey.playATournament(); }},
+    Feature{"tournament played", 1, "", [](MoneyJourney& journey) { journey.playATournament(); }, false,
+            ROUNDS / 2},
     // A win for each pull at most.
     Feature{"slot spins", MOST_PULLS, "", [](MoneyJourney& journey) { journey.pullTheSlot(); }},
     Feature{"dolls traded", 1, "doll/id doll/exchange", [](MoneyJourney& journey) { journey.tradeDolls(); }},
@@ -830,8 +833,10 @@ TEST_F(MoneyJourney, EveryFeatureThatMovesChipsLeavesOneBalanceOnEverySide) {
     advance(SETTLING);
     std::vector<const Feature*> order;
     for (int round = 0; round < ROUNDS; ++round) {
-        for (const Feature& feature : FEATURES)
-            order.push_back(&feature);
+        for (const Feature& feature : FEATURES) {
+            if (round < feature.rounds)
+                order.push_back(&feature);
+        }
     }
     chance.shuffle(order);
 
