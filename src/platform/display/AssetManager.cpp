@@ -23,7 +23,6 @@ namespace {
 // Pictures without an index are drawn at this multiple of their design size, like all art.
 constexpr double LOOSE_PICTURE_DENSITY = 1.5;
 constexpr Duration TRIM_DELAY = 1s;
-constexpr qsizetype HEAP_TRIM_BYTES = 1024 * 1024;
 constexpr int OWN_PAGES_BYTES = 256 * 1024;
 
 // Loose pictures are kept in an atlas that has no name.
@@ -146,16 +145,14 @@ void AssetManager::trimSoon() {
 }
 
 void AssetManager::trim() const {
-    qsizetype freed = 0;
     for (const auto& atlas : _atlases) {
         for (const auto& texture : atlas->getTextures())
-            freed += texture->trim();
+            texture->trim();
     }
 #ifdef __GLIBC__
-    // The heap keeps the pages of the pictures let go for what it hands out next. After a page has closed
-    // they lie idle, and go back to the system; the little that a table lets go as it plays stays.
-    if (freed >= HEAP_TRIM_BYTES)
-        malloc_trim(0);
+    // The heap keeps the pages that it got back for what it hands out next. What a closed page or a table's
+    // last hands let go would lie idle there, and goes back to the system.
+    malloc_trim(0);
 #endif
 }
 

@@ -46,7 +46,8 @@ public:
     [[nodiscard]] std::vector<Ref<Texture>> getTextures(const QString& prefix,
                                                         const QString& atlasName = {}) const;
 
-    /// Frees, a little later, the large pictures that nothing shows any more.
+    /// Frees, a little later, the large pictures that nothing shows any more, and gives the heap's idle pages
+    /// back.
     void trimSoon();
 
 private:
