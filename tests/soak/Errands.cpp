@@ -38,6 +38,7 @@
 #include "features/store/localpay/StorePopUpLocalPayControl.h"
 #include "features/table/frame/TableDealer.h"
 #include "features/table/relief/UserCrash.h"
+#include "features/table/seats/SeatManager.h"
 #include "features/tournaments/mtt/tile/MTTListRender.h"
 #include "features/tournaments/result/NewKnockoutResult.h"
 #include "features/tournaments/result/TournamentResult.h"
@@ -58,6 +59,7 @@
 #include "tests/support/Journey.h"
 #include "ui/cards/RoomMessageNotice.h"
 #include "ui/popups/Dialog.h"
+#include "ui/popups/MatchCountDialog.h"
 #include "ui/web/WebWindow.h"
 
 namespace cardora {
@@ -92,13 +94,24 @@ bool takesTouches(const Ref<DisplayObject>& object) {
 
 // Each errand goes where it fits, and says whether it got there. The monkey runs every one on purpose once a
 // run, at its first chance, and then now and then at random; first those that start from a few screens only.
-const std::vector<Monkey::Errand> Monkey::ERRANDS{
-    &Monkey::playASitAndGo,     &Monkey::playATournament,        &Monkey::followAFriend,
-    &Monkey::changeTheDealer,   &Monkey::lookAtAnAchievement,    &Monkey::payLater,
-    &Monkey::payAtTheBank,      &Monkey::guardTheBank,           &Monkey::changeTheBankPassword,
-    &Monkey::payBySms,          &Monkey::playALuckyHand,         &Monkey::goBroke,
-    &Monkey::winABigWheelPrize, &Monkey::lookAtAnInvitationCard, &Monkey::hearOfAnInvitedFriend,
-    &Monkey::giveADoll,         &Monkey::checkForUpdates};
+const std::vector<Monkey::Errand> Monkey::ERRANDS{&Monkey::playASitAndGo,
+                                                  &Monkey::playATournament,
+                                                  &Monkey::followAFriend,
+                                                  &Monkey::changeTheDealer,
+                                                  &Monkey::lookAtAnAchievement,
+                                                  &Monkey::leaveAWinner,
+                                                  &Monkey::payLater,
+                                                  &Monkey::payAtTheBank,
+                                                  &Monkey::guardTheBank,
+                                                  &Monkey::changeTheBankPassword,
+                                                  &Monkey::payBySms,
+                                                  &Monkey::playALuckyHand,
+                                                  &Monkey::goBroke,
+                                                  &Monkey::winABigWheelPrize,
+                                                  &Monkey::lookAtAnInvitationCard,
+                                                  &Monkey::hearOfAnInvitedFriend,
+                                                  &Monkey::giveADoll,
+                                                  &Monkey::checkForUpdates};
 
 void Monkey::runAnErrand() {
     if (_game.sees(ofType<GatePopUp>())) {
@@ -440,6 +453,22 @@ bool Monkey::goBroke() {
         return _game.sees(ofType<UserCrash>());
     });
     return _game.sees(ofType<UserCrash>());
+}
+
+// The croupier deals the player four aces; after the hand the player stands up and leaves the table, whose
+// summary cheers the win.
+bool Monkey::leaveAWinner() {
+    devserver::Table* table = ownCashTable();
+    if (!table || !clearsTheWayAt({ScreenNames::GAME_ROOM}))
+        return false;
+    const int handsBefore = table->croupier().handNumber();
+    table->croupier().script({.player = "As Ah", .board = "Ac Ad 7c 2s 9h"});
+    playOn(90s, [&] { return table->croupier().handNumber() > handsBefore && !SeatManager::selfInGame(); });
+    if (!ownCashTable() || SeatManager::selfInGame() || !tapsOnceShown(picture("room-head-icon-stand"), 0s))
+        return false;
+    playOn(10s, [] { return !SeatManager::selfInSeat(); });
+    return tapsOnceShown(picture("room-head-icon-return"), 0s) && tapsOnceShown(textOf("ROOM.RETURN_HALL")) &&
+           awaits(ofType<MatchCountDialog>(), 5s);
 }
 
 // Joins a sit-and-go from the main page or its hall and plays it to its end, at blinds that make it short.

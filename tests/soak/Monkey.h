@@ -94,6 +94,7 @@ private:
     bool changeTheDealer();
     bool lookAtAnAchievement();
     bool followAFriend();
+    bool leaveAWinner();
     bool playASitAndGo();
     bool playATournament();
     /// Raises the blinds of a match table to a share of the player's stack.
