@@ -93,10 +93,8 @@ bool takesTouches(const Ref<DisplayObject>& object) {
 } // namespace
 
 // Each errand goes where it fits, and says whether it got there. The monkey runs every one on purpose once a
-// run, at its first chance, and then now and then at random; first those that start from a few screens only.
-const std::vector<Monkey::Errand> Monkey::ERRANDS{&Monkey::playASitAndGo,
-                                                  &Monkey::playATournament,
-                                                  &Monkey::followAFriend,
+// run, at its first chance, and then now and then at random; the matches last, since each takes minutes.
+const std::vector<Monkey::Errand> Monkey::ERRANDS{&Monkey::followAFriend,
                                                   &Monkey::changeTheDealer,
                                                   &Monkey::lookAtAnAchievement,
                                                   &Monkey::leaveAWinner,
@@ -111,7 +109,9 @@ const std::vector<Monkey::Errand> Monkey::ERRANDS{&Monkey::playASitAndGo,
                                                   &Monkey::lookAtAnInvitationCard,
                                                   &Monkey::hearOfAnInvitedFriend,
                                                   &Monkey::giveADoll,
-                                                  &Monkey::checkForUpdates};
+                                                  &Monkey::checkForUpdates,
+                                                  &Monkey::playASitAndGo,
+                                                  &Monkey::playATournament};
 
 void Monkey::runAnErrand() {
     if (_game.sees(ofType<GatePopUp>())) {
