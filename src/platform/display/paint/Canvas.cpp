@@ -8,6 +8,7 @@
 #include <QCache>
 #include <QPainter>
 
+#include <algorithm>
 #include <cmath>
 #include <optional>
 
@@ -70,6 +71,37 @@ QCache<Placement, QImage>& placedPictures() {
     return kept;
 }
 
+// How many of the pictures placed last are held on to, so that the pages of one the cache lets go of serve
+// the next of its size: a picture that moves is placed anew at every frame, and fresh pages fault on first
+// use.
+constexpr size_t SPARE_PLACEMENTS = 4;
+
+std::vector<QImage>& placedLately() {
+    static std::vector<QImage> lately;
+    return lately;
+}
+
+/// A clear picture of that size, on the pages of one placed lately that nothing shows any more if there is
+/// one.
+QImage clearPicture(QSize size) {
+    auto& lately = placedLately();
+    const auto spare = std::ranges::find_if(
+        lately, [&](const QImage& image) { return image.size() == size && image.isDetached(); });
+    if (spare == lately.end())
+        return Bitmaps::transparent(size);
+    QImage image = std::move(*spare);
+    lately.erase(spare);
+    image.fill(Qt::transparent);
+    return image;
+}
+
+void keepLately(const QImage& image) {
+    auto& lately = placedLately();
+    if (lately.size() == SPARE_PLACEMENTS)
+        lately.erase(lately.begin());
+    lately.push_back(image);
+}
+
 /// Nothing when the picture would be too big to keep: drawn anew at every frame, it would count as a change.
 std::optional<Placed> placedOnce(const QImage& image, const QTransform& transform, const QRectF& extent) {
     constexpr qsizetype LARGEST_KILOBYTES = MOST_PLACED_KILOBYTES / 4;
@@ -85,7 +117,7 @@ std::optional<Placed> placedOnce(const QImage& image, const QTransform& transfor
     if (const QImage* placed = kept.object(placement))
         return Placed{*placed, pixels.topLeft(), cost};
 
-    QImage placed = Bitmaps::transparent(pixels.size());
+    QImage placed = clearPicture(pixels.size());
     QPainter painter(&placed);
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
     // A turned picture framed in clear pixels needs no antialiasing: the smooth sampling fades its outline
@@ -101,6 +133,7 @@ std::optional<Placed> placedOnce(const QImage& image, const QTransform& transfor
     });
     painter.end();
     kept.insert(placement, new QImage(placed), cost);
+    keepLately(placed);
     return Placed{placed, pixels.topLeft(), cost};
 }
 
@@ -110,6 +143,7 @@ Canvas::Canvas(const QRect& viewport) : _state{.clip = viewport} {}
 
 void Canvas::forgetPlacedPictures() {
     placedPictures().clear();
+    placedLately().clear();
 }
 
 qsizetype Canvas::placedKilobytes() {
