@@ -40,7 +40,6 @@
 #include "features/penalty/PenaltyKickGame.h"
 #include "features/profile/accounts/CreateAccountTipPopUp.h"
 #include "features/profile/bank/newCashPopup.h"
-#include "features/rewards/daily/NewLoginRewardBubble.h"
 #include "features/rewards/daily/NewLoginRewardPopup.h"
 #include "features/rewards/invite/NewInviteCodePopup.h"
 #include "features/rewards/newcomer/NewRegisterRewardPopUp.h"
@@ -65,6 +64,7 @@
 #include "tests/journeys/penalty/PenaltyKicks.h"
 #include "tests/journeys/scratch/TicketRubbing.h"
 #include "tests/journeys/store/StoreJourney.h"
+#include "tests/support/DailyRewardPage.h"
 #include "tests/support/TournamentRuns.h"
 #include "ui/inputs/AccountTextInput.h"
 #include "ui/popups/Dialog.h"
@@ -611,7 +611,7 @@ public:
         if (sees(newcomer))
             claimTheNewcomerStep();
         else
-            collectTheDailyBubbles();
+            collectTheDailyBubbles(*this, [this](const Query& bubble) { tapOnceOrTwice(bubble); });
         // A guest is reminded then, now and then, that an account of his own brings chips.
         advance(1s);
         if (sees(ofType<CreateAccountTipPopUp>())) {
@@ -630,19 +630,6 @@ public:
         }
         EXPECT_FALSE(sees(popUp));
         ++newcomerSteps;
-    }
-
-    /// Taps every bubble of the daily reward, the dark ones too, until the page closes with the last one.
-    void collectTheDailyBubbles() {
-        const Query page = ofType<NewLoginRewardPopup>();
-        advance(1.5s);
-        for (const Ref<NewLoginRewardBubble>& bubble : find<NewLoginRewardPopup>()->bubbles()) {
-            if (const Query shown = exactly(Ref<DisplayObject>(bubble)); sees(shown)) {
-                tapOnceOrTwice(shown);
-                advance(0.8s);
-            }
-        }
-        waitForNo(page, 5s);
     }
 
     /// A few pulls of the slot machine beside a table that the player watches, each dealing a seeded line,

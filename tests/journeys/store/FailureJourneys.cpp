@@ -2,13 +2,13 @@
 #include "domain/ModelKeys.h"
 #include "domain/store/ProductVO.h"
 #include "domain/store/StoreRequest.h"
-#include "features/rewards/daily/NewLoginRewardBubble.h"
 #include "features/rewards/daily/NewLoginRewardPopup.h"
 #include "features/store/rows/NewStoreChipsAndMirrunListItemRenderer.h"
 #include "framework/FrameworkContext.h"
 #include "framework/model/Model.h"
 #include "framework/model/UserData.h"
 #include "tests/journeys/store/StoreJourney.h"
+#include "tests/support/DailyRewardPage.h"
 
 namespace cardora {
 
@@ -156,16 +156,9 @@ TEST_F(StoreJourney, APurchaseHandedOverUnderTheDailyRewardIsShownOnceThePageHas
     server.world().settings.grantsDailyReward = true;
     logOut();
     logIn();
-    const Query page = ofType<NewLoginRewardPopup>();
-    waitFor(page);
+    waitFor(ofType<NewLoginRewardPopup>());
     waitUntil([this] { return server.journal().count("user/getUserProperty") > 0; }, "the balance asked for");
-    advance(3s);
-    for (const Ref<NewLoginRewardBubble>& bubble : find<NewLoginRewardPopup>()->bubbles()) {
-        if (sees(page) && bubble->isLit())
-            tap(exactly(Ref<DisplayObject>(bubble)));
-        advance(1s);
-    }
-    waitForNo(page);
+    collectTheDailyBubbles(*this);
     advance(10s);
     EXPECT_EQ(server.journal().count("pay/delivery"), 2);
     EXPECT_EQ(userData()->money(), server.player().money);
@@ -191,13 +184,7 @@ TEST_F(StoreJourney, TheBalanceMonitorEndsWithTheLogin) {
     waitFor(ofType<NewLoginRewardPopup>());
     advance(30s);
     EXPECT_EQ(server.journal().count("user/getUserProperty"), asked) << "nothing asked for the next login";
-    const Query page = ofType<NewLoginRewardPopup>();
-    for (const Ref<NewLoginRewardBubble>& bubble : find<NewLoginRewardPopup>()->bubbles()) {
-        if (sees(page) && bubble->isLit())
-            tap(exactly(Ref<DisplayObject>(bubble)));
-        advance(1s);
-    }
-    waitForNo(page);
+    collectTheDailyBubbles(*this);
     advance(5s);
     EXPECT_EQ(userData()->money(), server.world().balance(server.player()));
 }
