@@ -159,7 +159,7 @@ int playHands(int count) {
     for (int hand = 0; hand < count; ++hand) {
         game->callDown();
         const devserver::Seat* seat = game->table().seat(SeatManager::selfSeatId());
-        if (!seat || seat->isAway())
+        if (!seat || seat->isAway)
             throw std::runtime_error("the player dropped out of the game after " + std::to_string(played) +
                                      " hands");
         ++played;

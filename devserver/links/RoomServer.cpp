@@ -140,6 +140,15 @@ void bet(Request& request, Seat& seat) {
     }
 }
 
+/// Standing up in a match puts the player out of it, in the place that the seat held.
+void standUp(Request& request, Seat& seat) {
+    Table& table = request.table;
+    if (table.isMatch() && table.onOut) {
+        table.onOut(table, seat);
+    }
+    table.stand(seat);
+}
+
 void standAfterHand(Request& request, Seat& seat) {
     if (seat.isInHand) {
         seat.standsAfterHand = true;
@@ -186,7 +195,7 @@ const std::map<int, void (*)(Request&)> FROM_ANYBODY{
 /// From a spectator these are ignored: the client may send them just after it has lost its seat.
 const std::map<int, void (*)(Request&, Seat&)> FROM_A_SEAT{
     {RoomRequest::BET, bet},
-    {RoomRequest::STAND, [](Request& request, Seat& seat) { request.table.stand(seat); }},
+    {RoomRequest::STAND, standUp},
     {RoomRequest::STAND_AFTER_HAND, standAfterHand},
     {RoomRequest::BACK, [](Request& request, Seat& seat) { request.table.markBack(seat); }},
     {RoomRequest::AUTO_BUY_IN, [](Request&, Seat& seat) { seat.buysInAgain = true; }},
@@ -222,9 +231,15 @@ void logIn(World& world, const ConnectionRef& connection, PacketReader body) {
     const QString password = body.atEnd() ? QString() : body.string();
 
     const bool isKnown = account && account->holdsKey(key);
-    // A match's server seats the player at a table of its choice.
-    if (isKnown && tableId == 0 && connection->serverPort != ROOM_PORT && account->tableId == 0) {
-        table = MatchTables::seat(world, connection->serverPort, *account);
+    // A match's server seats the player at a table of its choice, which for a player who still holds a seat
+    // at one of its tables, as after a lost link, is that one.
+    if (isKnown && tableId == 0 && connection->serverPort != ROOM_PORT) {
+        Table* own = world.table(account->tableId);
+        if (account->tableId == 0) {
+            table = MatchTables::seat(world, connection->serverPort, *account);
+        } else if (own && own->rules.serverPort == connection->serverPort) {
+            table = own;
+        }
     }
     if (const auto refusal = isKnown ? loginRefusal(table, *account, password) : Refusal::OUTDATED_KEY) {
         connection->send(roomRefusal(RoomRequest::LOGIN, *refusal).value());

@@ -173,7 +173,10 @@ void Croupier::next(Duration delay, std::function<void()> step) {
 /// Those who play the next hand; nobody when no hand can be played.
 std::vector<Seat*> Croupier::readySeats() const {
     std::vector<Seat*> seats = _table.seats();
-    std::erase_if(seats, [](const Seat* seat) { return seat->isAway() || seat->chips == 0; });
+    // A match deals its hands to those who are away too, and folds them.
+    const bool dealsToTheAway = _table.isMatch();
+    std::erase_if(seats,
+                  [&](const Seat* seat) { return (seat->isAway && !dealsToTheAway) || seat->chips == 0; });
     const bool hasPerson = std::ranges::any_of(seats, [](const Seat* seat) { return !seat->account->isBot; });
     if (seats.size() < 2 || (_table.rules.waitsForPerson && !hasPerson)) {
         seats.clear();
@@ -232,7 +235,7 @@ void Croupier::callTurn() {
     _table.sendToAll(Packet(RoomMessage::TO_ACT).append(turnFields(*due)));
 
     Seat& seat = *_table.seat(due->seat);
-    if (seat.isAway()) {
+    if (seat.isAway) {
         next(BEAT, [this, &seat] { play(seat, Move::check()); });
     } else if (!seat.account->isBot) {
         next(_table.rules.turnTime + GRACE, [this, &seat] { timeOut(seat); });

@@ -29,13 +29,13 @@ struct Seat {
     Lotto lotto = Lotto::None;
     /// Whether a lucky-pot ticket was bought for the running hand.
     bool holdsTicket = false;
-    /// Runs while the player is away, and gives the seat up at its end.
-    Alarm away{};
+    /// From a turn that the player let run out to the next move or return.
+    bool isAway = false;
+    /// At a cash table, runs while the player is away and gives the seat up at its end.
+    Alarm givingUp{};
     /// A bot's next moves. A scripted bot checks or calls once they are used up; any other thinks for itself.
     std::deque<Move> moves{};
     bool isScripted = false;
-
-    [[nodiscard]] bool isAway() const { return away.isSet(); }
 };
 
 } // namespace cardora::devserver

@@ -154,14 +154,19 @@ void Table::changeChips(Seat& seat, Chips change) {
 }
 
 void Table::markAway(Seat& seat) {
-    if (!seat.isAway()) {
-        seat.away.set(_world.scheduler, LONGEST_ABSENCE, [this, &seat] { stand(seat); });
-        sendToAll(Packet(RoomMessage::AWAY).i8(seat.id).i32(LONGEST_ABSENCE.count()));
+    if (std::exchange(seat.isAway, true)) {
+        return;
     }
+    // A match keeps the seat of a player who has gone away, and plays on until the blinds have taken it.
+    if (!isMatch()) {
+        seat.givingUp.set(_world.scheduler, LONGEST_ABSENCE, [this, &seat] { stand(seat); });
+    }
+    sendToAll(Packet(RoomMessage::AWAY).i8(seat.id).i32(LONGEST_ABSENCE.count()));
 }
 
 void Table::markBack(Seat& seat) {
-    seat.away.cancel();
+    seat.isAway = false;
+    seat.givingUp.cancel();
     _croupier.wake();
 }
 

@@ -346,7 +346,7 @@ TEST_F(Bar, TheAwayOverlayCountsDownAndATouchReturnsToTheSeat) {
     tapAt(at(200, 400));
     advance(200ms);
     EXPECT_FALSE(sees(ofType<OperationTimeoutTip>()));
-    EXPECT_FALSE(table().seat(0)->isAway());
+    EXPECT_FALSE(table().seat(0)->isAway);
 }
 
 // Once the held seat is given up the overlay has nothing left to count down to or to return to.

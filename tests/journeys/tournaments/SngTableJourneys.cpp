@@ -5,6 +5,8 @@
 #include "domain/activity/TaskVO.h"
 #include "domain/room/GameStartData.h"
 #include "domain/room/LoginSuccData.h"
+#include "features/actionbar/OperationManager.h"
+#include "features/actionbar/controls/OperationTimeoutTip.h"
 #include "features/table/GameRoomScreen.h"
 #include "features/table/flow/MatchState.h"
 #include "features/tasks/TaskReporter.h"
@@ -37,6 +39,14 @@ protected:
         advance(1500ms);
         enterSitAndGo();
     }
+
+    /// Lets the player's first turn after the start run out, so that the table marks the player away.
+    void goAway() {
+        waitFor(textOf("ROOM.MATCH_START"));
+        waitFor(ofType<OperationTimeoutTip>(), 120s);
+    }
+
+    [[nodiscard]] devserver::Seat* ownSeat() { return ownTable().seatOf(server.player().uid); }
 
     void eliminate(int place) {
         server.push(Link::Room, Packet(USER_OUT_K).i8(place).i64(0).i32(0).i32(0).i64(10));
@@ -169,6 +179,82 @@ TEST_F(SngTable, TheTaskThatEnteringCompletesIsPaidWhenClaimed) {
     advance(1s);
     EXPECT_EQ(server.player().money, before + 5'000) << "the server saw the entry too";
     EXPECT_EQ(entered->status, TaskVO::STATUS_FINISHED);
+}
+
+// A match goes on without a player who has gone away: the seat is kept, its turns are folded at once, and a
+// touch brings the player back into the hands, however long the absence.
+TEST_F(SngTable, APlayerAwayKeepsTheSeatAndTheHandsGoOnWithoutHim) {
+    enterTier();
+    goAway();
+    devserver::Table& table = ownTable();
+    const int handsBefore = table.croupier().handNumber();
+    advance(6min);
+    shot("tournaments/sng-away");
+    EXPECT_GE(table.croupier().handNumber(), handsBefore + 5) << "hands dealt while the player was away";
+    ASSERT_EQ(server.player().tableId, table.id());
+    EXPECT_TRUE(SeatManager::selfInSeat());
+    EXPECT_TRUE(sees(textOf("ROOM.OPERATION_TIMEOUT_TEXT", "00:00")));
+
+    tapAt(at(640, 360));
+    advance(200ms);
+    EXPECT_FALSE(sees(ofType<OperationTimeoutTip>()));
+    EXPECT_FALSE(ownSeat()->isAway);
+    act(Move::fold());
+    EXPECT_FALSE(ownSeat()->isAway) << "the player's own move";
+}
+
+// Standing up in a match ends it for the player, who is told the place and offered the next one.
+TEST_F(SngTable, StandingUpInTheMatchEndsItWithThePlace) {
+    enterTier();
+    waitFor(textOf("ROOM.MATCH_START"));
+    advance(1s);
+    tap(picture("room-head-icon-stand"));
+    answer("ROOM.LEAVE_MATCH_CONFIRM");
+    waitFor(textOf("ROOM.KNOCKOUT_RESULT_FAIL", 5));
+    EXPECT_FALSE(SeatManager::selfInSeat());
+    tap(textOf("ROOM.KNOCKOUT_RESULT_RETURN"));
+    waitForScreen(ScreenNames::KNOCKOUT_HALL);
+}
+
+// A link lost while the player is away leads back to the same seat, still away.
+TEST_F(SngTable, ALinkLostWhileAwayLeadsBackToTheSameSeat) {
+    enterTier();
+    goAway();
+    const int tableId = ownTable().id();
+    server.drop(Link::Room);
+    waitFor(textOf("ROOM.ROOM_LOSE_NETWORK_DESC"), 60s);
+    advance(500ms);
+    tap(textOf("ROOM.ROOM_LOSE_NETWORK_RETRY"));
+    waitForTable();
+    EXPECT_FALSE(sees(textOf("COMMON.CONNECT_ROOM_FAIL")));
+    EXPECT_EQ(server.player().tableId, tableId);
+    EXPECT_TRUE(SeatManager::selfInSeat());
+    EXPECT_TRUE(OperationManager::selfAFK());
+
+    const int handsBefore = ownTable().croupier().handNumber();
+    advance(2min);
+    EXPECT_GT(ownTable().croupier().handNumber(), handsBefore);
+    tapAt(at(640, 360));
+    act(Move::fold());
+}
+
+// The same after the game has been sent to the background for a while.
+TEST_F(SngTable, ComingBackFromTheBackgroundWhileAwayLeadsBackToTheSameSeat) {
+    enterTier();
+    goAway();
+    const int tableId = ownTable().id();
+    suspend();
+    advance(1min);
+    resume();
+    waitUntil([this] { return server.journal().count(Link::Room, RoomRequest::LOGIN) == 2; },
+              "the new login");
+    waitForTable();
+    EXPECT_FALSE(sees(textOf("COMMON.CONNECT_ROOM_FAIL")));
+    EXPECT_EQ(server.player().tableId, tableId);
+    waitUntil(&SeatManager::selfInSeat, "the player's seat");
+    EXPECT_TRUE(OperationManager::selfAFK());
+    tapAt(at(640, 360));
+    act(Move::fold());
 }
 
 } // namespace
