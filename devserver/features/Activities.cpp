@@ -1,4 +1,5 @@
 #include "devserver/base/Png.h"
+#include "devserver/features/ActivityProgress.h"
 #include "devserver/features/WheelState.h"
 #include "devserver/http/Site.h"
 #include "devserver/world/World.h"
@@ -25,14 +26,6 @@ struct Activity {
     QPolygonF emblem;
 };
 
-/// What each account has done in the activities.
-struct Progress {
-    /// The hands won towards the golden week.
-    int wins = 3;
-    bool isRewarded = false;
-    std::set<QString> usedCodes{};
-};
-
 constexpr int GOLDEN_WEEK = 1;
 constexpr int CARD_KING = 2;
 constexpr int GOLDEN_HOUR = 3;
@@ -40,7 +33,9 @@ constexpr int GOLDEN_HOUR = 3;
 constexpr int DOLLS = 10;
 constexpr int DIAMONDS = 17;
 constexpr int PENALTY_KICK = 19;
-constexpr int WINS_NEEDED = 10;
+constexpr int WINS_NEEDED = ActivityProgress::GOLDEN_WEEK_WINS;
+/// What the golden week pays, once to each account.
+constexpr Chips GOLDEN_WEEK_CHIPS = 5'000'000;
 constexpr int RANKED = 30;
 /// The serial code that the golden hour takes, and the reward codes of the reward-code pop-up.
 constexpr char SERIAL_CODE[] = "GIOVANG";
@@ -170,7 +165,7 @@ QString claimAddress(Site& site, int id) {
     return site.address(QString("%1?mod=act&act=claim&actid=%2").arg(Site::MAIN_CGI).arg(id));
 }
 
-Value entryOf(Site& site, const Activity& activity, const Progress& progress) {
+Value entryOf(Site& site, const Activity& activity, const ActivityProgress& progress) {
     Value entry = Value::object({
         {"actid", activity.id},
         {"title", activity.title},
@@ -223,17 +218,20 @@ Value activityList(Site& site, const Call& call) {
     Value list = Value::array();
     for (const Activity& activity : activities()) {
         if (std::ranges::find(running, activity.id) != running.end())
-            list.append(entryOf(site, activity, call.account.state.get<Progress>()));
+            list.append(entryOf(site, activity, call.account.state.get<ActivityProgress>()));
     }
     return list;
 }
 
-/// The golden week pays out once the wins are there; the golden hour takes its serial code, once; an activity
-/// that has ended answers with the site's page.
+/// The golden week pays out once the wins are there, and once only: a claim whose answer was lost is answered
+/// again as taken; the golden hour takes its serial code, once; an activity that has ended answers with the
+/// site's page.
 Value claim(const Call& call) {
-    Progress& progress = call.account.state.get<Progress>();
+    ActivityProgress& progress = call.account.state.get<ActivityProgress>();
     switch (call.form.integer("actid")) {
     case GOLDEN_WEEK:
+        if (progress.isRewarded)
+            return Value::object({{"message", "Bạn đã nhận thưởng Tuần lễ vàng rồi."}, {"target", 0}});
         if (progress.wins < WINS_NEEDED) {
             ++progress.wins;
             return Value::object(
@@ -243,7 +241,7 @@ Value claim(const Call& call) {
                  {"nextTar", "Nhận tiếp"}});
         }
         progress.isRewarded = true;
-        call.world.changeMoney(call.account, 5'000'000);
+        call.world.changeMoney(call.account, GOLDEN_WEEK_CHIPS);
         return Value::object({{"message", "Chúc mừng! Bạn nhận được 5M chip."}, {"target", 0}});
     case GOLDEN_HOUR:
         if (call.form.text("type") != SERIAL_CODE)
@@ -286,7 +284,7 @@ Value topThirty(const Call& call) {
 /// A reward code is taken once per account; an old one has run out.
 Value rewardCode(const Call& call) {
     const QString code = call.form.text("code");
-    Progress& progress = call.account.state.get<Progress>();
+    ActivityProgress& progress = call.account.state.get<ActivityProgress>();
     if (code == EXPIRED_CODE)
         return result(-11);
     if (code != REWARD_CODE)

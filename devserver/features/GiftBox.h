@@ -30,4 +30,7 @@ struct GiftBox {
 
 GiftBox& giftBoxOf(Account& account);
 
+/// Puts a gift of the catalogue into the account's box, from that sender, for the gift's own lifetime.
+void presentGift(Account& account, int id, const QString& from);
+
 } // namespace cardora::devserver

@@ -211,6 +211,11 @@ GiftBox& giftBoxOf(Account& account) {
     return box;
 }
 
+void presentGift(Account& account, int id, const QString& from) {
+    if (const CatalogueGift* gift = catalogued(id))
+        giftBoxOf(account).gifts.push_back({id, from, PRESENTED, lifetimeEnd(*gift)});
+}
+
 void addGifts(Site& site) {
     site.loginField("GIFT_ROOT", site.file(CATALOGUE, catalogue()));
     site.operation("user/getUserGiftNew", ownedGifts);

@@ -1,4 +1,5 @@
 #include "devserver/features/DailyLogins.h"
+#include "devserver/features/GiftBox.h"
 #include "devserver/features/NewcomerBook.h"
 #include "devserver/http/Site.h"
 #include "devserver/wire/Commands.h"
@@ -11,19 +12,27 @@ constexpr int GRANTED = 2;
 constexpr int REFUSED = 1;
 constexpr int NOTHING_WON = 0;
 
-/// A step of the newcomer reward: its chips, double-experience cards and props to throw, as its lines say.
+constexpr int NO_GIFT = 0;
+constexpr int TEDDY_BEAR = 9;
+constexpr int GOLDEN_DRAGON = 15;
+/// The sender that the newcomer's gifts name in the gift box.
+constexpr char NEWCOMER_GIFT_FROM[] = "Quà tân thủ";
+
+/// A step of the newcomer reward: its chips, double-experience cards, a gift of the shop's catalogue and
+/// props to throw, as its lines say.
 struct NewcomerDay {
     Chips chips;
     int experienceCards;
+    int gift;
     int throwables;
     QStringList lines;
 };
 
 const std::array<NewcomerDay, NewcomerBook::STEPS>& newcomerDays() {
     static const std::array<NewcomerDay, NewcomerBook::STEPS> days{{
-        {20'000, 1, 1, {"20.000 chip", "Thẻ nhân đôi KN", "1 đạo cụ"}},
-        {50'000, 0, 1, {"50.000 chip", "Quà tặng bạc", "1 đạo cụ"}},
-        {100'000, 0, 1, {"100.000 chip", "Quà tặng vàng", "1 đạo cụ"}},
+        {20'000, 1, NO_GIFT, 1, {"20.000 chip", "Thẻ nhân đôi KN", "1 đạo cụ"}},
+        {50'000, 0, TEDDY_BEAR, 1, {"50.000 chip", "Quà: Gấu bông", "1 đạo cụ"}},
+        {100'000, 0, GOLDEN_DRAGON, 1, {"100.000 chip", "Quà: Rồng vàng", "1 đạo cụ"}},
     }};
     return days;
 }
@@ -48,6 +57,8 @@ Value grantNewcomerStep(const Call& call) {
     call.world.changeMoney(call.account, day.chips);
     call.account.props[Prop::DOUBLE_EXPERIENCE] += day.experienceCards;
     call.account.props[Prop::THROWABLE] += day.throwables;
+    if (day.gift != NO_GIFT)
+        presentGift(call.account, day.gift, NEWCOMER_GIFT_FROM);
     ++book.granted;
     book.lastDay = today;
     return result(GRANTED);

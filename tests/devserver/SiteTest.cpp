@@ -129,9 +129,18 @@ TEST(StandInSite, ANewAccountIsOfferedItsNewcomerStepsADayAtATimeAndThenTheDaily
         bool claims;
         int step;
         Chips paid;
+        /// The gift of the shop's catalogue that the step puts among the player's own.
+        int gift = 0;
     };
-    for (const Day& day : {Day{0, true, 1, 20'000}, Day{1, false, 2, 0}, Day{2, true, 2, 50'000},
-                           Day{3, true, 3, 100'000}, Day{4, true, 0, 0}}) {
+    const auto newcomerGifts = [](const WireClient& guest, int id) {
+        const Value owned = guest.call("user/getUserGiftNew");
+        return std::ranges::count_if(owned["a"].items(), [&](const Value& gift) {
+            return gift["id"].toInt() == id && gift["desc"].toString() == "Quà tân thủ" &&
+                   gift["expire"].toLong() > 0;
+        });
+    };
+    for (const Day& day : {Day{0, true, 1, 20'000}, Day{1, false, 2, 0}, Day{2, true, 2, 50'000, 9},
+                           Day{3, true, 3, 100'000, 15}, Day{4, true, 0, 0}}) {
         SCOPED_TRACE(day.day);
         const WireClient guest = dayOf(day.day);
         EXPECT_EQ(guest.record["loginRewardStep"], day.step);
@@ -145,6 +154,9 @@ TEST(StandInSite, ANewAccountIsOfferedItsNewcomerStepsADayAtATimeAndThenTheDaily
         EXPECT_EQ(guest.call("registerReward/reward")["ret"], 1) << "one step a day";
         EXPECT_EQ(guest.account().money, before + day.paid);
         EXPECT_EQ(guest.call("user/getUserFun").toInt(), throwables + (day.step == 0 ? 0 : 1)) << "its prop";
+        if (day.gift != 0) {
+            EXPECT_EQ(newcomerGifts(guest, day.gift), 1) << "its gift, once";
+        }
     }
 }
 

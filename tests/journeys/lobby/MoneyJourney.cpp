@@ -1,3 +1,4 @@
+#include "devserver/features/ActivityProgress.h"
 #include "devserver/features/DailyLogins.h"
 #include "devserver/features/DiamondState.h"
 #include "devserver/features/DollBook.h"
@@ -22,6 +23,8 @@
 #include "domain/UIEventNames.h"
 #include "domain/gifts/GiftRequests.h"
 #include "domain/gifts/GiftVO.h"
+#include "features/activity/centre/ActivityNewestPopupPage.h"
+#include "features/activity/centre/NewestContent.h"
 #include "features/activity/codes/RewardCodePopUp.h"
 #include "features/activity/codes/SerialNumberExchangeReward.h"
 #include "features/dealer/DealerButtonGroup.h"
@@ -108,7 +111,13 @@ const std::vector<int> TOURNAMENT_PLACES{1, 2, 5, 9, 0};
 /// takes it.
 const std::vector<const char*> SLOT_LINES{"9s 9h 9d 4c Kd", "Js Jh 2d 4c Kd", "2s 5h 9d Jc Kd"};
 constexpr int MOST_PULLS = 3;
-/// The activity centre's page of the golden hour, which takes a serial code.
+/// The gifts of the shop's catalogue that the newcomer reward's second and third steps bring, by step.
+const std::map<int, int> NEWCOMER_GIFTS{{2, 9}, {3, 15}};
+constexpr auto NEWCOMER_GIFT_FROM = "Quà tân thủ";
+/// The activity centre's pages of the golden week, which pays once its hands are won, and of the golden hour,
+/// which takes a serial code.
+constexpr int GOLDEN_WEEK_PAGE = 0;
+constexpr auto GOLDEN_WEEK_CLAIM = "act/claim";
 constexpr int GOLDEN_HOUR_PAGE = 2;
 
 /// Eight cells paying 5K to 40K chips; a winner has a winning number in cell 5, paying 700K.
@@ -145,6 +154,8 @@ public:
     int boxesOpened = 0;
     int potsWon = 0;
     int newcomerSteps = 0;
+    int newcomerGifts = 0;
+    bool hasClaimedTheGoldenWeek = false;
     int tournamentsPlayed = 0;
     /// Grants that a move may pay for earlier ones.
     int waiting = 0;
@@ -327,6 +338,35 @@ public:
             pressBack();
             advance(0.6s);
         }
+    }
+
+    /// The golden week's prize, claimed in the activity centre by a player who has won its hands. Only the
+    /// claim's answer takes the button away, so a player whose claim failed claims again. The first claim's
+    /// answer, and now and then another's, comes only after the request has timed out, once the prize is
+    /// paid.
+    void claimTheGoldenWeek() {
+        server.player().state.get<devserver::ActivityProgress>().wins =
+            devserver::ActivityProgress::GOLDEN_WEEK_WINS;
+        const bool answersLate = !silenced && (!hasClaimedTheGoldenWeek || chance.chance(0.3));
+        hasClaimedTheGoldenWeek = true;
+        if (answersLate) {
+            // In place of whatever else was to befall it.
+            server.restore(GOLDEN_WEEK_CLAIM);
+            server.on(GOLDEN_WEEK_CLAIM).delay(REQUEST_TIME_OUT + 2s).once();
+        }
+        const Query centre = ofType<ActivityNewestPopupPage>();
+        context().dispatchEventWith(UIEventNames::SHOW_ACT_NEWEST, GOLDEN_WEEK_PAGE);
+        waitFor(centre);
+        advance(1s);
+        const Query claim = text("Nhận thưởng").within(ofType<NewestContent>());
+        for (int tries = 0; tries < 3 && sees(claim); ++tries) {
+            tapOnceOrTwice(claim);
+            advance(answersLate && tries == 0 ? REQUEST_TIME_OUT + 1s : 2s);
+            closeDialogs();
+        }
+        if (sees(centre))
+            tap(named("close").within(centre));
+        advance(0.5s);
     }
 
     void closeDialogs() {
@@ -630,6 +670,37 @@ public:
         }
         EXPECT_FALSE(sees(popUp));
         ++newcomerSteps;
+        const int granted = server.player().state.get<devserver::NewcomerBook>().granted;
+        if (const auto gift = NEWCOMER_GIFTS.find(granted); gift != NEWCOMER_GIFTS.end()) {
+            SCOPED_TRACE(granted);
+            expectTheNewcomerGift(gift->second);
+        }
+    }
+
+    /// The gift that a step of the newcomer reward brings, among the player's own in the gift shop.
+    void expectTheNewcomerGift(int id) {
+        const Query shop = ofType<GiftPopupPage>();
+        context().dispatchEventWith(CommandEventNames::OPEN_GIFT_POPUP, GiftPopUpRequest{.tabId = 2});
+        waitFor(shop);
+        advance(1s);
+        // The tab shows the overdue gifts, as a sale there left it, or all.
+        tap(textOf("GIFT.ALL").within(shop));
+        advance(1s);
+        const auto grid = find<List<Ref<GiftVO>>>();
+        const auto& gifts = grid->items();
+        const auto found = std::ranges::find_if(gifts, [&](const auto& gift) {
+            return gift->numericId() == id && gift->name == QString(NEWCOMER_GIFT_FROM);
+        });
+        if (found == gifts.end()) {
+            ADD_FAILURE() << "the newcomer's gift " << id << " is not among the player's own";
+        } else {
+            grid->scrollToIndex(int(found - gifts.begin()));
+            advance(0.3s);
+            EXPECT_TRUE(sees(exactly(grid->rendererAt(int(found - gifts.begin())))));
+            ++newcomerGifts;
+        }
+        pressBack();
+        advance(0.6s);
     }
 
     /// A few pulls of the slot machine beside a table that the player watches, each dealing a seeded line,
@@ -781,6 +852,7 @@ constexpr std::array FEATURES{
     Feature{"ticket bought", 0, "ticket/add", [](MoneyJourney& journey) { journey.buyATicket(); }},
     Feature{"serial code", 1, "act/claim", [](MoneyJourney& journey) { journey.exchangeTheSerialCode(); }},
     Feature{"reward code", 1, "code/reward", [](MoneyJourney& journey) { journey.redeemACode(); }},
+    Feature{"golden week", 1, "act/claim", [](MoneyJourney& journey) { journey.claimTheGoldenWeek(); }},
     Feature{"ticket scratched", 1, "ticket/use ticket/sub ticket/reward",
             [](MoneyJourney& journey) { journey.scratchATicket(); }},
     Feature{"gift sold", 1, "shop/sell", [](MoneyJourney& journey) { journey.sellAGift(); }},
@@ -873,6 +945,7 @@ TEST_F(MoneyJourney, EveryFeatureThatMovesChipsLeavesOneBalanceOnEverySide) {
     EXPECT_GT(boxesOpened, 0) << "no treasure box was opened";
     EXPECT_GT(potsWon, 0) << "no lucky pot was won";
     EXPECT_GT(newcomerSteps, 0) << "no newcomer reward was claimed";
+    EXPECT_GT(newcomerGifts, 0) << "no newcomer step brought its gift";
 }
 
 } // namespace cardora

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QString>
+
+#include <set>
+
+namespace cardora::devserver {
+
+/// What an account has done in the activities of the activity centre.
+struct ActivityProgress {
+    /// The hands won that the golden week needs before it pays.
+    static constexpr int GOLDEN_WEEK_WINS = 10;
+
+    /// The hands won towards the golden week.
+    int wins = 3;
+    /// Whether the golden week has paid out.
+    bool isRewarded = false;
+    std::set<QString> usedCodes{};
+};
+
+} // namespace cardora::devserver
