@@ -98,6 +98,7 @@ Table* KnockoutTables::seat(World& world, int port, const SngTier& tier, Account
             full->seatForMatch(addResidentAt(world, *full, 0), freeSeat(*full), MATCH_CHIPS);
         }
         startKnockout(tier, *full);
+        full->isUnderWay = true;
         raiseBlindsLater(world, tableId, Command::KNOCKOUT_BLIND_CHANGE);
         // The last player left wins, once.
         full->onTidied = [tier, isWon = false](Table& at) mutable {

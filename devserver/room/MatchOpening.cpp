@@ -44,8 +44,8 @@ Table* MatchOpening::openTable(World& world, TableRules rules) {
 Table* MatchOpening::tableOf(World& world, const TableRules& rules, int port) {
     for (const auto& table : world.tables()) {
         if (table->rules.roomType == rules.roomType && table->rules.level == rules.level &&
-            table->rules.serverPort == port && !table->isClosed && table->hasFreeSeat() &&
-            !table->croupier().hand()) {
+            table->rules.serverPort == port && !table->isClosed && !table->isUnderWay &&
+            table->hasFreeSeat() && !table->croupier().hand()) {
             return table.get();
         }
     }

@@ -27,6 +27,9 @@ public:
     std::function<void(Table&)> onTidied{};
     /// A match's table whose players have moved on or finished: it seats nobody again.
     bool isClosed = false;
+    /// A sit-and-go's table whose match has begun: it plays on, and whoever enters the tier next sits at
+    /// another.
+    bool isUnderWay = false;
 
     [[nodiscard]] int id() const { return _id; }
     [[nodiscard]] World& world() const { return _world; }

@@ -834,9 +834,73 @@ public:
         advance(2s);
         pressBack();
     }
+
+    /// Rounds of the features in a seeded order, the second half played by another account: once each move
+    /// has settled, the stand-in, the model and the user bar hold one balance, and the stand-in's grants are
+    /// what changed it, each paid once.
+    void tour(std::span<const Feature> features) {
+        server.player().money = RICH;
+        server.world().state.get<devserver::DiamondRules>().skin = devserver::DiamondRules::DIAMONDS;
+        server.world().settings.grantsDailyReward = true;
+        server.world().settings.offersNewcomerReward = true;
+        logIn();
+        collectTheDay();
+        advance(SETTLING);
+        std::vector<const Feature*> order;
+        for (int round = 0; round < ROUNDS; ++round) {
+            for (const Feature& feature : features) {
+                if (round < feature.rounds)
+                    order.push_back(&feature);
+            }
+        }
+        chance.shuffle(order);
+
+        std::map<QString, int> moved;
+        for (size_t step = 0; step < order.size(); ++step) {
+            const Feature* feature = order[step];
+            SCOPED_TRACE(feature->name);
+            // Half way, the rest is played by another account, whose balances the three sides follow instead.
+            if (step == order.size() / 2) {
+                logInAsAnotherPlayer();
+                collectTheDay();
+                server.world().changeMoney(server.player(), RICH - server.player().money);
+                advance(SETTLING);
+            }
+            const devserver::Uid player = server.player().uid;
+            const QStringList operations = QString(feature->operations).split(' ', Qt::SkipEmptyParts);
+            spoil(operations);
+            const qint64 before = server.world().balance(server.player());
+            const size_t movesBefore = server.world().moneyMoves().size();
+            feature->make(*this);
+            advance(std::exchange(silenced, false) ? REQUEST_TIME_OUT + SETTLING : SETTLING);
+            // A notice that an answer sent again brings late is read on the main page.
+            closeDialogs();
+            for (const QString& operation : operations)
+                server.restore(operation);
+            ASSERT_EQ(activeScreen(), ScreenNames::MAIN_PAGE);
+
+            const qint64 now = server.world().balance(server.player());
+            EXPECT_EQ(userData()->money(), now);
+            EXPECT_TRUE(sees(text(Formatter::formatBigNumber(now)).within(ofType<UserInfoGroup>())))
+                << "the user bar shows " << Formatter::formatBigNumber(now).toStdString();
+            qint64 changed = 0;
+            int grants = 0;
+            for (const auto& [uid, change] : server.world().moneyMoves() | std::views::drop(movesBefore)) {
+                changed += uid == player ? change : 0;
+                grants += uid == player && change > 0 ? 1 : 0;
+            }
+            if (!feature->playsHands) {
+                EXPECT_EQ(now - before, changed) << "the stand-in's balance moved only by what it granted";
+            }
+            EXPECT_LE(grants, feature->claims + std::exchange(waiting, 0)) << "a grant paid twice";
+            moved[feature->name] += now != before ? 1 : 0;
+        }
+        for (const Feature& feature : features)
+            EXPECT_GT(moved[feature.name], 0) << feature.name << " never moved a chip";
+    }
 };
 
-constexpr std::array FEATURES{
+constexpr std::array AWAY_FROM_THE_TABLES{
     Feature{"purchase", 1, "pay/delivery", [](MoneyJourney& journey) { journey.buyChips(); }},
     Feature{"mail claim", 1, "msg/reward", [](MoneyJourney& journey) { journey.claimMail(); }},
     Feature{"wheel spin", 1, "dazhuanpan/Play dazhuanpan/moneyPlay",
@@ -863,89 +927,41 @@ constexpr std::array FEATURES{
     // The newcomer reward's claim, refused, unreadable or lost, is made again.
     Feature{"daily reward", 1, "registerReward/reward",
             [](MoneyJourney& journey) { journey.collectTheDailyReward(); }},
-    Feature{"sit-and-go", 1, "", [](MoneyJourney& journey) { journey.playASitAndGo(); }},
-    Feature{"tournament played", 1, "", [](MoneyJourney& journey) { journey.playATournament(); }, false,
-            ROUNDS / 2},
-    // A win for each pull at most.
-    Feature{"slot spins", MOST_PULLS, "", [](MoneyJourney& journey) { journey.pullTheSlot(); }},
     Feature{"dolls traded", 1, "doll/id doll/exchange", [](MoneyJourney& journey) { journey.tradeDolls(); }},
     Feature{"diamonds", 2, "diamond/show diamond/reward diamond/rank diamond/rankReward",
             [](MoneyJourney& journey) { journey.claimDiamonds(); }},
     Feature{"quiz reward", 1, "reward/cheat", [](MoneyJourney& journey) { journey.claimTheQuizReward(); }},
     Feature{"inviter code", 1, "invite/inviteCode",
             [](MoneyJourney& journey) { journey.enterAnInviterCode(); }},
+};
+
+constexpr std::array AT_THE_TABLES{
+    Feature{"sit-and-go", 1, "", [](MoneyJourney& journey) { journey.playASitAndGo(); }},
+    Feature{"tournament played", 1, "", [](MoneyJourney& journey) { journey.playATournament(); }, false,
+            ROUNDS / 2},
+    // A win for each pull at most.
+    Feature{"slot spins", MOST_PULLS, "", [](MoneyJourney& journey) { journey.pullTheSlot(); }},
     Feature{"hand at a table", 5, "duojindao/reward", [](MoneyJourney& journey) { journey.playAHand(); },
             true},
 };
 
 } // namespace
 
-// Rounds of every feature that moves chips, in a seeded order: once each has settled, the stand-in, the
-// model and the user bar hold one balance, and the stand-in's grants are what changed it, each paid once.
-TEST_F(MoneyJourney, EveryFeatureThatMovesChipsLeavesOneBalanceOnEverySide) {
-    server.player().money = RICH;
-    server.world().state.get<devserver::DiamondRules>().skin = devserver::DiamondRules::DIAMONDS;
-    server.world().settings.grantsDailyReward = true;
-    server.world().settings.offersNewcomerReward = true;
-    logIn();
-    collectTheDay();
-    advance(SETTLING);
-    std::vector<const Feature*> order;
-    for (int round = 0; round < ROUNDS; ++round) {
-        for (const Feature& feature : FEATURES) {
-            if (round < feature.rounds)
-                order.push_back(&feature);
-        }
-    }
-    chance.shuffle(order);
+// The features that move chips away from the tables: the store, the pop-ups of the main page and the
+// activity centre.
+TEST_F(MoneyJourney, EveryFeatureAwayFromTheTablesLeavesOneBalanceOnEverySide) {
+    tour(AWAY_FROM_THE_TABLES);
+    EXPECT_GT(newcomerSteps, 0) << "no newcomer reward was claimed";
+    EXPECT_GT(newcomerGifts, 0) << "no newcomer step brought its gift";
+}
 
-    std::map<QString, int> moved;
-    for (size_t step = 0; step < order.size(); ++step) {
-        const Feature* feature = order[step];
-        SCOPED_TRACE(feature->name);
-        // Half way, the rest is played by another account, whose balances the three sides follow instead.
-        if (step == order.size() / 2) {
-            logInAsAnotherPlayer();
-            collectTheDay();
-            server.world().changeMoney(server.player(), RICH - server.player().money);
-            advance(SETTLING);
-        }
-        const devserver::Uid player = server.player().uid;
-        const QStringList operations = QString(feature->operations).split(' ', Qt::SkipEmptyParts);
-        spoil(operations);
-        const qint64 before = server.world().balance(server.player());
-        const size_t movesBefore = server.world().moneyMoves().size();
-        feature->make(*this);
-        advance(std::exchange(silenced, false) ? REQUEST_TIME_OUT + SETTLING : SETTLING);
-        // A notice that an answer sent again brings late is read on the main page.
-        closeDialogs();
-        for (const QString& operation : operations)
-            server.restore(operation);
-        ASSERT_EQ(activeScreen(), ScreenNames::MAIN_PAGE);
-
-        const qint64 now = server.world().balance(server.player());
-        EXPECT_EQ(userData()->money(), now);
-        EXPECT_TRUE(sees(text(Formatter::formatBigNumber(now)).within(ofType<UserInfoGroup>())))
-            << "the user bar shows " << Formatter::formatBigNumber(now).toStdString();
-        qint64 changed = 0;
-        int grants = 0;
-        for (const auto& [uid, change] : server.world().moneyMoves() | std::views::drop(movesBefore)) {
-            changed += uid == player ? change : 0;
-            grants += uid == player && change > 0 ? 1 : 0;
-        }
-        if (!feature->playsHands) {
-            EXPECT_EQ(now - before, changed) << "the stand-in's balance moved only by what it granted";
-        }
-        EXPECT_LE(grants, feature->claims + std::exchange(waiting, 0)) << "a grant paid twice";
-        moved[feature->name] += now != before ? 1 : 0;
-    }
-    for (const Feature& feature : FEATURES)
-        EXPECT_GT(moved[feature.name], 0) << feature.name << " never moved a chip";
+// The features that move chips at the tables: hands, the slot machine and the lucky pot beside them, and
+// matches.
+TEST_F(MoneyJourney, EveryFeatureAtTheTablesLeavesOneBalanceOnEverySide) {
+    tour(AT_THE_TABLES);
     EXPECT_GT(taskClaims, 0) << "no hand finished a task";
     EXPECT_GT(boxesOpened, 0) << "no treasure box was opened";
     EXPECT_GT(potsWon, 0) << "no lucky pot was won";
-    EXPECT_GT(newcomerSteps, 0) << "no newcomer reward was claimed";
-    EXPECT_GT(newcomerGifts, 0) << "no newcomer step brought its gift";
 }
 
 } // namespace cardora
