@@ -10,8 +10,10 @@ namespace {
 /// A quick seat is at a stake where the largest buy-in is at most this share of the player's chips.
 constexpr int BUY_INS_IN_HAND = 2;
 
-Value withTable(Value reply, int tableId) {
-    return reply.set("tid", tableId).set("ip", QString(HOST)).set("port", ROOM_PORT);
+/// A match's table is reached at the match's own server, through which the next match is entered too.
+Value withTable(Value reply, const Table* table) {
+    const int port = table && table->isMatch() ? table->rules.serverPort : ROOM_PORT;
+    return reply.set("tid", table ? table->id() : 0).set("ip", QString(HOST)).set("port", port);
 }
 
 Chips fittingStake(const Call& call) {
@@ -41,13 +43,14 @@ const Table& quickTable(const Call& call) {
 
 Value quickSeat(const Call& call) {
     const Table& table = call.world.stagedTable ? *call.world.stagedTable : quickTable(call);
-    return withTable(Value::object(), table.id());
+    return withTable(Value::object(), &table);
 }
 
 Value renewKeys(const Call& call) {
     call.world.renewKeys(call.account);
     const Keys& keys = call.account.keys;
-    return withTable(Value::object({{"mtkey", keys.mtkey}, {"skey", keys.skey}}), call.account.tableId);
+    return withTable(Value::object({{"mtkey", keys.mtkey}, {"skey", keys.skey}}),
+                     call.world.table(call.account.tableId));
 }
 
 } // namespace

@@ -238,6 +238,30 @@ TEST_F(SngTable, ALinkLostWhileAwayLeadsBackToTheSameSeat) {
     act(Move::fold());
 }
 
+// A key renewed at a sit-and-go names the table at the match's own server, where playing again leads.
+TEST_F(SngTable, AKeyRenewedAtTheTableKeepsTheMatchServerForTheNextMatch) {
+    enterTier();
+    const int port = ownTable().rules.serverPort;
+    server.on(Link::Room, RoomRequest::LOGIN).reply(Packet(0x2002).i16(0x9001)).once();
+    server.drop(Link::Room);
+    waitFor(textOf("ROOM.ROOM_LOSE_NETWORK_DESC"), 60s);
+    advance(500ms);
+    tap(textOf("ROOM.ROOM_LOSE_NETWORK_RETRY"));
+    waitUntil([this] { return server.journal().count("user/setmtkey") == 1; }, "the key's renewal");
+    waitForTable();
+
+    eliminate(4);
+    waitFor(textOf("ROOM.KNOCKOUT_RESULT_FAIL", 4));
+    const int logins = server.journal().count(Link::Room, RoomRequest::LOGIN);
+    tap(textOf("ROOM.KNOCKOUT_RESULT_PALY_AGAIN"));
+    waitUntil([&] { return server.journal().count(Link::Room, RoomRequest::LOGIN) > logins; },
+              "the new login");
+    waitForTable();
+    EXPECT_FALSE(sees(textOf("COMMON.CONNECT_ROOM_FAIL")));
+    ASSERT_NE(server.player().tableId, 0);
+    EXPECT_EQ(ownTable().rules.serverPort, port);
+}
+
 // The same after the game has been sent to the background for a while.
 TEST_F(SngTable, ComingBackFromTheBackgroundWhileAwayLeadsBackToTheSameSeat) {
     enterTier();
