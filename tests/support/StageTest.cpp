@@ -132,6 +132,13 @@ void StageTest::pressKey(Qt::Key key, Qt::KeyboardModifiers modifiers) {
     runFrame();
 }
 
+void StageTest::retype(const Query& input, const QString& text) {
+    tap(input);
+    pressKey(Qt::Key_A, Qt::ControlModifier);
+    type(text);
+    pressKey(Qt::Key_Return);
+}
+
 void StageTest::pressBack() {
     stage().backPressed.emit();
     runFrame();

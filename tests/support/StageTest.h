@@ -51,6 +51,8 @@ public:
     void type(const QString& text);
     void pressKey(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
     void pressBack();
+    /// Taps the input, types `text` over all that it holds and commits it with Return.
+    void retype(const Query& input, const QString& text);
 
     /// Saves the screen as `build/shots/<name>.png`, for people to look at.
     void shot(const QString& name) const;

@@ -75,6 +75,15 @@ protected:
 
     void answerList(const Value& entries) { server.on("act/list").reply(entries); }
 
+    /// Closes what a row opened over the table, and taps the corner again.
+    void reopenTheList() {
+        advance(1s);
+        UIControl::instance().removeAllPopup();
+        advance(500ms);
+        tapCorner();
+        advance(300ms);
+    }
+
     [[nodiscard]] QStringList rowTitles() const {
         QStringList titles;
         for (const auto& row : list()->shownRows())
@@ -151,21 +160,13 @@ TEST_F(TableCorner, ATapOpensTheListWithTheRowsWhoseRewardWaitsFirst) {
     EXPECT_EQ(heard, QStringList{"DIDMOND_WINNER_REWARD_POPUP"});
     EXPECT_EQ(list(), nullptr) << "a tap on a row closes the list";
 
-    advance(1s);
     // The diamond activity has opened over the table.
-    UIControl::instance().removeAllPopup();
-    advance(500ms);
-    tapCorner();
-    advance(300ms);
+    reopenTheList();
     ASSERT_NE(list(), nullptr);
     tap(exactly(list()->shownRows()[3]));
     EXPECT_EQ(heard.last(), "SHOW_ACT_NEWEST 0");
     // The activity centre opens over the table.
-    advance(1s);
-    UIControl::instance().removeAllPopup();
-    advance(500ms);
-    tapCorner();
-    advance(300ms);
+    reopenTheList();
     ASSERT_NE(list(), nullptr);
     tap(exactly(list()->shownRows().front()->rewardButton()));
     EXPECT_EQ(heard.last(), "SHOW_ACT_NEWEST 2");

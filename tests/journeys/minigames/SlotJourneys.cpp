@@ -77,6 +77,18 @@ protected:
         server.world().state.get<devserver::SlotMachine>().forcedLines.push_back(devserver::parseCards(line));
     }
 
+    /// Sits down and wins four of a kind on a spin that the automatic button starts, the drawer closed while
+    /// it turns.
+    void winWithTheDrawerClosed() {
+        SlotMachine& slot = sitAtSlotTable();
+        forceNext("As Ah 4d 4c 4s");
+        openDrawer();
+        tap(exactly(refTo(&slot.autoButton())));
+        advance(500ms);
+        openDrawer();
+        advance(SPIN_TIME);
+    }
+
     void pullByDrag() {
         const QPointF knob = machine()->handle().localToGlobal();
         drag(knob + QPointF(0, layoutScale(20)), knob + QPointF(0, layoutScale(140)));
@@ -299,13 +311,7 @@ TEST_F(SlotMachines, ASpinOnAutoPlayMakesNoDisplayObject) {
 }
 
 TEST_F(SlotMachines, AWinWithTheDrawerClosedGlowsTheTab) {
-    SlotMachine& slot = sitAtSlotTable();
-    forceNext("As Ah 4d 4c 4s");
-    openDrawer();
-    tap(exactly(refTo(&slot.autoButton())));
-    advance(500ms);
-    openDrawer();
-    advance(SPIN_TIME);
+    winWithTheDrawerClosed();
     EXPECT_TRUE(sees(picture("slot-side-btn-icon-glow")));
     shot("minigames/slot-win-closed");
     advance(1s);
@@ -386,13 +392,7 @@ TEST_F(SlotMachines, ThePayTableShowsTheLuckyCardsAndItsCheckStopsTheClosedDrawe
         tap(textOf("ROOM.SLOT_LUCKY_TIP_CHECK"));
     });
 
-    SlotMachine& slot = sitAtSlotTable();
-    forceNext("As Ah 4d 4c 4s");
-    openDrawer();
-    tap(exactly(refTo(&slot.autoButton())));
-    advance(500ms);
-    openDrawer();
-    advance(SPIN_TIME);
+    winWithTheDrawerClosed();
     EXPECT_FALSE(tips.contains(Localization::getText("ROOM.SLOT_WIN_TOP_TIP", "16K")));
     EXPECT_TRUE(sees(picture("slot-side-btn-icon-glow")));
 }

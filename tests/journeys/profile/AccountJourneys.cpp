@@ -26,7 +26,6 @@ namespace cardora {
 namespace {
 
 constexpr auto BIND = "email/bind";
-constexpr auto CHECK = "email/check";
 constexpr auto EMAIL = "lan.anh@cardora.example";
 
 constexpr auto DAILY_REWARD = R"({"ret":1,"chips":500,"data":[{"id":0,"tag":0,"chips":500}]})";
@@ -166,11 +165,7 @@ TEST_F(Accounts, AGuestIsRemindedThenMakesAnAccountThatLogsInByEmail) {
     shot("profile/account-differing-passwords");
     advance(5s);
 
-    const auto confirmation = refCast<AccountTextInput>(findAll(ofType<AccountTextInput>()).back());
-    tap(exactly(confirmation));
-    pressKey(Qt::Key_A, Qt::ControlModifier);
-    type("mat-khau-1");
-    pressKey(Qt::Key_Return);
+    retype(exactly(findAll(ofType<AccountTextInput>()).back()), "mat-khau-1");
     advance(0.2s);
     server.on(BIND).reply("0").once();
     tap(textOf("COMMON.CREATE"));
@@ -216,11 +211,7 @@ TEST_F(Accounts, AnExistingAccountBecomesTheDefaultAndEndsTheLogin) {
     shot("profile/account-default");
     advance(5s);
 
-    const auto password = refCast<AccountTextInput>(findAll(ofType<AccountTextInput>()).back());
-    tap(exactly(password));
-    pressKey(Qt::Key_A, Qt::ControlModifier);
-    type("cardora123");
-    pressKey(Qt::Key_Return);
+    retype(exactly(findAll(ofType<AccountTextInput>()).back()), "cardora123");
     advance(0.2s);
     tap(textOf("COMMON.SUBMIT"));
     waitForLoginPage();

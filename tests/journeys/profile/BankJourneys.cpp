@@ -190,10 +190,7 @@ TEST_F(Bank, APasswordGuardsTheBankUntilItIsRemoved) {
     waitForNo(ofType<HelpPopUp>());
     openBank();
 
-    tap(ofType<AccountTextInput>().within(ofType<PassWordPopup>()));
-    pressKey(Qt::Key_A, Qt::ControlModifier);
-    type("  két123 ");
-    pressKey(Qt::Key_Return);
+    retype(ofType<AccountTextInput>().within(ofType<PassWordPopup>()), "  két123 ");
     advance(1s);
     EXPECT_FALSE(sees(ofType<PassWordPopup>()));
     ASSERT_TRUE(sees(ofType<newCashPopup>())) << "a password with blanks around it is the same password";

@@ -43,10 +43,7 @@ public:
     }
 
     void typeNick(const QString& nick) {
-        tap(ofType<TextInput>().within(ofType<UserInfoEditPopupPage>()));
-        pressKey(Qt::Key_A, Qt::ControlModifier);
-        type(nick);
-        pressKey(Qt::Key_Return);
+        retype(ofType<TextInput>().within(ofType<UserInfoEditPopupPage>()), nick);
         advance(0.2s);
     }
 
