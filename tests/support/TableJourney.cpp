@@ -124,6 +124,13 @@ void TableJourney::waitForTable() {
     advance(SLIDE_IN);
 }
 
+void TableJourney::loseTheTableLinkAndRetry() {
+    server.drop(devserver::Link::Room);
+    waitFor(textOf("ROOM.ROOM_LOSE_NETWORK_DESC"), 60s);
+    advance(500ms);
+    tap(textOf("ROOM.ROOM_LOSE_NETWORK_RETRY"));
+}
+
 void TableJourney::enterSitAndGo() {
     tap(picture("main_sng_btn_icon"));
     waitForScreen(ScreenNames::KNOCKOUT_HALL);

@@ -30,6 +30,8 @@ public:
     /// Ends on the main page. Does nothing for a player who is logged in.
     void enterLobby();
     void waitForTable();
+    /// Drops the table's link and, once the game says that it is lost, taps its retry.
+    void loseTheTableLinkAndRetry();
     /// From the main page, applies for the sit-and-go's intermediate tier and returns once its table is
     /// shown.
     void enterSitAndGo();

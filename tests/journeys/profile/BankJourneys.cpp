@@ -17,6 +17,7 @@
 #include "framework/service/ICookieService.h"
 #include "platform/core/Digest.h"
 #include "platform/widgets/Button.h"
+#include "tests/journeys/profile/BankFigures.h"
 #include "tests/support/Journey.h"
 #include "tests/support/TableJourney.h"
 #include "ui/inputs/AccountTextInput.h"
@@ -86,13 +87,6 @@ public:
     }
 };
 
-QString shown(qint64 chips) {
-    QString digits = QString::number(chips);
-    for (qsizetype at = digits.size() - 3; at > 0; at -= 3)
-        digits.insert(at, ',');
-    return '$' + digits;
-}
-
 } // namespace
 
 TEST_F(Bank, ChipsMoveBothWaysAndTheBalancesFollowTheServer) {
@@ -101,14 +95,14 @@ TEST_F(Bank, ChipsMoveBothWaysAndTheBalancesFollowTheServer) {
     logIn();
     openBank();
     ASSERT_TRUE(sees(ofType<newCashPopup>()));
-    EXPECT_TRUE(sees(text(shown(1234)).within(ofType<newCashPopup>())));
+    EXPECT_TRUE(sees(text(bankFigure(1234)).within(ofType<newCashPopup>())));
     typeAmount("9999");
     EXPECT_TRUE(showsAmount("1,234"));
     shot("profile/bank-amount");
 
     confirm("LOGIN.SAVE_BANK");
     EXPECT_TRUE(sees(textOf("LOGIN.SAVE_MONEY_SUCCESS")));
-    EXPECT_TRUE(sees(text(shown(6234)).within(ofType<newCashPopup>())));
+    EXPECT_TRUE(sees(text(bankFigure(6234)).within(ofType<newCashPopup>())));
     EXPECT_EQ(server.player().bank, 6234);
     EXPECT_EQ(userField("money").toLong(), 0);
     EXPECT_EQ(userField("bank_money").toLong(), 6234);
@@ -141,8 +135,8 @@ TEST_F(Bank, ChipsMoveBothWaysAndTheBalancesFollowTheServer) {
     chooseTab("LOGIN.SAVE_MONEY");
     advance(2s);
     EXPECT_TRUE(sees(textOf("LOGIN.DRAW_MONEY_SUCCESS"))) << "a reply after a tab change still counts";
-    EXPECT_TRUE(sees(text(shown(server.player().money)).within(ofType<newCashPopup>())));
-    EXPECT_TRUE(sees(text(shown(server.player().bank)).within(ofType<newCashPopup>())));
+    EXPECT_TRUE(sees(text(bankFigure(server.player().money)).within(ofType<newCashPopup>())));
+    EXPECT_TRUE(sees(text(bankFigure(server.player().bank)).within(ofType<newCashPopup>())));
     EXPECT_EQ(userField("money").toLong(), server.player().money);
     EXPECT_EQ(userField("bank_money").toLong(), server.player().bank);
     shot("profile/bank-moved");
@@ -269,7 +263,7 @@ TEST_F(Bank, TheNextAccountFindsAnEmptyPasswordFieldAndABankThatMovesItsOwnChips
     tap(textOf("COMMON.CONFIRM").within(ofType<PassWordPopup>()));
     advance(1s);
     ASSERT_TRUE(sees(ofType<newCashPopup>()));
-    EXPECT_TRUE(sees(text(shown(next.money)).within(ofType<newCashPopup>())));
+    EXPECT_TRUE(sees(text(bankFigure(next.money)).within(ofType<newCashPopup>())));
     typeAmount("100");
     confirm("LOGIN.SAVE_BANK");
     EXPECT_EQ(server.journal().count(DEPOSIT), 2) << "the confirm key of the last login's deposit is free";

@@ -1,6 +1,7 @@
 #include "features/profile/bank/newCashPopup.h"
 #include "features/profile/details/UserDetailsPage.h"
 #include "framework/model/UserData.h"
+#include "tests/journeys/profile/BankFigures.h"
 #include "tests/support/Journey.h"
 
 #include <random>
@@ -12,13 +13,6 @@ namespace {
 constexpr int RUNS = 200;
 constexpr auto DEPOSIT = "mobileBank/bankSaveMoney";
 constexpr auto WITHDRAWAL = "mobileBank/bankGetMoney";
-
-QString shown(qint64 chips) {
-    QString digits = QString::number(chips);
-    for (qsizetype at = digits.size() - 3; at > 0; at -= 3)
-        digits.insert(at, ',');
-    return '$' + digits;
-}
 
 class BankSoak : public Journey {
 public:
@@ -80,8 +74,8 @@ TEST_F(BankSoak, TheBalancesFollowTheServerThroughTypingTabsSilencesAndRefusals)
         expectTheServersBalances(run);
         ASSERT_TRUE(sees(ofType<newCashPopup>()));
         // A failed act moved nothing, so what the pop-up learned last is still the server's.
-        EXPECT_TRUE(sees(text(shown(server.player().money)).within(ofType<newCashPopup>()))) << run;
-        EXPECT_TRUE(sees(text(shown(server.player().bank)).within(ofType<newCashPopup>()))) << run;
+        EXPECT_TRUE(sees(text(bankFigure(server.player().money)).within(ofType<newCashPopup>()))) << run;
+        EXPECT_TRUE(sees(text(bankFigure(server.player().bank)).within(ofType<newCashPopup>()))) << run;
     }
     EXPECT_GT(server.journal().count(DEPOSIT) + server.journal().count(WITHDRAWAL), RUNS / 2);
 }

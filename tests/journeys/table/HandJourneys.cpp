@@ -220,10 +220,7 @@ TEST_F(Hands, ALinkDroppedOnTheFlopComesBackToTheSameHand) {
     const qint64 chipsInTable = screen().getTotalChipsInTable();
     ASSERT_EQ(chipsInTable, 3 * BIG_BLIND + 2 * 250'000);
 
-    server.drop(Link::Room);
-    waitFor(textOf("ROOM.ROOM_LOSE_NETWORK_DESC"), 60s);
-    advance(500ms);
-    tap(textOf("ROOM.ROOM_LOSE_NETWORK_RETRY"));
+    loseTheTableLinkAndRetry();
     EXPECT_EQ(boardSize(), 0);
     waitForTable();
     advance(500ms);

@@ -10,8 +10,6 @@ namespace cardora {
 
 namespace {
 
-using devserver::Link;
-
 constexpr int OWN = 0;
 /// A stopped frame fades out in half a second; a frame still there later was left behind.
 constexpr Duration FADE_ALLOWANCE = 600ms;
@@ -81,10 +79,7 @@ TEST_F(TurnFrames, OneSeatAtMostShowsItsTurnAcrossQuickTurnsTimeoutsAReconnectAn
     expectOneFrameAtMost("turns passing quickly, a raise and a fold on timeout");
 
     act(Move::call());
-    server.drop(Link::Room);
-    waitFor(textOf("ROOM.ROOM_LOSE_NETWORK_DESC"), 60s);
-    advance(500ms);
-    tap(textOf("ROOM.ROOM_LOSE_NETWORK_RETRY"));
+    loseTheTableLinkAndRetry();
     waitForTable();
     advance(1s);
     expectOneFrameAtMost("the snapshot after a reconnect");

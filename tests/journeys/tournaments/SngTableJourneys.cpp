@@ -221,10 +221,7 @@ TEST_F(SngTable, ALinkLostWhileAwayLeadsBackToTheSameSeat) {
     enterTier();
     goAway();
     const int tableId = ownTable().id();
-    server.drop(Link::Room);
-    waitFor(textOf("ROOM.ROOM_LOSE_NETWORK_DESC"), 60s);
-    advance(500ms);
-    tap(textOf("ROOM.ROOM_LOSE_NETWORK_RETRY"));
+    loseTheTableLinkAndRetry();
     waitForTable();
     EXPECT_FALSE(sees(textOf("COMMON.CONNECT_ROOM_FAIL")));
     EXPECT_EQ(server.player().tableId, tableId);
@@ -243,10 +240,7 @@ TEST_F(SngTable, AKeyRenewedAtTheTableKeepsTheMatchServerForTheNextMatch) {
     enterTier();
     const int port = ownTable().rules.serverPort;
     server.on(Link::Room, RoomRequest::LOGIN).reply(Packet(0x2002).i16(0x9001)).once();
-    server.drop(Link::Room);
-    waitFor(textOf("ROOM.ROOM_LOSE_NETWORK_DESC"), 60s);
-    advance(500ms);
-    tap(textOf("ROOM.ROOM_LOSE_NETWORK_RETRY"));
+    loseTheTableLinkAndRetry();
     waitUntil([this] { return server.journal().count("user/setmtkey") == 1; }, "the key's renewal");
     waitForTable();
 
