@@ -7,6 +7,9 @@
 #include "devserver/world/Population.h"
 #include "devserver/world/World.h"
 
+#include <algorithm>
+#include <optional>
+
 namespace cardora::devserver {
 
 using namespace MatchOpening;
@@ -18,6 +21,7 @@ constexpr Duration LAST_PLAYER_ARRIVES = std::chrono::seconds(3);
 namespace Command {
 constexpr int KNOCKOUT_START = 0x7101;
 constexpr int KNOCKOUT_TABLE = 0x7103;
+constexpr int KNOCKOUT_RANKING = 0x7104;
 constexpr int KNOCKOUT_USER_OUT = 0x7105;
 constexpr int KNOCKOUT_BLIND_CHANGE = 0x7106;
 constexpr int KNOCKOUT_INFO = 0x7109;
@@ -57,6 +61,29 @@ void knockoutOut(const SngTier& tier, Table& table, Seat& seat) {
                                 .i64(prize.experience));
 }
 
+/// Tells each player at the table the place that the chips give, and how many more the next one up has.
+void sendStandings(Table& table) {
+    const std::vector<Seat*> seats = table.seats();
+    for (const Seat* seat : seats) {
+        if (seat->account->isBot) {
+            continue;
+        }
+        int ahead = 0;
+        std::optional<Chips> nextUp;
+        for (const Seat* other : seats) {
+            if (other->chips > seat->chips) {
+                ++ahead;
+                nextUp = std::min(nextUp.value_or(other->chips), other->chips);
+            }
+        }
+        table.send(seat->account->uid, Packet(Command::KNOCKOUT_RANKING)
+                                           .i8(int(seats.size()))
+                                           .i8(ahead + 1)
+                                           .i64(seat->chips)
+                                           .i64(nextUp.value_or(seat->chips) - seat->chips));
+    }
+}
+
 void startKnockout(const SngTier& tier, Table& table) {
     table.sendToAll(Packet(Command::KNOCKOUT_START));
     table.sendToAll(
@@ -68,6 +95,7 @@ void startKnockout(const SngTier& tier, Table& table) {
         info.i64(prize.chips).i32(prize.mirrun).i32(prize.experience);
     }
     table.sendToAll(info);
+    sendStandings(table);
 }
 
 } // namespace
@@ -102,7 +130,11 @@ Table* KnockoutTables::seat(World& world, int port, const SngTier& tier, Account
         raiseBlindsLater(world, tableId, Command::KNOCKOUT_BLIND_CHANGE);
         // The last player left wins, once.
         full->onTidied = [tier, isWon = false](Table& at) mutable {
-            if (isWon || at.playerCount() != 1) {
+            if (isWon) {
+                return;
+            }
+            if (at.playerCount() != 1) {
+                sendStandings(at);
                 return;
             }
             isWon = true;

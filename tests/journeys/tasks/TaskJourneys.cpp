@@ -14,6 +14,7 @@
 #include "framework/model/UserData.h"
 #include "framework/service/ICookieService.h"
 #include "platform/core/Clock.h"
+#include "platform/widgets/Button.h"
 #include "tests/support/TableJourney.h"
 #include "ui/tips/TopTipView.h"
 
@@ -94,6 +95,10 @@ TEST_F(TaskJourney, HandsAtACashTableFinishTheirTasksAndTheTipClaimsOnce) {
     EXPECT_EQ(storedCount("REPORTER_CURRENT_WIN_COUNT"), 1) << "the lost hand is no win";
     waitFor(text(Localization::getText("ACTIVITY.ACT_TASK_COMPLETE", hands->name) + hands->reward));
     shot("tasks/completion-tip");
+    const QRectF claimLabel =
+        find(textOf("ACTIVITY.ACTIVITY_BTN_GET_REWARD").within(ofType<TopTipView>()))->stageBounds();
+    const QRectF claimButton = find(ofType<Button>().within(ofType<TopTipView>()))->stageBounds();
+    EXPECT_GE(claimButton.width() - claimLabel.width(), 24) << "the label keeps off the button's ends";
 
     const qint64 before = server.player().money;
     tap(textOf("ACTIVITY.ACTIVITY_BTN_GET_REWARD").within(ofType<TopTipView>()));

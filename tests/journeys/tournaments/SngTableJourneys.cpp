@@ -65,6 +65,20 @@ TEST_F(SngTable, TheBannerCountsTheMissingPlayersUntilTheTableIsFull) {
     EXPECT_TRUE(screen().match().isMatchStart);
     waitForNo(ofType<KnockoutTip>());
     EXPECT_EQ(screen().loginSuccData()->tableId, ownTable().id());
+    EXPECT_TRUE(sees(textOf("ROOM.ROOM_INFO_MATCH", "20", "40", "1/5"))) << "the place among even stacks";
+}
+
+// Between hands the information line follows the place that the chips give.
+TEST_F(SngTable, TheInformationLineFollowsThePlace) {
+    enterTier();
+    waitFor(textOf("ROOM.MATCH_START"));
+    foldUntilBetweenHands();
+    bool isLeaderChosen = false;
+    for (devserver::Seat* seat : ownTable().seats()) {
+        const bool isLeader = seat->account->isBot && !std::exchange(isLeaderChosen, true);
+        seat->chips = isLeader ? 5'000 : seat->account->isBot ? 2'000 : 4'000;
+    }
+    waitFor(textOf("ROOM.ROOM_INFO_MATCH", "20", "40", "2/5"), 30s);
 }
 
 TEST_F(SngTable, ABlindRiseMidHandReachesTheInformationLineAtTheNextHand) {

@@ -28,6 +28,8 @@ using namespace ModelKeys;
 
 constexpr double CLAIM_MIN_WIDTH = 128;
 constexpr double CLAIM_HEIGHT = 60;
+/// Keeps a label wider than the smallest button off the button's rounded ends.
+constexpr Padding CLAIM_PADDING = paddingOf(16, 0);
 constexpr double TIP_ICON_SIZE = 56;
 
 constexpr int RET_DONE = 0;
@@ -60,6 +62,7 @@ Ref<Button> makeClaimButton() {
     button->setLabel(Localization::getText("ACTIVITY.ACTIVITY_BTN_GET_REWARD"),
                      textStyles().smallLightTextFormat);
     button->setMinWidth(layoutScale(CLAIM_MIN_WIDTH));
+    button->setPadding(layoutScale(CLAIM_PADDING));
     button->setHeight(layoutScale(CLAIM_HEIGHT));
     return button;
 }
