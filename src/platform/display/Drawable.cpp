@@ -2,12 +2,22 @@
 
 #include "platform/display/paint/Canvas.h"
 
+#include <algorithm>
+#include <cmath>
+
 namespace cardora {
 
 namespace {
 
 constexpr QSize SMALLEST_RASTER{1, 1};
 constexpr QSize LARGEST_RASTER{8192, 8192};
+
+/// A picture turned a little further has the same size up to the rounding of its transform.
+constexpr double TURNING_SLACK = 1e-9;
+
+bool isSameLength(double one, double other) {
+    return std::abs(one - other) <= TURNING_SLACK * std::max(std::abs(one), std::abs(other));
+}
 
 } // namespace
 
@@ -17,7 +27,13 @@ void Drawable::render(Canvas& canvas) {
         return;
 
     const QSize wanted = canvas.pixelSize(target.size()).boundedTo(LARGEST_RASTER);
-    const bool isSteady = std::exchange(_lastWanted, wanted) == wanted || _raster.isNull();
+    // The size on the screen has come to rest when it is the same as in the frame before to the last
+    // fraction of a pixel: one that grows slowly keeps its whole pixels for some frames on its way.
+    const QSizeF exact = canvas.exactPixelSize(target.size());
+    const QSizeF before = std::exchange(_lastSize, exact);
+    const bool isSteady =
+        (isSameLength(before.width(), exact.width()) && isSameLength(before.height(), exact.height())) ||
+        _raster.isNull();
     const QSize unscaled = target.size().toSize().expandedTo(SMALLEST_RASTER).boundedTo(LARGEST_RASTER);
     if (const QSize pixels = isSteady ? wanted : unscaled;
         _raster.size() != pixels && _raster.size() != wanted)

@@ -27,7 +27,8 @@ protected:
 
 private:
     QImage _raster;
-    QSize _lastWanted;
+    /// The size on the screen in the frame before.
+    QSizeF _lastSize;
 };
 
 } // namespace cardora

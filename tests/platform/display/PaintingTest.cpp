@@ -1,6 +1,7 @@
 #include "platform/core/Faults.h"
 #include "platform/core/Random.h"
 #include "platform/display/Bitmaps.h"
+#include "platform/display/Drawable.h"
 #include "platform/display/Image.h"
 #include "platform/display/NineSliceImage.h"
 #include "platform/display/Quad.h"
@@ -40,6 +41,18 @@ public:
                 _renderer.paint(painter, rect);
                 pixels += rect.width() * rect.height();
             }
+        }
+        return pixels;
+    }
+
+    /// Paints one frame as the window does, whatever it leaves to paint. Returns the number of pixels
+    /// painted.
+    int paintFrame() {
+        int pixels = 0;
+        QPainter painter(&screen);
+        for (const QRect& rect : _renderer.prepareFrame()) {
+            _renderer.paint(painter, rect);
+            pixels += rect.width() * rect.height();
         }
         return pixels;
     }
@@ -348,6 +361,70 @@ TEST_F(Painting, TurnedPicturesThatTheFramesNoLongerShowAreLetGo) {
         dot->setX(frame);
         EXPECT_LE(paintChanges(), 2) << frame;
     }
+}
+
+// A card turned a little further in each frame, under a pop-up's panel or beside it, is drawn where it shows
+// and nowhere else, and placed once, when it stops.
+TEST_F(Painting, ATurnedPictureIsPlacedOnlyOnceItComesToRest) {
+    QImage card = Bitmaps::transparent({20, 30});
+    card.fill(Qt::white);
+    const auto image = stage().add<Image>(Texture::fromImage(card));
+    image->setPivot({10, 15});
+    const auto cover = stage().add<Image>(panel());
+    cover->setPosition(10, 10);
+    paintChanges();
+    for (const auto& [place, isHidden] :
+         {std::pair(QPointF(55, 45), true), std::pair(QPointF(150, 60), false)}) {
+        image->setPosition(place);
+        image->setRotation(0);
+        paintChanges();
+        const qsizetype placedBefore = Canvas::placedKilobytes();
+        for (int step = 1; step <= 10; ++step) {
+            image->setRotation(0.05 * step);
+            const int painted = paintFrame();
+            EXPECT_EQ(Canvas::placedKilobytes(), placedBefore) << step;
+            if (isHidden) {
+                EXPECT_EQ(painted, 0) << step;
+            } else {
+                EXPECT_GT(painted, 0) << step;
+            }
+        }
+        EXPECT_TRUE(stage().needsPaint()) << "the frame after it stops places it";
+        paintFrame();
+        EXPECT_GT(Canvas::placedKilobytes(), placedBefore);
+        EXPECT_FALSE(stage().needsPaint());
+        EXPECT_LE(largestDifference(screen, stage().snapshot()), BLEND_ROUNDING);
+    }
+}
+
+/// A picture of 100 pixels a side that tells what it was rasterised at.
+class CountedPicture : public Drawable {
+public:
+    [[nodiscard]] QRectF localBounds() const override { return {0, 0, 100, 100}; }
+
+    std::vector<QSize> rasters;
+
+protected:
+    [[nodiscard]] QImage rasterize(QSize pixels) const override {
+        const_cast<CountedPicture*>(this)->rasters.push_back(pixels);
+        QImage image(pixels, QImage::Format_RGB32);
+        image.fill(Qt::white);
+        return image;
+    }
+};
+
+// Growing by a tenth of a pixel a frame, a picture keeps each whole size for some frames, and is stretched
+// from the raster of its own size all the same until it stops.
+TEST_F(Painting, APictureThatGrowsSlowlyIsRasterisedOnlyWhenItStops) {
+    const auto picture = stage().add<CountedPicture>();
+    paintChanges();
+    picture->rasters.clear();
+    for (int frame = 1; frame <= 30; ++frame) {
+        picture->setScale(1 + 0.001 * frame);
+        paintFrame();
+    }
+    paintChanges();
+    EXPECT_EQ(picture->rasters, std::vector{QSize(103, 103)});
 }
 
 TEST_F(Painting, AScreenThatFadesOutLetsItsPicturesGoAtOnceAndComesBackTheSame) {

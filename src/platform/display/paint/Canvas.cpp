@@ -7,6 +7,7 @@
 
 #include <QCache>
 #include <QPainter>
+#include <QSet>
 
 #include <algorithm>
 #include <cmath>
@@ -81,6 +82,14 @@ std::vector<QImage>& placedLately() {
     return lately;
 }
 
+/// A turned picture framed in clear pixels needs no antialiasing: the smooth sampling fades its outline into
+/// the frame as well, at a third of the cost. Gives the picture to draw and its transform.
+std::pair<QImage, QTransform> framedIfTurned(const QImage& image, const QTransform& transform) {
+    if (transform.type() <= QTransform::TxScale || Bitmaps::hasClearEdges(image))
+        return {image, transform};
+    return {Bitmaps::framed(image), QTransform::fromTranslate(-1, -1) * transform};
+}
+
 /// A clear picture of that size, on the pages of one placed lately that nothing shows any more if there is
 /// one.
 QImage clearPicture(QSize size) {
@@ -102,8 +111,31 @@ void keepLately(const QImage& image) {
     lately.push_back(image);
 }
 
-/// Nothing when the picture would be too big to keep: drawn anew at every frame, it would count as a change.
-std::optional<Placed> placedOnce(const QImage& image, const QTransform& transform, const QRectF& extent) {
+/// The placements asked for in the frame before and in this one.
+struct SeenPlacements {
+    QSet<Placement> before;
+    QSet<Placement> now;
+};
+
+SeenPlacements& seenPlacements() {
+    static SeenPlacements seen;
+    return seen;
+}
+
+/// Whether the placement was asked for in the frame before, or already in this one; it is noted either way.
+bool isKeptFromTheFrameBefore(const Placement& placement) {
+    auto& seen = seenPlacements();
+    if (seen.before.contains(placement) || seen.now.contains(placement))
+        return true;
+    seen.now.insert(placement);
+    return false;
+}
+
+/// Nothing when the picture would be too big to keep, or when it has not kept this placement since the frame
+/// before (`isMoving`): placed anew at every frame, a picture that moves would cost a copy of its whole
+/// extent in each, whether or not anything shows it.
+std::optional<Placed> placedOnce(const QImage& image, const QTransform& transform, const QRectF& extent,
+                                 bool& isMoving) {
     constexpr qsizetype LARGEST_KILOBYTES = MOST_PLACED_KILOBYTES / 4;
     auto& kept = placedPictures();
 
@@ -116,20 +148,19 @@ std::optional<Placed> placedOnce(const QImage& image, const QTransform& transfor
                               transform * QTransform::fromTranslate(-pixels.left(), -pixels.top())};
     if (const QImage* placed = kept.object(placement))
         return Placed{*placed, pixels.topLeft(), cost};
+    isMoving = !isKeptFromTheFrameBefore(placement);
+    if (isMoving)
+        return std::nullopt;
 
     QImage placed = clearPicture(pixels.size());
     QPainter painter(&placed);
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
-    // A turned picture framed in clear pixels needs no antialiasing: the smooth sampling fades its outline
-    // into the frame as well, at a third of the cost.
-    const bool isUpright = transform.type() <= QTransform::TxScale;
-    const bool isFramed = isUpright || Bitmaps::hasClearEdges(image);
-    const QImage& drawn = isFramed ? image : Bitmaps::framed(image);
+    const auto [drawn, framing] = framedIfTurned(image, placement.transform);
     forEachBand(placed.rect(), [&](const QRect& band) {
         painter.resetTransform();
         painter.setClipRect(band);
-        painter.setTransform(placement.transform);
-        painter.drawImage(isFramed ? QPoint() : QPoint(-1, -1), drawn);
+        painter.setTransform(framing);
+        painter.drawImage(0, 0, drawn);
     });
     painter.end();
     kept.insert(placement, new QImage(placed), cost);
@@ -144,6 +175,7 @@ Canvas::Canvas(const QRect& viewport) : _state{.clip = viewport} {}
 void Canvas::forgetPlacedPictures() {
     placedPictures().clear();
     placedLately().clear();
+    seenPlacements() = {};
 }
 
 qsizetype Canvas::placedKilobytes() {
@@ -155,6 +187,8 @@ void Canvas::settlePlacedPictures() const {
     auto& kept = placedPictures();
     kept.setMaxCost(std::min(_placedKilobytes + SPARE_PLACED_KILOBYTES, MOST_PLACED_KILOBYTES));
     kept.setMaxCost(MOST_PLACED_KILOBYTES);
+    auto& seen = seenPlacements();
+    seen.before = std::exchange(seen.now, {});
 }
 
 QImage Canvas::picture(DisplayObject& object, const QRect& area, QImage::Format format) {
@@ -218,13 +252,17 @@ void Canvas::drawImage(const QImage& image, const QTransform& placement, double 
         const QPoint origin(qRound(transform.dx()), qRound(transform.dy()));
         const auto snapped = QTransform::fromTranslate(origin.x(), origin.y());
         record({.image = image, .transform = snapped, .alpha = alpha}, {origin, image.size()});
-    } else if (const auto placed = placedOnce(image, transform, extent)) {
+    } else if (bool isMoving = false; const auto placed = placedOnce(image, transform, extent, isMoving)) {
         _placedKilobytes += placed->kilobytes;
         const auto snapped = QTransform::fromTranslate(placed->origin.x(), placed->origin.y());
         record({.image = placed->image, .transform = snapped, .alpha = alpha},
                {placed->origin, placed->image.size()});
     } else {
-        record({.image = image, .transform = transform, .alpha = alpha}, touchedPixels(extent));
+        // Drawn by the painter where the frame is painted, if anywhere; one that has come to rest is placed
+        // in the next frame.
+        _isSettled = _isSettled && !isMoving;
+        const auto [drawn, framing] = framedIfTurned(image, transform);
+        record({.image = drawn, .transform = framing, .alpha = alpha}, touchedPixels(extent));
     }
 }
 
@@ -237,11 +275,16 @@ void Canvas::fillRect(const QRectF& rect, Color color) {
            isUpright ? nearestPixels(extent) : touchedPixels(extent));
 }
 
-QSize Canvas::pixelSize(QSizeF size) const {
+QSizeF Canvas::exactPixelSize(QSizeF size) const {
     const auto& matrix = _state.transform;
+    return {size.width() * std::hypot(matrix.m11(), matrix.m12()),
+            size.height() * std::hypot(matrix.m21(), matrix.m22())};
+}
+
+QSize Canvas::pixelSize(QSizeF size) const {
     const auto pixels = [](double length) { return qRound(std::clamp(length, 1.0, REACH.right())); };
-    return {pixels(size.width() * std::hypot(matrix.m11(), matrix.m12())),
-            pixels(size.height() * std::hypot(matrix.m21(), matrix.m22()))};
+    const QSizeF exact = exactPixelSize(size);
+    return {pixels(exact.width()), pixels(exact.height())};
 }
 
 bool Canvas::isInView(const QRectF& rect) const {

@@ -25,6 +25,10 @@ public:
     /// After a frame is drawn, lets go of the kept placements that it did not show but for a few.
     void settlePlacedPictures() const;
 
+    /// Whether every turned or stretched picture drawn is in its kept placement; one that moved in this frame
+    /// is placed in the next, if it stays.
+    [[nodiscard]] bool isSettled() const { return _isSettled; }
+
     /// What the kept placements take.
     [[nodiscard]] static qsizetype placedKilobytes();
 
@@ -40,6 +44,8 @@ public:
 
     /// How many screen pixels a local size covers.
     [[nodiscard]] QSize pixelSize(QSizeF size) const;
+    /// The same, in fractions of a pixel.
+    [[nodiscard]] QSizeF exactPixelSize(QSizeF size) const;
 
     [[nodiscard]] bool isInView(const QRectF& rect) const;
 
@@ -59,6 +65,7 @@ private:
     State _state;
     std::vector<DrawCommand> _commands;
     qsizetype _placedKilobytes = 0;
+    bool _isSettled = true;
 };
 
 } // namespace cardora

@@ -86,7 +86,8 @@ void paintTransformed(QPainter& painter, const DrawCommand& command, const QRect
     painter.setClipRect(area);
     painter.setTransform(command.transform, true);
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
-    painter.setRenderHint(QPainter::Antialiasing, !isUpright(command.transform));
+    // A turned picture comes framed in clear pixels, which smooth its outline.
+    painter.setRenderHint(QPainter::Antialiasing, command.image.isNull() && !isUpright(command.transform));
     if (command.image.isNull())
         painter.fillRect(QRectF(0, 0, 1, 1), QColor(command.color));
     else

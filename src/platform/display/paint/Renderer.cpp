@@ -163,6 +163,8 @@ std::vector<QRect> Renderer::prepareFrame() {
     Canvas canvas(viewport);
     canvas.draw(stage());
     canvas.settlePlacedPictures();
+    if (!canvas.isSettled())
+        stage().setNeedsPaint();
     const auto before = std::exchange(_commands, canvas.takeCommands());
     keepBackdrop(viewport);
     return isWhole ? std::vector{viewport} : damageBetween(before, _commands);
