@@ -252,8 +252,16 @@ Value paymentAddress(Site& site, const Call& call) {
         "url", site.address(QString("%1?order=%2&uid=%3").arg(PAYMENT_PAGE, order).arg(call.account.uid)));
 }
 
+/// What the order delivers: the row's amount with its extra, chips rounded down and Mirrun up, as the store
+/// shows it.
+qint64 goodsOf(const WebOrder& order) {
+    const qint64 extra = std::max(order.row.dis, 0);
+    const qint64 hundredfold = qint64(order.row.num) * (100 + extra);
+    return order.page == Page::Mirrun ? (hundredfold + 99) / 100 : hundredfold / 100;
+}
+
 QString goodsText(const WebOrder& order) {
-    const QString amount = QLocale(QLocale::Vietnamese).toString(qint64(order.row.num));
+    const QString amount = QLocale(QLocale::Vietnamese).toString(goodsOf(order));
     return order.page == Page::Mirrun ? QString("%1 Mirrun").arg(amount) : QString("%1 chip").arg(amount);
 }
 
@@ -285,10 +293,10 @@ QByteArray paymentPage(World& world, const Form& form) {
     if (isPosted) {
         order.isPaid = true;
         if (order.page == Page::Mirrun) {
-            account->mirrun += int(order.row.num);
+            account->mirrun += int(goodsOf(order));
             world.pushBalance(*account);
         } else {
-            world.changeMoney(*account, Chips(order.row.num));
+            world.changeMoney(*account, Chips(goodsOf(order)));
         }
         return paymentPageOf(
             QString("<p>Thanh toán thành công</p><p>+%1</p>").arg(goodsText(order).toHtmlEscaped()));

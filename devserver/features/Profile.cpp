@@ -9,6 +9,16 @@ namespace cardora::devserver {
 
 namespace {
 
+/// The chips of the achievements that carry a reward, as the game's list of achievements names them.
+const std::map<int, Chips> REWARDS{
+    {1, 2'000},      {2, 5'000},     {3, 20'000},     {4, 100'000},    {5, 2'000},     {6, 5'000},
+    {7, 50'000},     {8, 200'000},   {11, 10'000},    {12, 10'000},    {13, 20'000},   {14, 30'000},
+    {15, 100'000},   {16, 500'000},  {17, 1'000'000}, {18, 10'000},    {19, 50'000},   {23, 5'000},
+    {24, 5'000},     {3001, 10'000}, {3002, 50'000},  {3003, 200'000}, {3004, 5'000},  {3005, 20'000},
+    {3006, 100'000}, {3007, 20'000}, {3008, 10'000},  {3009, 100'000}, {3010, 20'000}, {3011, 5'000},
+    {3012, 10'000},
+};
+
 Value achievementsGained(const ProfileState& profile) {
     Value list = Value::array();
     for (auto id = profile.gainedOrder.rbegin(); id != profile.gainedOrder.rend(); ++id)
@@ -62,9 +72,11 @@ Value claimReward(const Call& call) {
         achievement->second.isClaimed)
         return "-1";
     achievement->second.isClaimed = true;
-    const long long reward = profile.rewards.contains(id) ? profile.rewards.at(id) : 0;
-    call.world.changeMoney(call.account, reward);
-    return QString::number(reward);
+    const auto reward = REWARDS.find(id);
+    const Chips chips = reward != REWARDS.end() ? reward->second : 0;
+    if (chips > 0)
+        call.world.changeMoney(call.account, chips);
+    return QString::number(chips);
 }
 
 /// Scopes "a" to "e" of the 24 counters; an account that has none answers 0, the failure.

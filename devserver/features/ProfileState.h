@@ -20,8 +20,6 @@ struct ProfileState {
     /// Also the order of the reply; gained ones also count as the newest, last first.
     std::map<int, Achievement> achievements{};
     std::vector<int> gainedOrder{};
-    /// The chips that claiming an achievement's reward credits.
-    std::map<int, long long> rewards{};
 
     /// The 24 counters of the statistics, by scope "a" to "e".
     std::map<QString, std::array<int, 24>> statistics{};

@@ -7,6 +7,7 @@
 #include "devserver/features/Mailbox.h"
 #include "devserver/features/NewcomerBook.h"
 #include "devserver/features/PenaltyState.h"
+#include "devserver/features/ProfileState.h"
 #include "devserver/features/SpringState.h"
 #include "devserver/features/StoreLedger.h"
 #include "devserver/features/TicketState.h"
@@ -43,11 +44,16 @@
 #include "features/penalty/PenaltyKickGame.h"
 #include "features/profile/accounts/CreateAccountTipPopUp.h"
 #include "features/profile/bank/newCashPopup.h"
+#include "features/profile/details/UserDetailsPage.h"
+#include "features/profile/glory/GloryPopUp.h"
+#include "features/profile/glory/achievements/GloryDetailPanel.h"
+#include "features/profile/glory/achievements/GloryItemChildrenBtn.h"
 #include "features/rewards/daily/NewLoginRewardPopup.h"
 #include "features/rewards/invite/NewInviteCodePopup.h"
 #include "features/rewards/newcomer/NewRegisterRewardPopUp.h"
 #include "features/rewards/quiz/PreventCheatRewardPopup.h"
 #include "features/scratch/LotteryTicketPopupPage.h"
+#include "features/store/localpay/StorePopUpLocalPayControl.h"
 #include "features/table/frame/TableDealer.h"
 #include "features/table/seats/SeatManager.h"
 #include "features/table/seats/UserSeat.h"
@@ -63,16 +69,20 @@
 #include "platform/core/Clock.h"
 #include "platform/core/Random.h"
 #include "platform/widgets/List.h"
+#include "platform/widgets/TextInput.h"
 #include "tests/journeys/minigames/SlotDrawer.h"
 #include "tests/journeys/penalty/PenaltyKicks.h"
+#include "tests/journeys/profile/AchievementCells.h"
 #include "tests/journeys/scratch/TicketRubbing.h"
 #include "tests/journeys/store/StoreJourney.h"
 #include "tests/support/DailyRewardPage.h"
 #include "tests/support/TournamentRuns.h"
+#include "ui/cards/RoomFeedPopUp.h"
 #include "ui/inputs/AccountTextInput.h"
 #include "ui/popups/Dialog.h"
 #include "ui/popups/MatchCountDialog.h"
 #include "ui/tips/TopTipView.h"
+#include "ui/web/WebWindow.h"
 #include "util/Formatter.h"
 
 namespace cardora {
@@ -114,6 +124,9 @@ constexpr int MOST_PULLS = 3;
 /// The gifts of the shop's catalogue that the newcomer reward's second and third steps bring, by step.
 const std::map<int, int> NEWCOMER_GIFTS{{2, 9}, {3, 15}};
 constexpr auto NEWCOMER_GIFT_FROM = "Quà tân thủ";
+/// The achievements of the career page's first two rows, which all carry a reward.
+constexpr int FIRST_ACHIEVEMENT = 1;
+constexpr int SHOWN_ACHIEVEMENTS = 8;
 /// The activity centre's pages of the golden week, which pays once its hands are won, and of the golden hour,
 /// which takes a serial code.
 constexpr int GOLDEN_WEEK_PAGE = 0;
@@ -162,6 +175,7 @@ public:
     /// Whether the move's next answer goes unanswered, so that its request may go again once timed out.
     bool silenced = false;
     TournamentRuns runs{*this};
+    AchievementCells achievements{*this};
     SlotDrawer drawer{*this};
 
     /// Now and then makes the next answer to one of the operations silent, unreadable, refused or late.
@@ -194,6 +208,81 @@ public:
         const auto products = productsOnSale();
         context().dispatchEventWith(CommandEventNames::STORE_MAKE_PURCHASE,
                                     products[size_t(chance.below(int(products.size())))]);
+    }
+
+    /// Chips bought through a local channel of the main page's store: a card redeemed through the channel's
+    /// form, now and then after a wrong password, or a bank's row paid on its page in the game's web window,
+    /// now and then posted twice. A row whose page does not open is tapped again.
+    void payThroughALocalChannel() {
+        openFromTheMainPage();
+        if (chance.chance(0.4)) {
+            chooseChannel("maycard", "1");
+            for (const bool isRight : {chance.chance(0.7), true}) {
+                if (field(0)->text().isEmpty())
+                    typeInto(0, CARD_CODE);
+                typeInto(1, isRight ? CARD_PASSWORD : "111111");
+                tapOnceOrTwice(textOf("INTRO.CONFIRM").within(exactly(chipsControl())));
+                advance(2s);
+                if (isRight)
+                    break;
+            }
+        } else {
+            chooseChannel("nganhang", "2");
+            const Query row = text(chance.pick(std::vector{"11K VND", "22K VND", "55K VND"}));
+            for (int tries = 0; tries < 2 && !WebWindow::instance().isOpen(); ++tries) {
+                tap(row);
+                for (auto waited = 0s; waited < REQUEST_TIME_OUT && !WebWindow::instance().isOpen();
+                     waited += 1s)
+                    advance(1s);
+            }
+            payOnThePaymentPage(chance.chance(0.3));
+            tap(picture("common-close-btn-up").within(ofType<WebWindow>()));
+            advance(0.5s);
+        }
+        closeStore();
+    }
+
+    /// An achievement of the first rows that the account had not reached, reached now as by the hand that
+    /// earned it, and its reward claimed in the achievements pop-up. A claim that fails is made again.
+    void claimAnAchievement() {
+        auto& profile = server.player().state.get<devserver::ProfileState>();
+        std::vector<int> unreached;
+        for (int id = FIRST_ACHIEVEMENT; id < FIRST_ACHIEVEMENT + SHOWN_ACHIEVEMENTS; ++id) {
+            if (const auto found = profile.achievements.find(id);
+                found == profile.achievements.end() || !found->second.isGained)
+                unreached.push_back(id);
+        }
+        ASSERT_FALSE(unreached.empty());
+        const QString id = QString::number(chance.pick(unreached));
+        profile.gain(id.toInt());
+        // A card offering to share an earlier win lies over the photo.
+        if (const Query card = named("close").within(ofType<RoomFeedPopUp>()); sees(card)) {
+            tap(card);
+            advance(0.5s);
+        }
+        achievements.open();
+        for (int tries = 0; tries < 3 && achievements.isClaimable(id); ++tries) {
+            tapOnceOrTwice(textOf("ACTIVITY.ACTIVITY_BTN_GET_REWARD").within(exactly(achievements.cell(id))));
+            waitUntil(
+                [&] {
+                    return !achievements.isClaimable(id) || sees(textOf("COMMON.BAD_NETWORK")) ||
+                           sees(textOf("LOGIN.GLORY_REWARD_CLAIM_FAIL"));
+                },
+                "the claim's answer", REQUEST_TIME_OUT + 5s);
+            advance(4s);
+        }
+        EXPECT_FALSE(achievements.isClaimable(id));
+        // The back key closes the pop-up, and then the details panel that it was opened from.
+        // The back key closes the detail that a second tap opened and the pop-up; a tap beside the panel that
+        // it was opened from closes the panel, where the back key would go on to offer the logout.
+        for (const Query& layer : {ofType<GloryDetailPanel>(), ofType<GloryPopUp>()}) {
+            if (sees(layer)) {
+                pressBack();
+                waitForNo(layer);
+            }
+        }
+        tapAt(at(1268, 300));
+        waitForNo(ofType<UserDetailsPage>());
     }
 
     void claimMail() {
@@ -902,6 +991,11 @@ public:
 
 constexpr std::array AWAY_FROM_THE_TABLES{
     Feature{"purchase", 1, "pay/delivery", [](MoneyJourney& journey) { journey.buyChips(); }},
+    // A card's redemption or a page's payment, however often its button is tapped or its page posted.
+    Feature{"local channel", 1, "morePay/card morePay/url",
+            [](MoneyJourney& journey) { journey.payThroughALocalChannel(); }},
+    Feature{"achievement", 1, "user/getUserAchiReward",
+            [](MoneyJourney& journey) { journey.claimAnAchievement(); }},
     Feature{"mail claim", 1, "msg/reward", [](MoneyJourney& journey) { journey.claimMail(); }},
     Feature{"wheel spin", 1, "dazhuanpan/Play dazhuanpan/moneyPlay",
             [](MoneyJourney& journey) { journey.spinWheel(); }},

@@ -15,7 +15,6 @@
 #include "platform/device/vendor/DeviceUtilitiesExtension.h"
 #include "platform/device/vendor/GatewayExtension.h"
 #include "platform/storage/Files.h"
-#include "platform/widgets/ScrollContainer.h"
 #include "platform/widgets/TextInput.h"
 #include "tests/journeys/store/StoreJourney.h"
 #include "tests/support/RecordedBrowser.h"
@@ -27,8 +26,6 @@ namespace cardora {
 
 namespace {
 
-constexpr char CARD_CODE[] = "7105 2233 4411";
-constexpr char CARD_PASSWORD[] = "880124";
 constexpr qint64 CARD_CHIPS = 250'000;
 
 } // namespace
@@ -36,71 +33,10 @@ constexpr qint64 CARD_CHIPS = 250'000;
 /// The store on the chips tab with its channel drop-down open.
 class LocalPayJourney : public StoreJourney {
 protected:
-    [[nodiscard]] Ref<StorePopUpLocalPayControl> chipsControl() const {
-        for (const auto& found : findAll(ofType<StorePopUpLocalPayControl>())) {
-            auto control = std::dynamic_pointer_cast<StorePopUpLocalPayControl>(found);
-            if (control && control->pageName() == "STORE_CHIPS_PAGE")
-                return control;
-        }
-        throw std::runtime_error("no local payment control on the chips tab");
-    }
-
-    void openChannels() {
-        tap(named("channel-box").within(exactly(chipsControl())));
-        waitUntil([this] { return chipsControl()->localPayBtnVct().size() > 1; }, "the channel buttons");
-        waitFor(pictureStartingWith(userField("CNDURL").toString() + "images/localPay/"));
-        advance(300ms);
-    }
-
-    /// Scrolls the drop-down's buttons up by that much.
-    void scrollChannels(double by) {
-        const QPointF centre = centerOf(ofType<ScrollContainer>().within(named("local-pay-page")));
-        drag(centre, centre - QPointF(0, by));
-        advance(1s);
-    }
-
-    /// The button of that channel id and kind of record.
-    [[nodiscard]] Ref<LocalPayButton> button(const QString& stab, const QString& payType) {
-        if (!_control)
-            _control = chipsControl();
-        for (const auto& button : _control->localPayBtnVct()) {
-            if (button->data()->stab() == stab && button->data()->payType() == payType)
-                return button;
-        }
-        throw std::runtime_error("no button for " + stab.toStdString());
-    }
-
-    [[nodiscard]] Ref<TextInput> field(int index) const {
-        const auto fields = findAll(ofType<TextInput>().within(exactly(chipsControl())));
-        return std::dynamic_pointer_cast<TextInput>(fields.at(size_t(index)));
-    }
-
-    void typeInto(int index, const QString& text) {
-        tap(exactly(field(index)));
-        type(text);
-    }
-
-    /// Opens the drop-down, finds the channel's button, scrolling if need be, and chooses it.
-    void chooseChannel(const QString& stab, const QString& payType) {
-        if (!chipsControl()->isLocalPayPageShown())
-            openChannels();
-        const auto chosen = button(stab, payType);
-        if (!sees(exactly(chosen)))
-            scrollChannels(300);
-        tap(exactly(chosen));
-        waitUntil([this] { return !chipsControl()->isLocalPayPageShown(); }, "the drop-down closes");
-        waitForRows<NewStoreChipsAndMirrunListItemRenderer>();
-        advance(500ms);
-    }
-
     [[nodiscard]] static DeviceUtilitiesExtension& deviceUtilities() {
         return extension<DeviceUtilitiesExtension>();
     }
     [[nodiscard]] static GatewayExtension& gateway() { return extension<GatewayExtension>(); }
-
-private:
-    /// The chips tab's control, which lives for the run.
-    Ref<StorePopUpLocalPayControl> _control;
 };
 
 // The drop-down groups accounts above cards, with the app store's choice after the accounts; a card
@@ -191,6 +127,23 @@ TEST_F(LocalPayJourney, ThePropsPageAsksForItsOwnChannels) {
     advance(500ms);
     EXPECT_EQ(server.journal().last("morePay/list").text("type"), "3");
     shot("store/props-channels");
+}
+
+// A bank's row opens the stand-in's payment page in the game's web window. Its button pays the order once,
+// with the row's extra, and the chips come with the balance's push; the page posted again pays nothing.
+TEST_F(LocalPayJourney, ABankPaymentPagePaysItsOrderOnceWithTheRowsExtra) {
+    constexpr qint64 ROW_WITH_ITS_EXTRA = 55'000;
+    sitAt({.opponents = {}});
+    openFromTable();
+    chooseChannel("nganhang", "2");
+    const qint64 before = server.world().balance(server.player());
+    tap(text("11K VND"));
+    EXPECT_TRUE(payOnThePaymentPage(true).contains("đã được thanh toán trước đó"));
+    tap(picture("common-close-btn-up").within(ofType<WebWindow>()));
+    advance(500ms);
+    EXPECT_FALSE(WebWindow::instance().isOpen());
+    EXPECT_EQ(server.world().balance(server.player()), before + ROW_WITH_ITS_EXTRA);
+    EXPECT_EQ(userData()->money(), server.world().balance(server.player()));
 }
 
 // A large SMS payment asks for the network first, and its order names the one chosen; the SMS goes to the

@@ -4,12 +4,23 @@
 #include "domain/CookieKeys.h"
 #include "domain/ModelKeys.h"
 #include "domain/ScreenNames.h"
+#include "domain/store/LocalPayChannel.h"
+#include "features/store/localpay/LocalPayButton.h"
+#include "features/store/localpay/StorePopUpLocalPayControl.h"
 #include "features/store/rows/NewStoreChipsAndMirrunListItemRenderer.h"
 #include "framework/FrameworkContext.h"
 #include "framework/localization/Localization.h"
 #include "framework/model/Model.h"
+#include "framework/model/UserData.h"
 #include "framework/service/ICookieService.h"
+#include "platform/widgets/ScrollContainer.h"
+#include "platform/widgets/TextInput.h"
+#include "tests/support/RecordedBrowser.h"
 #include "ui/tips/TopTipView.h"
+#include "ui/web/WebWindow.h"
+
+#include <QRegularExpression>
+#include <QUrlQuery>
 
 namespace cardora {
 
@@ -30,6 +41,12 @@ void StoreJourney::openFromTable() {
     advance(500ms);
 }
 
+void StoreJourney::openFromTheMainPage() {
+    tap(picture("main_shop_btn_icon"));
+    waitForRows<NewStoreChipsAndMirrunListItemRenderer>();
+    advance(500ms);
+}
+
 QString StoreJourney::resultText(const QString& code) {
     return Localization::findMapText("STORE.BUY_RESULT_MSG", code).value_or(code);
 }
@@ -45,6 +62,95 @@ void StoreJourney::waitForResult(const QString& code) {
 void StoreJourney::closeStore() {
     tap(named("close").within(ofType<StorePopUp>()));
     advance(500ms);
+}
+
+Ref<StorePopUpLocalPayControl> StoreJourney::chipsControl() const {
+    for (const auto& found : findAll(ofType<StorePopUpLocalPayControl>())) {
+        auto control = std::dynamic_pointer_cast<StorePopUpLocalPayControl>(found);
+        if (control && control->pageName() == "STORE_CHIPS_PAGE")
+            return control;
+    }
+    throw std::runtime_error("no local payment control on the chips tab");
+}
+
+void StoreJourney::openChannels() {
+    tap(named("channel-box").within(exactly(chipsControl())));
+    waitUntil([this] { return chipsControl()->localPayBtnVct().size() > 1; }, "the channel buttons");
+    waitFor(pictureStartingWith(userField("CNDURL").toString() + "images/localPay/"));
+    advance(300ms);
+}
+
+void StoreJourney::scrollChannels(double by) {
+    const QPointF centre = centerOf(ofType<ScrollContainer>().within(named("local-pay-page")));
+    drag(centre, centre - QPointF(0, by));
+    advance(1s);
+}
+
+Ref<LocalPayButton> StoreJourney::button(const QString& stab, const QString& payType) {
+    if (!_control)
+        _control = chipsControl();
+    for (const auto& button : _control->localPayBtnVct()) {
+        if (button->data()->stab() == stab && button->data()->payType() == payType)
+            return button;
+    }
+    throw std::runtime_error("no button for " + stab.toStdString());
+}
+
+void StoreJourney::chooseChannel(const QString& stab, const QString& payType) {
+    if (!chipsControl()->isLocalPayPageShown())
+        openChannels();
+    const auto chosen = button(stab, payType);
+    // The drop-down opens where it was last scrolled to.
+    for (const double by : {300.0, -600.0}) {
+        if (!sees(exactly(chosen)))
+            scrollChannels(by);
+    }
+    tap(exactly(chosen));
+    waitUntil([this] { return !chipsControl()->isLocalPayPageShown(); }, "the drop-down closes");
+    waitForRows<NewStoreChipsAndMirrunListItemRenderer>();
+    advance(500ms);
+}
+
+Ref<TextInput> StoreJourney::field(int index) const {
+    const auto fields = findAll(ofType<TextInput>().within(exactly(chipsControl())));
+    return std::dynamic_pointer_cast<TextInput>(fields.at(size_t(index)));
+}
+
+void StoreJourney::typeInto(int index, const QString& text) {
+    tap(exactly(field(index)));
+    type(text);
+}
+
+QString StoreJourney::fetch(const devserver::HttpRequest& request) {
+    const auto reply = std::make_shared<std::optional<QString>>();
+    server.request(request,
+                   [reply](const devserver::HttpReply& answer) { *reply = QString::fromUtf8(answer.body); });
+    waitUntil([&] { return reply->has_value(); }, "the page");
+    return **reply;
+}
+
+QString StoreJourney::payOnThePaymentPage(bool postsTwice) {
+    waitUntil(
+        [] {
+            return WebWindow::instance().isOpen() && !browser().pages.empty() &&
+                   !browser().page().loads.isEmpty();
+        },
+        "the payment page");
+    browser().page().finishLoading();
+    const QString page = fetch({.url = browser().page().loads.back()});
+    static const QRegularExpression form(R"re(<form method="post" action="([^"]+)">)re");
+    static const QRegularExpression hidden(R"re(<input type="hidden" name="([^"]+)" value="([^"]*)">)re");
+    const auto action = form.match(page);
+    if (!action.hasMatch())
+        throw std::runtime_error("no button on the page: " + page.toStdString());
+    QUrlQuery fields;
+    for (const auto& each : hidden.globalMatch(page))
+        fields.addQueryItem(each.captured(1), each.captured(2));
+    fields.addQueryItem("pay", "1");
+    const devserver::HttpRequest post{.url = action.captured(1),
+                                      .body = fields.toString(QUrl::FullyEncoded).toUtf8()};
+    const QString answer = fetch(post);
+    return postsTwice ? fetch(post) : answer;
 }
 
 void StoreJourney::logOut() {

@@ -8,9 +8,17 @@
 
 namespace cardora {
 
+class LocalPayButton;
+class StorePopUpLocalPayControl;
+class TextInput;
+
 /// A journey through the store, with the app store's billing on a fresh phone.
 class StoreJourney : public TableJourney {
 protected:
+    /// The one prepaid card that the stand-in takes, once over all accounts.
+    static constexpr char CARD_CODE[] = "7105 2233 4411";
+    static constexpr char CARD_PASSWORD[] = "880124";
+
     [[nodiscard]] static BillingExtension& billing() { return extension<BillingExtension>(); }
 
     /// The goods of every tab that the store has loaded.
@@ -18,6 +26,8 @@ protected:
 
     /// The store as the table's cash button opens it, on the chips tab once its rows are in.
     void openFromTable();
+    /// The store as the main page's shop button opens it, on the chips tab once its rows are in.
+    void openFromTheMainPage();
 
     /// Waits until the store shows rows of that type.
     template <class Row>
@@ -33,12 +43,34 @@ protected:
     void tapTab(int labelIndex, const char* arrayId = "STORE.PRODUCT_CATEGORY_ITEM");
     void closeStore();
 
+    /// The local payment control of the chips tab.
+    [[nodiscard]] Ref<StorePopUpLocalPayControl> chipsControl() const;
+    /// Opens the chips tab's drop-down of channels once their logos are in.
+    void openChannels();
+    /// Scrolls the drop-down's buttons up by that much.
+    void scrollChannels(double by);
+    /// The button of that channel id and kind of record.
+    [[nodiscard]] Ref<LocalPayButton> button(const QString& stab, const QString& payType);
+    /// Opens the drop-down, finds the channel's button, scrolling either way if need be, and chooses it.
+    void chooseChannel(const QString& stab, const QString& payType);
+    /// The fields of the chips tab's form, in order.
+    [[nodiscard]] Ref<TextInput> field(int index) const;
+    void typeInto(int index, const QString& text);
+    /// What the stand-in's site answers to a request of the game's web window.
+    QString fetch(const devserver::HttpRequest& request);
+    /// Taps the button of the payment page that the game's web window shows, as its browser would post the
+    /// page's form, and returns the page that answers; posted twice, as a reload sends the form again, the
+    /// second answer.
+    QString payOnThePaymentPage(bool postsTwice = false);
+
     void logOut();
     /// Logs out and in again as the guest of another phone, who gets an account of their own.
     void logInAsAnotherPlayer();
 
 private:
     int _phones = 0;
+    /// The chips tab's control, which lives for the run.
+    Ref<StorePopUpLocalPayControl> _control;
 };
 
 } // namespace cardora
