@@ -12,11 +12,18 @@
 #include "features/actionbar/OperationManager.h"
 #include "features/actionbar/controls/OperationButton.h"
 #include "features/actionbar/raise/RaiseSlider.h"
+#include "features/activity/centre/ActivityNewestPopupPage.h"
+#include "features/activity/centre/NewestContent.h"
+#include "features/activity/centre/NewestTabBar.h"
+#include "features/activity/centre/NewestTabBarButton.h"
+#include "features/activity/ranking/ActivityRankingPopUp.h"
 #include "features/dealer/DealerButtonGroup.h"
 #include "features/dealer/DealerImageChoice.h"
 #include "features/dolls/DollCollectPopupPage.h"
 #include "features/dolls/friends/DollPresentPopup.h"
 #include "features/hall/friends/TraceFriendsPanel.h"
+#include "features/login/account/ForgetPasswordPopUp.h"
+#include "features/login/account/MirrunLoginPopUp.h"
 #include "features/login/gate/FbLoginFeedBackPopUp.h"
 #include "features/login/gate/FbLoginFindPasswordPopUp.h"
 #include "features/login/gate/FbLoginPasswordPopUp.h"
@@ -24,18 +31,28 @@
 #include "features/minigames/lotto/LottoBuyInContainer.h"
 #include "features/minigames/lotto/LottoRewardPopUp.h"
 #include "features/minigames/lotto/SuperLottoPopUp.h"
+#include "features/minigames/slot/SlotBonusPopUp.h"
+#include "features/minigames/slot/SlotMachine.h"
+#include "features/penalty/PenaltyKickGame.h"
+#include "features/penalty/popups/PenaltyKickRankingPopUp.h"
+#include "features/profile/accounts/AccountBindPopUp.h"
+#include "features/profile/accounts/CreateMirrunAccountPopUp.h"
 #include "features/profile/bank/BankPasswordModify.h"
 #include "features/profile/bank/BankPasswordSetting.h"
 #include "features/profile/bank/PassWordPopup.h"
 #include "features/profile/bank/newCashPopup.h"
+#include "features/profile/edit/UserInfoEditPopupPage.h"
 #include "features/profile/glory/GloryPopUp.h"
 #include "features/profile/glory/achievements/GloryDetailPanel.h"
 #include "features/profile/glory/achievements/GloryItemChildrenBtn.h"
+#include "features/rewards/invite/NewInviteCodePopup.h"
+#include "features/rewards/newcomer/NewRegisterRewardPopUp.h"
 #include "features/settings/SettingPopUp.h"
 #include "features/store/localpay/LocalPayButton.h"
 #include "features/store/localpay/ProviderPopUp.h"
 #include "features/store/localpay/StorePopUpAccountInputPage.h"
 #include "features/store/localpay/StorePopUpLocalPayControl.h"
+#include "features/table/buyin/BuyInPopUp.h"
 #include "features/table/frame/TableDealer.h"
 #include "features/table/relief/UserCrash.h"
 #include "features/table/seats/SeatManager.h"
@@ -78,6 +95,8 @@ constexpr int STACKS_PER_SMALL_BLIND = 8;
 constexpr int BACK_STEPS = 3;
 /// The places of a sit-and-go that win a prize.
 constexpr int LAST_PAID_PLACE = 3;
+/// How often the monkey looks for what it waits for.
+constexpr int FRAMES_BETWEEN_LOOKS = 4;
 
 /// Whether a tap on its middle reaches it: all of it lies on the stage, none still sliding in, and nothing
 /// covers it.
@@ -93,25 +112,32 @@ bool takesTouches(const Ref<DisplayObject>& object) {
 } // namespace
 
 // Each errand goes where it fits, and says whether it got there. The monkey runs every one on purpose once a
-// run, at its first chance, and then now and then at random; the matches last, since each takes minutes.
-const std::vector<Monkey::Errand> Monkey::ERRANDS{&Monkey::followAFriend,
-                                                  &Monkey::changeTheDealer,
-                                                  &Monkey::lookAtAnAchievement,
-                                                  &Monkey::leaveAWinner,
-                                                  &Monkey::payLater,
-                                                  &Monkey::payAtTheBank,
-                                                  &Monkey::guardTheBank,
-                                                  &Monkey::changeTheBankPassword,
-                                                  &Monkey::payBySms,
-                                                  &Monkey::playALuckyHand,
-                                                  &Monkey::goBroke,
+// run, at its first chance, and then now and then at random: the quick ones first, then those that leave the
+// screen they start from, and the matches last, since each takes minutes.
+const std::vector<Monkey::Errand> Monkey::ERRANDS{&Monkey::lookAtAnAchievement,
+                                                  &Monkey::lookAtAnActivityRanking,
+                                                  &Monkey::lookAtThePenaltyKickRanking,
+                                                  &Monkey::openAnEmailAccount,
+                                                  &Monkey::checkForUpdates,
                                                   &Monkey::winABigWheelPrize,
                                                   &Monkey::lookAtAnInvitationCard,
                                                   &Monkey::hearOfAnInvitedFriend,
                                                   &Monkey::giveADoll,
-                                                  &Monkey::checkForUpdates,
-                                                  &Monkey::playASitAndGo,
-                                                  &Monkey::playATournament};
+                                                  &Monkey::guardTheBank,
+                                                  &Monkey::changeTheBankPassword,
+                                                  &Monkey::payLater,
+                                                  &Monkey::payAtTheBank,
+                                                  &Monkey::changeTheDealer,
+                                                  &Monkey::readTheSlotsPayTable,
+                                                  &Monkey::payBySms,
+                                                  &Monkey::playALuckyHand,
+                                                  &Monkey::leaveAWinner,
+                                                  &Monkey::goBroke,
+                                                  &Monkey::followAFriend,
+                                                  &Monkey::askForTheEmailPassword,
+                                                  &Monkey::enterAnInvitersCode,
+                                                  &Monkey::playATournament,
+                                                  &Monkey::playASitAndGo};
 
 void Monkey::runAnErrand() {
     if (_game.sees(ofType<GatePopUp>())) {
@@ -123,7 +149,8 @@ void Monkey::runAnErrand() {
             findThePassword();
         return;
     }
-    if (isLoggedIn() && !runAnOwedErrand())
+    // An owed errand may have logged out.
+    if (isLoggedIn() && !runAnOwedErrand() && isLoggedIn())
         (this->*_random.pick(ERRANDS))();
 }
 
@@ -318,7 +345,7 @@ bool Monkey::giveADoll() {
 
 // The dealer's panel at a cash table offers the other dealers to a seated player.
 bool Monkey::changeTheDealer() {
-    if (!ownCashTable() || _game.sees(ofType<DealerButtonGroup>()) ||
+    if (!seatAtACashTable() || _game.sees(ofType<DealerButtonGroup>()) ||
         !tapsOnceShown(ofType<TableDealer>(), 0s))
         return false;
     const Query panel = ofType<DealerButtonGroup>();
@@ -361,7 +388,7 @@ bool Monkey::followAFriend() {
 
 // A large payment by text message asks which network the phone is on.
 bool Monkey::payBySms() {
-    return ownCashTable() && buyByChannel("tinnhan", "1", "550K VND") && awaits(ofType<ProviderPopUp>());
+    return seatAtACashTable() && buyByChannel("tinnhan", "1", "550K VND") && awaits(ofType<ProviderPopUp>());
 }
 
 // A payment by airtime asks for the phone number that the bill goes to.
@@ -411,7 +438,7 @@ bool Monkey::buyByChannel(const QString& stab, const QString& payType, const QSt
 
 // The croupier deals four aces to the player, who has bought a lucky-pot ticket for the hand.
 bool Monkey::playALuckyHand() {
-    devserver::Table* table = ownCashTable();
+    devserver::Table* table = seatAtACashTable();
     if (!table)
         return false;
     context().dispatchEventWith(UIEventNames::SHOW_SUPER_LOTTO_POPUP);
@@ -429,7 +456,7 @@ bool Monkey::playALuckyHand() {
 // The player has spent the chips in hand, pushes those at the table in with a poor hand, and loses them to
 // the table's richest player.
 bool Monkey::goBroke() {
-    devserver::Table* table = ownCashTable();
+    devserver::Table* table = seatAtACashTable();
     devserver::Seat* own = table ? table->seatOf(userField("uid").toInt()) : nullptr;
     if (!own)
         return false;
@@ -458,7 +485,7 @@ bool Monkey::goBroke() {
 // The croupier deals the player four aces; after the hand the player stands up and leaves the table, whose
 // summary cheers the win.
 bool Monkey::leaveAWinner() {
-    devserver::Table* table = ownCashTable();
+    devserver::Table* table = seatAtACashTable();
     if (!table || !clearsTheWayAt({ScreenNames::GAME_ROOM}))
         return false;
     const int handsBefore = table->croupier().handNumber();
@@ -544,6 +571,154 @@ bool Monkey::playATournament() {
     return true;
 }
 
+// The activity centre's tabs lead to the rankings of the activities that keep one.
+bool Monkey::lookAtAnActivityRanking() {
+    context().dispatchEventWith(UIEventNames::SHOW_ACT_NEWEST, std::optional<int>());
+    if (!awaits(ofType<ActivityNewestPopupPage>()))
+        return false;
+    _game.advance(1s);
+    const Query ranking = textOf("ACTIVITY.ACTIVITY_RANKING_TITLE").within(ofType<NewestContent>());
+    for (int tab = 0; tab < NewestTabBar::BUTTON_NUMBER && !_game.sees(ranking); ++tab) {
+        const auto centres = _game.findAll(ofType<ActivityNewestPopupPage>());
+        const auto centre = centres.empty() ? nullptr : refCast<ActivityNewestPopupPage>(centres.front());
+        if (!centre || !takesTouches(centre->tabBar().button(tab)))
+            return false;
+        _game.tap(exactly(centre->tabBar().button(tab)));
+        _game.advance(500ms);
+    }
+    return tapsOnceShown(ranking, 0s) && awaits(ofType<ActivityRankingPopUp>(), 1s);
+}
+
+bool Monkey::lookAtThePenaltyKickRanking() {
+    context().dispatchEventWith(UIEventNames::SHOW_PENALTY_KICK_POPUP);
+    const Query game = ofType<PenaltyKickGame>();
+    return awaits(game) && tapsOnceShown(named("ranking").within(game), 2s) &&
+           awaits(ofType<PenaltyKickRankingPopUp>(), 1s);
+}
+
+// The drawer of the slot machine beside a cash table keeps the pay table behind its help button.
+bool Monkey::readTheSlotsPayTable() {
+    if (!seatAtACashTable())
+        return false;
+    // The drawer lies beyond the screen's edge, its tab does not.
+    Ref<SlotMachine> machine;
+    for (const auto& tab : _game.findAll(picture("slot-side-btn-bg"))) {
+        for (DisplayObject* object = tab.get(); object && !machine; object = object->parent())
+            machine = refCast<SlotMachine>(refTo(object));
+    }
+    if (!machine || machine->isShowing() || !tapsOnceShown(exactly(refTo(&machine->sideButton())), 0s))
+        return false;
+    _game.advance(1s);
+    return tapsOnceShown(exactly(refTo(&machine->helpButton())), 0s) && awaits(ofType<SlotBonusPopUp>(), 1s);
+}
+
+// The profile of a guest offers an email account, which the player starts to make and gives up on at two
+// passwords that differ: made, it would take the guest's button away from the login page of every phone.
+bool Monkey::openAnEmailAccount() {
+    if (_game.activeScreen() == ScreenNames::GAME_ROOM)
+        return false;
+    context().dispatchEventWith(CommandEventNames::SHOW_USER_INFO_EDIT_POPUP);
+    if (!tapsOnceShown(textOf("LOGIN.UPGRADE_TO_VX_ACCOUNT").within(ofType<UserInfoEditPopupPage>())))
+        return false;
+    // Where the social network is on offer, its page comes first, with the email's row below its own.
+    const Query offer = ofType<AccountBindPopUp>();
+    if (awaits(offer, 1s)) {
+        const auto buttons = _game.findAll(textOf("HALL.FACEBOOK_ACCOUNT_BIND_BTN_TEXT").within(offer));
+        if (buttons.size() < 2 || !tapsOnceShown(exactly(buttons.back()), 0s))
+            return false;
+    }
+    const Query form = ofType<CreateMirrunAccountPopUp>();
+    if (!awaits(form, 2s))
+        return false;
+    const auto fields = _game.findAll(ofType<TextInput>().within(form));
+    const std::array entries{QString("khach%1@cardora.example").arg(userField("uid").toString()),
+                             QString(SECRET), QString(SECRET).toUpper()};
+    for (std::size_t field = 0; field < std::min(fields.size(), entries.size()); ++field) {
+        if (!enterInto(exactly(fields[field]), entries[field]))
+            return true;
+    }
+    if (tapsOnceShown(textOf("COMMON.CREATE").within(form)))
+        awaits(textOf("LOGIN.WRONG_CONFIRM_PASSWORD"), 1s);
+    return true;
+}
+
+// A player who once made an email account has forgotten its password and asks for a new one on the login
+// page; then comes in again as before.
+bool Monkey::askForTheEmailPassword() {
+    if (!logOut())
+        return false;
+    const Query form = ofType<ForgetPasswordPopUp>();
+    const bool isReached =
+        tapsOnceShown(textOf("NEWLOGIN.LOGINTYPE_EMAIL"), 5s) &&
+        tapsOnceShown(textOf("LOGIN.FORGET_PASSWORD").within(ofType<MirrunLoginPopUp>())) && awaits(form, 1s);
+    if (isReached && enterInto(ofType<TextInput>().within(form), "an@cardora.example"))
+        tapsOnceShown(textOf("COMMON.SUBMIT").within(form));
+    comeBackIn();
+    return isReached;
+}
+
+// A friend whom a player of this run or one of the house's invited logs in on a phone of their own and, once
+// the login's rewards are collected, enters the inviter's code.
+bool Monkey::enterAnInvitersCode() {
+    // Not the account that logs out: its id shows on no screen of the next.
+    const int leaving = userField("uid").toInt();
+    std::vector<int> inviters;
+    for (const Phone& phone : _phones) {
+        if (phone.uid != leaving)
+            inviters.push_back(phone.uid);
+    }
+    if (const devserver::Account* house =
+            _game.server.world().findAccount([](const devserver::Account& account) { return account.isBot; }))
+        inviters.push_back(house->uid);
+    if (_hasLostTheGuestLogin || inviters.empty() || !logOut())
+        return false;
+    const int inviter = _random.pick(inviters);
+    pickUpANewPhone();
+    _game.server.world().settings.offersTutorial = false;
+    // The code is asked for once the first login's reward, which comes with the first day, is collected.
+    _game.server.nextLogin("inviteCodeStatus", "1");
+    _game.server.nextLogin("loginRewardStep", 1);
+    // Only a guest gets a new account, with the rewards of a first login; an account that was bound on this
+    // device has taken the guest's button away from every phone.
+    _game.advance(3s);
+    _hasLostTheGuestLogin = !_game.sees(textOf("NEWLOGIN.LOGINTYPE_GUEST"));
+    if (_hasLostTheGuestLogin || !comeBackIn()) {
+        comeBackIn();
+        return false;
+    }
+    const Query popUp = ofType<NewInviteCodePopup>();
+    const Duration end = Clock::now() + 30s;
+    while (!_game.sees(popUp)) {
+        if (Clock::now() >= end)
+            return false;
+        // The newcomer's reward has a button of its own; the back key leaves the others.
+        if (!tapsOnceShown(textOf("LOGIN.NEWER_REWARD_BUTTON_TEXT").within(ofType<NewRegisterRewardPopUp>()),
+                           0s) &&
+            popUpManager().topModal())
+            _game.pressBack();
+        _game.advance(1s);
+    }
+    if (enterInto(ofType<TextInput>().within(popUp), QString::number(inviter)))
+        tapsOnceShown(textOf("COMMON.TUTORIA_POPUP_RECEIVE_BTN").within(popUp));
+    return true;
+}
+
+bool Monkey::comeBackIn() {
+    for (int step = 0; step < BACK_STEPS && popUpManager().topModal(); ++step) {
+        _game.pressBack();
+        _game.advance(1s);
+    }
+    // The buttons slide in one after the other, the guest's last.
+    _game.advance(3s);
+    const Query guest = textOf("NEWLOGIN.LOGINTYPE_GUEST");
+    if (!tapsOnceShown(guest, 0s) && !tapsOnceShown(textOf("NEWLOGIN.LOGINTYPE_FB"), 0s))
+        return false;
+    const Duration end = Clock::now() + 10s;
+    while (Clock::now() < end && _game.activeScreen() == ScreenNames::LOGIN_PAGE)
+        _game.frames(10);
+    return isLoggedIn();
+}
+
 void Monkey::quickenTheBlinds(devserver::Table& table) {
     const devserver::Account* account = ownAccount();
     const devserver::Seat* own = account ? table.seatOf(account->uid) : nullptr;
@@ -570,7 +745,8 @@ bool Monkey::awaits(const Query& query, Duration patience) {
     while (!_game.sees(query)) {
         if (Clock::now() >= end)
             return false;
-        _game.frames(1);
+        // A look over the whole screen costs more than a few frames.
+        _game.frames(FRAMES_BETWEEN_LOOKS);
     }
     return true;
 }
@@ -642,6 +818,24 @@ QString Monkey::ownSecurityAnswer() const {
 
 devserver::Account* Monkey::ownAccount() {
     return userData() ? _game.server.world().account(userField("uid").toInt()) : nullptr;
+}
+
+devserver::Table* Monkey::seatAtACashTable() {
+    if (!clearsTheWayAt({ScreenNames::GAME_ROOM}))
+        return nullptr;
+    if (devserver::Table* table = ownCashTable())
+        return table;
+    // A player who watches a table picks a free seat and buys in.
+    if (!tapsOnceShown(picture("room-sitdown-icon"), 0s))
+        return nullptr;
+    // At a table beyond the chips in hand, the player takes the offer of another, which seats the player.
+    if (!tapsOnceShown(textOf("ROOM.SIT_TEXT").within(ofType<BuyInPopUp>()), 2s) &&
+        !tapsOnceShown(textOf("ROOM.SWITCH_TABLE").within(ofType<Dialog>()), 0s))
+        return nullptr;
+    const Duration end = Clock::now() + 10s;
+    while (Clock::now() < end && !ownCashTable())
+        _game.frames(5);
+    return ownCashTable();
 }
 
 devserver::Table* Monkey::ownCashTable() {

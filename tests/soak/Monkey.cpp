@@ -169,8 +169,41 @@ void Monkey::upsetALink() {
 }
 
 void Monkey::changeAccount() {
-    if (!userData())
+    if (!logOut())
         return;
+
+    // Mostly a guest on another phone, who gets an account of its own; now and then an earlier phone again.
+    std::vector<Phone> others = _phones;
+    std::erase_if(others,
+                  [this](const Phone& phone) { return QString::number(phone.uid) == _lastAccount.uid; });
+    // Until it has reset a second password, the monkey looks for a player who may have forgotten one.
+    Phone* returning = nullptr;
+    if (!others.empty() && (_random.chance(0.5) || !_hasResetAPassword)) {
+        const int uid = _random.pick(others).uid;
+        returning = &*std::ranges::find(_phones, uid, &Phone::uid);
+        cookieService().writeString(CookieKeys::ANDROID_MAC, returning->mac);
+    } else {
+        pickUpANewPhone();
+    }
+    const bool meetsTheGate = returning ? welcomeBack(*returning) : (greetANewcomer(), false);
+
+    // Now and then the monkey finds its own way in, by the login page's buttons; so it must once an account
+    // bound on this phone has taken the guest's button away, or when the second password stands in the way. A
+    // returning player takes the guest's way, and a new one now and then the social network's.
+    _game.advance(1s);
+    const Query guest = textOf("NEWLOGIN.LOGINTYPE_GUEST");
+    const Query social = textOf("NEWLOGIN.LOGINTYPE_FB");
+    if (meetsTheGate && _game.sees(guest))
+        _game.tap(guest);
+    else if (!meetsTheGate && (returning || _random.chance(0.4)) && _game.sees(guest))
+        _game.logIn();
+    else if (!returning && _random.chance(0.5) && _game.sees(social))
+        _game.tap(social);
+}
+
+bool Monkey::logOut() {
+    if (!userData())
+        return false;
     _lastAccount = {userField("nick").toString(), userField("uid").toString()};
     rememberThisPhone();
     context().dispatchEventWith(CommandEventNames::LOGOUT);
@@ -187,35 +220,12 @@ void Monkey::changeAccount() {
     world.settings.isLively = _random.chance(0.5);
     world.state.get<devserver::DiamondRules>().skin = _random.below(3);
     announceARelease();
+    return true;
+}
 
-    // Mostly a guest on another phone, who gets an account of its own; now and then an earlier phone again.
-    std::vector<Phone> others = _phones;
-    std::erase_if(others,
-                  [this](const Phone& phone) { return QString::number(phone.uid) == _lastAccount.uid; });
-    // Until it has reset a second password, the monkey looks for a player who may have forgotten one.
-    Phone* returning = nullptr;
-    if (!others.empty() && (_random.chance(0.5) || !_hasResetAPassword)) {
-        const int uid = _random.pick(others).uid;
-        returning = &*std::ranges::find(_phones, uid, &Phone::uid);
-        cookieService().writeString(CookieKeys::ANDROID_MAC, returning->mac);
-    } else {
-        cookieService().writeString(CookieKeys::ANDROID_MAC,
-                                    QString("02:00:00:00:01:%1").arg(_changes, 2, 16, QChar('0')));
-    }
-    const bool meetsTheGate = returning ? welcomeBack(*returning) : (greetANewcomer(), false);
-
-    // Now and then the monkey finds its own way in, by the login page's buttons; so it must once an account
-    // bound on this phone has taken the guest's button away, or when the second password stands in the way. A
-    // returning player takes the guest's way, and a new one now and then the social network's.
-    _game.advance(1s);
-    const Query guest = textOf("NEWLOGIN.LOGINTYPE_GUEST");
-    const Query social = textOf("NEWLOGIN.LOGINTYPE_FB");
-    if (meetsTheGate && _game.sees(guest))
-        _game.tap(guest);
-    else if (!meetsTheGate && (returning || _random.chance(0.4)) && _game.sees(guest))
-        _game.logIn();
-    else if (!returning && _random.chance(0.5) && _game.sees(social))
-        _game.tap(social);
+void Monkey::pickUpANewPhone() {
+    cookieService().writeString(CookieKeys::ANDROID_MAC,
+                                QString("02:00:00:00:01:%1").arg(_changes, 2, 16, QChar('0')));
 }
 
 void Monkey::rememberThisPhone() {

@@ -67,6 +67,11 @@ private:
     void openAFeature();
     void runAnErrand();
 
+    /// Logs out, as the player who leaves for another account does; false when nobody is logged in.
+    bool logOut();
+    /// A phone that no account has logged in on yet.
+    void pickUpANewPhone();
+
     // Before the next login. Each says whether that login meets the second-password gate.
     void rememberThisPhone();
     bool welcomeBack(Phone& phone);
@@ -97,6 +102,16 @@ private:
     bool leaveAWinner();
     bool playASitAndGo();
     bool playATournament();
+    bool lookAtAnActivityRanking();
+    bool lookAtThePenaltyKickRanking();
+    bool readTheSlotsPayTable();
+    bool openAnEmailAccount();
+    bool askForTheEmailPassword();
+    bool enterAnInvitersCode();
+    /// Taps the guest's button on the login page, or the social network's where an account bound on this
+    /// phone has taken the guest's away, once the pop-ups over it are closed; and says whether that led past
+    /// it.
+    bool comeBackIn();
     /// Raises the blinds of a match table to a share of the player's stack.
     void quickenTheBlinds(devserver::Table& table);
     /// Opens the store by the cash button of the table or the shop button of the main page, picks that local
@@ -125,6 +140,8 @@ private:
     [[nodiscard]] devserver::Account* ownAccount();
     /// The cash table that the player sits at, or null.
     [[nodiscard]] devserver::Table* ownCashTable();
+    /// The same, once what stands over the table is closed and the player who watches it has sat down.
+    devserver::Table* seatAtACashTable();
 
     [[nodiscard]] QPointF anyPoint();
     [[nodiscard]] QPointF pointOfAControl();
@@ -137,6 +154,7 @@ private:
     std::vector<Errand> _owedErrands = ERRANDS;
     bool _hasResetAPassword = false;
     bool _hasAskedTheStaff = false;
+    bool _hasLostTheGuestLogin = false;
     int _changes = 0;
     int _friendsElsewhere = 0;
 };

@@ -20,6 +20,8 @@ namespace cardora {
 namespace {
 
 constexpr int FRAMES_BETWEEN_PAINTS = 25;
+/// Without CARDORA_SOAK_MINUTES, as CI runs it: long enough for the quicker errands of a run.
+constexpr int GAME_MINUTES = 15;
 constexpr int STEPS_TO_A_TABLE = 30;
 
 int setting(const char* name, int fallback) {
@@ -159,7 +161,7 @@ void expectNothingOf(const Monkey::Account& account) {
 
 TEST_F(Soak, AMonkeyBreaksNothingAndCanGetBackToATable) {
     const int seed = setting("CARDORA_SOAK_SEED", 1);
-    const auto end = std::chrono::minutes(setting("CARDORA_SOAK_MINUTES", 10));
+    const auto end = std::chrono::minutes(setting("CARDORA_SOAK_MINUTES", GAME_MINUTES));
     // Printed at once, since a crash would take any later report with it.
     std::cout << "Seed " << seed << std::endl;
 
