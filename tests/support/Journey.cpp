@@ -21,6 +21,10 @@ namespace cardora {
 namespace {
 
 constexpr Duration MAIN_PAGE_ENTRANCE = 1500ms;
+/// A swipe's steps and the design pixels of each, and the time that its row takes to settle.
+constexpr int SWIPE_STEPS = 7;
+constexpr double SWIPE_STEP = 10;
+constexpr Duration SWIPE_SETTLING = 300ms;
 
 } // namespace
 
@@ -102,6 +106,15 @@ void Journey::waitForScreen(const QString& id) {
 
 QPointF Journey::at(double x, double y) const {
     return layoutScale(QPointF(x, y));
+}
+
+void Journey::swipeLeft(const Query& row) {
+    const QPointF start = centerOf(row);
+    press(start);
+    for (int step = 1; step <= SWIPE_STEPS; ++step)
+        moveTo(start - QPointF(layoutScale(SWIPE_STEP) * step, 0));
+    release();
+    advance(SWIPE_SETTLING);
 }
 
 void Journey::TearDown() {

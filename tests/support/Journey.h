@@ -42,6 +42,9 @@ public:
     /// A point given in design pixels from the top left.
     [[nodiscard]] QPointF at(double x, double y) const;
 
+    /// A slow swipe to the left from the middle of the topmost match, as bares a row's buttons.
+    void swipeLeft(const Query& row);
+
 protected:
     void TearDown() override;
 };

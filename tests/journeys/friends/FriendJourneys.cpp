@@ -184,12 +184,7 @@ TEST_F(FriendActions, ASwipeUncoversTheDeleteButtonWhichEndsTheFriendship) {
     openFromToolBar();
     model().setData(ModelKeys::FRIEND_UID_LIST, make<UidList>(UidList{first.uid, second.uid}));
 
-    const QPointF start = centerOf(text(first.nick).within(ROW));
-    press(start);
-    for (int step = 1; step <= 7; ++step)
-        moveTo(start - QPointF(layoutScale(10) * step, 0));
-    release();
-    advance(0.3s);
+    swipeLeft(text(first.nick).within(ROW));
     ASSERT_TRUE(sees(textOf("FRIEND.DELETE_FRIEND_BUTTON")));
     shot("friends/swiped");
 

@@ -51,15 +51,6 @@ public:
     }
 
     devserver::Mailbox& box() { return devserver::mailboxOf(server.player()); }
-
-    void swipeLeft(const Query& row) {
-        const QPointF start = centerOf(row);
-        press(start);
-        for (int step = 1; step <= 7; ++step)
-            moveTo(start - QPointF(layoutScale(10) * step, 0));
-        release();
-        advance(0.3s);
-    }
 };
 
 TEST_F(Mail, NewMailRaisesTheBadgeAndOpeningClearsItShowingAndReadingTheNewest) {

@@ -54,10 +54,16 @@ protected:
         }
     }
 
-    void openReview() {
+    /// Taps the hand review's entry in the quick settings.
+    void tapReviewEntry() {
         tap(picture("room-head-icon-return"));
         advance(500ms);
         tap(textOf("ROOM.GAME_REVIEW_POP_UP_TITLE"));
+    }
+
+    /// Opens the hand review on the last hand.
+    void openReview() {
+        tapReviewEntry();
         waitFor(ofType<GameReviewTableRender>());
         advance(500ms);
     }
@@ -141,9 +147,7 @@ TEST_F(Review, APageTurnsTheTableSoThatThePlayerSitsAtTheBottom) {
 
 TEST_F(Review, WithoutHandsTheDetailButtonSaysSo) {
     sitAt({.opponents = {{.seat = 2, .moves = {Move::stall()}}, {.seat = 4}}});
-    tap(picture("room-head-icon-return"));
-    advance(500ms);
-    tap(textOf("ROOM.GAME_REVIEW_POP_UP_TITLE"));
+    tapReviewEntry();
     advance(500ms);
     EXPECT_FALSE(sees(ofType<GameReviewTableRender>()));
     tap(named("next").within(ofType<GameReviewPopUp>()));
@@ -236,9 +240,7 @@ TEST_F(Review, TheNextAccountFindsNoneOfTheLastOnesHands) {
     cookieService().writeString(CookieKeys::ANDROID_MAC, "02:00:00:00:00:42");
     sitAt({.opponents = {{.seat = 2, .moves = {Move::stall()}}, {.seat = 4}}});
     EXPECT_TRUE(hands().empty());
-    tap(picture("room-head-icon-return"));
-    advance(500ms);
-    tap(textOf("ROOM.GAME_REVIEW_POP_UP_TITLE"));
+    tapReviewEntry();
     advance(500ms);
     EXPECT_FALSE(sees(ofType<GameReviewTableRender>()));
 }

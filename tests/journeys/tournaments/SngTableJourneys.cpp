@@ -52,6 +52,15 @@ protected:
         server.push(Link::Room, Packet(USER_OUT_K).i8(place).i64(0).i32(0).i32(0).i64(10));
         advance(500ms);
     }
+
+    /// Leaves the result for the hall. A player who sat out his turns is first brought back by the touch.
+    void returnToTheHall() {
+        tap(textOf("ROOM.KNOCKOUT_RESULT_RETURN"));
+        advance(500ms);
+        if (sees(ofType<NewKnockoutResult>()))
+            tap(textOf("ROOM.KNOCKOUT_RESULT_RETURN"));
+        waitForScreen(ScreenNames::KNOCKOUT_HALL);
+    }
 };
 
 TEST_F(SngTable, TheBannerCountsTheMissingPlayersUntilTheTableIsFull) {
@@ -118,12 +127,7 @@ TEST_F(SngTable, FourthPlacePlaysAgainAtTheSameServerOrReturnsToTheHall) {
 
     eliminate(5);
     waitFor(textOf("ROOM.KNOCKOUT_RESULT_FAIL", 5));
-    tap(textOf("ROOM.KNOCKOUT_RESULT_RETURN"));
-    advance(500ms);
-    // A player who sat out his turns is first brought back by the touch.
-    if (sees(ofType<NewKnockoutResult>()))
-        tap(textOf("ROOM.KNOCKOUT_RESULT_RETURN"));
-    waitForScreen(ScreenNames::KNOCKOUT_HALL);
+    returnToTheHall();
 }
 
 // The banner that counts the players awaited belongs to its table: the next table, a cash one, shows none.
@@ -154,12 +158,7 @@ TEST_F(SngTable, SecondPlacePlaysTheAnimatedFinishAndReturnLandsInTheHall) {
     pressBack();
     advance(500ms);
     EXPECT_TRUE(sees(ofType<NewKnockoutResult>()));
-    tap(textOf("ROOM.KNOCKOUT_RESULT_RETURN"));
-    advance(500ms);
-    // A player who sat out his turns is first brought back by the touch.
-    if (sees(ofType<NewKnockoutResult>()))
-        tap(textOf("ROOM.KNOCKOUT_RESULT_RETURN"));
-    waitForScreen(ScreenNames::KNOCKOUT_HALL);
+    returnToTheHall();
 }
 
 // The last player left at the table wins the first prize, paid once and shown in the result.
