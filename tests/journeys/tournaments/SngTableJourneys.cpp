@@ -12,11 +12,13 @@
 #include "features/tasks/TaskReporter.h"
 #include "features/tournaments/result/NewKnockoutResult.h"
 #include "features/tournaments/room/KnockoutTip.h"
+#include "features/tournaments/room/TournamentTip.h"
 #include "framework/Layout.h"
 #include "framework/localization/Localization.h"
 #include "framework/model/Model.h"
 #include "framework/model/UserData.h"
 #include "tests/support/TableJourney.h"
+#include "tests/support/TournamentRuns.h"
 #include "ui/tips/TopTipView.h"
 
 namespace cardora {
@@ -75,6 +77,23 @@ TEST_F(SngTable, TheBannerCountsTheMissingPlayersUntilTheTableIsFull) {
     waitForNo(ofType<KnockoutTip>());
     EXPECT_EQ(screen().loginSuccData()->tableId, ownTable().id());
     EXPECT_TRUE(sees(textOf("ROOM.ROOM_INFO_MATCH", "20", "40", "1/5"))) << "the place among even stacks";
+}
+
+// A sit-and-go's banner stays behind with its table: a tournament's table, entered next, shows its own alone.
+TEST_F(SngTable, TheNextTableOfATournamentShowsItsOwnBannerAlone) {
+    enterTier();
+    eliminate(5);
+    waitFor(textOf("ROOM.KNOCKOUT_RESULT_FAIL", 5));
+    tap(textOf("ROOM.KNOCKOUT_RESULT_RETURN"));
+    waitForScreen(ScreenNames::KNOCKOUT_HALL);
+
+    constexpr int RUN = 101;
+    server.world().state.get<devserver::TournamentBook>().run(RUN)->kind = devserver::ScheduledRun::FREE;
+    TournamentRuns(*this).enter(RUN, std::chrono::minutes(6));
+    waitFor(ofType<TournamentTip>());
+    advance(1s);
+    shot("tournaments/tournament-after-sng");
+    EXPECT_FALSE(sees(ofType<KnockoutTip>()));
 }
 
 // Between hands the information line follows the place that the chips give.

@@ -209,16 +209,20 @@ void MatchPlay::bringRankingIn() {
     _ranking->arrive();
 }
 
+// A banner drawn for the last match table may still stand when a table of another kind comes in, drawn
+// even before that table's snapshot: only the banner of this table's kind stays.
 void MatchPlay::showMatchStatus() {
-    switch (roomTypeOf(_screen)) {
-    case LoginSuccData::ROOM_TYPE_TOURNAMENT: return showTournamentTip();
-    case LoginSuccData::ROOM_TYPE_KNOCKOUT: return showKnockoutTip();
-    default: return removeBanners();
-    }
+    const int roomType = roomTypeOf(_screen);
+    if (_tournamentTip && roomType != LoginSuccData::ROOM_TYPE_TOURNAMENT)
+        _tournamentTip->removeFromParent();
+    if (_knockoutTip && roomType != LoginSuccData::ROOM_TYPE_KNOCKOUT)
+        _knockoutTip->removeFromParent();
+    if (roomType == LoginSuccData::ROOM_TYPE_TOURNAMENT)
+        showTournamentTip();
+    else if (roomType == LoginSuccData::ROOM_TYPE_KNOCKOUT)
+        showKnockoutTip();
 }
 
-// A banner drawn for the last match table may still stand when a table of another kind comes in: it goes
-// then.
 void MatchPlay::removeBanners() const {
     for (const auto& banner : {Ref<Control>(_tournamentTip), Ref<Control>(_knockoutTip)})
         if (banner)
