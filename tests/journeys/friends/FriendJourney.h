@@ -24,6 +24,11 @@ public:
     [[nodiscard]] QStringList column() const;
 
     void logInByEmail();
+    /// Logs in as the guest from the login screen and waits for the main page.
+    void enter() {
+        chooseGuest();
+        waitForMainPage();
+    }
 };
 
 } // namespace cardora

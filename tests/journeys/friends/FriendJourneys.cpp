@@ -29,11 +29,6 @@ class Friends : public FriendJourney {
 public:
     void SetUp() override { launch(); }
 
-    void enter() {
-        chooseGuest();
-        waitForMainPage();
-    }
-
     [[nodiscard]] bool isEnabled(const QString& button) const {
         return refCast<Button>(find(named(button)))->isEnabled();
     }

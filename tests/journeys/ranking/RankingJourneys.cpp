@@ -37,11 +37,6 @@ class Rankings : public FriendJourney {
 public:
     void SetUp() override { launch(); }
 
-    void enter() {
-        chooseGuest();
-        waitForMainPage();
-    }
-
     void openFromTheStrip() {
         waitFor(ofType<UserRankingRender>());
         tap(ofType<UserRankingRender>());

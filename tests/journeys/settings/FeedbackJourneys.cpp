@@ -23,7 +23,7 @@
 #include "platform/storage/Pictures.h"
 #include "platform/widgets/Button.h"
 #include "platform/widgets/TextInput.h"
-#include "tests/support/Journey.h"
+#include "tests/journeys/settings/HelpJourney.h"
 
 #include <QBuffer>
 
@@ -34,14 +34,13 @@ namespace cardora {
 
 namespace {
 
-const Query POP_UP = ofType<HelpPopUp>();
 constexpr auto SET_NEW = "feedback/setNew";
 constexpr auto GET_LIST = "feedback/getList";
 constexpr auto UPLOAD = "upload/photo";
 constexpr auto EARLY = "feedback/setBeforeLogin";
 constexpr int FEEDBACK_TAB = 3;
 
-class Feedback : public Journey {
+class Feedback : public HelpJourney {
 protected:
     QStringList tips;
     QTemporaryDir pictures;
@@ -51,16 +50,7 @@ protected:
                                    {this, [this](const TopTipRequest& tip) { tips.append(tip.message); }});
     }
 
-    void open() {
-        context().dispatchEventWith(CommandEventNames::OPEN_HELP_POP_UP, FEEDBACK_TAB);
-        waitFor(POP_UP);
-        advance(1s);
-    }
-
-    void close() {
-        pressBack();
-        waitForNo(POP_UP);
-    }
+    void open() { HelpJourney::open(FEEDBACK_TAB); }
 
     [[nodiscard]] TextInput& field() const { return *find<TextInput>(); }
     void write(const QString& text) {

@@ -14,27 +14,14 @@
 #include "platform/device/Device.h"
 #include "platform/widgets/Label.h"
 #include "platform/widgets/ScrollContainer.h"
-#include "tests/support/Journey.h"
+#include "tests/journeys/settings/HelpJourney.h"
 
 namespace cardora {
 
 namespace {
 
-const Query POP_UP = ofType<HelpPopUp>();
-
-class Help : public Journey {
+class Help : public HelpJourney {
 protected:
-    void open(std::optional<int> tab = {}) {
-        context().dispatchEventWith(CommandEventNames::OPEN_HELP_POP_UP, tab);
-        waitFor(POP_UP);
-        advance(1s);
-    }
-
-    void close() {
-        pressBack();
-        waitForNo(POP_UP);
-    }
-
     void openInnerTab(const QString& textId, int index) {
         tap(text(Localization::getArrayText(textId, index)));
         advance(1s);
