@@ -102,6 +102,40 @@ HandRank CardSet::rankIgnoringSuits() const {
     return ranked(HandType::HighCard, highest(any, HAND_SIZE));
 }
 
+HandType CardSet::type() const {
+    for (const Values suit : _suits) {
+        if (std::popcount(suit) >= HAND_SIZE) {
+            if (const Values top = straightTop(suit)) {
+                return top == bitOf(ACE) ? HandType::RoyalFlush : HandType::StraightFlush;
+            }
+            return HandType::Flush;
+        }
+    }
+    return typeIgnoringSuits();
+}
+
+HandType CardSet::typeIgnoringSuits() const {
+    const auto [a, b, c, d] = _suits;
+    const Values twice = (a & b) | (c & d) | ((a | b) & (c | d));
+    const Values trips = (a & b & (c | d)) | (c & d & (a | b));
+    if ((a & b & c & d) != 0) {
+        return HandType::FourOfAKind;
+    }
+    if (trips != 0 && twice != std::bit_floor(trips)) {
+        return HandType::FullHouse;
+    }
+    if (straightTop(a | b | c | d) != 0) {
+        return HandType::Straight;
+    }
+    if (trips != 0) {
+        return HandType::ThreeOfAKind;
+    }
+    if ((twice & (twice - 1)) != 0) {
+        return HandType::TwoPairs;
+    }
+    return twice != 0 ? HandType::Pair : HandType::HighCard;
+}
+
 HandRank rankHand(std::span<const Card> cards) {
     return CardSet(cards).rank();
 }

@@ -46,6 +46,10 @@ public:
     /// The rank that the values alone make, as if there were no flushes.
     [[nodiscard]] HandRank rankIgnoringSuits() const;
 
+    /// The type of `rank` and of `rankIgnoringSuits`, without ordering the cards.
+    [[nodiscard]] HandType type() const;
+    [[nodiscard]] HandType typeIgnoringSuits() const;
+
 private:
     std::array<std::uint32_t, SUIT_COUNT> _suits{};
 };

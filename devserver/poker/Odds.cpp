@@ -39,7 +39,7 @@ int Odds::hundredthsOfPercent(HandType type) const {
 
 void Odds::countValues(CardSet held, int value, int draws, std::int64_t weight) {
     if (draws == 0) {
-        _ways[static_cast<int>(held.rankIgnoringSuits().type)] += weight;
+        _ways[static_cast<int>(held.typeIgnoringSuits())] += weight;
         return;
     }
     if (value > ACE) {
@@ -68,8 +68,8 @@ void Odds::recountFlushes(CardSet held, int suit, std::span<const Card> stock, i
         return;
     }
     if (draws == 0) {
-        --_ways[static_cast<int>(held.rankIgnoringSuits().type)];
-        ++_ways[static_cast<int>(held.rank().type)];
+        --_ways[static_cast<int>(held.typeIgnoringSuits())];
+        ++_ways[static_cast<int>(held.type())];
         return;
     }
     for (std::size_t index = 0; index < stock.size(); ++index) {

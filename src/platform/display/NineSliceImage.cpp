@@ -4,6 +4,7 @@
 #include "platform/display/Bitmaps.h"
 #include "platform/display/Texture.h"
 #include "platform/display/paint/Bands.h"
+#include "platform/display/paint/Canvas.h"
 
 #include <QPainter>
 
@@ -62,8 +63,21 @@ NineSliceImage::NineSliceImage(Ref<Texture> texture, const QRectF& center)
 NineSliceImage::NineSliceImage(const QString& pictureName, const QRectF& center)
     : NineSliceImage(assets().getTexture(pictureName), center) {}
 
-QImage NineSliceImage::rasterize(QSize pixels) const {
-    const QImage source = textureFor(pixels);
+void NineSliceImage::render(Canvas& canvas) {
+    const QSizeF size = localBounds().size();
+    const bool isResizing = !_shownSize.isEmpty() && _shownSize != size;
+    _shownSize = size;
+    if (!isResizing || size.isEmpty() || !canvas.isInView(localBounds()) || !drawSlices(canvas)) {
+        _slices = {};
+        _slicedSource = 0;
+        Drawable::render(canvas);
+        return;
+    }
+    // One more frame tells whether the size has come to rest.
+    requestPaint();
+}
+
+NineSliceImage::Slices NineSliceImage::slicesFor(const QImage& source, QSize pixels) const {
     const QSizeF design = (texture()->size() / assets().scale()).expandedTo({1, 1});
     const auto columns =
         sourceCuts(_center.left() / design.width(), _center.right() / design.width(), source.width());
@@ -71,20 +85,53 @@ QImage NineSliceImage::rasterize(QSize pixels) const {
         sourceCuts(_center.top() / design.height(), _center.bottom() / design.height(), source.height());
     const auto targetColumns = targetCuts(columns, pixels.width());
     const auto targetRows = targetCuts(rows, pixels.height());
+    Slices slices;
+    for (int row = 0; row < 3; ++row) {
+        for (int column = 0; column < 3; ++column)
+            slices[std::size_t(row * 3 + column)] = {cell(columns, column, rows, row),
+                                                     cell(targetColumns, column, targetRows, row)};
+    }
+    return slices;
+}
 
+// While the size changes, a raster made anew at every frame would cost fresh pages and a copy of all of it in
+// each; the slices go to the screen as they stand, stretched by the painter where the frame is painted.
+bool NineSliceImage::drawSlices(Canvas& canvas) {
+    const QSize pixels = canvas.pixelSize(localBounds().size());
+    const QImage source = textureFor(pixels);
+    const Slices slices = slicesFor(source, pixels);
+    const bool isQuick = std::ranges::all_of(slices, [](const Slice& slice) {
+        return slice.to.width() <= slice.from.width() * QUICK_STRETCH &&
+               slice.to.height() <= slice.from.height() * QUICK_STRETCH;
+    });
+    if (!isQuick)
+        return false;
+    if (_slicedSource != source.cacheKey()) {
+        _slicedSource = source.cacheKey();
+        for (std::size_t index = 0; index < slices.size(); ++index)
+            _slices[index] = source.copy(slices[index].from);
+    }
+    const double across = localBounds().width() / pixels.width();
+    const double down = localBounds().height() / pixels.height();
+    for (std::size_t index = 0; index < slices.size(); ++index) {
+        if (const QRect& to = slices[index].to; !to.isEmpty())
+            canvas.drawImage(_slices[index],
+                             QRectF(to.x() * across, to.y() * down, to.width() * across, to.height() * down));
+    }
+    return true;
+}
+
+QImage NineSliceImage::rasterize(QSize pixels) const {
+    const QImage source = textureFor(pixels);
     QImage image(pixels, source.format());
     QPainter painter(&image);
     painter.setCompositionMode(QPainter::CompositionMode_Source);
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
-    for (int row = 0; row < 3; ++row) {
-        for (int column = 0; column < 3; ++column) {
-            const QRect from = cell(columns, column, rows, row);
-            const QRect to = cell(targetColumns, column, targetRows, row);
-            if (to.size() == from.size())
-                painter.drawImage(to.topLeft(), source, from);
-            else if (!to.isEmpty())
-                stretch(painter, source, from, to);
-        }
+    for (const auto& [from, to] : slicesFor(source, pixels)) {
+        if (to.size() == from.size())
+            painter.drawImage(to.topLeft(), source, from);
+        else if (!to.isEmpty())
+            stretch(painter, source, from, to);
     }
     return image;
 }

@@ -251,6 +251,27 @@ TEST_F(Painting, SlicedCornersKeepTheirSize) {
     EXPECT_EQ(colorAt(100, 99), BLACK);
 }
 
+// While it grows, a sliced picture goes to the screen slice by slice, and looks as its raster does.
+TEST_F(Painting, ASlicedPictureThatGrowsLooksAsItsRasterDoes) {
+    QImage shaded({12, 12}, QImage::Format_ARGB32_Premultiplied);
+    for (int y = 0; y < 12; ++y) {
+        for (int x = 0; x < 12; ++x)
+            shaded.setPixel(x, y, qRgb(x * 20, y * 20, 255 - x * 10));
+    }
+    const auto sliced = stage().add<NineSliceImage>(Texture::fromImage(shaded), QRectF(4, 4, 4, 4));
+    sliced->setPosition(10, 10);
+    sliced->setSize(40, 30);
+    paintChanges();
+    for (int frame = 1; frame <= 12; ++frame) {
+        sliced->setSize(40 + 11 * frame, 30 + 7 * frame);
+        paintFrame();
+        EXPECT_LE(largestDifference(screen, stage().snapshot()), BLEND_ROUNDING) << frame;
+    }
+    EXPECT_TRUE(stage().needsPaint()) << "the frame after it stops rasterises it";
+    EXPECT_GT(paintChanges(), 0);
+    EXPECT_LE(largestDifference(screen, stage().snapshot()), BLEND_ROUNDING);
+}
+
 TEST_F(Painting, TextureCoordinatesAboveOneRepeat) {
     const auto image = stage().add<Image>(cornered());
     image->setSize(36, 12);
