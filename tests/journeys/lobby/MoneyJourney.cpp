@@ -19,11 +19,14 @@
 #include "devserver/room/SlotMachine.h"
 #include "devserver/wire/Commands.h"
 #include "devserver/world/PlayedHands.h"
+#include "devserver/world/Stakes.h"
 #include "domain/CommandEventNames.h"
+#include "domain/ModelKeys.h"
 #include "domain/ScreenNames.h"
 #include "domain/UIEventNames.h"
 #include "domain/gifts/GiftRequests.h"
 #include "domain/gifts/GiftVO.h"
+#include "domain/room/UserCrashData.h"
 #include "features/activity/centre/ActivityNewestPopupPage.h"
 #include "features/activity/centre/NewestContent.h"
 #include "features/activity/codes/RewardCodePopUp.h"
@@ -54,17 +57,22 @@
 #include "features/rewards/quiz/PreventCheatRewardPopup.h"
 #include "features/scratch/LotteryTicketPopupPage.h"
 #include "features/store/localpay/StorePopUpLocalPayControl.h"
+#include "features/store/rows/NewStoreChipsAndMirrunListItemRenderer.h"
 #include "features/table/frame/TableDealer.h"
+#include "features/table/relief/UserCrash.h"
 #include "features/table/seats/SeatManager.h"
 #include "features/table/seats/UserSeat.h"
 #include "features/tournaments/data/TournamentApplication.h"
 #include "features/tournaments/result/NewKnockoutResult.h"
 #include "features/tournaments/result/TournamentResult.h"
+#include "features/tutorial/TutoriaOfNovice.h"
+#include "features/tutorial/offer/StartTutoriaPopup.h"
 #include "features/wheel/contact/ActivityWheelRewardPopup.h"
 #include "features/wheel/face/Wheel.h"
 #include "features/wheel/lucky/ActivityWheelPopupPage.h"
 #include "features/wheel/springs/NewActivityWheelPopUpPage.h"
 #include "framework/FrameworkContext.h"
+#include "framework/model/Model.h"
 #include "framework/model/UserData.h"
 #include "platform/core/Clock.h"
 #include "platform/core/Random.h"
@@ -77,6 +85,7 @@
 #include "tests/journeys/store/StoreJourney.h"
 #include "tests/support/DailyRewardPage.h"
 #include "tests/support/TournamentRuns.h"
+#include "tests/support/TutorialSteps.h"
 #include "ui/cards/RoomFeedPopUp.h"
 #include "ui/inputs/AccountTextInput.h"
 #include "ui/popups/Dialog.h"
@@ -124,6 +133,9 @@ constexpr int MOST_PULLS = 3;
 /// The gifts of the shop's catalogue that the newcomer reward's second and third steps bring, by step.
 const std::map<int, int> NEWCOMER_GIFTS{{2, 9}, {3, 15}};
 constexpr auto NEWCOMER_GIFT_FROM = "Quà tân thủ";
+/// How the stand-in answers a relief's report: as usual, with a refusal, or not at all.
+constexpr int REPORT_REFUSED = 1;
+constexpr int REPORT_LOST = 2;
 /// The achievements of the career page's first two rows, which all carry a reward.
 constexpr int FIRST_ACHIEVEMENT = 1;
 constexpr int SHOWN_ACHIEVEMENTS = 8;
@@ -176,6 +188,7 @@ public:
     bool silenced = false;
     TournamentRuns runs{*this};
     AchievementCells achievements{*this};
+    TutorialSteps tutorial{*this};
     SlotDrawer drawer{*this};
 
     /// Now and then makes the next answer to one of the operations silent, unreadable, refused or late.
@@ -285,6 +298,31 @@ public:
         waitForNo(ofType<UserDetailsPage>());
     }
 
+    /// The tutorial, opened from the main page's drop-down and played to its end, and its reward received.
+    /// Only the first time is the reward offered; only a granted claim closes the offer, so a player whose
+    /// claim went unanswered taps again.
+    void playTheTutorial() {
+        tap(picture("main_btnList_btn_icon"));
+        advance(0.5s);
+        tap(picture("main_teacher_icon"));
+        advance(0.5s);
+        if (sees(ofType<StartTutoriaPopup>())) {
+            tutorial.start();
+        } else {
+            waitFor(ofType<TutoriaOfNovice>());
+            waitForScreen(ScreenNames::GAME_ROOM);
+        }
+        tutorial.finish();
+        advance(1s);
+        const Query receive = textOf("COMMON.TUTORIA_POPUP_RECEIVE_BTN");
+        for (int tries = 0; tries < 3 && sees(receive); ++tries) {
+            tapOnceOrTwice(receive);
+            advance(4s);
+        }
+        waitForScreen(ScreenNames::MAIN_PAGE);
+        advance(1s);
+    }
+
     void claimMail() {
         devserver::deliverMail(server.world(), server.player(),
                                {.items = {{.name = "Chip", .chips = 1'000 * chance.between(1, 90)}}});
@@ -325,25 +363,31 @@ public:
         }
     }
 
-    /// A spin of the red-pack wheel on six packs, whose prize a form for the phone may follow.
+    /// A spin of the red-pack wheel on six packs, whose prize a form for the phone may follow. A spin that
+    /// failed stays deducted on the page until it is opened again with a fresh count, and the player then
+    /// spins again.
     void spinTheRedPackWheel() {
-        server.player().state.get<devserver::SpringState>() = {
-            .packs = NewActivityWheelPopUpPage::PACKS_PER_SPIN, .nextPrize = chance.between(1, Wheel::SLOTS)};
+        auto& packs = server.player().state.get<devserver::SpringState>();
+        packs = {.packs = NewActivityWheelPopUpPage::PACKS_PER_SPIN,
+                 .nextPrize = chance.between(1, Wheel::SLOTS)};
         const Query page = ofType<NewActivityWheelPopUpPage>();
-        context().dispatchEventWith(UIEventNames::ACTIVITY_OPEN_NEW_YEAR_WHEEL_POP_UP);
-        waitFor(page);
-        advance(1s);
-        waitUntil([this] { return find<NewActivityWheelPopUpPage>()->face().hasPrizeTable(); }, "the prizes");
-        tap(named("turn").within(page));
-        waitUntil([this] { return !find<NewActivityWheelPopUpPage>()->isInAnimation(); },
-                  "the wheel at rest");
-        advance(3s);
-        if (sees(ofType<ActivityWheelRewardPopup>())) {
-            tap(named("close").within(ofType<ActivityWheelRewardPopup>()));
+        for (int tries = 0; tries < 2 && packs.packs == NewActivityWheelPopUpPage::PACKS_PER_SPIN; ++tries) {
+            context().dispatchEventWith(UIEventNames::ACTIVITY_OPEN_NEW_YEAR_WHEEL_POP_UP);
+            waitFor(page);
             advance(1s);
+            waitUntil([this] { return find<NewActivityWheelPopUpPage>()->face().hasPrizeTable(); },
+                      "the prizes");
+            tap(named("turn").within(page));
+            waitUntil([this] { return !find<NewActivityWheelPopUpPage>()->isInAnimation(); },
+                      "the wheel at rest", REQUEST_TIME_OUT + 10s);
+            advance(3s);
+            if (sees(ofType<ActivityWheelRewardPopup>())) {
+                tap(named("close").within(ofType<ActivityWheelRewardPopup>()));
+                advance(1s);
+            }
+            tap(named("close").within(page));
+            advance(0.5s);
         }
-        tap(named("close").within(page));
-        advance(0.5s);
     }
 
     void wearAGift() { context().dispatchEventWith(CommandEventNames::GIFT_BUY_FOR_SELF, ROSE); }
@@ -535,6 +579,54 @@ public:
         advance(1s);
         if (sees(ofType<MatchCountDialog>()))
             pressBack();
+    }
+
+    /// Every chip lost at a table, all in with the whole balance against a bot that holds the better hand,
+    /// and the relief granted as the broke player stands. Its report, refused, is posted again; lost, it is
+    /// not. The player then takes the relief's way to the store and buys chips.
+    void goBankrupt() {
+        expectUndeliveredPurchases();
+        devserver::Account& player = server.player();
+        const qint64 money = server.world().balance(player);
+        ASSERT_LT(player.bank, devserver::LOWEST_BUY_IN) << "no relief for a player with chips in the bank";
+        // The lowest stakes whose buy-in offered is the whole balance: half the largest.
+        const auto stake = std::ranges::find_if(devserver::STAKES, [&](const devserver::Stake& each) {
+            return devserver::TableRules{.smallBlind = each.smallBlind}.maxBuyIn() / 2 >= money;
+        });
+        ASSERT_NE(stake, devserver::STAKES.end());
+        const int reports = server.journal().count("break/report");
+        const int reportAnswer = chance.below(3);
+        if (reportAnswer == REPORT_REFUSED)
+            server.on("break/report").reply(Value::parse(R"({"ret":-1})")).once();
+        else if (reportAnswer == REPORT_LOST)
+            server.on("break/report").silence().once();
+        sitAt({.rules = {.smallBlind = stake->smallBlind},
+               .opponents = {{.seat = 2}},
+               .deals = {{.player = "7h 2d", .seats = {{2, "As Ac"}}, .board = "Kd 9c 4s 3h Jc"}}});
+        ASSERT_EQ(SeatManager::selfSeatChips(), money) << "all in with the whole balance";
+        act(Move::allIn());
+        waitFor(ofType<UserCrash>(), 30s);
+        advance(1s);
+        const auto relief = model().getData(ModelKeys::ROOM_USER_CRASH_DATA);
+        EXPECT_EQ(server.world().balance(player), relief->subsidizeChips);
+        EXPECT_EQ(userData()->money(), relief->subsidizeChips);
+        EXPECT_EQ(server.journal().count("break/report") - reports, reportAnswer == REPORT_REFUSED ? 2 : 1);
+
+        tap(textOf("ROOM.BUY_CHIPS_TEXT").within(ofType<UserCrash>()));
+        waitForRows<NewStoreChipsAndMirrunListItemRenderer>();
+        advance(0.5s);
+        const auto chips =
+            std::get<RecordList<ProductVO>>(model().getData(ModelKeys::STORE_PRODUCT_LIST_CHIPS));
+        const auto most =
+            std::ranges::max_element(chips, {}, [](const auto& product) { return product->num; });
+        ASSERT_NE(most, chips.end());
+        context().dispatchEventWith(CommandEventNames::STORE_MAKE_PURCHASE, *most);
+        advance(3s);
+        closeStore();
+        closeDialogs();
+        askToLeave();
+        waitForScreen(ScreenNames::MAIN_PAGE);
+        advance(1s);
     }
 
     /// The own seat's chips, in the seat's record and on its caption, as the stand-in holds them.
@@ -996,6 +1088,9 @@ constexpr std::array AWAY_FROM_THE_TABLES{
             [](MoneyJourney& journey) { journey.payThroughALocalChannel(); }},
     Feature{"achievement", 1, "user/getUserAchiReward",
             [](MoneyJourney& journey) { journey.claimAnAchievement(); }},
+    // The reward, a level's chips that its experience may bring, and the task of reaching that level, whose
+    // tip shows where the player taps.
+    Feature{"tutorial", 3, "user/reward", [](MoneyJourney& journey) { journey.playTheTutorial(); }, false, 2},
     Feature{"mail claim", 1, "msg/reward", [](MoneyJourney& journey) { journey.claimMail(); }},
     Feature{"wheel spin", 1, "dazhuanpan/Play dazhuanpan/moneyPlay",
             [](MoneyJourney& journey) { journey.spinWheel(); }},
@@ -1035,6 +1130,9 @@ constexpr std::array AT_THE_TABLES{
             ROUNDS / 2},
     // A win for each pull at most.
     Feature{"slot spins", MOST_PULLS, "", [](MoneyJourney& journey) { journey.pullTheSlot(); }},
+    // The relief and the chips bought after it.
+    Feature{"bankruptcy", 2, "break/getInfo", [](MoneyJourney& journey) { journey.goBankrupt(); }, true,
+            ROUNDS / 2},
     Feature{"hand at a table", 5, "duojindao/reward", [](MoneyJourney& journey) { journey.playAHand(); },
             true},
 };
@@ -1044,6 +1142,7 @@ constexpr std::array AT_THE_TABLES{
 // The features that move chips away from the tables: the store, the pop-ups of the main page and the
 // activity centre.
 TEST_F(MoneyJourney, EveryFeatureAwayFromTheTablesLeavesOneBalanceOnEverySide) {
+    server.world().settings.offersTutorial = true;
     tour(AWAY_FROM_THE_TABLES);
     EXPECT_GT(newcomerSteps, 0) << "no newcomer reward was claimed";
     EXPECT_GT(newcomerGifts, 0) << "no newcomer step brought its gift";

@@ -40,6 +40,7 @@
 #include "platform/widgets/Slider.h"
 #include "tests/support/RecordedSounds.h"
 #include "tests/support/TableJourney.h"
+#include "tests/support/TutorialSteps.h"
 
 #include "util/Formatter.h"
 #include <random>
@@ -50,11 +51,11 @@ namespace {
 
 const Query OFFER = ofType<StartTutoriaPopup>();
 const Query OVERLAY = ofType<TutoriaOfNovice>();
-const Query NEXT = named("tutoria-next");
-const Query PREVIOUS = named("tutoria-previous");
 
 class Tutorial : public TableJourney {
 protected:
+    TutorialSteps tutorial{*this};
+
     Tutorial() { server.world().settings.offersTutorial = true; }
 
     void openOffer() {
@@ -65,67 +66,7 @@ protected:
 
     void start() {
         openOffer();
-        tap(textOf("COMMON.TUTORIA_POPUP_START_BTN"));
-        waitFor(OVERLAY);
-        waitForScreen(ScreenNames::GAME_ROOM);
-    }
-
-    [[nodiscard]] bool isUsable(const Query& query) const {
-        if (!sees(query))
-            return false;
-        const auto button = refCast<Button>(find(query));
-        return button && button->isEnabled() && button->isVisible();
-    }
-
-    /// Waits until the next button lights, and taps it.
-    void next() {
-        waitUntil([&] { return isUsable(NEXT); }, "the next button");
-        tap(NEXT);
-        advance(600ms);
-    }
-
-    [[nodiscard]] int step() const { return TutoriaOfNovice::currentStepNum; }
-
-    void back() {
-        waitUntil([&] { return isUsable(PREVIOUS); }, "the previous button");
-        tap(PREVIOUS);
-        advance(600ms);
-    }
-
-    /// Moves on as the player would: by the next button, or by the action that the step asks for.
-    void forwardTo(int target) {
-        const BarControls& bar = OperationManager::controls();
-        while (step() < target) {
-            switch (step()) {
-            case 6:
-                advance(100ms);
-                tap(exactly(bar.callButton));
-                break;
-            case 8:
-                advance(2100ms);
-                tap(exactly(bar.checkButton));
-                break;
-            case 10:
-                advance(2100ms);
-                tap(exactly(bar.callButton));
-                break;
-            case 12: raiseAllIn(); break;
-            default: next();
-            }
-            advance(100ms);
-        }
-    }
-
-    void raiseAllIn() {
-        const BarControls& bar = OperationManager::controls();
-        advance(2100ms);
-        tap(exactly(bar.raiseButton));
-        advance(300ms);
-        const Slider& slider = bar.raiseSlider->slider();
-        drag(slider.localToGlobal(slider.thumbCenter()),
-             slider.stageBounds().topLeft() + QPointF(slider.width() / 2, -40));
-        advance(300ms);
-        tap(exactly(bar.confirmButton));
+        tutorial.start();
     }
 
     /// Counts the made-up tables and actions that reach the model from now on.
@@ -217,19 +158,19 @@ TEST_P(TutorialAtEachScreen, WalksThroughBothHandsToTheReward) {
 
     advance(2100ms);
     shot("01-rules");
-    next();
+    tutorial.next();
     advance(1500ms);
     shot("02-first-hand");
-    next();
+    tutorial.next();
     EXPECT_TRUE(sees(text(Localization::getArrayText("ROOM.CARD_TYPE", 5))));
     shot("03-showdown");
-    next();
+    tutorial.next();
     advance(1000ms);
     shot("04-hand-ranks");
-    next();
+    tutorial.next();
     advance(3100ms);
     shot("05-new-hand");
-    next();
+    tutorial.next();
     advance(1000ms);
     const BarControls& bar = OperationManager::controls();
     EXPECT_TRUE(bar.callButton->isEnabled());
@@ -240,13 +181,13 @@ TEST_P(TutorialAtEachScreen, WalksThroughBothHandsToTheReward) {
     EXPECT_EQ(model().getData(ModelKeys::ROOM_OPERATION_RESULT)->betInChips, 200'000);
     advance(3000ms);
     shot("07-flop");
-    next();
+    tutorial.next();
     advance(2500ms);
     shot("08-check");
     tap(exactly(bar.checkButton));
     advance(500ms);
     shot("09-turn");
-    next();
+    tutorial.next();
     advance(2500ms);
     shot("10-raise-and-fold");
     const QString help = Localization::getXml("SETTING.HELP_CONTENT").child("page").child("caption").text();
@@ -254,7 +195,7 @@ TEST_P(TutorialAtEachScreen, WalksThroughBothHandsToTheReward) {
     tap(exactly(bar.callButton));
     advance(2000ms);
     shot("11-river");
-    next();
+    tutorial.next();
     advance(2500ms);
     tap(exactly(bar.raiseButton));
     advance(300ms);
@@ -276,7 +217,7 @@ TEST_P(TutorialAtEachScreen, WalksThroughBothHandsToTheReward) {
     EXPECT_EQ(chipsAt(4), 20'200'000);
     shot("13-showdown");
     expectBannerClearOfTheSeats();
-    next();
+    tutorial.next();
     advance(2500ms);
     shot("14-dealer-and-gifts");
 
@@ -330,9 +271,9 @@ TEST_F(Tutorial, GoingBackRedrawsEachEarlierStepAndReplaysIt) {
     start();
     for (int target = 2; target <= TutoriaOfNovice::STEP_COUNT; ++target) {
         SCOPED_TRACE(target);
-        forwardTo(target);
-        back();
-        EXPECT_EQ(step(), target - 1);
+        tutorial.forwardTo(target);
+        tutorial.back();
+        EXPECT_EQ(tutorial.step(), target - 1);
         if (target == 13) {
             EXPECT_EQ(chipsAt(4), 7'800'000);
             shot("tutorial/back-to-12");
@@ -341,15 +282,15 @@ TEST_F(Tutorial, GoingBackRedrawsEachEarlierStepAndReplaysIt) {
             EXPECT_EQ(model().getData(ModelKeys::ROOM_LOGIN_SUCC_DATA)->publicCards[2], 269);
         }
     }
-    forwardTo(14);
+    tutorial.forwardTo(14);
     EXPECT_EQ(count(named("tutoria-complete")), 1);
-    EXPECT_FALSE(sees(NEXT));
+    EXPECT_FALSE(sees(named("tutoria-next")));
 }
 
 TEST_F(Tutorial, TheQuitButtonAsksWhileTheRewardIsDueAndLeavesCleanly) {
     logIn();
     start();
-    forwardTo(8);
+    tutorial.forwardTo(8);
     advance(1500ms);
     tap(named("tutoria-quit"));
     answer("COMMON.TUTORIA_QUIT_DESC_TEXT");
@@ -389,7 +330,7 @@ TEST_F(Tutorial, TheQuitButtonAsksWhileTheRewardIsDueAndLeavesCleanly) {
 TEST_F(Tutorial, TheBackKeyClosesAPopUpFirstAndThenAsksToQuit) {
     logIn();
     start();
-    forwardTo(12);
+    tutorial.forwardTo(12);
     advance(2100ms);
     tap(exactly(OperationManager::controls().raiseButton));
     advance(300ms);
@@ -408,7 +349,7 @@ TEST_F(Tutorial, TheBackKeyClosesAPopUpFirstAndThenAsksToQuit) {
 TEST_F(Tutorial, ARefusedClaimIsTriedFourTimesThenEndsTheTutorialAndTheRewardStaysOnOffer) {
     logIn();
     start();
-    forwardTo(14);
+    tutorial.forwardTo(14);
     tap(named("tutoria-complete"));
     waitFor(textOf("COMMON.TUTORIA_POPUP_RECEIVE_BTN"));
     advance(500ms);
@@ -452,11 +393,11 @@ TEST_F(Tutorial, ARefusedClaimIsTriedFourTimesThenEndsTheTutorialAndTheRewardSta
 TEST_F(Tutorial, AServerStopEndsTheTutorialAndTheNextAccountStartsAfresh) {
     logIn();
     start();
-    forwardTo(11);
+    tutorial.forwardTo(11);
     // As if this account had been paid already.
     model().setData(ModelKeys::USER_RECEIVED_TUTORIAL_REWARD, true);
     server.on("break/getInfo").reply(Value::object({{"uid", -100}, {"msg", "Bảo trì"}}));
-    back();
+    tutorial.back();
     waitForScreen(ScreenNames::LOGIN_PAGE);
     waitFor(text("Bảo trì"));
     countTableWrites();
@@ -476,7 +417,7 @@ TEST_F(Tutorial, AServerStopEndsTheTutorialAndTheNextAccountStartsAfresh) {
     EXPECT_FALSE(model().getData(ModelKeys::USER_RECEIVED_TUTORIAL_REWARD));
     tap(textOf("COMMON.TUTORIA_POPUP_START_BTN"));
     waitFor(OVERLAY);
-    forwardTo(14);
+    tutorial.forwardTo(14);
     tap(named("tutoria-complete"));
     waitFor(textOf("COMMON.TUTORIA_POPUP_RECEIVE_BTN"));
     EXPECT_TRUE(sees(textOf("COMMON.TUTORIA_POPUP_CHIPS", "80000")));
@@ -495,7 +436,7 @@ TEST_F(Tutorial, AtTheLastStepTipsPropsAndGiftsAreOnlyShownAndTheHandPointsAtWha
     const int gift = userField("user_gift").toInt();
     const qint64 money = server.player().money;
     start();
-    forwardTo(14);
+    tutorial.forwardTo(14);
     const auto hand = find<TutoriaTipsHanderAnimation>();
     const auto handPoint = [&hand] { return hand->parent()->localToGlobal(hand->position()); };
     const QPointF dealer = find<TableDealer>()->stageBounds().center();
@@ -559,7 +500,7 @@ TEST_F(Tutorial, AtTheLastStepTipsPropsAndGiftsAreOnlyShownAndTheHandPointsAtWha
 TEST_F(Tutorial, TheOwnSeatsShopAtTheLastStepStagesItsGiftsAndSendsNothing) {
     logIn();
     start();
-    forwardTo(14);
+    tutorial.forwardTo(14);
     const qint64 money = server.player().money;
     const Query shop = ofType<GiftPopupPage>();
     const auto buy = [&](const char* button) {
@@ -637,7 +578,7 @@ TEST_F(Tutorial, LeftAtAnyStepAndMomentItLeavesNothingBehind) {
                          .toStdString());
         context().dispatchEventWith(CommandEventNames::USER_START_TUTORIA, {});
         waitFor(OVERLAY);
-        forwardTo(target);
+        tutorial.forwardTo(target);
         advance(moment);
         if (ending == LOGOUT) {
             context().dispatchEventWith(CommandEventNames::LOGOUT);
@@ -650,7 +591,7 @@ TEST_F(Tutorial, LeftAtAnyStepAndMomentItLeavesNothingBehind) {
             continue;
         }
         // The last step hides the quit button and shows the complete button.
-        const bool isLast = step() == TutoriaOfNovice::STEP_COUNT;
+        const bool isLast = tutorial.step() == TutoriaOfNovice::STEP_COUNT;
         if (ending == COMPLETION && isLast)
             tap(named("tutoria-complete"));
         else if (ending == BACK_KEY || isLast)
