@@ -39,6 +39,8 @@ FIRST_SNG_TIER = (400, 260)
 TOP_TIP_BUTTON = (1090, 37)
 TABLE_TASKS_BUTTON = (1152, 40)
 FIRST_TASK_CLAIM = (1004, 40)
+STORE_BUTTON = (735, 50)
+FIRST_CHIPS = (988, 250)
 
 # The e-mail account that the servers make by default.
 EMAIL = "an@cardora.example"
@@ -156,6 +158,15 @@ def claim_the_sit_and_go_task(desktop, shot):
     desktop.until("the main page", lambda: desktop.shows(*MAIN_PAGE), back, pause=2)
 
 
+def buy_chips(desktop, shot):
+    """Opens the store from the main page and buys its first chips through the app store, which the servers
+    deliver."""
+    desktop.until_request("pay/delivery", lambda: clicks(desktop, STORE_BUTTON, FIRST_CHIPS), pause=2)
+    shot("store")
+    close = lambda: clicks(desktop, "Escape")
+    desktop.until("the main page", lambda: desktop.shows(*MAIN_PAGE), close, pause=2)
+
+
 def claim_a_table_task(desktop, shot):
     """Opens the table's tasks, whose first row, a friend invited, waits to be claimed, and claims it."""
 
@@ -212,6 +223,7 @@ def first_visit(build, shots):
         desktop.until("the main page", lambda: desktop.shows(*MAIN_PAGE), back, pause=2)
 
         claim_the_sit_and_go_task(desktop, shot)
+        buy_chips(desktop, shot)
         upload_a_photo(desktop, shot)
 
         # The back key asks before it logs out, and on the login screen before it quits.
