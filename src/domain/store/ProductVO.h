@@ -68,6 +68,10 @@ struct ProductVO {
 /// Gives chips.
 struct ChipsProductVO : ProductVO {};
 
+[[nodiscard]] inline bool isChips(const ProductVO& product) {
+    return dynamic_cast<const ChipsProductVO*>(&product) != nullptr;
+}
+
 /// Gives the maker's own currency.
 struct MirrunProductVO : ProductVO {};
 

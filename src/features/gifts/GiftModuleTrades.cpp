@@ -8,6 +8,7 @@
 #include "domain/room/OwnSeat.h"
 #include "features/gifts/data/GiftCatalogue.h"
 #include "features/gifts/shop/GiftPopupPage.h"
+#include "features/gifts/shop/GiftPrices.h"
 #include "features/table/seats/UserSeat.h"
 #include "framework/localization/Localization.h"
 #include "framework/model/UserData.h"
@@ -37,10 +38,6 @@ bool succeeded(const Value& answer) {
 void tipResult(const char* mapId, const QString& code) {
     if (const auto text = Localization::findMapText(mapId, code))
         Utils::showTopTip(*text);
-}
-
-double currencyMultiple() {
-    return Localization::getText("COMMON.CURRENCY_MULTIPLE").toDouble();
 }
 
 void useGift(int giftId) {
@@ -216,7 +213,7 @@ void GiftModule::qucikSaleAllDueGift() {
     for (const auto& catalogued : model().getData(ModelKeys::GIFT_ALL_DATA)) {
         for (const auto& gift : dueGiftlist) {
             if (gift->giftType == GiftVO::OVERDUE && gift->id == catalogued->id)
-                total += GiftCatalogue::salePrice(*catalogued, currencyMultiple());
+                total += GiftCatalogue::salePrice(*catalogued, GiftPrices::currencyMultiple());
         }
     }
     askToConfirm({.message = Localization::getText("GIFT.SALE_ALL_DUE_GIFT_PRICE_PROMPT",

@@ -20,10 +20,6 @@ constexpr qint64 INDONESIAN_UNITS = 1000;
 constexpr long double SMALLEST_SHOWN = 0.005L;
 constexpr qint64 MOST_UNITS = 1'000'000'000;
 
-bool isChips(const ProductVO& product) {
-    return dynamic_cast<const ChipsProductVO*>(&product) != nullptr;
-}
-
 bool writesDecimalComma(const QString& locale) {
     return locale == "de_DE" || locale == "es_ES";
 }

@@ -47,10 +47,6 @@ constexpr int GATEWAY_FRAMES = 10;
 
 enum class Kind { Chips = 1, Mirrun = 2, Props = 3, Vip = 4 };
 
-bool isChips(const ProductVO& product) {
-    return dynamic_cast<const ChipsProductVO*>(&product) != nullptr;
-}
-
 bool isProps(const ProductVO& product) {
     return dynamic_cast<const PropsProductVO*>(&product) != nullptr;
 }

@@ -50,10 +50,6 @@ constexpr int LAST_LOCAL_MIRRUN = 111;
 constexpr char FIRST_CHIPS_PICTURE[] = "store_prd_101";
 constexpr char FIRST_MIRRUN_PICTURE[] = "store_prd_106";
 
-bool isChips(const ProductVO& product) {
-    return dynamic_cast<const ChipsProductVO*>(&product) != nullptr;
-}
-
 QString pictureOf(const ProductVO& product) {
     const QString number = product.img.isEmpty() ? product.id : product.img;
     const int value = number.toInt();
