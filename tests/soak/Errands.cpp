@@ -52,6 +52,7 @@
 #include "features/store/localpay/ProviderPopUp.h"
 #include "features/store/localpay/StorePopUpAccountInputPage.h"
 #include "features/store/localpay/StorePopUpLocalPayControl.h"
+#include "features/store/rows/NewStoreSelfPropsItemRenderer.h"
 #include "features/table/buyin/BuyInPopUp.h"
 #include "features/table/frame/TableDealer.h"
 #include "features/table/relief/UserCrash.h"
@@ -64,6 +65,7 @@
 #include "features/wheel/contact/ActivityWheelRewardPopup.h"
 #include "features/wheel/lucky/ActivityWheelPopupPage.h"
 #include "framework/FrameworkContext.h"
+#include "framework/Layout.h"
 #include "framework/model/UserData.h"
 #include "platform/core/Clock.h"
 #include "platform/display/Stage.h"
@@ -95,6 +97,9 @@ constexpr int STACKS_PER_SMALL_BLIND = 8;
 constexpr int BACK_STEPS = 3;
 /// The places of a sit-and-go that win a prize.
 constexpr int LAST_PAID_PLACE = 3;
+/// How often, and how far in design pixels, the monkey drags the list of its own props up at most.
+constexpr int DRAGS_DOWN_THE_PROPS = 4;
+constexpr double DRAG_UP_THE_PROPS = 200;
 /// How often the monkey looks for what it waits for.
 constexpr int FRAMES_BETWEEN_LOOKS = 4;
 
@@ -311,7 +316,18 @@ bool Monkey::lookAtAnInvitationCard() {
     cards = std::max(cards, 1);
     context().dispatchEventWith(CommandEventNames::OPEN_STORE_POPUP,
                                 StoreRequest{.page = StoreRequest::OWNER_PROPS_PAGE});
-    return tapsOnceShown(textOf("STORE.STORE_USER_PRO_INVITE_CHECK_TEXT"), 5s);
+    const Query rows = ofType<NewStoreSelfPropsItemRenderer>();
+    const Query check = textOf("STORE.STORE_USER_PRO_INVITE_CHECK_TEXT");
+    if (!awaits(rows, 5s))
+        return false;
+    _game.advance(1s);
+    // Its row may lie below the edge of the list.
+    for (int step = 0; step < DRAGS_DOWN_THE_PROPS && !_game.sees(check) && _game.sees(rows); ++step) {
+        const QPointF row = _game.centerOf(rows);
+        _game.drag(row, row - QPointF(0, layoutScale(DRAG_UP_THE_PROPS)));
+        _game.advance(1s);
+    }
+    return tapsOnceShown(check, 0s);
 }
 
 // A friend on another phone enters the player's invitation code, and the inviter hears of it at once.
