@@ -84,6 +84,11 @@ QImage tiled(const QImage& tile, QSize size, QPoint origin) {
     return image;
 }
 
+QImage overlaid(QImage image, const QImage& top) {
+    QPainter(&image).drawImage(0, 0, top);
+    return image;
+}
+
 QImage rounded(const QImage& image, QSize size, double radius) {
     QImage result = transparent(size);
     QPainter painter(&result);

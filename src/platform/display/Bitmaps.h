@@ -27,6 +27,9 @@ namespace cardora::Bitmaps {
 /// A picture of `size` covered by copies of `tile`, one of whose corners lies at `origin`.
 [[nodiscard]] QImage tiled(const QImage& tile, QSize size, QPoint origin = {});
 
+/// `top` blended over `image` from the top left corner.
+[[nodiscard]] QImage overlaid(QImage image, const QImage& top);
+
 /// Stretched to `size`, with the corners cut to that radius.
 [[nodiscard]] QImage rounded(const QImage& image, QSize size, double radius);
 

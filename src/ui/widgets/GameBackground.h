@@ -4,10 +4,17 @@
 
 namespace cardora {
 
-/// The game room's wallpaper, repeated over the whole stage. It takes no touches.
+/// The game room's wallpaper, repeated over the whole stage, with the room's light over it. The two never
+/// change, so they make one picture: a frame that paints part of the room blends no light over it.
 class GameBackground : public TiledImage {
 public:
     GameBackground();
+
+protected:
+    [[nodiscard]] QImage rasterize(QSize pixels) const override;
+
+private:
+    Ref<Texture> _light;
 };
 
 } // namespace cardora

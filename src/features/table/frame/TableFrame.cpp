@@ -19,7 +19,6 @@
 #include "features/table/seats/ring/RingGeometry.h"
 #include "framework/Layout.h"
 #include "framework/model/UserData.h"
-#include "platform/display/Image.h"
 #include "ui/buttons/DynamicHitAreaButton.h"
 #include "ui/hints/NewerTipManager.h"
 #include "ui/loading/LabelLoading.h"
@@ -64,9 +63,6 @@ TableFrame::TableFrame(GameRoomScreen& screen) {
 void TableFrame::addRoom(Sprite& screen) {
     gameBackground = screen.add<GameBackground>();
     gameBackground->setTouchable(true);
-    const auto light = screen.add<Image>("room-light");
-    light->setSize(stageWidth(), stageHeight());
-    light->setTouchable(false);
 
     topBar = screen.add<TopBar>();
     controls.add(topBar, layoutScale(TOP_BAR_Y), layoutScale(TOP_BAR_HIDDEN_Y));
