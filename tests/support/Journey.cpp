@@ -2,11 +2,13 @@
 
 #include "app/LaunchGame.h"
 #include "domain/CommandEventNames.h"
+#include "domain/CookieKeys.h"
 #include "domain/ScreenNames.h"
 #include "framework/FrameworkContext.h"
 #include "framework/FrameworkEventTypes.h"
 #include "framework/FrameworkGlobal.h"
 #include "framework/Layout.h"
+#include "framework/service/ICookieService.h"
 #include "platform/device/Device.h"
 #include "platform/display/Stage.h"
 #include "platform/widgets/ScreenNavigator.h"
@@ -60,6 +62,17 @@ void Journey::logIn() {
         tap(later);
         advance(MAIN_PAGE_ENTRANCE);
     }
+}
+
+void Journey::logOut() {
+    context().dispatchEventWith(CommandEventNames::LOGOUT);
+    waitForScreen(ScreenNames::LOGIN_PAGE);
+}
+
+void Journey::logInAsAnotherPlayer() {
+    logOut();
+    cookieService().writeString(CookieKeys::ANDROID_MAC, QString("02:00:00:00:00:%1").arg(++_phones));
+    logIn();
 }
 
 void Journey::earlierRun(const std::function<void()>& run) {

@@ -26,6 +26,11 @@ public:
     void logIn();
     bool putsOffTheTutorial = true;
 
+    /// Logs out and waits for the login screen.
+    void logOut();
+    /// Logs out and in again as the guest of another phone, who gets an account of their own.
+    void logInAsAnotherPlayer();
+
     /// Plays `run` in a process of its own, so that the rest of the journey is a restart with the same
     /// storage. It must come before `launch`; the servers forget what happened in it.
     void earlierRun(const std::function<void()>& run);
@@ -47,6 +52,9 @@ public:
 
 protected:
     void TearDown() override;
+
+private:
+    int _phones = 0;
 };
 
 /// The text of that id in the language file.

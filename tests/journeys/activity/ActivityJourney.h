@@ -20,27 +20,12 @@ public:
         context().addEventListener(event, {this, [this, event] { heard << QString::fromUtf8(event.name); }});
     }
 
-    void logOut() {
-        context().dispatchEventWith(CommandEventNames::LOGOUT);
-        waitForScreen(ScreenNames::LOGIN_PAGE);
-    }
-
-    /// Logs out and in again as the guest of another phone, who gets an account of their own.
-    void logInAsAnotherPlayer() {
-        logOut();
-        cookieService().writeString(CookieKeys::ANDROID_MAC, QString("02:00:00:00:00:%1").arg(++_phones));
-        logIn();
-    }
-
     void openDropDown(const QString& button) {
         tap(picture(button));
         advance(0.5s);
     }
 
     void expectTip(const QString& textId) { waitFor(textOf(textId).within(ofType<TopTipView>())); }
-
-private:
-    int _phones = 0;
 };
 
 } // namespace cardora

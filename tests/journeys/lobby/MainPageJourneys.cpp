@@ -46,11 +46,6 @@ public:
         advance(2s);
     }
 
-    void logOut() {
-        context().dispatchEventWith(CommandEventNames::LOGOUT);
-        advance(1s);
-    }
-
     void leaveAndComeBack() {
         ScreenNavigator& navigator = *FrameworkGlobal::screenNavigator();
         navigator.addScreen("elsewhere", make<Screen>());

@@ -51,11 +51,6 @@ protected:
 
     void claim() { tap(textOf("LOGIN.NEWER_REWARD_BUTTON_TEXT").within(NEWCOMER)); }
 
-    void logOut() {
-        context().dispatchEventWith(CommandEventNames::LOGOUT);
-        waitForScreen(ScreenNames::LOGIN_PAGE);
-    }
-
     [[nodiscard]] int posts(const char* operation) { return server.journal().count(operation); }
 };
 

@@ -153,17 +153,6 @@ QString StoreJourney::payOnThePaymentPage(bool postsTwice) {
     return postsTwice ? fetch(post) : answer;
 }
 
-void StoreJourney::logOut() {
-    context().dispatchEventWith(CommandEventNames::LOGOUT);
-    waitForScreen(ScreenNames::LOGIN_PAGE);
-}
-
-void StoreJourney::logInAsAnotherPlayer() {
-    logOut();
-    cookieService().writeString(CookieKeys::ANDROID_MAC, QString("02:00:00:00:00:%1").arg(++_phones));
-    logIn();
-}
-
 void StoreJourney::tapTab(int labelIndex, const char* arrayId) {
     tap(text(Localization::getArrayText(arrayId, labelIndex)).within(ofType<StorePopUp>()));
     advance(300ms);

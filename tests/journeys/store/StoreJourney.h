@@ -63,12 +63,7 @@ protected:
     /// second answer.
     QString payOnThePaymentPage(bool postsTwice = false);
 
-    void logOut();
-    /// Logs out and in again as the guest of another phone, who gets an account of their own.
-    void logInAsAnotherPlayer();
-
 private:
-    int _phones = 0;
     /// The chips tab's control, which lives for the run.
     Ref<StorePopUpLocalPayControl> _control;
 };

@@ -229,11 +229,6 @@ protected:
             },
             "the new day's list");
     }
-
-    void logOut() {
-        context().dispatchEventWith(CommandEventNames::LOGOUT);
-        waitForScreen(ScreenNames::LOGIN_PAGE);
-    }
 };
 
 } // namespace
