@@ -56,6 +56,13 @@ protected:
         advance(PAID_OUT);
     }
 
+    /// The rank button's label keeps off the button's rounded ends.
+    void expectRoomAround(const QString& labelId, const Query& popUp) const {
+        const QRectF button = find(named("band-button").within(popUp))->stageBounds();
+        const QRectF label = find(textOf(labelId).within(popUp))->stageBounds();
+        EXPECT_GE(button.width() - label.width(), 24) << labelId.toStdString();
+    }
+
     [[nodiscard]] static int tally() {
         return cookieService().readInteger(CookieKeys::ACTDIAMOND_NUMBER_RECORD_DATE +
                                            userField("uid").toString());
@@ -126,6 +133,7 @@ TEST_F(DiamondJourney, HandsAtAListedBlindReachATierAndItsTipLeadsToTheExchange)
     EXPECT_TRUE(sees(text("20").within(ofType<ActDiamondWinner>()))) << "the count and the first threshold";
     EXPECT_TRUE(sees(text("2M chip")));
     shot("diamond/activity");
+    expectRoomAround("ACTIVITY.ACT_DIAMOND_WINNER_BUTTON_RANK_LABEL", ofType<ActDiamondWinner>());
 
     tap(named("exchange-1").within(ofType<ActDiamondWinner>()));
     waitFor(textOf("ACTIVITY.ACT_DIAMOND_WINNER_DIAMOND_EXCHANGE_SUCCEED"));
@@ -165,6 +173,7 @@ TEST_F(DiamondJourney, TooFewDiamondsOnlyTipAndTheGoldenKeysTakeTheirOwnSkin) {
     waitFor(ofType<ActgoldenKeyPopUP>());
     advance(1s);
     shot("diamond/golden-keys");
+    expectRoomAround("ACTIVITY.ACT_GK_BUTTON_RANK_LABEL", ofType<ActgoldenKeyPopUP>());
     tap(named("exchange-3").within(ofType<ActgoldenKeyPopUP>()));
     waitFor(textOf("ACTIVITY.ACT_GK_WINNER_GK_NUMBER_INSUFFICIENT"));
 }
