@@ -502,8 +502,11 @@ public:
         advance(0.5s);
     }
 
+    /// Closes the notices left open, and the summary of a stay at a table, which comes once the player is
+    /// back in the lobby.
     void closeDialogs() {
-        for (int layer = 0; layer < 3 && sees(ofType<Dialog>()); ++layer) {
+        for (int layer = 0; layer < 3 && (sees(ofType<Dialog>()) || sees(ofType<MatchCountDialog>()));
+             ++layer) {
             pressBack();
             advance(0.6s);
         }
