@@ -1,5 +1,7 @@
 #include "platform/display/Bitmaps.h"
 
+#include "platform/display/paint/Bands.h"
+
 #include <QPainter>
 
 #include <algorithm>
@@ -84,9 +86,15 @@ QImage tiled(const QImage& tile, QSize size, QPoint origin) {
     return image;
 }
 
-QImage overlaid(QImage image, const QImage& top) {
-    QPainter(&image).drawImage(0, 0, top);
-    return image;
+QImage covered(QImage base, const QImage& cover) {
+    QPainter painter(&base);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    forEachBand(base.rect(), [&](const QRect& band) {
+        painter.setClipRect(band);
+        painter.drawImage(QRectF(base.rect()), cover);
+    });
+    painter.end();
+    return base;
 }
 
 QImage rounded(const QImage& image, QSize size, double radius) {

@@ -27,8 +27,9 @@ namespace cardora::Bitmaps {
 /// A picture of `size` covered by copies of `tile`, one of whose corners lies at `origin`.
 [[nodiscard]] QImage tiled(const QImage& tile, QSize size, QPoint origin = {});
 
-/// `top` blended over `image` from the top left corner.
-[[nodiscard]] QImage overlaid(QImage image, const QImage& top);
+/// `base` with `cover` stretched smoothly over all of it, as a light over a wallpaper. No copy of `cover` is
+/// made at the size of `base`.
+[[nodiscard]] QImage covered(QImage base, const QImage& cover);
 
 /// Stretched to `size`, with the corners cut to that radius.
 [[nodiscard]] QImage rounded(const QImage& image, QSize size, double radius);

@@ -25,7 +25,13 @@ void Drawable::render(Canvas& canvas) {
     const QRectF target = paintBounds();
     if (target.isEmpty() || !canvas.isInView(target))
         return;
+    if (const auto [pixels, wanted] = rasterSizeFor(canvas, target, !_raster.isNull());
+        _raster.size() != pixels && _raster.size() != wanted)
+        _raster = rasterize(pixels);
+    canvas.drawImage(_raster, target);
+}
 
+Drawable::RasterSize Drawable::rasterSizeFor(const Canvas& canvas, const QRectF& target, bool isHeld) {
     const QSize wanted = canvas.pixelSize(target.size()).boundedTo(LARGEST_RASTER);
     // The size on the screen has come to rest when it is the same as in the frame before to the last
     // fraction of a pixel: one that grows slowly keeps its whole pixels for some frames on its way.
@@ -33,15 +39,12 @@ void Drawable::render(Canvas& canvas) {
     const QSizeF before = std::exchange(_lastSize, exact);
     const bool isSteady =
         (isSameLength(before.width(), exact.width()) && isSameLength(before.height(), exact.height())) ||
-        _raster.isNull();
-    const QSize unscaled = target.size().toSize().expandedTo(SMALLEST_RASTER).boundedTo(LARGEST_RASTER);
-    if (const QSize pixels = isSteady ? wanted : unscaled;
-        _raster.size() != pixels && _raster.size() != wanted)
-        _raster = rasterize(pixels);
+        !isHeld;
     // One more frame tells whether the scale has come to rest.
     if (!isSteady)
         requestPaint();
-    canvas.drawImage(_raster, target);
+    const QSize unscaled = target.size().toSize().expandedTo(SMALLEST_RASTER).boundedTo(LARGEST_RASTER);
+    return {isSteady ? wanted : unscaled, wanted};
 }
 
 void Drawable::invalidateRaster() {

@@ -23,6 +23,16 @@ protected:
     /// To be called when the content changes.
     void invalidateRaster();
 
+    /// The size of the picture to draw in this frame: its size on the screen once that has come to rest,
+    /// and while it changes the unscaled size, stretched, and one more frame is asked for.
+    struct RasterSize {
+        QSize pixels;
+        /// The size on the screen; a picture of this size may be stretched too.
+        QSize wanted;
+    };
+    /// `isHeld` tells whether a picture from a frame before is held.
+    [[nodiscard]] RasterSize rasterSizeFor(const Canvas& canvas, const QRectF& target, bool isHeld);
+
     void leaveStage() override;
 
 private:

@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <array>
+#include <span>
 
 namespace cardora {
 
@@ -38,6 +39,12 @@ QRect cell(const Cuts& columns, int column, const Cuts& rows, int row) {
     return {columns[column], rows[row], columns[column + 1] - columns[column], rows[row + 1] - rows[row]};
 }
 
+/// A plain middle of fewer pixels stays in the one picture: its parts would cost more to draw than it saves.
+constexpr qint64 LEAST_FILLED_MIDDLE = 256 * 256;
+
+/// A middle of more bands of colour stays in the one picture too.
+constexpr std::size_t MOST_MIDDLE_BANDS = 128;
+
 /// How many times its length the painter stretches a picture its quick way; further, it is several times
 /// slower than scaling the slice alone.
 constexpr int QUICK_STRETCH = 256;
@@ -55,6 +62,22 @@ void stretch(QPainter& painter, const QImage& source, const QRect& from, const Q
     painter.setClipping(false);
 }
 
+/// The colour of each row of `area`, when every row is of one opaque colour.
+std::optional<std::vector<Color>> rowColorsOf(const QImage& image, const QRect& area) {
+    if (area.isEmpty() || image.depth() != 32)
+        return std::nullopt;
+    std::vector<Color> colors;
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        const auto row = std::span(reinterpret_cast<const QRgb*>(image.constScanLine(y)) + area.left(),
+                                   std::size_t(area.width()));
+        if (qAlpha(row.front()) != 255 ||
+            std::ranges::any_of(row, [&](QRgb pixel) { return pixel != row.front(); }))
+            return std::nullopt;
+        colors.push_back(row.front() & WHITE);
+    }
+    return colors;
+}
+
 } // namespace
 
 NineSliceImage::NineSliceImage(Ref<Texture> texture, const QRectF& center)
@@ -63,18 +86,111 @@ NineSliceImage::NineSliceImage(Ref<Texture> texture, const QRectF& center)
 NineSliceImage::NineSliceImage(const QString& pictureName, const QRectF& center)
     : NineSliceImage(assets().getTexture(pictureName), center) {}
 
+bool NineSliceImage::Frame::isFor(const NineSliceImage& image) const {
+    return texture == image.texture().get() && tint == image.color() && size == image.localBounds().size();
+}
+
+bool NineSliceImage::Frame::isFor(const NineSliceImage& image, QSize wanted) const {
+    return pixels == wanted && isFor(image);
+}
+
 void NineSliceImage::render(Canvas& canvas) {
     const QSizeF size = localBounds().size();
     const bool isResizing = !_shownSize.isEmpty() && _shownSize != size;
     _shownSize = size;
-    if (!isResizing || size.isEmpty() || !canvas.isInView(localBounds()) || !drawSlices(canvas)) {
-        _slices = {};
-        _slicedSource = 0;
+    if (isResizing && !size.isEmpty() && canvas.isInView(localBounds()) && drawSlices(canvas)) {
+        // One more frame tells whether the size has come to rest.
+        requestPaint();
+        return;
+    }
+    _slices = {};
+    _slicedSource = 0;
+    renderAtRest(canvas);
+}
+
+void NineSliceImage::renderAtRest(Canvas& canvas) {
+    const QRectF target = localBounds();
+    if (target.isEmpty() || !canvas.isInView(target))
+        return;
+    // Turned, its parts would show their seams; and a picture found not to be a frame stays one picture at
+    // any scale.
+    if (!canvas.isUpright() || (_frame.isFor(*this) && _frame.middle.empty())) {
+        if (!canvas.isUpright())
+            _frame = {};
         Drawable::render(canvas);
         return;
     }
-    // One more frame tells whether the size has come to rest.
-    requestPaint();
+    const auto [pixels, wanted] = rasterSizeFor(canvas, target, _frame.texture);
+    if (!_frame.isFor(*this, pixels) && !_frame.isFor(*this, wanted))
+        _frame = frameFor(pixels);
+    if (_frame.middle.empty()) {
+        Drawable::render(canvas);
+        return;
+    }
+    Drawable::releasePictures();
+    const bool isSteady = _frame.pixels == wanted;
+    // Stretched, the edges' outer pixels are only partly covered: the middle goes on beneath them there.
+    const QRect whole({}, _frame.pixels);
+    for (std::size_t band = 0; band < _frame.middle.size(); ++band) {
+        QRect area = _frame.middle[band].area;
+        if (!isSteady)
+            area.adjust(-1, band == 0 ? -1 : 0, 1, band + 1 == _frame.middle.size() ? 1 : 0);
+        canvas.drawPart({}, area & whole, _frame.pixels, target, _frame.middle[band].color);
+    }
+    for (std::size_t edge = 0; edge < _frame.parts.size(); ++edge) {
+        if (!_frame.edges[edge].isNull())
+            canvas.drawPart(_frame.edges[edge], _frame.parts[edge], _frame.pixels, target);
+    }
+}
+
+NineSliceImage::Frame NineSliceImage::frameFor(QSize pixels) const {
+    Frame frame{.pixels = pixels, .texture = texture().get(), .tint = color(), .size = localBounds().size()};
+    const QImage source = textureFor(pixels);
+    const Slices slices = slicesFor(source, pixels);
+    const auto& [from, middle] = slices[MIDDLE];
+    if (qint64(middle.width()) * middle.height() < LEAST_FILLED_MIDDLE ||
+        middle.width() > from.width() * QUICK_STRETCH || !rowColorsOf(source, from))
+        return frame;
+    // The rows of the stretched middle, found by stretching it to its full height alone: its rows stay plain.
+    QImage column(QSize(from.width(), middle.height()), source.format());
+    QPainter painter(&column);
+    painter.setCompositionMode(QPainter::CompositionMode_Source);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    stretch(painter, source, from, column.rect());
+    painter.end();
+    const auto colors = rowColorsOf(column, column.rect());
+    if (!colors)
+        return frame;
+    for (int row = 0; row < middle.height(); ++row) {
+        const Color color = (*colors)[std::size_t(row)];
+        if (frame.middle.empty() || frame.middle.back().color != color)
+            frame.middle.push_back({QRect(middle.left(), middle.top() + row, middle.width(), 0), color});
+        frame.middle.back().area.setHeight(frame.middle.back().area.height() + 1);
+    }
+    if (frame.middle.size() > MOST_MIDDLE_BANDS) {
+        frame.middle.clear();
+        return frame;
+    }
+    const int width = pixels.width();
+    frame.parts = {QRect(0, 0, width, middle.top()),
+                   QRect(0, middle.bottom() + 1, width, pixels.height() - middle.bottom() - 1),
+                   QRect(0, middle.top(), middle.left(), middle.height()),
+                   QRect(middle.right() + 1, middle.top(), width - middle.right() - 1, middle.height())};
+    for (std::size_t edge = 0; edge < frame.parts.size(); ++edge) {
+        if (!frame.parts[edge].isEmpty())
+            frame.edges[edge] = paint(source, slices, frame.parts[edge]);
+    }
+    return frame;
+}
+
+void NineSliceImage::releasePictures() {
+    Drawable::releasePictures();
+    _frame = {};
+}
+
+void NineSliceImage::leaveStage() {
+    ResizableImage::leaveStage();
+    _frame = {};
 }
 
 NineSliceImage::Slices NineSliceImage::slicesFor(const QImage& source, QSize pixels) const {
@@ -123,14 +239,21 @@ bool NineSliceImage::drawSlices(Canvas& canvas) {
 
 QImage NineSliceImage::rasterize(QSize pixels) const {
     const QImage source = textureFor(pixels);
-    QImage image(pixels, source.format());
+    return paint(source, slicesFor(source, pixels), QRect({}, pixels));
+}
+
+QImage NineSliceImage::paint(const QImage& source, const Slices& slices, const QRect& part) {
+    QImage image(part.size(), source.format());
     QPainter painter(&image);
     painter.setCompositionMode(QPainter::CompositionMode_Source);
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
-    for (const auto& [from, to] : slicesFor(source, pixels)) {
+    painter.translate(-part.topLeft());
+    for (const auto& [from, to] : slices) {
+        if (!to.intersects(part))
+            continue;
         if (to.size() == from.size())
             painter.drawImage(to.topLeft(), source, from);
-        else if (!to.isEmpty())
+        else
             stretch(painter, source, from, to);
     }
     return image;

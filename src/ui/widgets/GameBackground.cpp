@@ -14,7 +14,7 @@ GameBackground::GameBackground()
 }
 
 QImage GameBackground::rasterize(QSize pixels) const {
-    return Bitmaps::overlaid(TiledImage::rasterize(pixels), _light->pixels(pixels));
+    return Bitmaps::covered(TiledImage::rasterize(pixels), _light->source());
 }
 
 } // namespace cardora

@@ -11,6 +11,7 @@ public:
     GameBackground();
 
 protected:
+    /// Painted from the light's own pixels, so that no copy of it the size of the screen is kept.
     [[nodiscard]] QImage rasterize(QSize pixels) const override;
 
 private:

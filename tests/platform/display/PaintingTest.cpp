@@ -272,6 +272,57 @@ TEST_F(Painting, ASlicedPictureThatGrowsLooksAsItsRasterDoes) {
     EXPECT_LE(largestDifference(screen, stage().snapshot()), BLEND_ROUNDING);
 }
 
+/// A pop-up's panel of 24 by 48 with rounded corners, whose middle is plain, shaded from top to bottom or
+/// striped across.
+Ref<Texture> panelWithMiddle(const std::string& middle) {
+    QImage image = Bitmaps::transparent({24, 48});
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(QPen(Qt::yellow, 1.4));
+    QLinearGradient shade(0, 14, 0, 34);
+    shade.setColorAt(0, QColor(0x24497C));
+    shade.setColorAt(1, middle == "shaded" ? QColor(0x162D52) : QColor(0x24497C));
+    painter.setBrush(shade);
+    painter.drawRoundedRect(QRectF(image.rect()).adjusted(0.7, 0.7, -0.7, -0.7), 9, 9);
+    if (middle == "striped")
+        painter.fillRect(11, 0, 1, 48, Qt::red);
+    return Texture::fromImage(image);
+}
+
+class WholeNineSlice : public NineSliceImage {
+public:
+    using NineSliceImage::NineSliceImage;
+    using NineSliceImage::rasterize;
+};
+
+TEST_F(Painting, ALargePanelIsPaintedAsInOnePieceWhetherItsMiddleIsFilledOrNot) {
+    constexpr QSize LARGE{620, 410};
+    stage().setStageSize(LARGE + QSize(20, 20));
+    const QRectF middle(10, 14, 4, 20);
+    for (const std::string kind : {"plain", "shaded", "striped"}) {
+        const auto texture = panelWithMiddle(kind);
+        const auto panel = stage().add<NineSliceImage>(texture, middle);
+        panel->setPosition(7, 5);
+        panel->setSize(LARGE.width(), LARGE.height());
+
+        WholeNineSlice whole(texture, middle);
+        whole.setSize(LARGE.width(), LARGE.height());
+        QImage expected(stage().localBounds().size().toSize(), QImage::Format_ARGB32_Premultiplied);
+        expected.fill(Qt::black);
+        QPainter(&expected).drawImage(7, 5, whole.rasterize(LARGE));
+        EXPECT_LE(largestDifference(stage().snapshot(), expected), BLEND_ROUNDING) << kind;
+
+        Canvas canvas(stage().localBounds().toRect());
+        canvas.draw(stage());
+        const auto commands = canvas.takeCommands();
+        const auto fills = std::ranges::count_if(commands, [](const DrawCommand& command) {
+            return command.image.isNull() && command.color != BLACK;
+        });
+        EXPECT_EQ(fills > 0, kind != "striped") << kind << ": only a middle of plain rows is filled";
+        panel->removeFromParent();
+    }
+}
+
 TEST_F(Painting, TextureCoordinatesAboveOneRepeat) {
     const auto image = stage().add<Image>(cornered());
     image->setSize(36, 12);

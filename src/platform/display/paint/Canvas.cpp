@@ -275,6 +275,28 @@ void Canvas::fillRect(const QRectF& rect, Color color) {
            isUpright ? nearestPixels(extent) : touchedPixels(extent));
 }
 
+void Canvas::drawPart(const QImage& image, const QRect& part, QSize whole, const QRectF& target,
+                      Color color) {
+    const QTransform toTarget(target.width() / whole.width(), 0, 0, target.height() / whole.height(),
+                              target.x(), target.y());
+    const auto transform = toTarget * _state.transform;
+    if (!isNearlyPixelForPixel(transform, whole)) {
+        if (image.isNull())
+            fillRect(toTarget.mapRect(QRectF(part)), color);
+        else
+            drawImage(image, QTransform::fromTranslate(part.x(), part.y()) * toTarget);
+        return;
+    }
+    const QPoint origin = QPoint(qRound(transform.dx()), qRound(transform.dy())) + part.topLeft();
+    const QRect area(origin, part.size());
+    if (image.isNull())
+        record({.color = color,
+                .transform = QTransform(area.width(), 0, 0, area.height(), origin.x(), origin.y())},
+               area);
+    else
+        record({.image = image, .transform = QTransform::fromTranslate(origin.x(), origin.y())}, area);
+}
+
 QSizeF Canvas::exactPixelSize(QSizeF size) const {
     const auto& matrix = _state.transform;
     return {size.width() * std::hypot(matrix.m11(), matrix.m12()),
@@ -289,6 +311,11 @@ QSize Canvas::pixelSize(QSizeF size) const {
 
 bool Canvas::isInView(const QRectF& rect) const {
     return _state.transform.mapRect(rect).intersects(_state.clip);
+}
+
+bool Canvas::isUpright() const {
+    return _state.transform.type() <= QTransform::TxScale && _state.transform.m11() > 0 &&
+           _state.transform.m22() > 0;
 }
 
 void Canvas::record(DrawCommand command, const QRect& extent) {

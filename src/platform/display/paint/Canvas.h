@@ -42,12 +42,21 @@ public:
 
     void fillRect(const QRectF& rect, Color color);
 
+    /// A part of a picture of `whole` pixels that covers `target`, drawn where the whole picture would put
+    /// it: a picture drawn in parts is placed as one, and its parts meet without seams. A null `image` fills
+    /// the part with `color`.
+    void drawPart(const QImage& image, const QRect& part, QSize whole, const QRectF& target,
+                  Color color = BLACK);
+
     /// How many screen pixels a local size covers.
     [[nodiscard]] QSize pixelSize(QSizeF size) const;
     /// The same, in fractions of a pixel.
     [[nodiscard]] QSizeF exactPixelSize(QSizeF size) const;
 
     [[nodiscard]] bool isInView(const QRectF& rect) const;
+
+    /// Whether what is drawn now is neither turned nor mirrored.
+    [[nodiscard]] bool isUpright() const;
 
     [[nodiscard]] std::vector<DrawCommand> takeCommands() { return std::move(_commands); }
 
