@@ -12,6 +12,7 @@
 #include "platform/device/Device.h"
 #include "platform/display/Stage.h"
 #include "platform/widgets/ScreenNavigator.h"
+#include "ui/popups/Dialog.h"
 
 #include <QThreadPool>
 
@@ -23,6 +24,7 @@ namespace cardora {
 namespace {
 
 constexpr Duration MAIN_PAGE_ENTRANCE = 1500ms;
+constexpr Duration DIALOG_CLOSING = 500ms;
 /// A swipe's steps and the design pixels of each, and the time that its row takes to settle.
 constexpr int SWIPE_STEPS = 7;
 constexpr double SWIPE_STEP = 10;
@@ -119,6 +121,11 @@ void Journey::waitForScreen(const QString& id) {
 
 QPointF Journey::at(double x, double y) const {
     return layoutScale(QPointF(x, y));
+}
+
+void Journey::confirmDialog() {
+    tap(textOf("COMMON.CONFIRM").within(ofType<Dialog>()));
+    advance(DIALOG_CLOSING);
 }
 
 void Journey::swipeLeft(const Query& row) {

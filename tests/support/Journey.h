@@ -47,6 +47,9 @@ public:
     /// A point given in design pixels from the top left.
     [[nodiscard]] QPointF at(double x, double y) const;
 
+    /// Taps the confirm button of the dialog that shows, and lets the dialog go.
+    void confirmDialog();
+
     /// A slow swipe to the left from the middle of the topmost match, as bares a row's buttons.
     void swipeLeft(const Query& row);
 

@@ -304,8 +304,7 @@ TEST_F(Accounts, EachClosedRewardPageShowsTheInvitersMessageAndAsksForTheCode) {
     closeDailyPage();
     EXPECT_TRUE(sees(text(INVITATION).within(ofType<Dialog>())));
     shot("profile/inviter-message");
-    tap(textOf("COMMON.CONFIRM").within(ofType<Dialog>()));
-    advance(0.5s);
+    confirmDialog();
     closeNewcomerPage();
     EXPECT_TRUE(sees(text(INVITATION).within(ofType<Dialog>()))) << "the newcomer's page shows it again";
     waitFor(ofType<NewInviteCodePopup>(), 2s);
@@ -316,8 +315,7 @@ TEST_F(Accounts, EachClosedRewardPageShowsTheInvitersMessageAndAsksForTheCode) {
 TEST_F(Accounts, EveryWaitForTheInvitersCodeEndsWithTheLogin) {
     logInWithInvitation();
     closeDailyPage();
-    tap(textOf("COMMON.CONFIRM").within(ofType<Dialog>()));
-    advance(0.5s);
+    confirmDialog();
     closeNewcomerPage();
     logOut();
     advance(3s);

@@ -70,11 +70,6 @@ public:
         pressKey(Qt::Key_Tab);
         advance(0.2s);
     }
-
-    void answerDialog() {
-        tap(textOf("COMMON.CONFIRM").within(ofType<Dialog>()));
-        advance(0.5s);
-    }
 };
 
 /// The bank as the table's short-of-chips dialog leads to it.
@@ -158,7 +153,7 @@ TEST_F(Bank, APasswordGuardsTheBankUntilItIsRemoved) {
     advance(0.5s);
     EXPECT_TRUE(sees(textOf("LOGIN.SET_PASSWORD_SUCCESS")));
     EXPECT_EQ(userField("bank_password"), Value(true));
-    answerDialog();
+    confirmDialog();
     EXPECT_TRUE(sees(picture(PASSWORD_ICON)));
 
     pressBack();
@@ -195,7 +190,7 @@ TEST_F(Bank, APasswordGuardsTheBankUntilItIsRemoved) {
     advance(0.5s);
     EXPECT_TRUE(sees(textOf("LOGIN.PRIVATE_BANK_PASSWORD_MODIFY_CANCEL_PROMPT")));
     EXPECT_EQ(userField("bank_password"), Value(false));
-    answerDialog();
+    confirmDialog();
     EXPECT_TRUE(sees(picture(NO_PASSWORD_ICON)));
     pressBack();
     advance(0.5s);

@@ -67,11 +67,6 @@ public:
         release();
     }
 
-    void confirm() {
-        tap(textOf("COMMON.CONFIRM").within(ofType<Dialog>()));
-        advance(0.5s);
-    }
-
     void rubPoints(bool scratchArea, int index) { rubCell(*this, *ticket(), scratchArea, index); }
 };
 
@@ -176,7 +171,7 @@ TEST_F(ScratchTicketJourney, AHalfWipedTicketSurvivesAReopeningAndTheNextAccount
     tap(named("operation"));
     advance(0.5s);
     EXPECT_TRUE(sees(textOf("ACTIVITY.ACT_LOTTERY_NOT_USED").within(ofType<Dialog>())));
-    confirm();
+    confirmDialog();
     advance(0.5s);
     EXPECT_EQ(server.journal().count(REWARD), 1);
     EXPECT_EQ(server.journal().count(USE), 2);
@@ -225,18 +220,18 @@ TEST_F(ScratchTicketJourney, BuyingDealsAtOnceOnlyWithoutAnUnsettledTicket) {
 
     server.on(ADD).reply("0").once();
     tap(named("operation"));
-    confirm();
+    confirmDialog();
     expectTip("ROOM.NOT_ENOUGH_CHIPS");
     EXPECT_FALSE(ticket()->coversTakeTouches()) << "until the next dealing";
     server.on(ADD).rubbish().once();
     tap(named("operation"));
-    confirm();
+    confirmDialog();
     expectTip("COMMON.BAD_NETWORK");
     EXPECT_TRUE(sees(textOf("ACTIVITY.ACT_LOTTERY_LEFT_TIMES", 0))) << "a garbled purchase buys nothing";
 
     const qint64 before = userData()->money();
     tap(named("operation"));
-    confirm();
+    confirmDialog();
     expectTip("ACTIVITY.ACT_WHEEL_BUY_TIMES_SUCCEED");
     advance(0.5s);
     EXPECT_EQ(server.journal().count(USE), 2) << "the bought ticket is dealt at once";
@@ -246,7 +241,7 @@ TEST_F(ScratchTicketJourney, BuyingDealsAtOnceOnlyWithoutAnUnsettledTicket) {
 
     // With a ticket unsettled a purchase only raises the count.
     tap(named("operation"));
-    confirm();
+    confirmDialog();
     advance(0.5s);
     EXPECT_EQ(server.journal().count(USE), 2);
     EXPECT_TRUE(sees(textOf("ACTIVITY.ACT_LOTTERY_LEFT_TIMES", 2)));
@@ -298,7 +293,7 @@ TEST_F(ScratchTicketJourney, OverAHundredSeededTicketsTheCountFollowsTheServerAn
         ASSERT_TRUE(served.count > 0 || offersBuying);
         if (offersBuying && (served.count == 0 || chance.chance(0.3))) {
             tap(named("operation"));
-            confirm();
+            confirmDialog();
             advance(0.5s);
             expectCountOfServer("buying", round);
         }
@@ -326,7 +321,7 @@ TEST_F(ScratchTicketJourney, OverAHundredSeededTicketsTheCountFollowsTheServerAn
         }
         if (served.count > 0 && chance.chance(0.1)) {
             tap(named("operation"));
-            confirm();
+            confirmDialog();
             advance(0.5s);
             winners += wins ? 1 : 0;
             ASSERT_FALSE(served.held && served.started) << "given up " << round;

@@ -40,11 +40,6 @@ public:
         const double turned = wheel()->face().rotation() * 180 / std::numbers::pi;
         return std::fmod(720 - turned, 360);
     }
-
-    void confirmPurchase() {
-        tap(textOf("COMMON.CONFIRM").within(ofType<Dialog>()));
-        advance(0.5s);
-    }
 };
 
 } // namespace
@@ -78,7 +73,7 @@ TEST_F(LuckyWheelJourney, AFreeSpinRestsOnItsPrizeAndABoughtOneCostsThePriceOnce
     const qint64 before = userData()->money();
     wheelOfPlayer().nextPrize = 5;
     tap(named("turn"));
-    confirmPurchase();
+    confirmDialog();
     EXPECT_EQ(userData()->money(), before - 5'000) << "the price, once, before the wheel moves";
     EXPECT_TRUE(wheel()->isSpinning());
     advance(WHOLE_SPIN);
@@ -88,11 +83,11 @@ TEST_F(LuckyWheelJourney, AFreeSpinRestsOnItsPrizeAndABoughtOneCostsThePriceOnce
 
     server.on(BUY).reply("-2").once();
     tap(named("turn"));
-    confirmPurchase();
+    confirmDialog();
     expectTip("ACTIVITY.ACT_WHEEL_NOT_SUFFICIENT_FUNDS");
     server.on(BUY).reply("error").once();
     tap(named("turn"));
-    confirmPurchase();
+    confirmDialog();
     expectTip("COMMON.BAD_NETWORK");
     EXPECT_TRUE(wheel()->isSpinning() == false);
     advance(10s);

@@ -50,8 +50,7 @@ TEST_F(LuckyWheelRunsJourney, EverySpinRestsInsideItsSlotAndTheCountsAgreeWithTh
         tap(named("turn"));
         advance(0.5s);
         if (sees(ofType<Dialog>())) {
-            tap(textOf("COMMON.CONFIRM").within(ofType<Dialog>()));
-            advance(0.5s);
+            confirmDialog();
         }
         waitUntil([this] { return !wheel()->isSpinning(); }, "the wheel at rest");
         advance(4s);
