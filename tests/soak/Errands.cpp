@@ -141,8 +141,8 @@ const std::vector<Monkey::Errand> Monkey::ERRANDS{&Monkey::lookAtAnAchievement,
                                                   &Monkey::followAFriend,
                                                   &Monkey::askForTheEmailPassword,
                                                   &Monkey::enterAnInvitersCode,
-                                                  &Monkey::playATournament,
-                                                  &Monkey::playASitAndGo};
+                                                  &Monkey::playASitAndGo,
+                                                  &Monkey::playATournament};
 
 void Monkey::runAnErrand() {
     if (_game.sees(ofType<GatePopUp>())) {
