@@ -4,7 +4,9 @@
 #include "framework/FrameworkGlobal.h"
 #include "framework/Layout.h"
 #include "framework/RuntimeInfo.h"
+#include "platform/display/AssetManager.h"
 #include "platform/display/Image.h"
+#include "platform/display/Texture.h"
 #include "platform/motion/Tween.h"
 #include "platform/widgets/Widget.h"
 #include "ui/effects/VXAnimation.h"
@@ -40,10 +42,14 @@ MainPageScenery::MainPageScenery() {
     _character->setComplete({this, &MainPageScenery::fadeCharacterIn});
 }
 
-// The picture is tall enough for a tablet; a wide screen shows its lower part.
+// The picture is tall enough for a tablet; a wide screen shows its lower part, and only that is read.
 void MainPageScenery::addRoom() {
-    const auto room = add<Image>("main_background");
-    room->setScale(std::max(stageWidth() / room->width(), stageHeight() / room->height()));
+    const Ref<Texture> picture = assets().getTexture("main_background");
+    const double scale = std::max(stageWidth() / picture->width(), stageHeight() / picture->height());
+    const QSizeF shown = QSizeF(stageWidth(), stageHeight()) / scale;
+    const auto room = add<Image>(picture->cropped(
+        {QPointF((picture->width() - shown.width()) / 2, picture->height() - shown.height()), shown}));
+    room->setScale(scale);
     placeIn(*room, {0, 0, stageWidth(), stageHeight()}, Align::Center, Align::End);
 }
 

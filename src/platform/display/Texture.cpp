@@ -3,6 +3,8 @@
 #include "platform/core/Faults.h"
 #include "platform/display/Bitmaps.h"
 
+#include <QImageReader>
+
 #include <algorithm>
 #include <functional>
 #include <unordered_set>
@@ -93,10 +95,28 @@ Ref<Texture> Texture::fromImage(const QImage& image, double scale, const QString
 QImage Texture::source() const {
     if (_file.isEmpty())
         return _image;
-    QImage decoded(_file);
+    QImageReader reader(_file);
+    if (_region.isValid())
+        reader.setClipRect(_region);
+    QImage decoded = reader.read();
     if (decoded.isNull())
         Faults::report("unreadable picture: " + _name);
-    return Bitmaps::paintable(_region.isValid() ? decoded.copy(_region) : std::move(decoded));
+    return Bitmaps::paintable(std::move(decoded));
+}
+
+Ref<Texture> Texture::cropped(const QRectF& part) const {
+    const QRect whole = !_file.isEmpty() ? _region.isValid() ? _region : QRect({}, QImageReader(_file).size())
+                                         : _image.rect();
+    const double across = whole.width() / _size.width();
+    const double down = whole.height() / _size.height();
+    const QRect pixels =
+        QRectF(part.x() * across, part.y() * down, part.width() * across, part.height() * down)
+            .toAlignedRect() &
+        QRect({}, whole.size());
+    const QSizeF size(pixels.width() / across, pixels.height() / down);
+    if (_file.isEmpty())
+        return make<Texture>(_name, _image.copy(pixels), size);
+    return make<Texture>(_name, _file, size, pixels.translated(whole.topLeft()));
 }
 
 Texture::Form* Texture::formOf(QSize size, Color tint) const {

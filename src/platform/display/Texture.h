@@ -38,6 +38,10 @@ public:
     /// The picture at its full resolution. For a file this decodes it anew.
     [[nodiscard]] QImage source() const;
 
+    /// The part of the picture within `part`, in the texture's own measures, as a texture of its own. Of a
+    /// file only that part is read, where the file's format allows it.
+    [[nodiscard]] Ref<Texture> cropped(const QRectF& part) const;
+
     /// The picture in exactly that many pixels, tinted; made once for as long as something holds it.
     [[nodiscard]] QImage pixels(QSize size, Color tint = WHITE) const;
 

@@ -378,6 +378,31 @@ TEST_F(Painting, APictureIsReadOnceWhileItIsShownAtChangingSizes) {
     EXPECT_EQ(faults, QStringList{"unreadable picture: light"}) << "nothing shows it, so it was let go";
 }
 
+// A part of a picture, as the lower part of a background that a wide screen shows, is read alone and shows
+// what the whole picture shows there, from a file of either kind or from pixels.
+TEST_F(Painting, APartOfAPictureHoldsThePixelsOfThatPartOfTheWhole) {
+    QImage whole({40, 30}, QImage::Format_RGB32);
+    for (int y = 0; y < whole.height(); ++y) {
+        for (int x = 0; x < whole.width(); ++x)
+            whole.setPixel(x, y, qRgb(x * 6, y * 8, (x * y) % 256));
+    }
+    QTemporaryDir folder;
+    for (const char* kind : {"png", "jpg", ""}) {
+        const QString file = folder.filePath(QString("room.") + kind);
+        // Measured at half the file's pixels, as a picture for a denser screen.
+        const Ref<Texture> texture =
+            *kind ? make<Texture>("room", file, QSizeF(20, 15)) : Texture::fromImage(whole, 0.5, "room");
+        if (*kind) {
+            ASSERT_TRUE(whole.save(file, nullptr, 100));
+        }
+        const QImage expected = texture->source().copy(4, 10, 30, 20);
+        const Ref<Texture> part = texture->cropped({2, 5, 15, 10});
+        EXPECT_EQ(part->size(), QSizeF(15, 10)) << kind;
+        EXPECT_EQ(part->name(), "room");
+        EXPECT_EQ(part->source(), expected) << kind;
+    }
+}
+
 TEST_F(Painting, ScaledCopiesKeepToOneBudgetAndComeBackTheSame) {
     constexpr qsizetype BUDGET = 256 * 1024;
     const auto previous = Texture::setCopyBudget(BUDGET);
