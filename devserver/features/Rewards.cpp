@@ -3,6 +3,7 @@
 #include "devserver/features/NewcomerBook.h"
 #include "devserver/http/Site.h"
 #include "devserver/wire/Commands.h"
+#include "devserver/world/Levels.h"
 
 namespace cardora::devserver {
 
@@ -99,8 +100,15 @@ struct InviterCode {
     bool isEntered = false;
 };
 
-/// An inviter's code is the inviter's uid; each player enters one, once, and both are paid. The inviter
-/// hears of it at once when online.
+/// An inviter's side of its code: the players who entered it and have yet to reach the level that pays the
+/// inviter for them.
+struct Invitations {
+    std::set<Uid> awaited;
+};
+
+/// An inviter's code is the inviter's uid; each player enters one, once, and is paid at once. The inviter
+/// hears of it at once when online, and is paid once the player has reached the level that the login's
+/// `inviteCodeReward` names, at the next login.
 Value enterInviterCode(const Call& call) {
     InviterCode& entered = call.account.state.get<InviterCode>();
     bool isNumber = false;
@@ -109,13 +117,26 @@ Value enterInviterCode(const Call& call) {
         return result(CODE_REFUSED);
     entered.isEntered = true;
     call.world.changeMoney(call.account, INVITED_REWARD);
-    call.world.changeMoney(*inviter, INVITER_REWARD);
-    const QString news = QString("%1 vừa nhập mã mời của bạn. Bạn nhận %2K chip!")
+    inviter->state.get<Invitations>().awaited.insert(call.account.uid);
+    const QString news = QString("%1 vừa nhập mã mời của bạn. Bạn nhận %2K chip khi bạn ấy đạt cấp %3!")
                              .arg(call.account.nick)
-                             .arg(INVITER_REWARD / 1000);
+                             .arg(INVITER_REWARD / 1000)
+                             .arg(INVITE_CODE_LEVEL);
     call.world.broadcast.tell(inviter->uid, Push::MESSAGE_PROMPT,
                               Value::object({{"type", CARD_PROMPT}, {"msg", news}}));
     return result(0);
+}
+
+/// What the inviter is owed for the players it invited who have reached the level since, each once.
+Chips collectInvitations(World& world, Account& inviter) {
+    Chips owed = 0;
+    std::erase_if(inviter.state.get<Invitations>().awaited, [&](Uid uid) {
+        const Account* invited = world.account(uid);
+        const bool isReached = invited && levelOf(invited->experience) >= INVITE_CODE_LEVEL;
+        owed += isReached ? INVITER_REWARD : 0;
+        return isReached;
+    });
+    return owed;
 }
 
 constexpr Chips CHIPS_PER_DAY_IN_A_ROW = 10'000;
@@ -123,36 +144,49 @@ constexpr int MOST_DAYS_IN_A_ROW = 7;
 constexpr Chips FOR_HANDS_PLAYED = 30'000;
 constexpr int DAILY_LOGIN = 0;
 constexpr int HANDS_PLAYED = 2;
+constexpr int INVITATIONS = 4;
 constexpr int COLLECTABLE = 0;
 constexpr int NOT_YET = 1;
 
 /// The first login of a day brings chips for the days logged in a row, and shows those for the hands played,
-/// which a player earns only by playing today. The record has told the balance before the grant: the page
-/// adds what the player collects, so nothing is pushed. On a day that offers a step of the newcomer reward
-/// that step is the day's reward, since a claimed step ends the greeting before the daily page.
+/// which a player earns only by playing today; any login brings what the players invited have earned the
+/// inviter since. The record has told the balance before the grant: the page adds what the player collects,
+/// so nothing is pushed. On a day that offers a step of the newcomer reward that step is the day's reward,
+/// since a claimed step ends the greeting before the daily page; a later login that day brings no other.
 void addDayReward(World& world, Account& account, Value& record) {
     if (const int step = newcomerStepDue(world, account); step != 0) {
         record.set("loginRewardStep", step);
         return;
     }
+    if (account.isBot)
+        return;
     DailyLogins& logins = account.state.get<DailyLogins>();
     const qint64 today = world.scheduler.today();
-    if (!world.settings.grantsDailyReward || account.isBot || logins.lastDay == today)
+    const bool isSteppedToday = account.state.get<NewcomerBook>().lastDay == today;
+    Value entries = Value::array();
+    Chips granted = 0;
+    Chips shown = 0;
+    if (world.settings.grantsDailyReward && logins.lastDay != today && !isSteppedToday) {
+        logins.daysInARow = logins.lastDay == today - 1 ? logins.daysInARow + 1 : 1;
+        logins.lastDay = today;
+        const Chips forLogin = CHIPS_PER_DAY_IN_A_ROW * std::min(logins.daysInARow, MOST_DAYS_IN_A_ROW);
+        entries.append(Value::object({{"id", DAILY_LOGIN},
+                                      {"tag", COLLECTABLE},
+                                      {"chips", forLogin},
+                                      {"days", QString::number(logins.daysInARow)}}));
+        entries.append(Value::object({{"id", HANDS_PLAYED}, {"tag", NOT_YET}, {"chips", FOR_HANDS_PLAYED}}));
+        granted += forLogin;
+        shown += forLogin + FOR_HANDS_PLAYED;
+    }
+    if (const Chips forInvitations = collectInvitations(world, account); forInvitations > 0) {
+        entries.append(Value::object({{"id", INVITATIONS}, {"tag", COLLECTABLE}, {"chips", forInvitations}}));
+        granted += forInvitations;
+        shown += forInvitations;
+    }
+    if (entries.size() == 0)
         return;
-    logins.daysInARow = logins.lastDay == today - 1 ? logins.daysInARow + 1 : 1;
-    logins.lastDay = today;
-    const Chips forLogin = CHIPS_PER_DAY_IN_A_ROW * std::min(logins.daysInARow, MOST_DAYS_IN_A_ROW);
-    const Value entries =
-        Value::array()
-            .append(Value::object({{"id", DAILY_LOGIN},
-                                   {"tag", COLLECTABLE},
-                                   {"chips", forLogin},
-                                   {"days", QString::number(logins.daysInARow)}}))
-            .append(Value::object({{"id", HANDS_PLAYED}, {"tag", NOT_YET}, {"chips", FOR_HANDS_PLAYED}}));
-    record.set(
-        "loginReward",
-        Value::object({{"ret", 1}, {"chips", forLogin + FOR_HANDS_PLAYED}, {"data", entries}}).toJson());
-    world.moveMoney(account, forLogin);
+    record.set("loginReward", Value::object({{"ret", 1}, {"chips", shown}, {"data", entries}}).toJson());
+    world.moveMoney(account, granted);
 }
 
 } // namespace

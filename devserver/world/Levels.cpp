@@ -41,6 +41,10 @@ int levelOf(int experience) {
     return std::max(1, static_cast<int>(next - LEVELS.begin()));
 }
 
+int experienceFor(int level) {
+    return LEVELS[std::clamp(level, 1, static_cast<int>(LEVELS.size())) - 1].from;
+}
+
 QString titleOf(int experience) {
     return LEVELS[levelOf(experience) - 1].title;
 }

@@ -289,7 +289,9 @@ TEST(StandInSite, JudgesKeysOnArrivalAndTakesReplacedOnesUntilARenewalHasBeenHea
     EXPECT_FALSE(Value::parse(renewal->value().body)["mtkey"].toString().isEmpty());
 }
 
-TEST(StandInSite, AnInviteCodePaysBothPlayersOnceAndTellsTheInviter) {
+// The inviter hears of the code at once and is paid at a login once the player it invited has reached the
+// level that the code's reward names, once.
+TEST(StandInSite, AnInviteCodePaysThePlayerAtOnceAndTheInviterOnceThePlayerHasReachedTheLevel) {
     StandIn server;
     WireClient inviter(server, "inviter");
     const auto link = inviter.open(BROADCAST_PORT);
@@ -299,7 +301,6 @@ TEST(StandInSite, AnInviteCodePaysBothPlayersOnceAndTellsTheInviter) {
     EXPECT_EQ(invited.call("invite/inviteCode", code)["ret"], 1);
     EXPECT_EQ(inviter.call("invite/inviteCode", code)["ret"], 1) << "nobody invites himself";
 
-    // The balance comes first.
     const auto nextPush = [&] {
         PacketReader push = link->await(BroadcastCommand::FOR_ONE);
         EXPECT_EQ(push.i32(), inviter.uid());
@@ -311,8 +312,21 @@ TEST(StandInSite, AnInviteCodePaysBothPlayersOnceAndTellsTheInviter) {
     const Value prompt = Value::parse(news.string());
     EXPECT_EQ(prompt["type"], 2);
     EXPECT_TRUE(prompt["msg"].toString().contains(invited.account().nick));
-    EXPECT_EQ(inviter.account().money, STARTING_CHIPS + 200'000);
+    EXPECT_EQ(inviter.account().money, STARTING_CHIPS);
     EXPECT_EQ(invited.account().money, STARTING_CHIPS + 50'000);
+
+    const auto invitationsPaid = [&] {
+        const Value page = Value::parse(WireClient(server, "inviter").record["loginReward"].toString());
+        Chips paid = 0;
+        for (const Value& entry : page["data"].items())
+            paid += entry["id"].toInt() == 4 && entry["tag"].toInt() == 0 ? entry["chips"].toLong() : 0;
+        return paid;
+    };
+    EXPECT_EQ(invitationsPaid(), 0) << "before the level";
+    server.world().addExperience(invited.account(), 520);
+    EXPECT_EQ(invitationsPaid(), 200'000);
+    EXPECT_EQ(inviter.account().money, STARTING_CHIPS + 200'000);
+    EXPECT_EQ(invitationsPaid(), 0) << "once";
 }
 
 TEST(StandInSite, TheLoginTellsTheClientToCountHandsForTheDollsWhileTheirCollectionRuns) {

@@ -142,6 +142,22 @@ void TableJourney::enterSitAndGo() {
     waitForTable();
 }
 
+void TableJourney::playTheSitAndGoAgain() {
+    const Query again = textOf("ROOM.KNOCKOUT_RESULT_PALY_AGAIN");
+    const auto logins = [this] {
+        return server.journal().count(devserver::Link::Room, devserver::RoomRequest::LOGIN);
+    };
+    const int loginsBefore = logins();
+    waitFor(again, 60s);
+    // A player who sat out his turns is first brought back by the touch.
+    for (int taps = 0; taps < 2 && sees(again); ++taps) {
+        tap(again);
+        advance(0.5s);
+    }
+    waitUntil([&] { return logins() > loginsBefore; }, "the next sit-and-go's login");
+    waitForTable();
+}
+
 GameRoomScreen& TableJourney::screen() const {
     return *refCast<GameRoomScreen>(FrameworkGlobal::screenNavigator()->screen(ScreenNames::GAME_ROOM));
 }

@@ -35,6 +35,9 @@ public:
     /// From the main page, applies for the sit-and-go's intermediate tier and returns once its table is
     /// shown.
     void enterSitAndGo();
+    /// From a sit-and-go's result, on its podium or in its dialog, plays again at the same server and returns
+    /// once the next table is shown.
+    void playTheSitAndGoAgain();
 
     [[nodiscard]] GameRoomScreen& screen() const;
     /// The table that was staged last.

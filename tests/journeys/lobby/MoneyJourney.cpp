@@ -18,9 +18,11 @@
 #include "devserver/room/Croupier.h"
 #include "devserver/room/SlotMachine.h"
 #include "devserver/wire/Commands.h"
+#include "devserver/world/Levels.h"
 #include "devserver/world/PlayedHands.h"
 #include "devserver/world/Stakes.h"
 #include "domain/CommandEventNames.h"
+#include "domain/CookieKeys.h"
 #include "domain/ModelKeys.h"
 #include "domain/ScreenNames.h"
 #include "domain/UIEventNames.h"
@@ -33,6 +35,7 @@
 #include "features/activity/codes/SerialNumberExchangeReward.h"
 #include "features/dealer/DealerButtonGroup.h"
 #include "features/diamond/activity/ActDiamondWinner.h"
+#include "features/diamond/notices/ActDiamondRewardPopup.h"
 #include "features/diamond/ranking/ActDiamondWinnerRankPopup.h"
 #include "features/diamond/ranking/DiamondRankRow.h"
 #include "features/dolls/DollCollectPopupPage.h"
@@ -51,6 +54,7 @@
 #include "features/profile/glory/GloryPopUp.h"
 #include "features/profile/glory/achievements/GloryDetailPanel.h"
 #include "features/profile/glory/achievements/GloryItemChildrenBtn.h"
+#include "features/rewards/daily/NewLoginRewardBubble.h"
 #include "features/rewards/daily/NewLoginRewardPopup.h"
 #include "features/rewards/invite/NewInviteCodePopup.h"
 #include "features/rewards/newcomer/NewRegisterRewardPopUp.h"
@@ -74,6 +78,7 @@
 #include "framework/FrameworkContext.h"
 #include "framework/model/Model.h"
 #include "framework/model/UserData.h"
+#include "framework/service/ICookieService.h"
 #include "platform/core/Clock.h"
 #include "platform/core/Random.h"
 #include "platform/widgets/List.h"
@@ -136,12 +141,16 @@ constexpr auto NEWCOMER_GIFT_FROM = "Quà tân thủ";
 /// How the stand-in answers a relief's report: as usual, with a refusal, or not at all.
 constexpr int REPORT_REFUSED = 1;
 constexpr int REPORT_LOST = 2;
+/// From the day's reward until the check of yesterday's diamond place has been answered.
+constexpr auto RANK_CHECK = 5s;
 /// The achievements of the career page's first two rows, which all carry a reward.
 constexpr int FIRST_ACHIEVEMENT = 1;
 constexpr int SHOWN_ACHIEVEMENTS = 8;
 /// The activity centre's pages of the golden week, which pays once its hands are won, and of the golden hour,
 /// which takes a serial code.
 constexpr int GOLDEN_WEEK_PAGE = 0;
+/// The kind of a login page's reward that the players invited bring.
+constexpr int INVITATIONS = 4;
 constexpr auto GOLDEN_WEEK_CLAIM = "act/claim";
 constexpr int GOLDEN_HOUR_PAGE = 2;
 
@@ -181,6 +190,11 @@ public:
     int newcomerSteps = 0;
     int newcomerGifts = 0;
     bool hasClaimedTheGoldenWeek = false;
+    int sitAndGosPlayedAgain = 0;
+    int invitationsCollected = 0;
+    bool isFirstPurchase = true;
+    bool isFirstSitAndGo = true;
+    int winnersScratched = 0;
     int tournamentsPlayed = 0;
     /// Grants that a move may pay for earlier ones.
     int waiting = 0;
@@ -215,10 +229,15 @@ public:
             waiting += delivered.contains(order) ? 0 : 1;
     }
 
+    /// Chips, the currency or a prop, bought in the store; the first purchase buys chips.
     void buyChips() {
         expectUndeliveredPurchases();
         waitUntil([this] { return !productsOnSale().empty(); }, "the products");
-        const auto products = productsOnSale();
+        auto products = productsOnSale();
+        if (std::exchange(isFirstPurchase, false)) {
+            std::erase_if(products, [](const Ref<ProductVO>& product) { return !isChips(*product); });
+        }
+        ASSERT_FALSE(products.empty());
         context().dispatchEventWith(CommandEventNames::STORE_MAKE_PURCHASE,
                                     products[size_t(chance.below(int(products.size())))]);
     }
@@ -502,6 +521,15 @@ public:
         advance(0.5s);
     }
 
+    /// A login after a place on yesterday's diamond podium announces it a moment after the day's reward; the
+    /// place is claimed in the ranking.
+    void putAwayTheRankNotice() {
+        if (sees(ofType<ActDiamondRewardPopup>())) {
+            pressBack();
+            advance(1s);
+        }
+    }
+
     /// Closes the notices left open, and the summary of a stay at a table, which comes once the player is
     /// back in the lobby.
     void closeDialogs() {
@@ -651,17 +679,18 @@ public:
         EXPECT_EQ(userData()->money(), server.world().balance(server.player())) << when;
     }
 
-    /// A winning ticket now and then, else a losing one, scratched to its end.
+    /// A winning ticket now and then, else a losing one, scratched to its end; until one has won, a winner.
     void scratchATicket() {
         auto& served = server.player().state.get<devserver::TicketState>();
         served.count = std::max(served.count, 1);
         if (!served.held)
-            served.nextTicket = ticketOf(chance.chance(0.7));
+            served.nextTicket = ticketOf(winnersScratched == 0 || chance.chance(0.7));
         context().dispatchEventWith(UIEventNames::SHOW_ACT_LOTTERY);
         advance(1s);
         const auto ticket = find<LotteryTicketPopupPage>();
         if (ticket->hasUnsettledTicket() && served.held) {
             if (served.held->wins) {
+                ++winnersScratched;
                 rubCell(*this, *ticket, true, ticket->scratchRewardIndex());
                 rubCell(*this, *ticket, false, ticket->winningRewardIndex());
             } else {
@@ -737,19 +766,68 @@ public:
     }
 
     /// The code of an inviter, which each account may enter once.
-    void enterAnInviterCode() {
+    void enterAnInviterCode(const devserver::Account& inviter) {
         const Query popUp = ofType<NewInviteCodePopup>();
         make<NewInviteCodePopup>()->show();
         waitFor(popUp);
         advance(0.5s);
-        const devserver::Account* inviter =
-            server.world().findAccount([](const devserver::Account& account) { return account.isBot; });
         tap(ofType<AccountTextInput>().within(popUp));
-        type(QString::number(inviter->uid));
-        tapOnceOrTwice(textOf("COMMON.TUTORIA_POPUP_RECEIVE_BTN").within(popUp));
-        advance(3s);
+        type(QString::number(inviter.uid));
+        // Only an accepted code closes the pop-up, so a player whose code got no answer sends it again.
+        for (int tries = 0; tries < 3 && sees(popUp); ++tries) {
+            tapOnceOrTwice(textOf("COMMON.TUTORIA_POPUP_RECEIVE_BTN").within(popUp));
+            advance(3s);
+        }
         if (sees(popUp))
             tap(named("close").within(popUp));
+    }
+
+    /// A player on another phone enters the player's inviter code and reaches, after the hands that bring him
+    /// there, the level that pays the inviter, who collects the reward at his next login: both are paid, and
+    /// each sees the balance that the stand-in holds. The invited player's balances are checked here, the
+    /// inviter's by the step's checks.
+    void earnAnInvitationReward() {
+        const devserver::Account& inviter = server.player();
+        const QString inviterPhone = cookieService().readString(CookieKeys::ANDROID_MAC);
+        logInAsAnotherPlayer();
+        collectTheDay();
+        devserver::Account& invited = server.player();
+        advance(SETTLING);
+        expectOneBalance("the invited player's first login");
+        const qint64 beforeTheCode = server.world().balance(invited);
+        enterAnInviterCode(inviter);
+        advance(SETTLING);
+        EXPECT_EQ(server.world().balance(invited),
+                  beforeTheCode + userField("inviteCodeReward")["invitedReward"].toLong());
+        expectOneBalance("the inviter's code entered");
+        const int level = userField("inviteCodeReward")["inviteLevel"].toInt();
+        server.world().addExperience(invited, devserver::experienceFor(level) - invited.experience);
+        advance(SETTLING);
+        closeDialogs();
+        expectOneBalance("the level that pays the inviter reached");
+
+        logOut();
+        cookieService().writeString(CookieKeys::ANDROID_MAC, inviterPhone);
+        logIn();
+        // The day's reward came with the inviter's earlier login today: the page holds the invitation alone.
+        const Query page = ofType<NewLoginRewardPopup>();
+        waitFor(page);
+        const auto& bubbles = find<NewLoginRewardPopup>()->bubbles();
+        ASSERT_EQ(bubbles.size(), 1U);
+        EXPECT_EQ(bubbles.front()->data()->id, INVITATIONS);
+        EXPECT_EQ(bubbles.front()->data()->chips, userField("inviteCodeReward")["inviteReward"].toLong());
+        collectTheDailyBubbles(*this, [this](const Query& bubble) { tapOnceOrTwice(bubble); });
+        ++invitationsCollected;
+        putOffTheAccountTip();
+    }
+
+    /// The balance shown and the model's are the stand-in's.
+    void expectOneBalance(const char* when) {
+        SCOPED_TRACE(when);
+        const qint64 now = server.world().balance(server.player());
+        EXPECT_EQ(userData()->money(), now);
+        EXPECT_TRUE(sees(text(Formatter::formatBigNumber(now)).within(ofType<UserInfoGroup>())))
+            << "the user bar shows " << Formatter::formatBigNumber(now).toStdString();
     }
 
     /// A gift that ran out an hour ago, sold alone or with every other overdue gift of the account.
@@ -836,7 +914,11 @@ public:
             claimTheNewcomerStep();
         else
             collectTheDailyBubbles(*this, [this](const Query& bubble) { tapOnceOrTwice(bubble); });
-        // A guest is reminded then, now and then, that an account of his own brings chips.
+        putOffTheAccountTip();
+    }
+
+    /// A guest is reminded after the day's reward, now and then, that an account of his own brings chips.
+    void putOffTheAccountTip() {
         advance(1s);
         if (sees(ofType<CreateAccountTipPopUp>())) {
             pressBack();
@@ -848,12 +930,19 @@ public:
     void claimTheNewcomerStep() {
         const Query popUp = ofType<NewRegisterRewardPopUp>();
         advance(1s);
-        for (int tries = 0; tries < 3 && sees(popUp); ++tries) {
+        int tries = 0;
+        for (; tries < 3 && sees(popUp); ++tries) {
             tapOnceOrTwice(textOf("LOGIN.NEWER_REWARD_BUTTON_TEXT").within(popUp));
             advance(4s);
         }
         EXPECT_FALSE(sees(popUp));
         ++newcomerSteps;
+        // A claim that failed handed on to the daily step, which asks a moment later for yesterday's diamond
+        // place.
+        if (tries > 1) {
+            advance(RANK_CHECK);
+            putAwayTheRankNotice();
+        }
         const int granted = server.player().state.get<devserver::NewcomerBook>().granted;
         if (const auto gift = NEWCOMER_GIFTS.find(granted); gift != NEWCOMER_GIFTS.end()) {
             SCOPED_TRACE(granted);
@@ -968,25 +1057,22 @@ public:
         advance(1s);
     }
 
-    /// A sit-and-go of the intermediate tier, entered from the main page and played to a seeded place: the
-    /// bots behind the player lose their chips between two hands, then the player his, unless he is the last.
+    /// A sit-and-go of the intermediate tier, entered from the main page and played to a seeded place, and
+    /// now and then once more from its result, which takes the fee again and may pay a second prize. The
+    /// journey's first is lost in the last place, whose result offers to play again, and played again.
     void playASitAndGo() {
         constexpr int SEATS = 5;
-        const int place = chance.pick(std::vector{1, 2, 3, SEATS});
         enterSitAndGo();
-        waitFor(textOf("ROOM.MATCH_START"), 60s);
-        foldUntilBetweenHands();
-        bustBots(place - 1);
-        if (place > 1) {
-            waitUntil([&] { return ownTable().playerCount() == place; }, "the bots behind out", 120s);
-            foldUntilBetweenHands();
-            loseAllChips([this](const devserver::Seat& seat) { return seat.account == &server.player(); });
+        const bool isFirst = std::exchange(isFirstSitAndGo, false);
+        playTheSitAndGoTo(isFirst ? SEATS : chance.pick(std::vector{1, 2, 3, SEATS}));
+        if (sees(textOf("ROOM.KNOCKOUT_RESULT_PALY_AGAIN")) && (isFirst || chance.chance(0.3))) {
+            ++sitAndGosPlayedAgain;
+            ++waiting;
+            playTheSitAndGoAgain();
+            playTheSitAndGoTo(chance.pick(std::vector{1, 2, 3, SEATS}));
         }
-        // The podium's result, or below it a dialog, each with a way back to the hall.
-        const Query back = textOf("ROOM.KNOCKOUT_RESULT_RETURN");
-        waitFor(back, 60s);
-        advance(3s);
         // A player who sat out his turns is first brought back by the touch.
+        const Query back = textOf("ROOM.KNOCKOUT_RESULT_RETURN");
         for (int taps = 0; taps < 2 && sees(back); ++taps) {
             tap(back);
             advance(0.5s);
@@ -996,6 +1082,22 @@ public:
         pressBack();
         waitForScreen(ScreenNames::MAIN_PAGE);
         advance(1s);
+    }
+
+    /// The bots behind the player lose their chips between two hands, then the player his, unless he is the
+    /// last; returns once the result, the podium's or below it a dialog, is shown.
+    void playTheSitAndGoTo(int place) {
+        waitFor(textOf("ROOM.MATCH_START"), 60s);
+        foldUntilBetweenHands();
+        bustBots(place - 1);
+        if (place > 1) {
+            waitUntil([&] { return ownTable().playerCount() == place; }, "the bots behind out", 120s);
+            foldUntilBetweenHands();
+            loseAllChips([this](const devserver::Seat& seat) { return seat.account == &server.player(); });
+        }
+        // Each result has a way back to the hall.
+        waitFor(textOf("ROOM.KNOCKOUT_RESULT_RETURN"), 60s);
+        advance(3s);
     }
 
     /// A tap, and now and then a second one on the same spot, as an impatient player taps.
@@ -1059,14 +1161,13 @@ public:
             advance(std::exchange(silenced, false) ? REQUEST_TIME_OUT + SETTLING : SETTLING);
             // A notice that an answer sent again brings late is read on the main page.
             closeDialogs();
+            putAwayTheRankNotice();
             for (const QString& operation : operations)
                 server.restore(operation);
             ASSERT_EQ(activeScreen(), ScreenNames::MAIN_PAGE);
 
             const qint64 now = server.world().balance(server.player());
-            EXPECT_EQ(userData()->money(), now);
-            EXPECT_TRUE(sees(text(Formatter::formatBigNumber(now)).within(ofType<UserInfoGroup>())))
-                << "the user bar shows " << Formatter::formatBigNumber(now).toStdString();
+            expectOneBalance("settled");
             qint64 changed = 0;
             int grants = 0;
             for (const auto& [uid, change] : server.world().moneyMoves() | std::views::drop(movesBefore)) {
@@ -1124,10 +1225,17 @@ constexpr std::array AWAY_FROM_THE_TABLES{
             [](MoneyJourney& journey) { journey.claimDiamonds(); }},
     Feature{"quiz reward", 1, "reward/cheat", [](MoneyJourney& journey) { journey.claimTheQuizReward(); }},
     Feature{"inviter code", 1, "invite/inviteCode",
-            [](MoneyJourney& journey) { journey.enterAnInviterCode(); }},
+            [](MoneyJourney& journey) {
+                journey.enterAnInviterCode(*journey.server.world().findAccount(
+                    [](const devserver::Account& account) { return account.isBot; }));
+            }},
+    // The inviter's login page, which follows the invited player's moves.
+    Feature{"invitation reward", 1, "", [](MoneyJourney& journey) { journey.earnAnInvitationReward(); },
+            false, ROUNDS / 3},
 };
 
 constexpr std::array AT_THE_TABLES{
+    // A prize, and another for a sit-and-go played again.
     Feature{"sit-and-go", 1, "", [](MoneyJourney& journey) { journey.playASitAndGo(); }},
     Feature{"tournament played", 1, "", [](MoneyJourney& journey) { journey.playATournament(); }, false,
             ROUNDS / 2},
@@ -1143,12 +1251,13 @@ constexpr std::array AT_THE_TABLES{
 } // namespace
 
 // The features that move chips away from the tables: the store, the pop-ups of the main page and the
-// activity centre.
+// activity centre, and the invitations between two players.
 TEST_F(MoneyJourney, EveryFeatureAwayFromTheTablesLeavesOneBalanceOnEverySide) {
     server.world().settings.offersTutorial = true;
     tour(AWAY_FROM_THE_TABLES);
     EXPECT_GT(newcomerSteps, 0) << "no newcomer reward was claimed";
     EXPECT_GT(newcomerGifts, 0) << "no newcomer step brought its gift";
+    EXPECT_GT(invitationsCollected, 0) << "no inviter collected an invitation's reward";
 }
 
 // The features that move chips at the tables: hands, the slot machine and the lucky pot beside them, and
@@ -1158,6 +1267,7 @@ TEST_F(MoneyJourney, EveryFeatureAtTheTablesLeavesOneBalanceOnEverySide) {
     EXPECT_GT(taskClaims, 0) << "no hand finished a task";
     EXPECT_GT(boxesOpened, 0) << "no treasure box was opened";
     EXPECT_GT(potsWon, 0) << "no lucky pot was won";
+    EXPECT_GT(sitAndGosPlayedAgain, 0) << "no sit-and-go was played again";
 }
 
 } // namespace cardora

@@ -135,12 +135,8 @@ TEST_F(SngTable, FourthPlacePlaysAgainAtTheSameServerOrReturnsToTheHall) {
     eliminate(4);
     waitFor(textOf("ROOM.KNOCKOUT_RESULT_FAIL", 4));
     shot("tournaments/sng-fourth");
-    const int logins = server.journal().count(Link::Room, RoomRequest::LOGIN);
-    tap(textOf("ROOM.KNOCKOUT_RESULT_PALY_AGAIN"));
-    waitUntil([&] { return server.journal().count(Link::Room, RoomRequest::LOGIN) > logins; },
-              "the new login");
+    playTheSitAndGoAgain();
     EXPECT_EQ(server.journal().last(Link::Room, RoomRequest::LOGIN).i32(), 0);
-    waitForTable();
     EXPECT_EQ(server.player().tableId != 0, true);
     EXPECT_EQ(ownTable().rules.serverPort, tier.port);
 
