@@ -26,6 +26,13 @@ constexpr qint64 OPENING_DAY = 1'796'115'600; // 2026-12-01 09:00 UTC
 
 enum class Goods { Chips, Mirrun, Throwables, SmallLoudspeakers, BigLoudspeakers, VipCard };
 
+/// The extra amount in per cent that the store announces for each product: by its id ("item<id>"), else
+/// by its kind; the delivery pays it, as the store's rows show it.
+const Value& announcedDiscounts() {
+    static const Value discounts = Value::object({{"discount", 10}, {"item3", 15}, {"chipDiscount", 10}});
+    return discounts;
+}
+
 /// A group of the pay configuration: its element names and the stem of its products' app-store ids.
 struct Group {
     const char* name;
@@ -169,10 +176,21 @@ bool isSigned(const QString& receipt, const QString& signature) {
     return !signature.isEmpty() && signature == storeSignatureOf(receipt);
 }
 
+/// The chips or Mirrun that the product delivers with its announced extra, rounded as the store's row
+/// writes it: chips down, Mirrun up. A price cut leaves the amount as it is.
+qint64 deliveredAmount(const Product& product) {
+    const Value& discounts = announcedDiscounts();
+    const Value& own = discounts["item" + QString::number(product.id)];
+    const char* kind = product.goods == Goods::Chips ? "chipDiscount" : "mirrunDiscount";
+    const qint64 extra = std::max(own.exists() ? own.toInt() : discounts[kind].toInt(), 0);
+    const qint64 hundredfold = qint64(product.num) * (100 + extra);
+    return product.goods == Goods::Mirrun ? (hundredfold + 99) / 100 : hundredfold / 100;
+}
+
 void credit(World& world, Account& account, const Product& product) {
     switch (product.goods) {
-    case Goods::Chips: world.moveMoney(account, Chips(product.num)); break;
-    case Goods::Mirrun: account.mirrun += int(product.num); break;
+    case Goods::Chips: world.moveMoney(account, Chips(deliveredAmount(product))); break;
+    case Goods::Mirrun: account.mirrun += int(deliveredAmount(product)); break;
     case Goods::Throwables: account.props[Prop::THROWABLE] += int(product.num); break;
     case Goods::SmallLoudspeakers: account.props[Prop::SMALL_LOUDSPEAKER] += int(product.num); break;
     case Goods::BigLoudspeakers: account.props[Prop::BIG_LOUDSPEAKER] += int(product.num); break;
@@ -190,9 +208,9 @@ Value historyEntry(const World& world, const QString& order, const Product& prod
                                  {"settleTime", seconds},
                                  {"status", "1"}});
     if (product.goods == Goods::Chips)
-        entry.set("buyMoney", product.num);
+        entry.set("buyMoney", double(deliveredAmount(product)));
     if (product.goods == Goods::Mirrun)
-        entry.set("buyMirrun", product.num);
+        entry.set("buyMirrun", double(deliveredAmount(product)));
     return entry;
 }
 
@@ -253,7 +271,7 @@ void addStore(Site& site) {
     site.loginField("islocalpay", "1");
     site.loginField("localPayMore", "34");
     site.loginField("localpayoff", LOCAL_PAY_OFF);
-    site.loginField("itemDiscount", Value::object({{"discount", 10}, {"item3", 15}, {"chipDiscount", 10}}));
+    site.loginField("itemDiscount", announcedDiscounts());
     site.loginField("itemHot", Value::array({2, "4"}));
     site.loginField("itemNew", Value::array({5}));
 

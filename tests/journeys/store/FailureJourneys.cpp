@@ -15,7 +15,8 @@ namespace cardora {
 namespace {
 
 constexpr char FIRST_PRICE[] = "22,000 VND";
-constexpr qint64 FIRST_CHIPS_AMOUNT = 100'000;
+/// The first chips row's 100,000 with the store's announced 10 % extra.
+constexpr qint64 FIRST_CHIPS_AMOUNT = 110'000;
 
 } // namespace
 

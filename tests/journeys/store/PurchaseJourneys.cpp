@@ -16,7 +16,8 @@ namespace cardora {
 namespace {
 
 constexpr char FIRST_CHIPS[] = "vn.cardora.chips.1";
-constexpr qint64 FIRST_CHIPS_AMOUNT = 100'000;
+/// The first chips row's 100,000 with the store's announced 10 % extra.
+constexpr qint64 FIRST_CHIPS_AMOUNT = 110'000;
 
 } // namespace
 
@@ -52,7 +53,7 @@ TEST_F(StoreJourney, ChipsBoughtAtTheTableRaiseTheBalanceAndJoinTheHistory) {
     advance(500ms);
     tapTab(1, "STORE.ACCOUNT_MANAGE_ITEM");
     waitForRows<NewStoreBuyHistoryListItemRenderer>();
-    EXPECT_TRUE(sees(textOf("STORE.BUY_XXX_CHIPS", "100K")));
+    EXPECT_TRUE(sees(textOf("STORE.BUY_XXX_CHIPS", "110K")));
     EXPECT_TRUE(sees(text("2026-12-01")));
     EXPECT_TRUE(sees(text(*Localization::findMapText("STORE.ORDER_STATUS", "1"))));
     shot("store/history");
