@@ -8,11 +8,11 @@
 #include "domain/room/OwnSeat.h"
 #include "features/gifts/data/GiftCatalogue.h"
 #include "features/gifts/shop/GiftPopupPage.h"
-#include "features/gifts/shop/GiftPrices.h"
 #include "features/table/seats/UserSeat.h"
 #include "framework/localization/Localization.h"
 #include "framework/model/UserData.h"
 #include "framework/service/IHttpService.h"
+#include "util/Currency.h"
 #include "util/Formatter.h"
 #include "util/Questions.h"
 #include "util/Utils.h"
@@ -213,7 +213,7 @@ void GiftModule::qucikSaleAllDueGift() {
     for (const auto& catalogued : model().getData(ModelKeys::GIFT_ALL_DATA)) {
         for (const auto& gift : dueGiftlist) {
             if (gift->giftType == GiftVO::OVERDUE && gift->id == catalogued->id)
-                total += GiftCatalogue::salePrice(*catalogued, GiftPrices::currencyMultiple());
+                total += GiftCatalogue::salePrice(*catalogued, Currency::multiple());
         }
     }
     askToConfirm({.message = Localization::getText("GIFT.SALE_ALL_DUE_GIFT_PRICE_PROMPT",

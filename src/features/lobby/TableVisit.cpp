@@ -12,6 +12,7 @@
 #include "framework/service/ICookieService.h"
 #include "platform/core/Clock.h"
 #include "platform/device/Device.h"
+#include "util/Currency.h"
 
 #include <QDateTime>
 
@@ -40,8 +41,8 @@ std::optional<double> wholeNumber(const char* textId) {
 
 bool isBigWin(qint64 winnings) {
     const auto units = wholeNumber("HALL.GO_APPSTORE_WNINER_CHIP_CURRENCY_MULTIPLE");
-    const auto unit = wholeNumber("COMMON.CURRENCY_MULTIPLE");
-    return units && unit && double(winnings) > *units * *unit;
+    const double multiple = Currency::multiple();
+    return units && multiple > 0 && double(winnings) > *units * multiple;
 }
 
 bool isRatingDue() {

@@ -5,6 +5,7 @@
 #include "platform/display/Image.h"
 #include "platform/display/RenderTexture.h"
 #include "platform/widgets/Button.h"
+#include "util/Currency.h"
 #include "util/Formatter.h"
 
 #include <algorithm>
@@ -59,7 +60,7 @@ void LotteryTicketPopupPage::onUse(const QString& text) {
     showPrize("ACTIVITY.ACT_LOTTERY_MOST_REWARD",
               Localization::getText("STORE.STORE_POPUP_CHIPS_TEXT",
                                     Formatter::formatBigNumber(_buyprice.value_or(0) * LARGEST_PRIZE_TIMES *
-                                                               double(currencyMultiple()))));
+                                                               Currency::multiple())));
     showCount();
     _retryUseLotteryTimes = RETRIES;
 }

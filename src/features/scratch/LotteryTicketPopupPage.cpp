@@ -278,8 +278,4 @@ void LotteryTicketPopupPage::showCount() {
     invalidate(INVALIDATION_FLAG_REWARD);
 }
 
-qint64 LotteryTicketPopupPage::currencyMultiple() const {
-    return Localization::getText("COMMON.CURRENCY_MULTIPLE").toLongLong();
-}
-
 } // namespace cardora

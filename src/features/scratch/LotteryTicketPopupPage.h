@@ -130,8 +130,6 @@ private:
     void showPrize(const QString& topTextId, const QString& chipsText);
     void showCount();
 
-    [[nodiscard]] qint64 currencyMultiple() const;
-
     Area _scratch;
     Area _winning;
     std::array<LotteryTicketScratchItemDark*, SCRATCH_CELLS> _scratchCells{};

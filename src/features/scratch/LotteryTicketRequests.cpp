@@ -7,6 +7,7 @@
 #include "framework/localization/Localization.h"
 #include "framework/service/IHttpService.h"
 #include "platform/widgets/Button.h"
+#include "util/Currency.h"
 #include "util/Formatter.h"
 #include "util/Utils.h"
 #include "util/sound/SoundManager.h"
@@ -113,7 +114,7 @@ void LotteryTicketPopupPage::onOperation() {
                                                                }}});
     };
     if (_operation == Operation::Buy) {
-        const double price = _buyprice.value_or(0) * double(currencyMultiple());
+        const double price = _buyprice.value_or(0) * Currency::multiple();
         return ask(
             Localization::getText("ACTIVITY.ACT_LOTTERY_BUY_LOTTERY_TIP", Formatter::formatBigNumber(price)),
             &LotteryTicketPopupPage::buyTicket);

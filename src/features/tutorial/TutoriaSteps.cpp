@@ -23,6 +23,7 @@
 #include "platform/display/Sprite.h"
 #include "platform/widgets/Button.h"
 #include "ui/SlicedSkin.h"
+#include "util/Currency.h"
 #include "util/TextFormatManager.h"
 
 namespace cardora {
@@ -298,10 +299,10 @@ void TutoriaOfNovice::tutoriaStepThirteen() {
     beginStep(13);
     turnTo(SEAT_A);
     const int self = cardora::userData() ? cardora::userData()->uid() : 0;
-    const qint64 pot = qint64(2020 * Localization::getText("COMMON.CURRENCY_MULTIPLE").toDouble());
+    const qint64 pot = Currency::chips(2020);
     gameOverData = {};
     gameOverData.chips[SEAT_A] = 0;
-    gameOverData.chips[SEAT_B] = qint64(980 * Localization::getText("COMMON.CURRENCY_MULTIPLE").toDouble());
+    gameOverData.chips[SEAT_B] = Currency::chips(980);
     gameOverData.chips[SELF] = pot;
     gameOverData.playerList = {
         {.seatId = SEAT_A, .card1 = 782, .card2 = 1037, .cardType = GameOverData::TYPE_TWO_PAIRS},

@@ -11,6 +11,7 @@
 #include "framework/localization/Localization.h"
 #include "framework/model/Model.h"
 #include "framework/model/UserData.h"
+#include "util/Currency.h"
 
 #include <array>
 
@@ -20,15 +21,6 @@ namespace {
 
 using State = LoginSuccData::GameState;
 using Status = OperationResultData::Type;
-
-/// The script's amounts are in units of the edition's currency multiple.
-double multiple() {
-    return Localization::getText("COMMON.CURRENCY_MULTIPLE").toDouble();
-}
-
-qint64 chips(double units) {
-    return qint64(units * multiple());
-}
 
 constexpr double STARTING_CHIPS = 1000;
 
@@ -148,11 +140,11 @@ std::array<Card, 5> boardOf(const TablePublicCard& board, int shown) {
 TableUserData madeUpPlayer(int seatId, int uid, QString name, QString gender, QString photo) {
     return {.seatId = seatId,
             .uid = uid,
-            .totalChips = chips(STARTING_CHIPS),
+            .totalChips = Currency::chips(STARTING_CHIPS),
             .name = std::move(name),
             .gender = std::move(gender),
             .photoUrl = std::move(photo),
-            .seatChips = chips(STARTING_CHIPS),
+            .seatChips = Currency::chips(STARTING_CHIPS),
             .operationStatus = TableUserData::SEAT_WAIT};
 }
 
@@ -247,12 +239,12 @@ void TutoriaOfNovice::applySnapshot(int step, bool refresh) {
     record.handCardFlag = found->handCardFlag;
     record.chipsPots.clear();
     if (found->pot > 0)
-        record.chipsPots.push_back(chips(found->pot));
+        record.chipsPots.push_back(Currency::chips(found->pot));
     for (std::size_t index = 0; index < found->seats.size(); ++index) {
         TableUserData& player = *record.playerList[index];
         player.operationStatus = found->seats[index].status;
-        player.seatChips = chips(found->seats[index].seatChips);
-        player.betInChips = chips(found->seats[index].betInChips);
+        player.seatChips = Currency::chips(found->seats[index].seatChips);
+        player.betInChips = Currency::chips(found->seats[index].betInChips);
     }
     writeLoginSucc(record);
 }
@@ -260,14 +252,14 @@ void TutoriaOfNovice::applySnapshot(int step, bool refresh) {
 void TutoriaOfNovice::writeResult(int seatId, Status type, double units) {
     operationResultData.seatId = seatId;
     operationResultData.operationType = type;
-    operationResultData.betInChips = chips(units);
+    operationResultData.betInChips = Currency::chips(units);
     model().setData(ModelKeys::ROOM_OPERATION_RESULT, make<OperationResultData>(operationResultData));
 }
 
 void TutoriaOfNovice::writeFreshResult(int seatId, Status type, double units) {
     model().setData(ModelKeys::ROOM_OPERATION_RESULT,
                     make<OperationResultData>(OperationResultData{
-                        .seatId = seatId, .operationType = type, .betInChips = chips(units)}));
+                        .seatId = seatId, .operationType = type, .betInChips = Currency::chips(units)}));
 }
 
 void TutoriaOfNovice::turnTo(int seatId) {
@@ -276,9 +268,9 @@ void TutoriaOfNovice::turnTo(int seatId) {
 }
 
 void TutoriaOfNovice::turnTo(int seatId, double callChips, double minRaiseChips, double maxRaiseChips) {
-    operationTurnToData.callChips = chips(callChips);
-    operationTurnToData.minRaiseChips = chips(minRaiseChips);
-    operationTurnToData.maxRaiseChips = chips(maxRaiseChips);
+    operationTurnToData.callChips = Currency::chips(callChips);
+    operationTurnToData.minRaiseChips = Currency::chips(minRaiseChips);
+    operationTurnToData.maxRaiseChips = Currency::chips(maxRaiseChips);
     turnTo(seatId);
 }
 
@@ -292,7 +284,7 @@ void TutoriaOfNovice::writeBoard(const TablePublicCard& board, bool flop, bool t
 }
 
 void TutoriaOfNovice::writePot(double units) {
-    model().setData(ModelKeys::ROOM_POTS_INFO_DATA, std::vector<qint64>{chips(units)});
+    model().setData(ModelKeys::ROOM_POTS_INFO_DATA, std::vector<qint64>{Currency::chips(units)});
 }
 
 void TutoriaOfNovice::clearTable() {

@@ -7,7 +7,7 @@
 #include "framework/localization/Localization.h"
 #include "framework/model/UserData.h"
 #include "framework/service/IHttpService.h"
-#include "util/Formatter.h"
+#include "util/Currency.h"
 #include "util/Utils.h"
 
 #include <QStringList>
@@ -17,9 +17,6 @@ namespace cardora {
 namespace {
 
 using namespace CommandEventNames;
-
-/// Above this, amounts are written in the short form.
-constexpr double SHORT_FORM_MULTIPLE = 10;
 
 bool isInviteCodeMode() {
     return userField("inviteNeedCode").toString() == u"1";
@@ -33,12 +30,6 @@ QString joined(const Value& ids) {
     for (const Value& id : ids.items())
         texts << id.toString();
     return texts.join(',');
-}
-
-QString formatReward(qint64 money) {
-    const double multiple = Localization::getText("COMMON.CURRENCY_MULTIPLE").toDouble();
-    return multiple > SHORT_FORM_MULTIPLE ? Formatter::formatBigNumber(money)
-                                          : Formatter::formatNumberWithSplit(money);
 }
 
 } // namespace
@@ -87,8 +78,8 @@ void FacebookInviteService::onReward(int invited, const QString& reply) {
         return;
     const qint64 money = answer["money"].toLong();
     if (money > 0)
-        return Utils::showTopTip(
-            Localization::getText("SOCIAL.INVITE_SUCCESS_WITH_REWARD", invited, formatReward(money)));
+        return Utils::showTopTip(Localization::getText("SOCIAL.INVITE_SUCCESS_WITH_REWARD", invited,
+                                                       Currency::formatAmount(money)));
     Utils::showTopTip(Localization::getText("SOCIAL.INVITE_SUCCESS", QString()));
 }
 

@@ -3,10 +3,10 @@
 #include "domain/ModelKeys.h"
 #include "domain/gifts/GiftVO.h"
 #include "features/gifts/data/GiftCatalogue.h"
-#include "features/gifts/shop/GiftPrices.h"
 #include "framework/localization/Localization.h"
 #include "framework/model/Model.h"
 #include "platform/widgets/Label.h"
+#include "util/Currency.h"
 
 namespace cardora {
 
@@ -22,7 +22,7 @@ void DueGiftPopupPage::showOwnedLifetime(const GiftVO& gift, const GiftVO* catal
     }
     if (!last || (last->type != u"1" && last->type != u"2"))
         return;
-    const qint64 price = GiftCatalogue::salePrice(*last, GiftPrices::currencyMultiple());
+    const qint64 price = GiftCatalogue::salePrice(*last, Currency::multiple());
     giftSalePrice->setText(Localization::getText("GIFT.GIFT_PAST_DUE_PRICE", QString::number(price)));
     giftSalePrice->setVisible(true);
 }

@@ -1,26 +1,18 @@
 #include "features/gifts/shop/GiftPrices.h"
 
-#include "framework/localization/Localization.h"
 #include "platform/core/Clock.h"
-#include "util/Formatter.h"
+#include "util/Currency.h"
 
 #include <cmath>
 
 namespace cardora::GiftPrices {
 
 namespace {
-constexpr double SHORT_FORM_MULTIPLE = 10;
 constexpr double MS_PER_DAY = 86'400'000;
 } // namespace
 
-double currencyMultiple() {
-    return Localization::getText("COMMON.CURRENCY_MULTIPLE").toDouble();
-}
-
 QString formatPrice(double price) {
-    const auto amount = qint64(price);
-    return currencyMultiple() > SHORT_FORM_MULTIPLE ? Formatter::formatBigNumber(amount)
-                                                    : Formatter::formatNumberWithSplit(amount);
+    return Currency::formatAmount(qint64(price));
 }
 
 int daysLeft(double expireSeconds) {

@@ -7,10 +7,7 @@ namespace cardora {
 /// How the gift pop-ups write prices and lifetimes.
 namespace GiftPrices {
 
-/// The language's rate of the maker's currency, which also decides how prices are written.
-[[nodiscard]] double currencyMultiple();
-
-/// The short form where the currency's rate is above ten, thousands separators otherwise.
+/// The short form where the currency's multiple is above ten, thousands separators otherwise.
 [[nodiscard]] QString formatPrice(double price);
 
 /// Whole days from now until the end given in seconds since 1970, counting a part of a day as one; 0 once

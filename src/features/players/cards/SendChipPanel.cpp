@@ -9,6 +9,7 @@
 #include "platform/widgets/Label.h"
 #include "platform/widgets/Slider.h"
 #include "ui/Skins.h"
+#include "util/Currency.h"
 #include "util/Formatter.h"
 #include "util/TextFormatManager.h"
 #include "util/sound/SoundManager.h"
@@ -37,8 +38,7 @@ constexpr double SLIDER_START = 50;
 constexpr double MOST_MULTIPLES = 1000;
 
 double amountAt(double sliderValue) {
-    const int multiple = Localization::getText("COMMON.CURRENCY_MULTIPLE").toInt();
-    return std::max(1.0, sliderValue / SLIDER_END * multiple * MOST_MULTIPLES);
+    return std::max(1.0, sliderValue / SLIDER_END * Currency::multiple() * MOST_MULTIPLES);
 }
 
 } // namespace

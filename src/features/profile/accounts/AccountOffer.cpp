@@ -1,18 +1,18 @@
 #include "features/profile/accounts/AccountOffer.h"
 
-#include "framework/localization/Localization.h"
+#include "util/Currency.h"
 #include "util/Formatter.h"
 
 namespace cardora::AccountOffer {
 
 namespace {
 
-constexpr qint64 BASE_CHIPS = 3000;
+constexpr double BASE_CHIPS = 3000;
 
 } // namespace
 
 qint64 freeChips() {
-    return BASE_CHIPS * Localization::getText("COMMON.CURRENCY_MULTIPLE").toLongLong();
+    return Currency::chips(BASE_CHIPS);
 }
 
 QString freeChipsText() {

@@ -20,10 +20,10 @@
 #include "features/table/seats/UserSeat.h"
 #include "features/tasks/TaskReporter.h"
 #include "framework/FrameworkContext.h"
-#include "framework/localization/Localization.h"
 #include "framework/model/Model.h"
 #include "framework/model/UserData.h"
 #include "framework/service/ICookieService.h"
+#include "util/Currency.h"
 #include "util/ExpUtil.h"
 #include "util/sound/SoundManager.h"
 
@@ -194,7 +194,7 @@ bool Showdown::canShowSelfHandCard() const {
 }
 
 void Showdown::tellOfBeatingAMaster() const {
-    const double newsworthy = MASTER_WIN * Localization::getText("COMMON.CURRENCY_MULTIPLE").toDouble();
+    const double newsworthy = MASTER_WIN * Currency::multiple();
     if (!SeatManager::selfInRound() || double(_hand.totalWinChips - _hand.totalBetChips) < newsworthy)
         return;
     const QString alreadyTold = CookieKeys::SENDED_MASTER_OG + userField("uid").toString();
