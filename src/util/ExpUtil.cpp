@@ -1,6 +1,7 @@
 #include "util/ExpUtil.h"
 
 #include "framework/localization/Localization.h"
+#include "platform/core/Value.h"
 
 #include <algorithm>
 
@@ -23,6 +24,11 @@ int ExpUtil::getLevelByExp(int experience) const {
 
 QString ExpUtil::getTitleByExp(int experience) const {
     return _levels.empty() ? QString() : _levels[getLevelByExp(experience) - 1].title;
+}
+
+QString ExpUtil::levelText(const Value& level) {
+    const QString shown = level.toString();
+    return Localization::getText("LOGIN.LEVEL_TEXT", shown.isEmpty() ? QString("0") : shown);
 }
 
 int ExpUtil::getLevelProgressPercent(int experience) const {

@@ -6,6 +6,7 @@
 
 namespace cardora {
 
+class Value;
 class Xml;
 
 /// Turns experience points into a level, its title and the progress within it.
@@ -28,6 +29,9 @@ public:
 
     /// "50/200": gained within the level, and the level's span. "0/0" at the top level.
     [[nodiscard]] QString getLevelProgressLabel(int experience) const;
+
+    /// The user record's level as the user bar and the profile write it, "Cấp 5"; level 0 where it has none.
+    [[nodiscard]] static QString levelText(const Value& level);
 
 private:
     struct Level {

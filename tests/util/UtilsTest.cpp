@@ -83,6 +83,8 @@ TEST_F(UtilsTest, TurnsExperienceIntoLevels) {
     }
     EXPECT_EQ(ExpUtil(Xml()).getLevelByExp(50), 1);
     EXPECT_EQ(ExpUtil::instance().getLevelByExp(25), 2);
+    EXPECT_EQ(ExpUtil::levelText("7"), "Cấp 7");
+    EXPECT_EQ(ExpUtil::levelText({}), "Cấp 0");
 }
 
 TEST_F(UtilsTest, TurnsVersionsIntoNumbersThatWeighEachPartAHundredTimesTheNext) {

@@ -4,14 +4,6 @@
 
 namespace cardora {
 
-namespace {
-
-std::optional<QString> textOf(const Value& field) {
-    return field.exists() ? std::optional(field.toString()) : std::nullopt;
-}
-
-} // namespace
-
 void ActivityNewestVO::parseObeject(const Value& activity) {
     actId = activity["actid"].toInt();
     imageUrl = activity["img1"].toString();
@@ -35,7 +27,7 @@ void ActivityNewestVO::parseObeject(const Value& activity) {
     count = activity["count"].toNumber(count);
     target = activity["target"].toNumber(target);
     if (const Value& local = activity["local"]; local.exists())
-        localPayTypeData = {textOf(local["type"]), textOf(local["stab"])};
+        localPayTypeData = {local["type"].text(), local["stab"].text()};
 }
 
 } // namespace cardora

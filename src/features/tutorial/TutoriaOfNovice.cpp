@@ -5,6 +5,7 @@
 #include "domain/ScreenNames.h"
 #include "domain/ScreenNavEventNames.h"
 #include "domain/TutoriaUIStatusData.h"
+#include "domain/TutorialReward.h"
 #include "domain/UIEventNames.h"
 #include "domain/gifts/GiftRequests.h"
 #include "domain/notices/DialogRequest.h"
@@ -69,11 +70,6 @@ Ref<Button> makeStepButton() {
     button->setIcon(ButtonState::Down, "tutoria_next_or_pre_button_down_icon");
     button->setIcon(ButtonState::Disabled, "tutoria_next_or_pre_button_down_icon");
     return button;
-}
-
-bool isRewardDue() {
-    const Value course = Value::parse(userField("newCourse").toString());
-    return course["bit"].number() == 0.0 && !model().getData(ModelKeys::USER_RECEIVED_TUTORIAL_REWARD);
 }
 
 void quitTutorial() {
@@ -337,7 +333,7 @@ void TutoriaOfNovice::onGiftForTable(int giftId) {
 }
 
 void TutoriaOfNovice::tutoriaQuitBtnHandler() {
-    if (!isRewardDue())
+    if (!isTutorialRewardDue())
         return quitTutorial();
     askToConfirm({.message = Localization::getText("COMMON.TUTORIA_QUIT_DESC_TEXT"),
                   .confirm = Localization::getText("COMMON.CONFIRM"),

@@ -70,6 +70,10 @@ public:
     /// A text as it is, a number without an exponent, anything else as JSON; the fallback for absent and
     /// null.
     [[nodiscard]] QString toString(const QString& fallback = {}) const;
+    /// The same text, or nothing for absent and null, where an empty text is a value of its own.
+    [[nodiscard]] std::optional<QString> text() const {
+        return exists() ? std::optional(toString()) : std::nullopt;
+    }
 
     [[nodiscard]] const Value& operator[](QAnyStringView key) const;
     [[nodiscard]] const Value& at(int index) const;

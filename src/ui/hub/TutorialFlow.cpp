@@ -2,6 +2,7 @@
 
 #include "domain/CommandEventNames.h"
 #include "domain/ModelKeys.h"
+#include "domain/TutorialReward.h"
 #include "framework/FrameworkContext.h"
 #include "framework/model/Model.h"
 #include "platform/core/Timeout.h"
@@ -15,11 +16,6 @@ namespace {
 constexpr auto GIFT_FIELD = "user_gift";
 /// The view stays while its screen fades.
 constexpr auto VIEW_LINGERS = 500ms;
-
-bool isRewardDue() {
-    const Value course = Value::parse(userField("newCourse").toString());
-    return course["bit"].number() == 0.0 && !model().getData(ModelKeys::USER_RECEIVED_TUTORIAL_REWARD);
-}
 
 } // namespace
 
@@ -39,7 +35,7 @@ void TutorialFlow::userStartTutoriaHandler(const Callback<>& onLeft) {
 }
 
 void TutorialFlow::userCompleteTutoriaHandler() {
-    if (isRewardDue())
+    if (isTutorialRewardDue())
         _features.showTutoriaReward();
     else
         context().dispatchEventWith(CommandEventNames::USER_QUIT_TUTORIA);

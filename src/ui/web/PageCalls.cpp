@@ -34,12 +34,8 @@ const Event<>* openerOf(int code) {
     return found == PAGE_OPENERS.end() ? nullptr : found->second;
 }
 
-std::optional<QString> textOf(const Value& field) {
-    return field.exists() ? std::optional(field.toString()) : std::nullopt;
-}
-
 void openStore(const Value& data) {
-    PageActions::openStore(textOf(data["type"]), textOf(data["stab"]));
+    PageActions::openStore(data["type"].text(), data["stab"].text());
 }
 
 } // namespace

@@ -14,11 +14,15 @@ TEST(Value, KeepsKeyOrderAndExactChipAmounts) {
 }
 
 TEST(Value, TellsAbsentFromNullFromFalsy) {
-    const auto reply = Value::parse(R"({"null":null,"zero":0,"text":"0"})");
+    const auto reply = Value::parse(R"({"null":null,"zero":0,"text":"0","empty":""})");
     EXPECT_TRUE(reply["other"]["deeper"].at(3).isAbsent());
     EXPECT_TRUE(reply.has("null") && !reply["null"].exists());
     EXPECT_TRUE(reply["zero"].exists() && !reply["zero"].isTruthy());
     EXPECT_TRUE(reply["text"].isTruthy());
+    EXPECT_EQ(reply["other"].text(), std::nullopt);
+    EXPECT_EQ(reply["null"].text(), std::nullopt);
+    EXPECT_EQ(reply["zero"].text(), "0");
+    EXPECT_EQ(reply["empty"].text(), "");
     EXPECT_EQ(Value::parse(" -3 ").toInt(), -3);
 }
 

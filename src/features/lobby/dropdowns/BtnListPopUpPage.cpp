@@ -1,13 +1,12 @@
 #include "features/lobby/dropdowns/BtnListPopUpPage.h"
 
 #include "domain/CommandEventNames.h"
-#include "domain/ModelKeys.h"
+#include "domain/TutorialReward.h"
 #include "domain/store/StoreRequest.h"
 #include "features/lobby/buttons/IconButton.h"
 #include "framework/FrameworkContext.h"
 #include "framework/Layout.h"
 #include "framework/localization/Localization.h"
-#include "framework/model/Model.h"
 #include "framework/model/UserData.h"
 #include "platform/display/ThreeSliceImage.h"
 #include "platform/widgets/Label.h"
@@ -49,7 +48,7 @@ void openTutorial() {
     AnalysisUtil::onEvent(AnalysisEventIds::HOME_PAGE_HELP);
     const Value course = userField("newCourse");
     const auto wasTaken = course.exists() ? Value::parse(course.toString())["bit"].number() : 1;
-    if (wasTaken == 0 && !model().getData(ModelKeys::USER_RECEIVED_TUTORIAL_REWARD))
+    if (isTutorialRewardDue())
         context().dispatchEventWith(CommandEventNames::FIRST_LODE_POP_UP_TUTORIA_DIALOG);
     else if (wasTaken == 0 || wasTaken == 1)
         context().dispatchEventWith(CommandEventNames::USER_START_TUTORIA, {});

@@ -8,7 +8,6 @@
 #include "features/tasks/popups/ActivityTaskPopupPage.h"
 #include "framework/FrameworkContext.h"
 #include "framework/Layout.h"
-#include "framework/localization/Localization.h"
 #include "framework/model/Model.h"
 #include "framework/model/UserData.h"
 #include "platform/display/AssetManager.h"
@@ -145,8 +144,7 @@ void UserInfoGroup::showExperience(const Value& experience) {
 }
 
 void UserInfoGroup::showLevel(const Value& level) {
-    const QString shown = level.toString();
-    _level->setText(Localization::getText("LOGIN.LEVEL_TEXT", shown.isEmpty() ? QString("0") : shown));
+    _level->setText(ExpUtil::levelText(level));
 }
 
 void UserInfoGroup::showNearestTask(const RecordList<TaskVO>& tasks) {

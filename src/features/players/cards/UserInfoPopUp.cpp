@@ -6,6 +6,7 @@
 #include "domain/room/AddFriendData.h"
 #include "domain/room/LoginSuccData.h"
 #include "domain/room/SendChipsData.h"
+#include "domain/social/FriendUids.h"
 #include "features/players/PropThrowing.h"
 #include "features/players/cards/CardSkins.h"
 #include "features/players/cards/HddjButton.h"
@@ -69,11 +70,6 @@ void onKickAnswered(const QString& reply) {
     case KICK_REFUSED: return Utils::showTopTipById("ROOM.ONWER_KICK_FAIL");
     default: return Utils::badNetworkHandler();
     }
-}
-
-bool isFriend(int uid) {
-    const auto friends = model().getData(ModelKeys::FRIEND_UID_LIST);
-    return friends && std::ranges::count(*friends, uid) > 0;
 }
 
 bool isTournamentTable() {

@@ -352,8 +352,7 @@ void UserDetailsPage::showNick(const Value& nick) {
 }
 
 void UserDetailsPage::showLevel(const Value& level) {
-    const QString shown = level.toString();
-    _level->setText(Localization::getText("LOGIN.LEVEL_TEXT", shown.isEmpty() ? QString("0") : shown));
+    _level->setText(ExpUtil::levelText(level));
 }
 
 void UserDetailsPage::showVip(const Value& vip) {

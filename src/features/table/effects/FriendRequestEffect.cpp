@@ -6,6 +6,7 @@
 #include "domain/UIEventNames.h"
 #include "domain/notices/TopTipRequest.h"
 #include "domain/room/AddFriendData.h"
+#include "domain/social/FriendUids.h"
 #include "features/table/animation/AnimationManager.h"
 #include "features/table/effects/EffectPlaces.h"
 #include "features/table/seats/SeatManager.h"
@@ -24,19 +25,12 @@
 #include "util/analytics/AnalysisEventIds.h"
 #include "util/analytics/AnalysisUtil.h"
 
-#include <algorithm>
-
 namespace cardora {
 
 namespace {
 
 constexpr auto FLIGHT = 2s;
 constexpr QSizeF BUTTON_SIZE{128, 60};
-
-bool isFriend(int uid) {
-    const auto friends = model().getData(ModelKeys::FRIEND_UID_LIST);
-    return friends && std::ranges::count(*friends, uid) > 0;
-}
 
 void accept(const UserSeat& sender, int uid) {
     if (sender.seatData()->uid != uid)
