@@ -68,6 +68,8 @@ public:
     void push(Link link, const Packet& packet);
     /// Closes every connection to one server.
     void drop(Link link);
+    /// The next packet of this command that the server sends is lost, as the link that it goes on breaks.
+    void breakOnSending(Link link, int command) { _overrides.breakOnSending(link, command); }
     [[nodiscard]] bool isConnected(Link link) const { return !_proxy.connections(link).empty(); }
     /// Whether one of the proxy's two ports takes new connections.
     void setListening(int port, bool isListening);

@@ -63,6 +63,15 @@ Override Overrides::next(Link link, int command) {
     return take(commandName(link, command)).value_or(Override());
 }
 
+bool Overrides::breaksOn(Link link, int command) {
+    const auto found = _breaks.find({link, command});
+    if (found == _breaks.end()) {
+        return false;
+    }
+    _breaks.erase(found);
+    return true;
+}
+
 std::optional<Override> Overrides::take(const QString& name) {
     const auto found = _queues.find(name);
     if (found == _queues.end()) {

@@ -9,6 +9,7 @@
 #include <list>
 #include <map>
 #include <optional>
+#include <set>
 
 namespace cardora {
 class Value;
@@ -67,16 +68,25 @@ public:
 
     Override& add(const QString& name);
     void remove(const QString& name) { _queues.erase(name); }
-    void clear() { _queues.clear(); }
+    void clear() {
+        _queues.clear();
+        _breaks.clear();
+    }
 
     /// Uses up the next one; without any, the answer is the usual one.
     Override next(const QString& operation);
     Override next(Link link, int command);
 
+    /// The next packet of this command that a server sends breaks its link instead of going out.
+    void breakOnSending(Link link, int command) { _breaks.insert({link, command}); }
+    /// Uses up a break set for this packet.
+    bool breaksOn(Link link, int command);
+
 private:
     std::optional<Override> take(const QString& name);
 
     std::map<QString, std::list<Override>> _queues;
+    std::multiset<std::pair<Link, int>> _breaks;
 };
 
 /// Such as "room 0x1003".

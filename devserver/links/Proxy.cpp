@@ -58,7 +58,12 @@ void refuse(Connection& connection, int command, int code) {
 
 ConnectionRef Proxy::accept(Peer peer) {
     std::erase_if(_connections, [](const ConnectionRef& connection) { return !connection->isOpen(); });
-    return _connections.emplace_back(std::make_shared<Connection>(std::move(peer)));
+    const ConnectionRef& connection =
+        _connections.emplace_back(std::make_shared<Connection>(std::move(peer)));
+    connection->passes = [this](const Connection& sending, const Packet& packet) {
+        return !_overrides.breaksOn(sending.link, packet.command());
+    };
+    return connection;
 }
 
 void Proxy::receive(const ConnectionRef& connection, const QByteArray& bytes) {

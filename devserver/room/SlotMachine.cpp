@@ -45,7 +45,7 @@ Chips slotMultiple(const Cards& line) {
     return paid == PAY_TABLE.end() ? 0 : paid->second;
 }
 
-void spinSlot(World& world, const Connection& connection, PacketReader body) {
+void spinSlot(World& world, Connection& connection, PacketReader body) {
     [[maybe_unused]] const int uid = body.i32();
     const Chips stake = body.i64();
     Account* account = world.account(connection.uid);

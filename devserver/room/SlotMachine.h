@@ -24,6 +24,6 @@ struct SlotMachine {
 
 /// Answers one spin request: the stake, the win, the five cards and the money; or a refusal when the stake
 /// is more than the player has.
-void spinSlot(World& world, const Connection& connection, PacketReader body);
+void spinSlot(World& world, Connection& connection, PacketReader body);
 
 } // namespace cardora::devserver

@@ -10,8 +10,6 @@ namespace cardora::devserver {
 namespace {
 
 constexpr std::chrono::seconds LONGEST_ABSENCE{300};
-constexpr Chips RELIEF = MILLION;
-constexpr int MOST_RELIEFS = 3;
 
 } // namespace
 
@@ -214,11 +212,17 @@ void Table::buyIn(Seat& seat, Chips chips) {
 }
 
 void Table::grantRelief(Account& account) {
-    if (account.money + account.bank < LOWEST_BUY_IN && account.reliefs < MOST_RELIEFS) {
-        _world.moveMoney(account, RELIEF);
-        _world.takings -= RELIEF;
-        send(account.uid, Packet(RoomMessage::RELIEF).i8(++account.reliefs).i64(RELIEF));
+    if (account.money + account.bank >= LOWEST_BUY_IN) {
+        return;
     }
+    // Past the last relief the player hears, from a count beyond it and no chips, that none is left.
+    if (account.reliefs >= MOST_RELIEFS) {
+        send(account.uid, Packet(RoomMessage::RELIEF).i8(MOST_RELIEFS + 1).i64(0));
+        return;
+    }
+    _world.moveMoney(account, RELIEF_CHIPS);
+    _world.takings -= RELIEF_CHIPS;
+    send(account.uid, Packet(RoomMessage::RELIEF).i8(++account.reliefs).i64(RELIEF_CHIPS));
 }
 
 } // namespace cardora::devserver

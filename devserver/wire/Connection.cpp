@@ -4,6 +4,14 @@
 
 namespace cardora::devserver {
 
+void Connection::send(const Packet& packet) {
+    if (_isOpen && passes && !passes(*this, packet)) {
+        close();
+        return;
+    }
+    sendBytes(packet.bytes());
+}
+
 void Connection::sendBytes(const QByteArray& bytes) const {
     if (_isOpen && _peer.onBytes) {
         _peer.onBytes(bytes);

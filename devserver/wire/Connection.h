@@ -22,7 +22,8 @@ public:
 
     [[nodiscard]] bool isOpen() const { return _isOpen; }
 
-    void send(const Packet& packet) const { sendBytes(packet.bytes()); }
+    /// Unless `passes` stops it, in which case the connection breaks and the packet is lost with it.
+    void send(const Packet& packet);
     void sendBytes(const QByteArray& bytes) const;
     /// Closes it from the server's side.
     void close();
@@ -38,6 +39,8 @@ public:
     int serverPort = 0;
     /// What has arrived and is not yet a whole packet.
     QByteArray inbox;
+    /// Asked of each packet about to go out; empty lets all go.
+    std::function<bool(const Connection&, const Packet&)> passes{};
 
 private:
     Peer _peer;

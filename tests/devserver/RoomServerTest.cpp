@@ -185,6 +185,20 @@ TEST_F(StandInRoom, ABrokePlayerIsStoodUpAndGivenReliefWithoutAPush) {
     EXPECT_EQ(std::ranges::count(broadcast->commands(), BroadcastCommand::FOR_ONE), 0);
 }
 
+TEST_F(StandInRoom, ABrokePlayerPastTheLastReliefIsToldThatNoneIsLeftAndGivenNothing) {
+    guest.account().money = BUY_IN;
+    guest.account().reliefs = MOST_RELIEFS;
+    Wire& room = guest.sit(stageLosingHand().id(), 0, BUY_IN);
+    room.await(TO_ACT);
+    room.send(pay(BUY_IN));
+    room.await(STOOD_UP);
+    PacketReader relief = room.await(RELIEF);
+    EXPECT_EQ(relief.i8(), MOST_RELIEFS + 1);
+    EXPECT_EQ(relief.i64(), 0);
+    EXPECT_EQ(guest.account().money, 0);
+    EXPECT_EQ(guest.account().reliefs, MOST_RELIEFS);
+}
+
 TEST_F(StandInRoom, RefusesBadSeatsAndLogins) {
     Table& table = stageLosingHand();
     guest.account().money = 30 * MILLION;

@@ -164,6 +164,8 @@ void RoomSocketDataProvider::onHeartbeatsLost() {
 }
 
 void RoomSocketDataProvider::onLostNetworkAnswer(DialogCallback answer) {
+    // Whatever the link carried last, a relief included, may have been lost with it.
+    _decoders->wallet.checkBalance();
     const bool isRetry = answer == DialogCallback::CONFIRM;
     context().dispatchEventWith(UIEventNames::ROOM_PASSIVE_LEAVE_ROOM, isRetry);
     if (isRetry) {

@@ -61,4 +61,17 @@ void WalletMessages::onReliefReported(const QString& reply) {
     reportRelief();
 }
 
+void WalletMessages::checkBalance() {
+    if (const auto user = userData())
+        httpService().POST(
+            {{"mod", "user"}, {"act", "getUserProperty"}},
+            {this, [this, uid = user->uid()](const QString& reply) { takeBalance(uid, reply); }});
+}
+
+void WalletMessages::takeBalance(int uid, const QString& reply) {
+    const auto money = Value::parse(reply)["money"].number();
+    if (const auto user = userData(); money && user && user->uid() == uid)
+        user->setMoney(Value(*money).toLong());
+}
+
 } // namespace cardora

@@ -13,6 +13,8 @@ class WalletMessages : public Owner {
 public:
     /// Ignores the commands that are not its own.
     void handle(PacketReader& packet);
+    /// Asks for the balance, which a relief lost with the table's link leaves behind, and shows it.
+    void checkBalance();
 
 private:
     static constexpr int REPORT_RETRIES = 5;
@@ -21,6 +23,7 @@ private:
     void userCrash(PacketReader& packet);
     void reportRelief();
     void onReliefReported(const QString& reply);
+    void takeBalance(int uid, const QString& reply);
 
     SharedRecord<LottoPurchase> _purchase;
     SharedRecord<UserCrashData> _relief;

@@ -105,6 +105,8 @@ namespace {
 
 constexpr int ROUNDS = 6;
 constexpr std::uint64_t SEED = 2026'0417;
+/// Names another seed, as in CARDORA_MONEY_SEED=7.
+constexpr char SEED_SETTING[] = "CARDORA_MONEY_SEED";
 /// Long enough for every answer and push that a move sets off, and for the tips it shows to go.
 constexpr auto SETTLING = 8s;
 /// The HTTP service's, after which an unanswered request may go again.
@@ -141,6 +143,9 @@ constexpr auto NEWCOMER_GIFT_FROM = "Quà tân thủ";
 /// How the stand-in answers a relief's report: as usual, with a refusal, or not at all.
 constexpr int REPORT_REFUSED = 1;
 constexpr int REPORT_LOST = 2;
+/// What becomes of the relief that a bankruptcy is owed.
+enum class Relief { GRANTED, LOST, REFUSED };
+constexpr int RELIEF_OUTCOMES = 3;
 /// From the day's reward until the check of yesterday's diamond place has been answered.
 constexpr auto RANK_CHECK = 5s;
 /// The achievements of the career page's first two rows, which all carry a reward.
@@ -164,6 +169,10 @@ devserver::Ticket ticketOf(bool wins) {
     return ticket;
 }
 
+std::uint64_t seed() {
+    return qEnvironmentVariableIsSet(SEED_SETTING) ? qEnvironmentVariable(SEED_SETTING).toULongLong() : SEED;
+}
+
 class MoneyJourney;
 
 /// One feature that moves chips, as a player uses it from the main page. `claims` is how many credits it may
@@ -183,7 +192,7 @@ struct Feature {
 
 class MoneyJourney : public StoreJourney {
 public:
-    Random chance{SEED};
+    Random chance{seed()};
     int taskClaims = 0;
     int boxesOpened = 0;
     int potsWon = 0;
@@ -196,10 +205,14 @@ public:
     bool isFirstSitAndGo = true;
     int winnersScratched = 0;
     int tournamentsPlayed = 0;
+    int bankruptcies = 0;
     /// Grants that a move may pay for earlier ones.
     int waiting = 0;
     /// Whether the move's next answer goes unanswered, so that its request may go again once timed out.
     bool silenced = false;
+    /// Whether the move is the last of a feature that has not moved a chip yet in the tour, which then meets
+    /// no fault and takes a prize of chips where it may win another.
+    bool isLastChance = false;
     TournamentRuns runs{*this};
     AchievementCells achievements{*this};
     TutorialSteps tutorial{*this};
@@ -361,7 +374,8 @@ public:
 
     void spinWheel() {
         auto& served = server.player().state.get<devserver::WheelState>();
-        served.times = chance.between(0, 1);
+        // A spin without a free one left costs chips, whatever it wins.
+        served.times = isLastChance ? 0 : chance.between(0, 1);
         served.nextPrize = chance.between(1, Wheel::SLOTS);
         context().dispatchEventWith(UIEventNames::SHOW_ACT_WHEEL);
         advance(1s);
@@ -387,8 +401,9 @@ public:
     /// spins again.
     void spinTheRedPackWheel() {
         auto& packs = server.player().state.get<devserver::SpringState>();
+        // The first slot holds chips.
         packs = {.packs = NewActivityWheelPopUpPage::PACKS_PER_SPIN,
-                 .nextPrize = chance.between(1, Wheel::SLOTS)};
+                 .nextPrize = isLastChance ? 1 : chance.between(1, Wheel::SLOTS)};
         const Query page = ofType<NewActivityWheelPopUpPage>();
         for (int tries = 0; tries < 2 && packs.packs == NewActivityWheelPopUpPage::PACKS_PER_SPIN; ++tries) {
             context().dispatchEventWith(UIEventNames::ACTIVITY_OPEN_NEW_YEAR_WHEEL_POP_UP);
@@ -613,8 +628,11 @@ public:
     }
 
     /// Every chip lost at a table, all in with the whole balance against a bot that holds the better hand,
-    /// and the relief granted as the broke player stands. Its report, refused, is posted again; lost, it is
-    /// not. The player then takes the relief's way to the store and buys chips.
+    /// and the relief that the broke player is owed as he stands, in turn granted, lost as the table's link
+    /// breaks, and refused, the last being spent. A granted relief's report, refused, is posted again; lost,
+    /// it is not. A lost relief is found once the player has answered the lost link's notice and gone back.
+    /// The player then buys chips, on the relief's way to the store or, with no relief shown, in the main
+    /// page's.
     void goBankrupt() {
         expectUndeliveredPurchases();
         devserver::Account& player = server.player();
@@ -625,27 +643,57 @@ public:
             return devserver::TableRules{.smallBlind = each.smallBlind}.maxBuyIn() / 2 >= money;
         });
         ASSERT_NE(stake, devserver::STAKES.end());
+        const auto relief = Relief(bankruptcies++ % RELIEF_OUTCOMES);
         const int reports = server.journal().count("break/report");
-        const int reportAnswer = chance.below(3);
+        const int reportAnswer = relief == Relief::GRANTED ? chance.below(3) : 0;
         if (reportAnswer == REPORT_REFUSED)
             server.on("break/report").reply(Value::parse(R"({"ret":-1})")).once();
         else if (reportAnswer == REPORT_LOST)
             server.on("break/report").silence().once();
+        if (relief == Relief::REFUSED)
+            player.reliefs = devserver::MOST_RELIEFS;
+        else if (relief == Relief::LOST)
+            server.breakOnSending(devserver::Link::Room, devserver::RoomMessage::RELIEF);
         sitAt({.rules = {.smallBlind = stake->smallBlind},
                .opponents = {{.seat = 2}},
                .deals = {{.player = "7h 2d", .seats = {{2, "As Ac"}}, .board = "Kd 9c 4s 3h Jc"}}});
         ASSERT_EQ(SeatManager::selfSeatChips(), money) << "all in with the whole balance";
         act(Move::allIn());
-        waitFor(ofType<UserCrash>(), 30s);
-        advance(1s);
-        const auto relief = model().getData(ModelKeys::ROOM_USER_CRASH_DATA);
-        EXPECT_EQ(server.world().balance(player), relief->subsidizeChips);
-        EXPECT_EQ(userData()->money(), relief->subsidizeChips);
-        EXPECT_EQ(server.journal().count("break/report") - reports, reportAnswer == REPORT_REFUSED ? 2 : 1);
 
-        tap(textOf("ROOM.BUY_CHIPS_TEXT").within(ofType<UserCrash>()));
-        waitForRows<NewStoreChipsAndMirrunListItemRenderer>();
-        advance(0.5s);
+        if (relief == Relief::LOST) {
+            waitFor(textOf("ROOM.ROOM_LOSE_NETWORK_DESC"), 60s);
+            advance(500ms);
+            tap(textOf("ROOM.ROOM_LOSE_NETWORK_GOBACK_ROOM"));
+            waitUntil([this] { return activeScreen() != ScreenNames::GAME_ROOM; }, "the way back", 30s);
+            advance(1s);
+            if (activeScreen() != ScreenNames::MAIN_PAGE) {
+                pressBack();
+                waitForScreen(ScreenNames::MAIN_PAGE);
+            }
+            advance(1s);
+            EXPECT_FALSE(sees(ofType<UserCrash>()));
+            EXPECT_EQ(server.journal().count("break/report"), reports);
+            EXPECT_EQ(server.world().balance(player), devserver::RELIEF_CHIPS);
+            expectOneBalance("the relief lost with the table's link");
+            openFromTheMainPage();
+        } else {
+            waitFor(ofType<UserCrash>(), 30s);
+            advance(1s);
+            const auto crash = model().getData(ModelKeys::ROOM_USER_CRASH_DATA);
+            const qint64 granted = relief == Relief::GRANTED ? devserver::RELIEF_CHIPS : 0;
+            EXPECT_EQ(crash->subsidizeChips, granted);
+            EXPECT_EQ(server.world().balance(player), granted);
+            EXPECT_EQ(userData()->money(), granted);
+            EXPECT_EQ(server.journal().count("break/report") - reports,
+                      reportAnswer == REPORT_REFUSED ? 2 : 1);
+            if (relief == Relief::REFUSED) {
+                EXPECT_EQ(crash->times, devserver::MOST_RELIEFS + 1);
+                EXPECT_TRUE(sees(textOf("ROOM.CRASH_DESC_TEXT3").within(ofType<UserCrash>())));
+            }
+            tap(textOf("ROOM.BUY_CHIPS_TEXT").within(ofType<UserCrash>()));
+            waitForRows<NewStoreChipsAndMirrunListItemRenderer>();
+            advance(0.5s);
+        }
         const auto chips =
             std::get<RecordList<ProductVO>>(model().getData(ModelKeys::STORE_PRODUCT_LIST_CHIPS));
         const auto most =
@@ -655,8 +703,10 @@ public:
         advance(3s);
         closeStore();
         closeDialogs();
-        askToLeave();
-        waitForScreen(ScreenNames::MAIN_PAGE);
+        if (activeScreen() == ScreenNames::GAME_ROOM) {
+            askToLeave();
+            waitForScreen(ScreenNames::MAIN_PAGE);
+        }
         advance(1s);
     }
 
@@ -1125,6 +1175,7 @@ public:
     /// has settled, the stand-in, the model and the user bar hold one balance, and the stand-in's grants are
     /// what changed it, each paid once.
     void tour(std::span<const Feature> features) {
+        SCOPED_TRACE("seed " + std::to_string(seed()));
         server.player().money = RICH;
         server.world().state.get<devserver::DiamondRules>().skin = devserver::DiamondRules::DIAMONDS;
         server.world().settings.grantsDailyReward = true;
@@ -1140,6 +1191,9 @@ public:
             }
         }
         chance.shuffle(order);
+        std::map<const Feature*, size_t> lastUse;
+        for (size_t step = 0; step < order.size(); ++step)
+            lastUse[order[step]] = step;
 
         std::map<QString, int> moved;
         for (size_t step = 0; step < order.size(); ++step) {
@@ -1154,7 +1208,10 @@ public:
             }
             const devserver::Uid player = server.player().uid;
             const QStringList operations = QString(feature->operations).split(' ', Qt::SkipEmptyParts);
-            spoil(operations);
+            // Whatever the draw, each feature is once used as it should move chips, which the end checks.
+            isLastChance = step == lastUse[feature] && moved[feature->name] == 0;
+            if (!isLastChance)
+                spoil(operations);
             const qint64 before = server.world().balance(server.player());
             const size_t movesBefore = server.world().moneyMoves().size();
             feature->make(*this);
