@@ -186,8 +186,10 @@ QImage Texture::pixels() const {
 }
 
 qsizetype Texture::trim() const {
-    qsizetype freed =
-        letGo([](const Form& form) { return form.isIdle() && form.image.sizeInBytes() > LARGE_FORM_BYTES; });
+    const bool isLooseFrame = _isFrame && _clipsHolding == 0;
+    qsizetype freed = letGo([&](const Form& form) {
+        return form.isIdle() && (isLooseFrame || form.image.sizeInBytes() > LARGE_FORM_BYTES);
+    });
     if (std::ranges::all_of(_forms, [](const Form& form) { return form.image.isDetached(); }))
         freed += letGo(&Form::isFile);
     return freed;
@@ -198,6 +200,15 @@ qsizetype Texture::trimAll() {
     for (const auto* texture : TextureCopies::all().holders())
         freed += texture->trim();
     return freed;
+}
+
+void Texture::holdAsFrame() const {
+    _isFrame = true;
+    ++_clipsHolding;
+}
+
+void Texture::releaseAsFrame() const {
+    --_clipsHolding;
 }
 
 void Texture::nextFrame() {

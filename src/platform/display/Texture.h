@@ -51,12 +51,18 @@ public:
     /// Counts changes of the content, which only render textures have.
     [[nodiscard]] int revision() const { return _revision; }
 
-    /// Frees the large scaled forms that nothing shows any more, and the file's pixels once nothing shows
-    /// any. Gives the bytes freed.
+    /// Frees the large scaled forms that nothing shows any more, all of them for a clip's frame that no clip
+    /// holds, and the file's pixels once nothing shows any. Gives the bytes freed.
     qsizetype trim() const;
 
     /// The same for every texture that holds copies. Gives the bytes freed.
     static qsizetype trimAll();
+
+    /// A clip on the stage holds each of its frames, which keep their copies for its next lap. Each is shown
+    /// for a moment; kept after the clip, the frames of every clip played since, as every emote of a long
+    /// evening at a table, would fill the copies' budget.
+    void holdAsFrame() const;
+    void releaseAsFrame() const;
 
     /// A new frame is being painted: what it shows counts as shown most recently.
     static void nextFrame();
@@ -106,6 +112,8 @@ private:
     QRect _region;
     QImage _image;
     int _revision = 0;
+    mutable bool _isFrame = false;
+    mutable int _clipsHolding = 0;
     mutable std::vector<Form> _forms;
 };
 

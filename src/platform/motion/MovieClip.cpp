@@ -1,6 +1,7 @@
 #include "platform/motion/MovieClip.h"
 
 #include "platform/display/AssetManager.h"
+#include "platform/display/Texture.h"
 
 #include <algorithm>
 
@@ -21,6 +22,29 @@ MovieClip::MovieClip(std::vector<Ref<Texture>> frames, double fps)
 }
 
 MovieClip::MovieClip(const QString& prefix, double fps) : MovieClip(assets().getTextures(prefix), fps) {}
+
+// A clip can go with the tree that it is in while that is still on the stage.
+MovieClip::~MovieClip() {
+    if (isOnStage())
+        releaseFrames();
+}
+
+void MovieClip::enterStage() {
+    Image::enterStage();
+    for (const auto& frame : _frames)
+        frame->holdAsFrame();
+}
+
+void MovieClip::leaveStage() {
+    // Its own picture first, so that the frame it shows is let go of too.
+    Image::leaveStage();
+    releaseFrames();
+}
+
+void MovieClip::releaseFrames() const {
+    for (const auto& frame : _frames)
+        frame->releaseAsFrame();
+}
 
 void MovieClip::stop() {
     pause();

@@ -12,6 +12,7 @@ public:
 
     /// The pictures whose names begin with the prefix, in name order.
     MovieClip(const QString& prefix, double fps);
+    ~MovieClip() override;
 
     /// After the last frame has had its time; for a looping clip, every lap.
     Signal<> completed;
@@ -33,8 +34,14 @@ public:
     [[nodiscard]] int currentFrame() const;
     void setCurrentFrame(int frame);
 
+protected:
+    /// On the stage the clip holds its frames, so that their copies are kept for the next lap.
+    void enterStage() override;
+    void leaveStage() override;
+
 private:
     void showCurrentFrame();
+    void releaseFrames() const;
 
     std::vector<Ref<Texture>> _frames;
     double _fps = 1;

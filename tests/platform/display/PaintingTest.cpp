@@ -9,6 +9,7 @@
 #include "platform/display/Stage.h"
 #include "platform/display/paint/Canvas.h"
 #include "platform/display/paint/Renderer.h"
+#include "platform/motion/MovieClip.h"
 #include "platform/widgets/Screen.h"
 #include "platform/widgets/ScreenNavigator.h"
 #include "tests/support/StageTest.h"
@@ -522,6 +523,43 @@ TEST_F(Painting, APictureThatGrowsSlowlyIsRasterisedOnlyWhenItStops) {
     }
     paintChanges();
     EXPECT_EQ(picture->rasters, std::vector{QSize(103, 103)});
+}
+
+// Two players' emotes of one kind: their frames' copies stay while either plays, and go with the last once
+// the pictures are trimmed, as they are soon after a picture leaves the stage.
+TEST_F(Painting, AClipsFramesKeepNoCopiesOnceNoClipShowsThem) {
+    constexpr int FRAMES = 4;
+    constexpr QSizeF SHOWN{40, 40};
+    std::vector<Ref<Texture>> frames;
+    for (int frame = 0; frame < FRAMES; ++frame)
+        frames.push_back(cornered());
+    const qsizetype before = Texture::copyBytes();
+    std::vector<Ref<MovieClip>> clips;
+    for (const double x : {0, 100}) {
+        const auto clip = stage().add<MovieClip>(frames, 10);
+        clip->setSize(SHOWN);
+        clip->setX(x);
+        clip->play();
+        clips.push_back(clip);
+    }
+    for (int frame = 0; frame < FRAMES; ++frame) {
+        paintChanges();
+        advance(100ms);
+    }
+    const qsizetype playing = Texture::copyBytes();
+    EXPECT_EQ(playing - before, FRAMES * qsizetype(SHOWN.width() * SHOWN.height() * 4));
+
+    clips[0]->removeFromParent();
+    for (int frame = 0; frame < FRAMES; ++frame) {
+        advance(100ms);
+        paintChanges();
+        Texture::trimAll();
+        EXPECT_EQ(Texture::copyBytes(), playing) << "the other clip shows them still, " << frame;
+    }
+    clips[1]->removeFromParent();
+    paintChanges();
+    Texture::trimAll();
+    EXPECT_EQ(Texture::copyBytes(), before);
 }
 
 TEST_F(Painting, AScreenThatFadesOutLetsItsPicturesGoAtOnceAndComesBackTheSame) {
