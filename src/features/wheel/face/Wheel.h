@@ -3,6 +3,8 @@
 #include "platform/core/Xml.h"
 #include "platform/widgets/Control.h"
 
+#include <QStringList>
+
 #include <array>
 
 namespace cardora {
