@@ -5,6 +5,8 @@
 #include "framework/model/Model.h"
 #include "framework/model/UserData.h"
 #include "platform/core/Clock.h"
+#include "platform/device/vendor/DeviceUtilitiesExtension.h"
+#include "platform/device/vendor/GatewayExtension.h"
 #include "platform/display/paint/Renderer.h"
 #include "platform/widgets/PopUp.h"
 #include "platform/widgets/PopUpManager.h"
@@ -65,6 +67,13 @@ private:
 /// `scripts/soak` runs this for longer and with more seeds.
 class Soak : public Journey {
 protected:
+    /// The monkey's phone sends text messages and has the payment gateway, whose phone page it reaches.
+    void SetUp() override {
+        extension<DeviceUtilitiesExtension>().setSendsTexts(true);
+        extension<GatewayExtension>().setMode(VendorExtension::Mode::Working);
+        Journey::SetUp();
+    }
+
     /// Finds the way from anywhere to a fresh table by taps alone, now that the servers behave.
     void findTheWayToATable(Monkey& monkey) {
         server.restoreAll();

@@ -84,6 +84,7 @@ TEST_F(DeviceService, IsTheFixedOneOnADesktop) {
 }
 
 TEST_F(DeviceService, KeepsOneDialogHandlerAndOneMessagePending) {
+    extension<DeviceUtilitiesExtension>().setSendsTexts(true);
     auto& phone = *startOn();
     QStringList heard;
     for (const QString name : {"first", "second"}) {

@@ -60,6 +60,7 @@
 #include "features/rewards/newcomer/NewRegisterRewardPopUp.h"
 #include "features/rewards/quiz/PreventCheatRewardPopup.h"
 #include "features/scratch/LotteryTicketPopupPage.h"
+#include "features/store/localpay/StorePopUpAccountInputPage.h"
 #include "features/store/localpay/StorePopUpLocalPayControl.h"
 #include "features/store/rows/NewStoreChipsAndMirrunListItemRenderer.h"
 #include "features/table/frame/TableDealer.h"
@@ -146,6 +147,16 @@ constexpr int REPORT_LOST = 2;
 /// What becomes of the relief that a bankruptcy is owed.
 enum class Relief { GRANTED, LOST, REFUSED };
 constexpr int RELIEF_OUTCOMES = 3;
+/// Channels that no payment can go through here: the one of text messages, which tells that the message was
+/// not sent, and the gateway's for airtime and for a bank transfer, which tell that the device does not take
+/// the payment.
+struct ChannelThatCannotPay {
+    QString stab;
+    QString payType;
+    const char* refusal;
+};
+const std::vector<ChannelThatCannotPay> CHANNELS_THAT_CANNOT_PAY{
+    {"tinnhan", "1", nullptr}, {"upoint", "2", "-93"}, {"atm_bca", "2", "-93"}};
 /// From the day's reward until the check of yesterday's diamond place has been answered.
 constexpr auto RANK_CHECK = 5s;
 /// The achievements of the career page's first two rows, which all carry a reward.
@@ -257,9 +268,12 @@ public:
 
     /// Chips bought through a local channel of the main page's store: a card redeemed through the channel's
     /// form, now and then after a wrong password, or a bank's row paid on its page in the game's web window,
-    /// now and then posted twice. A row whose page does not open is tapped again.
+    /// now and then posted twice. A row whose page does not open is tapped again. Now and then the player
+    /// first tries a channel that cannot pay here.
     void payThroughALocalChannel() {
         openFromTheMainPage();
+        if (!isLastChance && chance.chance(0.3))
+            tryAChannelThatCannotPay();
         if (chance.chance(0.4)) {
             chooseChannel("maycard", "1");
             for (const bool isRight : {chance.chance(0.7), true}) {
@@ -285,6 +299,31 @@ public:
             advance(0.5s);
         }
         closeStore();
+    }
+
+    /// A row of a text message's, an airtime bill's or a bank transfer's channel, none of which the desktop
+    /// can pay through, having neither a phone line nor the payment gateway: the player is told so, and told
+    /// of no payment under way or made.
+    void tryAChannelThatCannotPay() {
+        const auto& [stab, payType, refusal] = chance.pick(CHANNELS_THAT_CANNOT_PAY);
+        chooseChannel(stab, payType);
+        tap(text("11K VND"));
+        advance(0.5s);
+        // A text message's price is confirmed first.
+        if (sees(ofType<Dialog>()))
+            tap(textOf("COMMON.CONFIRM").within(ofType<Dialog>()));
+        const Query told =
+            refusal == nullptr ? textOf("STORE.STORE_LOCAL_PAY_SMS_SEND_FAILE") : resultTip(refusal);
+        const std::vector<Query> success{textOf("STORE.STORE_LOCAL_PAY_SMS_SEND_SUCC"), resultTip("0"),
+                                         resultTip("-95"), ofType<StorePopUpAccountInputPage>()};
+        bool wasTold = false;
+        for (auto waited = 0s; waited < 5s; waited += 1s) {
+            wasTold = wasTold || sees(told);
+            for (const Query& claim : success)
+                EXPECT_FALSE(sees(claim)) << stab.toStdString();
+            advance(1s);
+        }
+        EXPECT_TRUE(wasTold) << stab.toStdString();
     }
 
     /// An achievement of the first rows that the account had not reached, reached now as by the hand that

@@ -30,9 +30,16 @@ constexpr qint64 CARD_CHIPS = 250'000;
 
 } // namespace
 
-/// The store on the chips tab with its channel drop-down open.
+/// The store on the chips tab with its channel drop-down open, on a phone that sends text messages and has
+/// the payment gateway.
 class LocalPayJourney : public StoreJourney {
 protected:
+    void SetUp() override {
+        deviceUtilities().setSendsTexts(true);
+        gateway().setMode(VendorExtension::Mode::Working);
+        StoreJourney::SetUp();
+    }
+
     [[nodiscard]] static DeviceUtilitiesExtension& deviceUtilities() {
         return extension<DeviceUtilitiesExtension>();
     }
@@ -239,6 +246,24 @@ TEST_F(LocalPayJourney, AnAirtimePaymentTakesThePhoneNumberAndOffersTheConfirmin
     ASSERT_EQ(phone->text(), "0912345678");
     logInAsAnotherPlayer();
     EXPECT_EQ(phone->text(), "");
+}
+
+// Without the gateway, as on the desktop, its channels order nothing and tell that the device does not take
+// the payment, a row's and the account form's alike.
+TEST_F(LocalPayJourney, WithoutTheGatewayItsChannelsOrderNothing) {
+    gateway().setMode(VendorExtension::Mode::Absent);
+    sitAt({.opponents = {}});
+    openFromTable();
+    chooseChannel("atm_bca", "2");
+    tap(text("11K VND"));
+    waitFor(resultTip("-93"));
+    advance(4s);
+    chooseChannel("sevelin", "2");
+    typeInto(0, "SV-5521");
+    tap(textOf("INTRO.CONFIRM").within(exactly(chipsControl())));
+    waitFor(resultTip("-93"));
+    EXPECT_FALSE(sees(resultTip("-95")));
+    EXPECT_EQ(server.journal().count("mimopay/getOrderId"), 0);
 }
 
 // A channel chosen over another before the first one's rows arrive shows only its own rows.

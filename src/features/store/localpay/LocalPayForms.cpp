@@ -145,6 +145,8 @@ void GatewayAccountForm::confirm() {
     _typed = _account->text();
     if (_typed.isEmpty())
         return Utils::showTopTipById("STORE.STORE_LOCAL_PAY_CADR_PAY_TIP");
+    if (!MimopayAndroidPurchaseService::instance().isAvailable())
+        return Utils::showTopTip(resultText("-93"));
     Utils::showTopTip(resultText("-95"));
     httpService().POST({{"mod", "mimopay"}, {"act", "getOrderId"}, {"payType", _owner.pageType()}},
                        {this, &GatewayAccountForm::onOrder}, Callback<>(&Utils::badNetworkHandler),

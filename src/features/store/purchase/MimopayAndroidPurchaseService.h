@@ -19,6 +19,9 @@ public:
 
     MimopayAndroidPurchaseService();
 
+    /// Whether this edition packages the gateway, without which no order can be paid through it.
+    [[nodiscard]] bool isAvailable() const { return _gateway != nullptr; }
+
     /// With the merchant and the keys of the configuration.
     void initialize(const QString& user, const QString& productName, const QString& transactionId,
                     const QString& currency);

@@ -36,6 +36,7 @@ constexpr char ZING_PAY[] = "zingPay";
 constexpr char PARTNER_PRODUCT[] = "TH_LOCAL";
 constexpr char LOCAL_PAY_ON[] = "1";
 constexpr char UNDER_WAY[] = "-95";
+constexpr char UNSUPPORTED[] = "-93";
 constexpr auto SMS_RELEASE = 5000ms;
 constexpr char SMS_RESULT[] = "SEND_SMS_RESULT";
 constexpr char SMS_SENT[] = "Y";
@@ -274,6 +275,8 @@ void PurchaseRouting::endSmsWait() {
 
 // The answer acts on the product that it was asked for, whatever the player has tapped since.
 void PurchaseRouting::payByGateway(const Ref<ProductVO>& product) {
+    if (!MimopayAndroidPurchaseService::instance().isAvailable())
+        return showResult(UNSUPPORTED);
     const HttpResultCallback answer{
         this, [this, product](const QString& reply) { onGatewayOrder(product, reply); }};
     const HttpFailureCallback failed{Callback<>(&Utils::badNetworkHandler)};
@@ -325,7 +328,7 @@ void PurchaseRouting::payInAppStore(const Ref<ProductVO>& product) {
     AnalysisUtil::onEvent(AnalysisEventIds::EVT_PURCHASE, product->pid);
     auto* service = ServiceLocator::firstService<IPurchaseService>();
     if (!service)
-        return showResult("-93");
+        return showResult(UNSUPPORTED);
     const bool isPropsProduct = isProps(*product);
     service->makePurchase(product,
                           {this, [isPropsProduct, pid = product->pid](bool isDone, const QString& message) {

@@ -40,7 +40,7 @@ Value DeviceUtilitiesExtension::answer(const QString& function) {
     if (function == "openNativeDialog")
         reportLater("DIALOG_CLOSE", refuses() ? "1" : "0");
     else if (function == "sendSmsDirectly")
-        reportLater("SEND_SMS_RESULT", refuses() ? "N" : "Y");
+        reportLater("SEND_SMS_RESULT", _sendsTexts && !refuses() ? "Y" : "N");
     return refuses() ? Value() : answersOf(device().facts)[function];
 }
 

@@ -7,10 +7,13 @@
 
 namespace cardora {
 
-/// Stands in for the payment gateway's native extension, whose own screens take local payments. It records
-/// every call; a test then raises one of its four outcomes, each with the data that the gateway sends.
+/// Stands in for the payment gateway's native extension, whose own screens take local payments. The desktop
+/// has no gateway, so it is absent until a test makes it work; it then records every call, and the test
+/// raises one of its four outcomes, each with the data that the gateway sends.
 class GatewayExtension : public VendorExtension {
 public:
+    GatewayExtension() : VendorExtension(Mode::Absent) {}
+
     /// With the gateway's list of texts.
     Signal<QStringList> succeeded;
     Signal<QStringList> failed;
