@@ -1,4 +1,5 @@
 #include "devserver/base/Png.h"
+#include "devserver/features/StoreLedger.h"
 #include "devserver/http/Site.h"
 
 #include <QFontMetrics>
@@ -176,8 +177,10 @@ Value priceList(const Call& call) {
     Value rows = Value::array();
     for (const PriceRow& row : priceRows(*page)) {
         Value entry = Value::object({{"id", row.id}, {"price", row.price}, {"num", row.num}});
-        if (*page == Page::Props || *page == Page::Vip)
-            entry.set("img", QString::number(row.id));
+        if (*page == Page::Props || *page == Page::Vip) {
+            const StoreItemText text = storeItemText(*page == Page::Vip, row.id);
+            entry.set("img", QString::number(row.id)).set("name", text.name).set("desc", text.desc);
+        }
         if (row.dis != -1)
             entry.set("dis", row.dis);
         if (isSms) {

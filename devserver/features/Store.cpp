@@ -259,6 +259,15 @@ void grantVipCard(World& world, Account& account, int card) {
     world.broadcast.tell(account.uid, Push::VIP_LEVEL, Value::object({{"vip_level", account.vip}}));
 }
 
+StoreItemText storeItemText(bool isVipCard, int id) {
+    const Group* group = isVipCard ? &CARDS : &PROPS;
+    for (const Product& product : catalogue()) {
+        if (product.group == group && product.id == id)
+            return {product.name, product.desc};
+    }
+    return {};
+}
+
 const std::set<QString>& deliveredOrders(World& world) {
     return world.state.get<Deliveries>().orders;
 }

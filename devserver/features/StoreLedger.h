@@ -16,4 +16,12 @@ struct Account;
 /// the card among the props.
 void grantVipCard(World& world, Account& account, int card);
 
+/// What the store calls one of its props or VIP cards and how it describes it, for the other channels that
+/// sell it; empty for an id that it does not sell.
+struct StoreItemText {
+    QString name;
+    QString desc;
+};
+[[nodiscard]] StoreItemText storeItemText(bool isVipCard, int id);
+
 } // namespace cardora::devserver

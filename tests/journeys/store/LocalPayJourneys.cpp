@@ -8,6 +8,7 @@
 #include "features/store/localpay/StorePopUpLocalPayControl.h"
 #include "features/store/pages/ThaiLocalPayRow.h"
 #include "features/store/rows/NewStoreChipsAndMirrunListItemRenderer.h"
+#include "features/store/rows/NewStorePropsAndVipListItemRenderer.h"
 #include "framework/FrameworkContext.h"
 #include "framework/localization/LanguageLoader.h"
 #include "framework/model/UserData.h"
@@ -119,21 +120,36 @@ TEST_F(LocalPayJourney, ACardChannelRedeemsItsCardThroughTheFormAndTheDropDownGr
     EXPECT_TRUE(sees(textOf("STORE.STORE_LOCAL_PAY_PSW_INPUT")));
 }
 
-// The props and VIP pages carry a drop-down of their own, whose requests name their page.
-TEST_F(LocalPayJourney, ThePropsPageAsksForItsOwnChannels) {
+// The props and VIP pages carry a drop-down of their own, whose requests name their page; a channel's rows
+// name the props they sell, as the store's own rows do.
+TEST_F(LocalPayJourney, ThePropsPageAsksForItsOwnChannelsAndItsRowsNameTheirProps) {
     sitAt({.opponents = {}});
     openFromTable();
     tapTab(2);
     const auto controls = findAll(ofType<StorePopUpLocalPayControl>());
-    const auto props = std::ranges::find_if(controls, [](const auto& found) {
-        return std::dynamic_pointer_cast<StorePopUpLocalPayControl>(found)->pageName() == "STORE_PROPS_PAGE";
+    const auto found = std::ranges::find_if(controls, [](const auto& control) {
+        return std::dynamic_pointer_cast<StorePopUpLocalPayControl>(control)->pageName() ==
+               "STORE_PROPS_PAGE";
     });
-    ASSERT_NE(props, controls.end());
-    tap(named("channel-box").within(exactly(*props)));
+    ASSERT_NE(found, controls.end());
+    const auto props = std::dynamic_pointer_cast<StorePopUpLocalPayControl>(*found);
+    tap(named("channel-box").within(exactly(props)));
     waitUntil([this] { return server.journal().count("morePay/list") == 1; }, "the props channels");
     advance(500ms);
     EXPECT_EQ(server.journal().last("morePay/list").text("type"), "3");
     shot("store/props-channels");
+
+    const auto card = std::ranges::find_if(props->localPayBtnVct(), [this](const auto& button) {
+        return button->data()->stab() == "saocard" && sees(exactly(button));
+    });
+    ASSERT_NE(card, props->localPayBtnVct().end());
+    tap(exactly(*card));
+    waitUntil([this] { return server.journal().count("morePay/getPayDetail") == 1; }, "the channel's rows");
+    advance(500ms);
+    const Query row = ofType<NewStorePropsAndVipListItemRenderer>();
+    EXPECT_TRUE(sees(text("10 quả cà chua").within(row)));
+    EXPECT_TRUE(sees(text("50 quả bom").within(row)));
+    shot("store/props-card-channel");
 }
 
 // A bank's row opens the stand-in's payment page in the game's web window. Its button pays the order once,
