@@ -25,6 +25,9 @@ namespace {
 
 using namespace CommandEventNames;
 
+/// The least room between the invite's new badge and its title, in design pixels.
+constexpr double BADGE_GAP = 8;
+
 class Friends : public FriendJourney {
 public:
     void SetUp() override { launch(); }
@@ -51,6 +54,10 @@ TEST_F(Friends, TheWindowOpensOnTheInvitePageAndListsFriendsAtPlayThenOnlineThen
     EXPECT_EQ(column(), QStringList({seated.nick, online.nick, fortnight.nick, year.nick, today.nick}))
         << "a week away and more comes first among those offline";
     EXPECT_TRUE(sees(picture("friend-offline-icon")));
+    const QRectF badge = find(picture("room-new-icon"))->stageBounds();
+    EXPECT_GE(find(textOf("FRIEND.INVITE_FACEBOOK_TITLE"))->stageBounds().left() - badge.right(),
+              layoutScale(BADGE_GAP))
+        << "the new badge sits on the corner of its icon, clear of the title";
     shot("friends/invite-page");
 
     choose(seated.nick);

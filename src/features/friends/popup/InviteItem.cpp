@@ -18,7 +18,8 @@ constexpr SlicedSkin BACKGROUND{"friend-invite-item-up", {16, 16, 8, 8}};
 constexpr SlicedSkin PRESSED_BACKGROUND{"friend-invite-item-down", {16, 16, 8, 8}};
 constexpr QSizeF SIZE{480, 124};
 constexpr QPointF ICON{20, 22};
-constexpr QPointF NEW_BADGE{70, 10};
+// On the icon's top right corner, clear of the title.
+constexpr QPointF NEW_BADGE{62, 10};
 constexpr QRectF TITLE{124, 16, 336, 36};
 constexpr QRectF DESCRIPTION{124, 54, 336, 60};
 constexpr int DESCRIPTION_LINES = 2;
