@@ -42,6 +42,7 @@ constexpr double HOSTESS_LEFT = 30;
 constexpr double HOSTESS_BELOW_SCREEN = 14;
 
 constexpr SlicedSkin BUBBLE_SKIN{"tutoria_text_dialog_background", {20, 20, 20, 20}};
+constexpr SlicedSkin LIGHT_FRAME{"tutoria_btn_light_frame", {16, 16, 16, 16}};
 constexpr double BUBBLE_WIDTH = 360;
 constexpr double BUBBLE_TEXT_WIDTH = 336;
 constexpr double BUBBLE_TEXT_MARGIN = 24;
@@ -164,11 +165,9 @@ void TutoriaOfNovice::buildFrame() {
 
     creatTutoriaPokerRulePage();
     creatTutoriaPokerOrderPage();
-    nextBtnTipsFrameImage =
-        make<NineSliceImage>("tutoria_btn_light_frame", layoutScale(QRectF(16, 16, 16, 16)));
+    nextBtnTipsFrameImage = LIGHT_FRAME.image();
     nextBtnTipsFrameImage->setTouchable(false);
-    operationBtnTipsFrameImage =
-        make<NineSliceImage>("tutoria_btn_light_frame", layoutScale(QRectF(16, 16, 16, 16)));
+    operationBtnTipsFrameImage = LIGHT_FRAME.image();
     operationBtnTipsFrameImage->setTouchable(false);
     tipsArrow = make<TutoriaTipsArrow>();
     raiseTips = make<TutoriaRasieTipsArrow>();

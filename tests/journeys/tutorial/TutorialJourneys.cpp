@@ -32,6 +32,7 @@
 #include "framework/service/ICookieService.h"
 #include "platform/device/Device.h"
 #include "platform/display/Image.h"
+#include "platform/display/Stage.h"
 #include "platform/display/Texture.h"
 #include "platform/widgets/Button.h"
 #include "platform/widgets/List.h"
@@ -139,6 +140,23 @@ protected:
         Tutorial::shot(
             QString("tutorial/%1x%2/%3").arg(GetParam().width()).arg(GetParam().height()).arg(name));
     }
+
+    /// The light round the next button is drawn whole at every scale: its stroke runs along the bottom
+    /// edge of its frame as along the top.
+    void expectTheNextButtonLit() const {
+        const QRectF frame = find(picture("tutoria_btn_light_frame"))->stageBounds();
+        const QImage screen = stage().snapshot();
+        for (const double y :
+             {frame.top() + layoutScale(STROKE_INSET), frame.bottom() - layoutScale(STROKE_INSET)}) {
+            const QColor seen = screen.pixelColor(qRound(frame.center().x()), qRound(y));
+            EXPECT_TRUE(seen.red() > 200 && seen.green() > 170)
+                << "at " << y << " of " << frame.top() << ".." << frame.bottom() << ": "
+                << seen.name().toStdString();
+        }
+    }
+
+    /// How far the frame's stroke runs inside its edges, in design pixels.
+    static constexpr double STROKE_INSET = 5;
 };
 
 TEST_P(TutorialAtEachScreen, WalksThroughBothHandsToTheReward) {
@@ -158,6 +176,7 @@ TEST_P(TutorialAtEachScreen, WalksThroughBothHandsToTheReward) {
 
     advance(2100ms);
     shot("01-rules");
+    expectTheNextButtonLit();
     tutorial.next();
     advance(1500ms);
     shot("02-first-hand");
