@@ -4,8 +4,10 @@
 #include "features/scratch/LotteryTicketPopupPage.h"
 #include "features/scratch/winners/LotteryLightBorder.h"
 #include "features/tasks/reward/TaskRewardAnimation.h"
+#include "framework/Layout.h"
 #include "framework/model/UserData.h"
 #include "platform/core/Random.h"
+#include "platform/device/Device.h"
 #include "platform/display/Image.h"
 #include "platform/display/Texture.h"
 #include "tests/journeys/activity/ActivityJourney.h"
@@ -274,6 +276,34 @@ TEST_F(ScratchTicketJourney, TheWinnersListUnfoldsAtItsButtonAndFoldsOnTheBackKe
     advance(1s);
     EXPECT_FALSE(sees(ofType<LotteryTicketPopupPage>()));
 }
+
+class ScratchTicketAtEachScreen : public ScratchTicketJourney, public testing::WithParamInterface<QSize> {
+protected:
+    ScratchTicketAtEachScreen() { device().facts.screenSize = GetParam(); }
+
+    /// The least room between a button's ends and its label, in design pixels.
+    static constexpr double LABEL_ROOM = 8;
+};
+
+TEST_P(ScratchTicketAtEachScreen, TheWinnersButtonHoldsItsLabelWithRoomAtBothEnds) {
+    logIn();
+    openTicket();
+    const QRectF button = find(named("winners"))->stageBounds();
+    const QRectF label =
+        find(textOf("ACTIVITY.ACT_LOTTERY_REWARD_LIST").within(named("winners")))->stageBounds();
+    const double room = layoutScale(LABEL_ROOM);
+    EXPECT_TRUE(label.left() - button.left() >= room && button.right() - label.right() >= room)
+        << "the label spans " << label.left() << ".." << label.right() << " of the button's " << button.left()
+        << ".." << button.right();
+    shot(QString("scratch/%1x%2-ticket").arg(GetParam().width()).arg(GetParam().height()));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Screens, ScratchTicketAtEachScreen,
+    testing::Values(QSize(1280, 720), QSize(1920, 1080), QSize(1024, 768)),
+    [](const testing::TestParamInfo<QSize>& size) {
+        return QString("%1x%2").arg(size.param.width()).arg(size.param.height()).toStdString();
+    });
 
 // Seeded tickets bought, started, given up, finished and closed half wiped, with garbled starts and
 // settlements, against the stand-in's dealing.

@@ -60,7 +60,9 @@ LotteryWinnersColumn::LotteryWinnersColumn() {
     _winnersButton->setName("winners");
     _winnersButton->setLabel(Localization::getText("ACTIVITY.ACT_LOTTERY_REWARD_LIST"));
     _winnersButton->setLabelFormat(textStyles().tinyLightTextFormat);
-    // The button grows to its label, which is wider in some languages, but never past the list.
+    // The button grows to its label, which is wider in some languages, but never past the list. The label
+    // takes its style when the button draws.
+    _winnersButton->validate();
     Label& label = _winnersButton->labelView();
     label.validate();
     const double fitted = label.width() + 2 * layoutScale(WINNERS_LABEL_MARGIN);
