@@ -8,10 +8,12 @@
 #include "features/activity/centre/NewestTabBarButton.h"
 #include "features/activity/ranking/ActivityRankingPopUp.h"
 #include "features/lobby/banner/ActivityNewsPlayView.h"
+#include "framework/Layout.h"
 #include "framework/model/Model.h"
 #include "framework/model/UserData.h"
 #include "platform/device/Device.h"
 #include "platform/widgets/PopUpManager.h"
+#include "platform/widgets/ProgressBar.h"
 #include "tests/journeys/activity/ActivityJourney.h"
 #include "ui/popups/Dialog.h"
 
@@ -21,6 +23,8 @@ namespace {
 
 constexpr auto LIST = "act/list";
 constexpr auto CLAIM = "act/claim";
+/// The least room between a button's ends and its label, in design pixels.
+constexpr double LABEL_ROOM = 8;
 
 class ActivityCentreJourney : public ActivityJourney {
 public:
@@ -79,6 +83,14 @@ TEST_F(ActivityCentreJourney, TheBannerOpensTheCentreAtTheTabInView) {
     EXPECT_TRUE(sees(textOf("ACTIVITY.ACT_NEWEST_ATTENDED"))) << "a text 0 counts as taken part";
     EXPECT_TRUE(sees(textOf("ACTIVITY.ACTIVITY_RANKING_TITLE")));
     EXPECT_TRUE(sees(text("Mua VIP")));
+    // The ranking's label keeps room at both ends of its button.
+    const auto label = find(textOf("ACTIVITY.ACTIVITY_RANKING_TITLE").within(centre));
+    const QRectF button = label->parent()->stageBounds();
+    const QRectF words = label->stageBounds();
+    EXPECT_TRUE(words.left() - button.left() >= layoutScale(LABEL_ROOM) &&
+                button.right() - words.right() >= layoutScale(LABEL_ROOM))
+        << "the label spans " << words.left() << ".." << words.right() << " of the button's " << button.left()
+        << ".." << button.right();
     shot("activity/centre-ranked");
 
     tapTab(0);
@@ -86,6 +98,12 @@ TEST_F(ActivityCentreJourney, TheBannerOpensTheCentreAtTheTabInView) {
     EXPECT_TRUE(sees(text("01/12 - 31/12")));
     EXPECT_TRUE(sees(text("Tuần lễ vàng")));
     EXPECT_FALSE(sees(textOf("ACTIVITY.ACT_NEWEST_ATTENDED")));
+    const QRectF panel =
+        find(picture("activity_center_page_big_activity_image_background").within(centre))->stageBounds();
+    const QRectF bar = find(ofType<ProgressBar>().within(centre))->stageBounds();
+    EXPECT_TRUE(panel.left() < bar.left() && bar.right() < panel.right())
+        << "the bar spans " << bar.left() << ".." << bar.right() << " of the picture's frame " << panel.left()
+        << ".." << panel.right();
     shot("activity/centre-progress");
 
     listenFor(CommandEventNames::OPEN_ACTIVITY_RANKING);

@@ -24,6 +24,8 @@
 #include "util/TextFormatManager.h"
 #include "util/Utils.h"
 
+#include <algorithm>
+
 namespace cardora {
 
 namespace {
@@ -35,6 +37,7 @@ constexpr double TITLE_HEIGHT = 36;
 constexpr double PANEL_BORDER = 6;
 constexpr double ROW_HEIGHT = 58;
 constexpr double BUTTON_WIDTH = 196;
+constexpr double LABEL_MARGIN = 14;
 constexpr QSizeF ATTENDED_ICON{68, 68};
 constexpr double ATTENDED_GAP = 8;
 constexpr double DATE_HEIGHT = 36;
@@ -43,6 +46,7 @@ constexpr Padding RULES_PADDING = paddingOf(14, 10);
 constexpr QSizeF PROGRESS{232, 26};
 /// From the picture's lower edge up to the bar's.
 constexpr double PROGRESS_RISE = 12;
+constexpr double PROGRESS_INSET = 6;
 /// Figures up to this stand in full; larger ones take the short form.
 constexpr qint64 PLAIN_FIGURES = 10000;
 
@@ -136,7 +140,11 @@ void NewestContent::addBottomRow() {
     _rankingButton = add<Button>(Skins::greenUpScale9Textures, Skins::greenDownScale9Textures);
     _rankingButton->setLabel(Localization::getText("ACTIVITY.ACTIVITY_RANKING_TITLE"),
                              textStyles().middleLightTextFormat);
-    _rankingButton->setSize(layoutScale(QSizeF(BUTTON_WIDTH, ROW_HEIGHT)));
+    // The label takes its style when the button draws; a longer one widens the button.
+    _rankingButton->validate();
+    _rankingButton->labelView().validate();
+    const double fitted = _rankingButton->labelView().width() + 2 * layoutScale(LABEL_MARGIN);
+    _rankingButton->setSize(std::max(layoutScale(BUTTON_WIDTH), fitted), layoutScale(ROW_HEIGHT));
     _rankingButton->triggered.add({this, [this] {
                                        if (_data)
                                            context().dispatchEventWith(
@@ -200,7 +208,10 @@ void NewestContent::onPictureLoaded() {
     _panel->setVisible(true);
     _title->setPosition(layoutScale(PADDING), layoutScale(PADDING));
 
+    // A picture narrower than the bar keeps the bar within its frame.
     const QRectF shown(_picture->position(), picture->size());
+    _progress->setWidth(
+        std::min(layoutScale(PROGRESS.width()), shown.width() - 2 * layoutScale(PROGRESS_INSET)));
     _progress->setPosition(shown.center().x() - _progress->width() / 2,
                            shown.bottom() - layoutScale(PROGRESS_RISE) - _progress->height());
     if (_data)
