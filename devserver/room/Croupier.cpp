@@ -207,6 +207,10 @@ void Croupier::startHand() {
     }
     _table.sendToEach([&](const Account& viewer) { return handStartPacket(_table, seats, viewer); });
     std::ranges::for_each(receipts, [this](const Packet& receipt) { _table.sendToAll(receipt); });
+    // A sale tells the pool anew; otherwise each hand does, as the pool of a busy server would change, so
+    // that a table's icon that came after the pool told at the sitting down shows it too.
+    if (receipts.empty() && _table.rules.roomType == TableRules::CASH_TABLE)
+        tellLuckyPotPool(_table.world());
 
     _hand.emplace(players, _button, _table.rules.smallBlind, board);
     announce(_hand->smallBlind());

@@ -11,6 +11,8 @@ namespace {
 using namespace RoomMessage;
 
 constexpr Chips BUY_IN = 2 * MILLION;
+/// The broadcast message that tells the lucky pot's pool.
+constexpr int LUCKY_POT_POOL_TYPE = 0x2008;
 
 Packet pay(Chips chips) {
     return Packet(RoomRequest::BET).i8(3).i64(chips);
@@ -170,6 +172,21 @@ TEST_F(StandInRoom, StandingAfterTheHandKeepsThePotAndLeavingClosesTheLink) {
     EXPECT_EQ(stoodUp.i64(), STARTING_CHIPS + 100'000);
     room.send(Packet(RoomRequest::LEAVE));
     EXPECT_FALSE(room.isOpen());
+}
+
+// The pool told at the sitting down may reach the client before its table does, so each hand tells it again.
+TEST_F(StandInRoom, EachHandAtACashTableTellsTheLuckyPotsPool) {
+    const auto broadcast = guest.open(BROADCAST_PORT);
+    Wire& room = guest.sit(stageLosingHand().id(), 0, BUY_IN);
+    room.await(TO_ACT);
+    const auto told = std::ranges::count_if(broadcast->inbox, [](const Packet& packet) {
+        if (packet.command() != BroadcastCommand::FOR_EVERYBODY)
+            return false;
+        PacketReader body(packet);
+        body.string();
+        return body.i32() == LUCKY_POT_POOL_TYPE;
+    });
+    EXPECT_EQ(told, 2) << "at the sitting down and at the hand's start";
 }
 
 TEST_F(StandInRoom, ABrokePlayerIsStoodUpAndGivenReliefWithoutAPush) {
