@@ -74,6 +74,26 @@ void wearUnwornFace(Table& table, Account& bot) {
     }
 }
 
+/// Gives a bot whose name somebody at the table already has the first family name, in the list's order, that
+/// makes it a name of its own there; drawn at random, a full table often shows one name twice.
+void takeUnusedName(Table& table, Account& bot) {
+    QSet<QString> taken;
+    for (const Seat* seat : table.seats()) {
+        taken << seat->account->nick;
+    }
+    if (!taken.contains(bot.nick)) {
+        return;
+    }
+    const QString given = bot.nick.section(' ', 1);
+    for (const char* family : bot.isMale ? MALE_FIRST : FEMALE_FIRST) {
+        const QString nick = QString(family) + ' ' + given;
+        if (!taken.contains(nick)) {
+            bot.nick = nick;
+            return;
+        }
+    }
+}
+
 void seatBots(World& world, Table& table, int count) {
     const TableRules& rules = table.rules;
     while (table.playerCount() < count) {
@@ -155,6 +175,7 @@ Account& addResident(World& world, Chips money) {
 Account& addResidentAt(World& world, Table& table, Chips money) {
     Account& bot = addResident(world, money);
     wearUnwornFace(table, bot);
+    takeUnusedName(table, bot);
     return bot;
 }
 
