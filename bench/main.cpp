@@ -97,6 +97,8 @@ constexpr int TIMED_HANDS = 10;
 constexpr auto OFFER_TICKING = 20s;
 constexpr int PROPS_UNFOLDINGS = 8;
 constexpr double PROPS_TOGGLE = 40;
+constexpr int STORE_OPENINGS = 10;
+constexpr auto STORE_LOOK = 1s;
 /// Five spins of the slot machine's auto play.
 constexpr Duration SLOT_SPAN = 30s;
 constexpr int WARM_HANDS = 100;
@@ -124,6 +126,8 @@ void report(benchmark::State& state, const FrameTimes& times) {
         state.SetIterationTime(Seconds(times.percentile(50)).count());
     state.counters["painted"] = times.count();
     state.counters["p99_ms"] = times.percentile(99).count();
+    // A scene of many frames can hide one slow frame beneath its 99th percentile.
+    state.counters["longest_ms"] = times.percentile(100).count();
     state.counters["reference_ms"] = referenceTime().count();
     state.counters["median/reference"] = times.percentile(50) / referenceTime();
 }
@@ -572,12 +576,10 @@ void uploadingALargePhoto(benchmark::State& state) {
     game->advance(1s);
     game->tap(ofType<HeadImageFrame>().within(ofType<UserDetailsPage>()));
     game->advance(1s);
-    const FrameTimes times = game->measure([] {
+    report(state, game->measure([] {
         game->tap(picture("ingface_upload_m_up"));
         game->advance(4s);
-    });
-    state.counters["longest_ms"] = times.percentile(100).count();
-    report(state, times);
+    }));
     game->pressBack();
     game->advance(1s);
 }
@@ -739,6 +741,26 @@ void unfoldingPropsRows(benchmark::State& state) {
     game->advance(1s);
 }
 
+// The store opens at the table's cash button and is put away, again and again, while the hands go on: each
+// opening dims the whole table beneath its shade.
+void openingTheStoreAtTheTable(benchmark::State& state) {
+    atTheFullTable();
+    const auto openAndClose = [] {
+        game->tap(picture("room-head-icon-cash"));
+        game->waitFor(ofType<StorePopUp>());
+        game->advance(STORE_LOOK);
+        game->pressBack();
+        game->waitForNo(ofType<StorePopUp>());
+        game->advance(STORE_LOOK);
+    };
+    // The store's pictures are made at its first opening.
+    openAndClose();
+    report(state, game->measure([&] {
+        for (int opening = 0; opening < STORE_OPENINGS; ++opening)
+            openAndClose();
+    }));
+}
+
 void memoryOverAThousandHands(benchmark::State& state) {
     // Run alone, the scene plays the full table's hands too.
     atTheFullTable();
@@ -801,6 +823,7 @@ BENCHMARK(theAnimatedResultOverATable)->Apply(once);
 BENCHMARK(turningTheHandReview)->Apply(once);
 BENCHMARK(theChipsListWhileTheOfferTicks)->Apply(once);
 BENCHMARK(unfoldingPropsRows)->Apply(once);
+BENCHMARK(openingTheStoreAtTheTable)->Apply(once);
 BENCHMARK(memoryOverAThousandHands)->Iterations(1)->Unit(benchmark::kSecond);
 BENCHMARK(theSlotDrawerOnAutoPlay)->Apply(once);
 
