@@ -18,7 +18,7 @@ namespace {
 /// Paints only the damaged rectangles, band by band, straight into the window's backing store.
 class CpuSurface : public QWidget, public Surface {
 public:
-    CpuSurface(QWidget& window, const Renderer& renderer) : QWidget(&window), _renderer(renderer) {
+    CpuSurface(QWidget& window, Renderer& renderer) : QWidget(&window), _renderer(renderer) {
         setAttribute(Qt::WA_OpaquePaintEvent);
     }
 
@@ -35,13 +35,13 @@ protected:
     }
 
 private:
-    const Renderer& _renderer;
+    Renderer& _renderer;
 };
 
 /// Paints the whole frame through OpenGL, which redraws all of it on every update anyway.
 class GpuSurface : public QOpenGLWidget, public Surface {
 public:
-    GpuSurface(QWidget& window, const Renderer& renderer) : QOpenGLWidget(&window), _renderer(renderer) {}
+    GpuSurface(QWidget& window, Renderer& renderer) : QOpenGLWidget(&window), _renderer(renderer) {}
 
     void present(const std::vector<QRect>&) override { update(); }
 
@@ -52,7 +52,7 @@ protected:
     }
 
 private:
-    const Renderer& _renderer;
+    Renderer& _renderer;
 };
 
 // OpenGL done in software is more than ten times slower than painting on the CPU directly.
@@ -68,7 +68,7 @@ bool hasHardwareOpenGl() {
 }
 
 template <class Kind>
-std::unique_ptr<Surface> fill(QWidget& window, const Renderer& renderer) {
+std::unique_ptr<Surface> fill(QWidget& window, Renderer& renderer) {
     auto surface = std::make_unique<Kind>(window, renderer);
     surface->setAttribute(Qt::WA_TransparentForMouseEvents);
     surface->resize(window.size());
@@ -81,7 +81,7 @@ bool Surface::mayHaveGpu() {
     return !QDir("/dev/dri").entryList({"renderD*"}, QDir::System).isEmpty();
 }
 
-std::unique_ptr<Surface> Surface::create(QWidget& window, const Renderer& renderer) {
+std::unique_ptr<Surface> Surface::create(QWidget& window, Renderer& renderer) {
     return mayHaveGpu() && hasHardwareOpenGl() ? fill<GpuSurface>(window, renderer)
                                                : fill<CpuSurface>(window, renderer);
 }

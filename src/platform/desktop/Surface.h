@@ -20,7 +20,7 @@ public:
     [[nodiscard]] static bool mayHaveGpu();
 
     /// Fills `window`.
-    [[nodiscard]] static std::unique_ptr<Surface> create(QWidget& window, const Renderer& renderer);
+    [[nodiscard]] static std::unique_ptr<Surface> create(QWidget& window, Renderer& renderer);
 
     virtual void present(const std::vector<QRect>& damage) = 0;
 };

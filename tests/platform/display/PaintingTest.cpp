@@ -33,10 +33,13 @@ class Painting : public StageTest {
 public:
     Painting() { stage().setStageSize(SCREEN); }
 
-    /// Paints as the window does, until nothing is left to paint. Returns the number of pixels painted.
-    int paintChanges() {
+    /// Paints as the window does, until nothing is left to paint, and where `late` lies. Returns the number
+    /// of pixels painted.
+    int paintChanges(const QRegion& late = {}) {
         int pixels = 0;
         QPainter painter(&screen);
+        for (const QRect& rect : late)
+            _renderer.paint(painter, rect);
         while (stage().needsPaint()) {
             for (const QRect& rect : _renderer.prepareFrame()) {
                 _renderer.paint(painter, rect);
@@ -56,6 +59,15 @@ public:
             pixels += rect.width() * rect.height();
         }
         return pixels;
+    }
+
+    /// Records a frame and leaves it to be painted with the next, as a window that is late to paint does.
+    /// Returns where it is to be painted.
+    QRegion prepareOnly() {
+        QRegion region;
+        for (const QRect& rect : _renderer.prepareFrame())
+            region += rect;
+        return region;
     }
 
     [[nodiscard]] Color colorAt(int x, int y) const { return stage().snapshot().pixel(x, y) & WHITE; }
@@ -149,9 +161,13 @@ TEST_F(Painting, UnderAShadeWhatChangesAboveAndBeneathItShows) {
         images.push_back(stage().add<Image>(texture));
 
     Random random(11);
+    QRegion late;
     for (int frame = 0; frame < 400; ++frame) {
         for (int change = random.between(1, 3); change > 0; --change)
             changeAtRandom(random.pick(images), random);
+        // A picture that comes up beneath the shade, over all else there, as a tip beneath a pop-up.
+        if (const auto& image = random.pick(images); random.below(6) == 0)
+            stage().addChildAt(image, stage().childIndex(*shade));
         if (random.below(10) == 0)
             shade->setAlpha(random.unit());
         if (random.below(20) == 0)
@@ -160,9 +176,117 @@ TEST_F(Painting, UnderAShadeWhatChangesAboveAndBeneathItShows) {
             popUp->setPosition(random.below(SCREEN.width()) - 45, random.below(SCREEN.height()) - 35);
         else if (random.below(15) == 0)
             popUp->setVisible(!popUp->isVisible());
-        paintChanges();
+        if (random.below(8) == 0) {
+            late += prepareOnly();
+            continue;
+        }
+        paintChanges(std::exchange(late, {}));
         ASSERT_LE(largestDifference(screen, stage().snapshot()), BLEND_ROUNDING) << "frame " << frame;
     }
+}
+
+// The screen beneath a shade that comes is kept as the screen shows it, not painted again: a pixel that the
+// screen shows otherwise than the pictures would is what the shade dims wherever the pop-up leaves.
+TEST_F(Painting, TheScreenBeneathAShadeThatComesIsKeptAsItIsShown) {
+    stage().add<Quad>(SCREEN.width(), SCREEN.height(), WHITE);
+    const auto shade = stage().add<Quad>(SCREEN.width(), SCREEN.height(), BLACK);
+    shade->setVisible(false);
+    const auto popUp = stage().add<Image>(panel());
+    popUp->setVisible(false);
+    paintChanges();
+    screen.setPixel(150, 100, qRgb(255, 0, 0));
+
+    shade->setAlpha(0.5);
+    shade->setVisible(true);
+    popUp->setVisible(true);
+    popUp->setPosition(100, 40);
+    paintChanges();
+    popUp->setX(0);
+    paintChanges();
+    EXPECT_EQ(qGreen(screen.pixel(150, 100)), 0) << "kept as shown";
+    EXPECT_NEAR(qRed(screen.pixel(150, 100)), qRed(screen.pixel(151, 100)), BLEND_ROUNDING) << "and dimmed";
+}
+
+// A window may paint two frames at once, or none of a frame in which a shade came: what lies beneath the
+// shade is what the pictures show, not what the screen showed.
+TEST_F(Painting, AShadeThatComesWhileTheWindowIsLateToPaintKeepsWhatLiesBeneath) {
+    stage().add<Quad>(SCREEN.width(), SCREEN.height(), WHITE);
+    const auto chip = stage().add<Image>(cornered());
+    const auto shade = stage().add<Quad>(SCREEN.width(), SCREEN.height(), BLACK);
+    shade->setAlpha(0.5);
+    const auto popUp = stage().add<Image>(panel());
+    const auto open = [&](bool isOpen) {
+        shade->setVisible(isOpen);
+        popUp->setVisible(isOpen);
+        popUp->setPosition(100, 40);
+    };
+    const auto expectAllShown = [&](const char* when) {
+        EXPECT_LE(largestDifference(screen, stage().snapshot()), BLEND_ROUNDING) << when;
+        popUp->setX(0);
+        paintChanges();
+        EXPECT_LE(largestDifference(screen, stage().snapshot()), BLEND_ROUNDING)
+            << when << ", the pop-up moved";
+        open(false);
+        paintChanges();
+    };
+    open(false);
+    paintChanges();
+
+    chip->setPosition(60, 30);
+    QRegion late = prepareOnly();
+    open(true);
+    late += prepareOnly();
+    paintChanges(late);
+    expectAllShown("the frame before was painted late");
+
+    open(true);
+    late = prepareOnly();
+    chip->setX(62);
+    late += prepareOnly();
+    paintChanges(late);
+    expectAllShown("the frame of the shade was painted late");
+}
+
+// A tip with a shade of its own that comes up beneath a pop-up's shade dims the screen around the pop-up
+// once more, and beneath the pop-up once it moves.
+TEST_F(Painting, ATipThatComesBeneathAPopUpDimsAllThatLiesBeneathIt) {
+    stage().add<Quad>(SCREEN.width(), SCREEN.height(), WHITE);
+    stage().add<Image>(cornered())->setPosition(10, 10);
+    paintChanges();
+    const auto shade = stage().add<Quad>(SCREEN.width(), SCREEN.height(), BLACK);
+    shade->setAlpha(0.5);
+    const auto popUp = stage().add<Quad>(100, 60, 0x203050);
+    popUp->setPosition(50, 30);
+    paintChanges();
+
+    const auto tip = make<Quad>(SCREEN.width(), SCREEN.height(), 0x1A1A1A);
+    tip->setAlpha(0.5);
+    stage().addChildAt(tip, stage().childIndex(*shade));
+    paintChanges();
+    EXPECT_LE(largestDifference(screen, stage().snapshot()), BLEND_ROUNDING);
+    popUp->setPosition(0, 0);
+    paintChanges();
+    EXPECT_LE(largestDifference(screen, stage().snapshot()), BLEND_ROUNDING) << "where the pop-up was";
+}
+
+// A change beneath a pop-up shows only around it, and what the pop-up hides is not painted, even where a
+// change above it touches two sides at once.
+TEST_F(Painting, AChangeBeneathAPopUpPaintsOnlyAroundIt) {
+    constexpr Color POP_UP = 0x203050;
+    const auto beneath = stage().add<Quad>(SCREEN.width(), SCREEN.height(), WHITE);
+    stage().add<Quad>(160, 80, POP_UP)->setPosition(20, 20);
+    const auto corner = stage().add<Quad>(20, 20, 0xFF0000);
+    corner->setPosition(10, 10);
+    paintChanges();
+    const QPoint hidden(100, 60);
+    screen.setPixel(hidden, qRgb(255, 0, 255));
+
+    beneath->setColor(0x808080);
+    corner->setX(12);
+    paintChanges();
+    EXPECT_EQ(screen.pixel(hidden), qRgb(255, 0, 255)) << "painted beneath the pop-up";
+    screen.setPixel(hidden, POP_UP | 0xFF000000);
+    EXPECT_LE(largestDifference(screen, stage().snapshot()), BLEND_ROUNDING);
 }
 
 TEST_F(Painting, AStillScreenPaintsNothingAndASmallChangeLittle) {

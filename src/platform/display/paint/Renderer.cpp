@@ -5,6 +5,7 @@
 #include "platform/display/paint/Bands.h"
 #include "platform/display/paint/Canvas.h"
 
+#include <QPaintEngine>
 #include <QPainter>
 #include <QRegion>
 
@@ -24,18 +25,25 @@ qint64 pixelsOf(const QRect& rect) {
     return qint64(rect.width()) * rect.height();
 }
 
-// Keeps the rectangles apart, joining those that overlap or are cheaper to paint as one.
+// Keeps the rectangles apart, joining those that are cheaper to paint as one. What overlaps one that is not
+// worth joining is cut away: strips on either side of a pop-up that a small change touches both are not
+// joined across all that the pop-up hides.
 void addDamage(std::vector<QRect>& damage, QRect rect) {
     const auto isWorthJoining = [&](const QRect& other) {
-        return other.intersects(rect) ||
-               pixelsOf(other | rect) <= pixelsOf(other) + pixelsOf(rect) + RECT_OVERHEAD;
+        return pixelsOf(other | rect) <=
+               pixelsOf(other) + pixelsOf(rect) - pixelsOf(other & rect) + RECT_OVERHEAD;
     };
     for (auto found = std::ranges::find_if(damage, isWorthJoining); found != damage.end();
          found = std::ranges::find_if(damage, isWorthJoining)) {
         rect |= *found;
         damage.erase(found);
     }
-    damage.push_back(rect);
+    QRegion apart(rect);
+    for (const QRect& other : damage) {
+        if (other.intersects(rect))
+            apart -= other;
+    }
+    damage.insert(damage.end(), apart.begin(), apart.end());
 }
 
 /// The smallest rectangle that holds every pixel in which two pictures of one size and format differ; an
@@ -92,8 +100,7 @@ struct Change {
 
 // Commands that are in both frames, in the same order, need no painting; a picture edited in place needs it
 // only where it changed; all others need it, but where a cover hides them in both frames.
-std::vector<QRect> damageBetween(const std::vector<DrawCommand>& before,
-                                 const std::vector<DrawCommand>& after) {
+std::vector<QRect> damageBetween(std::span<const DrawCommand> before, std::span<const DrawCommand> after) {
     std::vector<std::pair<std::size_t, std::size_t>> placesBefore;
     for (std::size_t place = 0; place < before.size(); ++place)
         placesBefore.emplace_back(before[place].fingerprint(), place);
@@ -142,10 +149,67 @@ std::vector<QRect> damageBetween(const std::vector<DrawCommand>& before,
     return damage;
 }
 
+QRegion regionOf(const std::vector<QRect>& rects) {
+    QRegion region;
+    for (const QRect& rect : rects)
+        region += rect;
+    return region;
+}
+
+qint64 pixelsOf(const QRegion& region) {
+    qint64 pixels = 0;
+    for (const QRect& rect : region)
+        pixels += pixelsOf(rect);
+    return pixels;
+}
+
 // A fill of the whole screen that lets what lies beneath show through, dimmed.
 bool isShade(const DrawCommand& command, const QRect& viewport) {
     return command.image.isNull() && command.alpha < 1 && command.blendMode == BlendMode::Normal &&
            command.area == viewport && command.transform.type() <= QTransform::TxScale;
+}
+
+/// How a kept picture of `before` becomes one of `after`: painted with all of `after` in `whole`, and with
+/// its commands from `firstOver` on alone in `over`.
+struct CatchingUp {
+    QRegion whole;
+    QRegion over;
+    std::size_t firstOver = 0;
+};
+
+// Commands laid on top of all that was there, as a tip that comes up beneath a pop-up with a shade of its
+// own, need only be painted over what is kept: what lies beneath them is already in its pixels.
+CatchingUp catchingUp(std::span<const DrawCommand> before, std::span<const DrawCommand> after) {
+    CatchingUp anew{.whole = regionOf(damageBetween(before, after)), .firstOver = after.size()};
+    if (after.size() <= before.size())
+        return anew;
+    CatchingUp topped{.whole = regionOf(damageBetween(before, after.first(before.size()))),
+                      .firstOver = before.size()};
+    for (const DrawCommand& command : after.subspan(before.size()))
+        topped.over += command.area;
+    return pixelsOf(topped.whole) <= pixelsOf(anew.whole) ? topped : anew;
+}
+
+/// The picture that a painter paints on pixel for pixel, and where its coordinates lie in it.
+struct PaintedPixels {
+    const QImage* image;
+    QPoint offset;
+};
+
+/// Nothing where the painter's pixels cannot be read, as on the GPU or on a screen that scales.
+std::optional<PaintedPixels> paintedPixels(QPainter& painter) {
+    const QPaintEngine* engine = painter.paintEngine();
+    if (!engine || engine->type() != QPaintEngine::Raster || !engine->paintDevice() ||
+        engine->paintDevice()->devType() != QInternal::Image)
+        return std::nullopt;
+    const QTransform toDevice = painter.deviceTransform();
+    const QPoint offset(qRound(toDevice.dx()), qRound(toDevice.dy()));
+    if (toDevice.type() > QTransform::TxTranslate || QPointF(offset) != QPointF(toDevice.dx(), toDevice.dy()))
+        return std::nullopt;
+    const auto* image = static_cast<const QImage*>(engine->paintDevice());
+    if (image->depth() != 32)
+        return std::nullopt;
+    return PaintedPixels{image, offset};
 }
 
 } // namespace
@@ -166,8 +230,10 @@ std::vector<QRect> Renderer::prepareFrame() {
     if (!canvas.isSettled())
         stage().setNeedsPaint();
     const auto before = std::exchange(_commands, canvas.takeCommands());
-    keepBackdrop(viewport);
-    return isWhole ? std::vector{viewport} : damageBetween(before, _commands);
+    keepBackdrop(viewport, before);
+    auto damage = isWhole ? std::vector{viewport} : damageBetween(before, _commands);
+    _unpainted += regionOf(damage);
+    return damage;
 }
 
 void Renderer::forgetLastFrame() {
@@ -176,11 +242,12 @@ void Renderer::forgetLastFrame() {
     _backdrop = {};
     _beneath.clear();
     _staleBackdrop = {};
+    _backdropOnScreen = {};
     Canvas::forgetPlacedPictures();
     Texture::trimAll();
 }
 
-void Renderer::keepBackdrop(const QRect& viewport) {
+void Renderer::keepBackdrop(const QRect& viewport, const std::vector<DrawCommand>& shown) {
     const auto shade = std::find_if(_commands.rbegin(), _commands.rend(),
                                     [&](const DrawCommand& command) { return isShade(command, viewport); });
     _shade = shade == _commands.rend()
@@ -190,13 +257,25 @@ void Renderer::keepBackdrop(const QRect& viewport) {
         _backdrop = {};
         _beneath.clear();
         _staleBackdrop = {};
+        _backdropOnScreen = {};
         return;
     }
 
     // The shade itself stays out, so that a shade that fades costs no repainting of all that it dims.
     std::vector<DrawCommand> beneath(_commands.begin(), _commands.begin() + std::ptrdiff_t(*_shade));
+    // What the screen was to give and has not painted yet lags like any change.
+    _staleBackdrop += std::exchange(_backdropOnScreen, {});
+    // The screen shows the frame before, which is what now lies beneath the shade but where that changed or
+    // is still to be painted: the backdrop of a shade that has just come is taken from it.
+    const QRegion unlikeScreen = (_unpainted + regionOf(damageBetween(shown, beneath))) & viewport;
     const bool isFresh = _backdrop.size() != viewport.size();
-    const auto changed = isFresh ? std::vector{viewport} : damageBetween(_beneath, beneath);
+    auto caught = isFresh ? CatchingUp{} : catchingUp(_beneath, beneath);
+    caught.whole += _staleBackdrop;
+    if (isFresh || pixelsOf(unlikeScreen) < pixelsOf(caught.whole)) {
+        caught = {.whole = unlikeScreen, .firstOver = beneath.size()};
+        _backdropOnScreen = QRegion(viewport) - unlikeScreen;
+    }
+    caught.over -= caught.whole;
     if (isFresh) {
         _backdrop = QImage(viewport.size(), QImage::Format_RGB32);
         _backdrop.fill(Qt::black);
@@ -205,31 +284,57 @@ void Renderer::keepBackdrop(const QRect& viewport) {
     QRegion hidden;
     for (const DrawCommand& command : std::span(_commands).subspan(*_shade + 1))
         hidden += command.opaqueArea();
-    for (const QRect& rect : changed)
-        _staleBackdrop += rect;
-    const QRegion due = _staleBackdrop - hidden;
-    _staleBackdrop &= hidden;
+    _staleBackdrop = (caught.whole + caught.over) & hidden;
     QPainter painter(&_backdrop);
-    for (const QRect& rect : due)
-        forEachBand(rect, [&](const QRect& band) { paintCommands(painter, beneath, band); });
+    const auto paintIn = [&painter](const QRegion& region, std::span<const DrawCommand> commands) {
+        for (const QRect& rect : region)
+            forEachBand(rect, [&](const QRect& band) { paintCommands(painter, commands, band); });
+    };
+    paintIn(caught.whole - hidden, beneath);
+    paintIn(caught.over - hidden, std::span(beneath).subspan(caught.firstOver));
     _beneath = std::move(beneath);
 }
 
-void Renderer::paint(QPainter& painter, const QRect& rect) const {
+bool Renderer::takeBackdropFromScreen(QPainter& painter, const QRect& rect) {
+    const QRegion due = _backdropOnScreen & rect;
+    if (due.isEmpty())
+        return false;
+    _backdropOnScreen -= rect;
+    const auto screen = paintedPixels(painter);
+    QPainter backdrop(&_backdrop);
+    bool isCopied = true;
+    for (const QRect& part : due) {
+        const QRect onScreen = screen ? part.translated(screen->offset) : QRect();
+        if (screen && screen->image->rect().contains(onScreen)) {
+            backdrop.setCompositionMode(QPainter::CompositionMode_Source);
+            backdrop.drawImage(part.topLeft(), *screen->image, onScreen);
+        } else {
+            isCopied = false;
+            forEachBand(part, [&](const QRect& band) { paintCommands(backdrop, _beneath, band); });
+        }
+    }
+    return isCopied && due == QRegion(rect);
+}
+
+void Renderer::paint(QPainter& painter, const QRect& rect) {
     if (!_shade) {
         paintCommands(painter, _commands, rect);
+        _unpainted -= rect;
         return;
     }
+    const bool isOnScreen = takeBackdropFromScreen(painter, rect);
     const auto above = std::span(_commands).subspan(*_shade);
-    if (std::ranges::none_of(above, [&](const DrawCommand& command) { return command.covers(rect); })) {
+    if (!isOnScreen &&
+        std::ranges::none_of(above, [&](const DrawCommand& command) { return command.covers(rect); })) {
         painter.setOpacity(1);
         painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
         painter.drawImage(rect.topLeft(), _backdrop, rect);
     }
     paintCommands(painter, above, rect);
+    _unpainted -= rect;
 }
 
-void Renderer::paintInBands(QPainter& painter, const QRect& rect) const {
+void Renderer::paintInBands(QPainter& painter, const QRect& rect) {
     forEachBand(rect, [&](const QRect& band) { paint(painter, band); });
 }
 

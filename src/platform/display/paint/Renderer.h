@@ -16,14 +16,20 @@ public:
     /// Records the stage as it is now, and gives the rectangles that differ from the frame before.
     [[nodiscard]] std::vector<QRect> prepareFrame();
 
-    void paint(QPainter& painter, const QRect& rect) const;
+    /// Paints the frame recorded last in `rect` of a painter that shows the frames painted before: of its
+    /// pixels, those of the frame before may be kept.
+    void paint(QPainter& painter, const QRect& rect);
     /// The same on the CPU, a few rows at a time, which keeps the painting on this thread.
-    void paintInBands(QPainter& painter, const QRect& rect) const;
+    void paintInBands(QPainter& painter, const QRect& rect);
 
 private:
     /// Keeps the screen as it stands beneath a shade over all of it, so that the shade and what moves above
-    /// it are painted over a copy of it instead of over everything beneath.
-    void keepBackdrop(const QRect& viewport);
+    /// it are painted over a copy of it instead of over everything beneath. `shown` is the frame before.
+    void keepBackdrop(const QRect& viewport, const std::vector<DrawCommand>& shown);
+
+    /// Copies into the backdrop the part of `rect` that the screen shows as it lies beneath the shade, and
+    /// paints it there where the screen's pixels cannot be read. Gives whether all of `rect` was copied.
+    bool takeBackdropFromScreen(QPainter& painter, const QRect& rect);
 
     /// Drops what the last frame showed, and the large pictures that nothing else holds.
     void forgetLastFrame();
@@ -35,6 +41,10 @@ private:
     std::vector<DrawCommand> _beneath;
     /// Where the backdrop lags behind what lies beneath the shade, all of it hidden by opaque pop-ups above.
     QRegion _staleBackdrop;
+    /// Where the backdrop is still to be copied from the screen, which shows there the frame before the
+    /// shade came, alike beneath it: a pop-up that opens does not paint the screen beneath it once more.
+    QRegion _backdropOnScreen;
+    /// What was given to paint and has not been painted yet, as a window may paint two frames at once.
+    QRegion _unpainted;
 };
-
 } // namespace cardora
