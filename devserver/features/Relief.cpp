@@ -8,7 +8,7 @@ constexpr int DISCOUNT_PERCENT = 50;
 constexpr auto OFFER_TIME = std::chrono::hours(1);
 
 struct Offer {
-    int reliefs = 0;
+    std::pair<std::int64_t, int> relief{};
     Duration end{};
 };
 
@@ -16,8 +16,8 @@ struct Offer {
 Value discount(const Call& call) {
     Offer& offer = call.account.state.get<Offer>();
     const Duration now = call.world.scheduler.now();
-    if (offer.reliefs != call.account.reliefs) {
-        offer = {call.account.reliefs, now + OFFER_TIME};
+    if (const std::pair relief{call.account.reliefDay, call.account.reliefs}; offer.relief != relief) {
+        offer = {relief, now + OFFER_TIME};
     }
     const int secondsLeft = int(std::chrono::round<std::chrono::seconds>(offer.end - now).count());
     if (secondsLeft <= 0) {

@@ -215,6 +215,10 @@ void Table::grantRelief(Account& account) {
     if (account.money + account.bank >= LOWEST_BUY_IN) {
         return;
     }
+    if (const std::int64_t today = _world.scheduler.today(); account.reliefDay != today) {
+        account.reliefDay = today;
+        account.reliefs = 0;
+    }
     // Past the last relief the player hears, from a count beyond it and no chips, that none is left.
     if (account.reliefs >= MOST_RELIEFS) {
         send(account.uid, Packet(RoomMessage::RELIEF).i8(MOST_RELIEFS + 1).i64(0));

@@ -54,7 +54,9 @@ struct Account {
     QString bestHand{};
     Chips biggestWin = 0;
     Chips mostMoney = 0;
+    /// The reliefs of the day, which day `reliefDay` is.
     int reliefs = 0;
+    std::int64_t reliefDay = 0;
 
     std::set<Uid> friends{};
     /// For a bot that sits at no table: 0 while it counts as online.

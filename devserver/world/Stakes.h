@@ -40,7 +40,8 @@ inline constexpr auto STAKES = std::to_array<Stake>({
 inline constexpr int SMALL_BLINDS_IN_MIN_BUY_IN = 20;
 inline constexpr Chips LOWEST_BUY_IN = STAKES.front().smallBlind * SMALL_BLINDS_IN_MIN_BUY_IN;
 inline constexpr Chips STARTING_CHIPS = 50 * MILLION;
-/// What a broke player is given, and how often: a bankruptcy after the last is told that none is left.
+/// What a broke player is given, and how often in a day: a bankruptcy after the last is told that none is
+/// left.
 inline constexpr Chips RELIEF_CHIPS = MILLION;
 inline constexpr int MOST_RELIEFS = 3;
 

@@ -202,18 +202,27 @@ TEST_F(StandInRoom, ABrokePlayerIsStoodUpAndGivenReliefWithoutAPush) {
     EXPECT_EQ(std::ranges::count(broadcast->commands(), BroadcastCommand::FOR_ONE), 0);
 }
 
-TEST_F(StandInRoom, ABrokePlayerPastTheLastReliefIsToldThatNoneIsLeftAndGivenNothing) {
-    guest.account().money = BUY_IN;
+TEST_F(StandInRoom, PastTheDaysLastReliefABrokePlayerIsToldThatNoneIsLeftUntilTheNextDay) {
+    // The relief's count and chips.
+    using Relief = std::pair<int, Chips>;
+    const auto goBroke = [this] {
+        guest.account().money = BUY_IN;
+        Wire& room = guest.sit(stageLosingHand().id(), 0, BUY_IN);
+        room.await(TO_ACT);
+        room.send(pay(BUY_IN));
+        room.await(STOOD_UP);
+        PacketReader relief = room.await(RELIEF);
+        const int times = relief.i8();
+        return Relief{times, relief.i64()};
+    };
     guest.account().reliefs = MOST_RELIEFS;
-    Wire& room = guest.sit(stageLosingHand().id(), 0, BUY_IN);
-    room.await(TO_ACT);
-    room.send(pay(BUY_IN));
-    room.await(STOOD_UP);
-    PacketReader relief = room.await(RELIEF);
-    EXPECT_EQ(relief.i8(), MOST_RELIEFS + 1);
-    EXPECT_EQ(relief.i64(), 0);
+    guest.account().reliefDay = server.world().scheduler.today();
+    EXPECT_EQ(goBroke(), (Relief{MOST_RELIEFS + 1, 0}));
     EXPECT_EQ(guest.account().money, 0);
-    EXPECT_EQ(guest.account().reliefs, MOST_RELIEFS);
+
+    server.advance(std::chrono::hours(24));
+    EXPECT_EQ(goBroke(), (Relief{1, RELIEF_CHIPS}));
+    EXPECT_EQ(guest.account().money, RELIEF_CHIPS);
 }
 
 TEST_F(StandInRoom, RefusesBadSeatsAndLogins) {

@@ -668,10 +668,10 @@ public:
 
     /// Every chip lost at a table, all in with the whole balance against a bot that holds the better hand,
     /// and the relief that the broke player is owed as he stands, in turn granted, lost as the table's link
-    /// breaks, and refused, the last being spent. A granted relief's report, refused, is posted again; lost,
-    /// it is not. A lost relief is found once the player has answered the lost link's notice and gone back.
-    /// The player then buys chips, on the relief's way to the store or, with no relief shown, in the main
-    /// page's.
+    /// breaks, and refused, the day's last being spent. A granted relief's report, refused, is posted again;
+    /// lost, it is not. A lost relief is found once the player has answered the lost link's notice and gone
+    /// back. The player then buys chips, on the relief's way to the store or, with no relief shown, in the
+    /// main page's.
     void goBankrupt() {
         expectUndeliveredPurchases();
         devserver::Account& player = server.player();
@@ -689,10 +689,12 @@ public:
             server.on("break/report").reply(Value::parse(R"({"ret":-1})")).once();
         else if (reportAnswer == REPORT_LOST)
             server.on("break/report").silence().once();
-        if (relief == Relief::REFUSED)
+        if (relief == Relief::REFUSED) {
             player.reliefs = devserver::MOST_RELIEFS;
-        else if (relief == Relief::LOST)
+            player.reliefDay = server.world().scheduler.today();
+        } else if (relief == Relief::LOST) {
             server.breakOnSending(devserver::Link::Room, devserver::RoomMessage::RELIEF);
+        }
         sitAt({.rules = {.smallBlind = stake->smallBlind},
                .opponents = {{.seat = 2}},
                .deals = {{.player = "7h 2d", .seats = {{2, "As Ac"}}, .board = "Kd 9c 4s 3h Jc"}}});

@@ -1,8 +1,10 @@
 #include "devserver/wire/Packet.h"
+#include "devserver/world/Stakes.h"
 #include "domain/CookieKeys.h"
 #include "domain/ModelKeys.h"
 #include "domain/ScreenNames.h"
 #include "domain/room/LoginSuccData.h"
+#include "features/table/relief/UserCrash.h"
 #include "framework/model/Model.h"
 #include "framework/model/UserData.h"
 #include "framework/service/ICookieService.h"
@@ -93,6 +95,28 @@ TEST_F(LinkJourney, WhenEchoesStopTheRetryRestoresTheSeat) {
     EXPECT_EQ(SeatManager::selfSeatId(), seatId);
     EXPECT_EQ(tableId(), table);
     EXPECT_EQ(logins(Link::Room), 2);
+}
+
+// A relief that the link broke on never shows, but its chips do once the player retries: the balance is asked
+// for then.
+TEST_F(LinkJourney, TheChipsOfAReliefLostWithTheLinkShowOnceThePlayerRetries) {
+    const devserver::TableRules rules{};
+    server.player().money = rules.maxBuyIn() / 2;
+    sitAt({.rules = rules,
+           .opponents = {{.seat = 2}},
+           .deals = {{.player = "7h 2d", .seats = {{2, "As Ac"}}, .board = "Kd 9c 4s 3h Jc"}}});
+    ASSERT_EQ(SeatManager::selfSeatChips(), server.world().balance(server.player()));
+    server.breakOnSending(Link::Room, devserver::RoomMessage::RELIEF);
+    act(Move::allIn());
+    waitFor(textOf("ROOM.ROOM_LOSE_NETWORK_DESC"), 30s);
+    EXPECT_EQ(userData()->money(), 0);
+    advance(500ms);
+
+    tap(textOf("ROOM.ROOM_LOSE_NETWORK_RETRY"));
+    waitForTable();
+    EXPECT_EQ(server.world().balance(server.player()), devserver::RELIEF_CHIPS);
+    EXPECT_EQ(userData()->money(), devserver::RELIEF_CHIPS);
+    EXPECT_FALSE(sees(ofType<UserCrash>()));
 }
 
 TEST_F(LinkJourney, AnOutdatedKeyIsRenewedAndTheSameConnectionIsLeftForANewOne) {
