@@ -214,7 +214,9 @@ Value redeemCard(const Call& call) {
     card.isSpent = true;
     const qint64 chips = qint64(CARD_VALUE) * 5;
     call.world.changeMoney(call.account, Chips(chips));
-    return result(0).set("m_Message", QString("Nạp thẻ thành công: +%1 chip.").arg(chips));
+    return result(0).set(
+        "m_Message",
+        QString("Nạp thẻ thành công: +%1 chip.").arg(QLocale(QLocale::Vietnamese).toString(chips)));
 }
 
 struct Orders {

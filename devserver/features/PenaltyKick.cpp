@@ -2,6 +2,8 @@
 #include "devserver/http/Site.h"
 #include "devserver/world/World.h"
 
+#include <QLocale>
+
 #include <algorithm>
 
 namespace cardora::devserver {
@@ -18,6 +20,11 @@ constexpr int REFUSED = 0;
 constexpr int REACHED = 1;
 constexpr int TAKEN = 2;
 constexpr int RANKED = 1;
+
+/// An amount of chips as the stand-in's other texts in Vietnamese write it: "20.000 chip".
+QString chipsText(Chips chips) {
+    return QLocale(QLocale::Vietnamese).toString(chips) + " chip";
+}
 
 /// The account's penalty kick, its chances renewed at the first request of each day.
 PenaltyState& penaltyOf(const Call& call) {
@@ -63,8 +70,8 @@ Value report(const Call& call) {
     markReached(penalty);
     const Chips chips = goals * CHIPS_PER_GOAL;
     call.world.changeMoney(call.account, chips);
-    const QString text = penalty.nextReportText.isEmpty() ? QString("%1 chip").arg(chips)
-                                                          : std::exchange(penalty.nextReportText, {});
+    const QString text =
+        penalty.nextReportText.isEmpty() ? chipsText(chips) : std::exchange(penalty.nextReportText, {});
     return Value::object({{"ret", REPORTED}, {"text", text}});
 }
 
@@ -75,8 +82,7 @@ Value stepReward(const Call& call) {
         return result(REFUSED);
     penalty.steps[step - 1] = TAKEN;
     call.world.changeMoney(call.account, MILESTONE_CHIPS[step - 1]);
-    return Value::object(
-        {{"ret", CLAIMED}, {"text", QString("%1 chip").arg(MILESTONE_CHIPS[step - 1])}, {"step", step}});
+    return Value::object({{"ret", CLAIMED}, {"text", chipsText(MILESTONE_CHIPS[step - 1])}, {"step", step}});
 }
 
 /// Everyone who has scored, best first.
