@@ -29,7 +29,7 @@ BitmapFont::Glyph glyphOf(const Xml& element) {
 } // namespace
 
 BitmapFont::BitmapFont(const QImage& sheet, const Xml& description)
-    : _sheet(sheet.convertToFormat(QImage::Format_ARGB32_Premultiplied)),
+    : _sheet(sheet.convertToFormat(QImage::Format_Alpha8)),
       _face(description.child("info").attribute("face")),
       _weight(description.child("info").attribute("weight", "400").toInt()),
       _size(std::abs(number(description.child("info"), "size"))),

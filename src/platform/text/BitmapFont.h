@@ -9,7 +9,8 @@ namespace cardora {
 
 class Xml;
 
-/// A sheet of glyphs with its `.fnt` description. All measures are in pixels of the sheet.
+/// A sheet of white glyphs with its `.fnt` description. All measures are in pixels of the sheet. Of the sheet
+/// only the glyphs' cover is kept, a quarter of its pixels' bytes.
 class BitmapFont {
 public:
     struct Glyph {
@@ -24,6 +25,7 @@ public:
     static void add(const QString& name, Ref<const BitmapFont> font);
     [[nodiscard]] static Ref<const BitmapFont> find(const QString& name);
 
+    /// The glyphs' cover, one byte to a pixel.
     [[nodiscard]] const QImage& sheet() const { return _sheet; }
     [[nodiscard]] const QString& face() const { return _face; }
     [[nodiscard]] int weight() const { return _weight; }

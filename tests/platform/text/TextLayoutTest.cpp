@@ -69,6 +69,29 @@ TEST_F(TextLayoutTest, PaintsTintedAlignedGlyphsWithCrispEdges) {
         EXPECT_EQ(qAlpha(image.pixel(outside)), 0);
 }
 
+// The glyphs of a pair kerned together overlap; where they do, each lets the other show through what it
+// leaves uncovered, as white painted over white.
+TEST_F(TextLayoutTest, OverlappingGlyphsCoverEachOtherAsPaintedOnesDo) {
+    QImage sheet(16, 32, QImage::Format_ARGB32_Premultiplied);
+    sheet.fill(qRgba(128, 128, 128, 128));
+    const QString description =
+        R"(<font><info face="Roboto" size="20"/><common lineHeight="32" base="32"/><chars>
+        <char id="99" width="16" height="32" xadvance="16"/><char id="97" width="16" height="32" xadvance="16"/>
+        </chars><kernings><kerning first="99" second="97" amount="-4"/></kernings></font>)";
+    BitmapFont::add("veils", make<BitmapFont>(sheet, Xml::parse(QString(description).toUtf8())));
+
+    QImage image(40, 32, QImage::Format_ARGB32);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    renderer->layOut(StyledText(TextFormat::bitmap("veils", 20, 0xFFFFFF), "ca"), 40)->paint(painter, 40);
+    painter.end();
+
+    EXPECT_EQ(qAlpha(image.pixel(4, 16)), 128);
+    EXPECT_EQ(qAlpha(image.pixel(13, 16)), 192) << "where the two overlap";
+    EXPECT_EQ(qAlpha(image.pixel(24, 16)), 128);
+    EXPECT_EQ(qAlpha(image.pixel(30, 16)), 0);
+}
+
 TEST_F(TextLayoutTest, CutsToFitWithoutSplittingAGrapheme) {
     const auto cut = [&](const QString& text, double wrapWidth, double width, int lines) {
         return renderer->layOutWithin(StyledText(format, text), wrapWidth, width, lines)->content().text();
