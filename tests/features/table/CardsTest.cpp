@@ -86,6 +86,9 @@ TEST_F(CardViews, AFlipWaitsOnItsBackThenTurnsForTwentyFrames) {
     EXPECT_FALSE(card(0).isFaceUp());
     frames(1);
     EXPECT_TRUE(shows(0, "poker-black-10"));
+    const auto pictures = std::ranges::count_if(
+        card(0).children(), [](const auto& child) { return dynamic_cast<const FlipingImage*>(child.get()); });
+    EXPECT_EQ(pictures, 1) << "the face's picture for the turn goes with it; the back stays";
 }
 
 TEST_F(CardViews, AFlipEndsOnTheFaceWhenCutShort) {

@@ -11,6 +11,7 @@
 #include "util/AppStatusChangeHandlers.h"
 
 #include <cmath>
+#include <utility>
 
 namespace cardora {
 
@@ -122,6 +123,10 @@ void PokerCard::stopFlipCard() {
     _flipStep.reset();
     _back->setLocation(-1);
     showOnly(*_face);
+    // The face's picture for the turn is made anew for the next one; a full table would keep ten of them.
+    if (_card)
+        removeChild(std::exchange(_card, nullptr));
+    _cardTexture = nullptr;
 }
 
 void PokerCard::onDeactivate() {

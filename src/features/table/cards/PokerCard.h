@@ -76,7 +76,7 @@ private:
     Ref<CardFace> _face;
     Ref<FlipingImage> _back;
     Ref<RenderTexture> _cardTexture;
-    /// The face as one picture, which can be bent; made at the first flip.
+    /// The face as one picture, which can be bent; made for each turn and let go at its end.
     Ref<FlipingImage> _card;
     Ref<Image> _upSkin;
 
