@@ -17,9 +17,14 @@ namespace {
 constexpr std::size_t IDLE_FORMS_KEPT = 4;
 constexpr qsizetype LARGE_FORM_BYTES = 96 * 1024;
 
-// A picture is read from its file once while it is shown, however often it is shown at a new size. Larger
-// ones are backgrounds and panels, which keep their size and would cost too much memory.
+// A picture is read from its file once while its size on the screen changes, however often it is shown at a
+// new size. Larger ones are backgrounds and panels, which keep their size and would cost too much memory.
 constexpr qsizetype LARGEST_KEPT_FILE_BYTES = 512 * 1024;
+
+// A file's pixels that made no new size for this many frames are let go, unless a copy shares them; the faces
+// at a table, shown smaller than their files, would otherwise keep both. Looked for once in so many frames.
+constexpr std::uint64_t FILE_KEPT_FRAMES = 120;
+constexpr std::uint64_t FILE_SWEEP_FRAMES = 64;
 
 // Enough for the pages that a player goes back and forth between to show again without scaling anew. Past
 // it, the copies go down to three quarters of it, so that a frame full of new sizes seldom looks for them.
@@ -63,6 +68,15 @@ public:
             if (_bytes <= budget / 4 * 3)
                 break;
             copy.owner->letGo([&](const Texture::Form& form) { return form.image.cacheKey() == copy.key; });
+        }
+    }
+
+    /// Lets go of the files' pixels that have made no copy for a while and that no copy shares.
+    void letGoOfUnusedFiles() const {
+        for (const auto* texture : _holders) {
+            texture->letGo([&](const Texture::Form& form) {
+                return form.isFile && form.image.isDetached() && form.shownIn + FILE_KEPT_FRAMES < frame;
+            });
         }
     }
 
@@ -143,11 +157,14 @@ QImage Texture::pixels(QSize size, Color tint) const {
 QImage Texture::decoded() const {
     if (_file.isEmpty())
         return _image;
-    if (const auto found = std::ranges::find_if(_forms, &Form::isFile); found != _forms.end())
+    const std::uint64_t frame = TextureCopies::all().frame;
+    if (const auto found = std::ranges::find_if(_forms, &Form::isFile); found != _forms.end()) {
+        found->shownIn = frame;
         return found->image;
+    }
     QImage whole = source();
     if (!whole.isNull() && whole.sizeInBytes() <= LARGEST_KEPT_FILE_BYTES)
-        _forms.push_back({whole, WHITE, true});
+        _forms.push_back({whole, WHITE, true, frame});
     return whole;
 }
 
@@ -212,7 +229,9 @@ void Texture::releaseAsFrame() const {
 }
 
 void Texture::nextFrame() {
-    ++TextureCopies::all().frame;
+    auto& copies = TextureCopies::all();
+    if (++copies.frame % FILE_SWEEP_FRAMES == 0)
+        copies.letGoOfUnusedFiles();
 }
 
 qsizetype Texture::setCopyBudget(qsizetype bytes) {

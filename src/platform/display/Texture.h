@@ -12,7 +12,7 @@
 namespace cardora {
 
 /// A picture that display objects share. It measures in screen pixels, is decoded when first drawn, and
-/// keeps its scaled and tinted forms while they are in use, and a small file's pixels while it is shown.
+/// keeps its scaled and tinted forms while they are in use, and a small file's pixels while its size changes.
 /// The scaled and tinted copies of all textures share one budget: past it, the copies shown longest ago go
 /// first, and a copy that this frame shows or that something holds is never dropped.
 class Texture {
@@ -86,7 +86,7 @@ private:
         /// The pixels as read from the file, which the other sizes are made from.
         bool isFile = false;
 
-        /// The frame that last showed it.
+        /// The frame that last showed it; for the file's pixels, the last that read them.
         std::uint64_t shownIn = 0;
 
         [[nodiscard]] bool isIdle() const { return image.isDetached() && !isFile; }

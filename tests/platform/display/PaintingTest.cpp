@@ -503,6 +503,32 @@ TEST_F(Painting, APictureIsReadOnceWhileItIsShownAtChangingSizes) {
     EXPECT_EQ(faults, QStringList{"unreadable picture: light"}) << "nothing shows it, so it was let go";
 }
 
+// A face at a table is shown smaller than its file: the file's pixels serve the sizes it takes on its way
+// there, and are let go once it has kept one size a while.
+TEST_F(Painting, AFilesPixelsAreLetGoOnceThePictureKeepsItsSize) {
+    QTemporaryDir folder;
+    const QString file = folder.filePath("face.png");
+    ASSERT_TRUE(cornered()->source().save(file));
+    const auto texture = make<Texture>("face", file, QSizeF(12, 12));
+    const QImage shown = texture->pixels({8, 8});
+    QFile::remove(file);
+
+    static QStringList faults;
+    const auto previous = Faults::setHandler([](const QString& fault) { faults << fault; });
+    const auto frames = [](int count) {
+        for (int frame = 0; frame < count; ++frame)
+            Texture::nextFrame();
+    };
+    frames(100);
+    (void)texture->pixels({9, 9});
+    EXPECT_TRUE(faults.isEmpty()) << "a new size within a while is made from the pixels kept";
+    frames(250);
+    (void)texture->pixels({10, 10});
+    Faults::setHandler(previous);
+    EXPECT_EQ(faults, QStringList{"unreadable picture: face"}) << "the file was to be read again";
+    EXPECT_EQ(qAlpha(shown.pixel(0, 0)), 255);
+}
+
 // A part of a picture, as the lower part of a background that a wide screen shows, is read alone and shows
 // what the whole picture shows there, from a file of either kind or from pixels.
 TEST_F(Painting, APartOfAPictureHoldsThePixelsOfThatPartOfTheWhole) {
