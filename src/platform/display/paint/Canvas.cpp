@@ -77,8 +77,14 @@ QCache<Placement, QImage>& placedPictures() {
 // use.
 constexpr size_t SPARE_PLACEMENTS = 4;
 
-std::vector<QImage>& placedLately() {
-    static std::vector<QImage> lately;
+struct Spare {
+    QImage image;
+    /// Whether the cache had let go of it by the end of the frame before.
+    bool wasLetGo = false;
+};
+
+std::vector<Spare>& placedLately() {
+    static std::vector<Spare> lately;
     return lately;
 }
 
@@ -95,10 +101,10 @@ std::pair<QImage, QTransform> framedIfTurned(const QImage& image, const QTransfo
 QImage clearPicture(QSize size) {
     auto& lately = placedLately();
     const auto spare = std::ranges::find_if(
-        lately, [&](const QImage& image) { return image.size() == size && image.isDetached(); });
+        lately, [&](const Spare& spare) { return spare.image.size() == size && spare.image.isDetached(); });
     if (spare == lately.end())
         return Bitmaps::transparent(size);
-    QImage image = std::move(*spare);
+    QImage image = std::move(spare->image);
     lately.erase(spare);
     image.fill(Qt::transparent);
     return image;
@@ -108,7 +114,16 @@ void keepLately(const QImage& image) {
     auto& lately = placedLately();
     if (lately.size() == SPARE_PLACEMENTS)
         lately.erase(lately.begin());
-    lately.push_back(image);
+    lately.push_back({image});
+}
+
+// A spare serves the frame after the cache lets go of it; one that no picture of its size took by then is let
+// go too, so that the table's rare placements do not keep large pages long after their pictures went.
+void forgetUnusedSpares() {
+    auto& lately = placedLately();
+    std::erase_if(lately, [](const Spare& spare) { return spare.wasLetGo && spare.image.isDetached(); });
+    for (Spare& spare : lately)
+        spare.wasLetGo = spare.image.isDetached();
 }
 
 /// The placements asked for in the frame before and in this one.
@@ -187,6 +202,7 @@ void Canvas::settlePlacedPictures() const {
     auto& kept = placedPictures();
     kept.setMaxCost(std::min(_placedKilobytes + SPARE_PLACED_KILOBYTES, MOST_PLACED_KILOBYTES));
     kept.setMaxCost(MOST_PLACED_KILOBYTES);
+    forgetUnusedSpares();
     auto& seen = seenPlacements();
     seen.before = std::exchange(seen.now, {});
 }
