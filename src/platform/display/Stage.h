@@ -50,7 +50,10 @@ public:
     void repaintWhole() {
         _isRepaintingWhole = true;
         setNeedsPaint();
+        repaintingWhole.emit();
     }
+    /// Raised by `repaintWhole`: what a painter keeps only to spare itself work can go at once.
+    Signal<> repaintingWhole;
     [[nodiscard]] bool takeWholeRepaint() { return std::exchange(_isRepaintingWhole, false); }
 
     [[nodiscard]] QRectF localBounds() const override { return {{}, _size}; }

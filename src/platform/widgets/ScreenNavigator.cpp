@@ -53,15 +53,16 @@ void ScreenNavigator::showScreen(const QString& id) {
 
 // The old screen fades as one picture: that is cheap, and its layers do not shine through each other.
 void ScreenNavigator::beginFade(const Ref<Screen>& leaving) {
+    // Unseen through the fade, the old screen lets its pictures go, and the frame before lets go of them
+    // too, before the new screen's are made; what the painter keeps of the last frame goes before the
+    // picture is made.
+    stage().repaintWhole();
     const auto picture = Canvas::picture(*leaving, stage().localBounds().toRect(), QImage::Format_RGB32);
     _fadingPicture = add<Image>(Texture::fromImage(picture));
     _fadingPicture->setTouchable(false);
     _leaving = leaving;
     _leaving->setVisible(false);
-    // Unseen through the fade, the old screen lets its pictures go, and the frame before lets go of them
-    // too, before the new screen's are made.
     _leaving->releasePictures();
-    stage().repaintWhole();
     tween(_fadingPicture, _fadeDuration).alpha(0).then({this, &ScreenNavigator::finishFade});
 }
 

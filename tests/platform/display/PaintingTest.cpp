@@ -144,9 +144,11 @@ TEST_F(Painting, RepaintingOnlyTheChangesGivesTheWholePicture) {
     }
 }
 
-// What lies beneath a shade over the whole screen is kept as a picture, which must follow every change.
+// What lies beneath a shade over the whole screen is kept as a picture, which must follow every change; now
+// and then all of it changes, as a screen that fades in, or the screen is painted whole.
 TEST_F(Painting, UnderAShadeWhatChangesAboveAndBeneathItShows) {
     const auto texture = cornered();
+    const auto fading = stage().add<Quad>(SCREEN.width(), SCREEN.height(), 0x2060A0);
     std::vector<Ref<Image>> images;
     while (images.size() < 15)
         images.push_back(stage().add<Image>(texture));
@@ -172,6 +174,10 @@ TEST_F(Painting, UnderAShadeWhatChangesAboveAndBeneathItShows) {
             shade->setAlpha(random.unit());
         if (random.below(20) == 0)
             shade->setVisible(!shade->isVisible());
+        if (random.below(12) == 0)
+            fading->setAlpha(random.unit());
+        if (random.below(25) == 0)
+            stage().repaintWhole();
         if (const auto& popUp = random.pick(popUps); random.below(10) == 0)
             popUp->setPosition(random.below(SCREEN.width()) - 45, random.below(SCREEN.height()) - 35);
         else if (random.below(15) == 0)

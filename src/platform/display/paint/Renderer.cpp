@@ -214,6 +214,12 @@ std::optional<PaintedPixels> paintedPixels(QPainter& painter) {
 
 } // namespace
 
+// A screen that is left is pictured for its fade before the next frame: the copy beneath a shade over it
+// goes first.
+Renderer::Renderer() {
+    stage().repaintingWhole.add({this, &Renderer::forgetBackdrop});
+}
+
 std::vector<QRect> Renderer::prepareFrame() {
     if (!stage().needsPaint())
         return {};
@@ -238,13 +244,17 @@ std::vector<QRect> Renderer::prepareFrame() {
 
 void Renderer::forgetLastFrame() {
     _commands.clear();
+    forgetBackdrop();
+    Canvas::forgetPlacedPictures();
+    Texture::trimAll();
+}
+
+void Renderer::forgetBackdrop() {
     _shade.reset();
     _backdrop = {};
     _beneath.clear();
     _staleBackdrop = {};
     _backdropOnScreen = {};
-    Canvas::forgetPlacedPictures();
-    Texture::trimAll();
 }
 
 void Renderer::keepBackdrop(const QRect& viewport, const std::vector<DrawCommand>& shown) {
@@ -253,13 +263,8 @@ void Renderer::keepBackdrop(const QRect& viewport, const std::vector<DrawCommand
     _shade = shade == _commands.rend()
                  ? std::nullopt
                  : std::optional(std::size_t(std::distance(shade, _commands.rend()) - 1));
-    if (!_shade) {
-        _backdrop = {};
-        _beneath.clear();
-        _staleBackdrop = {};
-        _backdropOnScreen = {};
-        return;
-    }
+    if (!_shade)
+        return forgetBackdrop();
 
     // The shade itself stays out, so that a shade that fades costs no repainting of all that it dims.
     std::vector<DrawCommand> beneath(_commands.begin(), _commands.begin() + std::ptrdiff_t(*_shade));

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/core/Owner.h"
 #include "platform/display/paint/DrawCommand.h"
 
 #include <QRegion>
@@ -11,8 +12,10 @@ namespace cardora {
 
 /// Paints the stage frame after frame, and only where it changed.
 /// Changes are found by comparing each frame's draw commands with the last, so nothing stale can show.
-class Renderer {
+class Renderer : public Owner {
 public:
+    Renderer();
+
     /// Records the stage as it is now, and gives the rectangles that differ from the frame before.
     [[nodiscard]] std::vector<QRect> prepareFrame();
 
@@ -33,6 +36,9 @@ private:
 
     /// Drops what the last frame showed, and the large pictures that nothing else holds.
     void forgetLastFrame();
+
+    /// Paints all that lies beneath the shade again, without a copy of it.
+    void forgetBackdrop();
 
     std::vector<DrawCommand> _commands;
     /// Where the shade is among the commands; the backdrop holds all before it.
