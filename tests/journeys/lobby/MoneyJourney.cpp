@@ -666,6 +666,17 @@ public:
             pressBack();
     }
 
+    /// Waits for the table to be left, and goes on from the hall it may lead to, to the main page.
+    void backFromTheTable(const char* way) {
+        waitUntil([this] { return activeScreen() != ScreenNames::GAME_ROOM; }, way, 30s);
+        advance(1s);
+        if (activeScreen() != ScreenNames::MAIN_PAGE) {
+            pressBack();
+            waitForScreen(ScreenNames::MAIN_PAGE);
+        }
+        advance(1s);
+    }
+
     /// Every chip lost at a table, all in with the whole balance against a bot that holds the better hand,
     /// and the relief that the broke player is owed as he stands, in turn granted, lost as the table's link
     /// breaks, and refused, the day's last being spent. A granted relief's report, refused, is posted again;
@@ -705,13 +716,7 @@ public:
             waitFor(textOf("ROOM.ROOM_LOSE_NETWORK_DESC"), 60s);
             advance(500ms);
             tap(textOf("ROOM.ROOM_LOSE_NETWORK_GOBACK_ROOM"));
-            waitUntil([this] { return activeScreen() != ScreenNames::GAME_ROOM; }, "the way back", 30s);
-            advance(1s);
-            if (activeScreen() != ScreenNames::MAIN_PAGE) {
-                pressBack();
-                waitForScreen(ScreenNames::MAIN_PAGE);
-            }
-            advance(1s);
+            backFromTheTable("the way back");
             EXPECT_FALSE(sees(ofType<UserCrash>()));
             EXPECT_EQ(server.journal().count("break/report"), reports);
             EXPECT_EQ(server.world().balance(player), devserver::RELIEF_CHIPS);
@@ -1139,13 +1144,7 @@ public:
                              : textOf("ROOM.RETURN_HALL").within(sorry));
             advance(0.5s);
         }
-        waitUntil([this] { return activeScreen() != ScreenNames::GAME_ROOM; }, "the hall", 30s);
-        advance(1s);
-        if (activeScreen() != ScreenNames::MAIN_PAGE) {
-            pressBack();
-            waitForScreen(ScreenNames::MAIN_PAGE);
-        }
-        advance(1s);
+        backFromTheTable("the hall");
     }
 
     /// A sit-and-go of the intermediate tier, entered from the main page and played to a seeded place, and
