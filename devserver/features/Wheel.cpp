@@ -50,11 +50,11 @@ WheelState& wheelOf(const Call& call) {
 std::optional<QByteArray> prizePicture(const QString& name) {
     if (name != "phone.png")
         return std::nullopt;
-    QImage image(48, 72, QImage::Format_ARGB32_Premultiplied);
+    QImage image(36, 54, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);
-    painter.scale(0.75, 0.75);
+    painter.scale(0.5625, 0.5625);
     painter.setPen(QPen(QColor(0x1A1D24), 3));
     painter.setBrush(QColor(0x3A4050));
     painter.drawRoundedRect(QRectF(6, 2, 52, 92), 9, 9);

@@ -4,12 +4,20 @@
 #include "features/wheel/contact/ActivityWheelRewardPopup.h"
 #include "features/wheel/face/Wheel.h"
 #include "features/wheel/lucky/ActivityWheelPopupPage.h"
+#include "framework/Layout.h"
 #include "framework/model/UserData.h"
+#include "platform/device/Device.h"
+#include "platform/display/Image.h"
+#include "platform/display/Texture.h"
 #include "platform/widgets/Button.h"
+#include "platform/widgets/Label.h"
 #include "tests/journeys/activity/ActivityJourney.h"
 #include "tests/support/RecordedSounds.h"
 #include "ui/popups/Dialog.h"
 #include "util/Formatter.h"
+
+#include <QPolygonF>
+#include <QTransform>
 
 #include <cmath>
 #include <numbers>
@@ -42,7 +50,64 @@ public:
     }
 };
 
+class LuckyWheelAtEachScreen : public LuckyWheelJourney, public testing::WithParamInterface<QSize> {
+protected:
+    LuckyWheelAtEachScreen() { device().facts.screenSize = GetParam(); }
+
+    /// The least room between a prize's words and its picture, in design pixels.
+    static constexpr double PRIZE_ROOM = 2;
+};
+
+/// The part of a slot's picture that shows anything, in the label's own coordinates.
+QPolygonF paintedSeenFrom(const DisplayObject& slot, const DisplayObject& label) {
+    const auto* image = dynamic_cast<const Image*>(&slot);
+    if (image == nullptr)
+        image = dynamic_cast<const Image*>(static_cast<const Sprite&>(slot).childAt(0).get());
+    const QImage pixels = image->texture()->pixels();
+    QRect painted;
+    for (int y = 0; y < pixels.height(); ++y) {
+        for (int x = 0; x < pixels.width(); ++x) {
+            if (qAlpha(pixels.pixel(x, y)) > 40)
+                painted |= QRect(x, y, 1, 1);
+        }
+    }
+    const QRectF frame = image->localBounds();
+    const QRectF local(frame.width() * painted.left() / pixels.width(),
+                       frame.height() * painted.top() / pixels.height(),
+                       frame.width() * painted.width() / pixels.width(),
+                       frame.height() * painted.height() / pixels.height());
+    return (image->transformToStage() * label.transformToStage().inverted()).map(QPolygonF(local));
+}
+
 } // namespace
+
+TEST_P(LuckyWheelAtEachScreen, EachPrizesWordsStandClearOfItsPicture) {
+    logIn();
+    openWheel();
+    const Wheel& face = wheel()->face();
+    waitUntil(
+        [&face] {
+            return face.hasPrizeTable() &&
+                   std::ranges::all_of(face.rewardVec, [](const Ref<DisplayObject>& picture) {
+                       return !picture->localBounds().isEmpty();
+                   });
+        },
+        "the prize table and its pictures");
+    for (int slot = 0; slot < Wheel::SLOTS; ++slot) {
+        const Label& label = *face.rewardTextVec[slot];
+        const double room = layoutScale(PRIZE_ROOM);
+        const QRectF words = label.localBounds().adjusted(-room, -room, room, room);
+        EXPECT_TRUE(paintedSeenFrom(*face.rewardVec[slot], label).intersected(QPolygonF(words)).isEmpty())
+            << label.text().toStdString() << " at " << label.format().size << " px";
+    }
+    shot(QString("wheel/%1x%2-lucky").arg(GetParam().width()).arg(GetParam().height()));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Screens, LuckyWheelAtEachScreen, testing::Values(QSize(1280, 720), QSize(1920, 1080), QSize(1024, 768)),
+    [](const testing::TestParamInfo<QSize>& size) {
+        return QString("%1x%2").arg(size.param.width()).arg(size.param.height()).toStdString();
+    });
 
 TEST_F(LuckyWheelJourney, AFreeSpinRestsOnItsPrizeAndABoughtOneCostsThePriceOnce) {
     logIn();

@@ -10,6 +10,7 @@
 #include "platform/core/Xml.h"
 #include "platform/display/AssetManager.h"
 #include "platform/display/Image.h"
+#include "platform/display/Texture.h"
 #include "platform/widgets/Label.h"
 #include "util/TextFormatManager.h"
 
@@ -26,6 +27,12 @@ constexpr QLatin1StringView PICTURE_FOLDER{"images/mobileWheel/"};
 constexpr double LABEL_RADIUS = 220;
 constexpr double PICTURE_RADIUS = 172;
 constexpr double LABEL_WIDTH = 108;
+/// The least room between a prize's words and its picture, and the smallest size that the words shrink to
+/// for it, in design pixels.
+constexpr double PRIZE_GAP = 3;
+constexpr double SMALLEST_LABEL_SIZE = 14;
+/// A pixel at least this opaque is part of what a picture shows.
+constexpr int PAINTED_ALPHA = 40;
 constexpr int SECTOR_PAIRS = 6;
 constexpr double LIGHT_SECTOR = 15;
 constexpr double DARK_SECTOR = 45;
@@ -42,6 +49,52 @@ QPointF around(double degrees, double radius) {
 
 QString withoutBreaks(QString text) {
     return text.remove('\n').remove('\r');
+}
+
+/// Where a picture's painted part begins below its top edge, in its own measures: the store's pictures keep a
+/// clear margin round what they show.
+double paintedTop(const Image& image) {
+    const QImage pixels = image.texture()->pixels();
+    for (int row = 0; row < pixels.height(); ++row) {
+        for (int column = 0; column < pixels.width(); ++column) {
+            if (qAlpha(pixels.pixel(column, row)) > PAINTED_ALPHA)
+                return image.localBounds().height() * row / pixels.height();
+        }
+    }
+    return image.localBounds().height();
+}
+
+/// How far the painted part reaches above the picture's pivot, in its parent's measures.
+double reachAbovePivot(const Image& image) {
+    return (image.pivot().y() - paintedTop(image)) * image.scaleY();
+}
+
+/// How far a slot's picture reaches out from the centre; pictures are turned to face outwards, and a
+/// downloaded one reaches no further than its point until it arrives.
+double outerReach(const DisplayObject& picture) {
+    const double distance = std::hypot(picture.x(), picture.y());
+    if (const auto* image = dynamic_cast<const Image*>(&picture))
+        return distance + reachAbovePivot(*image);
+    const auto* container = dynamic_cast<const Sprite*>(&picture);
+    if (container == nullptr || container->numChildren() == 0)
+        return distance;
+    const auto arrived = std::dynamic_pointer_cast<Image>(container->childAt(0));
+    return arrived ? distance + (reachAbovePivot(*arrived) - arrived->y()) * container->scaleY() : distance;
+}
+
+/// The words keep the style's size where they clear the picture, and shrink step by step until they do.
+void fitBetween(Label& label, const DisplayObject& picture) {
+    const double room =
+        2 * (std::floor(layoutScale(LABEL_RADIUS)) - outerReach(picture) - layoutScale(PRIZE_GAP));
+    const double step = layoutScale(1);
+    TextFormat format = textStyles().activityWheelRewardTitleFmt;
+    label.setFormat(format);
+    label.validate();
+    while (label.actualHeight() > room && format.size - step >= layoutScale(SMALLEST_LABEL_SIZE)) {
+        format = format.withSize(format.size - step);
+        label.setFormat(format);
+        label.validate();
+    }
 }
 
 } // namespace
@@ -159,13 +212,17 @@ void Wheel::onPictureArrived(const Ref<Sprite>& container) {
     container->removeEventListeners(IRemoteCacheService::COMPLETE);
     if (container->numChildren() > 0)
         container->childAt(0)->centerPivot();
+    invalidate();
 }
 
 void Wheel::draw() {
-    // Each label stays centred on its point, whatever its wrapped height.
-    for (const auto& label : rewardTextVec) {
-        label->validate();
-        label->setPivot({label->actualWidth() / 2, label->actualHeight() / 2});
+    // Each label stays centred on its point, whatever its wrapped height, and clear of its slot's picture.
+    for (std::size_t slot = 0; slot < rewardTextVec.size(); ++slot) {
+        Label& label = *rewardTextVec[slot];
+        if (slot < rewardVec.size())
+            fitBetween(label, *rewardVec[slot]);
+        label.validate();
+        label.setPivot({label.actualWidth() / 2, label.actualHeight() / 2});
     }
 }
 
