@@ -123,10 +123,10 @@ bool UIControl::removeTopPopup() {
     // The day's login rewards lie over every pop-up and end only by being collected.
     if (model().getData(ModelKeys::IS_LOGIN_REWARD_PAGE_OPENED))
         return true;
-    const auto top = popUpManager().topModal();
+    const auto top = popUpManager().topClosingOnBack();
     if (top)
-        top->popUp->dismiss();
-    return top.has_value();
+        top->dismiss();
+    return top != nullptr;
 }
 
 void UIControl::removeAllPopup() {

@@ -15,8 +15,6 @@ public:
     explicit TableDealer(double tableWidth);
 
     void dealerUpdate(int dealerId);
-    /// Closes her pop-up, as the back key does; false when it was not open.
-    bool closePopUp();
 
 private:
     void dealerTouchHandler(const Touch& touch);
