@@ -4,13 +4,17 @@
 #include "domain/ModelKeys.h"
 #include "domain/ScreenNames.h"
 #include "domain/UIEventNames.h"
+#include "features/actionbar/controls/OperationButton.h"
 #include "features/minigames/corner/RoomActContainer.h"
 #include "features/minigames/treasure/TreasureBox.h"
 #include "features/table/animation/SparkStar.h"
 #include "framework/FrameworkContext.h"
+#include "framework/Layout.h"
 #include "framework/localization/Localization.h"
 #include "framework/model/Model.h"
 #include "framework/service/ICookieService.h"
+#include "platform/device/Device.h"
+#include "platform/widgets/Label.h"
 #include "tests/support/TableJourney.h"
 
 namespace cardora {
@@ -59,7 +63,41 @@ protected:
     int readyDraws = 0;
 };
 
+class TreasureBoxAtEachScreen : public TreasureBoxes, public testing::WithParamInterface<QSize> {
+protected:
+    TreasureBoxAtEachScreen() { device().facts.screenSize = GetParam(); }
+
+    /// The least room between the box's time and the action bar beneath the corner, in design pixels.
+    static constexpr double ROOM_ABOVE_BAR = 4;
+};
+
 } // namespace
+
+TEST_P(TreasureBoxAtEachScreen, TheTimeStandsBeneathItsChestAndClearOfTheActionBar) {
+    ladder().ladder = {{120, 5'000}};
+    sitAtBoxTable();
+    advance(1s);
+    const auto box = cornerBox();
+    ASSERT_EQ(box->look(), TreasureBox::Look::Counting);
+    const QRectF time = find(ofType<Label>().within(ofType<TreasureBox>()))->stageBounds();
+    const QRectF chest = find(picture("treasure-box-normal"))->stageBounds();
+    const auto buttons = findAll(ofType<OperationButton>());
+    ASSERT_FALSE(buttons.empty()) << "the action bar shows";
+    double barTop = GetParam().height();
+    for (const auto& button : buttons)
+        barTop = std::min(barTop, button->stageBounds().top());
+    EXPECT_LE(time.bottom() + layoutScale(ROOM_ABOVE_BAR), barTop)
+        << "the time ends at " << time.bottom() << ", the bar begins at " << barTop;
+    EXPECT_LE(chest.bottom(), time.top()) << "the chest ends at " << chest.bottom();
+    EXPECT_NEAR(time.center().x(), box->stageBounds().center().x(), 1) << "centred on the box";
+    shot(QString("minigames/%1x%2-treasure-counting").arg(GetParam().width()).arg(GetParam().height()));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Screens, TreasureBoxAtEachScreen, testing::Values(QSize(1280, 720), QSize(1920, 1080), QSize(1024, 768)),
+    [](const testing::TestParamInfo<QSize>& size) {
+        return QString("%1x%2").arg(size.param.width()).arg(size.param.height()).toStdString();
+    });
 
 TEST_F(TreasureBoxes, ASeatedPlayerWatchesTheBoxCountDownAndClaimsItFromTheCorner) {
     ladder().ladder = {{3, 5'000}, {120, 20'000}};

@@ -122,8 +122,9 @@ void TreasureBox::show(Look look) {
         star->show(look == Look::Ready);
     _timeLabel->setVisible(look == Look::Counting);
     _timeLabel->setText(timeText());
+    // Centred on the box's bottom edge from inside: a few pixels below it the action bar begins.
     _timeLabel->setPosition(layoutCenter(0, layoutScale(SIZE.width()), _timeLabel->width()),
-                            layoutScale(SIZE.height()) - _timeLabel->height() / 2);
+                            layoutScale(SIZE.height()) - _timeLabel->height());
 }
 
 void TreasureBox::onTimeChange(int) {
