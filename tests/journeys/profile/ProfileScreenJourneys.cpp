@@ -4,6 +4,7 @@
 #include "features/profile/details/UserDetailsPage.h"
 #include "features/profile/edit/UserInfoEditPopupPage.h"
 #include "features/profile/glory/GloryPopUp.h"
+#include "framework/Layout.h"
 #include "platform/device/Device.h"
 #include "platform/widgets/Label.h"
 #include "tests/support/Journey.h"
@@ -29,6 +30,9 @@ protected:
                 << name.toStdString() << ": " << label->shownText().toStdString();
         shot(QString("profile/%1x%2-%3").arg(GetParam().width()).arg(GetParam().height()).arg(name));
     }
+
+    /// The most that the records may leave empty at the panel's bottom, in design pixels.
+    static constexpr double EMPTY_BELOW_RECORDS = 40;
 };
 
 } // namespace
@@ -37,6 +41,11 @@ TEST_P(ProfileAtEachScreen, ThePanelAndEveryPopUpKeepTheirTextsInsideTheirFrames
     logIn();
     tap(picture("main_user_image_cover"));
     look(ofType<UserDetailsPage>(), "details");
+    // The records fill the panel, which is as tall as the screen allows, whatever the screen's shape.
+    const QRectF panel = find(ofType<UserDetailsPage>())->stageBounds();
+    const QRectF lastLine = find(textOf("LOGIN.NEWEST_ACHI_TEXT"))->stageBounds();
+    EXPECT_GE(lastLine.bottom(), panel.bottom() - layoutScale(EMPTY_BELOW_RECORDS))
+        << "the records end at " << lastLine.bottom() << " in a panel down to " << panel.bottom();
 
     tap(textOf("LOGIN.USER_INFO_PAGE_BANK_BTN_LABEL"));
     look(ofType<newCashPopup>(), "bank");

@@ -74,6 +74,8 @@ constexpr double RECORDS_BOTTOM = 24;
 constexpr double LINE_HEIGHT = 56;
 constexpr double CARDS_LINE_HEIGHT = 80;
 constexpr double LINE_GAP = 8;
+/// The lines and the gaps between them, which a taller screen stretches to fill the panel.
+constexpr double RECORDS_HEIGHT = 4 * LINE_HEIGHT + CARDS_LINE_HEIGHT + 4 * LINE_GAP;
 constexpr double CAPTION_WIDTH = 300;
 constexpr double CAPTION_INDENT = 20;
 constexpr SlicedSkin LINE_PLATE{"user-details-line", {14, 14, 4, 4}};
@@ -221,7 +223,9 @@ void UserDetailsPage::addLevelRow() {
 void UserDetailsPage::addRecords() {
     const QRectF area(layoutScale(EDGE), layoutScale(RECORDS_TOP), actualWidth() - layoutScale(2 * EDGE),
                       actualHeight() - layoutScale(RECORDS_TOP + RECORDS_BOTTOM));
-    _records = add<ScrollContainer>(Layout{.gap = layoutScale(LINE_GAP)});
+    // The panel is as tall as the screen allows, so a squarer screen would leave half of it empty.
+    _recordStretch = std::max(1.0, area.height() / layoutScale(RECORDS_HEIGHT));
+    _records = add<ScrollContainer>(Layout{.gap = recordHeight(LINE_GAP)});
     _records->setScrollPolicy(ScrollPolicy::Off, ScrollPolicy::Auto);
     _records->setScrollBars(ScrollBars::None);
     fitTo(*_records, area);
@@ -236,7 +240,7 @@ void UserDetailsPage::addRecords() {
     const auto cards = addRecordLine("LOGIN.BEST_CARD_TEXT", CARDS_LINE_HEIGHT);
     _bestPoker = cards->parent()->add<BestPoker>();
     _bestPoker->setPosition(cards->x(),
-                            layoutCenter(0, layoutScale(CARDS_LINE_HEIGHT),
+                            layoutCenter(0, recordHeight(CARDS_LINE_HEIGHT),
                                          layoutScale(PokerCard::SIZE.height() * BestPoker::CARD_SCALE)));
 
     const auto newest = addRecordLine("LOGIN.NEWEST_ACHI_TEXT", LINE_HEIGHT);
@@ -249,7 +253,7 @@ void UserDetailsPage::addRecords() {
     more->setPadding(layoutScale(paddingOf(16, 0)));
     more->setMinWidth(layoutScale(MORE_BUTTON.width()));
     more->setHeight(layoutScale(MORE_BUTTON.height()));
-    placeIn(*more, QRectF(0, 0, area.width() - layoutScale(CAPTION_INDENT), layoutScale(LINE_HEIGHT)),
+    placeIn(*more, QRectF(0, 0, area.width() - layoutScale(CAPTION_INDENT), recordHeight(LINE_HEIGHT)),
             Align::End);
     more->triggered.add({this, [] {
                              AnalysisUtil::onEvent(AnalysisEventIds::SEC_MENU_USERINFO_GLORY);
@@ -257,21 +261,26 @@ void UserDetailsPage::addRecords() {
                          }});
 }
 
-Ref<Label> UserDetailsPage::addRecordLine(const char* captionId, double height) {
+double UserDetailsPage::recordHeight(double designHeight) const {
+    return layoutScale(designHeight) * _recordStretch;
+}
+
+Ref<Label> UserDetailsPage::addRecordLine(const char* captionId, double designHeight) {
     const double width = _records->width();
+    const double height = recordHeight(designHeight);
     const auto line = _records->content().add<Sprite>();
-    LINE_PLATE.addTo(*line, QRectF(0, 0, width, layoutScale(height)));
+    LINE_PLATE.addTo(*line, QRectF(0, 0, width, height));
     const auto caption =
         line->add<Label>(Localization::getText(captionId), textStyles().userDetailPageContentFmt);
     caption->setTouchable(false);
     caption->setVerticalAlign(Align::Center);
     caption->setPosition(layoutScale(CAPTION_INDENT), 0);
-    caption->setSize(layoutScale(CAPTION_WIDTH), layoutScale(height));
+    caption->setSize(layoutScale(CAPTION_WIDTH), height);
     const auto value = line->add<Label>(QString(), textStyles().middleLightTextFormat);
     value->setTouchable(false);
     value->setVerticalAlign(Align::Center);
     value->setPosition(layoutScale(CAPTION_INDENT + CAPTION_WIDTH), 0);
-    value->setHeight(layoutScale(height));
+    value->setHeight(height);
     return value;
 }
 
@@ -403,11 +412,11 @@ void UserDetailsPage::showAchievement(const QStringList& ids) {
             continue;
         const auto image = _achievement->add<Image>(icon);
         image->setSize(layoutScale(QSizeF(ACHIEVEMENT_ICON, ACHIEVEMENT_ICON)));
-        image->setY(layoutCenter(0, layoutScale(LINE_HEIGHT), image->height()));
+        image->setY(layoutCenter(0, recordHeight(LINE_HEIGHT), image->height()));
         const auto name = _achievement->add<Label>(achievementName(id), textStyles().middleLightTextFormat);
         name->setVerticalAlign(Align::Center);
         name->setPosition(image->width() + layoutScale(ACHIEVEMENT_NAME_GAP), 0);
-        name->setHeight(layoutScale(LINE_HEIGHT));
+        name->setHeight(recordHeight(LINE_HEIGHT));
         return;
     }
 }

@@ -42,7 +42,9 @@ private:
     void addAmounts();
     void addLevelRow();
     void addRecords();
-    Ref<Label> addRecordLine(const char* captionId, double height);
+    /// A line of the records, its height in design pixels, as stretched to fill the panel.
+    [[nodiscard]] double recordHeight(double designHeight) const;
+    Ref<Label> addRecordLine(const char* captionId, double designHeight);
     void watchUser();
     void listenForTaps();
 
@@ -63,6 +65,8 @@ private:
     Sprite& _screen;
     DisplayObject& _background;
     double _x;
+    /// How much taller than drawn the record lines stand, to fill a tall panel.
+    double _recordStretch = 1;
 
     Ref<HeadImageFrame> _photo;
     Ref<Label> _nick;
