@@ -161,6 +161,14 @@ void DisplayObject::removeFromParent() {
         _parent->removeChild(*this);
 }
 
+bool DisplayObject::arePicturesKeptOffStage() const {
+    for (const Sprite* ancestor = _parent; ancestor; ancestor = ancestor->parent()) {
+        if (ancestor->keepsPicturesOffStage())
+            return true;
+    }
+    return false;
+}
+
 void DisplayObject::dispose() {
     removeFromParent();
     endCallbacks();

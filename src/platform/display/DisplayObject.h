@@ -142,6 +142,9 @@ protected:
     virtual void enterStage() {}
     virtual void leaveStage() {}
 
+    /// Whether an ancestor keeps the pictures of what leaves the stage with it.
+    [[nodiscard]] bool arePicturesKeptOffStage() const;
+
     /// To be called after any change of looks.
     void requestPaint() const;
 

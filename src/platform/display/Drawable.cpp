@@ -57,7 +57,8 @@ void Drawable::releasePictures() {
 }
 
 void Drawable::leaveStage() {
-    _raster = {};
+    if (!arePicturesKeptOffStage())
+        _raster = {};
 }
 
 } // namespace cardora

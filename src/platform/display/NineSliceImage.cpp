@@ -190,7 +190,8 @@ void NineSliceImage::releasePictures() {
 
 void NineSliceImage::leaveStage() {
     ResizableImage::leaveStage();
-    _frame = {};
+    if (!arePicturesKeptOffStage())
+        _frame = {};
 }
 
 NineSliceImage::Slices NineSliceImage::slicesFor(const QImage& source, QSize pixels) const {

@@ -45,6 +45,12 @@ public:
     void render(Canvas& canvas) override;
     void releasePictures() override;
 
+    /// The pictures of what leaves the stage with this sprite stay until `releasePictures`, for a pop-up
+    /// that is put away and soon shown again. What leaves it on its own, as a page turned away from, lets
+    /// them go as ever.
+    void keepPicturesOffStage() { _keepsPicturesOffStage = true; }
+    [[nodiscard]] bool keepsPicturesOffStage() const { return _keepsPicturesOffStage; }
+
 protected:
     [[nodiscard]] DisplayObject* hitTestContent(QPointF local) override;
 
@@ -56,6 +62,7 @@ private:
     void endCallbacks() override;
 
     std::vector<Ref<DisplayObject>> _children;
+    bool _keepsPicturesOffStage = false;
 };
 
 } // namespace cardora

@@ -681,6 +681,45 @@ TEST_F(Painting, APictureThatGrowsSlowlyIsRasterisedOnlyWhenItStops) {
     EXPECT_EQ(picture->rasters, std::vector{QSize(103, 103)});
 }
 
+// A pop-up put away and shown again draws what it drew before, but a page turned away from within it, and
+// all of it once it lets its pictures go, are rasterised anew.
+TEST_F(Painting, APopUpThatKeepsItsPicturesOffStageShowsThemAgainWithoutRasterising) {
+    const auto popUp = stage().add<Sprite>();
+    popUp->keepPicturesOffStage();
+    const auto frame = popUp->add<CountedPicture>();
+    const auto page = popUp->add<Sprite>();
+    const auto row = page->add<CountedPicture>();
+    row->setY(10);
+    paintChanges();
+    const QImage shown = screen.copy();
+    const auto putAwayAndShow = [&] {
+        popUp->removeFromParent();
+        paintChanges();
+        stage().addChild(popUp);
+        paintChanges();
+        EXPECT_EQ(screen, shown);
+    };
+
+    putAwayAndShow();
+    EXPECT_EQ(frame->rasters.size(), 1);
+    EXPECT_EQ(row->rasters.size(), 1);
+
+    page->removeFromParent();
+    paintChanges();
+    popUp->addChild(page);
+    putAwayAndShow();
+    EXPECT_EQ(frame->rasters.size(), 1);
+    EXPECT_EQ(row->rasters.size(), 2) << "the page left the stage on its own";
+
+    popUp->removeFromParent();
+    popUp->releasePictures();
+    stage().addChild(popUp);
+    paintChanges();
+    EXPECT_EQ(frame->rasters.size(), 2);
+    EXPECT_EQ(row->rasters.size(), 3);
+    EXPECT_EQ(screen, shown);
+}
+
 // Two players' emotes of one kind: their frames' copies stay while either plays, and go with the last once
 // the pictures are trimmed, as they are soon after a picture leaves the stage.
 TEST_F(Painting, AClipsFramesKeepNoCopiesOnceNoClipShowsThem) {

@@ -11,6 +11,8 @@
 #include "framework/model/Model.h"
 #include "framework/model/UserData.h"
 #include "framework/task/TaskExecutor.h"
+#include "platform/display/AssetManager.h"
+#include "platform/display/Stage.h"
 #include "util/analytics/AnalysisUtil.h"
 
 namespace cardora {
@@ -22,6 +24,9 @@ constexpr double PAGE_MARGIN = 20;
 /// The pages of props, VIP cards and owned props end a little above the frame's bottom band.
 constexpr double SHORTER_PAGE = 2;
 constexpr auto LOCAL_PAY_CHECK = 4000ms;
+/// A store put away is often opened again soon, as between two hands: it shows at once with the pictures of
+/// the last opening, kept this long, or until another screen comes.
+constexpr auto PICTURES_KEPT = 10s;
 constexpr int CURRENCY_LABEL = 1;
 
 /// Each page by the popped-up name that asks for it, in tab order with the currency tab.
@@ -54,6 +59,11 @@ StorePopUp::StorePopUp(const QString& title, std::vector<PageTabGroupData> tabGr
                        double height)
     : CommonPagePopUp(title, std::move(tabGroups), width, height) {
     LEFT_TOP_PADDING += int(layoutScale(BALANCE_BAND));
+    keepPicturesOffStage();
+    stage().repaintingWhole.add({this, [this] {
+                                     if (!isOnStage())
+                                         releaseKeptPictures();
+                                 }});
     // The next player's store opens on the chips tab, with no channel asked for by the last one.
     loginEnded().add({this, [this] {
                           _pendingChannel = {};
@@ -133,6 +143,7 @@ void StorePopUp::draw() {
 
 void StorePopUp::onAddedToStage() {
     _contentRemoval.cancel();
+    _pictureRelease.cancel();
     showBalance();
     CommonPagePopUp::onAddedToStage();
 }
@@ -140,6 +151,14 @@ void StorePopUp::onAddedToStage() {
 void StorePopUp::onRemovedFromStage() {
     CommonPagePopUp::onRemovedFromStage();
     _contentRemoval = setTimeout(0ms, {this, [this] { removeChild(mainContent); }});
+    _pictureRelease = setTimeout(PICTURES_KEPT, {this, &StorePopUp::releaseKeptPictures});
+}
+
+void StorePopUp::releaseKeptPictures() {
+    _pictureRelease.cancel();
+    releasePictures();
+    mainContent->releasePictures();
+    assets().trimSoon();
 }
 
 // The page reaches the stage only once the fade-in is over.

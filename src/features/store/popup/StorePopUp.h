@@ -60,6 +60,7 @@ private:
     void presetChannel(const char* popUpPage, const QString& tabPage);
     void jumpTo(const StoreRequest& request);
     void showBalance();
+    void releaseKeptPictures();
 
     std::optional<bool> _hasCurrencyTab;
     std::vector<Ref<StorePopUpSubPage>> _pages;
@@ -70,6 +71,7 @@ private:
     Timeout _chipsPageCheck;
     Timeout _currencyPageCheck;
     Timeout _contentRemoval;
+    Timeout _pictureRelease;
 };
 
 } // namespace cardora
