@@ -118,10 +118,27 @@ void LotteryTicketPopupPage::findRewardPair(const Value& number) {
 }
 
 void LotteryTicketPopupPage::renewCovers() {
+    for (Area* area : {&_scratch, &_winning})
+        area->wiped.clear();
+    if (isOnStage())
+        drawCovers();
+    else
+        releaseCovers();
+}
+
+void LotteryTicketPopupPage::drawCovers() {
     for (Area* area : {&_scratch, &_winning}) {
         area->texture->clear();
         area->texture->draw(*area->covers);
+        stamp(*area, area->wiped);
     }
+    _coversDrawn = true;
+}
+
+void LotteryTicketPopupPage::releaseCovers() {
+    for (Area* area : {&_scratch, &_winning})
+        area->texture->release();
+    _coversDrawn = false;
 }
 
 void LotteryTicketPopupPage::setCoversTouchable(bool touchable) {

@@ -211,6 +211,8 @@ void LotteryTicketPopupPage::draw() {
 void LotteryTicketPopupPage::show() {
     popUpManager().addPopUp(refTo(this), {.modal = true, .centered = false});
     validate();
+    if (!_coversDrawn)
+        drawCovers();
     GROWTH.open(*this);
     if (_firstAdded) {
         _firstAdded = false;
@@ -243,6 +245,7 @@ void LotteryTicketPopupPage::onRemoved() {
         _firstAdded = true;
         renewCovers();
     }
+    releaseCovers();
     detachHandlers();
 }
 

@@ -80,6 +80,12 @@ private:
     /// Repeats of "use", "sub" and "reward" after the first request.
     static constexpr int RETRIES = 3;
 
+    /// Where the brush rubbed, and at what turn.
+    struct Stamp {
+        QPointF at;
+        double rotation;
+    };
+
     /// One of the two areas: the cells, their covers drawn into one texture, and the image of it that the
     /// finger wipes.
     struct Area {
@@ -89,6 +95,9 @@ private:
         Ref<Image> cover;
         std::vector<LotteryTicketCellDark*> cells;
         std::vector<int> pointsHit;
+        /// Every stamp rubbed on this ticket, so that its covers are drawn again as they were whenever it
+        /// shows; away, they take no memory.
+        std::vector<Stamp> wiped;
         QPointF previous;
         bool isScratch = true;
     };
@@ -118,12 +127,16 @@ private:
 
     void deal(const Value& ticket);
     void findRewardPair(const Value& number);
+    /// Fresh covers for a ticket dealt or let go.
     void renewCovers();
+    void drawCovers();
+    void releaseCovers();
     void setCoversTouchable(bool touchable);
     void onScratchTouch(const Touch& touch);
     void onWinningTouch(const Touch& touch);
     void onCoverTouch(Area& area, const Touch& touch);
-    void stamp(Area& area, const std::vector<QPointF>& points);
+    void wipe(Area& area, const std::vector<QPointF>& points);
+    void stamp(Area& area, const std::vector<Stamp>& stamps);
     void detect(Area& area, QPointF point);
     void showOperation(Operation operation);
     void showOperationByCount();
@@ -154,6 +167,8 @@ private:
     int _scratchRewardIndex = -1;
     int _winningRewardIndex = -1;
     bool _firstAdded = true;
+    /// Whether the covers hold their pixels, which they let go of while the ticket is away.
+    bool _coversDrawn = false;
     bool _newFlag = false;
     bool _useFlag = false;
     bool _isScratchAreaExpose = false;

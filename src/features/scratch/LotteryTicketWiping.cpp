@@ -38,7 +38,7 @@ void LotteryTicketPopupPage::onCoverTouch(Area& area, const Touch& touch) {
     }
     const QPointF point = touch.positionIn(*area.cover);
     if (touch.began()) {
-        stamp(area, {point});
+        wipe(area, {point});
         area.previous = point;
         if (!_useFlag) {
             _useFlag = true;
@@ -52,7 +52,7 @@ void LotteryTicketPopupPage::onCoverTouch(Area& area, const Touch& touch) {
         std::vector<QPointF> points;
         for (int step = 0; step < stamps; ++step)
             points.push_back(point + (previous - point) * step / stamps);
-        stamp(area, points);
+        wipe(area, points);
         area.previous = point;
         detect(area, point);
     } else if (touch.ended() && _scratchedCount == SCRATCH_CELLS + WINNING_CELLS) {
@@ -65,15 +65,23 @@ void LotteryTicketPopupPage::onCoverTouch(Area& area, const Touch& touch) {
 
 /// Each stamp rubs out only the cell that its centre lies in, so that wiping a cell near its edge uncovers
 /// nothing of the neighbouring one. The stamps of one cell go in one pass.
-void LotteryTicketPopupPage::stamp(Area& area, const std::vector<QPointF>& points) {
+void LotteryTicketPopupPage::wipe(Area& area, const std::vector<QPointF>& points) {
+    std::vector<Stamp> stamps;
+    for (const QPointF point : points)
+        stamps.push_back({point, Random::shared().unit() * std::numbers::pi});
+    area.wiped.insert(area.wiped.end(), stamps.begin(), stamps.end());
+    stamp(area, stamps);
+}
+
+void LotteryTicketPopupPage::stamp(Area& area, const std::vector<Stamp>& stamps) {
     for (const LotteryTicketCellDark* cell : area.cells) {
         const QRectF& bounds = cell->containerRectangle();
         _stamps->reset();
-        for (const QPointF point : points) {
+        for (const auto& [point, rotation] : stamps) {
             if (!holdsPoint(bounds, point))
                 continue;
             _brush->setPosition(point);
-            _brush->setRotation(Random::shared().unit() * std::numbers::pi);
+            _brush->setRotation(rotation);
             _stamps->addImage(*_brush);
         }
         if (_stamps->numImages() == 0)

@@ -8,21 +8,39 @@
 
 namespace cardora {
 
-RenderTexture::RenderTexture(QSizeF size)
-    : Texture({}, Bitmaps::transparent(size.toSize().expandedTo({1, 1})), size) {}
+namespace {
+
+QImage clearPixels(QSizeF size) {
+    return Bitmaps::transparent(size.toSize().expandedTo({1, 1}));
+}
+
+} // namespace
+
+RenderTexture::RenderTexture(QSizeF size) : Texture({}, clearPixels(size), size) {}
 
 void RenderTexture::draw(DisplayObject& object) {
-    const QRect whole = source().rect();
+    QImage& pixels = edit();
+    if (pixels.isNull())
+        pixels = clearPixels(size());
+    const QRect whole = pixels.rect();
     Canvas canvas(whole);
     canvas.draw(object);
-    QPainter painter(&edit());
+    QPainter painter(&pixels);
     paintCommands(painter, canvas.takeCommands(), whole);
     stage().setNeedsPaint();
 }
 
 void RenderTexture::clear() {
-    edit().fill(Qt::transparent);
+    QImage& pixels = edit();
+    if (pixels.isNull())
+        pixels = clearPixels(size());
+    else
+        pixels.fill(Qt::transparent);
     stage().setNeedsPaint();
+}
+
+void RenderTexture::release() {
+    edit() = {};
 }
 
 } // namespace cardora

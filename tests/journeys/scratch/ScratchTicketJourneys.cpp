@@ -45,11 +45,16 @@ public:
 
     [[nodiscard]] Ref<LotteryTicketPopupPage> ticket() const { return find<LotteryTicketPopupPage>(); }
 
+    /// The pixels of an area's cover.
+    [[nodiscard]] static QImage coverOf(const LotteryTicketPopupPage& page,
+                                        const char* area = "scratchCover") {
+        return std::dynamic_pointer_cast<Image>(page.childByName(area))->texture()->source();
+    }
+
     /// How much of the scratch area's cover is left at a point inside a cell, from 0 to 255.
     [[nodiscard]] int coverLeftIn(int index, QPointF offset) const {
-        const auto cover = std::dynamic_pointer_cast<Image>(ticket()->childByName("scratchCover"));
         const QPointF at = ticket()->scratchCell(index).containerRectangle().topLeft() + offset;
-        return qAlpha(cover->texture()->source().pixel(at.toPoint()));
+        return qAlpha(coverOf(*ticket()).pixel(at.toPoint()));
     }
 
     /// Rubs a cell's cover off row by row, and lifts the finger.
@@ -158,11 +163,16 @@ TEST_F(ScratchTicketJourney, AHalfWipedTicketSurvivesAReopeningAndTheNextAccount
     EXPECT_EQ(coverLeftIn(1, {cell.width() / 2, cell.height() - 6}), 255) << "the cell above";
     EXPECT_EQ(coverLeftIn(3, {cell.width() / 2, 6}), 255) << "the cell below";
     EXPECT_EQ(coverLeftIn(6, {6, cell.height() / 2}), 255) << "the cell beside";
+    const auto page = ticket();
+    const QImage wiped = coverOf(*page);
     tap(named("close"));
     advance(1s);
     EXPECT_FALSE(sees(ofType<LotteryTicketPopupPage>()));
+    EXPECT_TRUE(coverOf(*page).isNull()) << "away, the covers hold no pixels";
+    EXPECT_TRUE(coverOf(*page, "winningCover").isNull());
 
     openTicket();
+    EXPECT_EQ(coverOf(*ticket()), wiped) << "the covers come back as they were wiped";
     EXPECT_EQ(server.journal().count(USE), 1);
     EXPECT_EQ(server.journal().count(GET), 1) << "an unsettled ticket only reads the count";
     EXPECT_TRUE(ticket()->scratchCell(2).scratched());
