@@ -68,12 +68,15 @@ void GiftLoader::request(const Ref<Sprite>& container, const QString& giftId) {
     std::erase_if(_waiting, [&](const Request& earlier) {
         return earlier.container.expired() || earlier.container.lock() == container;
     });
+    // Held before the container lets go of it, as it may be the picture that the container showed.
+    const auto loaded = _giftIdTextureMapping.find(giftId);
+    const auto inMemory = loaded != _giftIdTextureMapping.end() ? loaded->second.lock() : nullptr;
     container->removeChildren();
     if (!namesAGift(giftId) || !isSafeInPath(giftId))
         return;
 
-    if (const auto loaded = _giftIdTextureMapping.find(giftId); loaded != _giftIdTextureMapping.end()) {
-        fill(*container, loaded->second);
+    if (inMemory) {
+        fill(*container, inMemory);
         return;
     }
 
@@ -118,8 +121,9 @@ void GiftLoader::keepDownload(const QImage& picture) {
 
 void GiftLoader::keepTexture(const QImage& picture) {
     const QString& giftId = _loadQueue.front();
-    _giftIdTextureMapping[giftId] =
-        Texture::fromImage(picture, layoutScale(DESIGN_PIXELS_PER_PIXEL), giftKey(giftId));
+    _ready = Texture::fromImage(picture, layoutScale(DESIGN_PIXELS_PER_PIXEL), giftKey(giftId));
+    std::erase_if(_giftIdTextureMapping, [](const auto& entry) { return entry.second.expired(); });
+    _giftIdTextureMapping[giftId] = _ready;
     taskExecutor().callLater({this, &GiftLoader::onGiftReady}, PAUSE_FRAMES);
 }
 
@@ -131,8 +135,9 @@ void GiftLoader::onGiftReady() {
         const auto container = next->container.lock();
         _waiting.erase(next);
         if (container)
-            fill(*container, _giftIdTextureMapping[giftId]);
+            fill(*container, _ready);
     }
+    _ready = nullptr;
     processNextInQueue();
 }
 

@@ -13,8 +13,9 @@ class BitmapdataPersistantWrapper;
 class Sprite;
 class Texture;
 
-/// Fills containers with the pictures of gifts: from memory, else from a cache file, else from the server.
-/// It loads one picture at a time and pauses between the steps, so that a list of gifts never stalls a frame.
+/// Fills containers with the pictures of gifts: from memory while any container shows them, else from a
+/// cache file, else from the server. It loads one picture at a time and pauses between the steps, so that a
+/// list of gifts never stalls a frame.
 class GiftLoader : public Owner {
 public:
     /// Dispatched on a container once it holds its picture.
@@ -42,7 +43,9 @@ private:
     void onGiftReady();
     void processNextInQueue();
 
-    std::map<QString, Ref<Texture>> _giftIdTextureMapping;
+    std::map<QString, WeakRef<Texture>> _giftIdTextureMapping;
+    /// The picture just loaded, held until the containers that wait for it have it.
+    Ref<Texture> _ready;
     /// A container goes on waiting after a failed load, and is filled if a later one succeeds.
     std::vector<Request> _waiting;
     /// Gift ids; the first is being loaded.

@@ -61,6 +61,25 @@ TEST_F(GiftPictures, OneDownloadServesAllAndTheNewestRequestWins) {
     EXPECT_EQ(first->numChildren(), 0);
 }
 
+TEST_F(GiftPictures, APictureThatNoContainerShowsIsReadFromItsFileAgain) {
+    start();
+    auto shelf = request("3");
+    advance(2s);
+    EXPECT_EQ(shown(shelf), "GIFT_3");
+    GiftLoader::loadAndSetGift(shelf, "3");
+    EXPECT_EQ(shown(shelf), "GIFT_3") << "the same picture asked for again is there at once";
+
+    shelf = nullptr;
+    // What a container let go of lives to the end of the frame.
+    frames(1);
+    const auto again = request("3");
+    EXPECT_EQ(again->numChildren(), 0) << "nothing kept it in memory";
+    advance(2s);
+    EXPECT_EQ(shown(again), "GIFT_3");
+    EXPECT_DOUBLE_EQ(again->width(), layoutScale(80));
+    EXPECT_EQ(downloads("3.png"), 1);
+}
+
 TEST_F(GiftPictures, AFailureLetsTheQueueMoveOnAndALaterRequestFillsAllWhoWaited) {
     start();
     server.on("images/gifts/3.png").rubbish().once();

@@ -82,6 +82,33 @@ TEST_F(RemoteCache, GivesEachContainerThePictureItAskedForLast) {
     EXPECT_EQ(completions, 3);
 }
 
+// Past what is shown and the last pictures shown, a picture is read from its file again, not downloaded.
+TEST_F(RemoteCache, KeepsInMemoryWhatIsShownAndThePicturesShownLast) {
+    // A third of a megabyte each: two are more than the last pictures shown may take.
+    const auto first = servePicture("first.jpg", 8000);
+    const auto second = servePicture("second.jpg", 8000);
+    auto& cache = remoteCacheService();
+    const auto firstShown = cache.cacheImage(first);
+    advance(200ms);
+    const auto secondShown = cache.cacheImage(second);
+    advance(200ms);
+    // What a container let go of lives to the end of the frame.
+    const auto isInMemory = [&](const QString& url) {
+        frames(1);
+        return cache.cacheImage(url)->numChildren() == 1;
+    };
+    EXPECT_TRUE(isInMemory(first)) << "shown";
+    firstShown->removeChildren();
+    EXPECT_TRUE(isInMemory(first)) << "shown last";
+    secondShown->removeChildren();
+    EXPECT_FALSE(isInMemory(second));
+
+    const auto again = cache.cacheImage(second);
+    advance(200ms);
+    EXPECT_EQ(again->numChildren(), 1);
+    EXPECT_EQ(server.journal().count("second.jpg"), 1);
+}
+
 TEST_F(RemoteCache, TriesAFailedPictureAgainAtTheNextRequest) {
     const auto url = servePicture("prop.jpg", 30);
     server.on("prop.jpg").refuse().once();

@@ -18,6 +18,9 @@ namespace cardora {
 
 namespace {
 
+/// Enough for the pictures of a page or two that the player goes back to.
+constexpr qsizetype RECENT_BYTES = 512 * 1024;
+
 void show(Sprite& container, const Ref<Texture>& texture) {
     container.removeChildren();
     if (texture)
@@ -64,10 +67,13 @@ Ref<Sprite> RemoteCacheService::cacheImage(const QString& url, Ref<Sprite> conta
     if (isWaiting(container, url))
         return container;
     stopWaiting(container);
-    if (const auto cached = _textureCache.find(url); cached != _textureCache.end())
-        show(*container, cached->second);
-    else if (!url.isEmpty())
+    const auto kept = _inMemory.find(url);
+    if (const auto texture = kept != _inMemory.end() ? kept->second.lock() : nullptr) {
+        keepRecent(texture);
+        show(*container, texture);
+    } else if (!url.isEmpty()) {
         wait(container, url);
+    }
     return container;
 }
 
@@ -95,8 +101,12 @@ void RemoteCacheService::wait(const Ref<Sprite>& container, const QString& url) 
 
 void RemoteCacheService::onPictureLoaded(const QString& url, const QImage& picture) {
     Ref<Texture> texture;
-    if (!picture.isNull())
-        texture = _textureCache[url] = Texture::fromImage(picture, runtimeInfo().layoutScale(), url);
+    if (!picture.isNull()) {
+        texture = Texture::fromImage(picture, runtimeInfo().layoutScale(), url);
+        std::erase_if(_inMemory, [](const auto& entry) { return entry.second.expired(); });
+        _inMemory[url] = texture;
+        keepRecent(texture);
+    }
 
     // One at a time, since a listener may point a container that still waits at another picture.
     auto& waiting = _loads[url].waiting;
@@ -107,6 +117,18 @@ void RemoteCacheService::onPictureLoaded(const QString& url, const QImage& pictu
             show(*container, texture);
     }
     _loads.erase(url);
+}
+
+void RemoteCacheService::keepRecent(const Ref<Texture>& texture) {
+    std::erase(_recent, texture);
+    _recent.push_front(texture);
+    qsizetype bytes = 0;
+    const auto beyond = std::ranges::find_if(_recent, [&](const Ref<Texture>& each) {
+        bytes += each->source().sizeInBytes();
+        return bytes > RECENT_BYTES;
+    });
+    // The latest stays, however large.
+    _recent.erase(std::max(beyond, std::next(_recent.begin())), _recent.end());
 }
 
 IRemoteCacheService& remoteCacheService() {

@@ -2,6 +2,7 @@
 
 #include "framework/service/IRemoteCacheService.h"
 
+#include <deque>
 #include <map>
 
 class QImage;
@@ -11,8 +12,9 @@ namespace cardora {
 class ImageResultHandler;
 class Texture;
 
-/// Keeps each download in a file named after the digest of its address, and each picture in memory as well.
-/// A file that turns out to be damaged is dropped and downloaded again.
+/// Keeps each download in a file named after the digest of its address. A picture stays in memory while
+/// anything shows it, and the pictures shown last a while after; any other is read from its file again. A
+/// file that turns out to be damaged is dropped and downloaded again.
 class RemoteCacheService : public IRemoteCacheService, public Owner {
 public:
     void cacheXML(const QString& url, const Callback<Xml>& resultHandler,
@@ -39,10 +41,13 @@ private:
     void stopWaiting(const Ref<Sprite>& container);
     void wait(const Ref<Sprite>& container, const QString& url);
     void onPictureLoaded(const QString& url, const QImage& picture);
+    void keepRecent(const Ref<Texture>& texture);
 
     // Both by address.
-    std::map<QString, Ref<Texture>> _textureCache;
+    std::map<QString, WeakRef<Texture>> _inMemory;
     std::map<QString, PictureLoad> _loads;
+    /// The pictures shown last, the latest first, within a budget.
+    std::deque<Ref<Texture>> _recent;
 };
 
 } // namespace cardora
