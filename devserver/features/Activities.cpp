@@ -4,6 +4,7 @@
 #include "devserver/http/Site.h"
 #include "devserver/world/World.h"
 
+#include <QFontMetricsF>
 #include <QImage>
 #include <QPainter>
 #include <QTransform>
@@ -46,6 +47,9 @@ constexpr char EXPIRED_CODE[] = "TET2025";
 
 constexpr QSize PAGE_PICTURE{264, 300};
 constexpr QSize TAB_PICTURE{268, 100};
+/// The room that a tab's title keeps at each end, and the smallest size it shrinks to for a long title.
+constexpr int TAB_TITLE_MARGIN = 14;
+constexpr int SMALLEST_TAB_TITLE = 18;
 
 QPolygonF star() {
     QPolygonF outline;
@@ -135,10 +139,14 @@ QByteArray banner(const Activity& activity, QSize size) {
     QFont font("Roboto");
     font.setBold(true);
     font.setPixelSize(isTab ? 26 : 30);
+    const QRectF text = isTab ? QRectF(size.height() + TAB_TITLE_MARGIN, 0,
+                                       size.width() - size.height() - 2 * TAB_TITLE_MARGIN, size.height())
+                              : QRectF(0, size.height() * 0.68, size.width(), size.height() * 0.2);
+    // A tab's title stands on one line, smaller where it is long.
+    while (isTab && font.pixelSize() > SMALLEST_TAB_TITLE &&
+           QFontMetricsF(font).horizontalAdvance(activity.title) > text.width())
+        font.setPixelSize(font.pixelSize() - 1);
     painter.setFont(font);
-    const QRectF text = isTab
-                            ? QRectF(size.height() + 10, 0, size.width() - size.height() - 16, size.height())
-                            : QRectF(0, size.height() * 0.68, size.width(), size.height() * 0.2);
     painter.drawText(text, Qt::AlignCenter | Qt::TextWordWrap, activity.title);
     painter.end();
     return pngOf(image);
