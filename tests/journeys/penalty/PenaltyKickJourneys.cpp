@@ -276,6 +276,14 @@ TEST_F(PenaltyKickJourney, TheRulesAndTheThreeRankingsOpenFromTheirButtonsAndALa
     advance(1s);
     EXPECT_EQ(server.journal().requests(RANK_DATA).back().integer("type"), 1);
     EXPECT_EQ(ranking->rows().size(), 8u);
+
+    // A day on which nobody has scored says so instead of showing a blank list.
+    server.on(RANK_DATA).reply(Value::object({{"ret", 1}, {"data", Value::array()}})).once();
+    tapTab(0);
+    advance(1s);
+    EXPECT_TRUE(ranking->rows().empty());
+    EXPECT_TRUE(sees(textOf("RANKING.NO_RANKING_DATA_HINT").within(ofType<PenaltyKickRankingPopUp>())));
+    shot("penalty/ranking-nobody");
 }
 
 // Seeded rounds of seeded kicks, into the net, wide, at the posts and the keeper: each report tells the goals

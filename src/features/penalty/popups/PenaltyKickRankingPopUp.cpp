@@ -6,9 +6,11 @@
 #include "framework/service/IHttpService.h"
 #include "platform/core/Value.h"
 #include "platform/display/Image.h"
+#include "platform/widgets/Label.h"
 #include "platform/widgets/List.h"
 #include "ui/effects/JuhuaAndHintManager.h"
 #include "ui/tabs/NewCommonTabBar.h"
+#include "util/TextFormatManager.h"
 #include "util/Utils.h"
 
 namespace cardora {
@@ -21,6 +23,7 @@ constexpr double LIST_NARROWER = 8;
 constexpr double LIST_LEFT = 8;
 constexpr int RANKED = 1;
 constexpr auto DECORATION = "football-popup-title";
+constexpr double NOBODY_ALPHA = 0.6;
 
 IHttpService::Params requestOf(int tab) {
     IHttpService::Params params{{"mod", "mobileCup"}, {"act", tab == 1 ? "topRank" : "rankData"}};
@@ -67,6 +70,15 @@ void PenaltyKickRankingPopUp::initialize() {
     _list->setPosition(layoutScale(LIST_LEFT), HEADER_HEIGHT);
     _list->setScrollPolicy(ScrollPolicy::Off, ScrollPolicy::On);
     _list->setScrollBars(ScrollBars::Fading);
+
+    _nobody =
+        add<Label>(Localization::getText("RANKING.NO_RANKING_DATA_HINT"), textStyles().middleLightTextFormat);
+    _nobody->setTouchable(false);
+    _nobody->setAlpha(NOBODY_ALPHA);
+    _nobody->validate();
+    _nobody->setPosition(_list->x() + (_list->width() - _nobody->width()) / 2,
+                         _list->y() + (_list->height() - _nobody->height()) / 2);
+    _nobody->setVisible(false);
 }
 
 void PenaltyKickRankingPopUp::addToStageHandler() {
@@ -80,6 +92,7 @@ const std::vector<PenaltyKickRankRecord>& PenaltyKickRankingPopUp::rows() const 
 
 void PenaltyKickRankingPopUp::requestSelectedTab() {
     const int tab = std::max(_tabs->tabSelectedIndex(), 0);
+    _nobody->setVisible(false);
     httpService().POST(requestOf(tab), {this, [this, tab](const QString& text) { onReply(tab, text); }},
                        &Utils::badNetworkHandler, &Utils::badNetworkHandler);
     JuhuaAndHintManager::showJuhua(*_list);
@@ -94,10 +107,12 @@ void PenaltyKickRankingPopUp::onReply(int tab, const QString& text) {
         std::vector<PenaltyKickRankRecord> rows;
         for (const Value& row : reply["data"].items())
             rows.push_back(recordOf(row));
+        _nobody->setVisible(rows.empty());
         _list->setItems(std::move(rows));
         return JuhuaAndHintManager::clear(*_list);
     }
     _list->clear();
+    _nobody->setVisible(true);
     JuhuaAndHintManager::showHint(*_list, Localization::getText("RANKING.NO_RANKING_DATA_HINT"), false);
 }
 

@@ -5,6 +5,8 @@
 
 namespace cardora {
 
+class Label;
+
 template <class Item>
 class List;
 class NewCommonTabBar;
@@ -32,6 +34,8 @@ private:
 
     Ref<NewCommonTabBar> _tabs;
     Ref<List<PenaltyKickRankRecord>> _list;
+    /// Says that nobody stands in the ranking, where the list would be a blank panel.
+    Ref<Label> _nobody;
 };
 
 } // namespace cardora
