@@ -45,6 +45,9 @@ constexpr qint64 LEAST_FILLED_MIDDLE = 256 * 256;
 /// A middle of more bands of colour stays in the one picture too.
 constexpr std::size_t MOST_MIDDLE_BANDS = 128;
 
+/// The largest sliced picture that others may share.
+constexpr qint64 LARGEST_SHARED_BYTES = 1024 * 1024;
+
 /// How many times its length the painter stretches a picture its quick way; further, it is several times
 /// slower than scaling the slice alone.
 constexpr int QUICK_STRETCH = 256;
@@ -238,9 +241,27 @@ bool NineSliceImage::drawSlices(Canvas& canvas) {
     return true;
 }
 
+// The rows of a list, or the seats of a table, are sliced alike: each picture of one source, grid and size is
+// made once for as long as any shows it. One too large to be among many is not looked for.
 QImage NineSliceImage::rasterize(QSize pixels) const {
     const QImage source = textureFor(pixels);
-    return paint(source, slicesFor(source, pixels), QRect({}, pixels));
+    if (qint64(pixels.width()) * pixels.height() * 4 > LARGEST_SHARED_BYTES)
+        return paint(source, slicesFor(source, pixels), QRect({}, pixels));
+    struct Made {
+        qint64 source;
+        QRectF center;
+        QImage raster;
+    };
+    static std::vector<Made> made;
+    std::erase_if(made, [](const Made& each) { return each.raster.isDetached(); });
+    const auto found = std::ranges::find_if(made, [&](const Made& each) {
+        return each.source == source.cacheKey() && each.center == _center && each.raster.size() == pixels;
+    });
+    if (found != made.end())
+        return found->raster;
+    return made
+        .emplace_back(source.cacheKey(), _center, paint(source, slicesFor(source, pixels), QRect({}, pixels)))
+        .raster;
 }
 
 QImage NineSliceImage::paint(const QImage& source, const Slices& slices, const QRect& part) {

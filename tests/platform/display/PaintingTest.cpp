@@ -16,6 +16,7 @@
 
 #include <QFile>
 #include <QPainter>
+#include <QSet>
 #include <QTemporaryDir>
 
 namespace cardora {
@@ -452,6 +453,33 @@ TEST_F(Painting, ALargePanelIsPaintedAsInOnePieceWhetherItsMiddleIsFilledOrNot) 
         EXPECT_EQ(fills > 0, kind != "striped") << kind << ": only a middle of plain rows is filled";
         panel->removeFromParent();
     }
+}
+
+// The rows of a list show one picture between them; another size or grid is a picture of its own.
+TEST_F(Painting, SlicedPicturesOfOneTextureGridAndSizeShareTheirRaster) {
+    const auto texture = cornered();
+    const auto slicedAt = [&](double y, QSizeF size, QRectF grid = {4, 4, 4, 4}) {
+        const auto sliced = stage().add<NineSliceImage>(texture, grid);
+        sliced->setPosition(0, y);
+        sliced->setSize(size);
+        return sliced;
+    };
+    for (const double y : {0, 30, 60})
+        slicedAt(y, {100, 24});
+    slicedAt(90, {90, 24});
+    slicedAt(90, {100, 24}, {2, 2, 8, 8})->setX(100);
+    paintChanges();
+
+    Canvas canvas(stage().localBounds().toRect());
+    canvas.draw(stage());
+    QSet<qint64> rasters;
+    for (const DrawCommand& command : canvas.takeCommands()) {
+        if (!command.image.isNull())
+            rasters.insert(command.image.cacheKey());
+    }
+    EXPECT_EQ(rasters.size(), 3) << "three alike, and two of another size and grid";
+    EXPECT_EQ(colorAt(3, 63), 0xFF0000u);
+    EXPECT_EQ(colorAt(4, 64), WHITE);
 }
 
 TEST_F(Painting, TextureCoordinatesAboveOneRepeat) {
