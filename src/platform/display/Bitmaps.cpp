@@ -5,7 +5,6 @@
 #include <QPainter>
 
 #include <algorithm>
-#include <array>
 #include <span>
 
 namespace cardora::Bitmaps {
@@ -51,24 +50,24 @@ QImage scaled(const QImage& image, QSize size) {
     return paintable(image.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
 }
 
-// Some pictures are tinted anew every frame, so each channel's products are looked up rather than worked out.
+TintProducts::TintProducts(Color tint)
+    : _red(productsWith(qRed(tint))), _green(productsWith(qGreen(tint))), _blue(productsWith(qBlue(tint))) {}
+
+TintProducts::Products TintProducts::productsWith(int factor) {
+    Products products;
+    for (int channel = 0; channel < 256; ++channel)
+        products[channel] = uchar((channel * factor + 127) / 255);
+    return products;
+}
+
 QImage tinted(QImage image, Color tint) {
     image = paintable(std::move(image));
     if ((tint & WHITE) == WHITE)
         return image;
-    using Products = std::array<uchar, 256>;
-    const auto productsWith = [](int factor) {
-        Products products;
-        for (int channel = 0; channel < 256; ++channel)
-            products[channel] = uchar((channel * factor + 127) / 255);
-        return products;
-    };
-    const Products red = productsWith(qRed(tint));
-    const Products green = productsWith(qGreen(tint));
-    const Products blue = productsWith(qBlue(tint));
+    const TintProducts products(tint);
     for (QRgb& pixel : std::span(reinterpret_cast<QRgb*>(image.bits()), image.sizeInBytes() / sizeof(QRgb))) {
         if (pixel != 0)
-            pixel = qRgba(red[qRed(pixel)], green[qGreen(pixel)], blue[qBlue(pixel)], qAlpha(pixel));
+            pixel = products.of(pixel);
     }
     return image;
 }

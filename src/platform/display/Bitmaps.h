@@ -4,6 +4,8 @@
 
 #include <QImage>
 
+#include <array>
+
 /// Operations on decoded pictures.
 namespace cardora::Bitmaps {
 
@@ -20,6 +22,25 @@ namespace cardora::Bitmaps {
 
 /// Smoothly scaled to exactly `size`. A null picture gives a transparent one.
 [[nodiscard]] QImage scaled(const QImage& image, QSize size);
+
+/// What each value of a premultiplied pixel's colour channels becomes under a tint, looked up rather than
+/// worked out, since some pictures are tinted anew every frame.
+class TintProducts {
+public:
+    explicit TintProducts(Color tint);
+
+    [[nodiscard]] QRgb of(QRgb pixel) const {
+        return qRgba(_red[qRed(pixel)], _green[qGreen(pixel)], _blue[qBlue(pixel)], qAlpha(pixel));
+    }
+
+private:
+    using Products = std::array<uchar, 256>;
+    [[nodiscard]] static Products productsWith(int factor);
+
+    Products _red;
+    Products _green;
+    Products _blue;
+};
 
 /// Each channel multiplied by the tint's; white leaves the picture as it is.
 [[nodiscard]] QImage tinted(QImage image, Color tint);

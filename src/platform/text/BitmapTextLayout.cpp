@@ -1,12 +1,11 @@
 #include "platform/text/BitmapTextLayout.h"
 
-#include "platform/display/Bitmaps.h"
 #include "platform/text/BitmapFont.h"
+#include "platform/text/GlyphCover.h"
 
 #include <QPainter>
 
 #include <cmath>
-#include <span>
 
 namespace cardora {
 
@@ -14,39 +13,6 @@ namespace {
 
 constexpr double UNDERLINE_DROP_PER_SIZE = 0.1;
 constexpr double UNDERLINE_HEIGHT_PER_SIZE = 0.06;
-
-/// What is left of 255 after taking `cover` of it, as the painter works it out.
-int timesUncovered(int value, int cover) {
-    const int product = value * (255 - cover);
-    return (product + (product >> 8) + 0x80) >> 8;
-}
-
-// Glyphs that overlap are laid one over the other, as the painter lays white over white.
-void addCover(QImage& strip, const QImage& sheet, const QRect& area, QPoint at) {
-    const QRect target = QRect(at, area.size()) & strip.rect();
-    const QPoint from = area.topLeft() + (target.topLeft() - at);
-    for (int row = 0; row < target.height(); ++row) {
-        const auto source =
-            std::span(sheet.constScanLine(from.y() + row) + from.x(), std::size_t(target.width()));
-        uchar* line = strip.scanLine(target.y() + row) + target.x();
-        for (const uchar glyph : source) {
-            *line = uchar(glyph + timesUncovered(*line, glyph));
-            ++line;
-        }
-    }
-}
-
-/// White as opaque as the cover, ready to scale and tint.
-QImage whiteOf(const QImage& cover) {
-    QImage white(cover.size(), QImage::Format_ARGB32_Premultiplied);
-    for (int y = 0; y < cover.height(); ++y) {
-        const auto row = std::span(cover.constScanLine(y), std::size_t(cover.width()));
-        auto* pixel = reinterpret_cast<QRgb*>(white.scanLine(y));
-        for (const uchar alpha : row)
-            *pixel++ = qRgba(alpha, alpha, alpha, alpha);
-    }
-    return white;
-}
 
 void paintUnderline(QPainter& painter, const TextFormat& format, QPointF origin, double width) {
     const QPointF drop(0, std::round(format.size * UNDERLINE_DROP_PER_SIZE));
@@ -123,27 +89,26 @@ void BitmapTextLayout::paintRun(QPainter& painter, const StyledText::Run& run, Q
     if (scale <= 0 || area.isEmpty())
         return;
 
-    const QImage image = Bitmaps::tinted(Bitmaps::scaled(compose(run, area), area.size()), run.format.color);
-    painter.drawImage(origin + area.topLeft(), image);
+    painter.drawImage(origin + area.topLeft(),
+                      GlyphCover::tinted(compose(run, area), area.size(), run.format.color));
     if (run.format.underline)
         paintUnderline(painter, run.format, origin, width);
 }
 
 QImage BitmapTextLayout::compose(const StyledText::Run& run, const QRect& area) const {
     const double scale = run.format.size / _font->size();
-    QImage cover(area.size() / scale, QImage::Format_Alpha8);
+    QImage cover = GlyphCover::clear(area.size() / scale);
     if (cover.isNull())
-        return {};
+        return cover;
 
-    cover.fill(0);
     const double top = -area.top() / scale - _font->base();
     for (int index = run.start; index < run.end; ++index) {
         const auto& glyph = *_font->glyph(content().text()[index]);
         const QPointF pen((widthOf(run.start, index) - area.left()) / scale, top);
         if (!glyph.area.isEmpty())
-            addCover(cover, _font->sheet(), glyph.area, (pen + glyph.offset).toPoint());
+            GlyphCover::add(cover, _font->sheet(), glyph.area, (pen + glyph.offset).toPoint());
     }
-    return whiteOf(cover);
+    return cover;
 }
 
 } // namespace cardora

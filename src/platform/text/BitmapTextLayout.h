@@ -22,6 +22,7 @@ private:
 
     void paintLine(QPainter& painter, int index, QPointF origin) const override;
     void paintRun(QPainter& painter, const StyledText::Run& run, QPointF origin) const;
+    /// The run's glyphs as their cover, at the sheet's size.
     [[nodiscard]] QImage compose(const StyledText::Run& run, const QRect& area) const;
 
     Ref<const BitmapFont> _font;
