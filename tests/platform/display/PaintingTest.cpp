@@ -73,6 +73,8 @@ public:
 
     [[nodiscard]] Color colorAt(int x, int y) const { return stage().snapshot().pixel(x, y) & WHITE; }
 
+    [[nodiscard]] qsizetype backdropBytes() const { return _renderer.backdropBytes(); }
+
     QImage screen{SCREEN, QImage::Format_RGB32};
 
 private:
@@ -145,8 +147,9 @@ TEST_F(Painting, RepaintingOnlyTheChangesGivesTheWholePicture) {
     }
 }
 
-// What lies beneath a shade over the whole screen is kept as a picture, which must follow every change; now
-// and then all of it changes, as a screen that fades in, or the screen is painted whole.
+// What lies beneath a shade over the whole screen is kept as a picture where what lies above it changes, and
+// must follow every change; now and then all of it changes, as a screen that fades in, or the screen is
+// painted whole, and a pop-up fades in or out.
 TEST_F(Painting, UnderAShadeWhatChangesAboveAndBeneathItShows) {
     const auto texture = cornered();
     const auto fading = stage().add<Quad>(SCREEN.width(), SCREEN.height(), 0x2060A0);
@@ -183,6 +186,8 @@ TEST_F(Painting, UnderAShadeWhatChangesAboveAndBeneathItShows) {
             popUp->setPosition(random.below(SCREEN.width()) - 45, random.below(SCREEN.height()) - 35);
         else if (random.below(15) == 0)
             popUp->setVisible(!popUp->isVisible());
+        else if (random.below(12) == 0)
+            popUp->setAlpha(random.below(2) == 0 ? 1 : random.unit());
         if (random.below(8) == 0) {
             late += prepareOnly();
             continue;
@@ -252,6 +257,40 @@ TEST_F(Painting, AShadeThatComesWhileTheWindowIsLateToPaintKeepsWhatLiesBeneath)
     late += prepareOnly();
     paintChanges(late);
     expectAllShown("the frame of the shade was painted late");
+}
+
+// Beneath a shade the screen is kept only where what lies above the shade changes and lets it show: not
+// beneath a panel that fades in, which soon hides it, but round a picture that turns over the shade.
+TEST_F(Painting, BeneathAShadeTheScreenIsKeptOnlyWhereWhatIsAboveChanges) {
+    stage().add<Quad>(SCREEN.width(), SCREEN.height(), WHITE);
+    const auto chip = stage().add<Image>(cornered());
+    paintChanges();
+    const auto shade = stage().add<Quad>(SCREEN.width(), SCREEN.height(), BLACK);
+    shade->setAlpha(0.5);
+    const auto panel = stage().add<Quad>(100, 60, 0x203050);
+    panel->setPosition(50, 30);
+    for (double alpha = 0.5; alpha <= 1; alpha += 0.1) {
+        panel->setAlpha(std::min(alpha, 1.0));
+        chip->setX(chip->x() + 3);
+        paintChanges();
+        ASSERT_LE(largestDifference(screen, stage().snapshot()), BLEND_ROUNDING) << "faded to " << alpha;
+    }
+    EXPECT_EQ(backdropBytes(), 0) << "beneath the panel";
+
+    const auto spinner = stage().add<Image>(cornered());
+    spinner->setPosition(20, 20);
+    for (int turn = 0; turn < 8; ++turn) {
+        spinner->setRotation(turn * 0.4);
+        chip->setY(turn * 4);
+        paintChanges();
+        ASSERT_LE(largestDifference(screen, stage().snapshot()), BLEND_ROUNDING) << "turn " << turn;
+    }
+    EXPECT_GT(backdropBytes(), 0) << "round the turning picture";
+    EXPECT_LT(backdropBytes(), SCREEN.width() * SCREEN.height() * 4 / 2) << "round the turning picture";
+
+    shade->removeFromParent();
+    paintChanges();
+    EXPECT_EQ(backdropBytes(), 0) << "once the shade has gone";
 }
 
 // A tip with a shade of its own that comes up beneath a pop-up's shade dims the screen around the pop-up

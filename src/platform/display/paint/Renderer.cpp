@@ -169,6 +169,21 @@ bool isShade(const DrawCommand& command, const QRect& viewport) {
            command.area == viewport && command.transform.type() <= QTransform::TxScale;
 }
 
+/// Where the topmost shade is among the commands.
+std::optional<std::size_t> findShade(const std::vector<DrawCommand>& commands, const QRect& viewport) {
+    const auto shade = std::find_if(commands.rbegin(), commands.rend(),
+                                    [&](const DrawCommand& command) { return isShade(command, viewport); });
+    return shade == commands.rend() ? std::nullopt
+                                    : std::optional(std::size_t(std::distance(shade, commands.rend()) - 1));
+}
+
+/// Where a command hides what lies beneath it once it is shown at full strength, as a panel that fades in.
+QRect coverToBe(const DrawCommand& command) {
+    DrawCommand shown = command;
+    shown.alpha = 1;
+    return shown.opaqueArea();
+}
+
 /// How a kept picture of `before` becomes one of `after`: painted with all of `after` in `whole`, and with
 /// its commands from `firstOver` on alone in `over`.
 struct CatchingUp {
@@ -251,74 +266,90 @@ void Renderer::forgetLastFrame() {
 
 void Renderer::forgetBackdrop() {
     _shade.reset();
-    _backdrop = {};
+    _backdrop.reset();
     _beneath.clear();
     _staleBackdrop = {};
     _backdropOnScreen = {};
+    _screenShowsBeneath = {};
 }
 
 void Renderer::keepBackdrop(const QRect& viewport, const std::vector<DrawCommand>& shown) {
-    const auto shade = std::find_if(_commands.rbegin(), _commands.rend(),
-                                    [&](const DrawCommand& command) { return isShade(command, viewport); });
-    _shade = shade == _commands.rend()
-                 ? std::nullopt
-                 : std::optional(std::size_t(std::distance(shade, _commands.rend()) - 1));
+    auto shadeBefore = std::exchange(_shade, findShade(_commands, viewport));
     if (!_shade)
         return forgetBackdrop();
+    if (_backdrop.size() != viewport.size()) {
+        const auto shade = _shade;
+        forgetBackdrop();
+        _shade = shade;
+        shadeBefore.reset();
+        _backdrop.reset(viewport.size());
+    }
 
     // The shade itself stays out, so that a shade that fades costs no repainting of all that it dims.
     std::vector<DrawCommand> beneath(_commands.begin(), _commands.begin() + std::ptrdiff_t(*_shade));
+    const auto above = std::span(_commands).subspan(*_shade);
     // What the screen was to give and has not painted yet lags like any change.
     _staleBackdrop += std::exchange(_backdropOnScreen, {});
     // The screen shows the frame before, which is what now lies beneath the shade but where that changed or
-    // is still to be painted: the backdrop of a shade that has just come is taken from it.
+    // is still to be painted: what comes over it there needs nothing else beneath it.
     const QRegion unlikeScreen = (_unpainted + regionOf(damageBetween(shown, beneath))) & viewport;
-    const bool isFresh = _backdrop.size() != viewport.size();
-    auto caught = isFresh ? CatchingUp{} : catchingUp(_beneath, beneath);
-    caught.whole += _staleBackdrop;
-    if (isFresh || pixelsOf(unlikeScreen) < pixelsOf(caught.whole)) {
-        caught = {.whole = unlikeScreen, .firstOver = beneath.size()};
-        _backdropOnScreen = QRegion(viewport) - unlikeScreen;
+    _screenShowsBeneath = QRegion(viewport) - unlikeScreen;
+
+    // The backdrop is kept where the shade or what lies above it changes and lets what is beneath show, as
+    // round a pop-up that turns or moves; not beneath a panel that is still fading in, which soon hides all
+    // that is there, nor where a panel hides it now.
+    QRegion changed;
+    if (shadeBefore)
+        changed = regionOf(damageBetween(std::span(shown).subspan(*shadeBefore), above));
+    QRegion hidden;
+    QRegion hiddenSoon;
+    for (const DrawCommand& command : above.subspan(1)) {
+        if (!shadeBefore)
+            changed += command.area;
+        hidden += command.opaqueArea();
+        hiddenSoon += coverToBe(command);
+    }
+    const QRegion added = _backdrop.keep(changed - hiddenSoon);
+    _backdrop.drop(hidden);
+    const QRegion& kept = _backdrop.kept();
+
+    auto caught = catchingUp(_beneath, beneath);
+    caught.whole = (caught.whole + _staleBackdrop + added) & kept;
+    caught.over &= kept;
+    if (pixelsOf(unlikeScreen & kept) < pixelsOf(caught.whole)) {
+        caught = {.whole = unlikeScreen & kept, .firstOver = beneath.size()};
+        _backdropOnScreen = kept - unlikeScreen;
     }
     caught.over -= caught.whole;
-    if (isFresh) {
-        _backdrop = QImage(viewport.size(), QImage::Format_RGB32);
-        _backdrop.fill(Qt::black);
-    }
     // What the pop-ups above the shade hide need not be painted until they stop hiding it.
-    QRegion hidden;
-    for (const DrawCommand& command : std::span(_commands).subspan(*_shade + 1))
-        hidden += command.opaqueArea();
     _staleBackdrop = (caught.whole + caught.over) & hidden;
-    QPainter painter(&_backdrop);
-    const auto paintIn = [&painter](const QRegion& region, std::span<const DrawCommand> commands) {
+    const auto paintIn = [this](const QRegion& region, std::span<const DrawCommand> commands) {
         for (const QRect& rect : region)
-            forEachBand(rect, [&](const QRect& band) { paintCommands(painter, commands, band); });
+            _backdrop.paintInto(
+                rect, [&](QPainter& painter, const QRect& part) { paintCommands(painter, commands, part); });
     };
     paintIn(caught.whole - hidden, beneath);
     paintIn(caught.over - hidden, std::span(beneath).subspan(caught.firstOver));
     _beneath = std::move(beneath);
 }
 
-bool Renderer::takeBackdropFromScreen(QPainter& painter, const QRect& rect) {
+void Renderer::takeBackdropFromScreen(QPainter& painter, const QRect& rect) {
     const QRegion due = _backdropOnScreen & rect;
     if (due.isEmpty())
-        return false;
+        return;
     _backdropOnScreen -= rect;
     const auto screen = paintedPixels(painter);
-    QPainter backdrop(&_backdrop);
-    bool isCopied = true;
     for (const QRect& part : due) {
         const QRect onScreen = screen ? part.translated(screen->offset) : QRect();
-        if (screen && screen->image->rect().contains(onScreen)) {
-            backdrop.setCompositionMode(QPainter::CompositionMode_Source);
-            backdrop.drawImage(part.topLeft(), *screen->image, onScreen);
-        } else {
-            isCopied = false;
-            forEachBand(part, [&](const QRect& band) { paintCommands(backdrop, _beneath, band); });
-        }
+        _backdrop.paintInto(part, [&](QPainter& backdrop, const QRect& square) {
+            if (screen && screen->image->rect().contains(onScreen)) {
+                backdrop.setCompositionMode(QPainter::CompositionMode_Source);
+                backdrop.drawImage(square.topLeft(), *screen->image, square.translated(screen->offset));
+            } else {
+                paintCommands(backdrop, _beneath, square);
+            }
+        });
     }
-    return isCopied && due == QRegion(rect);
 }
 
 void Renderer::paint(QPainter& painter, const QRect& rect) {
@@ -327,15 +358,24 @@ void Renderer::paint(QPainter& painter, const QRect& rect) {
         _unpainted -= rect;
         return;
     }
-    const bool isOnScreen = takeBackdropFromScreen(painter, rect);
+    takeBackdropFromScreen(painter, rect);
     const auto above = std::span(_commands).subspan(*_shade);
-    if (!isOnScreen &&
-        std::ranges::none_of(above, [&](const DrawCommand& command) { return command.covers(rect); })) {
+    // What lies beneath the shade is left as the screen shows it, drawn from the backdrop where that keeps
+    // it, and painted elsewhere; then all from the shade up is painted over it at once.
+    const QRegion overScreen = paintedPixels(painter) ? _screenShowsBeneath & rect : QRegion();
+    const QRegion overBackdrop = (_backdrop.kept() & rect) - overScreen;
+    const bool isHidden =
+        std::ranges::any_of(above, [&](const DrawCommand& command) { return command.covers(rect); });
+    if (!isHidden) {
         painter.setOpacity(1);
         painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
-        painter.drawImage(rect.topLeft(), _backdrop, rect);
+        for (const QRect& part : overBackdrop)
+            _backdrop.drawOn(painter, part);
+        for (const QRect& part : QRegion(rect) - overScreen - overBackdrop)
+            paintCommands(painter, _beneath, part);
     }
     paintCommands(painter, above, rect);
+    _screenShowsBeneath -= rect;
     _unpainted -= rect;
 }
 

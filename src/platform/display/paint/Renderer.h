@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/core/Owner.h"
+#include "platform/display/paint/Backdrop.h"
 #include "platform/display/paint/DrawCommand.h"
 
 #include <QRegion>
@@ -25,14 +26,18 @@ public:
     /// The same on the CPU, a few rows at a time, which keeps the painting on this thread.
     void paintInBands(QPainter& painter, const QRect& rect);
 
+    /// What the copy kept beneath a shade takes.
+    [[nodiscard]] qsizetype backdropBytes() const { return _backdrop.bytes(); }
+
 private:
-    /// Keeps the screen as it stands beneath a shade over all of it, so that the shade and what moves above
-    /// it are painted over a copy of it instead of over everything beneath. `shown` is the frame before.
+    /// Keeps the screen as it stands beneath a shade over all of it, where what lies above the shade
+    /// changes, so that it is painted there over a copy of it instead of over everything beneath. `shown`
+    /// is the frame before.
     void keepBackdrop(const QRect& viewport, const std::vector<DrawCommand>& shown);
 
     /// Copies into the backdrop the part of `rect` that the screen shows as it lies beneath the shade, and
-    /// paints it there where the screen's pixels cannot be read. Gives whether all of `rect` was copied.
-    bool takeBackdropFromScreen(QPainter& painter, const QRect& rect);
+    /// paints it there where the screen's pixels cannot be read.
+    void takeBackdropFromScreen(QPainter& painter, const QRect& rect);
 
     /// Drops what the last frame showed, and the large pictures that nothing else holds.
     void forgetLastFrame();
@@ -43,12 +48,14 @@ private:
     std::vector<DrawCommand> _commands;
     /// Where the shade is among the commands; the backdrop holds all before it.
     std::optional<std::size_t> _shade;
-    QImage _backdrop;
+    Backdrop _backdrop;
     std::vector<DrawCommand> _beneath;
     /// Where the backdrop lags behind what lies beneath the shade, all of it hidden by opaque pop-ups above.
     QRegion _staleBackdrop;
-    /// Where the backdrop is still to be copied from the screen, which shows there the frame before the
-    /// shade came, alike beneath it: a pop-up that opens does not paint the screen beneath it once more.
+    /// Where the screen shows the frame before, alike beneath the shade, as when the shade has just come:
+    /// a pop-up that opens does not paint the screen beneath it once more.
+    QRegion _screenShowsBeneath;
+    /// Where the backdrop is still to be copied from the screen, which shows it there.
     QRegion _backdropOnScreen;
     /// What was given to paint and has not been painted yet, as a window may paint two frames at once.
     QRegion _unpainted;

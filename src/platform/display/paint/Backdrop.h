@@ -1,0 +1,63 @@
+#pragma once
+
+#include <QImage>
+#include <QRegion>
+
+#include <functional>
+#include <vector>
+
+class QPainter;
+
+namespace cardora {
+
+/// A picture of the screen kept only in some of its squares: what lies beneath a shade is worth keeping
+/// only where something over the shade changes, and a copy of the whole screen would be the largest picture
+/// that the game holds.
+class Backdrop {
+public:
+    /// The side of a square, in screen pixels.
+    static constexpr int SQUARE = 64;
+
+    Backdrop();
+    ~Backdrop();
+    Backdrop(const Backdrop&) = delete;
+    Backdrop& operator=(const Backdrop&) = delete;
+
+    /// Keeps no square of a screen of that size.
+    void reset(QSize size = {});
+
+    [[nodiscard]] QSize size() const { return _size; }
+    /// The squares kept.
+    [[nodiscard]] const QRegion& kept() const { return _kept; }
+    [[nodiscard]] bool keeps(const QRect& rect) const { return _kept.contains(rect); }
+    [[nodiscard]] qsizetype bytes() const;
+
+    /// Keeps the squares that `region` touches, and gives where they were not kept, whose pixels are yet to
+    /// be painted.
+    QRegion keep(const QRegion& region);
+    /// Lets go of the squares that lie wholly in `region`.
+    void drop(const QRegion& region);
+
+    /// Calls `paint` with a painter on the kept squares, in screen coordinates, for each part of `rect`
+    /// that one of them holds.
+    void paintInto(const QRect& rect, const std::function<void(QPainter&, const QRect&)>& paint);
+    /// Draws what it keeps of `rect`.
+    void drawOn(QPainter& painter, const QRect& rect) const;
+
+private:
+    struct Square;
+
+    [[nodiscard]] QRect squareAt(int column, int row) const;
+    /// Calls `visit` with the place and picture of each kept square that meets `rect`.
+    template <class Self, class Visit>
+    static void forEachIn(Self& self, const QRect& rect, Visit visit);
+
+    QSize _size;
+    int _columns = 0;
+    int _rows = 0;
+    /// By row, then column.
+    std::vector<Square> _squares;
+    QRegion _kept;
+};
+
+} // namespace cardora
