@@ -7,6 +7,7 @@
 #include "features/tasks/popups/ActivityTaskPopupPage.h"
 #include "features/tasks/popups/RoomTaskPopUp.h"
 #include "features/tasks/rows/RoomTaskItemRender.h"
+#include "features/tasks/rows/TaskItemProgress.h"
 #include "features/tasks/rows/TaskItemRenderer.h"
 #include "framework/FrameworkContext.h"
 #include "framework/localization/Localization.h"
@@ -65,6 +66,17 @@ TEST_F(TaskPopUpJourney, TheDailyPopUpShowsTheSpecialTaskApartAndItsRowsClaim) {
     EXPECT_TRUE(sees(textOf("ACTIVITY.ACTIVITY_TASK_TITLE")));
     EXPECT_TRUE(sees(picture("task-sp-mark")) && sees(picture("task-double-reward-icon")));
     EXPECT_TRUE(sees(text("Thắng 2 ván liền"))) << "the special task, in its band";
+    const auto mark = find(picture("task-sp-mark"));
+    EXPECT_FALSE(mark->stageBounds().intersects(find(text("Thắng 2 ván liền"))->stageBounds()))
+        << "the mark stands off the name";
+    EXPECT_TRUE(mark->parent()->stageBounds().contains(mark->stageBounds())) << "and within its band";
+    const QRectF doubled = find(picture("task-double-reward-icon"))->stageBounds();
+    for (const auto& progress : findAll(ofType<TaskItemProgress>())) {
+        if (progress->parent() == mark->parent()) {
+            EXPECT_LT(doubled.right(), progress->stageBounds().left())
+                << "the double mark stands off the progress";
+        }
+    }
     EXPECT_TRUE(sees(text("0 / 1").within(rowOf<TaskItemRenderer>(102)))) << "the wins task under way";
     shot("tasks/daily-pop-up");
 

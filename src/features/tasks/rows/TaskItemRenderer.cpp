@@ -12,6 +12,8 @@
 
 #include <algorithm>
 
+#include <numbers>
+
 namespace cardora {
 
 namespace {
@@ -24,7 +26,7 @@ constexpr double STATUS_GAP = 32;
 constexpr double STATUS_WIDTH = 160;
 constexpr double BUTTON_HEIGHT = 76;
 constexpr double NAME_GAP = 8;
-constexpr double MARK_RISE = 2;
+constexpr double DOUBLE_MARK_GAP = 10;
 
 } // namespace
 
@@ -116,10 +118,18 @@ void TaskItemRenderer::layOut() {
             static_cast<Label&>(*status).setWidth(statusWidth);
         status->setPosition(statusX + layoutCenter(0, statusWidth, status->width()), statusY);
     }
-    if (_specialMark)
-        _specialMark->setPosition(edge + iconSize - _specialMark->width() / 2, -layoutScale(MARK_RISE));
-    if (_doubleReward)
-        _doubleReward->setPosition(rewardX + rewardWidth, layoutCenter(0, height, _doubleReward->height()));
+    // The special mark sits on the icon's rim at its upper right, clear of the name beside it.
+    if (_specialMark) {
+        const QPointF rim = _icon->position() + QPointF(iconSize, iconSize) / 2 +
+                            QPointF(1, -1) * (iconSize / 2 * std::numbers::sqrt2 / 2);
+        _specialMark->setPosition(rim - QPointF(_specialMark->width(), _specialMark->height()) / 2);
+    }
+    // The double-reward mark follows the reward it doubles, where at the column's end it ran into the status.
+    if (_doubleReward) {
+        const double after = std::min(_reward->textWidth() + layoutScale(DOUBLE_MARK_GAP),
+                                      rewardWidth + layoutScale(STATUS_GAP) - _doubleReward->width());
+        _doubleReward->setPosition(rewardX + after, layoutCenter(0, height, _doubleReward->height()));
+    }
     if (_divider) {
         _divider->setWidth(width);
         _divider->setPosition(0, height - _divider->height());
