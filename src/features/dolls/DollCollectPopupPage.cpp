@@ -258,9 +258,11 @@ void DollCollectPopupPage::lock() {
     _isCheck[0] = true;
     for (const Group& shown : _groups)
         shown.rewardButton->setEnabled(false);
+    // A locked row's names would show only their lower halves beneath its lock bar.
     for (const auto& cell : imageContainer) {
         cell->setLight(false);
         cell->setHideButton(cell->position() < PER_GROUP);
+        cell->setNameShown(cell->position() < PER_GROUP);
     }
 }
 
@@ -270,6 +272,10 @@ void DollCollectPopupPage::unlock(int group) {
         part->setVisible(false);
     shown.divisionLine->setVisible(true);
     _isCheck[group - 1] = true;
+    for (const auto& cell : imageContainer) {
+        if (cell->position() / PER_GROUP == group - 1)
+            cell->setNameShown(true);
+    }
 }
 
 void DollCollectPopupPage::updateLabelStauts() {

@@ -88,6 +88,11 @@ void DollImageContainer::setLabel(const QString& name) {
                        height() - layoutScale(NAME_BOTTOM) - _name->height());
 }
 
+void DollImageContainer::setNameShown(bool shown) {
+    validate();
+    _name->setVisible(shown);
+}
+
 void DollImageContainer::addIcon(int iconId) {
     _iconId = iconId;
     validate();

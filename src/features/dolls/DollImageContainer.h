@@ -24,6 +24,8 @@ public:
 
     void setLight(bool light);
     void setHideButton(bool shown);
+    /// Whether the name shows: a locked row's lock bar covers half of it.
+    void setNameShown(bool shown);
     [[nodiscard]] bool light() const { return _light; }
     /// True when the button shows.
     [[nodiscard]] bool hideButton() const { return _hideButton; }

@@ -121,6 +121,8 @@ TEST_F(Dolls, ACollectorSeesTheOpenRowsAndLitDollsAndExchangesAFullRow) {
     const auto page = openCollection();
     EXPECT_TRUE(sees(text("Sưu tầm búp bê").within(PAGE)));
     EXPECT_EQ(looks(*page), "LLLL uLLL ----");
+    EXPECT_TRUE(sees(text("Gấu Trúc").within(PAGE))) << "an open row shows its names";
+    EXPECT_FALSE(sees(text("Sư Tử").within(PAGE))) << "and a locked one hides them";
     EXPECT_TRUE(page->isGroupOpen(2));
     EXPECT_FALSE(page->isGroupOpen(3));
     EXPECT_TRUE(sees(named("lock-3").within(PAGE)));
@@ -223,8 +225,19 @@ TEST_F(Dolls, ANewCollectorAsksForTheFirstRowAndTheOthersStayLocked) {
     book().exchanged = {3, 3, 0};
     const auto page = openCollection();
     EXPECT_EQ(looks(*page), "uuuu ---- ----") << "no counts: whatever the trades say";
-    const Ref<DisplayObject> penguin = page->cell(10);
-    const QRectF name = find(textContaining("Chim").within(exactly(penguin)))->stageBounds();
+    // The locked rows show no names, which their lock bars would cut in half; the longest name, in a locked
+    // row, keeps to its cell all the same.
+    EXPECT_TRUE(sees(text("Gấu Nâu").within(PAGE)));
+    EXPECT_FALSE(sees(text("Gấu Trúc").within(PAGE)));
+    const Ref<DollImageContainer> penguin = page->cell(10);
+    Ref<DisplayObject> longest;
+    for (int child = 0; child < penguin->numChildren(); ++child) {
+        if (penguin->childAt(child)->shownText().startsWith("Chim"))
+            longest = penguin->childAt(child);
+    }
+    ASSERT_TRUE(longest);
+    EXPECT_FALSE(longest->isVisible());
+    const QRectF name = longest->stageBounds();
     EXPECT_GE(name.left(), penguin->stageBounds().left()) << "the longest name keeps to its cell";
     EXPECT_LE(name.right(), penguin->stageBounds().right());
     EXPECT_TRUE(sees(named("lock-2").within(PAGE)));
