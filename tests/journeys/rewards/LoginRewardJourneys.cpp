@@ -11,6 +11,8 @@
 #include "framework/model/Model.h"
 #include "framework/model/UserData.h"
 #include "framework/service/ICookieService.h"
+#include "platform/device/Device.h"
+#include "platform/widgets/Label.h"
 #include "tests/support/Journey.h"
 #include "tests/support/Printers.h"
 #include "tests/support/RecordedSounds.h"
@@ -57,7 +59,27 @@ protected:
     [[nodiscard]] static qint64 balance() { return userData()->money(); }
 };
 
+class LoginRewardAtEachScreen : public LoginReward, public testing::WithParamInterface<QSize> {
+protected:
+    LoginRewardAtEachScreen() { device().facts.screenSize = GetParam(); }
+};
+
 } // namespace
+
+TEST_P(LoginRewardAtEachScreen, ThePageLiesOnTheScreenWithEveryTextInsideIt) {
+    logInWithReward(threeRewards());
+    const QRectF page = find(PAGE)->stageBounds();
+    EXPECT_TRUE(QRectF(QPointF(), QSizeF(GetParam())).contains(page));
+    for (const auto& label : findAll(ofType<Label>().within(PAGE)))
+        EXPECT_TRUE(page.contains(label->stageBounds())) << label->shownText().toStdString();
+    shot(QString("rewards/%1x%2-daily").arg(GetParam().width()).arg(GetParam().height()));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Screens, LoginRewardAtEachScreen, testing::Values(QSize(1280, 720), QSize(1920, 1080), QSize(1024, 768)),
+    [](const testing::TestParamInfo<QSize>& size) {
+        return QString("%1x%2").arg(size.param.width()).arg(size.param.height()).toStdString();
+    });
 
 TEST_F(LoginReward, EachLitBubbleCreditsItsOwnChipsOnceAndTheLastClosesThePage) {
     logInWithReward(threeRewards());
