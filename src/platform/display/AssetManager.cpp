@@ -1,6 +1,7 @@
 #include "platform/display/AssetManager.h"
 
 #include "platform/core/Faults.h"
+#include "platform/core/Heap.h"
 #include "platform/core/Immortal.h"
 #include "platform/display/Texture.h"
 #include "platform/display/TextureAtlas.h"
@@ -149,11 +150,8 @@ void AssetManager::trim() const {
         for (const auto& texture : atlas->getTextures())
             texture->trim();
     }
-#ifdef __GLIBC__
-    // The heap keeps the pages that it got back for what it hands out next. What a closed page or a table's
-    // last hands let go would lie idle there, and goes back to the system.
-    malloc_trim(0);
-#endif
+    // What a closed page or a table's last hands let go would lie idle in the heap.
+    Heap::giveBackIdlePages();
 }
 
 } // namespace cardora

@@ -1,5 +1,6 @@
 #include "platform/display/paint/Renderer.h"
 
+#include "platform/core/Heap.h"
 #include "platform/display/Stage.h"
 #include "platform/display/Texture.h"
 #include "platform/display/paint/Bands.h"
@@ -262,6 +263,8 @@ void Renderer::forgetLastFrame() {
     forgetBackdrop();
     Canvas::forgetPlacedPictures();
     Texture::trimAll();
+    // What the screen that was left let go would lie idle in the heap beneath the next screen's pictures.
+    Heap::giveBackIdlePages();
 }
 
 void Renderer::forgetBackdrop() {

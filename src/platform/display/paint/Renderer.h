@@ -39,7 +39,8 @@ private:
     /// paints it there where the screen's pixels cannot be read.
     void takeBackdropFromScreen(QPainter& painter, const QRect& rect);
 
-    /// Drops what the last frame showed, and the large pictures that nothing else holds.
+    /// Drops what the last frame showed and the large pictures that nothing else holds, and gives the heap's
+    /// idle pages back.
     void forgetLastFrame();
 
     /// Paints all that lies beneath the shade again, without a copy of it.
