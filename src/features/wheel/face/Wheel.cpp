@@ -155,6 +155,7 @@ void Wheel::onTable(const Xml& table) {
     wheelXmlList = std::move(slots);
     for (int slot = 1; slot <= SLOTS; ++slot)
         addSlot(wheelXmlList[slot - 1], slot);
+    _labelsToFit = true;
     invalidate();
 }
 
@@ -212,18 +213,21 @@ void Wheel::onPictureArrived(const Ref<Sprite>& container) {
     container->removeEventListeners(IRemoteCacheService::COMPLETE);
     if (container->numChildren() > 0)
         container->childAt(0)->centerPivot();
+    _labelsToFit = true;
     invalidate();
 }
 
 void Wheel::draw() {
-    // Each label stays centred on its point, whatever its wrapped height, and clear of its slot's picture.
+    // Each label stays centred on its point, whatever its wrapped height, and clear of its slot's picture,
+    // which is read only when the pictures change.
     for (std::size_t slot = 0; slot < rewardTextVec.size(); ++slot) {
         Label& label = *rewardTextVec[slot];
-        if (slot < rewardVec.size())
+        if (_labelsToFit && slot < rewardVec.size())
             fitBetween(label, *rewardVec[slot]);
         label.validate();
         label.setPivot({label.actualWidth() / 2, label.actualHeight() / 2});
     }
+    _labelsToFit = false;
 }
 
 } // namespace cardora

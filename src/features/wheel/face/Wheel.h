@@ -68,6 +68,8 @@ private:
 
     bool _isNewYear;
     Ref<Sprite> _background;
+    /// Whether a picture came since the labels were last sized to clear their pictures.
+    bool _labelsToFit = false;
 };
 
 } // namespace cardora
