@@ -51,8 +51,7 @@ constexpr std::array ANYWHERE{&UIEventNames::SHOW_ACT_TASK,
 // And what the table's own buttons open.
 constexpr std::array AT_A_TABLE{&CommandEventNames::OPEN_GAME_REVIEW_POP_UP,
                                 &UIEventNames::SHOW_INVITE_FRIENDS_DIALOG, &UIEventNames::SHOW_ROOM_TASK,
-                                &UIEventNames::SHOW_SUPER_LOTTO_POPUP,
-                                &UIEventNames::ROOM_ACTIVITY_PAGE_OPEN};
+                                &UIEventNames::SHOW_SUPER_LOTTO_POPUP};
 // The codes by which an activity opens another.
 constexpr int LAST_ACTIVITY_CODE = 20;
 

@@ -14,10 +14,6 @@ public:
     void dealerButtonGroupShow();
     void dealerButtonGroupHide();
 
-    void dismiss() override { dealerButtonGroupHide(); }
-    /// A fading panel takes no more touches, nor the back key.
-    [[nodiscard]] bool closesOnBack() const override { return isTouchable(); }
-
 private:
     void addProps(const QRectF& strip);
     void layOut(Button& dealerChangeButton, Button& userSendTipsButton);

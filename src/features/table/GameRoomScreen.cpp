@@ -28,6 +28,7 @@
 #include "features/table/frame/CashButton.h"
 #include "features/table/frame/GameTableSprite.h"
 #include "features/table/frame/RoomIconButton.h"
+#include "features/table/frame/TableDealer.h"
 #include "features/table/frame/TableFrame.h"
 #include "features/table/frame/TopBar.h"
 #include "features/table/leaving/LeaveQuestions.h"
@@ -137,7 +138,7 @@ void GameRoomScreen::onBackKey() {
     // There is no table to leave while one is being entered or left.
     if (_parts->frame.roomLoading->isOnStage())
         UIControl::instance().removeTopPopup();
-    else
+    else if (!_parts->frame.gameTableSprite->dealer().closePopUp())
         _parts->questions.returnButtonTriggeredHandler();
 }
 

@@ -11,10 +11,6 @@ public:
     /// are being closed. By default it closes; one that stays is still removed in the last case.
     virtual void dismiss();
 
-    /// Whether the back key asks this pop-up to go although it has no overlay, as it asks a panel that a tap
-    /// beside it puts away. A modal pop-up is always asked.
-    [[nodiscard]] virtual bool closesOnBack() const { return false; }
-
     [[nodiscard]] bool isOpen() const;
 };
 

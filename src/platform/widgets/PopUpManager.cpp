@@ -111,14 +111,6 @@ std::optional<PopUpManager::Modal> PopUpManager::topModal() const {
     return std::nullopt;
 }
 
-Ref<PopUp> PopUpManager::topClosingOnBack() const {
-    for (const auto& entry : _entries | std::views::reverse) {
-        if (entry->overlay || entry->popUp->closesOnBack())
-            return entry->popUp;
-    }
-    return nullptr;
-}
-
 Ref<PopUp> PopUpManager::topPopUp() const {
     return _entries.empty() ? nullptr : _entries.back()->popUp;
 }

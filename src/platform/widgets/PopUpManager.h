@@ -61,10 +61,6 @@ public:
     /// The topmost pop-up that has an overlay.
     [[nodiscard]] std::optional<Modal> topModal() const;
 
-    /// The pop-up that the back key asks to go: the topmost one that has an overlay or closes on back. Null
-    /// when there is none.
-    [[nodiscard]] Ref<PopUp> topClosingOnBack() const;
-
 private:
     struct Entry;
 

@@ -123,10 +123,10 @@ bool UIControl::removeTopPopup() {
     // The day's login rewards lie over every pop-up and end only by being collected.
     if (model().getData(ModelKeys::IS_LOGIN_REWARD_PAGE_OPENED))
         return true;
-    const auto top = popUpManager().topClosingOnBack();
+    const auto top = popUpManager().topModal();
     if (top)
-        top->dismiss();
-    return top != nullptr;
+        top->popUp->dismiss();
+    return top.has_value();
 }
 
 void UIControl::removeAllPopup() {

@@ -12,8 +12,8 @@ class Touch;
 struct NetworkDialogRequest;
 
 /// The hub: it turns the presentation events of the bus into dialogs, banners, cards and pages, and closes
-/// the topmost pop-up for the back key and for a tap beside it. Of the pop-ups without an overlay only the
-/// panels that close on back are its business, and only for the back key.
+/// the topmost pop-up for the back key and for a tap beside it. Pop-ups without an overlay are none of its
+/// business.
 class UIControl : public Owner {
 public:
     static UIControl& instance();
@@ -22,8 +22,8 @@ public:
 
     void initialize();
 
-    /// Asks the topmost modal pop-up, or a panel above it that closes on back, to go. False when there is
-    /// none; true also when it chooses to stay. A screen's back key calls this first.
+    /// Asks the topmost modal pop-up to go. False when there is none; true also when it chooses to stay.
+    /// A screen's back key calls this first.
     bool removeTopPopup();
 
     /// Asks each modal pop-up to go, and removes those that stay.

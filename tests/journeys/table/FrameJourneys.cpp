@@ -5,9 +5,6 @@
 #include "domain/UIEventNames.h"
 #include "domain/room/Dealer.h"
 #include "domain/room/GameOverData.h"
-#include "features/minigames/corner/RoomActContainer.h"
-#include "features/minigames/corner/RoomActListPage.h"
-#include "features/review/calculator/CalculatorPanel.h"
 #include "features/table/frame/SignalLabel.h"
 #include "features/table/leaving/QuickSettingPanel.h"
 #include "framework/FrameworkContext.h"
@@ -25,8 +22,6 @@
 #include "ui/loading/LabelLoading.h"
 #include "ui/popups/Dialog.h"
 #include "util/sound/SoundManager.h"
-
-#include <functional>
 
 namespace cardora {
 
@@ -64,34 +59,6 @@ TEST_F(TableFrames, TheQuickSettingsEditTheStoredSettings) {
     EXPECT_EQ(reviews, 1);
     EXPECT_FALSE(sees(ofType<QuickSettingPanel>()));
     EXPECT_EQ(activeScreen(), ScreenNames::GAME_ROOM);
-}
-
-// The panels that a tap beside them puts away go at the back key too, and only the next one drops the menu.
-TEST_F(TableFrames, TheBackKeyPutsThePanelsOverTheTableAwayBeforeItDropsTheMenu) {
-    sitAt({.opponents = {}});
-    const auto tapTheCorner = [this] {
-        tapAt(find<RoomActContainer>()->localToGlobal() + QPointF(layoutScale(20.0), layoutScale(20.0)));
-    };
-    const struct {
-        const char* panel;
-        std::function<void()> open;
-        Query shown;
-    } panels[] = {
-        {"the corner's list", tapTheCorner, ofType<RoomActListPage>()},
-        {"the odds", [this] { tap(picture("calculator-btn-up")); }, ofType<CalculatorPanel>()},
-    };
-    for (const auto& [panel, open, shown] : panels) {
-        open();
-        advance(500ms);
-        ASSERT_TRUE(sees(shown)) << panel;
-        pressBack();
-        advance(500ms);
-        EXPECT_FALSE(sees(shown)) << panel;
-        EXPECT_FALSE(sees(ofType<QuickSettingPanel>())) << panel;
-    }
-    pressBack();
-    advance(400ms);
-    EXPECT_TRUE(sees(ofType<QuickSettingPanel>()));
 }
 
 TEST_F(TableFrames, AnIconButtonForgivesASmallSlipOnly) {

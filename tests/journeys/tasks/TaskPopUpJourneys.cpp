@@ -2,7 +2,6 @@
 #include "domain/UIEventNames.h"
 #include "domain/activity/TaskVO.h"
 #include "features/lobby/userbar/TaskProgressRow.h"
-#include "features/table/leaving/QuickSettingPanel.h"
 #include "features/tasks/TaskReporter.h"
 #include "features/tasks/popups/ActivityTaskPopupPage.h"
 #include "features/tasks/popups/RoomTaskPopUp.h"
@@ -123,7 +122,7 @@ TEST_F(TaskPopUpJourney, AFailedClaimBringsTheButtonBackAndChangesNothing) {
     EXPECT_TRUE(sees(textOf("ACTIVITY.ACTIVITY_BTN_GET_REWARD").within(rowOf<TaskItemRenderer>(LEVEL_TASK))));
 }
 
-TEST_F(TaskPopUpJourney, TheTablesPanelSlidesDownAndAwayAtATouchOutsideOrTheBackKey) {
+TEST_F(TaskPopUpJourney, TheTablesPanelSlidesDownAndAwayAtATouchOutside) {
     sitAt();
     advance(5s);
     tap(picture("room-head-icon-task"));
@@ -140,13 +139,6 @@ TEST_F(TaskPopUpJourney, TheTablesPanelSlidesDownAndAwayAtATouchOutsideOrTheBack
     tapAt(at(640, 600));
     advance(0.5s);
     EXPECT_FALSE(sees(ofType<RoomTaskPopUp>()));
-
-    tap(picture("room-head-icon-task"));
-    advance(0.5s);
-    pressBack();
-    advance(0.5s);
-    EXPECT_FALSE(sees(ofType<RoomTaskPopUp>()));
-    EXPECT_FALSE(sees(ofType<QuickSettingPanel>())) << "the back key went to the panel alone";
 }
 
 // A claim answered with the next stage: the daily row shows the old target as its progress, the room's row

@@ -15,9 +15,9 @@
 #include "framework/service/IHttpService.h"
 #include "platform/display/Image.h"
 #include "platform/display/NineSliceImage.h"
+#include "platform/display/Stage.h"
 #include "platform/display/Touch.h"
 #include "platform/widgets/Label.h"
-#include "platform/widgets/PopUpManager.h"
 #include "ui/SlicedSkin.h"
 #include "util/TextFormatManager.h"
 
@@ -97,9 +97,9 @@ void RoomActListPage::initialize() {
 }
 
 void RoomActListPage::showActPage() {
-    if (isOpen())
+    if (isOnStage())
         return hideActPage();
-    popUpManager().addPopUp(refTo(this), {.modal = false, .centered = false});
+    stage().addChild(refTo(this));
 }
 
 void RoomActListPage::hideActPage() {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "features/minigames/corner/RoomActListData.h"
-#include "platform/widgets/PopUp.h"
+#include "platform/widgets/Control.h"
 
 #include <array>
 
@@ -15,9 +15,8 @@ class RoomActListItem;
 class Touch;
 
 /// The list that opens over the table's corner: the treasure box and the lucky pot where the table offers
-/// them, and up to three of the server's activities. Rows whose reward waits come first. A touch on the table
-/// or the back key closes it.
-class RoomActListPage : public PopUp {
+/// them, and up to three of the server's activities. Rows whose reward waits come first.
+class RoomActListPage : public Control {
 public:
     static constexpr int ROWS = 5;
     static constexpr double WIDTH = 360;
@@ -28,8 +27,6 @@ public:
     /// Opens the list, or closes it when it is open.
     void showActPage();
     void hideActPage();
-
-    [[nodiscard]] bool closesOnBack() const override { return true; }
 
     /// In display order, the hidden rows included.
     [[nodiscard]] std::vector<Ref<RoomActListItem>> orderedRows() const;

@@ -17,7 +17,6 @@
 #include "platform/motion/Tween.h"
 #include "platform/widgets/Button.h"
 #include "platform/widgets/Label.h"
-#include "platform/widgets/PopUpManager.h"
 #include "ui/SlicedSkin.h"
 #include "ui/hints/NewerTipManager.h"
 #include "util/TextFormatManager.h"
@@ -68,7 +67,8 @@ QString typeName(int row) {
 } // namespace
 
 CalculatorPanel::CalculatorPanel(Button& triggeredButton, Sprite& screen, DisplayObject& gameBackground)
-    : _button(triggeredButton), _gameBackground(gameBackground), _halfStageWidth(stageWidth() / 2) {
+    : _button(triggeredButton), _screen(screen), _gameBackground(gameBackground),
+      _halfStageWidth(stageWidth() / 2) {
     CardTypeUnit::init();
     setSize(layoutScale(SIZE));
     setX(-width());
@@ -124,13 +124,11 @@ void CalculatorPanel::removeListener() {
 // Sliding
 
 void CalculatorPanel::slideIn() {
-    _isShown = true;
-    popUpManager().addPopUp(refTo(this), {.modal = false, .centered = false});
+    _screen.addChild(refTo(this));
     tween(this, SLIDE_TIME).x(0);
 }
 
 void CalculatorPanel::slideOut() {
-    _isShown = false;
     tween(this, SLIDE_TIME).x(-width()).then({this, &CalculatorPanel::removeFromParent});
 }
 

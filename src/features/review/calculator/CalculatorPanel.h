@@ -1,7 +1,7 @@
 #pragma once
 
 #include "domain/Card.h"
-#include "platform/widgets/PopUp.h"
+#include "platform/widgets/Control.h"
 
 #include <QStringList>
 #include <array>
@@ -15,9 +15,8 @@ class Touch;
 
 /// The odds panel, which slides in from the table's left edge. It gives for each strong hand type the chance
 /// that the player's hand ends as one, as the slot server works it out, and on the river the hand that he
-/// holds. A hint beside the calculator button names the likeliest type while the panel is closed. A touch
-/// anywhere else or the back key slides it out.
-class CalculatorPanel : public PopUp {
+/// holds. A hint beside the calculator button names the likeliest type while the panel is closed.
+class CalculatorPanel : public Control {
 public:
     static constexpr int ROWS = 8;
     static constexpr QSizeF SIZE{328, 640};
@@ -32,9 +31,7 @@ public:
 
     void slideIn();
     void slideOut();
-
-    void dismiss() override { slideOut(); }
-    [[nodiscard]] bool closesOnBack() const override { return _isShown; }
+    [[nodiscard]] bool isOpen() const { return parent() != nullptr; }
 
     /// None is -1.
     [[nodiscard]] int maxProbabilityIndex() const { return _maxProbabilityIndex; }
@@ -59,9 +56,8 @@ private:
     void showTip();
 
     Button& _button;
+    Sprite& _screen;
     DisplayObject& _gameBackground;
-    /// Open and not sliding out.
-    bool _isShown = false;
 
     std::array<double, ROWS> _typeProbability{};
     int _maxProbabilityIndex = -1;

@@ -92,12 +92,17 @@ void TableDealer::openPopUp() {
     context().dispatchEventWith(CommandEventNames::TUTORIA_USER_CLICKED_DEALER);
 }
 
-// The back key closes the pop-up through the hub, which leaves this listener to the next touch.
 void TableDealer::closePopUpUnlessWithin(const Touch& touch) {
-    if (!touch.began() || _dealerButtonGroup->contains(touch.target))
-        return;
-    stage().touched.remove({this, &TableDealer::closePopUpUnlessWithin});
+    if (touch.began() && !_dealerButtonGroup->contains(touch.target))
+        closePopUp();
+}
+
+bool TableDealer::closePopUp() {
+    if (!_dealerButtonGroup || !_dealerButtonGroup->isOnStage())
+        return false;
     _dealerButtonGroup->dealerButtonGroupHide();
+    stage().touched.remove({this, &TableDealer::closePopUpUnlessWithin});
+    return true;
 }
 
 void TableDealer::showDealerAction(const DealerAction& action) {

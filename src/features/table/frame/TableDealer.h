@@ -15,6 +15,8 @@ public:
     explicit TableDealer(double tableWidth);
 
     void dealerUpdate(int dealerId);
+    /// Closes her pop-up, as the back key does; false when it was not open.
+    bool closePopUp();
 
 private:
     void dealerTouchHandler(const Touch& touch);

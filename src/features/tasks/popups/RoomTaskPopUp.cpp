@@ -45,7 +45,6 @@ void RoomTaskPopUp::initialize() {
 
 void RoomTaskPopUp::show() {
     killTweensOf(this);
-    _isShown = true;
     popUpManager().addPopUp(refTo(this), {.modal = false, .centered = false});
     tween(this, SLIDE).y(layoutScale(SHOWN_Y));
     stage().touched.add({this, &RoomTaskPopUp::onStageTouch});
@@ -56,7 +55,6 @@ void RoomTaskPopUp::show() {
 void RoomTaskPopUp::hide() {
     if (!isOpen())
         return;
-    _isShown = false;
     tween(this, SLIDE).y(-height()).then({this, [this] {
                                               stage().touched.remove({this, &RoomTaskPopUp::onStageTouch});
                                               popUpManager().removePopUp(refTo(this));

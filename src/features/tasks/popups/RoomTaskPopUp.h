@@ -11,14 +11,11 @@ template <class Item>
 class List;
 
 /// The table's task panel: a band that slides down from the top edge over the table and lists every task,
-/// the special one included. A touch outside it, the back key, or losing the table slides it away.
+/// the special one included. A touch outside it, or losing the table, slides it away.
 class RoomTaskPopUp : public PopUp {
 public:
     /// Slides in; again while it slides away brings it back.
     void show();
-
-    void dismiss() override { hide(); }
-    [[nodiscard]] bool closesOnBack() const override { return _isShown; }
 
 protected:
     void initialize() override;
@@ -29,8 +26,6 @@ private:
     void onRoomTasks(const RecordList<TaskVO>& tasks);
 
     Ref<List<Ref<TaskVO>>> _list;
-    /// Open and not sliding away.
-    bool _isShown = false;
 };
 
 } // namespace cardora
