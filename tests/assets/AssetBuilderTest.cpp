@@ -7,6 +7,7 @@
 #include <QJsonObject>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <QtEndian>
 
 namespace cardora {
 namespace {
@@ -114,6 +115,55 @@ TEST_F(AssetBuilderTest, IndexesDesignSizesAndRendersFor1080p) {
     EXPECT_FALSE(solid.hasAlphaChannel());
     EXPECT_TRUE(image("clear").hasAlphaChannel());
     EXPECT_EQ(QImage(output("repeat_texture/tile.png")).size(), QSize(12, 12));
+}
+
+/// The filter that starts each row of a PNG file's pixels.
+QList<int> rowFilters(const QByteArray& png) {
+    QByteArray packed;
+    int width = 0;
+    int height = 0;
+    int channels = 0;
+    for (qsizetype at = 8; at + 8 <= png.size();) {
+        const auto length = qFromBigEndian<quint32>(png.constData() + at);
+        const QByteArray kind = png.mid(at + 4, 4);
+        const QByteArray data = png.mid(at + 8, length);
+        if (kind == "IHDR") {
+            width = qFromBigEndian<int>(data.constData());
+            height = qFromBigEndian<int>(data.constData() + 4);
+            channels = data[9] == 6 ? 4 : 3;
+        } else if (kind == "IDAT") {
+            packed += data;
+        }
+        at += 12 + length;
+    }
+    const qsizetype stride = 1 + qsizetype(width) * channels;
+    QByteArray size(4, 0);
+    qToBigEndian(quint32(stride * height), size.data());
+    const QByteArray rows = qUncompress(size + packed);
+    QList<int> filters;
+    for (qsizetype row = 0; row < height && row * stride < rows.size(); ++row) {
+        filters += rows[row * stride];
+    }
+    return filters;
+}
+
+// The game reads unfiltered rows in about half the time, and the art packs as small without the filters.
+TEST_F(AssetBuilderTest, StoresEveryRowUnfilteredAndEveryPixelExactly) {
+    write("art/a.svg", sheet(filled("fade", "linear(#1C9A5C, #54382A)") +
+                             picture("glass", "<rect width='{w}' height='{h}' fill='red' opacity='0.5'/>")));
+    build();
+
+    for (const char* id : {"fade", "glass"}) {
+        const QList<int> filters = rowFilters(read(STARTUP + "main/" + QString(id) + ".png"));
+        EXPECT_EQ(filters.size(), 15) << id;
+        EXPECT_EQ(filters.count(0), filters.size()) << id;
+    }
+    const QImage fade = image("fade");
+    EXPECT_FALSE(fade.hasAlphaChannel());
+    EXPECT_NE(fade.pixel(0, 0), fade.pixel(29, 14));
+    const QColor glass = image("glass").pixelColor(10, 5);
+    EXPECT_EQ(glass.red(), 255);
+    EXPECT_NEAR(glass.alpha(), 128, 1);
 }
 
 TEST_F(AssetBuilderTest, RemakesOnlyWhatAChangeReaches) {
