@@ -16,6 +16,7 @@
 #include "platform/display/AssetManager.h"
 #include "platform/display/Stage.h"
 #include "platform/storage/Files.h"
+#include "platform/text/SystemFonts.h"
 
 namespace cardora {
 
@@ -37,12 +38,15 @@ void loadLanguage() {
                             info.getConfigText("default_language"));
 }
 
-void startFramework() {
+void readConfiguration() {
     ServiceLocator::initialize();
     const Xml config = Xml::parse(Files::readConfiguration().value_or(QByteArray()));
     runtimeInfo().initialize(stage().size(), device().facts.operatingSystem, config);
     // Before the configured frame rate is applied, so that the slice follows the stage's first rate.
     TaskExecutor::instance();
+}
+
+void startFramework() {
     loadLanguage();
     context().armDayPassTimer();
 }
@@ -72,10 +76,13 @@ void onDeactivate() {
 void PlatformEntryBase::start() {
     FrameworkGlobal::_entry = this;
     device().setKeepAwake(true);
+    SystemFonts::readAhead();
+    readConfiguration();
+    // Made before the rest starts, which its picture is read beside.
+    _startupImageNew = getStartUpImageNew();
     startFramework();
     onRegisterServiceProvider();
     setUpStage();
-    _startupImageNew = getStartUpImageNew();
     stage().overlay().addChild(_startupImageNew);
     onRegisterModules(_moduleManager);
     followMuteSwitch();

@@ -51,8 +51,11 @@ void StartupLoadingNew::tweenProgress(double value) {
 void StartupLoadingNew::addBackground() {
     const QSizeF screen = runtimeInfo().stageSize();
     add<Quad>(screen, BLACK);
-    if (const auto file = Files::locate(BACKGROUND))
-        add<Image>(make<Texture>(BACKGROUND, *file, screen));
+    if (const auto file = Files::locate(BACKGROUND)) {
+        const auto picture = make<Texture>(BACKGROUND, *file, screen);
+        picture->decodeAhead();
+        add<Image>(picture);
+    }
 }
 
 Ref<Label> StartupLoadingNew::addLabel(const QString& text, double offsetY) {

@@ -30,6 +30,13 @@ constexpr std::uint64_t FILE_SWEEP_FRAMES = 64;
 // it, the copies go down to three quarters of it, so that a frame full of new sizes seldom looks for them.
 constexpr qsizetype COPY_BUDGET_BYTES = 16 * 1024 * 1024;
 
+QImage read(const QString& file, QRect region) {
+    QImageReader reader(file);
+    if (region.isValid())
+        reader.setClipRect(region);
+    return Bitmaps::paintable(reader.read());
+}
+
 } // namespace
 
 /// The scaled and tinted copies of all textures, held to one budget.
@@ -109,13 +116,15 @@ Ref<Texture> Texture::fromImage(const QImage& image, double scale, const QString
 QImage Texture::source() const {
     if (_file.isEmpty())
         return _image;
-    QImageReader reader(_file);
-    if (_region.isValid())
-        reader.setClipRect(_region);
-    QImage decoded = reader.read();
+    QImage decoded = _decoding.valid() ? _decoding.get() : read(_file, _region);
     if (decoded.isNull())
         Faults::report("unreadable picture: " + _name);
-    return Bitmaps::paintable(std::move(decoded));
+    return decoded;
+}
+
+void Texture::decodeAhead() const {
+    if (!_file.isEmpty() && !_decoding.valid())
+        _decoding = std::async(std::launch::async, read, _file, _region);
 }
 
 Ref<Texture> Texture::cropped(const QRectF& part) const {

@@ -7,6 +7,7 @@
 #include <QString>
 
 #include <cstdint>
+#include <future>
 #include <vector>
 
 namespace cardora {
@@ -37,6 +38,10 @@ public:
 
     /// The picture at its full resolution. For a file this decodes it anew.
     [[nodiscard]] QImage source() const;
+
+    /// Starts decoding the file on a thread of its own, so that the frame that first draws the picture waits
+    /// only for what is left of it. For a large picture that the very first frame shows.
+    void decodeAhead() const;
 
     /// The part of the picture within `part`, in the texture's own measures, as a texture of its own. Of a
     /// file only that part is read, where the file's format allows it.
@@ -111,6 +116,7 @@ private:
     QString _file;
     QRect _region;
     QImage _image;
+    mutable std::future<QImage> _decoding;
     int _revision = 0;
     mutable bool _isFrame = false;
     mutable int _clipsHolding = 0;

@@ -6,6 +6,7 @@
 #include <QFont>
 #include <QFontDatabase>
 #include <QHash>
+#include <QThreadPool>
 
 namespace cardora::SystemFonts {
 
@@ -42,6 +43,10 @@ QFont fontOf(const QString& family, double size) {
 
 QStringList names() {
     return QFontDatabase::families();
+}
+
+void readAhead() {
+    QThreadPool::globalInstance()->start([] { (void)QFontDatabase::families(); });
 }
 
 QFont fontFor(const TextFormat& format) {

@@ -13,6 +13,10 @@ namespace SystemFonts {
 
 [[nodiscard]] QStringList names();
 
+/// Starts reading the list of installed fonts on another thread, so that the first text need not wait for all
+/// of it.
+void readAhead();
+
 /// The first installed font of the format's list, or else the device's sans-serif one.
 [[nodiscard]] QFont fontFor(const TextFormat& format);
 [[nodiscard]] QFont emojiFont(double size);

@@ -14,10 +14,12 @@
 #include "platform/widgets/ScreenNavigator.h"
 #include "tests/support/StageTest.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QPainter>
 #include <QSet>
 #include <QTemporaryDir>
+#include <QThread>
 
 namespace cardora {
 namespace {
@@ -574,6 +576,33 @@ TEST_F(Painting, APictureIsReadOnceWhileItIsShownAtChangingSizes) {
     (void)texture->pixels({54, 54});
     Faults::setHandler(previous);
     EXPECT_EQ(faults, QStringList{"unreadable picture: light"}) << "nothing shows it, so it was let go";
+}
+
+// The start-up picture is read on another thread while the game starts: it shows as if read when first drawn,
+// and a file that cannot be read is told of there, where faults are heard.
+TEST_F(Painting, APictureReadAheadShowsAsOneReadWhenDrawn) {
+    QTemporaryDir folder;
+    const QString file = folder.filePath("start.png");
+    ASSERT_TRUE(cornered()->source().save(file));
+    const auto ahead = make<Texture>("start", file, QSizeF(12, 12));
+    ahead->decodeAhead();
+    EXPECT_EQ(ahead->pixels({12, 12}), make<Texture>("start", file, QSizeF(12, 12))->pixels({12, 12}));
+
+    static QStringList faults;
+    static bool heardElsewhere = false;
+    const auto previous = Faults::setHandler([](const QString& fault) {
+        faults << fault;
+        heardElsewhere = heardElsewhere || QThread::currentThread() != QCoreApplication::instance()->thread();
+    });
+    const auto missing = make<Texture>("gone", folder.filePath("gone.png"), QSizeF(12, 12));
+    missing->decodeAhead();
+    QThread::msleep(20);
+    const QStringList beforeDrawn = faults;
+    (void)missing->pixels({12, 12});
+    Faults::setHandler(previous);
+    EXPECT_TRUE(beforeDrawn.isEmpty());
+    EXPECT_EQ(faults, QStringList{"unreadable picture: gone"});
+    EXPECT_FALSE(heardElsewhere);
 }
 
 // A face at a table is shown smaller than its file: the file's pixels serve the sizes it takes on its way
