@@ -102,11 +102,14 @@ QRegion Backdrop::keep(const QRegion& region) {
 }
 
 void Backdrop::drop(const QRegion& region) {
-    for (int row = 0; row < _rows; ++row) {
-        for (int column = 0; column < _columns; ++column) {
+    const QRect bounds = region.boundingRect() & QRect(QPoint(), _size);
+    if (bounds.isEmpty())
+        return;
+    for (int row = bounds.top() / SQUARE; row <= bounds.bottom() / SQUARE; ++row) {
+        for (int column = bounds.left() / SQUARE; column <= bounds.right() / SQUARE; ++column) {
             Square& square = _squares[std::size_t(row * _columns + column)];
             const QRect place = squareAt(column, row);
-            if (square.isKept() && (region & place) == QRegion(place)) {
+            if (square.isKept() && bounds.contains(place) && (region & place) == QRegion(place)) {
                 square.drop();
                 _kept -= place;
             }
