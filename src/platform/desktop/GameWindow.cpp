@@ -35,9 +35,11 @@ GameWindow::~GameWindow() {
     NativeWebView::setHost(nullptr);
 }
 
+// Shown first, so that the window system maps the window while the first frame is made; it shows nothing
+// of its own until that frame is painted.
 void GameWindow::start() {
-    runFrame();
     show();
+    runFrame();
 }
 
 void GameWindow::timerEvent(QTimerEvent*) {
