@@ -130,11 +130,17 @@ void Backdrop::forEachIn(Self& self, const QRect& rect, Visit visit) {
     }
 }
 
-void Backdrop::paintInto(const QRect& rect, const std::function<void(QPainter&, const QRect&)>& paint) {
-    forEachIn(*this, rect, [&](const QRect& place, QImage& square) {
+void Backdrop::paintInto(const QRegion& region, const std::function<void(QPainter&, const QRect&)>& paint) {
+    // One painter a square, whatever the number of rectangles in it: starting a painter costs more than
+    // painting a small one.
+    forEachIn(*this, region.boundingRect(), [&](const QRect& place, QImage& square) {
+        const QRegion parts = region & place;
+        if (parts.isEmpty())
+            return;
         QPainter painter(&square);
         painter.translate(-place.topLeft());
-        paint(painter, place & rect);
+        for (const QRect& part : parts)
+            paint(painter, part);
     });
 }
 

@@ -38,9 +38,9 @@ public:
     /// Lets go of the squares that lie wholly in `region`.
     void drop(const QRegion& region);
 
-    /// Calls `paint` with a painter on the kept squares, in screen coordinates, for each part of `rect`
+    /// Calls `paint` with a painter on the kept squares, in screen coordinates, for each part of `region`
     /// that one of them holds.
-    void paintInto(const QRect& rect, const std::function<void(QPainter&, const QRect&)>& paint);
+    void paintInto(const QRegion& region, const std::function<void(QPainter&, const QRect&)>& paint);
     /// Draws what it keeps of `rect`.
     void drawOn(QPainter& painter, const QRect& rect) const;
 

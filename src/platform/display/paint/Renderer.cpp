@@ -327,9 +327,8 @@ void Renderer::keepBackdrop(const QRect& viewport, const std::vector<DrawCommand
     // What the pop-ups above the shade hide need not be painted until they stop hiding it.
     _staleBackdrop = (caught.whole + caught.over) & hidden;
     const auto paintIn = [this](const QRegion& region, std::span<const DrawCommand> commands) {
-        for (const QRect& rect : region)
-            _backdrop.paintInto(
-                rect, [&](QPainter& painter, const QRect& part) { paintCommands(painter, commands, part); });
+        _backdrop.paintInto(
+            region, [&](QPainter& painter, const QRect& part) { paintCommands(painter, commands, part); });
     };
     paintIn(caught.whole - hidden, beneath);
     paintIn(caught.over - hidden, std::span(beneath).subspan(caught.firstOver));
@@ -342,17 +341,16 @@ void Renderer::takeBackdropFromScreen(QPainter& painter, const QRect& rect) {
         return;
     _backdropOnScreen -= rect;
     const auto screen = paintedPixels(painter);
-    for (const QRect& part : due) {
+    _backdrop.paintInto(due, [&](QPainter& backdrop, const QRect& part) {
         const QRect onScreen = screen ? part.translated(screen->offset) : QRect();
-        _backdrop.paintInto(part, [&](QPainter& backdrop, const QRect& square) {
-            if (screen && screen->image->rect().contains(onScreen)) {
-                backdrop.setCompositionMode(QPainter::CompositionMode_Source);
-                backdrop.drawImage(square.topLeft(), *screen->image, square.translated(screen->offset));
-            } else {
-                paintCommands(backdrop, _beneath, square);
-            }
-        });
-    }
+        if (screen && screen->image->rect().contains(onScreen)) {
+            backdrop.setCompositionMode(QPainter::CompositionMode_Source);
+            backdrop.drawImage(part.topLeft(), *screen->image, onScreen);
+            backdrop.setCompositionMode(QPainter::CompositionMode_SourceOver);
+        } else {
+            paintCommands(backdrop, _beneath, part);
+        }
+    });
 }
 
 void Renderer::paint(QPainter& painter, const QRect& rect) {
