@@ -273,7 +273,6 @@ void Renderer::forgetBackdrop() {
     _beneath.clear();
     _staleBackdrop = {};
     _backdropOnScreen = {};
-    _backdropUnpainted = {};
     _screenShowsBeneath = {};
 }
 
@@ -292,8 +291,8 @@ void Renderer::keepBackdrop(const QRect& viewport, const std::vector<DrawCommand
     // The shade itself stays out, so that a shade that fades costs no repainting of all that it dims.
     std::vector<DrawCommand> beneath(_commands.begin(), _commands.begin() + std::ptrdiff_t(*_shade));
     const auto above = std::span(_commands).subspan(*_shade);
-    // What the screen was to give and has not painted yet is painted once a frame shows it.
-    _backdropUnpainted += std::exchange(_backdropOnScreen, {});
+    // What the screen was to give and has not painted yet lags like any change.
+    _staleBackdrop += std::exchange(_backdropOnScreen, {});
     // The screen shows the frame before, which is what now lies beneath the shade but where that changed or
     // is still to be painted: what comes over it there needs nothing else beneath it.
     const QRegion unlikeScreen = (_unpainted + regionOf(damageBetween(shown, beneath))) & viewport;
@@ -323,11 +322,6 @@ void Renderer::keepBackdrop(const QRect& viewport, const std::vector<DrawCommand
     if (pixelsOf(unlikeScreen & kept) < pixelsOf(caught.whole)) {
         caught = {.whole = unlikeScreen & kept, .firstOver = beneath.size()};
         _backdropOnScreen = kept - unlikeScreen;
-    } else {
-        // A square newly kept is painted from what lies beneath only where a frame shows it.
-        _backdropUnpainted = (_backdropUnpainted + added) & kept;
-        caught.whole -= _backdropUnpainted;
-        caught.over -= _backdropUnpainted;
     }
     caught.over -= caught.whole;
     // What the pop-ups above the shade hide need not be painted until they stop hiding it.
@@ -338,7 +332,6 @@ void Renderer::keepBackdrop(const QRect& viewport, const std::vector<DrawCommand
     };
     paintIn(caught.whole - hidden, beneath);
     paintIn(caught.over - hidden, std::span(beneath).subspan(caught.firstOver));
-    _backdropUnpainted = (_backdropUnpainted - (caught.whole - hidden)) & kept;
     _beneath = std::move(beneath);
 }
 
@@ -347,7 +340,6 @@ void Renderer::takeBackdropFromScreen(QPainter& painter, const QRect& rect) {
     if (due.isEmpty())
         return;
     _backdropOnScreen -= rect;
-    _backdropUnpainted -= due;
     const auto screen = paintedPixels(painter);
     _backdrop.paintInto(due, [&](QPainter& backdrop, const QRect& part) {
         const QRect onScreen = screen ? part.translated(screen->offset) : QRect();
@@ -376,11 +368,6 @@ void Renderer::paint(QPainter& painter, const QRect& rect) {
     const bool isHidden =
         std::ranges::any_of(above, [&](const DrawCommand& command) { return command.covers(rect); });
     if (!isHidden) {
-        if (const QRegion due = _backdropUnpainted & overBackdrop; !due.isEmpty()) {
-            _backdrop.paintInto(
-                due, [&](QPainter& backdrop, const QRect& part) { paintCommands(backdrop, _beneath, part); });
-            _backdropUnpainted -= due;
-        }
         painter.setOpacity(1);
         painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
         for (const QRect& part : overBackdrop)

@@ -58,9 +58,6 @@ private:
     QRegion _screenShowsBeneath;
     /// Where the backdrop is still to be copied from the screen, which shows it there.
     QRegion _backdropOnScreen;
-    /// Where the squares kept are yet to be painted from what lies beneath the shade, which is done only
-    /// once a frame shows them: chips that fly over the shade keep reaching squares not kept before.
-    QRegion _backdropUnpainted;
     /// What was given to paint and has not been painted yet, as a window may paint two frames at once.
     QRegion _unpainted;
 };
