@@ -81,6 +81,8 @@ public:
     /// Lets go of the files' pixels that have made no copy for a while and that no copy shares.
     void letGoOfUnusedFiles() const {
         for (const auto* texture : _holders) {
+            if (texture->showsFileAsFrame())
+                continue;
             texture->letGo([&](const Texture::Form& form) {
                 return form.isFile && form.image.isDetached() && form.shownIn + FILE_KEPT_FRAMES < frame;
             });
@@ -216,9 +218,14 @@ qsizetype Texture::trim() const {
     qsizetype freed = letGo([&](const Form& form) {
         return form.isIdle() && (isLooseFrame || form.image.sizeInBytes() > LARGE_FORM_BYTES);
     });
-    if (std::ranges::all_of(_forms, [](const Form& form) { return form.image.isDetached(); }))
+    if (!showsFileAsFrame() &&
+        std::ranges::all_of(_forms, [](const Form& form) { return form.image.isDetached(); }))
         freed += letGo(&Form::isFile);
     return freed;
+}
+
+bool Texture::showsFileAsFrame() const {
+    return _clipsHolding > 0 && std::ranges::all_of(_forms, &Form::isFile);
 }
 
 qsizetype Texture::trimAll() {

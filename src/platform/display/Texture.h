@@ -57,7 +57,8 @@ public:
     [[nodiscard]] int revision() const { return _revision; }
 
     /// Frees the large scaled forms that nothing shows any more, all of them for a clip's frame that no clip
-    /// holds, and the file's pixels once nothing shows any. Gives the bytes freed.
+    /// holds, and the file's pixels once nothing shows any, but where a clip shows them as they are. Gives
+    /// the bytes freed.
     qsizetype trim() const;
 
     /// The same for every texture that holds copies. Gives the bytes freed.
@@ -106,6 +107,10 @@ private:
 
     /// Adds a form, first letting go of idle ones when there are many.
     QImage keep(Form form) const;
+
+    /// Whether a clip holds this frame and shows it at the size of its file: the file's pixels are then the
+    /// copy that the clip's next lap shows, and reading them again would cost a whole frame's time.
+    [[nodiscard]] bool showsFileAsFrame() const;
 
     /// Lets go of the forms that `drop` picks, giving their bytes.
     template <class Pick>

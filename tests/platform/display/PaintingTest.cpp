@@ -853,6 +853,43 @@ TEST_F(Painting, AClipsFramesKeepNoCopiesOnceNoClipShowsThem) {
     EXPECT_EQ(Texture::copyBytes(), before);
 }
 
+// A clip's frames shown at the size of their files show the files' pixels themselves: tidying up while the
+// clip plays must not let those go, or each frame of its next lap would be read from its file again.
+TEST_F(Painting, AClipShowingItsFramesAtTheirFilesSizeDoesNotReadThemAgain) {
+    constexpr int FRAMES = 3;
+    QTemporaryDir folder;
+    std::vector<Ref<Texture>> frames;
+    for (int frame = 0; frame < FRAMES; ++frame) {
+        const QString file = folder.filePath(QString("glint%1.png").arg(frame));
+        ASSERT_TRUE(cornered()->source().save(file));
+        frames.push_back(make<Texture>("glint", file, QSizeF(12, 12)));
+    }
+    const auto clip = stage().add<MovieClip>(frames, 10);
+    clip->play();
+    const auto lap = [&] {
+        for (int frame = 0; frame < FRAMES; ++frame) {
+            paintChanges();
+            advance(100ms);
+        }
+    };
+    lap();
+    for (int frame = 0; frame < FRAMES; ++frame)
+        QFile::remove(folder.filePath(QString("glint%1.png").arg(frame)));
+
+    static QStringList faults;
+    const auto previous = Faults::setHandler([](const QString& fault) { faults << fault; });
+    // As the pictures of the game's sheets are tidied when a page closes.
+    for (const auto& frame : frames)
+        frame->trim();
+    Texture::trimAll();
+    for (int frame = 0; frame < 300; ++frame)
+        Texture::nextFrame();
+    lap();
+    Faults::setHandler(previous);
+    EXPECT_TRUE(faults.isEmpty()) << faults.join(", ").toStdString();
+    EXPECT_EQ(colorAt(0, 0), 0xFF0000u);
+}
+
 TEST_F(Painting, AScreenThatFadesOutLetsItsPicturesGoAtOnceAndComesBackTheSame) {
     const auto navigator = stage().add<ScreenNavigator>();
     navigator->setFadeDuration(0.5s);
