@@ -14,6 +14,10 @@ namespace {
 
 constexpr int BYTES_PER_PIXEL = 4;
 
+qint64 pixelsOf(const QRect& rect) {
+    return qint64(rect.width()) * rect.height();
+}
+
 int squaresAcross(int pixels) {
     return (pixels + Backdrop::SQUARE - 1) / Backdrop::SQUARE;
 }
@@ -102,19 +106,27 @@ QRegion Backdrop::keep(const QRegion& region) {
 }
 
 void Backdrop::drop(const QRegion& region) {
-    const QRect bounds = region.boundingRect() & QRect(QPoint(), _size);
-    if (bounds.isEmpty())
-        return;
-    for (int row = bounds.top() / SQUARE; row <= bounds.bottom() / SQUARE; ++row) {
-        for (int column = bounds.left() / SQUARE; column <= bounds.right() / SQUARE; ++column) {
-            Square& square = _squares[std::size_t(row * _columns + column)];
+    // The rectangles of a region do not overlap, so a square lies wholly in it where its parts in them add
+    // up to the whole square.
+    std::vector<qint64> covered(_squares.size());
+    for (const QRect& rect : region& QRect(QPoint(), _size)) {
+        for (int row = rect.top() / SQUARE; row <= rect.bottom() / SQUARE; ++row) {
+            for (int column = rect.left() / SQUARE; column <= rect.right() / SQUARE; ++column)
+                covered[std::size_t(row * _columns + column)] += pixelsOf(rect & squareAt(column, row));
+        }
+    }
+    QRegion dropped;
+    for (int row = 0; row < _rows; ++row) {
+        for (int column = 0; column < _columns; ++column) {
+            const std::size_t at = std::size_t(row * _columns + column);
             const QRect place = squareAt(column, row);
-            if (square.isKept() && bounds.contains(place) && (region & place) == QRegion(place)) {
-                square.drop();
-                _kept -= place;
+            if (_squares[at].isKept() && covered[at] == pixelsOf(place)) {
+                _squares[at].drop();
+                dropped += place;
             }
         }
     }
+    _kept -= dropped;
 }
 
 template <class Self, class Visit>

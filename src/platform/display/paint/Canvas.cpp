@@ -88,12 +88,31 @@ std::vector<Spare>& placedLately() {
     return lately;
 }
 
+// Enough for the chips that tumble across the screen and a wheel that turns.
+constexpr qsizetype MOST_FRAMED_KILOBYTES = 2 * 1024;
+
+/// The framed copies of pictures drawn turned, by the picture: one that tumbles or turns from frame to frame
+/// would otherwise be framed anew in each, and its copy would differ from the frame before's.
+QCache<qint64, QImage>& framedPictures() {
+    static QCache<qint64, QImage> kept(MOST_FRAMED_KILOBYTES);
+    return kept;
+}
+
+QImage framedCopy(const QImage& image) {
+    auto& kept = framedPictures();
+    if (const QImage* framed = kept.object(image.cacheKey()))
+        return *framed;
+    QImage framed = Bitmaps::framed(image);
+    kept.insert(image.cacheKey(), new QImage(framed), std::max<qsizetype>(framed.sizeInBytes() / 1024, 1));
+    return framed;
+}
+
 /// A turned picture framed in clear pixels needs no antialiasing: the smooth sampling fades its outline into
 /// the frame as well, at a third of the cost. Gives the picture to draw and its transform.
 std::pair<QImage, QTransform> framedIfTurned(const QImage& image, const QTransform& transform) {
     if (transform.type() <= QTransform::TxScale || Bitmaps::hasClearEdges(image))
         return {image, transform};
-    return {Bitmaps::framed(image), QTransform::fromTranslate(-1, -1) * transform};
+    return {framedCopy(image), QTransform::fromTranslate(-1, -1) * transform};
 }
 
 /// A clear picture of that size, on the pages of one placed lately that nothing shows any more if there is
@@ -190,6 +209,7 @@ Canvas::Canvas(const QRect& viewport) : _state{.clip = viewport} {}
 void Canvas::forgetPlacedPictures() {
     placedPictures().clear();
     placedLately().clear();
+    framedPictures().clear();
     seenPlacements() = {};
 }
 

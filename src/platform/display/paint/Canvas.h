@@ -18,8 +18,8 @@ public:
     [[nodiscard]] static QImage picture(DisplayObject& object, const QRect& area,
                                         QImage::Format format = QImage::Format_ARGB32_Premultiplied);
 
-    /// Lets go of the turned and stretched pictures kept for their placements; they are drawn again as
-    /// needed.
+    /// Lets go of the turned and stretched pictures kept for their placements, and of the framed copies of
+    /// turned ones; they are drawn again as needed.
     static void forgetPlacedPictures();
 
     /// After a frame is drawn, lets go of the kept placements that it did not show but for a few.
