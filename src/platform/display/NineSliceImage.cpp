@@ -151,10 +151,10 @@ NineSliceImage::Frame NineSliceImage::frameFor(QSize pixels) const {
     const QImage source = textureFor(pixels);
     const Slices slices = slicesFor(source, pixels);
     const auto& [from, middle] = slices[MIDDLE];
-    if (qint64(middle.width()) * middle.height() < LEAST_FILLED_MIDDLE ||
-        middle.width() > from.width() * QUICK_STRETCH || !rowColorsOf(source, from))
+    if (qint64(middle.width()) * middle.height() < LEAST_FILLED_MIDDLE || !rowColorsOf(source, from))
         return frame;
     // The rows of the stretched middle, found by stretching it to its full height alone: its rows stay plain.
+    // However far it stretches across, its rows are filled with their colours.
     QImage column(QSize(from.width(), middle.height()), source.format());
     QPainter painter(&column);
     painter.setCompositionMode(QPainter::CompositionMode_Source);

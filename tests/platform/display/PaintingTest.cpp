@@ -471,28 +471,33 @@ public:
 TEST_F(Painting, ALargePanelIsPaintedAsInOnePieceWhetherItsMiddleIsFilledOrNot) {
     constexpr QSize LARGE{620, 410};
     stage().setStageSize(LARGE + QSize(20, 20));
-    const QRectF middle(10, 14, 4, 20);
-    for (const std::string kind : {"plain", "shaded", "striped"}) {
-        const auto texture = panelWithMiddle(kind);
-        const auto panel = stage().add<NineSliceImage>(texture, middle);
-        panel->setPosition(7, 5);
-        panel->setSize(LARGE.width(), LARGE.height());
+    // A middle of 2 stretches further across than the painter's quick way goes, as a band across the screen.
+    for (const double across : {4, 2}) {
+        const QRectF middle(10, 14, across, 20);
+        for (const std::string kind : {"plain", "shaded", "striped"}) {
+            const auto texture = panelWithMiddle(kind);
+            const auto panel = stage().add<NineSliceImage>(texture, middle);
+            panel->setPosition(7, 5);
+            panel->setSize(LARGE.width(), LARGE.height());
 
-        WholeNineSlice whole(texture, middle);
-        whole.setSize(LARGE.width(), LARGE.height());
-        QImage expected(stage().localBounds().size().toSize(), QImage::Format_ARGB32_Premultiplied);
-        expected.fill(Qt::black);
-        QPainter(&expected).drawImage(7, 5, whole.rasterize(LARGE));
-        EXPECT_LE(largestDifference(stage().snapshot(), expected), BLEND_ROUNDING) << kind;
+            WholeNineSlice whole(texture, middle);
+            whole.setSize(LARGE.width(), LARGE.height());
+            QImage expected(stage().localBounds().size().toSize(), QImage::Format_ARGB32_Premultiplied);
+            expected.fill(Qt::black);
+            QPainter(&expected).drawImage(7, 5, whole.rasterize(LARGE));
+            EXPECT_LE(largestDifference(stage().snapshot(), expected), BLEND_ROUNDING)
+                << kind << " " << across;
 
-        Canvas canvas(stage().localBounds().toRect());
-        canvas.draw(stage());
-        const auto commands = canvas.takeCommands();
-        const auto fills = std::ranges::count_if(commands, [](const DrawCommand& command) {
-            return command.image.isNull() && command.color != BLACK;
-        });
-        EXPECT_EQ(fills > 0, kind != "striped") << kind << ": only a middle of plain rows is filled";
-        panel->removeFromParent();
+            Canvas canvas(stage().localBounds().toRect());
+            canvas.draw(stage());
+            const auto commands = canvas.takeCommands();
+            const auto fills = std::ranges::count_if(commands, [](const DrawCommand& command) {
+                return command.image.isNull() && command.color != BLACK;
+            });
+            EXPECT_EQ(fills > 0, kind != "striped")
+                << kind << " " << across << ": only a middle of plain rows is filled";
+            panel->removeFromParent();
+        }
     }
 }
 
