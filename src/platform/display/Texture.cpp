@@ -30,6 +30,10 @@ constexpr std::uint64_t FILE_SWEEP_FRAMES = 64;
 // it, the copies go down to three quarters of it, so that a frame full of new sizes seldom looks for them.
 constexpr qsizetype COPY_BUDGET_BYTES = 16 * 1024 * 1024;
 
+// The pictures of a sheet cannot be read from it one at a time, and a clip's frames, which lie on one sheet,
+// are read one after another: the sheet read last is kept a while for the next, unless it is large.
+constexpr qsizetype LARGEST_KEPT_SHEET_BYTES = 2 * 1024 * 1024;
+
 QImage read(const QString& file, QRect region) {
     QImageReader reader(file);
     if (region.isValid())
@@ -78,8 +82,11 @@ public:
         }
     }
 
-    /// Lets go of the files' pixels that have made no copy for a while and that no copy shares.
-    void letGoOfUnusedFiles() const {
+    /// Lets go of the files' pixels that have made no copy for a while and that no copy shares, and of the
+    /// sheet read last once no part of it has been read for a while.
+    void letGoOfUnusedFiles() {
+        if (_sheet.readIn + FILE_KEPT_FRAMES < frame)
+            letGoOfSheet();
         for (const auto* texture : _holders) {
             if (texture->showsFileAsFrame())
                 continue;
@@ -89,6 +96,20 @@ public:
         }
     }
 
+    /// The pixels of `region` of the sheet in `file`, read whole unless it was read last.
+    QImage partOfSheet(const QString& file, const QRect& region) {
+        if (_sheet.file != file) {
+            QImage whole = read(file, {});
+            if (whole.isNull() || whole.sizeInBytes() > LARGEST_KEPT_SHEET_BYTES)
+                return whole.copy(region);
+            _sheet = {file, std::move(whole)};
+        }
+        _sheet.readIn = frame;
+        return _sheet.pixels.copy(region);
+    }
+
+    void letGoOfSheet() { _sheet = {}; }
+
     [[nodiscard]] qsizetype bytes() const { return _bytes; }
     [[nodiscard]] const std::unordered_set<const Texture*>& holders() const { return _holders; }
 
@@ -96,8 +117,15 @@ public:
     qsizetype budget = COPY_BUDGET_BYTES;
 
 private:
+    struct Sheet {
+        QString file;
+        QImage pixels;
+        std::uint64_t readIn = 0;
+    };
+
     std::unordered_set<const Texture*> _holders;
     qsizetype _bytes = 0;
+    Sheet _sheet;
 };
 
 Texture::Texture(QString name, QString file, QSizeF size, QRect region)
@@ -118,7 +146,9 @@ Ref<Texture> Texture::fromImage(const QImage& image, double scale, const QString
 QImage Texture::source() const {
     if (_file.isEmpty())
         return _image;
-    QImage decoded = _decoding.valid() ? _decoding.get() : read(_file, _region);
+    QImage decoded = _decoding.valid()   ? _decoding.get()
+                     : _region.isValid() ? TextureCopies::all().partOfSheet(_file, _region)
+                                         : read(_file, {});
     if (decoded.isNull())
         Faults::report("unreadable picture: " + _name);
     return decoded;
@@ -229,6 +259,7 @@ bool Texture::showsFileAsFrame() const {
 }
 
 qsizetype Texture::trimAll() {
+    TextureCopies::all().letGoOfSheet();
     qsizetype freed = 0;
     for (const auto* texture : TextureCopies::all().holders())
         freed += texture->trim();

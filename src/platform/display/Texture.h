@@ -61,7 +61,8 @@ public:
     /// the bytes freed.
     qsizetype trim() const;
 
-    /// The same for every texture that holds copies. Gives the bytes freed.
+    /// The same for every texture that holds copies, and lets go of the sheet of pictures read last. Gives
+    /// the bytes freed.
     static qsizetype trimAll();
 
     /// A clip on the stage holds each of its frames, which keep their copies for its next lap. Each is shown

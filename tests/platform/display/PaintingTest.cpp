@@ -636,6 +636,33 @@ TEST_F(Painting, AFilesPixelsAreLetGoOnceThePictureKeepsItsSize) {
     EXPECT_EQ(qAlpha(shown.pixel(0, 0)), 255);
 }
 
+// The frames of a clip lie on one sheet, which is read once for all of them while they are read in turn, and
+// let go of a while after.
+TEST_F(Painting, TheFramesOfOneSheetAreReadFromItOnce) {
+    QImage sheet({36, 12}, QImage::Format_ARGB32_Premultiplied);
+    for (int x = 0; x < sheet.width(); ++x)
+        QPainter(&sheet).fillRect(x, 0, 1, 12, QColor(x * 7, 255 - x * 7, 90));
+    QTemporaryDir folder;
+    const QString file = folder.filePath("glint.png");
+    ASSERT_TRUE(sheet.save(file));
+    std::vector<Ref<Texture>> frames;
+    for (int frame = 0; frame < 3; ++frame)
+        frames.push_back(make<Texture>("glint", file, QSizeF(12, 12), QRect(frame * 12, 0, 12, 12)));
+
+    static QStringList faults;
+    const auto previous = Faults::setHandler([](const QString& fault) { faults << fault; });
+    EXPECT_EQ(frames[0]->source(), sheet.copy(0, 0, 12, 12));
+    QFile::remove(file);
+    for (int frame = 1; frame < 3; ++frame)
+        EXPECT_EQ(frames[std::size_t(frame)]->source(), sheet.copy(frame * 12, 0, 12, 12)) << frame;
+    EXPECT_TRUE(faults.isEmpty());
+    for (int frame = 0; frame < 300; ++frame)
+        Texture::nextFrame();
+    (void)frames[1]->source();
+    Faults::setHandler(previous);
+    EXPECT_EQ(faults, QStringList{"unreadable picture: glint"}) << "the sheet was let go";
+}
+
 // A part of a picture, as the lower part of a background that a wide screen shows, is read alone and shows
 // what the whole picture shows there, from a file of either kind or from pixels.
 TEST_F(Painting, APartOfAPictureHoldsThePixelsOfThatPartOfTheWhole) {
