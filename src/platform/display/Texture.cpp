@@ -33,6 +33,7 @@ constexpr qsizetype COPY_BUDGET_BYTES = 16 * 1024 * 1024;
 // The pictures of a sheet cannot be read from it one at a time, and a clip's frames, which lie on one sheet,
 // are read one after another: the sheet read last is kept a while for the next, unless it is large.
 constexpr qsizetype LARGEST_KEPT_SHEET_BYTES = 2 * 1024 * 1024;
+constexpr int BYTES_PER_PIXEL = 4;
 
 QImage read(const QString& file, QRect region) {
     QImageReader reader(file);
@@ -96,13 +97,16 @@ public:
         }
     }
 
-    /// The pixels of `region` of the sheet in `file`, read whole unless it was read last.
+    /// The pixels of `region` of the picture in `file`: a part alone where its kind of file can be read a
+    /// part at a time or the picture is large, else from the whole sheet, read unless it was read last.
     QImage partOfSheet(const QString& file, const QRect& region) {
         if (_sheet.file != file) {
-            QImage whole = read(file, {});
-            if (whole.isNull() || whole.sizeInBytes() > LARGEST_KEPT_SHEET_BYTES)
-                return whole.copy(region);
-            _sheet = {file, std::move(whole)};
+            const QImageReader reader(file);
+            const QSize size = reader.size();
+            if (reader.supportsOption(QImageIOHandler::ClipRect) ||
+                qint64(size.width()) * size.height() * BYTES_PER_PIXEL > LARGEST_KEPT_SHEET_BYTES)
+                return read(file, region);
+            _sheet = {file, read(file, {})};
         }
         _sheet.readIn = frame;
         return _sheet.pixels.copy(region);
