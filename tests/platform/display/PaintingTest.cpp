@@ -64,6 +64,15 @@ public:
         return pixels;
     }
 
+    /// Paints as the window does on the CPU, in bands, until nothing is left to paint.
+    void paintChangesInBands(QImage& on) {
+        QPainter painter(&on);
+        while (stage().needsPaint()) {
+            for (const QRect& rect : _renderer.prepareFrame())
+                _renderer.paintInBands(painter, rect);
+        }
+    }
+
     /// Records a frame and leaves it to be painted with the next, as a window that is late to paint does.
     /// Returns where it is to be painted.
     QRegion prepareOnly() {
@@ -293,6 +302,44 @@ TEST_F(Painting, BeneathAShadeTheScreenIsKeptOnlyWhereWhatIsAboveChanges) {
     shade->removeFromParent();
     paintChanges();
     EXPECT_EQ(backdropBytes(), 0) << "once the shade has gone";
+}
+
+// The bands of a large rectangle are painted side by side, each on its own rows of the screen, beneath a
+// shade and from its backdrop as one after another would be.
+TEST_F(Painting, BandsPaintedSideBySideGiveTheWholePicture) {
+    constexpr QSize LARGE{960, 540};
+    stage().setStageSize(LARGE);
+    QImage large(LARGE, QImage::Format_RGB32);
+    const auto texture = cornered();
+    stage().add<Quad>(LARGE.width(), LARGE.height(), 0x2060A0);
+    std::vector<Ref<Image>> images;
+    while (images.size() < 40)
+        images.push_back(stage().add<Image>(texture));
+    const auto shade = stage().add<Quad>(LARGE.width(), LARGE.height(), BLACK);
+    shade->setAlpha(0.6);
+    const auto popUp = stage().add<Image>(panel());
+    popUp->setScale(4);
+    const auto spinner = stage().add<Image>(texture);
+    spinner->setScale(8);
+
+    Random random(5);
+    for (int frame = 0; frame < 60; ++frame) {
+        for (const auto& image : images) {
+            if (random.below(3) == 0)
+                image->setPosition(random.unit() * LARGE.width(), random.unit() * LARGE.height());
+        }
+        spinner->setRotation(frame * 0.3);
+        spinner->setPosition(random.unit() * LARGE.width(), random.unit() * LARGE.height());
+        popUp->setAlpha(std::min(1.0, 0.5 + (frame % 15) * 0.05));
+        if (frame % 15 == 0) {
+            shade->setVisible(!shade->isVisible());
+            popUp->setPosition(random.below(LARGE.width() / 2), random.below(LARGE.height() / 2));
+        }
+        if (frame % 10 == 0)
+            stage().repaintWhole();
+        paintChangesInBands(large);
+        ASSERT_LE(largestDifference(large, stage().snapshot()), OUTLINE_ROUNDING) << "frame " << frame;
+    }
 }
 
 // A tip with a shade of its own that comes up beneath a pop-up's shade dims the screen around the pop-up

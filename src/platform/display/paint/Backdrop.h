@@ -4,6 +4,7 @@
 #include <QRegion>
 
 #include <functional>
+#include <memory>
 #include <vector>
 
 class QPainter;
@@ -41,13 +42,21 @@ public:
     /// Calls `paint` with a painter on the kept squares, in screen coordinates, for each part of `region`
     /// that one of them holds.
     void paintInto(const QRegion& region, const std::function<void(QPainter&, const QRect&)>& paint);
+    /// Whether the pixels of a picture of the screen are laid out as a square's, to be copied to and fro.
+    [[nodiscard]] static bool canCopy(const QImage& screen);
+    /// Copies into the kept squares what a picture that `canCopy` holds in `region`, whose screen
+    /// coordinates lie at `offset` in it.
+    void copyFrom(const QImage& screen, QPoint offset, const QRegion& region);
     /// Draws what it keeps of `rect`.
     void drawOn(QPainter& painter, const QRect& rect) const;
+    /// The same, pixel for pixel, into a picture that `canCopy` and that a painter may be painting on.
+    void copyTo(const QImage& screen, QPoint offset, const QRect& rect) const;
 
 private:
-    struct Square;
+    struct Pages;
 
     [[nodiscard]] QRect squareAt(int column, int row) const;
+    [[nodiscard]] uchar* roomOf(std::size_t square) const;
     /// Calls `visit` with the place and picture of each kept square that meets `rect`.
     template <class Self, class Visit>
     static void forEachIn(Self& self, const QRect& rect, Visit visit);
@@ -55,8 +64,10 @@ private:
     QSize _size;
     int _columns = 0;
     int _rows = 0;
-    /// By row, then column.
-    std::vector<Square> _squares;
+    /// Room for every square's pixels, one square after another, by row, then column.
+    std::unique_ptr<Pages> _pages;
+    /// By row, then column; a square that is not kept has no picture.
+    std::vector<QImage> _squares;
     QRegion _kept;
 };
 

@@ -5,6 +5,7 @@
 #include <QPainter>
 
 #include <algorithm>
+#include <mutex>
 #include <span>
 
 namespace cardora {
@@ -73,7 +74,10 @@ QRect opaquePart(const QImage& image) {
         (image.format() == QImage::Format_ARGB32_Premultiplied || image.format() == QImage::Format_ARGB32);
     if (!isLookedInto)
         return {};
+    // Bands of a frame are painted side by side, and each asks.
+    static std::mutex asking;
     static QCache<qint64, QRect> found(OPAQUE_PARTS_KEPT);
+    const std::scoped_lock lock(asking);
     if (const QRect* part = found.object(image.cacheKey()))
         return *part;
     const QRect part = findOpaquePart(image);

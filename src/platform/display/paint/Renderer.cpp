@@ -5,6 +5,7 @@
 #include "platform/display/Texture.h"
 #include "platform/display/paint/Bands.h"
 #include "platform/display/paint/Canvas.h"
+#include "platform/display/paint/SideBySide.h"
 
 #include <QPaintEngine>
 #include <QPainter>
@@ -21,6 +22,10 @@ namespace {
 
 // Painting one more rectangle costs about as much as this many pixels.
 constexpr qint64 RECT_OVERHEAD = 4096;
+
+// A rectangle of fewer pixels is painted a band after another on this thread: waking others would cost more
+// than they save, and the table's frames would keep a core's share of them awake.
+constexpr qint64 SIDE_BY_SIDE_PIXELS = 256 * 1024;
 
 qint64 pixelsOf(const QRect& rect) {
     return qint64(rect.width()) * rect.height();
@@ -210,6 +215,10 @@ CatchingUp catchingUp(std::span<const DrawCommand> before, std::span<const DrawC
 struct PaintedPixels {
     const QImage* image;
     QPoint offset;
+
+    [[nodiscard]] bool holds(const QRect& rect) const {
+        return image->rect().contains(rect.translated(offset));
+    }
 };
 
 /// Nothing where the painter's pixels cannot be read, as on the GPU or on a screen that scales.
@@ -226,6 +235,12 @@ std::optional<PaintedPixels> paintedPixels(QPainter& painter) {
     if (image->depth() != 32)
         return std::nullopt;
     return PaintedPixels{image, offset};
+}
+
+/// The same where the backdrop's squares can be copied to and from its pixels.
+std::optional<PaintedPixels> copyablePixels(QPainter& painter) {
+    auto pixels = paintedPixels(painter);
+    return pixels && Backdrop::canCopy(*pixels->image) ? pixels : std::nullopt;
 }
 
 } // namespace
@@ -340,48 +355,80 @@ void Renderer::takeBackdropFromScreen(QPainter& painter, const QRect& rect) {
     if (due.isEmpty())
         return;
     _backdropOnScreen -= rect;
-    const auto screen = paintedPixels(painter);
-    _backdrop.paintInto(due, [&](QPainter& backdrop, const QRect& part) {
-        const QRect onScreen = screen ? part.translated(screen->offset) : QRect();
-        if (screen && screen->image->rect().contains(onScreen)) {
-            backdrop.setCompositionMode(QPainter::CompositionMode_Source);
-            backdrop.drawImage(part.topLeft(), *screen->image, onScreen);
-            backdrop.setCompositionMode(QPainter::CompositionMode_SourceOver);
-        } else {
-            paintCommands(backdrop, _beneath, part);
-        }
+    const auto screen = copyablePixels(painter);
+    const QRegion onScreen = screen ? due & screen->image->rect().translated(-screen->offset) : QRegion();
+    if (screen)
+        _backdrop.copyFrom(*screen->image, screen->offset, onScreen);
+    _backdrop.paintInto(due - onScreen, [&](QPainter& backdrop, const QRect& part) {
+        paintCommands(backdrop, _beneath, part);
     });
 }
 
 void Renderer::paint(QPainter& painter, const QRect& rect) {
-    if (!_shade) {
-        paintCommands(painter, _commands, rect);
-        _unpainted -= rect;
-        return;
-    }
+    paintPass(painter, rect, beginPass(painter, rect));
+}
+
+Renderer::Pass Renderer::beginPass(QPainter& painter, const QRect& rect) {
+    _unpainted -= rect;
+    if (!_shade)
+        return {};
     takeBackdropFromScreen(painter, rect);
-    const auto above = std::span(_commands).subspan(*_shade);
     // What lies beneath the shade is left as the screen shows it, drawn from the backdrop where that keeps
-    // it, and painted elsewhere; then all from the shade up is painted over it at once.
-    const QRegion overScreen = paintedPixels(painter) ? _screenShowsBeneath & rect : QRegion();
-    const QRegion overBackdrop = (_backdrop.kept() & rect) - overScreen;
+    // it, and painted elsewhere.
+    Pass pass;
+    pass.overScreen = paintedPixels(painter) ? _screenShowsBeneath & rect : QRegion();
+    pass.overBackdrop = (_backdrop.kept() & rect) - pass.overScreen;
+    _screenShowsBeneath -= rect;
+    return pass;
+}
+
+void Renderer::paintPass(QPainter& painter, const QRect& rect, const Pass& pass) const {
+    if (!_shade)
+        return paintCommands(painter, _commands, rect);
+    const auto above = std::span(_commands).subspan(*_shade);
     const bool isHidden =
         std::ranges::any_of(above, [&](const DrawCommand& command) { return command.covers(rect); });
     if (!isHidden) {
         painter.setOpacity(1);
         painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
-        for (const QRect& part : overBackdrop)
-            _backdrop.drawOn(painter, part);
-        for (const QRect& part : QRegion(rect) - overScreen - overBackdrop)
+        // Copied row by row where it can be: a painter's drawing of each square costs more than its pixels.
+        const auto screen = copyablePixels(painter);
+        for (const QRect& part : pass.overBackdrop) {
+            if (screen && screen->holds(part))
+                _backdrop.copyTo(*screen->image, screen->offset, part);
+            else
+                _backdrop.drawOn(painter, part);
+        }
+        for (const QRect& part : QRegion(rect) - pass.overScreen - pass.overBackdrop)
             paintCommands(painter, _beneath, part);
     }
+    // Then all from the shade up is painted over it at once.
     paintCommands(painter, above, rect);
-    _screenShowsBeneath -= rect;
-    _unpainted -= rect;
 }
 
 void Renderer::paintInBands(QPainter& painter, const QRect& rect) {
-    forEachBand(rect, [&](const QRect& band) { paint(painter, band); });
+    const auto screen = paintedPixels(painter);
+    const int bands = (rect.height() + BAND_ROWS - 1) / BAND_ROWS;
+    if (!screen || !screen->holds(rect) || bands < 2 || pixelsOf(rect) < SIDE_BY_SIDE_PIXELS)
+        return forEachBand(rect, [&](const QRect& band) { paint(painter, band); });
+
+    // Each band is painted by a painter of its own, on a picture of its own rows of the screen.
+    const Pass whole = beginPass(painter, rect);
+    std::vector<std::pair<QRect, Pass>> passes;
+    forEachBand(rect, [&](const QRect& band) {
+        passes.emplace_back(band, Pass{whole.overScreen & band, whole.overBackdrop & band});
+    });
+    const QImage& image = *screen->image;
+    sideBySide(int(passes.size()), [&](int index) {
+        const auto& [band, pass] = passes[std::size_t(index)];
+        const int top = band.top() + screen->offset.y();
+        // The painter paints these very pixels, whether or not another picture shares them.
+        QImage rows(const_cast<uchar*>(image.constScanLine(top)), image.width(), band.height(),
+                    image.bytesPerLine(), image.format());
+        QPainter bandPainter(&rows);
+        bandPainter.translate(screen->offset.x(), screen->offset.y() - top);
+        paintPass(bandPainter, band, pass);
+    });
 }
 
 } // namespace cardora

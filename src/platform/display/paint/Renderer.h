@@ -23,7 +23,8 @@ public:
     /// Paints the frame recorded last in `rect` of a painter that shows the frames painted before: of its
     /// pixels, those of the frame before may be kept.
     void paint(QPainter& painter, const QRect& rect);
-    /// The same on the CPU, a few rows at a time, which keeps the painting on this thread.
+    /// The same on the CPU, a few rows at a time, which keeps Qt's painting on this thread; the bands of a
+    /// large rectangle are painted side by side on a few threads of our own.
     void paintInBands(QPainter& painter, const QRect& rect);
 
     /// What the copy kept beneath a shade takes.
@@ -34,6 +35,19 @@ private:
     /// changes, so that it is painted there over a copy of it instead of over everything beneath. `shown`
     /// is the frame before.
     void keepBackdrop(const QRect& viewport, const std::vector<DrawCommand>& shown);
+
+    /// What painting a rectangle takes from the screen and from the backdrop.
+    struct Pass {
+        /// Where the screen already shows what lies beneath the shade.
+        QRegion overScreen;
+        /// Where the backdrop keeps it.
+        QRegion overBackdrop;
+    };
+
+    /// Readies the painting of `rect`, taking what the screen shows there before anything is painted over it.
+    Pass beginPass(QPainter& painter, const QRect& rect);
+    /// Paints the frame recorded last in `rect`; it changes nothing but the painter's pixels.
+    void paintPass(QPainter& painter, const QRect& rect, const Pass& pass) const;
 
     /// Copies into the backdrop the part of `rect` that the screen shows as it lies beneath the shade, and
     /// paints it there where the screen's pixels cannot be read.
