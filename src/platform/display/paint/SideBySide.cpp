@@ -10,7 +10,7 @@ namespace cardora {
 
 namespace {
 
-/// Beyond a few, the threads would wait on the memory more than they paint.
+/// Three beside the painting thread, as a phone has about four fast cores.
 constexpr unsigned MOST_HELPING_THREADS = 3;
 
 /// Threads that wait for work, so that none is started for a frame. Each piece of work is taken under the
