@@ -6,7 +6,8 @@
 #include <QFont>
 #include <QFontDatabase>
 #include <QHash>
-#include <QThreadPool>
+
+#include <future>
 
 namespace cardora::SystemFonts {
 
@@ -31,6 +32,17 @@ QString familyOf(const QString& list) {
     return family;
 }
 
+std::shared_future<void>& readingAhead() {
+    static Immortal<std::shared_future<void>> reading;
+    return *reading;
+}
+
+/// Qt's list of fonts must not be read on another thread while the read-ahead makes it.
+void awaitReadingAhead() {
+    if (const auto& reading = readingAhead(); reading.valid())
+        reading.wait();
+}
+
 QFont fontOf(const QString& family, double size) {
     QFont font(family);
     font.setPixelSize(std::max(1, qRound(size)));
@@ -42,14 +54,16 @@ QFont fontOf(const QString& family, double size) {
 } // namespace
 
 QStringList names() {
+    awaitReadingAhead();
     return QFontDatabase::families();
 }
 
 void readAhead() {
-    QThreadPool::globalInstance()->start([] { (void)QFontDatabase::families(); });
+    readingAhead() = std::async(std::launch::async, [] { (void)QFontDatabase::families(); }).share();
 }
 
 QFont fontFor(const TextFormat& format) {
+    awaitReadingAhead();
     QFont font = fontOf(familyOf(format.font), format.size);
     font.setBold(format.bold);
     font.setUnderline(format.underline);
@@ -59,6 +73,7 @@ QFont fontFor(const TextFormat& format) {
 }
 
 QFont emojiFont(double size) {
+    awaitReadingAhead();
     return fontOf(EMOJI, size);
 }
 
