@@ -197,6 +197,14 @@ void putAwayPopUps() {
     }
 }
 
+/// A turn that ran out marks the player away, under a cover that the player touches to come back.
+void comeBack() {
+    if (game->sees(ofType<OperationTimeoutTip>())) {
+        game->tap(ofType<OperationTimeoutTip>());
+        game->advance(1s);
+    }
+}
+
 /// The main page, logged in, with nothing over it.
 void onTheMainPage() {
     game->enterLobby();
@@ -211,10 +219,7 @@ void atTheFullTable() {
     if (!SeatManager::selfInSeat())
         sitAtAFullTable();
     putAwayPopUps();
-    if (game->sees(ofType<OperationTimeoutTip>())) {
-        game->tap(ofType<OperationTimeoutTip>());
-        game->advance(1s);
-    }
+    comeBack();
 }
 
 /// The login page, before anyone has logged in.
@@ -746,6 +751,8 @@ void unfoldingPropsRows(benchmark::State& state) {
 void openingTheStoreAtTheTable(benchmark::State& state) {
     atTheFullTable();
     const auto openAndClose = [] {
+        // The player's turn may run out while the store stands open.
+        comeBack();
         game->tap(picture("room-head-icon-cash"));
         game->waitFor(ofType<StorePopUp>());
         game->advance(STORE_LOOK);
