@@ -7,6 +7,7 @@
 #include <QDateTime>
 
 #include <algorithm>
+#include <cmath>
 #include <map>
 
 namespace cardora::Formatter {
@@ -20,6 +21,10 @@ constexpr int LARGEST_UNIT = std::size(UNIT_DIVISORS) - 1;
 
 constexpr QChar LEFT_TO_RIGHT_OVERRIDE(0x202D);
 constexpr QChar POP_DIRECTION(0x202C);
+
+/// A count shows at most hundredths.
+constexpr int COUNT_DECIMALS = 2;
+constexpr double COUNT_SCALE = 100;
 
 constexpr int MINUTE = 60;
 constexpr int HOUR = 60 * MINUTE;
@@ -36,6 +41,11 @@ QString inUnits(qint64 amount, qint64 divisor) {
     const qint64 tenths = std::abs(amount / tenth) + (roundsUp ? 1 : 0);
     const QString whole = (amount < 0 ? "-" : "") + QString::number(tenths / 10);
     return tenths % 10 == 0 ? whole : whole + '.' + QString::number(tenths % 10);
+}
+
+bool writesDecimalComma() {
+    const QString locale = Localization::currentLocaleId();
+    return locale == u"de_DE" || locale == u"es_ES";
 }
 
 qint64 count(qint64 seconds, int unit) {
@@ -90,10 +100,26 @@ QString formatNumberWithSplit(const Value& amount) {
     return text;
 }
 
+QString formatCount(const Value& count) {
+    const double number = count.toNumber();
+    if (!std::isfinite(number))
+        return "0";
+    // Rounded to hundredths first, so that 2.999 reads 3 and not 2.1.
+    const double rounded = std::round(number * COUNT_SCALE) / COUNT_SCALE;
+    const double whole = std::trunc(rounded);
+    const qint64 hundredths = std::llround(std::abs(rounded - whole) * COUNT_SCALE);
+    QString text = (rounded < 0 && whole == 0 ? "-" : "") + formatNumberWithSplit(whole);
+    if (hundredths == 0)
+        return text;
+    QString fraction = QString::number(hundredths).rightJustified(COUNT_DECIMALS, '0');
+    while (fraction.endsWith('0'))
+        fraction.chop(1);
+    return text + (writesDecimalComma() ? ',' : '.') + fraction;
+}
+
 QString formatDENumber(const Value& value) {
     QString text = value.toString();
-    const QString locale = Localization::currentLocaleId();
-    if (const qsizetype point = text.indexOf('.'); point >= 0 && (locale == u"de_DE" || locale == u"es_ES"))
+    if (const qsizetype point = text.indexOf('.'); point >= 0 && writesDecimalComma())
         text[point] = ',';
     return text;
 }

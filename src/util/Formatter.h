@@ -13,14 +13,21 @@ class Label;
 namespace cardora::Formatter {
 
 /// 12345 as "12.3K". Texts in the number font take the plain unit tokens: `special` false.
+/// The short form is for a glance: stacks, pots, bets, blinds, balances and rankings. An amount that is
+/// bought, paid, given, won as a prize or counted against a target is written whole, by
+/// `formatNumberWithSplit`, since a rounded figure there tells the player something else than what happens.
 [[nodiscard]] QString formatBigNumber(const Value& amount, bool special = true);
 
 /// 12345 as "$12.3K", for ordinary text and for the number font.
 [[nodiscard]] QString formatChips(const Value& amount);
 [[nodiscard]] QString formatChipsForNumberFont(const Value& amount);
 
-/// 1234567 as "1,234,567".
+/// 1234567 as "1,234,567": the exact amount. A fraction is dropped.
 [[nodiscard]] QString formatNumberWithSplit(const Value& amount);
+
+/// A count against a target, whole and grouped like an amount, with up to two decimals where it has a
+/// fraction: 19950 as "19,950", 1.5 as "1.5" (a decimal comma in the locales that write one).
+[[nodiscard]] QString formatCount(const Value& count);
 
 /// The value's text, with a decimal comma in the locales that write one.
 [[nodiscard]] QString formatDENumber(const Value& value);

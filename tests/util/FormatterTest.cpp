@@ -15,6 +15,7 @@ constexpr QChar POP(0x202C);
 void useLocale(const QString& localeId) {
     LocalizationResource texts;
     texts.arrayPool["COMMON.BIG_NUM_TOKEN"] = {{"t0"}, {"t1"}, {"t2"}, {"t3"}};
+    texts.textPool["COMMON.NUMBER_SPLIT_QUOTE"] = {","};
     Localization::use(localeId, texts);
 }
 
@@ -49,6 +50,21 @@ TEST_F(FormatterTest, AbbreviatesAmountsByTheirDigitsInEachLocale) {
         useLocale(locale);
         EXPECT_EQ(Formatter::formatBigNumber(amount), text) << locale << ' ' << amount;
         EXPECT_EQ(Formatter::formatBigNumber(amount, false), text) << "without its own tokens";
+    }
+}
+
+// A count against a target is never rounded to a unit: 19,950 of 20,000 must not read as the target reached.
+TEST_F(FormatterTest, WritesACountWholeWithItsFraction) {
+    const std::tuple<const char*, Value, QString> cases[] = {
+        {"vn_VN_selka", 19950, "19,950"}, {"vn_VN_selka", 20000, "20,000"},
+        {"vn_VN_selka", 1.5, "1.5"},      {"vn_VN_selka", 0.25, "0.25"},
+        {"vn_VN_selka", 2.999, "3"},      {"vn_VN_selka", 1234567.5, "1,234,567.5"},
+        {"vn_VN_selka", -0.5, "-0.5"},    {"vn_VN_selka", std::nan(""), "0"},
+        {"vn_VN_selka", Value(), "0"},    {"de_DE", 1.5, "1,5"},
+    };
+    for (const auto& [locale, count, text] : cases) {
+        useLocale(locale);
+        EXPECT_EQ(Formatter::formatCount(count), text) << locale << ' ' << count.toNumber();
     }
 }
 

@@ -28,7 +28,7 @@ namespace cardora {
 
 namespace {
 
-Value entry(int actid, const QString& title, std::optional<std::pair<int, int>> progress = {}) {
+Value entry(int actid, const QString& title, std::optional<std::pair<double, double>> progress = {}) {
     Value activity = Value::object({{"actid", actid}, {"title", title}, {"img4", ""}});
     if (progress) {
         activity.set("pb", 1);
@@ -132,8 +132,8 @@ TEST_F(TableCorner, TheCornerTakesTurnsEveryThirtySeconds) {
 }
 
 TEST_F(TableCorner, ATapOpensTheListWithTheRowsWhoseRewardWaitsFirst) {
-    answerList(Value::array({entry(3, "Giờ vàng"), entry(17, "Kim cương"), entry(1, "Tuần lễ vàng", {{5, 5}}),
-                             entry(4, "Thứ tư"), entry(5, "Thứ năm")}));
+    answerList(Value::array({entry(3, "Giờ vàng", {{1.5, 3}}), entry(17, "Kim cương", {{19'950, 20'000}}),
+                             entry(1, "Tuần lễ vàng", {{5, 5}}), entry(4, "Thứ tư"), entry(5, "Thứ năm")}));
     sitAtCornerTable();
     const int asked = server.journal().count("act/list");
     const int clicks = sounds().count("ButtonClick");
@@ -147,6 +147,8 @@ TEST_F(TableCorner, ATapOpensTheListWithTheRowsWhoseRewardWaitsFirst) {
                            Localization::getText("LOTTO.TITLE"), "Giờ vàng", "Kim cương"}));
     const auto first = list()->shownRows().front();
     EXPECT_EQ(first->progressText(), "5/5");
+    EXPECT_EQ(list()->shownRows()[3]->progressText(), "1.5/3") << "a fractional count is written whole";
+    EXPECT_EQ(list()->shownRows()[4]->progressText(), "19,950/20,000") << "and never rounded to its target";
     EXPECT_TRUE(first->isRewardButtonShown());
     EXPECT_EQ(list()->separatorsShown(), 4);
     devserver::sellLuckyPotTicket(server.world(), 1'250'000);

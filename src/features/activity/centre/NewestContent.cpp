@@ -47,8 +47,6 @@ constexpr QSizeF PROGRESS{232, 26};
 /// From the picture's lower edge up to the bar's.
 constexpr double PROGRESS_RISE = 12;
 constexpr double PROGRESS_INSET = 6;
-/// Figures up to this stand in full; larger ones take the short form.
-constexpr qint64 PLAIN_FIGURES = 10000;
 
 constexpr SlicedSkin PANEL_SKIN{"activity_center_page_big_activity_image_background", {10, 10, 4, 4}};
 constexpr SlicedSkin RULES_SKIN{"activity_center_page_content_background", {10, 10, 4, 4}};
@@ -57,9 +55,9 @@ constexpr SlicedSkin PROGRESS_FILL{"activity_page_progress_up", 10, 4};
 constexpr SlicedSkin ACTION_UP{"activity_center_page_orange_btn_up", 16, 4};
 constexpr SlicedSkin ACTION_DOWN{"activity_center_page_orange_btn_down", 16, 4};
 
+/// Whole, so that a count a little short of its target never reads as the target.
 QString figure(double amount) {
-    return amount > PLAIN_FIGURES ? Formatter::formatBigNumber(Value(amount), false)
-                                  : QString::number(amount);
+    return Formatter::formatCount(Value(amount));
 }
 
 } // namespace

@@ -45,13 +45,13 @@ constexpr double TREASURE_DROP = 6;
 constexpr double LOTTO_RISE = 8;
 constexpr double LOTTO_LINE_GAP = 8;
 constexpr double ACTIVITY_TITLE_RISE = 8;
-/// Amounts above this are written short.
-constexpr double PLAIN_LIMIT = 10000;
 constexpr int DIAMOND_ACTIVITY = 17;
 constexpr auto NO_AMOUNT = "......";
 
+/// Whole and with its fraction, as the activity centre writes it, so that 19,950 of 20,000 or 1.5 of 3 never
+/// reads as more or less than it is.
 [[nodiscard]] QString amount(double value) {
-    return value > PLAIN_LIMIT ? Formatter::formatBigNumber(value, false) : QString::number(qint64(value));
+    return Formatter::formatCount(value);
 }
 
 } // namespace

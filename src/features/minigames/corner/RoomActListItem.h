@@ -32,7 +32,7 @@ public:
     [[nodiscard]] QString progressText() const;
     [[nodiscard]] const Ref<Button>& rewardButton() const { return _rewardButton; }
 
-    /// "5/5", or the big-number form above 10000.
+    /// "5/5", "19,950/20,000" or "1.5/3": each figure whole.
     [[nodiscard]] static QString progressText(double count, double target);
 
 protected:

@@ -19,10 +19,10 @@ constexpr double PADDING = 4;
 constexpr double BAR_HEIGHT = 30;
 constexpr double FIGURE_SIZE = 20;
 
-/// The shortest decimal text, with the decimal comma of the locales that write one; the fill stays hidden at
-/// 0.
+/// Whole and grouped, so that a count a little short of its target never reads as the target; the fill stays
+/// hidden at 0.
 QString figure(double value) {
-    return Formatter::formatDENumber(Value(value));
+    return Formatter::formatCount(Value(value));
 }
 
 } // namespace
@@ -50,7 +50,7 @@ void TaskItemProgress::setProgress(double progress, int progressAll) {
 void TaskItemProgress::draw() {
     const double value = std::clamp(_progress / _progressAll, 0.0, 1.0);
     _bar->setValue(value);
-    _label->setText(figure(_progress) + " / " + QString::number(_progressAll));
+    _label->setText(figure(_progress) + " / " + figure(_progressAll));
     _label->setMaxWidth(_width);
     const double width = std::max(_bar->width(), _label->width());
     const double height = std::max(_bar->height(), _label->height());
