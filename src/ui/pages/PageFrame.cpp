@@ -43,7 +43,10 @@ void PageFrame::layOutFrame() {
     fitTo(*backgroundUp, inner);
     fitTo(*leftBackground, {inner.topLeft(), QSizeF(TAB_GROUP_WIDTH, inner.height())});
     fitTo(*_topLight, titleBand);
-    placeIn(*_titleContainer, titleBand);
+    // Centred by the whole pixels of half the room left, as the other frames' titles are.
+    const QSizeF title = settledSize(*_titleContainer);
+    placeAt(*_titleContainer, {layoutCenter(titleBand.left(), titleBand.width(), title.width()),
+                               layoutCenter(titleBand.top(), titleBand.height(), title.height())});
     setPivot(frameArea().center().toPoint());
     FramedPopUp::layOutFrame();
 }
