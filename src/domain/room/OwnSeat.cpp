@@ -8,6 +8,7 @@ namespace cardora {
 
 namespace {
 bool (*selfInGameQuery)() = nullptr;
+std::optional<qint64> (*ownStackQuery)() = nullptr;
 } // namespace
 
 int ownSeatId() {
@@ -24,6 +25,14 @@ bool isSelfInGame() {
 
 void supplySelfInGame(bool (*query)()) {
     selfInGameQuery = query;
+}
+
+std::optional<qint64> countedOwnStack() {
+    return ownStackQuery ? ownStackQuery() : std::nullopt;
+}
+
+void supplyCountedOwnStack(std::optional<qint64> (*query)()) {
+    ownStackQuery = query;
 }
 
 } // namespace cardora

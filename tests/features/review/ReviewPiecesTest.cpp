@@ -93,7 +93,7 @@ TEST_F(ReviewPieces, ASeatLabelShowsWhatWasWonOrPutIn) {
     winner->setData(record);
     loser->setData(record);
     EXPECT_EQ(winner->resultLine().text(), "+$400");
-    EXPECT_EQ(loser->resultLine().text(), "-$0");
+    EXPECT_EQ(loser->resultLine().text(), "$0") << "a fold that put nothing in moved nothing";
     EXPECT_EQ(winner->nameLine().text(), "Lan");
 }
 

@@ -230,8 +230,6 @@ TEST_F(LayersAlone, EverySeatsBetLiesClearOfTheFaceDownCards) {
 
 TEST_F(LayersAlone, PotsArePaidInTurnAndThePlayerIsCheeredOnce) {
     cookieService().writeString(CookieKeys::LOGIN_TYPE, "LOGIN_TYPE_FACEBOOK");
-    userData()->set("maxaward", 250);
-    const auto& awards = record(CommandEventNames::ROOM_SET_MAX_AWARD);
     const auto& shares = record(CommandEventNames::ROOM_FACEBOOK_SHARE);
     ChipManager::splitPrizePool(
         {.chipsPotsInfo = {pot(300, {1, OWN}), pot(200, {OWN}), pot(9, {}), pot(50, {99, 7})}});
@@ -249,7 +247,6 @@ TEST_F(LayersAlone, PotsArePaidInTurnAndThePlayerIsCheeredOnce) {
     advance(3s);
     EXPECT_EQ(chipsAt(7), STACK + 50);
 
-    EXPECT_EQ(awards, std::vector<qint64>{300});
     ASSERT_EQ(shares.size(), 1u);
     ShareFeed feed{.message = "{0}!", .picture = "{0}.png"};
     shares[0].callBack(&feed);

@@ -166,6 +166,9 @@ TEST_F(Review, TheDetailListsEachStreetsActions) {
 
     openReview();
     shot("review/showdown");
+    // Each figure is what the hand moved: the winner's pot of 650K held 300K of his own.
+    for (const char* moved : {"+$350K", "-$300K", "-$50K"})
+        EXPECT_TRUE(sees(text(moved).within(ofType<GameReviewTableRender>()))) << moved;
     tap(named("detail"));
     waitFor(ofType<GameReviewPlayerListItemRender>());
     advance(500ms);

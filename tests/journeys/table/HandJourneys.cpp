@@ -128,7 +128,7 @@ TEST_P(FlushHand, IsCalledDownAndWon) {
     advance(1300ms);
     EXPECT_TRUE(sees(picture("large-win-label")));
     EXPECT_EQ(chipsAt(own), BUY_IN - 3 * BIG_BLIND + pot);
-    EXPECT_EQ(server.player().biggestWin, pot);
+    EXPECT_EQ(server.player().biggestWin, pot - 3 * BIG_BLIND) << "what the hand moved to the player";
     EXPECT_FALSE(sees(textOf("ROOM.SHOW_HAND_CARD")));
     shoot("6-won");
 

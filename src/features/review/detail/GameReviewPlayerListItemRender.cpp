@@ -1,6 +1,7 @@
 #include "features/review/detail/GameReviewPlayerListItemRender.h"
 
 #include "domain/room/GameOverData.h"
+#include "features/review/record/MovedChipsText.h"
 #include "features/review/table/SmallPokerCard.h"
 #include "framework/Layout.h"
 #include "framework/localization/Localization.h"
@@ -115,10 +116,8 @@ void GameReviewPlayerListItemRender::showPlayer() {
     _name->setPosition(layoutScale(NAME_LEFT), layoutScale(NAME_TOP));
 
     const auto& styles = textStyles();
-    const QString currency = Localization::getText("COMMON.CURRENCY_LABEL");
     _result->setFormat(player.isWin ? styles.gameReviewWinChipLabelFmt : styles.gameReviewListContentdarkFmt);
-    _result->setText(player.isWin ? "+" + currency + Formatter::formatBigNumber(player.winChip)
-                                  : "-" + currency + Formatter::formatBigNumber(player.betInChips));
+    _result->setText(movedChipsText(player));
     _result->setPosition(_name->x(), _name->bounds().bottom() + layoutScale(RESULT_GAP));
 
     _winnerMark->setVisible(player.isWin);

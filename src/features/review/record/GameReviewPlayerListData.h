@@ -26,6 +26,9 @@ struct GameReviewPlayerListData {
     bool isBigWinner = false;
     qint64 winChip = 0;
 
+    /// What the hand moved to the player: his shares of the pots less all that he put in.
+    [[nodiscard]] qint64 movedChips() const { return winChip - betInChips; }
+
     Ref<const GameOverData> gameOverData;
     int selfSeatId = 0;
     Card selfCard1 = NO_CARD;

@@ -2,6 +2,7 @@
 
 #include "domain/room/GameOverData.h"
 #include "features/review/record/GameReviewData.h"
+#include "features/review/record/MovedChipsText.h"
 #include "framework/Layout.h"
 #include "framework/localization/Localization.h"
 #include "platform/widgets/Label.h"
@@ -33,12 +34,6 @@ Placement placementOf(const QString& position) {
     if (position == Label::SEAT_POSITION_BOTTOM)
         return {{0, 110}, {0, 0}};
     return {{0, 0}, {0, 140}};
-}
-
-QString resultText(const GameReviewPlayerListData& player) {
-    const QString currency = Localization::getText("COMMON.CURRENCY_LABEL");
-    return player.isWin ? "+" + currency + Formatter::formatBigNumber(player.winChip, false)
-                        : "-" + currency + Formatter::formatBigNumber(player.betInChips, false);
 }
 
 void centreOn(Label& line, QPointF centre) {
@@ -89,7 +84,7 @@ void GameReviewUserSeatLabel::setData(const Ref<const GameReviewData>& hand) {
             _cardType->setVisible(false);
         _result->setFormat(player->isWin ? textStyles().gameReviewWinChipLabelFmt
                                          : textStyles().gameReviewListContentdarkFmt);
-        _result->setText(resultText(*player));
+        _result->setText(movedChipsText(*player, false));
         Formatter::spliceSingleLineLongString(player->name, layoutScale(NAME_WIDTH), *_name);
         if (hand->gameOverData) {
             for (const GameOverData::Player& shown : hand->gameOverData->playerList) {

@@ -2,6 +2,7 @@
 
 #include "domain/CommandEventNames.h"
 #include "domain/ModelKeys.h"
+#include "domain/room/OwnSeat.h"
 #include "domain/social/OpenGraphStory.h"
 #include "features/room/PersonalRecords.h"
 #include "features/tasks/TaskReporter.h"
@@ -20,11 +21,14 @@ constexpr auto WHEEL_SPIN = 7s;
 
 enum class Balance { SHOW, LEAVE };
 
-/// The chips in hand and at a table together; nothing when the update does not tell them.
+/// The chips in hand and at a table together; nothing when the update does not tell them. At a cash table
+/// the stack is counted as the table shows it: chips still flying to the seat reach the money with it.
 std::optional<qint64> totalOf(const Value& update) {
     const auto money = update["money"].number();
     if (!money)
         return std::nullopt;
+    if (const auto stack = countedOwnStack())
+        return Value(*money).toLong() + *stack;
     return Value(*money + update["chips"].toNumber()).toLong();
 }
 

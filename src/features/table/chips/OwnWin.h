@@ -11,7 +11,7 @@ namespace OwnWin {
 /// that won this pot, the rest by the hand that the seat shows.
 void celebrate(int potHandType, int seatHandType);
 
-/// Reports a share of a pot that beats the player's best win so far.
+/// Reports what a hand has moved to the player when that beats the player's best win so far.
 void reportAward(qint64 chips);
 
 } // namespace OwnWin

@@ -60,8 +60,6 @@ void PotPayout::pay(UserSeat& seat, const GameOverData::Winner& winner, qint64 s
     if (!seat.isStanded()) {
         cheer(seat, winner);
         SeatCredits::instance().creditLater(seat, share, ChipFlight::MOVE_POT_DURATION);
-        if (seat.isSelf())
-            OwnWin::reportAward(share);
     }
     _layer.movePotToSeat(_dealPoolId, share, seat);
     SoundManager::playSound(Sounds::MovingChips);

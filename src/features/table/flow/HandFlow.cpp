@@ -141,8 +141,10 @@ void HandFlow::operationResult(const OperationResultData& result) {
     noteAction(*seat, result);
 
     const qint64 added = placeBet(*seat, result.betInChips);
-    if (isOwn(*seat) && added > 0 && seat->seatData()->seatChips == 0)
-        _hand.selfAllIn = true;
+    if (isOwn(*seat)) {
+        _hand.userPlayGameMoneyChange -= added;
+        _hand.selfAllIn |= added > 0 && seat->seatData()->seatChips == 0;
+    }
     BarCues::onResult(result, added);
     if (result.operationType >= Action::SEAT_WAIT && result.operationType <= Action::SEAT_RAISE)
         seat->showStatu(result.operationType);

@@ -45,6 +45,8 @@ struct HandState : CurrentHand {
 
     int userPlayGameCounts = 0;
     int userPlayGameWinCounts = 0;
+    /// What the hands of this visit have moved to the player: won less put in.
+    qint64 userPlayGameMoneyChange = 0;
     /// The visit that the last snapshot began has been summed up, or has ended with the login: a landing that
     /// no table login came before has no visit to tell of.
     bool isVisitTold = true;

@@ -13,6 +13,7 @@
 #include "features/table/board/DealCardManager.h"
 #include "features/table/cards/HandCard.h"
 #include "features/table/chips/ChipManager.h"
+#include "features/table/chips/OwnWin.h"
 #include "features/table/flow/Board.h"
 #include "features/table/flow/HandState.h"
 #include "features/table/flow/TableOffers.h"
@@ -113,6 +114,7 @@ void Showdown::gameOver(const GameOverData& result) {
 
     openHands();
     noteWinners();
+    noteWhatTheHandMoved();
     tellOfBeatingAMaster();
     closeSeats();
     if (canShowSelfHandCard()) {
@@ -166,6 +168,13 @@ void Showdown::noteWinners() {
     // A hand that was joined by a re-entry has not been counted as played.
     if (hasWon && _hand.userPlayGameWinCounts < _hand.userPlayGameCounts)
         ++_hand.userPlayGameWinCounts;
+}
+
+// The visit has counted each bet as it was made, so that a hand left before its end costs them too.
+void Showdown::noteWhatTheHandMoved() {
+    _hand.userPlayGameMoneyChange += _hand.totalWinChips;
+    if (SeatManager::selfInRound())
+        OwnWin::reportAward(_hand.totalWinChips - _hand.totalBetChips);
 }
 
 void Showdown::closeSeats() const {

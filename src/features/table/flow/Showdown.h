@@ -28,6 +28,7 @@ private:
     void openHands() const;
     void closeSeats() const;
     void noteWinners();
+    void noteWhatTheHandMoved();
     [[nodiscard]] bool canShowSelfHandCard() const;
     void tellOfBeatingAMaster() const;
     void offerHigherTable() const;

@@ -71,6 +71,7 @@ void showOwnCards(const UserSeat& own, const LoginSuccData& table, HandState& ha
 void showSnapshot(const Ref<LoginSuccData>& table, HandState& hand) {
     hand.currentRoundCount = hand.tempRoundCount = table->roundCount;
     hand.userPlayGameCounts = hand.userPlayGameWinCounts = 0;
+    hand.userPlayGameMoneyChange = 0;
     hand.isVisitTold = false;
     // Whatever the snapshot shows has to go before the next hand.
     hand.gameRefresh = false;

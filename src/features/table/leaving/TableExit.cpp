@@ -194,8 +194,9 @@ void TableExit::publishVisit() {
         .userPlayGameCounts = _hand.userPlayGameCounts,
         .userPlayGameWinCounts = _hand.userPlayGameWinCounts,
         .userBeforeOwnMoney = table->userChips,
-        .userCurrentOwnMoney = user->money(),
-        .userOwnMoneyChange = user->money() - table->userChips,
+        // Chips bought, given or banked meanwhile are no winnings: the visit tells what the hands moved.
+        .userCurrentOwnMoney = table->userChips + _hand.userPlayGameMoneyChange,
+        .userOwnMoneyChange = _hand.userPlayGameMoneyChange,
     };
     model().setData(ModelKeys::ROOM_USER_PLAY_GAME_DATA, make<UserPlayGameData>(visit));
 }

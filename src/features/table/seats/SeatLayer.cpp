@@ -9,6 +9,7 @@
 #include "features/actionbar/OperationManager.h"
 #include "features/table/animation/AnimationManager.h"
 #include "features/table/board/DealCardManager.h"
+#include "features/table/chips/OwnStake.h"
 #include "features/table/seats/SeatManager.h"
 #include "features/table/seats/UserSeat.h"
 #include "features/table/seats/ring/RingGeometry.h"
@@ -131,6 +132,9 @@ void SeatLayer::sitDown(const TableUserData& player) {
     if (!seat)
         return;
     if (!seat->isEmpty()) {
+        // The chips bought again come from the player's money, and the next hand shows them on the stack.
+        if (seat->seatId() == _own.seatId)
+            OwnStake::instance().take(player.seatChips);
         seat->playBuyinAnimation(player.seatChips);
         return;
     }
@@ -163,12 +167,15 @@ void SeatLayer::sitDownSelf(UserSeat& seat) {
 
 void SeatLayer::takeOwnSeat(UserSeat& seat) {
     setOwnSeatId(seat.seatId());
+    OwnStake::instance().take(seat.seatData()->seatChips);
     ring->turnToFrontView(seat);
     if (const auto& acting = countdown.seat())
         AnimationManager::showTableLight(acting->seatId(), SeatManager::TURN_SEAT_DURATION);
 }
 
 void SeatLayer::setOwnSeatId(int seatId) {
+    if (!Seats::isSeat(seatId))
+        OwnStake::instance().release();
     _own.seatId = seatId;
     model().setData(ModelKeys::USER_SELF_SEAT_ID, seatId);
 }
@@ -237,6 +244,7 @@ void SeatLayer::cleanUp() {
     occupancy.cleanUp();
     _own.seatId = Seats::NONE;
     _own.buyInChips = 0;
+    OwnStake::instance().release();
 }
 
 // Taps and notices

@@ -6,9 +6,11 @@
 #include "domain/TutoriaUIStatusData.h"
 #include "domain/gifts/GiftRequests.h"
 #include "domain/room/LoginSuccData.h"
+#include "domain/room/OwnSeat.h"
 #include "domain/room/ShowHandCardData.h"
 #include "features/table/animation/SmallWinAnimation.h"
 #include "features/table/cards/HandCard.h"
+#include "features/table/chips/OwnStake.h"
 #include "features/table/seats/SeatManager.h"
 #include "features/table/seats/ring/RingGeometry.h"
 #include "features/table/seats/view/SeatBanners.h"
@@ -138,6 +140,8 @@ void UserSeat::setSeatChips(qint64 chips) {
         return;
     _seatData->seatChips = chips;
     _captions->setChips(chips);
+    if (isOwnSeat(seatId()))
+        OwnStake::instance().follow(chips);
 }
 
 void UserSeat::fadeSeat() {
