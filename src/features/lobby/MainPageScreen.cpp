@@ -113,7 +113,7 @@ void MainPageScreen::addUserBar() {
     bar->setPosition(layoutCenter(layoutScale(USER_BAR_SHIFT), stageWidth(), bar->width()),
                      layoutBottom(bar->height()));
     bar->addEventListener(UserInfoGroup::CHANGE, {this, &MainPageScreen::onPhotoToggled});
-    _userDetails = make<UserDetailsPage>(*this, *_scenery, bar->x());
+    _userDetails = make<UserDetailsPage>(*this, *_scenery);
 }
 
 void MainPageScreen::addBanner() {

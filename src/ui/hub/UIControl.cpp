@@ -123,10 +123,11 @@ bool UIControl::removeTopPopup() {
     // The day's login rewards lie over every pop-up and end only by being collected.
     if (model().getData(ModelKeys::IS_LOGIN_REWARD_PAGE_OPENED))
         return true;
-    const auto top = popUpManager().topModal();
-    if (top)
+    if (const auto top = popUpManager().topModal()) {
         top->popUp->dismiss();
-    return top.has_value();
+        return true;
+    }
+    return _backLayers.closeTop();
 }
 
 void UIControl::removeAllPopup() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ui/hub/BackLayers.h"
 #include "ui/hub/HubFeatures.h"
 #include "ui/hub/TexturesRestoringTip.h"
 #include "ui/hub/TutorialFlow.h"
@@ -7,6 +8,7 @@
 
 namespace cardora {
 
+class DisplayObject;
 class NetWorkDialog;
 class Touch;
 struct NetworkDialogRequest;
@@ -22,9 +24,13 @@ public:
 
     void initialize();
 
-    /// Asks the topmost modal pop-up to go. False when there is none; true also when it chooses to stay.
-    /// A screen's back key calls this first.
+    /// Asks the topmost modal pop-up to go, or else the topmost layer over the screen. False when there is
+    /// neither; true also when the pop-up chooses to stay. A screen's back key calls this first, and does
+    /// nothing more when it gives true: one press closes one thing.
     bool removeTopPopup();
+
+    /// A drop-down or panel of a screen that the back key closes while it shows (see `BackLayers`).
+    void addBackLayer(DisplayObject& layer, const Callback<>& close) { _backLayers.add(layer, close); }
 
     /// Asks each modal pop-up to go, and removes those that stay.
     void removeAllPopup();
@@ -52,6 +58,7 @@ private:
     WeakRef<NetWorkDialog> _netWorkDialog;
     TutorialFlow _tutorial{features};
     TexturesRestoringTip _texturesRestoringTip;
+    BackLayers _backLayers;
 };
 
 } // namespace cardora

@@ -12,7 +12,6 @@
 #include "framework/model/UserData.h"
 #include "framework/service/ICookieService.h"
 #include "tests/support/TableJourney.h"
-#include "ui/hub/UIControl.h"
 
 namespace cardora {
 
@@ -60,19 +59,22 @@ TEST_F(Details, ThePhotoOpensTheRecordsAndEachWayOutClosesThePanel) {
     waitFor(ofType<HelpPopUpRatingSystemPage>().within(ofType<HelpPopUp>()));
     advance(1s);
     shot("profile/details-level-help");
-    while (UIControl::instance().removeTopPopup())
+    while (sees(ofType<HelpPopUp>())) {
+        pressBack();
         advance(0.5s);
-    advance(0.5s);
-    if (!panelIsOut())
-        openPanel();
+    }
+    ASSERT_TRUE(panelIsOut()) << "the back key closes the help over the panel, and the help alone";
 
     tapAt(at(1268, 300));
     EXPECT_FALSE(panelIsOut());
     openPanel();
     EXPECT_TRUE(panelIsOut()) << "one tap reopens it";
     pressBack();
+    advance(0.5s);
+    EXPECT_FALSE(panelIsOut());
+    EXPECT_FALSE(sees(ofType<LoginOutPopUp>())) << "one press closes the panel alone";
+    pressBack();
     waitFor(ofType<LoginOutPopUp>());
-    EXPECT_FALSE(panelIsOut()) << "the back key closes the panel on its way to the logout pop-up";
     pressBack();
     advance(0.5s);
     EXPECT_EQ(activeScreen(), ScreenNames::MAIN_PAGE);

@@ -14,7 +14,7 @@ namespace cardora {
 
 namespace {
 
-/// The player's own corner on a wide screen, on the common one and on an older, squarer one.
+/// The player's own corner on a wide screen, a long one, the common one and an older, squarer one.
 class ProfileAtEachScreen : public Journey, public testing::WithParamInterface<QSize> {
 protected:
     ProfileAtEachScreen() { device().facts.screenSize = GetParam(); }
@@ -25,6 +25,8 @@ protected:
         advance(1s);
         const QRectF frame = find(shown)->stageBounds();
         EXPECT_TRUE(QRectF(QPointF(), QSizeF(GetParam())).contains(frame)) << name.toStdString();
+        EXPECT_NEAR(frame.center().x(), GetParam().width() / 2.0, layoutScale(OFF_CENTRE))
+            << name.toStdString() << " from " << frame.left() << " to " << frame.right();
         for (const auto& label : findAll(ofType<Label>().within(shown)))
             EXPECT_TRUE(frame.contains(label->stageBounds()))
                 << name.toStdString() << ": " << label->shownText().toStdString();
@@ -33,6 +35,9 @@ protected:
 
     /// The most that the records may leave empty at the panel's bottom, in design pixels.
     static constexpr double EMPTY_BELOW_RECORDS = 40;
+    /// How far a frame's middle may lie from the screen's, in design pixels: a close button half outside
+    /// its corner widens it on one side.
+    static constexpr double OFF_CENTRE = 20;
 };
 
 } // namespace
@@ -68,7 +73,8 @@ TEST_P(ProfileAtEachScreen, ThePanelAndEveryPopUpKeepTheirTextsInsideTheirFrames
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Screens, ProfileAtEachScreen, testing::Values(QSize(1280, 720), QSize(1920, 1080), QSize(1024, 768)),
+    Screens, ProfileAtEachScreen,
+    testing::Values(QSize(1280, 720), QSize(1920, 1080), QSize(2400, 1080), QSize(1024, 768)),
     [](const testing::TestParamInfo<QSize>& size) {
         return QString("%1x%2").arg(size.param.width()).arg(size.param.height()).toStdString();
     });

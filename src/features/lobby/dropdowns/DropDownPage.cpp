@@ -4,6 +4,7 @@
 #include "framework/FrameworkContext.h"
 #include "framework/Layout.h"
 #include "platform/motion/Tween.h"
+#include "ui/hub/UIControl.h"
 
 namespace cardora {
 
@@ -16,6 +17,7 @@ constexpr auto FADE_IN = 0.4s;
 DropDownPage::DropDownPage(Sprite& screen, QSizeF size) : _screen(screen) {
     setSize(layoutScale(size));
     context().addEventListener(CommandEventNames::USER_LOGGED_IN, {this, &DropDownPage::hidePopup});
+    UIControl::instance().addBackLayer(*this, {this, &DropDownPage::hidePopup});
 }
 
 void DropDownPage::showPopup() {

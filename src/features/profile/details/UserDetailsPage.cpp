@@ -24,6 +24,7 @@
 #include "ui/Skins.h"
 #include "ui/buttons/DynamicHitAreaButton.h"
 #include "ui/hints/NewerTipManager.h"
+#include "ui/hub/UIControl.h"
 #include "ui/photos/HeadImageFrame.h"
 #include "util/ExpUtil.h"
 #include "util/Formatter.h"
@@ -39,7 +40,6 @@ namespace {
 // The panel is as large as the stage less these, and stands this far above the bottom edge.
 constexpr QSizeF STAGE_MARGINS{316, 108};
 constexpr double BOTTOM_DISTANCE = 140;
-constexpr double BESIDE_USER_BAR = 80;
 constexpr double SHOWN_SCALE = 0.9;
 constexpr double FIRST_ALPHA = 0.5;
 constexpr auto FADE = 0.4s;
@@ -99,11 +99,11 @@ QString winRate(const UserDetails& details) {
 
 } // namespace
 
-UserDetailsPage::UserDetailsPage(Sprite& screen, DisplayObject& background, double headImgX)
-    : _screen(screen), _background(background),
-      _x(headImgX != 0 ? headImgX + layoutScale(BESIDE_USER_BAR) : 0) {
+UserDetailsPage::UserDetailsPage(Sprite& screen, DisplayObject& background)
+    : _screen(screen), _background(background) {
     setSize(stageWidth() - layoutScale(STAGE_MARGINS.width()),
             stageHeight() - layoutScale(STAGE_MARGINS.height()));
+    UIControl::instance().addBackLayer(*this, {this, &UserDetailsPage::hidePopup});
 }
 
 void UserDetailsPage::showPopup() {
@@ -111,7 +111,9 @@ void UserDetailsPage::showPopup() {
         return hidePopup();
     setScale(SHOWN_SCALE);
     setAlpha(FIRST_ALPHA);
-    setPosition(_x, stageHeight() - layoutScale(BOTTOM_DISTANCE) - height());
+    // In the middle of the screen, whatever its shape: the user bar that it rises from is narrower.
+    setPosition(layoutCenter(0, stageWidth(), width()),
+                stageHeight() - layoutScale(BOTTOM_DISTANCE) - height());
     _screen.addChild(refTo(this));
     tween(this, FADE).alpha(1);
 }

@@ -23,9 +23,8 @@ struct UserDetails;
 /// achievements.
 class UserDetailsPage : public Control {
 public:
-    /// `background` is what lies behind the page, whose touches close the panel; `headImgX` is the user
-    /// bar's x.
-    UserDetailsPage(Sprite& screen, DisplayObject& background, double headImgX = 0);
+    /// `background` is what lies behind the page, whose touches close the panel.
+    UserDetailsPage(Sprite& screen, DisplayObject& background);
 
     /// Drops the panel out of the user bar, or takes it back when it is out.
     void showPopup();
@@ -64,7 +63,6 @@ private:
 
     Sprite& _screen;
     DisplayObject& _background;
-    double _x;
     /// How much taller than drawn the record lines stand, to fill a tall panel.
     double _recordStretch = 1;
 

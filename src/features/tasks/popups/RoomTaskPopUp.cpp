@@ -14,6 +14,7 @@
 #include "platform/widgets/List.h"
 #include "platform/widgets/PopUpManager.h"
 #include "ui/SlicedSkin.h"
+#include "ui/hub/UIControl.h"
 
 namespace cardora {
 
@@ -41,6 +42,7 @@ void RoomTaskPopUp::initialize() {
     setPosition(layoutScale(SIDE), -height());
     model().watchData(ModelKeys::ROOM_TASK_LIST, {this, &RoomTaskPopUp::onRoomTasks});
     context().addEventListener(UIEventNames::ROOM_PASSIVE_LEAVE_ROOM, {this, &RoomTaskPopUp::hide});
+    UIControl::instance().addBackLayer(*this, {this, &RoomTaskPopUp::hide});
 }
 
 void RoomTaskPopUp::show() {
