@@ -71,6 +71,10 @@ void Journal::noteViolation(const QString& reason) {
     note(_violations, reason, "turned away: ");
 }
 
+void Journal::noteEndedLogin(const QString& operation) {
+    note(_endedLogins, operation + " with keys that no login holds", "logged out: ");
+}
+
 bool Journal::note(QStringList& list, const QString& entry, const QString& prefix) {
     if (_settings.log) {
         _settings.log(prefix + entry.simplified());

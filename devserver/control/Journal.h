@@ -35,6 +35,9 @@ public:
     [[nodiscard]] const QStringList& unknown() const { return _unknown; }
     /// Why connections were closed and requests turned away for breaking the protocol.
     [[nodiscard]] const QStringList& violations() const { return _violations; }
+    /// The operations that came with keys that no login holds, and were answered with the end of the
+    /// login, as a server started again without its logins answers them.
+    [[nodiscard]] const QStringList& endedLogins() const { return _endedLogins; }
 
     /// Forgets what was received, but not what was unknown or wrong.
     void clear();
@@ -43,6 +46,7 @@ public:
     void notePacket(Link link, const Packet& packet);
     void noteUnknown(const QString& name);
     void noteViolation(const QString& reason);
+    void noteEndedLogin(const QString& operation);
 
 private:
     /// Logs a line, and tells whether to keep what it is about.
@@ -54,6 +58,7 @@ private:
     std::vector<std::pair<Link, Packet>> _packets;
     QStringList _unknown;
     QStringList _violations;
+    QStringList _endedLogins;
 };
 
 } // namespace cardora::devserver

@@ -13,6 +13,13 @@ namespace {
 
 constexpr int HASH_LENGTH = 8;
 
+/// The answer to keys that no login holds, as after a start that forgot the logins: the client ends its
+/// login and shows the words on the login screen.
+constexpr int LOGIN_ENDED_UID = -100;
+constexpr auto LOGIN_ENDED_WORDS =
+    "Lượt đăng nhập của bạn không còn trên máy chủ, có thể vì máy chủ vừa khởi động lại. Vui lòng đăng nhập "
+    "lại.";
+
 QByteArray contentTypeOf(const QString& path) {
     static const std::map<QString, QByteArray> TYPES{{"xml", "text/xml; charset=utf-8"},
                                                      {"html", "text/html; charset=utf-8"},
@@ -91,8 +98,8 @@ HttpReply Site::answer(const Form& form) {
         if (Account* account = caller(form)) {
             return replyOf(_operations.at(name)({_world, *account, form}));
         }
-        _journal.noteViolation(name + " with wrong keys");
-        return {.status = HttpReply::FORBIDDEN};
+        _journal.noteEndedLogin(name);
+        return replyOf(Value::object({{"uid", LOGIN_ENDED_UID}, {"msg", QString(LOGIN_ENDED_WORDS)}}));
     }
     if (_pages.contains(form.path())) {
         return {.body = _pages.at(form.path())(_world, form), .contentType = contentTypeOf(form.path())};

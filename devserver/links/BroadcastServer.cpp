@@ -22,14 +22,12 @@ bool logInByKey(World& world, Connection& connection, const Packet& packet) {
     PacketReader body(packet);
     const Account* account = world.account(body.i32());
     const QString mtkey = body.string();
-    // A renewal whose answer came too late for the client has outdated the key that it still holds: the link
-    // is turned away, as the room turns such a login away, until the client has renewed its keys.
-    if (account && std::ranges::count(account->outdatedKeys, mtkey, &Keys::mtkey) > 0) {
+    // A key that no login holds, as one from before a start that forgot the logins, or one that a renewal
+    // outdated before its answer reached the client: the link is turned away, as the room turns such a login
+    // away, and the client learns of the end of its login from its next request.
+    if (!account || !account->holdsKey(mtkey)) {
         connection.close();
         return false;
-    }
-    if (!account || !account->holdsKey(mtkey)) {
-        throw ProtocolError("a login with a wrong key");
     }
     connection.uid = account->uid;
     return true;

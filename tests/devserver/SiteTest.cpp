@@ -11,6 +11,17 @@
 
 namespace cardora::devserver {
 
+namespace {
+
+/// Keys that no login holds are answered with the end of the login and a sentence for the player.
+bool endsTheLogin(const std::optional<HttpReply>& reply) {
+    const Value answer = reply ? Value::parse(reply->body) : Value();
+    return reply && reply->status == HttpReply::OK && answer["uid"] == -100 &&
+           !answer["msg"].toString().isEmpty();
+}
+
+} // namespace
+
 TEST(StandInSite, LogsInGuestsByDeviceAndTheEmailAccountByPassword) {
     StandIn server;
     server.player().money = 123;
@@ -40,15 +51,15 @@ TEST(StandInSite, OnlyTheRenewalTakesOutdatedKeysAndASecondDeviceEndsTheFirstOne
     const auto link = current.open(BROADCAST_PORT);
     oldLink->await(BroadcastCommand::DOUBLE_LOGIN);
 
-    EXPECT_EQ(old.post("user/getUserFun")->status, HttpReply::FORBIDDEN);
+    EXPECT_TRUE(endsTheLogin(old.post("user/getUserFun")));
     const auto breaches = server.journal().violations().size();
     EXPECT_FALSE(old.open(BROADCAST_PORT)->isOpen());
     EXPECT_EQ(server.journal().violations().size(), breaches) << "a key that the account held is no breach";
     Wire stranger(server, BROADCAST_PORT);
     stranger.send(Packet(LINK_LOGIN).i32(old.uid()).string("never held"));
     EXPECT_FALSE(stranger.isOpen());
-    EXPECT_EQ(server.journal().violations().size(), breaches + 1);
-    EXPECT_EQ(current.post("user/setmtkey", "skey=guess")->status, HttpReply::FORBIDDEN);
+    EXPECT_EQ(server.journal().violations().size(), breaches) << "nor one that a forgotten login held";
+    EXPECT_TRUE(endsTheLogin(current.post("user/setmtkey", "skey=guess")));
     const Value keys = old.call("user/setmtkey");
     old.record.set("mtkey", keys["mtkey"]).set("skey", keys["skey"]);
     EXPECT_EQ(old.call("user/getUserFun"), 20);
@@ -285,7 +296,7 @@ TEST(StandInSite, JudgesKeysOnArrivalAndTakesReplacedOnesUntilARenewalHasBeenHea
     EXPECT_TRUE(server.journal().violations().isEmpty());
 
     server.world().scheduler.advance(5s);
-    EXPECT_EQ(send(name)->value().status, HttpReply::FORBIDDEN);
+    EXPECT_TRUE(endsTheLogin(*send(name)));
     EXPECT_FALSE(Value::parse(renewal->value().body)["mtkey"].toString().isEmpty());
 }
 
