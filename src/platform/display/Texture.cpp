@@ -150,17 +150,17 @@ Ref<Texture> Texture::fromImage(const QImage& image, double scale, const QString
 QImage Texture::source() const {
     if (_file.isEmpty())
         return _image;
-    QImage decoded = _decoding.valid()   ? _decoding.get()
-                     : _region.isValid() ? TextureCopies::all().partOfSheet(_file, _region)
-                                         : read(_file, {});
+    QImage decoded = _decoding.isPending() ? _decoding.take()
+                     : _region.isValid()   ? TextureCopies::all().partOfSheet(_file, _region)
+                                           : read(_file, {});
     if (decoded.isNull())
         Faults::report("unreadable picture: " + _name);
     return decoded;
 }
 
 void Texture::decodeAhead() const {
-    if (!_file.isEmpty() && !_decoding.valid())
-        _decoding = std::async(std::launch::async, read, _file, _region);
+    if (!_file.isEmpty() && !_decoding.isPending())
+        _decoding = beside::start([file = _file, region = _region] { return read(file, region); });
 }
 
 Ref<Texture> Texture::cropped(const QRectF& part) const {

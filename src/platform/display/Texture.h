@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/core/Beside.h"
 #include "platform/core/Ref.h"
 #include "platform/display/Color.h"
 
@@ -7,7 +8,6 @@
 #include <QString>
 
 #include <cstdint>
-#include <future>
 #include <vector>
 
 namespace cardora {
@@ -122,7 +122,7 @@ private:
     QString _file;
     QRect _region;
     QImage _image;
-    mutable std::future<QImage> _decoding;
+    mutable beside::Later<QImage> _decoding;
     int _revision = 0;
     mutable bool _isFrame = false;
     mutable int _clipsHolding = 0;

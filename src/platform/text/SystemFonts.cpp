@@ -1,13 +1,12 @@
 #include "platform/text/SystemFonts.h"
 
+#include "platform/core/Beside.h"
 #include "platform/core/Immortal.h"
 #include "platform/text/TextFormat.h"
 
 #include <QFont>
 #include <QFontDatabase>
 #include <QHash>
-
-#include <future>
 
 namespace cardora::SystemFonts {
 
@@ -32,15 +31,14 @@ QString familyOf(const QString& list) {
     return family;
 }
 
-std::shared_future<void>& readingAhead() {
-    static Immortal<std::shared_future<void>> reading;
+beside::Later<void>& readingAhead() {
+    static Immortal<beside::Later<void>> reading;
     return *reading;
 }
 
 /// Qt's list of fonts must not be read on another thread while the read-ahead makes it.
 void awaitReadingAhead() {
-    if (const auto& reading = readingAhead(); reading.valid())
-        reading.wait();
+    readingAhead().wait();
 }
 
 QFont fontOf(const QString& family, double size) {
@@ -59,7 +57,7 @@ QStringList names() {
 }
 
 void readAhead() {
-    readingAhead() = std::async(std::launch::async, [] { (void)QFontDatabase::families(); }).share();
+    readingAhead() = beside::start([] { (void)QFontDatabase::families(); });
 }
 
 QFont fontFor(const TextFormat& format) {

@@ -1,11 +1,12 @@
 #include "platform/display/paint/DrawCommand.h"
 
+#include "platform/core/Beside.h"
+
 #include <QCache>
 #include <QHashFunctions>
 #include <QPainter>
 
 #include <algorithm>
-#include <mutex>
 #include <span>
 
 namespace cardora {
@@ -75,14 +76,14 @@ QRect opaquePart(const QImage& image) {
     if (!isLookedInto)
         return {};
     // Bands of a frame are painted side by side, and each asks.
-    static std::mutex asking;
-    static QCache<qint64, QRect> found(OPAQUE_PARTS_KEPT);
-    const std::scoped_lock lock(asking);
-    if (const QRect* part = found.object(image.cacheKey()))
-        return *part;
-    const QRect part = findOpaquePart(image);
-    found.insert(image.cacheKey(), new QRect(part));
-    return part;
+    static beside::Guarded<QCache<qint64, QRect>> found(OPAQUE_PARTS_KEPT);
+    return found.with([&](QCache<qint64, QRect>& kept) {
+        if (const QRect* part = kept.object(image.cacheKey()))
+            return *part;
+        const QRect part = findOpaquePart(image);
+        kept.insert(image.cacheKey(), new QRect(part));
+        return part;
+    });
 }
 
 void paintTransformed(QPainter& painter, const DrawCommand& command, const QRect& area) {

@@ -1,11 +1,11 @@
 #include "platform/display/paint/Renderer.h"
 
+#include "platform/core/Beside.h"
 #include "platform/core/Heap.h"
 #include "platform/display/Stage.h"
 #include "platform/display/Texture.h"
 #include "platform/display/paint/Bands.h"
 #include "platform/display/paint/Canvas.h"
-#include "platform/display/paint/SideBySide.h"
 
 #include <QPaintEngine>
 #include <QPainter>
@@ -419,7 +419,7 @@ void Renderer::paintInBands(QPainter& painter, const QRect& rect) {
         passes.emplace_back(band, Pass{whole.overScreen & band, whole.overBackdrop & band});
     });
     const QImage& image = *screen->image;
-    sideBySide(int(passes.size()), [&](int index) {
+    beside::sideBySide(int(passes.size()), [&](int index) {
         const auto& [band, pass] = passes[std::size_t(index)];
         const int top = band.top() + screen->offset.y();
         // The painter paints these very pixels, whether or not another picture shares them.

@@ -1,0 +1,217 @@
+#include "platform/core/Beside.h"
+
+#include "platform/core/Immortal.h"
+
+#include <algorithm>
+#include <condition_variable>
+#include <deque>
+#include <exception>
+#include <mutex>
+#include <thread>
+#include <vector>
+
+#include <pthread.h>
+
+namespace cardora::beside {
+
+namespace {
+
+/// Three beside the main thread, as a phone has about four fast cores.
+constexpr unsigned MOST_HELPING_THREADS = 3;
+
+} // namespace
+
+/// One piece of work started beside: whoever claims it first, a thread beside or the main thread that waits
+/// for it, runs it.
+class Errand {
+public:
+    explicit Errand(std::function<void()> work) : _work(std::move(work)) {}
+
+    /// Runs the work unless somebody has claimed it already.
+    void runIfUnclaimed() {
+        {
+            const std::scoped_lock lock(_mutex);
+            if (_stage != Stage::Waiting)
+                return;
+            _stage = Stage::Running;
+        }
+        std::exception_ptr failure;
+        try {
+            _work();
+        } catch (...) {
+            failure = std::current_exception();
+        }
+        _work = nullptr;
+        const std::scoped_lock lock(_mutex);
+        _failure = failure;
+        _stage = Stage::Done;
+        _done.notify_all();
+    }
+
+    void finish() {
+        runIfUnclaimed();
+        std::unique_lock lock(_mutex);
+        _done.wait(lock, [&] { return _stage == Stage::Done; });
+        if (auto failure = std::exchange(_failure, nullptr))
+            std::rethrow_exception(failure);
+    }
+
+private:
+    enum class Stage { Waiting, Running, Done };
+
+    std::function<void()> _work;
+    std::mutex _mutex;
+    std::condition_variable _done;
+    Stage _stage = Stage::Waiting;
+    std::exception_ptr _failure;
+};
+
+namespace {
+
+/// Threads that wait for work, so that none is started for a frame. A painting's pieces come before errands,
+/// as the main thread waits for them within the frame. Each piece is taken under the lock: it costs far more
+/// than taking it. The threads live as long as the process; a process forked from this one has none, and its
+/// main thread does all the work that it waits for.
+class Helpers {
+public:
+    Helpers() {
+        pthread_atfork(&Helpers::beforeFork, &Helpers::afterForkHere, &Helpers::afterForkInChild);
+        const unsigned helping =
+            std::min(MOST_HELPING_THREADS, std::max(1U, std::thread::hardware_concurrency()) - 1);
+        for (unsigned thread = 0; thread < helping; ++thread)
+            _threads.emplace_back([this] { help(); });
+    }
+
+    Helpers(const Helpers&) = delete;
+    Helpers& operator=(const Helpers&) = delete;
+
+    static Helpers& all() {
+        static Immortal<Helpers> helpers;
+        return *helpers;
+    }
+
+    void hand(std::shared_ptr<Errand> errand) {
+        {
+            const std::scoped_lock lock(_mutex);
+            _errands.push_back(std::move(errand));
+        }
+        if (_hasThreads)
+            _wake.notify_one();
+    }
+
+    void paint(int count, const std::function<void(int)>& work) {
+        std::unique_lock lock(_mutex);
+        _pieces = &work;
+        _count = count;
+        _next = 0;
+        _done = 0;
+        if (_hasThreads)
+            _wake.notify_all();
+        while (takePiece(lock)) {
+        }
+        _finished.wait(lock, [&] { return _done == _count; });
+        _pieces = nullptr;
+    }
+
+private:
+    [[nodiscard]] bool hasPiece() const { return _pieces && _next < _count; }
+
+    bool takePiece(std::unique_lock<std::mutex>& lock) {
+        if (!hasPiece())
+            return false;
+        const int piece = _next++;
+        const auto& work = *_pieces;
+        lock.unlock();
+        work(piece);
+        lock.lock();
+        if (++_done == _count)
+            _finished.notify_all();
+        return true;
+    }
+
+    void takeErrand(std::unique_lock<std::mutex>& lock) {
+        const auto errand = std::move(_errands.front());
+        _errands.pop_front();
+        ++_running;
+        lock.unlock();
+        errand->runIfUnclaimed();
+        lock.lock();
+        if (--_running == 0)
+            _idle.notify_all();
+    }
+
+    void help() {
+        std::unique_lock lock(_mutex);
+        while (true) {
+            _wake.wait(lock, [&] { return hasPiece() || !_errands.empty(); });
+            if (!takePiece(lock))
+                takeErrand(lock);
+        }
+    }
+
+    // A fork waits until no thread runs an errand and holds the lock meanwhile, so that the child finds every
+    // errand either done or waiting for its main thread, and the lock free.
+    static void beforeFork() {
+        std::unique_lock lock(all()._mutex);
+        all()._idle.wait(lock, [] { return all()._running == 0; });
+        lock.release();
+    }
+
+    static void afterForkHere() { all()._mutex.unlock(); }
+
+    // The child's waits never met its threads, and a notice to threads that are gone may never return.
+    static void afterForkInChild() {
+        all()._hasThreads = false;
+        all()._mutex.unlock();
+    }
+
+    std::mutex _mutex;
+    std::condition_variable _wake;
+    std::condition_variable _finished;
+    std::condition_variable _idle;
+    const std::function<void(int)>* _pieces = nullptr;
+    int _count = 0;
+    int _next = 0;
+    int _done = 0;
+    int _running = 0;
+    bool _hasThreads = true;
+    std::deque<std::shared_ptr<Errand>> _errands;
+    std::vector<std::thread> _threads;
+};
+
+} // namespace
+
+namespace detail {
+
+std::shared_ptr<Errand> hand(std::function<void()> work) {
+    auto errand = std::make_shared<Errand>(std::move(work));
+    Helpers::all().hand(errand);
+    return errand;
+}
+
+void finish(Errand& errand) {
+    errand.finish();
+}
+
+struct Lock::Held {
+    std::mutex mutex;
+};
+
+Lock::Lock() : _held(std::make_unique<Held>()) {}
+Lock::~Lock() = default;
+
+void Lock::lock() {
+    _held->mutex.lock();
+}
+
+void Lock::unlock() {
+    _held->mutex.unlock();
+}
+
+} // namespace detail
+
+void sideBySide(int count, const std::function<void(int)>& work) {
+    Helpers::all().paint(count, work);
+}
+
+} // namespace cardora::beside
