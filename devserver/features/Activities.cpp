@@ -310,7 +310,7 @@ std::optional<QByteArray> page(const QString& name) {
         return std::nullopt;
     return QString("<html><body style=\"background:#122646;color:#FFE38A;font-family:Roboto\">"
                    "<h1>Sự kiện %1</h1><button onclick=\"callAS(24)\">Tiếp tục</button></body></html>")
-        .arg(number)
+        .arg(number.toHtmlEscaped())
         .toUtf8();
 }
 

@@ -94,33 +94,6 @@ Value pokerStatistics(const Call& call) {
     return reply;
 }
 
-/// The parts of a multipart body by field name: text fields and the file's bytes alike.
-std::map<QString, QByteArray> partsOf(const HttpRequest& request) {
-    std::map<QString, QByteArray> parts;
-    const QByteArray type = request.contentType;
-    const qsizetype at = type.indexOf("boundary=");
-    if (at < 0)
-        return parts;
-    const QByteArray boundary = "--" + type.mid(at + 9);
-    qsizetype from = request.body.indexOf(boundary);
-    while (from >= 0) {
-        const qsizetype start = from + boundary.size() + 2;
-        const qsizetype next = request.body.indexOf("\r\n" + boundary, start);
-        if (next < 0)
-            break;
-        const QByteArray part = request.body.mid(start, next - start);
-        const qsizetype headerEnd = part.indexOf("\r\n\r\n");
-        const QByteArray header = part.left(headerEnd);
-        const qsizetype nameAt = header.indexOf("name=\"");
-        if (headerEnd > 0 && nameAt >= 0) {
-            const qsizetype nameEnd = header.indexOf('"', nameAt + 6);
-            parts[QString::fromUtf8(header.mid(nameAt + 6, nameEnd - nameAt - 6))] = part.mid(headerEnd + 4);
-        }
-        from = next + 2;
-    }
-    return parts;
-}
-
 /// The photos that players uploaded, by file name.
 struct Uploads {
     std::map<QString, QByteArray> photos;
@@ -129,17 +102,16 @@ struct Uploads {
 
 /// Takes a JPEG from a player whose keys it carries, and tells where it is served.
 Value receivePhoto(Site& site, World& world, const Form& form) {
-    auto parts = partsOf(form.request());
-    Account* account = world.account(parts["uid"].toInt());
-    if (!account || !account->holdsKey(QString::fromUtf8(parts["mtkey"])) ||
-        account->keys.skey != QString::fromUtf8(parts["skey"]))
+    Account* account = world.account(form.integer("uid"));
+    if (!account || !account->holdsKey(form.text("mtkey")) || account->keys.skey != form.text("skey"))
         return Value::object({{"error", "keys"}});
-    if (QImage::fromData(parts["upload"], "JPEG").isNull())
+    const FormFile* photo = form.file("upload");
+    if (!photo || QImage::fromData(photo->content, "JPEG").isNull())
         return Value::object({{"error", "picture"}});
     auto& uploads = world.state.get<Uploads>();
     const QString name = QString("%1-%2").arg(account->uid).arg(++uploads.count);
-    uploads.photos[name] = parts["upload"];
-    return Value::object({{"url", site.file("uploads/" + name + ".jpg", parts["upload"])}, {"key", name}});
+    uploads.photos[name] = photo->content;
+    return Value::object({{"url", site.file("uploads/" + name + ".jpg", photo->content)}, {"key", name}});
 }
 
 /// Makes an uploaded photo the account's picture; "1" is success.

@@ -2,6 +2,8 @@
 
 #include <QUrl>
 
+#include <optional>
+
 namespace cardora::devserver {
 
 Form::Form(HttpRequest request) : _request(std::move(request)) {
@@ -20,7 +22,26 @@ const FormFile* Form::file(const QString& field) const {
     return found == _files.end() ? nullptr : &found->second;
 }
 
-// Each part: "--boundary", its headers, a blank line and its content; the last boundary ends with "--".
+namespace {
+
+constexpr QByteArrayView LINE_END = "\r\n";
+constexpr QByteArrayView HEADERS_END = "\r\n\r\n";
+
+/// The quoted value of `key` in a part's headers; nothing when it is missing or its quote is not closed.
+std::optional<QString> quoted(const QByteArray& head, const QByteArray& key) {
+    const qsizetype at = head.indexOf(key + "=\"");
+    if (at < 0) {
+        return std::nullopt;
+    }
+    const qsizetype from = at + key.size() + 2;
+    const qsizetype to = head.indexOf('"', from);
+    return to < 0 ? std::nullopt : std::optional(QString::fromUtf8(head.sliced(from, to - from)));
+}
+
+} // namespace
+
+// Each part: "--boundary", its headers, a blank line, its content and a line end; the last boundary ends with
+// "--". A part without room for that, or with a name whose quote is not closed, is no part.
 void Form::readParts() {
     const qsizetype named = _request.contentType.indexOf("boundary=");
     if (named < 0) {
@@ -29,30 +50,30 @@ void Form::readParts() {
     const QByteArray boundary = "--" + _request.contentType.mid(named + 9).trimmed();
     const QByteArray& body = _request.body;
     for (qsizetype start = body.indexOf(boundary); start >= 0;) {
-        const qsizetype headers = start + boundary.size() + 2;
+        const qsizetype headers = start + boundary.size() + LINE_END.size();
         const qsizetype next = body.indexOf(boundary, headers);
-        const qsizetype blank = body.indexOf("\r\n\r\n", headers);
-        if (next < 0 || blank < 0 || blank > next) {
+        if (next < 0) {
             return;
         }
-        const QByteArray head = body.sliced(headers, blank - headers);
-        const QByteArray content = body.sliced(blank + 4, next - blank - 4 - 2);
-        const auto quoted = [&head](const QByteArray& key) {
-            const qsizetype at = head.indexOf(key + "=\"");
-            if (at < 0) {
-                return QString();
-            }
-            const qsizetype from = at + key.size() + 2;
-            return QString::fromUtf8(head.sliced(from, head.indexOf('"', from) - from));
-        };
-        if (const QString name = quoted("name"); !name.isEmpty()) {
-            if (head.contains("filename=")) {
-                _files[name] = {quoted("filename"), content};
-            } else {
-                _fields[name] = QString::fromUtf8(content);
-            }
+        const qsizetype blank = body.indexOf(HEADERS_END, headers);
+        const qsizetype contentLength = next - LINE_END.size() - (blank + HEADERS_END.size());
+        if (blank >= 0 && contentLength >= 0) {
+            readPart(body.sliced(headers, blank - headers),
+                     body.sliced(blank + HEADERS_END.size(), contentLength));
         }
         start = next;
+    }
+}
+
+void Form::readPart(const QByteArray& head, const QByteArray& content) {
+    const auto name = quoted(head, "name");
+    if (!name || name->isEmpty()) {
+        return;
+    }
+    if (!head.contains("filename=")) {
+        _fields[*name] = QString::fromUtf8(content);
+    } else if (const auto fileName = quoted(head, "filename")) {
+        _files[*name] = {*fileName, content};
     }
 }
 

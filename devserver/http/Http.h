@@ -60,6 +60,7 @@ public:
 private:
     void readFields(QByteArray encoded);
     void readParts();
+    void readPart(const QByteArray& head, const QByteArray& content);
 
     HttpRequest _request;
     QString _path;
