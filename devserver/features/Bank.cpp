@@ -1,6 +1,8 @@
 #include "devserver/features/BankState.h"
 #include "devserver/http/Site.h"
 
+#include <QRandomGenerator>
+
 namespace cardora::devserver {
 
 namespace {
@@ -14,25 +16,43 @@ constexpr int DIFFERENT = -1;
 constexpr int BAD_TOKEN = -2;
 constexpr int WRONG = 0;
 constexpr int REMOVED = 0;
+/// A check that comes while wrong passwords still cost their wait; the reply says how many seconds are left.
+constexpr int WAIT = -4;
+/// Wrong passwords that cost nothing; each one after them doubles the wait, up to its longest.
+constexpr int FREE_MISTAKES = 2;
+constexpr Duration FIRST_WAIT = std::chrono::seconds(5);
+constexpr Duration LONGEST_WAIT = std::chrono::minutes(10);
 
-/// The same through every login of the account.
-QString tokenOf(const Account& account) {
-    return "bank-" + QString::number(account.uid);
+bool isGuarded(const BankState& bank) {
+    return !bank.passwordDigest.isEmpty();
+}
+
+/// The login's token; a new login makes a new one that no earlier password check has opened.
+QString tokenOf(const Call& call) {
+    BankState& bank = call.account.state.get<BankState>();
+    if (bank.token.isEmpty() || bank.tokenLogin != call.account.logins) {
+        bank.token = QString::number(QRandomGenerator::system()->generate64(), 16);
+        bank.tokenLogin = call.account.logins;
+        bank.isUnlocked = false;
+    }
+    return bank.token;
 }
 
 Value tag(int code) {
     return Value::object({{"tag", code}});
 }
 
+/// The login's own token, and its password given where one is set.
 bool holdsToken(const Call& call) {
-    return call.form.text("token") == tokenOf(call.account);
+    const BankState& bank = call.account.state.get<BankState>();
+    return call.form.text("token") == tokenOf(call) && (bank.isUnlocked || !isGuarded(bank));
 }
 
 Value state(const Call& call) {
-    const bool isGuarded = !call.account.state.get<BankState>().passwordDigest.isEmpty();
-    return tag(isGuarded ? HAS_PASSWORD : NO_PASSWORD)
+    const QString token = tokenOf(call);
+    return tag(isGuarded(call.account.state.get<BankState>()) ? HAS_PASSWORD : NO_PASSWORD)
         .set("bankmoney", call.account.bank)
-        .set("token", tokenOf(call.account));
+        .set("token", token);
 }
 
 Value balances(const Call& call) {
@@ -63,11 +83,25 @@ Value withdraw(const Call& call) {
     return balances(call);
 }
 
+Duration waitAfter(int wrongInRow) {
+    if (wrongInRow < FREE_MISTAKES)
+        return {};
+    return std::min(LONGEST_WAIT, FIRST_WAIT * (1 << std::min(wrongInRow - FREE_MISTAKES, 16)));
+}
+
 Value checkPassword(const Call& call) {
-    const QString& digest = call.account.state.get<BankState>().passwordDigest;
-    if (!holdsToken(call))
+    BankState& bank = call.account.state.get<BankState>();
+    if (call.form.text("token") != tokenOf(call))
         return tag(BAD_TOKEN);
-    return tag(!digest.isEmpty() && call.form.text("password") == digest ? DONE : WRONG);
+    const Duration now = call.world.scheduler.now();
+    if (now < bank.locksUntil) {
+        const auto left = std::chrono::ceil<std::chrono::seconds>(bank.locksUntil - now);
+        return tag(WAIT).set("wait", qint64(left.count()));
+    }
+    bank.isUnlocked = isGuarded(bank) && call.form.text("password") == bank.passwordDigest;
+    bank.wrongInRow = bank.isUnlocked ? 0 : bank.wrongInRow + 1;
+    bank.locksUntil = now + waitAfter(bank.wrongInRow);
+    return tag(bank.isUnlocked ? DONE : WRONG);
 }
 
 Value setPassword(const Call& call) {
@@ -75,7 +109,9 @@ Value setPassword(const Call& call) {
         return tag(BAD_TOKEN);
     if (call.form.text("password1") != call.form.text("password2"))
         return tag(DIFFERENT);
-    call.account.state.get<BankState>().passwordDigest = call.form.text("password1");
+    BankState& bank = call.account.state.get<BankState>();
+    bank.passwordDigest = call.form.text("password1");
+    bank.isUnlocked = true;
     return tag(DONE);
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "devserver/base/Units.h"
+
 #include <QString>
 
 namespace cardora::devserver {
@@ -9,6 +11,15 @@ namespace cardora::devserver {
 struct BankState {
     QString passwordDigest{};
     bool refusesDeposits = false;
+
+    /// The token of one login, which the login's first refresh makes; it moves chips or changes the password
+    /// only once that login has given the right password, when one is set.
+    QString token{};
+    int tokenLogin = 0;
+    bool isUnlocked = false;
+    /// Wrong passwords in a row, and until when a check is not even looked at.
+    int wrongInRow = 0;
+    Duration locksUntil{};
 };
 
 } // namespace cardora::devserver

@@ -9,6 +9,8 @@ namespace cardora::devserver {
 
 namespace {
 
+constexpr int BUILT_IN_FACES = 20;
+
 /// The chips of the achievements that carry a reward, as the game's list of achievements names them.
 const std::map<int, Chips> REWARDS{
     {1, 2'000},      {2, 5'000},     {3, 20'000},     {4, 100'000},    {5, 2'000},     {6, 5'000},
@@ -39,14 +41,22 @@ Value details(const Call& call) {
     });
 }
 
+/// A built-in face, or the photo that the account wears already: any other address would be one of the
+/// sender's choosing that every other client fetches.
+bool mayWear(const Account& account, const QString& picture) {
+    bool isNumber = false;
+    const int face = picture.toInt(&isNumber);
+    return (isNumber && face >= 1 && face <= BUILT_IN_FACES) || picture == account.picture;
+}
+
 /// Kept as the client sent it; the reply is not read.
 Value modifyInfo(const Call& call) {
     Account& account = call.account;
-    if (const QString nick = call.form.text("nick"); !nick.isEmpty())
+    if (const QString nick = call.form.text("nick"); !nick.trimmed().isEmpty())
         account.nick = nick;
     if (const QString sex = call.form.text("s"); sex == "m" || sex == "f")
         account.isMale = sex == "m";
-    if (const QString picture = call.form.text("pic"); !picture.isEmpty())
+    if (const QString picture = call.form.text("pic"); mayWear(account, picture))
         account.picture = picture;
     return result(1);
 }
@@ -94,9 +104,15 @@ Value pokerStatistics(const Call& call) {
     return reply;
 }
 
-/// The photos that players uploaded, by file name.
+/// An uploaded photo: who sent it, and where it is served.
+struct Upload {
+    Uid owner = 0;
+    QString address;
+};
+
+/// The photos that players uploaded, by the key that their upload's reply gave.
 struct Uploads {
-    std::map<QString, QByteArray> photos;
+    std::map<QString, Upload> photos;
     int count = 0;
 };
 
@@ -110,16 +126,19 @@ Value receivePhoto(Site& site, World& world, const Form& form) {
         return Value::object({{"error", "picture"}});
     auto& uploads = world.state.get<Uploads>();
     const QString name = QString("%1-%2").arg(account->uid).arg(++uploads.count);
-    uploads.photos[name] = photo->content;
-    return Value::object({{"url", site.file("uploads/" + name + ".jpg", photo->content)}, {"key", name}});
+    const QString address = site.file("uploads/" + name + ".jpg", photo->content);
+    uploads.photos[name] = {.owner = account->uid, .address = address};
+    return Value::object({{"url", address}, {"key", name}});
 }
 
-/// Makes an uploaded photo the account's picture; "1" is success.
+/// Makes the caller's own uploaded photo the account's picture, at the address that its upload was given;
+/// "1" is success.
 Value registerPhoto(const Call& call) {
     const auto& photos = call.world.state.get<Uploads>().photos;
-    if (!photos.contains(call.form.text("key")))
+    const auto upload = photos.find(call.form.text("key"));
+    if (upload == photos.end() || upload->second.owner != call.account.uid)
         return "0";
-    call.account.picture = call.form.text("url");
+    call.account.picture = upload->second.address;
     return "1";
 }
 

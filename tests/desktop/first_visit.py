@@ -115,6 +115,9 @@ def upload_a_photo(desktop, shot):
             clicks(desktop, "Return")
 
     desktop.until_request("user/uploadpic", pick, pause=2)
+    # The editor stays open over the user bar while the photo goes up, and closes as it is saved.
+    save = lambda: clicks(desktop, PHOTO_EDITOR[0])
+    desktop.until("the editor to close", lambda: not desktop.shows(*PHOTO_EDITOR), save, pause=2)
     desktop.until("the photo in the user bar", lambda: desktop.shows(BAR_PHOTO, PHOTO_COLOUR))
     shot("photo")
     close_panel = lambda: clicks(desktop, "Escape")

@@ -135,7 +135,9 @@ void UserInfoModule::onModifyUserInfo(const UserInfoEdit& edit) {
                         {"nick", edit.nick},
                         {"s", edit.sex ? Value(*edit.sex) : Value(nullptr)},
                         {"pic", edit.img}});
-    if (cookieService().readString(CookieKeys::LOGIN_TYPE) == LoginTypes::LOGIN_TYPE_GUEST)
+    // The servers keep the name they had for an empty one, and so does the login screen.
+    if (cookieService().readString(CookieKeys::LOGIN_TYPE) == LoginTypes::LOGIN_TYPE_GUEST &&
+        !edit.nick.trimmed().isEmpty())
         cookieService().writeString(CookieKeys::USER_NICK, edit.nick);
 }
 

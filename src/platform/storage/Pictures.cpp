@@ -52,8 +52,10 @@ QImage drawnOnWhite(const QImage& picture, QSize size, const QRectF& area) {
 
 } // namespace
 
-QImage stretched(const QImage& picture, QSize size) {
-    return drawnOnWhite(picture, size, QRectF(QPointF(), size));
+QImage cropped(const QImage& picture, QSize size) {
+    const QSizeF shown = QSizeF(picture.size()).scaled(size, Qt::KeepAspectRatioByExpanding);
+    const QPointF corner((size.width() - shown.width()) / 2, (size.height() - shown.height()) / 2);
+    return drawnOnWhite(picture, size, QRectF(corner, shown));
 }
 
 QImage fitted(const QImage& picture, QSize size) {

@@ -12,9 +12,9 @@ namespace cardora::Pictures {
 /// `quality` runs from 0 to 100.
 [[nodiscard]] QByteArray encodeJpeg(const QImage& picture, int quality);
 
-/// An opaque picture of that size on white, into which the picture is drawn smoothly with each axis scaled by
-/// its own factor, so that it fills the whole size whatever its shape.
-[[nodiscard]] QImage stretched(const QImage& picture, QSize size);
+/// An opaque picture of that size, filled by the middle of the picture drawn smoothly at one scale across and
+/// down: what sticks out beyond the shorter side is cut off evenly on both sides.
+[[nodiscard]] QImage cropped(const QImage& picture, QSize size);
 
 /// An opaque picture of that size on white, with the whole picture drawn smoothly in its middle, as large as
 /// it fits.

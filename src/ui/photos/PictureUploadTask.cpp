@@ -47,14 +47,14 @@ void PictureUploadTask::execute() {
     }
 }
 
-// Each axis by its own factor: the picture fills the square, whatever its shape.
 void PictureUploadTask::resize() {
     _step = Step::Encode;
     if (_request.picture.isNull())
         throw std::runtime_error("no picture");
     if (_request.picture.size() == _request.size)
         return;
-    _request.picture = Pictures::stretched(_request.picture, _request.size);
+    _request.picture = _request.shape == Shape::Crop ? Pictures::cropped(_request.picture, _request.size)
+                                                     : Pictures::fitted(_request.picture, _request.size);
     _request.jpeg.clear();
 }
 

@@ -16,11 +16,20 @@ class PictureUploadTask : public ITask, public Owner {
 public:
     static constexpr int JPEG_QUALITY = 80;
 
+    /// How a picture of another shape is brought to the size.
+    enum class Shape {
+        /// Filled by the picture's middle.
+        Crop,
+        /// The whole picture in the middle, on white.
+        Fit,
+    };
+
     struct Request {
         QImage picture;
         /// The picture's bytes as the picker gave them; used only when the picture already has its size.
         QByteArray jpeg;
         QSize size;
+        Shape shape = Shape::Crop;
         QString address;
         Value::Object fields;
         QString fieldName = "upload";

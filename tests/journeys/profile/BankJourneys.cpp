@@ -165,6 +165,9 @@ TEST_F(Bank, APasswordGuardsTheBankUntilItIsRemoved) {
     tap(textOf("COMMON.CONFIRM").within(ofType<PassWordPopup>()));
     advance(0.5s);
     EXPECT_TRUE(sees(textOf("LOGIN.PASSWORD_ERROR").within(ofType<PassWordPopup>())));
+    EXPECT_TRUE(sees(picture("verify-wrong").within(ofType<PassWordPopup>())));
+    EXPECT_FALSE(sees(picture("verify-correct").within(ofType<PassWordPopup>())))
+        << "the field does not call a refused password right";
     shot("profile/bank-password-wrong");
     advance(5s);
     pressBack();
@@ -264,6 +267,25 @@ TEST_F(Bank, TheNextAccountFindsAnEmptyPasswordFieldAndABankThatMovesItsOwnChips
     EXPECT_EQ(server.journal().count(DEPOSIT), 2) << "the confirm key of the last login's deposit is free";
     EXPECT_TRUE(sees(textOf("LOGIN.SAVE_MONEY_SUCCESS")));
     EXPECT_EQ(next.bank, 800);
+}
+
+TEST_F(Bank, WrongPasswordsInARowMakeThePlayerWaitAndSayHowLong) {
+    server.player().state.get<devserver::BankState>().passwordDigest = md5(md5("két123"));
+    logIn();
+    openBank();
+    for (const char* guess : {"sai-1", "sai-2", "két123"}) {
+        retype(ofType<AccountTextInput>().within(ofType<PassWordPopup>()), guess);
+        advance(1s);
+    }
+    EXPECT_EQ(server.journal().count("mobileBank/bankCheckpsw"), 3);
+    EXPECT_TRUE(sees(ofType<PassWordPopup>()) && !sees(ofType<newCashPopup>()))
+        << "the right password in the wait opens nothing";
+    waitFor(text(Localization::getText("LOGIN.BANK_PASSWORD_WAIT", 4)));
+    shot("profile/bank-password-wait");
+    advance(4s);
+    retype(ofType<AccountTextInput>().within(ofType<PassWordPopup>()), "két123");
+    advance(1s);
+    EXPECT_TRUE(sees(ofType<newCashPopup>()) && !sees(ofType<PassWordPopup>()));
 }
 
 TEST_F(Bank, BelowLevelSevenWithoutVipThePasswordButtonOffersVip) {

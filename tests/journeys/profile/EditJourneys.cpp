@@ -11,10 +11,12 @@
 #include "platform/widgets/TextInput.h"
 #include "tests/journeys/login/LoginJourney.h"
 #include "tests/support/RecordedSounds.h"
+#include "ui/effects/Juhua.h"
 #include "ui/photos/HeadImageFrame.h"
 #include "ui/photos/PhotoLoader.h"
 
 #include <QImage>
+#include <QPainter>
 #include <QTemporaryDir>
 #include <cstdlib>
 
@@ -47,12 +49,17 @@ public:
         advance(0.2s);
     }
 
-    /// The picker will give a picture of that size, or a cancel for an empty size.
+    /// The picker will give a picture of that size, or a cancel for an empty size: orange, with blue bands
+    /// where it is longer than its shorter side, which a crop to its middle cuts away.
     void willPick(QSize size) {
         QString path;
         if (!size.isEmpty()) {
             QImage image(size, QImage::Format_RGB32);
-            image.fill(QColor(200, 90, 40));
+            image.fill(QColor(30, 60, 220));
+            const int side = std::min(size.width(), size.height());
+            QPainter(&image).fillRect(
+                QRect(QPoint((size.width() - side) / 2, (size.height() - side) / 2), QSize(side, side)),
+                QColor(200, 90, 40));
             path = folder.filePath("photo.png");
             image.save(path);
         }
@@ -106,6 +113,18 @@ TEST_F(Editing, AGuestSavesNameSexAndFaceAndSeesThemAtOnce) {
         << "what was not saved is gone at the next opening";
 }
 
+TEST_F(Editing, AnEmptyNameIsNotSavedAndTheEditorSaysSo) {
+    logIn();
+    openEditor();
+    typeNick("   ");
+    tap(textOf("LOGIN.SAVE"));
+    advance(0.5s);
+    EXPECT_TRUE(sees(textOf("LOGIN.NICK_EMPTY")));
+    EXPECT_TRUE(sees(ofType<UserInfoEditPopupPage>()));
+    EXPECT_EQ(server.journal().count(MODIFY), 0);
+    EXPECT_FALSE(userField("nick").toString().trimmed().isEmpty());
+}
+
 TEST_F(Editing, OnlyTheYidongChannelStrikesBarredWords) {
     server.nextLogin("channel", "yidong");
     logIn();
@@ -132,16 +151,29 @@ TEST_F(Editing, ASocialPlayersAvatarOpensNothing) {
     EXPECT_FALSE(sees(ofType<UserInfoEditPopupPage>()));
 }
 
-TEST_F(Editing, APickedPhotoGoesUpSquareAndReplacesTheFace) {
+TEST_F(Editing, APickedPhotoGoesUpCroppedWhileTheEditorWaitsWithWhatWasTyped) {
     logIn();
     willPick({200, 100});
     openEditor();
     shot("profile/editor-upload-tile");
+    typeNick("Tên mới");
+    server.on(UPLOAD).delay(8s).once();
     pickAndUpload();
-    EXPECT_FALSE(sees(ofType<UserInfoEditPopupPage>()));
+    advance(3s);
+    ASSERT_TRUE(sees(ofType<UserInfoEditPopupPage>())) << "choosing a photo keeps the editor open";
+    EXPECT_TRUE(sees(text("Tên mới").within(ofType<UserInfoEditPopupPage>())));
+    EXPECT_TRUE(sees(ofType<Juhua>().within(ofType<UserInfoEditPopupPage>())))
+        << "the editor waits for the upload's answer after its tip has gone";
+    shot("profile/editor-uploading");
+    EXPECT_EQ(server.journal().count(REGISTER), 0);
+    waitFor(textOf("LOGIN.HEAD_IMG_UPLOAD_SUCCESS"));
     EXPECT_EQ(server.journal().count(UPLOAD), 1);
     EXPECT_EQ(server.journal().count(REGISTER), 1);
-    waitFor(textOf("LOGIN.HEAD_IMG_UPLOAD_SUCCESS"));
+    EXPECT_FALSE(sees(ofType<Juhua>().within(ofType<UserInfoEditPopupPage>())));
+    EXPECT_TRUE(sees(text("Tên mới").within(ofType<UserInfoEditPopupPage>())));
+    tap(textOf("LOGIN.SAVE"));
+    advance(0.5s);
+    EXPECT_EQ(server.journal().last(MODIFY).text("nick"), "Tên mới");
     const QString photo = userField("s_picture").toString();
     EXPECT_TRUE(photo.contains("uploads/"));
     EXPECT_EQ(userField("b_picture").toString(), photo);
@@ -150,7 +182,7 @@ TEST_F(Editing, APickedPhotoGoesUpSquareAndReplacesTheFace) {
     advance(1s);
     const auto barPhoto = refCast<PhotoLoader>(find(ofType<PhotoLoader>().within(ofType<UserInfoGroup>())));
     ASSERT_TRUE(barPhoto && barPhoto->image() && barPhoto->image()->texture());
-    // The user bar shows the upload itself, stored as a JPEG, and not the face it had before.
+    // The user bar shows the middle of the upload, stored as a JPEG, and not the face it had before.
     const QColor shown = barPhoto->image()->texture()->pixels().pixelColor(0, 0);
     EXPECT_LE(std::abs(shown.red() - 200) + std::abs(shown.green() - 90) + std::abs(shown.blue() - 40), 12)
         << shown.name().toStdString();

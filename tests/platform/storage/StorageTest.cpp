@@ -131,17 +131,21 @@ TEST(Pictures, DecodeOnlyWholePictures) {
     EXPECT_TRUE(Pictures::decode("<html>404</html>").isNull());
 }
 
-// A camera's photo, far larger than the square it goes into: every pixel it had counts in the result.
-TEST(Pictures, ALargePictureIsAveragedDownAndStretchedOverTheWholeSquare) {
+// A camera's photo, far larger than the square it goes into: every pixel of its middle counts in the result.
+TEST(Pictures, ALargePictureIsAveragedDownAndCroppedToItsMiddle) {
     QImage stripes(4000, 1000, QImage::Format_RGB32);
     for (int x = 0; x < stripes.width(); ++x) {
         for (int y = 0; y < stripes.height(); ++y)
-            stripes.setPixel(x, y, (x / 5) % 2 ? qRgb(255, 255, 255) : qRgb(0, 0, 0));
+            stripes.setPixel(x, y,
+                             x < 1500 || x >= 2500 ? qRgb(255, 0, 0)
+                             : (x / 5) % 2         ? qRgb(255, 255, 255)
+                                                   : qRgb(0, 0, 0));
     }
-    const QImage square = Pictures::stretched(stripes, {100, 100});
+    const QImage square = Pictures::cropped(stripes, {100, 100});
     ASSERT_EQ(square.size(), QSize(100, 100));
     for (const QPoint at : {QPoint(0, 0), QPoint(50, 50), QPoint(99, 99), QPoint(13, 87)})
         EXPECT_NEAR(qGray(square.pixel(at)), 128, 12) << at.x() << "," << at.y();
+    EXPECT_LT(qRed(square.pixel(0, 0)) - qGreen(square.pixel(0, 0)), 40) << "the sides are cut away";
 }
 
 } // namespace

@@ -30,6 +30,10 @@ constexpr double BUTTONS_TOP = 300;
 constexpr QSizeF BUTTON{232, 76};
 constexpr double WARNING_GAP = 8;
 constexpr int FEEDBACK_TAB = 3;
+constexpr int RIGHT = 1;
+constexpr int WRONG = 0;
+/// Wrong passwords in a row make the servers turn checks away for a while; the reply says how long.
+constexpr int WAIT = -4;
 
 } // namespace
 
@@ -106,16 +110,19 @@ void PassWordPopup::getCallback(const QString& text) {
     if (reply.isAbsent())
         return;
     const auto tag = BankRequest::tagOf(reply);
-    if (tag == 1) {
+    if (tag == RIGHT) {
         hide();
         if (!_cashPop)
             _cashPop = make<newCashPopup>();
         return _cashPop->popUp();
     }
-    if (tag == 0) {
+    if (tag == WRONG) {
         showTitle(true);
+        _password->setInputCorrect(false);
         return Utils::showTopTipById("LOGIN.PASSWORD_ERROR");
     }
+    if (tag == WAIT)
+        return Utils::showTopTip(Localization::getText("LOGIN.BANK_PASSWORD_WAIT", reply["wait"].toInt()));
     Utils::badNetworkHandler();
 }
 

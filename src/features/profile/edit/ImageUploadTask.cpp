@@ -41,10 +41,11 @@ ImageUploadTask::ImageUploadTask(const QImage& picture, const QByteArray& jpeg)
     loginEnded().add({this, &ImageUploadTask::finish});
 }
 
-void ImageUploadTask::start(const QImage& picture, const QByteArray& jpeg) {
+Ref<ImageUploadTask> ImageUploadTask::start(const QImage& picture, const QByteArray& jpeg) {
     const auto task = make<ImageUploadTask>(picture, jpeg);
     running().push_back(task);
     taskExecutor().addTask(task);
+    return task;
 }
 
 void ImageUploadTask::registerPhoto(const QByteArray& uploadReply) {
@@ -74,11 +75,13 @@ void ImageUploadTask::succeed(const QString& url) {
             user->set(field, url);
     }
     finish();
+    ended.emit(true);
 }
 
 void ImageUploadTask::fail() {
     Utils::showTopTipById("LOGIN.HEAD_IMG_UPLOAD_FAILED");
     finish();
+    ended.emit(false);
 }
 
 void ImageUploadTask::finish() {

@@ -12,12 +12,17 @@ public:
     static constexpr QSize PHOTO_SIZE{100, 100};
     static constexpr int PHOTO_QUALITY = 100;
 
+    /// Whether the photo became the player's; not raised when the login ends first.
+    Signal<bool> ended;
+
     ImageUploadTask(const QImage& picture, const QByteArray& jpeg);
 
     [[nodiscard]] QString name() const override { return "ImageUploadTask"; }
 
     /// Queues a task for the picture; it keeps itself until it has ended.
-    static void start(const QImage& picture, const QByteArray& jpeg);
+    static Ref<ImageUploadTask> start(const QImage& picture, const QByteArray& jpeg);
+
+    [[nodiscard]] bool isDone() const { return _isDone; }
 
 private:
     void registerPhoto(const QByteArray& uploadReply);

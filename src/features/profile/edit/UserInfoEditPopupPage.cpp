@@ -29,6 +29,7 @@
 #include "platform/widgets/TextInput.h"
 #include "ui/Skins.h"
 #include "ui/buttons/DynamicHitAreaButton.h"
+#include "ui/effects/Juhua.h"
 #include "ui/inputs/SettingCheck.h"
 #include "ui/photos/HeadImageFrame.h"
 #include "util/BlackWords.h"
@@ -60,6 +61,8 @@ constexpr double TIP_INSET = 10;
 constexpr double ACCOUNT_BUTTON_WIDTH = 200;
 constexpr double TILE_GAP = 14;
 constexpr QSizeF SAVE_BUTTON{220, 70};
+/// The preview while the picked photo goes up.
+constexpr double UPLOADING_ALPHA = 0.5;
 
 constexpr char YIDONG[] = "yidong";
 
@@ -103,6 +106,9 @@ void UserInfoEditPopupPage::addPreviewAndNick() {
     _headImageFrame = add<HeadImageFrame>();
     _headImageFrame->setSize(layoutScale(QSizeF(PREVIEW, PREVIEW)));
     _headImageFrame->setPosition(left + (width - _headImageFrame->width()) / 2, layoutScale(PREVIEW_TOP));
+    _uploadSpinner = make<Juhua>();
+    _uploadSpinner->setTouchable(false);
+    _uploadSpinner->setPosition(_headImageFrame->bounds().center());
 
     _nick = add<TextInput>(Skins::inputScale9Textures, textStyles().middleLightTextFormat);
     _nick->setSize(layoutScale(NICK));
@@ -224,6 +230,7 @@ void UserInfoEditPopupPage::placeAccountArea() {
 void UserInfoEditPopupPage::refreshFromUser() {
     if (!isInitialized() || !userData())
         return;
+    showUploading(_upload && !_upload->isDone());
     _nick->setText(userField("nick").toString());
     showSex(userField("sex"));
     showPicture(userField("s_picture"));
@@ -281,6 +288,8 @@ void UserInfoEditPopupPage::filterNick() {
 }
 
 void UserInfoEditPopupPage::save() {
+    if (_nick->text().trimmed().isEmpty())
+        return Utils::showTopTipById("LOGIN.NICK_EMPTY");
     const int sex = _sexSelectorGroup.selectedIndex();
     const int face = _headImageSelectorGroup.selectedIndex();
     UserInfoEdit edit{
@@ -316,12 +325,28 @@ void UserInfoEditPopupPage::onPicked(const PickedImage& picked) {
     if (picked.picture.isNull() && picked.jpeg.isEmpty())
         return Utils::showTopTipById("LOGIN.HEAD_IMG_UPLOAD_CANCELED");
     Utils::showTopTipById("LOGIN.HEAD_IMG_UPLOADING");
-    const auto startUpload = [picked] {
-        if (userData())
-            ImageUploadTask::start(picked.picture, picked.jpeg);
+    showUploading(true);
+    const auto startUpload = [this, picked] {
+        if (!userData())
+            return showUploading(false);
+        _upload = ImageUploadTask::start(picked.picture, picked.jpeg);
+        _upload->ended.add({this, &UserInfoEditPopupPage::onUploadEnded});
     };
     taskExecutor().callLater({this, startUpload}, 2);
-    hide();
+}
+
+void UserInfoEditPopupPage::showUploading(bool isUploading) {
+    if (isUploading && !_uploadSpinner->parent())
+        addChild(_uploadSpinner);
+    else if (!isUploading)
+        _uploadSpinner->removeFromParent();
+    _headImageFrame->setAlpha(isUploading ? UPLOADING_ALPHA : 1);
+}
+
+// The tip of the task says how it went; the preview shows the new photo through the picture's watcher.
+void UserInfoEditPopupPage::onUploadEnded() {
+    _upload = nullptr;
+    showUploading(false);
 }
 
 } // namespace cardora

@@ -11,6 +11,8 @@ class HeadImageFrame;
 class HeadImageSelector;
 class Image;
 class ImagePicker;
+class ImageUploadTask;
+class Juhua;
 class Label;
 class ScrollContainer;
 class SettingCheck;
@@ -19,7 +21,8 @@ class Value;
 struct PickedImage;
 
 /// The profile editor: nickname, sex and face, one of twenty or a photo of the player's own, and the way to
-/// an own account or to its password. It changes nothing itself: Save hands the choice to the module.
+/// an own account or to its password. It changes nothing itself: Save hands the choice to the module. A photo
+/// picked here goes up while the editor stays open with what was typed in it.
 class UserInfoEditPopupPage : public DefaultPopUp {
 public:
     UserInfoEditPopupPage();
@@ -56,6 +59,8 @@ private:
     void onUploadTouch(const Touch& touch);
     void onUploadTapped(bool isTap);
     void onPicked(const PickedImage& picked);
+    void showUploading(bool isUploading);
+    void onUploadEnded();
 
     ImagePicker* _picker;
     Ref<HeadImageFrame> _headImageFrame;
@@ -70,6 +75,9 @@ private:
     Ref<Label> _accountTip;
     Ref<Button> _accountBtn;
     TouchHelper _uploadTouches;
+    /// The photo on its way up, while it is; the preview waits under a spinner until it has an answer.
+    Ref<ImageUploadTask> _upload;
+    Ref<Juhua> _uploadSpinner;
 };
 
 } // namespace cardora

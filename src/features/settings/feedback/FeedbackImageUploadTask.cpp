@@ -17,6 +17,8 @@ PictureUploadTask::Request requestOf(const UserFeedback& feedback) {
     return {.picture = feedback.bitmapData,
             .jpeg = feedback.jpegData,
             .size = FeedbackImageUploadTask::PICTURE_SIZE,
+            // A report's picture is read whole, as it was taken.
+            .shape = PictureUploadTask::Shape::Fit,
             .address = userField(UPLOAD_ADDRESS).toString(),
             .fields = keys};
 }
