@@ -13,7 +13,4 @@ namespace cardora::Currency {
 /// An amount of base chips in this edition's chips, to the nearest chip.
 [[nodiscard]] qint64 chips(double baseChips);
 
-/// "12.3K" where the multiple is above ten, so that amounts run to many digits; "1,234" otherwise.
-[[nodiscard]] QString formatAmount(qint64 amount);
-
 } // namespace cardora::Currency

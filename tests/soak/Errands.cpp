@@ -404,17 +404,18 @@ bool Monkey::followAFriend() {
 
 // A large payment by text message asks which network the phone is on.
 bool Monkey::payBySms() {
-    return seatAtACashTable() && buyByChannel("tinnhan", "1", "550K VND") && awaits(ofType<ProviderPopUp>());
+    return seatAtACashTable() && buyByChannel("tinnhan", "1", "550,000 VND") &&
+           awaits(ofType<ProviderPopUp>());
 }
 
 // A payment by airtime asks for the phone number that the bill goes to.
 bool Monkey::payLater() {
-    return buyByChannel("upoint", "2", "11K VND") && awaits(ofType<StorePopUpAccountInputPage>(), 5s);
+    return buyByChannel("upoint", "2", "11,000 VND") && awaits(ofType<StorePopUpAccountInputPage>(), 5s);
 }
 
 // A bank's payment page opens in the game's web window.
 bool Monkey::payAtTheBank() {
-    return buyByChannel("nganhang", "2", "22K VND") && awaits(ofType<WebWindow>(), 5s);
+    return buyByChannel("nganhang", "2", "22,000 VND") && awaits(ofType<WebWindow>(), 5s);
 }
 
 bool Monkey::buyByChannel(const QString& stab, const QString& payType, const QString& price) {

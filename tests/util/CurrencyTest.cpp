@@ -44,14 +44,5 @@ TEST_F(CurrencyTest, ReadsTheMultipleAsADecimalNumberAndRoundsToTheChip) {
     }
 }
 
-TEST_F(CurrencyTest, WritesAmountsShortOnlyAboveAMultipleOfTen) {
-    const std::tuple<QString, QString> cases[] = {
-        {"10000", "12.3K"}, {"10.5", "12.3K"}, {"10", "12,345"}, {"2.5", "12,345"}, {"none", "12,345"}};
-    for (const auto& [multiple, shown] : cases) {
-        useMultiple(multiple);
-        EXPECT_EQ(Currency::formatAmount(12345), shown) << multiple.toStdString();
-    }
-}
-
 } // namespace
 } // namespace cardora

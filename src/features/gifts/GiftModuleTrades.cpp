@@ -217,7 +217,7 @@ void GiftModule::qucikSaleAllDueGift() {
         }
     }
     askToConfirm({.message = Localization::getText("GIFT.SALE_ALL_DUE_GIFT_PRICE_PROMPT",
-                                                   Formatter::formatBigNumber(total)),
+                                                   Formatter::formatNumberWithSplit(total)),
                   .confirm = Localization::getText("COMMON.CONFIRM")},
                  {this, [this, dueGiftlist] { sellAllDue(dueGiftlist); }});
 }

@@ -115,9 +115,9 @@ void LotteryTicketPopupPage::onOperation() {
     };
     if (_operation == Operation::Buy) {
         const double price = _buyprice.value_or(0) * Currency::multiple();
-        return ask(
-            Localization::getText("ACTIVITY.ACT_LOTTERY_BUY_LOTTERY_TIP", Formatter::formatBigNumber(price)),
-            &LotteryTicketPopupPage::buyTicket);
+        return ask(Localization::getText("ACTIVITY.ACT_LOTTERY_BUY_LOTTERY_TIP",
+                                         Formatter::formatNumberWithSplit(price)),
+                   &LotteryTicketPopupPage::buyTicket);
     }
     if (_newFlag)
         return ask(Localization::getText("ACTIVITY.ACT_LOTTERY_NOT_USED"), &LotteryTicketPopupPage::giveUp);

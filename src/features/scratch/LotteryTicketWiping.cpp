@@ -127,8 +127,9 @@ void LotteryTicketPopupPage::successStatus() {
     _winningCells[_winningRewardIndex]->setLightLabel(true);
     _winners->lightBorder().glow();
     const Value& prize = _lotteryData["number"]["lose"].items()[_scratchRewardIndex].items()[1];
-    showPrize("ACTIVITY.ACT_LOTTERY_GET_REWARD",
-              Localization::getText("HALL.TOURNAMENT_APPLY_2_FEE_CHIP", Formatter::formatBigNumber(prize)));
+    showPrize(
+        "ACTIVITY.ACT_LOTTERY_GET_REWARD",
+        Localization::getText("HALL.TOURNAMENT_APPLY_2_FEE_CHIP", Formatter::formatNumberWithSplit(prize)));
     const auto rain = make<TaskRewardAnimation>();
     rain->setMessage(QString());
     rain->show();

@@ -77,7 +77,7 @@ TEST_F(TrackButton, SaysWhereTheFriendIsAndWhatTheButtonDoes) {
     const auto text = [](const char* id, auto... args) { return Localization::getText(id, args...); };
     const QString blinds = Formatter::formatBigNumber(100) + "/" + Formatter::formatBigNumber(200);
     const QString callBack =
-        text("FRIEND.FRIEND_POPUP_CALLBACK_BTN_TEXT", Formatter::formatBigNumber(50'000));
+        text("FRIEND.FRIEND_POPUP_CALLBACK_BTN_TEXT", Formatter::formatNumberWithSplit(50'000));
     const struct {
         Friend person;
         QString status;

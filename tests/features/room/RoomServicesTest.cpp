@@ -228,7 +228,7 @@ TEST_F(RoomServices, EachLuckySlotWinIsClaimedWithItsOwnValuesFourTimesAtMost) {
     EXPECT_EQ(server.journal().last("tiger/reward").text("winTime"), "first");
     const auto won = [](int chips) {
         return "SHOW_TOP_TIP 0 " +
-               Localization::getText("ROOM.SLOT_LUCKY_GET_REWARD", Formatter::formatBigNumber(chips));
+               Localization::getText("ROOM.SLOT_LUCKY_GET_REWARD", Formatter::formatNumberWithSplit(chips));
     };
     EXPECT_EQ(log.take(), won(7) + " | " + won(5000));
 

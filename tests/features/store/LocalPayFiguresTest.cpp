@@ -40,7 +40,7 @@ TEST_F(LocalPayFigures, ThePhonePageChargesTenEleventhsAndCountsTheBonusUp) {
     EXPECT_EQ(StorePopUpAccountInputPage::amountOf(*named), "7300");
 
     EXPECT_EQ(StorePopUpAccountInputPage::productText(*chipsRow(999, 5)),
-              Localization::getText("STORE.STORE_LOCAL_PAY_UPOINT_PAGE_PRODUCT_TEXT", "1049", "11000 VND"));
+              Localization::getText("STORE.STORE_LOCAL_PAY_UPOINT_PAGE_PRODUCT_TEXT", "1,049", "11000 VND"));
     EXPECT_EQ(StorePopUpAccountInputPage::productText(*chipsRow(999, -1)),
               Localization::getText("STORE.STORE_LOCAL_PAY_UPOINT_PAGE_PRODUCT_TEXT", "999", "11000 VND"));
     auto card = make<PropsProductVO>();

@@ -220,8 +220,8 @@ TEST_F(FriendActions, InvitationsGoByMessageMailAndTheNetwork) {
     sdk.behaviour.answer = Value::parse(R"({"params":"to[0]=31&to[1]=32&to[2]=33","request":"77"})");
     server.on("invite/getFBid").rubbish().once();
     tap(textOf("FRIEND.INVITE_FACEBOOK_TITLE"));
-    const QString reward =
-        Localization::getText("SOCIAL.INVITE_SUCCESS_WITH_REWARD", 3, Formatter::formatBigNumber(30'000));
+    const QString reward = Localization::getText("SOCIAL.INVITE_SUCCESS_WITH_REWARD", 3,
+                                                 Formatter::formatNumberWithSplit(30'000));
     expectTip(reward);
     ASSERT_FALSE(sdk.callsOf("openDialog").empty()) << "the dialog opens without exclusions";
     EXPECT_EQ(server.journal().last("invite/reward").text("fbid"), "31,32,33");

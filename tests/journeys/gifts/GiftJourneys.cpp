@@ -210,7 +210,7 @@ TEST_F(Gifts, TheOwnGiftsTellTheirLifeAndAnOverdueOneSellsForItsShare) {
 
     openShop({});
     tap(textOf("GIFT.SALE_ALL_DUE_GIFT_HINT"));
-    const QString total = Formatter::formatBigNumber(qint64(5 * 0.3 * 10'000 * 2'000));
+    const QString total = Formatter::formatNumberWithSplit(qint64(5 * 0.3 * 10'000 * 2'000));
     waitFor(textOf("GIFT.SALE_ALL_DUE_GIFT_PRICE_PROMPT", total));
     shot("gifts/sell-all");
     tap(textOf("COMMON.CONFIRM"));

@@ -287,7 +287,7 @@ public:
             }
         } else {
             chooseChannel("nganhang", "2");
-            const Query row = text(chance.pick(std::vector{"11K VND", "22K VND", "55K VND"}));
+            const Query row = text(chance.pick(std::vector{"11,000 VND", "22,000 VND", "55,000 VND"}));
             for (int tries = 0; tries < 2 && !WebWindow::instance().isOpen(); ++tries) {
                 tap(row);
                 for (auto waited = 0s; waited < REQUEST_TIME_OUT && !WebWindow::instance().isOpen();
@@ -307,7 +307,7 @@ public:
     void tryAChannelThatCannotPay() {
         const auto& [stab, payType, refusal] = chance.pick(CHANNELS_THAT_CANNOT_PAY);
         chooseChannel(stab, payType);
-        tap(text("11K VND"));
+        tap(text("11,000 VND"));
         advance(0.5s);
         // A text message's price is confirmed first.
         if (sees(ofType<Dialog>()))

@@ -203,7 +203,7 @@ TEST_F(TableCorner, TheTreasureRowTipsAndATapOnTheTableClosesTheList) {
     ASSERT_EQ(keys.size(), 1);
     EXPECT_TRUE(keys[0].startsWith("ROOM.TREASURE_BOX_NOT_REWARD "));
     EXPECT_TRUE(keys[0].contains(QString("0%1").arg(remain / 60))) << keys[0].toStdString();
-    EXPECT_TRUE(keys[0].contains("5000"));
+    EXPECT_TRUE(keys[0].contains("5,000"));
     EXPECT_EQ(list(), nullptr);
 }
 
@@ -238,9 +238,9 @@ TEST_F(TableCorner, TheTreasureRowTellsWhatTheBoxWaitsForAndClaimsItAtZero) {
     EXPECT_EQ(posts("sit"), 1);
     tapTreasureRow();
     ASSERT_FALSE(tips.isEmpty());
-    EXPECT_EQ(tips.last(),
-              Localization::getText("ROOM.TREASURE_BOX_NOT_REWARD", "00",
-                                    QString("%1").arg(TreasureBox::remainTime(), 2, 10, QChar('0')), "5000"));
+    EXPECT_EQ(tips.last(), Localization::getText(
+                               "ROOM.TREASURE_BOX_NOT_REWARD", "00",
+                               QString("%1").arg(TreasureBox::remainTime(), 2, 10, QChar('0')), "5,000"));
 
     advance(3s);
     ASSERT_EQ(TreasureBox::remainTime(), 0);
@@ -249,7 +249,7 @@ TEST_F(TableCorner, TheTreasureRowTellsWhatTheBoxWaitsForAndClaimsItAtZero) {
     tapTreasureRow();
     EXPECT_EQ(heard.count("ROOM_ACTIVITY_TREASURE_BOX_RECEIVE_REWARD"), 1);
     EXPECT_EQ(posts("reward"), 1);
-    EXPECT_TRUE(tips.contains(Localization::getText("ROOM.TREASURE_BOX_REWARD", "5000")));
+    EXPECT_TRUE(tips.contains(Localization::getText("ROOM.TREASURE_BOX_REWARD", "5,000")));
 
     openList();
     context().dispatchEventWith(CommandEventNames::USER_STAND_UP);

@@ -124,7 +124,7 @@ TEST_F(TreasureBoxes, ASeatedPlayerWatchesTheBoxCountDownAndClaimsItFromTheCorne
 
     const qint64 before = server.world().balance(server.player());
     tapAt(find<RoomActContainer>()->localToGlobal() + QPointF(20, 20));
-    waitFor(textOf("ROOM.TREASURE_BOX_REWARD", "5000"));
+    waitFor(textOf("ROOM.TREASURE_BOX_REWARD", "5,000"));
     EXPECT_EQ(posts("reward"), 1);
     EXPECT_EQ(server.world().balance(server.player()), before + 5'000);
     advance(500ms);
@@ -145,7 +145,7 @@ TEST_F(TreasureBoxes, TheLastBoxLeavesTheBoxFinished) {
     sitAtBoxTable();
     advance(1500ms);
     tapAt(find<RoomActContainer>()->localToGlobal() + QPointF(20, 20));
-    waitFor(textOf("ROOM.TREASURE_BOX_REWARD", "5000"));
+    waitFor(textOf("ROOM.TREASURE_BOX_REWARD", "5,000"));
     advance(500ms);
     EXPECT_EQ(cornerBox()->look(), TreasureBox::Look::Finished);
     EXPECT_TRUE(TreasureBox::isFinished());

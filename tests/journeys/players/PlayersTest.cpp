@@ -154,7 +154,7 @@ TEST_F(PlayerCard, AChipGiftChangesBothStacksAndATooLargeOneIsRefused) {
 
     open();
     drag(centerOf(THUMB), centerOf(THUMB) + at(300, 0));
-    EXPECT_TRUE(sees(text("$10M").within(ofType<SendChipPanel>())));
+    EXPECT_TRUE(sees(text("$10,000,000").within(ofType<SendChipPanel>()))) << "the gift is written whole";
     tap(textOf("ROOM.SEND_CHIPS"));
     waitFor(textOf("ROOM.NOT_ENOUGH_CHIPS_TO_SEND"));
     EXPECT_EQ(chipsAt(OWN_SEAT), own - 5'000'000);

@@ -74,7 +74,7 @@ TEST_F(LocalPayJourney, ACardChannelRedeemsItsCardThroughTheFormAndTheDropDownGr
     EXPECT_FALSE(chipsControl()->isLocalPayPageShown());
     waitUntil([this] { return server.journal().count("morePay/getPayDetail") == 1; }, "the channel's rows");
     advance(500ms);
-    EXPECT_TRUE(sees(text("11K VND").within(ofType<NewStoreChipsAndMirrunListItemRenderer>())));
+    EXPECT_TRUE(sees(text("11,000 VND").within(ofType<NewStoreChipsAndMirrunListItemRenderer>())));
     EXPECT_FALSE(
         sees(picture("store_buy_button_up").within(ofType<NewStoreChipsAndMirrunListItemRenderer>())));
     shot("store/card-channel");
@@ -160,7 +160,7 @@ TEST_F(LocalPayJourney, ABankPaymentPagePaysItsOrderOnceWithTheRowsExtra) {
     openFromTable();
     chooseChannel("nganhang", "2");
     const qint64 before = server.world().balance(server.player());
-    tap(text("11K VND"));
+    tap(text("11,000 VND"));
     EXPECT_TRUE(payOnThePaymentPage(true).contains("đã được thanh toán trước đó"));
     tap(picture("common-close-btn-up").within(ofType<WebWindow>()));
     advance(500ms);
@@ -177,7 +177,7 @@ TEST_F(LocalPayJourney, ABigSmsPaymentAsksForTheNetworkAndSendsTheOrdersMessage)
     chooseChannel("tinnhan", "1");
     shot("store/sms-channel");
 
-    tap(text("550K VND"));
+    tap(text("550,000 VND"));
     waitFor(ofType<ProviderPopUp>());
     tap(text("Mạng Nhà"));
     advance(300ms);
@@ -198,7 +198,7 @@ TEST_F(LocalPayJourney, ABigSmsPaymentAsksForTheNetworkAndSendsTheOrdersMessage)
 
     advance(6s);
     server.on("vmgPay/getOrderId").rubbish().once();
-    tap(text("11K VND"));
+    tap(text("11,000 VND"));
     waitFor(ofType<Dialog>());
     tap(textOf("COMMON.CONFIRM").within(ofType<Dialog>()));
     waitFor(textOf("STORE.STORE_LOCAL_PAY_SMS_SEND_FAILE"));
@@ -211,11 +211,11 @@ TEST_F(LocalPayJourney, AnAirtimePaymentTakesThePhoneNumberAndOffersTheConfirmin
     sitAt({.opponents = {}});
     openFromTable();
     chooseChannel("upoint", "2");
-    tap(text("11K VND"));
+    tap(text("11,000 VND"));
     waitFor(ofType<StorePopUpAccountInputPage>());
     EXPECT_EQ(gateway().callsOf("initialize").size(), 1U);
     EXPECT_EQ(gateway().callsOf("initialize")[0].at(2).toString(), "11000");
-    EXPECT_TRUE(sees(textContaining("55K Chip")));
+    EXPECT_TRUE(sees(textContaining("55,000 Chip")));
     shot("store/phone-page");
 
     tap(textOf("INTRO.CONFIRM").within(ofType<StorePopUpAccountInputPage>()));
@@ -249,7 +249,7 @@ TEST_F(LocalPayJourney, AnAirtimePaymentTakesThePhoneNumberAndOffersTheConfirmin
     advance(300ms);
     tap(named("close").within(ofType<StorePopUpAccountInputPage>()));
     advance(500ms);
-    tap(text("22K VND"));
+    tap(text("22,000 VND"));
     waitFor(ofType<StorePopUpAccountInputPage>());
     tap(textOf("INTRO.CONFIRM").within(ofType<StorePopUpAccountInputPage>()));
     advance(300ms);
@@ -271,7 +271,7 @@ TEST_F(LocalPayJourney, WithoutTheGatewayItsChannelsOrderNothing) {
     sitAt({.opponents = {}});
     openFromTable();
     chooseChannel("atm_bca", "2");
-    tap(text("11K VND"));
+    tap(text("11,000 VND"));
     waitFor(resultTip("-93"));
     advance(4s);
     chooseChannel("sevelin", "2");
@@ -293,7 +293,7 @@ TEST_F(LocalPayJourney, RowsOfAChannelLeftBeforeTheyArriveAreDropped) {
     chooseChannel("tinnhan", "1");
     advance(5s);
     EXPECT_EQ(server.journal().count("morePay/getPayDetail"), 2);
-    EXPECT_TRUE(sees(text("550K VND")));
+    EXPECT_TRUE(sees(text("550,000 VND")));
     for (const auto& row : findAll(ofType<NewStoreChipsAndMirrunListItemRenderer>())) {
         const auto& product = std::dynamic_pointer_cast<NewStoreChipsAndMirrunListItemRenderer>(row)->data();
         ASSERT_TRUE(product && product->localPayData);
@@ -431,7 +431,7 @@ TEST_F(LocalPayJourney, AnAtmChannelStartsTheGatewaysTransferWithTheRowsPrice) {
     openFromTable();
     for (const QString stab : {"atm_bca", "atm_bersama"}) {
         chooseChannel(stab, "2");
-        tap(text("22K VND"));
+        tap(text("22,000 VND"));
         waitFor(resultTip("-95"));
         advance(1s);
         const auto transfers = gateway().callsOf("executeATMs");
@@ -477,7 +477,7 @@ public:
     /// A German web payment opens in the system browser.
     void payInTheBrowser() {
         chooseChannel("nganhang", "2");
-        tap(text("22K VND"));
+        tap(text("22,000 VND"));
         waitUntil([] { return !device().openedUrls().isEmpty(); }, "the system browser");
         EXPECT_TRUE(device().openedUrls().first().contains("localpay/pay.html?order=W"));
         EXPECT_FALSE(WebWindow::instance().isOpen());
@@ -486,7 +486,7 @@ public:
     /// An Indonesian SMS order goes to the wallet's operation and carries no network.
     void payByWalletSms() {
         chooseChannel("tinnhan", "1");
-        tap(text("550K VND"));
+        tap(text("550,000 VND"));
         waitFor(ofType<ProviderPopUp>());
         tap(text("Xanh"));
         tap(textOf("COMMON.CONFIRM").within(ofType<ProviderPopUp>()));
@@ -502,7 +502,7 @@ public:
         openChannels();
         scrollChannels(-300);
         chooseChannel("zingPay", "2");
-        tap(text("11K VND"));
+        tap(text("11,000 VND"));
         waitFor(ofType<Dialog>());
         EXPECT_TRUE(
             sees(textContaining("Gửi tin nhắn 12100VND để mua 55,000 Chip").within(ofType<Dialog>())));

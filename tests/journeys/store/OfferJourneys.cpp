@@ -26,8 +26,8 @@ TEST_F(StoreJourney, AnOfferRaisesTheAmountsAndCountsDownUntilTheyFallBack) {
     sitAt({.opponents = {}});
     tap(picture("room-head-icon-cash"));
     waitFor(text("00:00:05"));
-    EXPECT_TRUE(sees(textOf("STORE.STORE_POPUP_CHIPS_TEXT", "140K")));
-    EXPECT_TRUE(sees(textOf("STORE.STORE_POPUP_CHIPS_TEXT", "100K")));
+    EXPECT_TRUE(sees(textOf("STORE.STORE_POPUP_CHIPS_TEXT", "140,000")));
+    EXPECT_TRUE(sees(textOf("STORE.STORE_POPUP_CHIPS_TEXT", "100,000")));
     EXPECT_TRUE(sees(text("+40%")));
     EXPECT_EQ(count(OFFER_STRIP), 2);
     shot("store/offer-running");
@@ -36,8 +36,8 @@ TEST_F(StoreJourney, AnOfferRaisesTheAmountsAndCountsDownUntilTheyFallBack) {
 
     advance(4s);
     EXPECT_FALSE(sees(OFFER_STRIP));
-    EXPECT_FALSE(sees(textOf("STORE.STORE_POPUP_CHIPS_TEXT", "140K")));
-    EXPECT_TRUE(sees(textOf("STORE.STORE_POPUP_CHIPS_TEXT", "110K")));
+    EXPECT_FALSE(sees(textOf("STORE.STORE_POPUP_CHIPS_TEXT", "140,000")));
+    EXPECT_TRUE(sees(textOf("STORE.STORE_POPUP_CHIPS_TEXT", "110,000")));
     EXPECT_FALSE(model().hasData(ModelKeys::USER_CASH_DISCOUNT_DATA));
     shot("store/offer-over");
 

@@ -25,8 +25,8 @@ TEST_F(StoreJourney, ChipsBoughtAtTheTableRaiseTheBalanceAndJoinTheHistory) {
     sitAt({.opponents = {}});
     openFromTable();
     EXPECT_TRUE(sees(text("22,000 VND")));
-    EXPECT_TRUE(sees(textOf("STORE.STORE_POPUP_CHIPS_TEXT", "110K")));
-    EXPECT_TRUE(sees(textOf("STORE.STORE_POPUP_CHIPS_TEXT", "100K")));
+    EXPECT_TRUE(sees(textOf("STORE.STORE_POPUP_CHIPS_TEXT", "110,000")));
+    EXPECT_TRUE(sees(textOf("STORE.STORE_POPUP_CHIPS_TEXT", "100,000")));
     shot("store/chips-tab");
 
     const qint64 before = userData()->money();
@@ -53,7 +53,7 @@ TEST_F(StoreJourney, ChipsBoughtAtTheTableRaiseTheBalanceAndJoinTheHistory) {
     advance(500ms);
     tapTab(1, "STORE.ACCOUNT_MANAGE_ITEM");
     waitForRows<NewStoreBuyHistoryListItemRenderer>();
-    EXPECT_TRUE(sees(textOf("STORE.BUY_XXX_CHIPS", "110K")));
+    EXPECT_TRUE(sees(textOf("STORE.BUY_XXX_CHIPS", "110,000")));
     EXPECT_TRUE(sees(text("2026-12-01")));
     EXPECT_TRUE(sees(text(*Localization::findMapText("STORE.ORDER_STATUS", "1"))));
     shot("store/history");

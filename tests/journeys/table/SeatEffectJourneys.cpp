@@ -134,7 +134,7 @@ TEST_F(SeatEffectJourney, GoingBrokeOpensTheReliefPopUp) {
 
     waitFor(ofType<UserCrash>());
     advance(1s);
-    EXPECT_TRUE(sees(textContaining(" 1M ").within(ofType<UserCrash>())));
+    EXPECT_TRUE(sees(textContaining(" 1,000,000 ").within(ofType<UserCrash>())));
     EXPECT_TRUE(sees(textOf("ROOM.PERCENT_TEXT", 50)));
     EXPECT_EQ(userData()->money(), server.player().money);
     shot("table/relief");

@@ -166,7 +166,7 @@ TEST_P(TutorialAtEachScreen, WalksThroughBothHandsToTheReward) {
     logIn();
     waitFor(OFFER);
     advance(500ms);
-    EXPECT_TRUE(sees(textOf("COMMON.TUTORIA_POPUP_CHIPS", "50000")));
+    EXPECT_TRUE(sees(textOf("COMMON.TUTORIA_POPUP_CHIPS", "50,000")));
     EXPECT_TRUE(sees(textOf("COMMON.TUTORIA_POPUP_EXP", "100")));
     EXPECT_TRUE(sees(textOf("COMMON.TUTORIA_POPUP_FUNNY_PROPS", "5")));
     shot("00-offer");
@@ -431,7 +431,7 @@ TEST_F(Tutorial, AServerStopEndsTheTutorialAndTheNextAccountStartsAfresh) {
     tap(textOf("COMMON.CONFIRM"));
     logIn();
     openOffer();
-    EXPECT_TRUE(sees(textOf("COMMON.TUTORIA_POPUP_CHIPS", "80000")));
+    EXPECT_TRUE(sees(textOf("COMMON.TUTORIA_POPUP_CHIPS", "80,000")));
     shot("tutorial/second-account-offer");
     EXPECT_FALSE(model().getData(ModelKeys::USER_RECEIVED_TUTORIAL_REWARD));
     tap(textOf("COMMON.TUTORIA_POPUP_START_BTN"));
@@ -439,7 +439,7 @@ TEST_F(Tutorial, AServerStopEndsTheTutorialAndTheNextAccountStartsAfresh) {
     tutorial.forwardTo(14);
     tap(named("tutoria-complete"));
     waitFor(textOf("COMMON.TUTORIA_POPUP_RECEIVE_BTN"));
-    EXPECT_TRUE(sees(textOf("COMMON.TUTORIA_POPUP_CHIPS", "80000")));
+    EXPECT_TRUE(sees(textOf("COMMON.TUTORIA_POPUP_CHIPS", "80,000")));
     tap(textOf("COMMON.TUTORIA_POPUP_RECEIVE_BTN"));
     waitForScreen(ScreenNames::MAIN_PAGE);
     EXPECT_TRUE(model().getData(ModelKeys::USER_RECEIVED_TUTORIAL_REWARD));

@@ -7,7 +7,7 @@
 #include "framework/localization/Localization.h"
 #include "framework/model/UserData.h"
 #include "framework/service/IHttpService.h"
-#include "util/Currency.h"
+#include "util/Formatter.h"
 #include "util/Utils.h"
 
 #include <QStringList>
@@ -79,7 +79,7 @@ void FacebookInviteService::onReward(int invited, const QString& reply) {
     const qint64 money = answer["money"].toLong();
     if (money > 0)
         return Utils::showTopTip(Localization::getText("SOCIAL.INVITE_SUCCESS_WITH_REWARD", invited,
-                                                       Currency::formatAmount(money)));
+                                                       Formatter::formatNumberWithSplit(money)));
     Utils::showTopTip(Localization::getText("SOCIAL.INVITE_SUCCESS", QString()));
 }
 

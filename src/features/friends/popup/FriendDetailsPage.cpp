@@ -205,7 +205,8 @@ void FriendDetailsPage::showButtons(const FriendVO& person) {
     _status->setFormat(isLit ? textStyles().friendStatueTextFmt : textStyles().friendStatueDisabledTextFmt);
     _status->setText(state.status);
 
-    _giveButton->setLabel(text("FRIEND.GIVE_CHIP_BUTTON", Formatter::formatBigNumber(person.sendChipLimit)));
+    _giveButton->setLabel(
+        text("FRIEND.GIVE_CHIP_BUTTON", Formatter::formatNumberWithSplit(person.sendChipLimit)));
     _giveButton->setEnabled(person.sendChipTimes > 0);
     _giveButton->setVisible(userField("isSendChips").toString() != u"0");
     layOutButtons();

@@ -36,7 +36,7 @@ bool isInviteCodeMode() {
 }
 
 QString inviteReward() {
-    return Formatter::formatBigNumber(userField("inviteCodeReward")["inviteReward"]);
+    return Formatter::formatNumberWithSplit(userField("inviteCodeReward")["inviteReward"]);
 }
 
 Value inviteLevel() {

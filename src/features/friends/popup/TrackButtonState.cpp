@@ -51,8 +51,9 @@ TrackButtonState TrackButtonState::of(const FriendVO& person, qint64 callbackRew
         return {text("FRIEND.USER_FRIEND_STATUE_IN_HALL"), track};
     const int days = person.offLineDays;
     if (days >= DAYS_IN_WEEK && days < DAYS_IN_YEAR && person.isMobile)
-        return {text("FRIEND.FRIEND_POPUP_CALLBACK_BTN_TEXT", Formatter::formatBigNumber(callbackReward)),
-                text("FRIEND.FRIEND_POPUP_CALLBACK"), Action::CallBack};
+        return {
+            text("FRIEND.FRIEND_POPUP_CALLBACK_BTN_TEXT", Formatter::formatNumberWithSplit(callbackReward)),
+            text("FRIEND.FRIEND_POPUP_CALLBACK"), Action::CallBack};
     return {absence(days), track};
 }
 

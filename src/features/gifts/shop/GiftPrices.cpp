@@ -1,7 +1,7 @@
 #include "features/gifts/shop/GiftPrices.h"
 
 #include "platform/core/Clock.h"
-#include "util/Currency.h"
+#include "util/Formatter.h"
 
 #include <cmath>
 
@@ -12,7 +12,7 @@ constexpr double MS_PER_DAY = 86'400'000;
 } // namespace
 
 QString formatPrice(double price) {
-    return Currency::formatAmount(qint64(price));
+    return Formatter::formatNumberWithSplit(qint64(price));
 }
 
 int daysLeft(double expireSeconds) {

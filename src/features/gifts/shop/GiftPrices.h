@@ -7,7 +7,7 @@ namespace cardora {
 /// How the gift pop-ups write prices and lifetimes.
 namespace GiftPrices {
 
-/// The short form where the currency's multiple is above ten, thousands separators otherwise.
+/// Whole and grouped by thousands, since it is what the player pays: "20,000", never a rounded "20K".
 [[nodiscard]] QString formatPrice(double price);
 
 /// Whole days from now until the end given in seconds since 1970, counting a part of a day as one; 0 once

@@ -178,9 +178,9 @@ void SlotMachine::onSpinEnd() {
 
 void SlotMachine::showWinWhileClosed(qint64 win) {
     if (cookieService().readBoolean(CookieKeys::ROOM_SLOT_NEED_TIPS, true)) {
-        TopTipRequest tip{.message =
-                              Localization::getText("ROOM.SLOT_WIN_TOP_TIP", Formatter::formatBigNumber(win)),
-                          .image = make<Image>("slot-win-top-tip-icon")};
+        TopTipRequest tip{
+            .message = Localization::getText("ROOM.SLOT_WIN_TOP_TIP", Formatter::formatNumberWithSplit(win)),
+            .image = make<Image>("slot-win-top-tip-icon")};
         context().dispatchEventWith(UIEventNames::SHOW_TOP_TIP, tip);
     }
     showSideIcon("glow", WIN_ICON);

@@ -8,6 +8,7 @@
 #include "framework/service/IHttpService.h"
 #include "platform/core/Immortal.h"
 #include "platform/core/Value.h"
+#include "util/Formatter.h"
 #include "util/Utils.h"
 
 #include <cmath>
@@ -25,10 +26,11 @@ void post(const char* act, const Callback<QString>& onReply = {}, const HttpFail
     httpService().POST({{"mod", "treasureBox"}, {"act", act}}, onReply, onFailure, onFailure);
 }
 
-/// The server writes chips as a number or a text; the box keeps the text.
+/// The server writes chips as a number or a text; the box keeps the text, a number whole and grouped as every
+/// amount paid is written.
 [[nodiscard]] QString chipsText(const Value& chips) {
-    if (chips.isNumber())
-        return QString::number(qint64(chips.toNumber()));
+    if (chips.number())
+        return Formatter::formatNumberWithSplit(chips);
     return chips.toString();
 }
 

@@ -89,7 +89,9 @@ void SendChipPanel::updateAmount() {
     if (_slider->isDragged() && amount != _amount)
         SoundManager::playSound(Sounds::WheelTick);
     _amount = amount;
-    _amountLabel->setText(Formatter::formatChipsForNumberFont(qRound64(amount)));
+    // Whole, since it is what goes to the other player: 5,049,999 never reads as "$5M".
+    _amountLabel->setText(Localization::getText("COMMON.NUMBER_CURRENCY_LABEL") +
+                          Formatter::formatNumberWithSplit(qRound64(amount)));
 }
 
 void SendChipPanel::send() {

@@ -33,7 +33,6 @@
 #include "ui/inputs/SettingCheck.h"
 #include "ui/photos/HeadImageFrame.h"
 #include "util/BlackWords.h"
-#include "util/Formatter.h"
 #include "util/TextFormatManager.h"
 #include "util/Utils.h"
 #include "util/sound/SoundManager.h"
@@ -149,7 +148,7 @@ void UserInfoEditPopupPage::addAccountArea() {
     _accountBtn->setPadding(layoutScale(paddingOf(16, 0)));
     _accountBtn->setMinWidth(layoutScale(ACCOUNT_BUTTON_WIDTH));
     _accountBtn->triggered.add({this, &UserInfoEditPopupPage::onAccountButton});
-    showAccountArea(true);
+    showAccountArea();
 }
 
 void UserInfoEditPopupPage::addFaceGrid() {
@@ -194,18 +193,16 @@ void UserInfoEditPopupPage::setAccountStatus() {
     if (!isInitialized())
         return;
     _accountBtn->setVisible(true);
-    showAccountArea(false);
+    showAccountArea();
 }
 
-void UserInfoEditPopupPage::showAccountArea(bool isFirstBuild) {
+void UserInfoEditPopupPage::showAccountArea() {
     if (storedLoginType() == LoginTypes::LOGIN_TYPE_VX) {
         _accountTip->setText(cookieService().readString(CookieKeys::LOGIN_VX_EMAIL));
         _accountBtn->setLabel(Localization::getText("LOGIN.RESET_VX_ACCOUNT_PASSWORD"),
                               textStyles().middleLightTextFormat);
     } else if (userField("email").toString().isEmpty()) {
-        const QString amount = isFirstBuild ? Formatter::formatBigNumber(AccountOffer::freeChips())
-                                            : AccountOffer::freeChipsText();
-        _accountTip->setText(Localization::getText("LOGIN.GET_CHIP_FREE", amount));
+        _accountTip->setText(Localization::getText("LOGIN.GET_CHIP_FREE", AccountOffer::freeChipsText()));
         _accountBtn->setLabel(Localization::getText("LOGIN.UPGRADE_TO_VX_ACCOUNT"),
                               textStyles().middleLightTextFormat);
     } else {

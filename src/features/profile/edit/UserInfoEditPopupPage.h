@@ -45,7 +45,7 @@ private:
     void addSaveButton();
     void bindWatchers();
 
-    void showAccountArea(bool isFirstBuild);
+    void showAccountArea();
     void placeAccountArea();
     void refreshFromUser();
     void showSex(const Value& sex);

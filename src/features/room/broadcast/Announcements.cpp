@@ -192,7 +192,7 @@ void Announcements::claimLuckySlot(const LuckySlotWin& win, int attemptsLeft) {
 
 void Announcements::onLuckySlotClaimed(const LuckySlotWin& win) {
     const QString message =
-        Localization::getText("ROOM.SLOT_LUCKY_GET_REWARD", Formatter::formatBigNumber(win.amount));
+        Localization::getText("ROOM.SLOT_LUCKY_GET_REWARD", Formatter::formatNumberWithSplit(win.amount));
     delayedCall(LUCKY_SLOT_DELAY, {&_pendingTips, [message] { Utils::showTopTip(message); }});
 }
 

@@ -69,7 +69,7 @@ QString StorePopUpAccountInputPage::productText(const ProductVO& product) {
         return Localization::getText("STORE.STORE_LOCAL_PAY_UPOINT_PAGE_PRODUCT_TEXT", product.displayName,
                                      product.formattedPrice());
     const QString count =
-        Formatter::formatBigNumber(double(discountedAmount(product.num, percent, Rounding::Up)));
+        Formatter::formatNumberWithSplit(double(discountedAmount(product.num, percent, Rounding::Up)));
     return Localization::getText(isChips ? "STORE.STORE_LOCAL_PAY_UPOINT_PAGE_PRODUCT_TEXT"
                                          : "STORE.STORE_LOCAL_PAY_UPOINT_PAGE_PRODUCT_VX_TEXT",
                                  count, product.formattedPrice());

@@ -5,12 +5,11 @@
 #include "features/store/pages/StorePopUpSubPage.h"
 #include "util/Formatter.h"
 
+#include <cmath>
+
 namespace cardora {
 
 namespace {
-
-/// A price from this much on is written short.
-constexpr double SHORTENED_PRICE = 10000;
 
 /// The chips' pictures follow their row, from the first to the last of their family.
 constexpr int CHIPS_PICTURE_OFFSET = 100;
@@ -41,9 +40,12 @@ QString tagOf(Goods goods) {
     return tags[size_t(goods)];
 }
 
+/// Whole, since it is what the player pays: "1,050,000 VND", never a rounded "1.1M VND". A price with a
+/// fraction is written as it came.
 QString priceText(const Value& price, const QString& unit) {
+    const double number = price.toNumber();
     const QString amount =
-        price.toNumber() >= SHORTENED_PRICE ? Formatter::formatBigNumber(price) : price.toString();
+        number == std::trunc(number) ? Formatter::formatNumberWithSplit(price) : price.toString();
     return amount + ' ' + unit;
 }
 

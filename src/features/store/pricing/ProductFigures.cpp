@@ -24,10 +24,11 @@ bool writesDecimalComma(const QString& locale) {
     return locale == "de_DE" || locale == "es_ES";
 }
 
+/// Whole, since it is what the purchase delivers: "3,080,000 Chip", never a rounded "3.1M Chip".
 QString amountText(const ProductVO& product, qint64 amount) {
-    if (isChips(product))
-        return Localization::getText("STORE.STORE_POPUP_CHIPS_TEXT", Formatter::formatBigNumber(amount));
-    return Localization::getText("STORE.STORE_POPUP_VX_TEXT", QString::number(amount));
+    return Localization::getText(isChips(product) ? "STORE.STORE_POPUP_CHIPS_TEXT"
+                                                  : "STORE.STORE_POPUP_VX_TEXT",
+                                 Formatter::formatNumberWithSplit(amount));
 }
 
 /// The price as a number and its unit, and whether the unit stands before the number in the price text.

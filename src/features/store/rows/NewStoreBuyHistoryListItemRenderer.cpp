@@ -31,8 +31,8 @@ NewStoreBuyHistoryListItemRenderer::textsOf(const PayRecordVO* purchase) {
     if (isPositive(purchase->buyMirrun))
         texts.product = Localization::getText("STORE.BUY_XXX_VX", Value(purchase->buyMirrun).toString());
     else if (isPositive(purchase->buyMoney))
-        texts.product =
-            Localization::getText("STORE.BUY_XXX_CHIPS", Formatter::formatBigNumber(purchase->buyMoney));
+        texts.product = Localization::getText("STORE.BUY_XXX_CHIPS",
+                                              Formatter::formatNumberWithSplit(purchase->buyMoney));
     else
         texts.product = purchase->detail;
     if (!purchase->status.isEmpty())

@@ -23,6 +23,8 @@
 #include "util/Formatter.h"
 #include "util/TextFormatManager.h"
 
+#include <algorithm>
+
 namespace cardora {
 
 namespace {
@@ -31,6 +33,7 @@ constexpr double ROW_HEIGHT = 74;
 constexpr double PICTURE_COLUMN = 120;
 constexpr double AMOUNT_LEFT = 110;
 constexpr double MARK_LEFT = PICTURE_COLUMN + 146;
+constexpr double MARK_GAP = 4;
 constexpr double RATE_GAP = 10;
 constexpr double RATE_PADDING = 8;
 constexpr double RATE_PLATE_HEIGHT = 28;
@@ -199,8 +202,17 @@ void NewStoreChipsAndMirrunListItemRenderer::layOut(bool withStrip) {
         _amount->setPosition(amountLeft, top + (rowHeight - _amount->height()) / 2);
     }
 
-    for (const auto& mark : {_hot, _new})
-        mark->setPosition(layoutScale(MARK_LEFT), top + (rowHeight - mark->height()) / 2);
+    // An amount written whole may reach the marks' place; they then sit on the picture's upper right corner.
+    const double amountRight =
+        std::max(_amount->x() + _amount->width(),
+                 _baseAmount->isVisible() ? _baseAmount->x() + _baseAmount->width() : 0);
+    const bool isCovered = amountRight + layoutScale(MARK_GAP) > layoutScale(MARK_LEFT);
+    for (const auto& mark : {_hot, _new}) {
+        if (isCovered)
+            mark->setPosition(layoutScale(PICTURE_COLUMN) - mark->width(), top);
+        else
+            mark->setPosition(layoutScale(MARK_LEFT), top + (rowHeight - mark->height()) / 2);
+    }
 
     const double buyWidth = layoutScale(BUY_WIDTH);
     _buy->setSize({buyWidth, rowHeight});

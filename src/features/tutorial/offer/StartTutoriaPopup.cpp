@@ -16,6 +16,7 @@
 #include "platform/widgets/PopUpManager.h"
 #include "ui/Skins.h"
 #include "ui/buttons/DynamicHitAreaButton.h"
+#include "util/Formatter.h"
 #include "util/TextFormatManager.h"
 #include "util/Utils.h"
 
@@ -56,9 +57,11 @@ constexpr std::array REWARDS{
     Reward{"tutoria_props_image", "COMMON.TUTORIA_POPUP_FUNNY_PROPS", "functool"},
 };
 
-/// As it stands in the JSON, without number formatting.
+/// A number whole and grouped, as every amount given is written; anything else as it stands in the JSON.
 QString figureOf(const Value& course, const char* field) {
     const Value figure = course[field];
+    if (figure.number())
+        return Formatter::formatNumberWithSplit(figure);
     return figure.isString() ? figure.toString() : figure.toJson();
 }
 

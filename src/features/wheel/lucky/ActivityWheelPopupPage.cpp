@@ -271,7 +271,7 @@ void ActivityWheelPopupPage::setButtonLook(ButtonLook look) {
         return;
     _priceLabel->setVisible(look == ButtonLook::Price);
     _priceLabel->setText(
-        Localization::getText("ACTIVITY.ACT_WHEEL_TIME_REMAINING", Formatter::formatBigNumber(_price)));
+        Localization::getText("ACTIVITY.ACT_WHEEL_TIME_REMAINING", Formatter::formatNumberWithSplit(_price)));
     _priceLabel->validate();
     _priceLabel->setPosition((_turnButton->actualWidth() - _priceLabel->actualWidth()) / 2,
                              (_turnButton->actualHeight() - _priceLabel->actualHeight()) / 2);

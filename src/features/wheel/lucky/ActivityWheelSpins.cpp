@@ -128,7 +128,7 @@ void ActivityWheelPopupPage::onSpinFailure() {
 
 void ActivityWheelPopupPage::offerPurchase() {
     DialogRequest dialog{.message = Localization::getText("ACTIVITY.ACT_WHEEL_BUY_WHEEL_TIMES",
-                                                          Formatter::formatBigNumber(_price)),
+                                                          Formatter::formatNumberWithSplit(_price)),
                          .confirm = Localization::getText("COMMON.CONFIRM"),
                          .callback = {this, [this](DialogCallback answer) {
                                           if (answer == DialogCallback::CONFIRM)
