@@ -1,3 +1,4 @@
+#include "devserver/base/ChipsText.h"
 #include "devserver/base/Png.h"
 #include "devserver/features/ActivityProgress.h"
 #include "devserver/features/WheelState.h"
@@ -43,6 +44,7 @@ constexpr char SERIAL_CODE[] = "GIOVANG";
 /// What the serial code brings, once to each account, beside a spin of the lucky wheel.
 constexpr Chips SERIAL_CODE_CHIPS = 1'000'000;
 constexpr char REWARD_CODE[] = "CARDORA2026";
+constexpr Chips REWARD_CODE_CHIPS = 2'000'000;
 constexpr char EXPIRED_CODE[] = "TET2025";
 
 constexpr QSize PAGE_PICTURE{264, 300};
@@ -299,8 +301,8 @@ Value rewardCode(const Call& call) {
         return result(5);
     if (!progress.usedCodes.insert(code).second)
         return result(1);
-    call.world.changeMoney(call.account, 2'000'000);
-    return Value::object({{"ret", 0}, {"reward", "2M chip"}});
+    call.world.changeMoney(call.account, REWARD_CODE_CHIPS);
+    return Value::object({{"ret", 0}, {"reward", chipsText(REWARD_CODE_CHIPS)}});
 }
 
 /// The pages that a login may name for showing by themselves, each with a button that asks for the next.

@@ -1,4 +1,5 @@
 #include "devserver/base/Chance.h"
+#include "devserver/base/ChipsText.h"
 #include "devserver/features/DiamondState.h"
 #include "devserver/http/Site.h"
 #include "devserver/world/PlayedHands.h"
@@ -169,7 +170,7 @@ Value claim(const Call& call) {
     book.claimedOn = call.world.scheduler.today();
     const Chips prize = PODIUM_PRIZE[book.yesterdayPlace - 1];
     call.world.changeMoney(call.account, prize);
-    return result(GRANTED).set("desc", QString("%1M chip").arg(prize / MILLION));
+    return result(GRANTED).set("desc", chipsText(prize));
 }
 
 Value checkRank(const Call& call) {

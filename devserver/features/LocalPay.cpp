@@ -1,10 +1,10 @@
+#include "devserver/base/ChipsText.h"
 #include "devserver/base/Png.h"
 #include "devserver/features/StoreLedger.h"
 #include "devserver/http/Site.h"
 
 #include <QFontMetrics>
 #include <QImage>
-#include <QLocale>
 #include <QPainter>
 
 #include <algorithm>
@@ -214,9 +214,7 @@ Value redeemCard(const Call& call) {
     card.isSpent = true;
     const qint64 chips = qint64(CARD_VALUE) * 5;
     call.world.changeMoney(call.account, Chips(chips));
-    return result(0).set(
-        "m_Message",
-        QString("Nạp thẻ thành công: +%1 chip.").arg(QLocale(QLocale::Vietnamese).toString(chips)));
+    return result(0).set("m_Message", QString("Nạp thẻ thành công: +%1.").arg(chipsText(chips)));
 }
 
 struct Orders {
@@ -266,7 +264,7 @@ qint64 goodsOf(const WebOrder& order) {
 }
 
 QString goodsText(const WebOrder& order) {
-    const QString amount = QLocale(QLocale::Vietnamese).toString(goodsOf(order));
+    const QString amount = groupedAmount(goodsOf(order));
     return order.page == Page::Mirrun ? QString("%1 Mirrun").arg(amount) : QString("%1 chip").arg(amount);
 }
 
@@ -306,12 +304,11 @@ QByteArray paymentPage(World& world, const Form& form) {
         return paymentPageOf(
             QString("<p>Thanh toán thành công</p><p>+%1</p>").arg(goodsText(order).toHtmlEscaped()));
     }
-    const QLocale vietnamese(QLocale::Vietnamese);
     const QString details =
         QString("<table><tr><td>Đơn hàng</td><td>%1</td></tr><tr><td>Kênh</td><td>%2</td></tr>"
                 "<tr><td>Giá</td><td>%3 VND</td></tr><tr><td>Sản phẩm</td><td>%4</td></tr></table>")
             .arg(number.toHtmlEscaped(), QString(order.channel->title).toHtmlEscaped(),
-                 vietnamese.toString(order.row.price), goodsText(order).toHtmlEscaped());
+                 groupedAmount(order.row.price), goodsText(order).toHtmlEscaped());
     if (order.isPaid)
         return paymentPageOf(details + "<p>Đơn hàng này đã được thanh toán.</p>");
     return paymentPageOf(

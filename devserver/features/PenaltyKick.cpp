@@ -1,8 +1,7 @@
+#include "devserver/base/ChipsText.h"
 #include "devserver/features/PenaltyState.h"
 #include "devserver/http/Site.h"
 #include "devserver/world/World.h"
-
-#include <QLocale>
 
 #include <algorithm>
 
@@ -20,11 +19,6 @@ constexpr int REFUSED = 0;
 constexpr int REACHED = 1;
 constexpr int TAKEN = 2;
 constexpr int RANKED = 1;
-
-/// An amount of chips as the stand-in's other texts in Vietnamese write it: "20.000 chip".
-QString chipsText(Chips chips) {
-    return QLocale(QLocale::Vietnamese).toString(chips) + " chip";
-}
 
 /// The account's penalty kick, its chances renewed at the first request of each day.
 PenaltyState& penaltyOf(const Call& call) {

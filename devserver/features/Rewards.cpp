@@ -1,3 +1,4 @@
+#include "devserver/base/ChipsText.h"
 #include "devserver/features/DailyLogins.h"
 #include "devserver/features/GiftBox.h"
 #include "devserver/features/NewcomerBook.h"
@@ -20,7 +21,7 @@ constexpr int GOLDEN_DRAGON = 15;
 constexpr char NEWCOMER_GIFT_FROM[] = "Quà tân thủ";
 
 /// A step of the newcomer reward: its chips, double-experience cards, a gift of the shop's catalogue and
-/// props to throw, as its lines say.
+/// props to throw, as its lines say after the line of its chips.
 struct NewcomerDay {
     Chips chips;
     int experienceCards;
@@ -31,9 +32,9 @@ struct NewcomerDay {
 
 const std::array<NewcomerDay, NewcomerBook::STEPS>& newcomerDays() {
     static const std::array<NewcomerDay, NewcomerBook::STEPS> days{{
-        {20'000, 1, NO_GIFT, 1, {"20.000 chip", "Thẻ nhân đôi KN", "1 đạo cụ"}},
-        {50'000, 0, TEDDY_BEAR, 1, {"50.000 chip", "Quà: Gấu bông", "1 đạo cụ"}},
-        {100'000, 0, GOLDEN_DRAGON, 1, {"100.000 chip", "Quà: Rồng vàng", "1 đạo cụ"}},
+        {20'000, 1, NO_GIFT, 1, {"Thẻ nhân đôi KN", "1 đạo cụ"}},
+        {50'000, 0, TEDDY_BEAR, 1, {"Quà: Gấu bông", "1 đạo cụ"}},
+        {100'000, 0, GOLDEN_DRAGON, 1, {"Quà: Rồng vàng", "1 đạo cụ"}},
     }};
     return days;
 }
@@ -41,7 +42,7 @@ const std::array<NewcomerDay, NewcomerBook::STEPS>& newcomerDays() {
 Value describeNewcomerDays(const Call&) {
     Value reply = Value::object({{"ret", 0}});
     for (std::size_t step = 0; step < newcomerDays().size(); ++step) {
-        Value lines = Value::array();
+        Value lines = Value::array({chipsText(newcomerDays()[step].chips)});
         for (const QString& line : newcomerDays()[step].lines)
             lines.append(line);
         reply.set(QString::number(step + 1), lines);
@@ -118,9 +119,9 @@ Value enterInviterCode(const Call& call) {
     entered.isEntered = true;
     call.world.changeMoney(call.account, INVITED_REWARD);
     inviter->state.get<Invitations>().awaited.insert(call.account.uid);
-    const QString news = QString("%1 vừa nhập mã mời của bạn. Bạn nhận %2K chip khi bạn ấy đạt cấp %3!")
+    const QString news = QString("%1 vừa nhập mã mời của bạn. Bạn nhận %2 khi bạn ấy đạt cấp %3!")
                              .arg(call.account.nick)
-                             .arg(INVITER_REWARD / 1000)
+                             .arg(chipsText(INVITER_REWARD))
                              .arg(INVITE_CODE_LEVEL);
     call.world.broadcast.tell(inviter->uid, Push::MESSAGE_PROMPT,
                               Value::object({{"type", CARD_PROMPT}, {"msg", news}}));

@@ -1,3 +1,4 @@
+#include "devserver/base/ChipsText.h"
 #include "devserver/base/Png.h"
 #include "devserver/features/TaskBook.h"
 #include "devserver/http/Site.h"
@@ -6,7 +7,6 @@
 #include "platform/core/Clock.h"
 
 #include <QImage>
-#include <QLocale>
 #include <QPainter>
 
 namespace cardora::devserver {
@@ -176,13 +176,12 @@ int seenCount(const Call& call, const TaskBook& book, Seen seen) {
 Value describe(const Call& call, const TaskBook& book, const Task& task) {
     const std::size_t stage =
         std::min(book.stages.count(task.id) ? book.stages.at(task.id) : 0, task.stages.size() - 1);
-    Value object =
-        Value::object({{"id", task.id},
-                       {"name", task.name},
-                       {"desc", task.desc},
-                       {"rewardDesc", QLocale(QLocale::English).toString(task.stages[stage].money) + " chip"},
-                       {"target", task.stages[stage].target},
-                       {"status", book.done.contains(task.id) ? 2 : 0}});
+    Value object = Value::object({{"id", task.id},
+                                  {"name", task.name},
+                                  {"desc", task.desc},
+                                  {"rewardDesc", chipsText(task.stages[stage].money)},
+                                  {"target", task.stages[stage].target},
+                                  {"status", book.done.contains(task.id) ? 2 : 0}});
     if (task.special)
         object.set("special", 1);
     if (!task.url.isEmpty())

@@ -363,7 +363,7 @@ TEST(StandInSite, ALocalPayPagePaysItsOrderOnceAndTellsTheClient) {
         buyer.call("morePay/url", "tab=bank&payType=2&stab=nganhang&type=1&id=3")["url"].toString();
     const QString page = QString::fromUtf8(fetch(server, url)->body);
     // The row's 260,000 chips with its extra 5 %.
-    for (const char* shown : {"Ngân hàng", "55.000 VND", "273.000 chip", ">Thanh toán</button>"})
+    for (const char* shown : {"Ngân hàng", "55,000 VND", "273,000 chip", ">Thanh toán</button>"})
         EXPECT_TRUE(page.contains(shown)) << shown;
 
     const QString order = "order=" + QUrlQuery(QUrl(url)).queryItemValue("order");

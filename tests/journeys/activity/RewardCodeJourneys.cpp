@@ -50,7 +50,7 @@ TEST_F(RewardCodeJourney, ACodeIsRedeemedOnceAndEveryAnswerHasItsTip) {
     EXPECT_TRUE(keyboard.testFlag(Qt::ImhPreferNumbers)) << "the numbers keyboard comes up";
     shot("activity/reward-code");
     tap(textOf("ACTIVITY.ACT_REWARD_CODE_EXCHANGE"));
-    expectTipText(Localization::getText("ACTIVITY.ACT_REWARD_CODE_EXCHANGE_SUCC", "2M chip"));
+    expectTipText(Localization::getText("ACTIVITY.ACT_REWARD_CODE_EXCHANGE_SUCC", "2,000,000 chip"));
     EXPECT_EQ(server.journal().last(REDEEM).text("code"), "CARDORA2026");
     EXPECT_EQ(find<AccountTextInput>()->text(), "CARDORA2026") << "the code stays";
     find<AccountTextInput>()->setText({});

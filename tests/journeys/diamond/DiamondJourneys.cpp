@@ -224,7 +224,7 @@ TEST_F(DiamondJourney, TheRankingShowsTodayAndLetsYesterdaysSecondPlaceClaimOnce
     tap(named("claim").within(exactly(Ref<DisplayObject>(claimableRows().front()))));
     waitFor(textOf("ACTIVITY.ACT_DIAMOND_WINNER_REWARD_SUCCEED"));
     EXPECT_EQ(server.journal().last(CLAIM).integer("id"), 2);
-    waitFor(textOf("ACTIVITY.ACT_DIAMOND_WINNER_FEED_TITLE", "2M chip"));
+    waitFor(textOf("ACTIVITY.ACT_DIAMOND_WINNER_FEED_TITLE", "2,000,000 chip"));
     advance(1s);
     EXPECT_TRUE(claimableRows().empty());
     shot("diamond/ranking-claimed");

@@ -146,7 +146,7 @@ TEST_F(PenaltyKickJourney, ARoundOfKicksScoresReportsOnceAndShowsTheReward) {
     advance(1s);
     EXPECT_TRUE(game()->progressBar().isGiftShown(0)) << "a failed claim leaves the gift";
     tap(picture("newer_reward_page_secondDay_Light"));
-    waitFor(textOf("COMMON.GET_REWARD", "20.000 chip").within(ofType<Dialog>()));
+    waitFor(textOf("COMMON.GET_REWARD", "20,000 chip").within(ofType<Dialog>()));
     EXPECT_EQ(server.journal().requests(CLAIM).back().integer("step"), 1);
     EXPECT_FALSE(game()->progressBar().isGiftShown(0));
     EXPECT_EQ(game()->progressBar().labelText(0),

@@ -75,13 +75,13 @@ TEST_F(RewardChain, ARefusedNewcomerClaimLeadsToTheDailyStepAndItsRankChecksOnce
     server.nextLogin("football", 1);
     server.on(CLAIM).reply(Value::object({{"ret", 1}})).times(2);
     server.on(DIAMOND_RANK).reply(Value::object({{"ret", 2}}));
-    server.on(PENALTY_RANK).reply(Value::object({{"ret", 1}, {"rank", 3}, {"text", "50.000 chip"}}));
+    server.on(PENALTY_RANK).reply(Value::object({{"ret", 1}, {"rank", 3}, {"text", "50,000 chip"}}));
     server.nextLogin("loginReward", DAILY_REWARD);
     logInWithStep(3);
     waitFor(NEWCOMER);
     advance(1s);
     shot("rewards/newcomer-day-three");
-    EXPECT_EQ(textsIn(NEWCOMER).filter("20.000 chip").size(), 1) << "the descriptions are shown";
+    EXPECT_EQ(textsIn(NEWCOMER).filter("20,000 chip").size(), 1) << "the descriptions are shown";
 
     claim();
     claim();
@@ -99,7 +99,7 @@ TEST_F(RewardChain, ARefusedNewcomerClaimLeadsToTheDailyStepAndItsRankChecksOnce
     EXPECT_EQ(posts(PENALTY_RANK), 1);
     EXPECT_EQ(diamondRanks, std::vector<int>{2});
     EXPECT_TRUE(sees(ofType<ActgoldenRewardPopup>())) << "the golden key's notice, for its skin";
-    waitFor(textOf("ACTIVITY.ACT_PENALTY_KICK_TOTAL_REWARD", "3", "50.000 chip"));
+    waitFor(textOf("ACTIVITY.ACT_PENALTY_KICK_TOTAL_REWARD", "3", "50,000 chip"));
     shot("rewards/penalty-kick-rank");
 
     advance(10s);
@@ -140,7 +140,7 @@ TEST_F(RewardChain, DescriptionsWithoutRetShowEmptyAndTheChainGoesOnBeneath) {
     server.on(TEXTS).reply(Value::object({{"ret", 1}})).once();
     logInWithStep(2);
     waitFor(NEWCOMER);
-    EXPECT_FALSE(sees(text("20.000 chip")));
+    EXPECT_FALSE(sees(text("20,000 chip")));
     advance(1s);
     shot("rewards/newcomer-day-two-empty");
     advance(RANK_CHECK_DELAY);

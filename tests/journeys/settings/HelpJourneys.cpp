@@ -159,7 +159,7 @@ TEST_F(Help, TheLevelsExplainExperienceAndTableTheTwentyFiveLevels) {
     shot("help/experience");
     openInnerTab("SETTING.RATING_SYSTEM_PAGE_ITEM", 1);
     EXPECT_TRUE(sees(text("Tân thủ")));
-    EXPECT_TRUE(sees(text("Tổng: 30.000 chip")));
+    EXPECT_TRUE(sees(text("Tổng: 30,000 chip")));
     shot("help/levels");
     expectTextsInside();
 }

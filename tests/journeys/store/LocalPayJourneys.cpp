@@ -100,7 +100,7 @@ TEST_F(LocalPayJourney, ACardChannelRedeemsItsCardThroughTheFormAndTheDropDownGr
     const qint64 before = server.player().money;
     typeInto(1, CARD_PASSWORD);
     tap(textOf("INTRO.CONFIRM").within(exactly(chipsControl())));
-    waitFor(text("Nạp thẻ thành công: +250.000 chip."));
+    waitFor(text("Nạp thẻ thành công: +250,000 chip."));
     EXPECT_EQ(server.player().money, before + CARD_CHIPS);
     EXPECT_EQ(userData()->money(), server.world().balance(server.player())) << "the chips come with the push";
     EXPECT_EQ(field(0)->text(), "");
