@@ -76,8 +76,9 @@ std::vector<Activity> activities() {
     const QPolygonF gem{{{-30, -10}, {-16, -26}, {16, -26}, {30, -10}, {0, 30}}};
     const QPolygonF ball{{{0, -30}, {26, -15}, {26, 15}, {0, 30}, {-26, 15}, {-26, -15}}};
     return {
-        {1, "Tuần lễ vàng", "Thắng 10 ván, nhận 5M chip", "Thắng 10 ván ở bất kỳ bàn nào để nhận 5M chip.",
-         QColor(0xD0232B), star()},
+        {1, "Tuần lễ vàng", "Thắng 10 ván, nhận " + chipsText(GOLDEN_WEEK_CHIPS),
+         "Thắng 10 ván ở bất kỳ bàn nào để nhận " + chipsText(GOLDEN_WEEK_CHIPS) + ".", QColor(0xD0232B),
+         star()},
         {2, "Vua bài", "Đua top Vua bài tuần này", "30 người thắng nhiều chip nhất tuần sẽ được thưởng.",
          QColor(0x7A3FD0), crown},
         {3, "Giờ vàng", "20h: nhân đôi kinh nghiệm", "Mỗi ván từ 20h đến 22h được gấp đôi kinh nghiệm.",
@@ -252,7 +253,8 @@ Value claim(const Call& call) {
         }
         progress.isRewarded = true;
         call.world.changeMoney(call.account, GOLDEN_WEEK_CHIPS);
-        return Value::object({{"message", "Chúc mừng! Bạn nhận được 5M chip."}, {"target", 0}});
+        return Value::object(
+            {{"message", "Chúc mừng! Bạn nhận được " + chipsText(GOLDEN_WEEK_CHIPS) + "."}, {"target", 0}});
     case GOLDEN_HOUR:
         if (call.form.text("type") != SERIAL_CODE)
             return Value::object({{"message", "Mã không đúng, bạn kiểm tra lại nhé."}});
@@ -260,10 +262,11 @@ Value claim(const Call& call) {
             return Value::object({{"message", "Mã này bạn đã đổi rồi."}});
         call.world.changeMoney(call.account, SERIAL_CODE_CHIPS);
         ++call.account.state.get<WheelState>().times;
-        return Value::object({{"message", "Đổi mã thành công: 1M chip và vòng quay may mắn."},
-                              {"confirm", "Quay ngay"},
-                              {"cancel", "Để sau"},
-                              {"confirmCode", 3}});
+        return Value::object(
+            {{"message", "Đổi mã thành công: " + chipsText(SERIAL_CODE_CHIPS) + " và vòng quay may mắn."},
+             {"confirm", "Quay ngay"},
+             {"cancel", "Để sau"},
+             {"confirmCode", 3}});
     default: return QString("<html><body><h1>Sự kiện đã kết thúc</h1></body></html>");
     }
 }
