@@ -144,6 +144,10 @@ void OperationManager::setCurrentMaxRaiseChips(qint64 chips) {
     bar().street.currentMaxRaiseChips = std::max(bar().street.currentMaxRaiseChips, chips);
 }
 
+qint64 OperationManager::currentMaxRaiseChips() {
+    return bar().street.currentMaxRaiseChips;
+}
+
 bool OperationManager::hasRaise() {
     return bar().street.hasRaise;
 }

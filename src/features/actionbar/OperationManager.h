@@ -70,6 +70,8 @@ public:
     /// These two only ever rise within a street.
     static void setCurrentMaxBetInChips(qint64 chips);
     static void setCurrentMaxRaiseChips(qint64 chips);
+    /// The street's largest raise step, from which the tripled preset is reckoned.
+    [[nodiscard]] static qint64 currentMaxRaiseChips();
     [[nodiscard]] static bool hasRaise();
     static void setHasRaise(bool raised);
     /// Tells the player's own fold from one that the server made when time ran out.

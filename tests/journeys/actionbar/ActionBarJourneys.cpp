@@ -154,6 +154,14 @@ TEST_F(Bar, PresetsAreSharesOfThePotOrThreeTimesTheLastStep) {
     EXPECT_EQ(nextRequest(), bet(1'987'505));
 }
 
+// Another seat's small blind offers no step: after a short big blind the step is what that blind put in.
+TEST_F(Bar, AShortBigBlindAndNotTheSmallBlindSetsTheRaiseStep) {
+    sitAt({.opponents = {{.seat = 2, .chips = 20'000'000}, {.seat = 4, .chips = 30'000}},
+           .deals = {{.player = "As Ks", .button = 0}}});
+    waitForOwnTurn();
+    EXPECT_EQ(OperationManager::currentMaxRaiseChips(), 30'000);
+}
+
 TEST_F(Bar, TheTopOfTheSliderOffersAllInOnceTheButtonsAreRestored) {
     sitInBigBlind();
     openRaisePanel();

@@ -107,7 +107,9 @@ void onResult(const OperationResultData& result, qint64 addedChips) {
     const bool isOwn = result.seatId == SeatManager::selfSeatId();
     if (const auto isBehind = leavesPlayerBehind(result, isOwn))
         OperationManager::setHasRaise(*isBehind);
-    if (!isOwn || result.operationType == Action::SEAT_BIGBLIND)
+    // The small blind's bet was set with it and offers no raise step; a short big blind still sets its own.
+    const bool isBigBlind = result.operationType == Action::SEAT_BIGBLIND;
+    if (isBigBlind || (!isOwn && result.operationType != Action::SEAT_SMALLBLIND))
         OperationManager::setCurrentMaxRaiseChips(addedChips);
 
     if (isOwn)
