@@ -99,11 +99,11 @@ void DiamondBand::build() {
 
     _button = add<Button>(_look.rankUp, _look.rankDown);
     _button->setName("band-button");
-    _button->setSize(layoutScale(_look.rankButtonSize));
+    _button->setSize(layoutScale(_words.buttonSize));
     textStyles().tryUseBitmapFont(*_button, _look.rankButtonFormat);
     _button->setLabel(Localization::getText(_words.button));
-    _button->setPosition(layoutScale(width - left - _look.rankButtonSize.width(),
-                                     (height - _look.rankButtonSize.height()) / 2));
+    _button->setPosition(
+        layoutScale(width - left - _words.buttonSize.width(), (height - _words.buttonSize.height()) / 2));
 }
 
 void DiamondBand::showCount(const QString& count) {

@@ -21,6 +21,8 @@ public:
         const char* placeCaption;
         const char* button;
         double photoSize;
+        /// The button's size in design pixels: each pop-up gives its own.
+        QSizeF buttonSize;
     };
 
     /// `size` is in design pixels.

@@ -5,6 +5,7 @@
 #include "domain/ModelKeys.h"
 #include "domain/ScreenNames.h"
 #include "domain/UIEventNames.h"
+#include "domain/notices/TopTipRequest.h"
 #include "features/diamond/DiamondManger.h"
 #include "features/diamond/activity/ActDiamondWinner.h"
 #include "features/diamond/activity/ActgoldenKeyPopUP.h"
@@ -15,6 +16,8 @@
 #include "features/diamond/ranking/DiamondRankRow.h"
 #include "features/table/seats/SeatManager.h"
 #include "framework/FrameworkContext.h"
+#include "framework/Layout.h"
+#include "framework/localization/Localization.h"
 #include "framework/model/Model.h"
 #include "framework/model/UserData.h"
 #include "framework/service/ICookieService.h"
@@ -23,8 +26,10 @@
 #include "platform/widgets/Button.h"
 #include "protocol/CommonFunction.h"
 #include "tests/support/TableJourney.h"
+#include "ui/tabs/SteerableTabBar.h"
 #include "ui/tips/TopTipView.h"
 
+#include <functional>
 #include <map>
 #include <set>
 
@@ -279,6 +284,90 @@ TEST_F(DiamondJourney, ALateReplyForTheDayLeftBehindLeavesTheOtherDaysRows) {
     advance(1s);
     EXPECT_EQ(server.journal().count(RANKING), asked) << "the kept ranking shows what it had";
     EXPECT_EQ(claimableRows().size(), 1u);
+}
+
+// An answer that the servers meant as a failure empties the list and says so; one that cannot be read empties
+// it in silence; a request that failed on the way leaves the rows that were shown.
+TEST_F(DiamondJourney, EachKindOfFailedRankingEmptiesOrKeepsTheRowsAsItShould) {
+    struct Case {
+        const char* what;
+        std::function<void(devserver::Override&)> answer;
+        bool keepsRows;
+        bool tips;
+    };
+    const Case cases[] = {
+        {"an unknown ret",
+         [](devserver::Override& next) {
+             next.reply(Value::object({{"ret", 7}}));
+         },
+         false, true},
+        {"an empty answer", [](devserver::Override& next) { next.reply(Value("")); }, false, true},
+        {"an answer that is not JSON", [](devserver::Override& next) { next.rubbish(); }, false, false},
+        {"an HTTP failure", [](devserver::Override& next) { next.refuse(); }, true, false},
+    };
+    int badNetworkTips = 0;
+    context().addEventListener(UIEventNames::SHOW_TOP_TIP,
+                               {this, [&](const TopTipRequest& tip) {
+                                    if (tip.message == Localization::getText("COMMON.BAD_NETWORK"))
+                                        ++badNetworkTips;
+                                }});
+    enterLobby();
+    context().dispatchEventWith(UIEventNames::DIDMOND_WINNER_REWARD_RANK_POPUP);
+    waitFor(ofType<ActDiamondWinnerRankPopup>());
+    advance(1s);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        tap(textOf("ACTIVITY.ACT_DIAMOND_WINNER_TODAY_RANK"));
+        advance(1s);
+        const auto today = shownRivals();
+        ASSERT_FALSE(today.empty());
+        const int tipsBefore = badNetworkTips;
+        c.answer(server.on(RANKING).once());
+        chooseYesterday();
+        EXPECT_EQ(shownRivals(), c.keepsRows ? today : decltype(today){});
+        EXPECT_EQ(badNetworkTips - tipsBefore, c.tips ? 1 : 0);
+    }
+}
+
+// In either skin the day tabs stand one tab width apart from the strip's left end, named by their index, and
+// a second choice while the highlight slides cuts the first slide short: only the last day is asked for.
+TEST_F(DiamondJourney, TheDayTabsStandOnTheirGridAndOnlyTheLastChoiceLoads) {
+    enterLobby();
+    const auto openDiamonds = [this] {
+        context().dispatchEventWith(UIEventNames::DIDMOND_WINNER_REWARD_RANK_POPUP);
+    };
+    const auto openGoldenKeys = [this] {
+        rules().skin = devserver::DiamondRules::GOLDEN_KEYS;
+        context().dispatchEventWith(UIEventNames::GOLDEN_KEY_WINNER_REWARD_POPUP);
+        waitFor(ofType<ActgoldenKeyPopUP>());
+        advance(1s);
+        tap(named("band-button").within(ofType<ActgoldenKeyPopUP>()));
+    };
+    for (const auto& [open, popUp] :
+         {std::pair{std::function<void()>(openDiamonds), ofType<ActDiamondWinnerRankPopup>()},
+          std::pair{std::function<void()>(openGoldenKeys), ofType<ActgoldenKeyRankPopup>()}}) {
+        open();
+        waitFor(popUp);
+        advance(1s);
+        const auto bar = find(ofType<SteerableTabBar>().within(popUp));
+        const double tabWidth = bar->width() / 2;
+        for (const int index : {0, 1}) {
+            const QRectF tab = find(named(QString::number(index)).within(exactly(bar)))->stageBounds();
+            EXPECT_NEAR(tab.left() - bar->stageBounds().left(), index * tabWidth, 1) << index;
+            EXPECT_NEAR(tab.top() - bar->stageBounds().top(), layoutScale(2), 1) << index;
+        }
+        EXPECT_NEAR(find(named("band-button").within(popUp))->width(), layoutScale(160), 1);
+
+        const int asked = server.journal().count(RANKING);
+        tap(textOf("ACTIVITY.ACT_DIAMOND_WINNER_YESTERDAY_RANK").within(popUp));
+        advance(100ms);
+        tap(textOf("ACTIVITY.ACT_DIAMOND_WINNER_TODAY_RANK").within(popUp));
+        advance(1s);
+        EXPECT_EQ(server.journal().count(RANKING), asked + 1) << "the slide towards yesterday was cut short";
+        EXPECT_EQ(server.journal().last(RANKING).integer("type"), 0);
+        tap(named("close").within(popUp));
+        advance(1s);
+    }
 }
 
 TEST_F(DiamondJourney, TheGoldenKeyRankingLeadsBackToItsOwnPage) {

@@ -165,7 +165,8 @@ void DiamondActivityPopUp::buildBand() {
     _band = add<DiamondBand>(_look, size,
                              DiamondBand::Words{.placeCaption = "ACTIVITY.ACT_DIAMOND_WINNER_MY_BUTTON",
                                                 .button = _look.rankButtonText,
-                                                .photoSize = PHOTO_SIZE});
+                                                .photoSize = PHOTO_SIZE,
+                                                .buttonSize = _look.rankButtonSize});
     _band->setPosition(layoutScale(0, panelHeight + (_look.panelShortfall - BAND_HEIGHT) / 2));
     _band->button().triggered.add({this, &DiamondActivityPopUp::rankButtonHandler});
 }

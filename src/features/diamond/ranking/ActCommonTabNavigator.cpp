@@ -3,6 +3,7 @@
 #include "framework/Layout.h"
 #include "platform/display/NineSliceImage.h"
 #include "platform/widgets/Button.h"
+#include "platform/widgets/Widget.h"
 #include "ui/SlicedSkin.h"
 #include "util/TextFormatManager.h"
 
@@ -15,6 +16,9 @@ constexpr int TABS_ACROSS = 3;
 constexpr double OVERLAY_LEFT = 3;
 constexpr double OVERLAY_NARROWER = 6;
 constexpr double LABEL_RISE = 5;
+/// The tabs stand on the strip's own grid, one tab width apart, a little below its top; the highlight slides
+/// 3 to the right of each.
+constexpr double TAB_TOP = 2;
 
 } // namespace
 
@@ -44,8 +48,12 @@ void ActCommonTabNavigator::initialize() {
 
 void ActCommonTabNavigator::setBtnText(const QStringList& textArr) {
     addTabs(textArr, textStyles().storePopupLabelNormalFmt);
-    for (const auto& tab : _tabs)
-        tab->setLabelOffset({0, -layoutScale(_labelRise)});
+    for (int index = 0; index < buttonNum(); ++index) {
+        Button& tab = *_tabs[std::size_t(index)];
+        tab.setName(QString::number(index));
+        tab.setLabelOffset({0, -layoutScale(_labelRise)});
+        placeAt(tab, {index * _tabWidth, layoutScale(TAB_TOP)});
+    }
     _background->setWidth(_tabWidth * buttonNum());
     setSize(_background->size());
 }

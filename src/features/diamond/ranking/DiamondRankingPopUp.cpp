@@ -28,6 +28,8 @@ constexpr double LIST_BELOW_TABS = 5;
 constexpr double LIST_SHORTER = 16;
 constexpr double LIST_GAP = 8;
 constexpr double LIST_PADDING = 8;
+/// The band's button, in either skin.
+constexpr QSizeF BAND_BUTTON{160, 50};
 constexpr double BAND_GAP = 10;
 constexpr double PHOTO = 65;
 constexpr int RANKED = 1;
@@ -82,7 +84,8 @@ void DiamondRankingPopUp::buildFrame() {
     _band = add<DiamondBand>(_look.activity, QSizeF(width, _look.bandHeight),
                              DiamondBand::Words{.placeCaption = "ACTIVITY.ACT_DIAMOND_WINNER_MY_RANK",
                                                 .button = "ACTIVITY.ACT_DIAMOND_WINNER_WIN_A_REWARD",
-                                                .photoSize = PHOTO});
+                                                .photoSize = PHOTO,
+                                                .buttonSize = BAND_BUTTON});
     _band->setPosition(0, layoutScale(panelHeight + BAND_GAP));
     _band->button().triggered.add({this, [this] {
                                        hide();
