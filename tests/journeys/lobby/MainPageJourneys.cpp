@@ -6,9 +6,11 @@
 #include "domain/activity/TaskVO.h"
 #include "domain/notices/ChipsChange.h"
 #include "domain/store/StoreRequest.h"
+#include "features/activity/centre/ActivityNewestPopupPage.h"
 #include "features/activity/codes/RewardCodePopUp.h"
 #include "features/lobby/LoginOutPopUp.h"
 #include "features/lobby/MainPageScreen.h"
+#include "features/lobby/banner/ActivityContainer.h"
 #include "features/lobby/banner/ActivityNewsPlayView.h"
 #include "features/lobby/buttons/GameButtonGroup.h"
 #include "features/lobby/dropdowns/BtnListPopUpPage.h"
@@ -24,6 +26,8 @@
 #include "framework/model/UserData.h"
 #include "framework/service/ICookieService.h"
 #include "platform/device/Device.h"
+#include "platform/display/Stage.h"
+#include "platform/widgets/Label.h"
 #include "platform/widgets/PageIndicator.h"
 #include "platform/widgets/ScreenNavigator.h"
 #include "tests/support/Journey.h"
@@ -318,6 +322,52 @@ TEST_F(MainPage, TheBannerRollsBesideTheStripAndOpensTheActivityInView) {
     }
 }
 
+// A slide shows its whole description, wrapped at its own width; a tap during a roll opens the slide that is
+// leaving, and after a new login or a return to the main page the rolling starts again from the first.
+TEST_F(MainPage, TheBannerShowsWholeDescriptionsAndATapOpensTheSlideInView) {
+    const QString longest =
+        "Thắng 10 ván ở bất kỳ bàn nào trong tuần này để nhận 5,000,000 chip, một thẻ nhân "
+        "đôi kinh nghiệm và một túi quà Vàng";
+    const auto slide = [](int actid, const QString& desc) {
+        return Value::object({{"actid", actid}, {"title", "Sự kiện"}, {"desc", desc}, {"img4", ""}});
+    };
+    server.on(ACTIVITIES).reply(Value::array({slide(1, longest), slide(2, "Đua top"), slide(3, "Giờ vàng")}));
+    arrive();
+    const auto banner = find<ActivityNewsPlayView>();
+    const auto description = refCast<Label>(find(text(longest).within(exactly(banner))));
+    EXPECT_GE(description->lineCount(), 3) << "no line of it is dropped";
+    EXPECT_LE(description->width(), banner->width());
+
+    // The tab that the banner asks for, before whatever the activity centre asks for itself.
+    std::vector<std::optional<int>> asked;
+    context().addEventListener(UIEventNames::SHOW_ACT_NEWEST,
+                               {this, [&](std::optional<int> tab) { asked.push_back(tab); }});
+    const auto tapBanner = [&] {
+        asked.clear();
+        // Near the top of its window, which the rolling slides reach past.
+        const auto shown = find<ActivityNewsPlayView>();
+        tapAt(shown->localToGlobal({shown->width() / 2, layoutScale(20)}));
+        advance(100ms);
+        const std::optional<int> tab = asked.empty() ? std::nullopt : asked.front();
+        waitFor(ofType<ActivityNewestPopupPage>());
+        advance(1s);
+        pressBack();
+        waitForNo(ofType<ActivityNewestPopupPage>());
+        return tab;
+    };
+    waitUntil([&] { return banner->nowLabelsID() == 1; }, "the second slide", 6s);
+    advance(4.7s);
+    EXPECT_EQ(tapBanner(), 1) << "during the roll the leaving slide is still the one in view";
+
+    leaveAndComeBack();
+    EXPECT_EQ(tapBanner(), 0) << "back on the main page";
+
+    context().dispatchEventWith(CommandEventNames::LOGOUT);
+    waitForScreen(ScreenNames::LOGIN_PAGE);
+    arrive();
+    EXPECT_EQ(tapBanner(), 0) << "after a new login";
+}
+
 TEST_F(MainPage, TheBannerOutlastsABadReplyButNotATimeOutAndPrefersARecommendation) {
     const auto entries = [] { return model().getData(ModelKeys::MAIN_PAGE_ACTIVITY_CENTER_DESCRIBE).size(); };
     arrive();
@@ -327,7 +377,7 @@ TEST_F(MainPage, TheBannerOutlastsABadReplyButNotATimeOutAndPrefersARecommendati
 
     server.on(ACTIVITIES).silence().once();
     leaveAndComeBack();
-    waitForNo(picture("main_banner_plate"));
+    waitForNo(ofType<ActivityContainer>());
 
     userData()->set("recommendAct", R"({"url":"http://cardora.example/","icon":""})");
     leaveAndComeBack();
