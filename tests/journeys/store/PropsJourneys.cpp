@@ -43,7 +43,7 @@ TEST_F(StoreJourney, PropsRowsOpenOneAtATimeAndTheirPricesBuyWithoutOpening) {
     billing().behaviour.prices = {{"vn.cardora.prop.20", "22,000 VND"},
                                   {"vn.cardora.prop.21", "45,000 VND"},
                                   {"vn.cardora.prop.24", "110,000 VND"},
-                                  {"vn.cardora.vip.7", "220,000 VND"}};
+                                  {"vn.cardora.vip.7", "22,000,000,000 VND"}};
     logIn();
     context().dispatchEventWith(CommandEventNames::OPEN_STORE_POPUP, {.page = StoreRequest::PROPS_PAGE});
     waitForRows<NewStorePropsAndVipListItemRenderer>();
@@ -85,6 +85,10 @@ TEST_F(StoreJourney, PropsRowsOpenOneAtATimeAndTheirPricesBuyWithoutOpening) {
 
     tapTab(3);
     waitFor(text(Localization::getText("STORE.STORE_POP_UP_GOLD_CARD")).within(ofType<StorePopUp>()));
+    // A long price widens its button rather than shrinking to fit it.
+    const auto longPrice = find(text("22,000,000,000 VND").within(ofType<StorePopUp>()));
+    EXPECT_DOUBLE_EQ(longPrice->scaleX(), 1);
+    EXPECT_GT(longPrice->parent()->width(), layoutScale(120));
     shot("store/vip");
 }
 

@@ -8,6 +8,7 @@
 #include "platform/widgets/ShrinkInto.h"
 #include "util/TextFormatManager.h"
 
+#include <algorithm>
 #include <array>
 
 namespace cardora {
@@ -51,6 +52,10 @@ void BuyButton::show(const QString& price, bool isOffered) {
 void BuyButton::setSize(QSizeF size) {
     _size = size;
     layOut();
+}
+
+double BuyButton::widthFor(double least) const {
+    return std::max(least, _price->textWidth() + 2 * layoutScale(TEXT_INSET));
 }
 
 void BuyButton::layOut() {

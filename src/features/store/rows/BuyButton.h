@@ -26,6 +26,9 @@ public:
     /// The button is at least that wide and as high as the row.
     void setSize(QSizeF size);
 
+    /// As wide as the whole price needs, and at least `least`.
+    [[nodiscard]] double widthFor(double least) const;
+
     /// Whether the row sells this product by a tap: a card channel's rows and two gateway channels' are paid
     /// through their forms.
     [[nodiscard]] static bool offersPurchase(const ProductVO& product);

@@ -115,7 +115,7 @@ void NewStorePropsAndVipListItemRenderer::measure() {
         return;
     }
     const double pictureLeft = layoutScale(ARROW_LEFT) + _arrow->width() + s;
-    const double buyWidth = std::max(layoutScale(LEAST_BUY_WIDTH), _buy->width());
+    const double buyWidth = _buy->widthFor(layoutScale(LEAST_BUY_WIDTH));
     _name->wrapAt(std::max(0.0, width - buyWidth - pictureLeft - _picture->width() - 3 * s));
     _collapsedHeight = std::max(_picture->height(), _name->height()) + 2 * s;
     _description->wrapAt(std::max(0.0, width - pictureLeft - s));
@@ -131,7 +131,7 @@ void NewStorePropsAndVipListItemRenderer::layOutHeader() {
     const double pictureLeft = layoutScale(ARROW_LEFT) + _arrow->width() + s;
     _picture->setPosition(pictureLeft, (h - _picture->height()) / 2);
     _name->setPosition(_picture->x() + _picture->width() + 2 * s, (h - _name->height()) / 2);
-    const double buyWidth = layoutScale(LEAST_BUY_WIDTH);
+    const double buyWidth = _buy->widthFor(layoutScale(LEAST_BUY_WIDTH));
     _buy->setSize({buyWidth, h});
     _buy->setPosition(width - buyWidth, 0);
     _description->setPosition(pictureLeft, h + s);
