@@ -42,8 +42,10 @@ public:
 
     [[nodiscard]] QString getConfigText(QAnyStringView key) const;
 
-    /// A null element when the configuration has none of that name.
-    [[nodiscard]] Xml getConfigXML(QAnyStringView elementName) const { return _config.child(elementName); }
+    /// Every element of that name at the top of the configuration, in order; none without a configuration.
+    [[nodiscard]] std::vector<Xml> getConfigXML(QAnyStringView elementName) const {
+        return _config.children(elementName);
+    }
 
 private:
     QSizeF _stageSize = DESIGN_SIZE;

@@ -12,6 +12,7 @@
 #include "framework/Layout.h"
 #include "framework/localization/Localization.h"
 #include "platform/device/Device.h"
+#include "platform/display/Stage.h"
 #include "platform/widgets/Label.h"
 #include "platform/widgets/ScrollContainer.h"
 #include "tests/journeys/settings/HelpJourney.h"
@@ -69,12 +70,17 @@ TEST_F(Help, OpensTheTabThatItIsAskedForAndTheFirstForAnyOther) {
         {0, ofType<HelpPopUpCommonProblemPage>()},
         {2, ofType<HelpPopUpRatingSystemPage>()},
         {3, ofType<HelpPopUpFeedBackPage>()},
-        {7, ofType<HelpPopUpCommonProblemPage>()}};
+        {7, ofType<HelpPopUpCommonProblemPage>()},
+        {-1, ofType<HelpPopUpCommonProblemPage>()}};
     for (const auto& [tab, page] : cases) {
         const int before = loads();
         open(tab);
         EXPECT_TRUE(sees(page)) << tab.value_or(-1);
         EXPECT_EQ(loads(), before + 1) << "each opening reloads the history";
+        // The marker reaches past its tab's row, and a touch there goes to what lies beneath.
+        const auto marker = find(picture("page-pop-up-tab-group-vernier").within(POP_UP));
+        const QPointF pastTheRow(marker->stageBounds().left() + 1, marker->stageBounds().center().y());
+        EXPECT_NE(stage().hitTest(pastTheRow), marker.get());
         close();
     }
     // Two openings within a frame load once.

@@ -83,6 +83,14 @@ TEST_F(Hub, StackedDialogsCloseFromTheTopByBackAndByATapButNotADrag) {
 TEST_F(Hub, ADialogReportsItsButtonsAndGrowsWithItsMessage) {
     context().dispatchEventWith(OPEN_DIALOG, QString());
     EXPECT_FALSE(sees(ofType<Dialog>()));
+    // A dialog that says nothing but its button's word still opens: the word is its message.
+    for (const DialogRequest& wordOnly : {DialogRequest{.confirm = "OK"}, DialogRequest{.cancel = "Thôi"}}) {
+        context().dispatchEventWith(OPEN_DIALOG, wordOnly);
+        frames(1);
+        ASSERT_TRUE(sees(ofType<Dialog>())) << (wordOnly.confirm + wordOnly.cancel).toStdString();
+        pressBack();
+        frames(1);
+    }
 
     const QString cancel = Localization::getText("COMMON.CANCEL");
     for (const Query& button : {textOf("COMMON.CONFIRM"), text(cancel), named("close")}) {

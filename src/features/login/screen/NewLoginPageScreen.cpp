@@ -158,7 +158,7 @@ void NewLoginPageScreen::bringInCharacter() {
 
     killTweensOf(_characterContainer);
     _characterContainer->setAlpha(0);
-    _characterContainer->setX(stageWidth() / 2);
+    _characterContainer->setX(layoutCenter(0, stageWidth(), _characterContainer->width()));
     tween(_characterContainer, ENTRANCE_STEP).x(layoutScale(CHARACTER_X)).alpha(1);
 }
 

@@ -14,10 +14,11 @@ QString textInCurrentLocale(const Xml& element) {
 } // namespace
 
 LoginConfig::LoginConfig(const RuntimeInfo& runtimeInfo, const QString& loginType) {
-    const Xml providers = runtimeInfo.getConfigXML("login_config").child("login_providers");
-    for (const Xml& provider : providers.children("login_provider")) {
-        if (provider.attribute("id") == loginType)
-            _provider = provider;
+    for (const Xml& config : runtimeInfo.getConfigXML("login_config")) {
+        for (const Xml& provider : config.child("login_providers").children("login_provider")) {
+            if (provider.attribute("id") == loginType)
+                _provider = provider;
+        }
     }
 }
 
