@@ -61,6 +61,8 @@ struct Settings {
     /// When the first tournament of the day begins, counted from the start; its entry opens ten minutes
     /// before.
     Duration firstTournamentIn = std::chrono::minutes(25);
+    /// The days that the servers' dates run ahead of the wall clock's, to reach an account's later days.
+    int daysOn = 0;
     /// Announced by the update check and the login when it is newer than the client's.
     Release newest{.version = "3.1.1"};
     /// The one e-mail account that exists from the start.

@@ -38,6 +38,7 @@ StandIn::StandIn(Settings settings)
 }
 
 void StandIn::request(const HttpRequest& request, std::function<void(const HttpReply&)> onReply) {
+    _world.calendar.look();
     const Form form(request);
     _journal.noteRequest(form);
     const Override override = _overrides.next(form.operation());
@@ -61,6 +62,11 @@ void StandIn::request(const HttpRequest& request, std::function<void(const HttpR
     } else {
         _world.scheduler.after(override.wait(), [=] { onReply(*reply); });
     }
+}
+
+void StandIn::advance(Duration step) {
+    _world.scheduler.advance(step);
+    _world.calendar.look();
 }
 
 ConnectionRef StandIn::connect(const QString& host, int port, Peer peer) {

@@ -40,9 +40,12 @@ public:
     /// Null when nothing listens there. The client ends the connection with its `hangUp`.
     [[nodiscard]] ConnectionRef connect(const QString& host, int port, Peer peer);
     void receive(const ConnectionRef& connection, const QByteArray& bytes) {
+        _world.calendar.look();
         _proxy.receive(connection, bytes);
     }
-    void advance(Duration step) { _world.scheduler.advance(step); }
+    void advance(Duration step);
+    /// Moves the servers' dates a day on, as a player's next day; what a day allows is renewed.
+    void advanceDay() { _world.calendar.advanceDay(); }
 
     // What a test controls.
 

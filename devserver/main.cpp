@@ -14,6 +14,7 @@ namespace {
 using namespace cardora::devserver;
 
 constexpr uint HIGHEST_PORT = 65'535;
+constexpr uint MOST_DAYS_ON = 3'650;
 
 void describeOptions(QCommandLineParser& parser) {
     const Settings defaults;
@@ -35,6 +36,8 @@ void describeOptions(QCommandLineParser& parser) {
          "Deal the person at a table these hole cards and board at every hand, as in \"As Ah/Ac Ad 7h\".",
          "cards"},
         {"tournament-in", "Begin the first tournament that many seconds after the start.", "seconds"},
+        {"days-on", "Run the servers' dates that many days ahead of the clock, as on a player's later days.",
+         "days"},
     });
 }
 
@@ -95,6 +98,9 @@ Settings readSettings(const QCommandLineParser& parser) {
     }
     if (parser.isSet("tournament-in")) {
         settings.firstTournamentIn = std::chrono::seconds(number(parser, "tournament-in", UINT_MAX));
+    }
+    if (parser.isSet("days-on")) {
+        settings.daysOn = static_cast<int>(number(parser, "days-on", MOST_DAYS_ON));
     }
     settings.email = parser.value("email");
     settings.password = parser.value("password");

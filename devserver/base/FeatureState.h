@@ -15,6 +15,13 @@ public:
         return slot.has_value() ? std::any_cast<State&>(slot) : slot.emplace<State>();
     }
 
+    /// The value when it has been made, else null.
+    template <typename State>
+    State* find() {
+        const auto found = _slots.find(typeid(State));
+        return found == _slots.end() ? nullptr : &std::any_cast<State&>(found->second);
+    }
+
 private:
     std::map<std::type_index, std::any> _slots;
 };

@@ -12,8 +12,6 @@ namespace cardora::devserver {
 class Scheduler {
 public:
     [[nodiscard]] Duration now() const { return _now; }
-    /// The day that the clock is in, the first being 0; daily allowances are renewed as it changes.
-    [[nodiscard]] std::int64_t today() const { return std::int64_t(_now / std::chrono::hours(24)); }
 
     void after(Duration delay, std::function<void()> call);
     void advance(Duration step);

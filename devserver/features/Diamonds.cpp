@@ -107,7 +107,7 @@ int todayPlace(const Call& call) {
 bool isOwed(const Call& call) {
     const DiamondBook& book = call.account.state.get<DiamondBook>();
     return book.yesterdayPlace >= 1 && book.yesterdayPlace <= PODIUM &&
-           book.claimedOn != call.world.scheduler.today();
+           book.claimedOn != call.world.calendar.today();
 }
 
 Value show(const Call& call) {
@@ -167,7 +167,7 @@ Value claim(const Call& call) {
     DiamondBook& book = call.account.state.get<DiamondBook>();
     if (!isOwed(call) || call.form.integer("id") != book.yesterdayPlace)
         return result(REFUSED);
-    book.claimedOn = call.world.scheduler.today();
+    book.claimedOn = call.world.calendar.today();
     const Chips prize = PODIUM_PRIZE[book.yesterdayPlace - 1];
     call.world.changeMoney(call.account, prize);
     return result(GRANTED).set("desc", chipsText(prize));

@@ -138,6 +138,7 @@ void bringADoll(DollBook& book) {
 }
 
 void addDolls(Site& site) {
+    site.world().renewEachDay<DollBook>([](DollBook& book, Account&) { book.asks = 0; });
     // While the collection runs, the client counts the hands and reports every tenth.
     site.loginFields([](World& world, Account&, Value& record) {
         if (std::ranges::count(world.settings.activities, COLLECTION_ACTIVITY) > 0)

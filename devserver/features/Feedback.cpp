@@ -1,6 +1,5 @@
 #include "devserver/features/FeedbackBox.h"
 #include "devserver/http/Site.h"
-#include "platform/core/Clock.h"
 
 #include <QDateTime>
 
@@ -24,7 +23,7 @@ FeedbackMessage messageOf(const Call& call) {
             .content = call.form.text("content"),
             .url = call.form.text("url"),
             .key = call.form.text("key"),
-            .unixTime = Clock::wallTime().toSecsSinceEpoch(),
+            .unixTime = call.world.calendar.unixTime(),
             .answerDue = call.world.scheduler.now() + TIME_TO_ANSWER};
 }
 
@@ -67,7 +66,7 @@ Value receiveEarly(World& world, const Form& form) {
     }
     auto& early = world.state.get<EarlyFeedback>();
     auto& day = early.byDevice[device];
-    const QDate today = Clock::wallTime().date();
+    const QDate today = world.calendar.wallTime().date();
     if (day.date != today) {
         day = {today, 0};
     }
@@ -76,7 +75,7 @@ Value receiveEarly(World& world, const Form& form) {
     }
     early.messages.insert(early.messages.begin(), {.type = form.integer("type"),
                                                    .content = form.text("content"),
-                                                   .unixTime = Clock::wallTime().toSecsSinceEpoch()});
+                                                   .unixTime = world.calendar.unixTime()});
     return result(ACCEPTED);
 }
 

@@ -143,6 +143,7 @@ Value rewardInvitation(const Call& call) {
 } // namespace
 
 void addFriends(Site& site) {
+    site.world().renewEachDay<Friendships>([](Friendships& done, Account&) { done.givesUsed.clear(); });
     site.operation("friend/list", listFriends);
     // The rankings read the same rows, with the keys of their own records among them.
     site.operation("friend/getOnlineFriends", listFriends);

@@ -7,6 +7,7 @@
 namespace cardora::devserver {
 
 struct Account;
+class World;
 
 struct OwnedGift {
     /// How it was come by.
@@ -31,6 +32,6 @@ struct GiftBox {
 GiftBox& giftBoxOf(Account& account);
 
 /// Puts a gift of the catalogue into the account's box, from that sender, for the gift's own lifetime.
-void presentGift(Account& account, int id, const QString& from);
+void presentGift(const World& world, Account& account, int id, const QString& from);
 
 } // namespace cardora::devserver

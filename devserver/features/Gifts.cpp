@@ -2,7 +2,6 @@
 #include "devserver/features/GiftBox.h"
 #include "devserver/http/Site.h"
 #include "devserver/world/Account.h"
-#include "platform/core/Clock.h"
 
 #include <QDateTime>
 #include <QStringList>
@@ -49,20 +48,20 @@ constexpr std::array<CatalogueGift, GIFT_COUNT> GIFTS{{
     {"Cúp vàng", CURRENCY, 1, 1, "", 0},     {"Siêu xe", CHIPS, 2'000'000, 1, "", 30},
 }};
 
-qint64 now() {
-    return Clock::wallTime().toSecsSinceEpoch();
+qint64 now(const World& world) {
+    return world.calendar.unixTime();
 }
 
 const CatalogueGift* catalogued(int id) {
     return id >= 1 && id <= GIFT_COUNT ? &GIFTS[id - 1] : nullptr;
 }
 
-bool isOverdue(const OwnedGift& gift) {
-    return gift.expire != 0 && gift.expire <= now();
+bool isOverdue(const OwnedGift& gift, const World& world) {
+    return gift.expire != 0 && gift.expire <= now(world);
 }
 
-qint64 lifetimeEnd(const CatalogueGift& gift) {
-    return gift.days == 0 ? 0 : now() + gift.days * DAY;
+qint64 lifetimeEnd(const CatalogueGift& gift, const World& world) {
+    return gift.days == 0 ? 0 : now(world) + gift.days * DAY;
 }
 
 QByteArray catalogue() {
@@ -97,12 +96,12 @@ Value ownedGifts(const Call& call) {
     Value achieved = Value::array();
     Value overdue = Value::array();
     for (const OwnedGift& gift : giftBoxOf(call.account).gifts) {
-        Value& list = isOverdue(gift)                             ? overdue
+        Value& list = isOverdue(gift, call.world)                 ? overdue
                       : gift.type == ACHIEVED || gift.expire == 0 ? achieved
                                                                   : current;
         list.append(describe(gift));
     }
-    return Value::object({{"a", current}, {"b", achieved}, {"c", overdue}, {"time", now()}});
+    return Value::object({{"a", current}, {"b", achieved}, {"c", overdue}, {"time", now(call.world)}});
 }
 
 /// Takes the price of that many gifts from the payer; false when it cannot pay.
@@ -128,7 +127,7 @@ Value buy(const Call& call) {
         return result(-1);
     if (!charge(call.world, call.account, *gift, 1))
         return result(0);
-    giftBoxOf(call.account).gifts.push_back({id, "", BOUGHT, lifetimeEnd(*gift)});
+    giftBoxOf(call.account).gifts.push_back({id, "", BOUGHT, lifetimeEnd(*gift, call.world)});
     return result(1);
 }
 
@@ -147,7 +146,7 @@ Value present(const Call& call) {
     for (Account* receiver : receivers) {
         const QString sender = receiver == &call.account ? QString() : call.account.nick;
         giftBoxOf(*receiver).gifts.push_back(
-            {id, sender, receiver == &call.account ? BOUGHT : PRESENTED, lifetimeEnd(*gift)});
+            {id, sender, receiver == &call.account ? BOUGHT : PRESENTED, lifetimeEnd(*gift, call.world)});
     }
     return result(1);
 }
@@ -156,8 +155,8 @@ Value present(const Call& call) {
 Value wear(const Call& call) {
     const int id = call.form.integer("id");
     const auto& gifts = giftBoxOf(call.account).gifts;
-    const bool owns =
-        std::ranges::any_of(gifts, [&](const OwnedGift& gift) { return gift.id == id && !isOverdue(gift); });
+    const bool owns = std::ranges::any_of(
+        gifts, [&](const OwnedGift& gift) { return gift.id == id && !isOverdue(gift, call.world); });
     if (!owns)
         return QString("0");
     call.account.giftId = id;
@@ -180,7 +179,7 @@ Value sell(const Call& call) {
         const int id = entry.section(':', 0, 0).toInt();
         const QString type = entry.section(':', 1);
         const auto found = std::ranges::find_if(gifts, [&](const OwnedGift& gift) {
-            return gift.id == id && gift.type == type && isOverdue(gift);
+            return gift.id == id && gift.type == type && isOverdue(gift, call.world);
         });
         if (found == gifts.end())
             continue;
@@ -201,19 +200,20 @@ GiftBox& giftBoxOf(Account& account) {
     if (!box.isFilled) {
         box.isFilled = true;
         if (!account.isBot) {
+            const qint64 made = account.createdAt;
             box.gifts = {{19, "", ACHIEVED, 0},
-                         {1, "", BOUGHT, now() + 5 * DAY + DAY / 2},
-                         {6, "Lan Anh", PRESENTED, now() + 2 * DAY + DAY / 2},
-                         {2, "", BOUGHT, now() - DAY},
-                         {14, "Khoa", PRESENTED, now() - 3 * DAY}};
+                         {1, "", BOUGHT, made + 5 * DAY + DAY / 2},
+                         {6, "Lan Anh", PRESENTED, made + 2 * DAY + DAY / 2},
+                         {2, "", BOUGHT, made - DAY},
+                         {14, "Khoa", PRESENTED, made - 3 * DAY}};
         }
     }
     return box;
 }
 
-void presentGift(Account& account, int id, const QString& from) {
+void presentGift(const World& world, Account& account, int id, const QString& from) {
     if (const CatalogueGift* gift = catalogued(id))
-        giftBoxOf(account).gifts.push_back({id, from, PRESENTED, lifetimeEnd(*gift)});
+        giftBoxOf(account).gifts.push_back({id, from, PRESENTED, lifetimeEnd(*gift, world)});
 }
 
 void addGifts(Site& site) {

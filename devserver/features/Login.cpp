@@ -36,6 +36,7 @@ Account& accountByIdentity(World& world, const QString& identity) {
 
 Value admit(Site& site, World& world, Account& account) {
     ++account.logins;
+    account.previousLoginDay = std::exchange(account.loginDay, world.calendar.today());
     world.renewKeys(account);
     world.player = &account;
     return site.userRecord(account);

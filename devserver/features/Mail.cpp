@@ -1,7 +1,6 @@
 #include "devserver/base/EmojiPicture.h"
 #include "devserver/features/Mailbox.h"
 #include "devserver/http/Site.h"
-#include "platform/core/Clock.h"
 
 #include <QDateTime>
 
@@ -61,14 +60,14 @@ struct Dashboard {
     std::vector<DashboardNotice> notices;
 };
 
-qint64 now() {
-    return Clock::wallTime().toSecsSinceEpoch();
+qint64 now(const World& world) {
+    return world.calendar.unixTime();
 }
 
 /// What a new account finds in its box.
 void fill(Mailbox& box, const Account& account) {
     box.isFilled = true;
-    const qint64 time = now();
+    const qint64 time = account.createdAt;
     const std::vector<Mail> first{
         {.kind = MailKind::FROM_SYSTEM,
          .body = "1",
@@ -242,7 +241,7 @@ Mailbox& mailboxOf(Account& account) {
 Mail& deliverMail(World& world, Account& account, Mail mail) {
     Mailbox& box = mailboxOf(account);
     mail.id = box.nextId++;
-    mail.sent = now();
+    mail.sent = now(world);
     box.mails.insert(box.mails.begin(), std::move(mail));
     world.broadcast.tell(account.uid, Push::NEW_MESSAGE);
     return box.mails.front();
@@ -251,7 +250,7 @@ Mail& deliverMail(World& world, Account& account, Mail mail) {
 void postDashboardNotice(World& world, DashboardNotice notice) {
     Dashboard& dashboard = world.state.get<Dashboard>();
     notice.id = dashboard.nextId++;
-    notice.sent = now();
+    notice.sent = now(world);
     dashboard.notices.insert(dashboard.notices.begin(), std::move(notice));
     // The notice comes to each player as a message of one's own.
     for (const auto& [uid, account] : world.accounts()) {

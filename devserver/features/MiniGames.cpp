@@ -187,6 +187,13 @@ void addMiniGames(Site& site) {
     site.operation("duojindao/reward", claimPrize);
 
     site.loginField("RoomAct", 1);
+    // A new day's ladder starts from its first box, counting from midnight for a player who sits on.
+    site.world().renewEachDay<TreasureBoxes>([&world = site.world()](TreasureBoxes& boxes, Account&) {
+        boxes.next = 0;
+        boxes.satSeconds = 0;
+        if (boxes.satSince >= 0s)
+            boxes.satSince = world.scheduler.now();
+    });
     site.operation("treasureBox/get", getBox);
     site.operation("treasureBox/sit", sit);
     site.operation("treasureBox/stand", stand);

@@ -23,7 +23,7 @@ constexpr int RANKED = 1;
 /// The account's penalty kick, its chances renewed at the first request of each day.
 PenaltyState& penaltyOf(const Call& call) {
     auto& penalty = call.account.state.get<PenaltyState>();
-    if (const qint64 today = call.world.scheduler.today(); penalty.day != today) {
+    if (const qint64 today = call.world.calendar.today(); penalty.day != today) {
         penalty.day = today;
         penalty.chances = PenaltyState::DAILY_CHANCES;
     }

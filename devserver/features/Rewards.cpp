@@ -52,7 +52,7 @@ Value describeNewcomerDays(const Call&) {
 
 Value grantNewcomerStep(const Call& call) {
     NewcomerBook& book = call.account.state.get<NewcomerBook>();
-    const qint64 today = call.world.scheduler.today();
+    const qint64 today = call.world.calendar.today();
     if (book.dueOn(today) == 0)
         return result(REFUSED);
     const NewcomerDay& day = newcomerDays()[book.granted];
@@ -60,7 +60,7 @@ Value grantNewcomerStep(const Call& call) {
     call.account.props[Prop::DOUBLE_EXPERIENCE] += day.experienceCards;
     call.account.props[Prop::THROWABLE] += day.throwables;
     if (day.gift != NO_GIFT)
-        presentGift(call.account, day.gift, NEWCOMER_GIFT_FROM);
+        presentGift(call.world, call.account, day.gift, NEWCOMER_GIFT_FROM);
     ++book.granted;
     book.lastDay = today;
     return result(GRANTED);
@@ -70,7 +70,7 @@ Value grantNewcomerStep(const Call& call) {
 int newcomerStepDue(const World& world, Account& account) {
     if (!world.settings.offersNewcomerReward || account.isBot)
         return 0;
-    return account.state.get<NewcomerBook>().dueOn(world.scheduler.today());
+    return account.state.get<NewcomerBook>().dueOn(world.calendar.today());
 }
 
 constexpr Chips QUIZ_REWARD = 10'000;
@@ -162,7 +162,7 @@ void addDayReward(World& world, Account& account, Value& record) {
     if (account.isBot)
         return;
     DailyLogins& logins = account.state.get<DailyLogins>();
-    const qint64 today = world.scheduler.today();
+    const qint64 today = world.calendar.today();
     const bool isSteppedToday = account.state.get<NewcomerBook>().lastDay == today;
     Value entries = Value::array();
     Chips granted = 0;

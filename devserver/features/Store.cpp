@@ -22,7 +22,6 @@ constexpr int UNKNOWN_PRODUCT = -2;
 constexpr int FORGED = -3;
 
 /// The history's dates count from here, so that they read as days of this year.
-constexpr qint64 OPENING_DAY = 1'796'115'600; // 2026-12-01 09:00 UTC
 
 enum class Goods { Chips, Mirrun, Throwables, SmallLoudspeakers, BigLoudspeakers, VipCard };
 
@@ -199,8 +198,7 @@ void credit(World& world, Account& account, const Product& product) {
 }
 
 Value historyEntry(const World& world, const QString& order, const Product& product) {
-    const qint64 seconds =
-        OPENING_DAY + std::chrono::duration_cast<std::chrono::seconds>(world.scheduler.now()).count();
+    const qint64 seconds = world.calendar.unixTime();
     Value entry = Value::object({{"appOrderId", order},
                                  {"detail", product.name},
                                  {"money", double(product.price())},

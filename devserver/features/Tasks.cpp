@@ -4,7 +4,6 @@
 #include "devserver/http/Site.h"
 #include "devserver/world/Deeds.h"
 #include "devserver/world/Levels.h"
-#include "platform/core/Clock.h"
 
 #include <QImage>
 #include <QPainter>
@@ -124,8 +123,9 @@ const std::vector<Task>& tasks() {
 }
 
 /// One account's day: the hands it had played and won when the day began, and how far each task has come.
+/// A new day of the servers' calendar opens a new book.
 struct TaskBook {
-    qint64 day = -1;
+    bool isOpen = false;
     int handsAtStart = 0;
     int winsAtStart = 0;
     Deeds deedsAtStart{};
@@ -133,15 +133,17 @@ struct TaskBook {
     std::set<int> done{};
 };
 
+TaskBook openedBook(Account& account) {
+    return {.isOpen = true,
+            .handsAtStart = account.wins + account.losses,
+            .winsAtStart = account.wins,
+            .deedsAtStart = account.state.get<Deeds>()};
+}
+
 TaskBook& bookOf(Account& account) {
     TaskBook& book = account.state.get<TaskBook>();
-    // The player's day: the game clears its counts at local midnight too.
-    if (const qint64 today = Clock::wallTime().date().toJulianDay(); book.day != today) {
-        book = {.day = today,
-                .handsAtStart = account.wins + account.losses,
-                .winsAtStart = account.wins,
-                .deedsAtStart = account.state.get<Deeds>()};
-    }
+    if (!book.isOpen)
+        book = openedBook(account);
     return book;
 }
 
@@ -280,6 +282,8 @@ std::optional<int> seenToday(Account& account, const QString& taskKey) {
 }
 
 void addTasks(Site& site) {
+    // The game clears its counts at local midnight too.
+    site.world().renewEachDay<TaskBook>([](TaskBook& book, Account& account) { book = openedBook(account); });
     site.folder("images/mobileTask/", iconFile);
     site.operation("taskNew/list", listTasks);
     site.operation("taskNew/reward", claimTask);

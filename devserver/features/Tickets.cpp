@@ -108,8 +108,7 @@ void addTickets(Site& site) {
         const Chips prize = prizeOf(ticket);
         call.world.changeMoney(call.account, prize);
         ++tickets.paidWinners;
-        tickets.won.insert(tickets.won.begin(),
-                           {call.account.nick, prize, QDateTime::currentSecsSinceEpoch()});
+        tickets.won.insert(tickets.won.begin(), {call.account.nick, prize, call.world.calendar.unixTime()});
         return QString("1");
     });
     site.operation("ticket/show", [](const Call& call) {

@@ -1,7 +1,6 @@
 #include "devserver/features/TournamentBook.h"
 
 #include "devserver/world/Stakes.h"
-#include "platform/core/Clock.h"
 
 #include <QStringList>
 
@@ -47,6 +46,7 @@ std::vector<ScheduledRun> schedule(Duration firstStart) {
                           : kind % 5 == 3 ? 2
                                           : 0,
              .isSupportRebuy = kind % 2 == 0,
+             .isDaily = true,
              .entrantsShown = 12 + 7 * kind});
     }
     for (int index = 0; index < 4; ++index) {
@@ -77,6 +77,19 @@ TournamentBook::TournamentBook(Duration firstStart) : tiers(TIERS), runs(schedul
     }
 }
 
+void TournamentBook::renewDay(Duration now) {
+    for (ScheduledRun& run : runs) {
+        const bool isOver = run.isEnd || (!run.isStarted && run.entrants.empty());
+        if (!run.isDaily || run.start > now || !isOver)
+            continue;
+        while (run.start <= now)
+            run.start += std::chrono::hours(24);
+        run.isStartAwaited = run.isStarted = run.isEnd = run.hasResult = false;
+        run.entrants.clear();
+        run.leaders.clear();
+    }
+}
+
 ScheduledRun* TournamentBook::run(int mid) {
     const auto found = std::ranges::find(runs, mid, &ScheduledRun::mid);
     return found == runs.end() ? nullptr : &*found;
@@ -91,11 +104,6 @@ ScheduledRun* TournamentBook::runAt(int port) {
     const auto found =
         std::ranges::find_if(runs, [port](const ScheduledRun& run) { return run.port() == port; });
     return found == runs.end() ? nullptr : &*found;
-}
-
-qint64 TournamentBook::unixTime(Duration onClock) {
-    static const qint64 epoch = Clock::wallTime().toSecsSinceEpoch() - qint64(Clock::now() / 1s);
-    return epoch + qint64(std::chrono::floor<std::chrono::seconds>(onClock).count());
 }
 
 } // namespace cardora::devserver

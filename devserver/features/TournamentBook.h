@@ -55,6 +55,8 @@ struct ScheduledRun {
     bool isStarted = false;
     bool isEnd = false;
     bool hasResult = false;
+    /// Held again at its hour on the next day, once it is over.
+    bool isDaily = false;
     int entrantsShown = 0;
     std::set<Uid> entrants{};
     /// The leaders of a finished run, by place.
@@ -88,11 +90,13 @@ struct TournamentBook {
     std::optional<int> applyAnswer;
     std::optional<TournamentPrize> prize;
 
+    /// Brings each daily run that is over, or whose hour passed without an entrant, back at its hour on the
+    /// day that `now` is in or the next.
+    void renewDay(Duration now);
+
     [[nodiscard]] ScheduledRun* run(int mid);
     [[nodiscard]] const SngTier* tierAt(int port) const;
     [[nodiscard]] ScheduledRun* runAt(int port);
-    /// The scheduler starts with the wall clock.
-    [[nodiscard]] static qint64 unixTime(Duration onClock);
 };
 
 } // namespace cardora::devserver

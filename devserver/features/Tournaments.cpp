@@ -52,8 +52,8 @@ qint64 secondsUntil(const Call& call, Duration moment) {
 }
 
 /// The hour, and the day as well for a run that has ended.
-QString startText(const ScheduledRun& run) {
-    return QDateTime::fromSecsSinceEpoch(TournamentBook::unixTime(run.start))
+QString startText(const Call& call, const ScheduledRun& run) {
+    return QDateTime::fromSecsSinceEpoch(call.world.calendar.unixTime(run.start))
         .toString(run.isEnd ? "dd/MM HH:mm" : "HH:mm");
 }
 
@@ -71,12 +71,12 @@ Value leadersOf(const Call& call, const ScheduledRun& run) {
 Value describeRun(const Call& call, const ScheduledRun& run) {
     const bool isSignedUp = run.entrants.contains(call.account.uid);
     Value record = Value::object({{"mid", run.mid},
-                                  {"time", TournamentBook::unixTime(run.start)},
+                                  {"time", call.world.calendar.unixTime(run.start)},
                                   {"pic", run.name},
                                   {"num", run.entrantsShown + int(run.entrants.size())},
                                   {"isend", run.isEnd ? 1 : 0},
                                   {"bm", isSignedUp ? 1 : 0},
-                                  {"st", startText(run)},
+                                  {"st", startText(call, run)},
                                   {"ip", QString(HOST)},
                                   {"port", run.port()},
                                   {"rt", secondsUntil(call, run.start - TournamentBook::ENTRY_OPENS)},
@@ -184,7 +184,7 @@ Value apply(const Call& call) {
     }
     ScheduledRun* run = book.run(call.form.integer("mid"));
     if (!run || run->isEnd || run->start <= call.world.scheduler.now() ||
-        call.form.number("time") != TournamentBook::unixTime(run->start)) {
+        call.form.number("time") != call.world.calendar.unixTime(run->start)) {
         return result(CLOSED);
     }
     if (!run->entrants.contains(call.account.uid)) {
@@ -199,7 +199,7 @@ Value apply(const Call& call) {
     return result(GO_TO_TABLE)
         .set("ip", QString(HOST))
         .set("port", run->port())
-        .set("time", TournamentBook::unixTime(run->start));
+        .set("time", call.world.calendar.unixTime(run->start));
 }
 
 /// The players of a run: its leaders once it has ended, the player where signed up, then bots, those at a
@@ -257,7 +257,7 @@ QString detailOf(const Call& call, bool isResult) {
                "<root><detail><inum>%1</inum><rnum>%2</rnum><st>%3</st><dt>%4</dt></detail>%5</root>")
         .arg(signedUp)
         .arg(isResult ? 0 : std::max(1, signedUp / 3))
-        .arg(startText(*run))
+        .arg(startText(call, *run))
         .arg(elapsed)
         .arg(players(call, *run, !isResult));
 }
@@ -303,6 +303,9 @@ Value contact(const Call& call) {
 } // namespace
 
 void addTournaments(Site& site) {
+    site.world().calendar.onNewDay([&world = site.world()](qint64) {
+        world.state.get<TournamentBook>().renewDay(world.scheduler.now());
+    });
     site.operation("sng/sngList", sngList);
     site.operation("match/listNew", listNew);
     site.operation("match/applyNewW", apply);

@@ -41,7 +41,7 @@ void addProfile(World&, Account& account, Value& record) {
                        {"user_gift", account.giftId},
                        {"defaultHeguan", account.dealerId},
                        {"firstin", account.logins == 1 ? 1 : 0},
-                       {"dailyFirstin", account.logins == 1 ? 1 : 0},
+                       {"dailyFirstin", account.loginDay != account.previousLoginDay ? 1 : 0},
                    });
 }
 

@@ -39,7 +39,7 @@ const std::vector<WheelPrize>& prizes() {
 /// The account's wheel, its free spins renewed at the first request of each day.
 WheelState& wheelOf(const Call& call) {
     auto& wheel = call.account.state.get<WheelState>();
-    if (const qint64 today = call.world.scheduler.today(); wheel.day != today) {
+    if (const qint64 today = call.world.calendar.today(); wheel.day != today) {
         wheel.day = today;
         wheel.times = WheelState::DAILY_SPINS;
     }

@@ -52,6 +52,7 @@ public:
     void nextLoginField(const QString& name, const Value& value);
     [[nodiscard]] Value userRecord(Account& account);
 
+    [[nodiscard]] World& world() { return _world; }
     [[nodiscard]] QString address(const QString& path = {}) const { return _world.settings.address(path); }
     [[nodiscard]] HttpReply answer(const Form& form);
 

@@ -215,7 +215,7 @@ void Table::grantRelief(Account& account) {
     if (account.money + account.bank >= LOWEST_BUY_IN) {
         return;
     }
-    if (const std::int64_t today = _world.scheduler.today(); account.reliefDay != today) {
+    if (const std::int64_t today = _world.calendar.today(); account.reliefDay != today) {
         account.reliefDay = today;
         account.reliefs = 0;
     }

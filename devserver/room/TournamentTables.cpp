@@ -93,7 +93,7 @@ void sendStandings(World& world, const ScheduledRun& run) {
 void greet(World& world, const ScheduledRun& run, Table& table, const Seat& seat) {
     const Uid uid = seat.account->uid;
     const Duration untilStart = run.isStarted ? Duration::zero() : run.start - world.scheduler.now();
-    table.send(uid, Packet(Command::TOURNAMENT_START_TIME).i64(TournamentBook::unixTime(run.start)));
+    table.send(uid, Packet(Command::TOURNAMENT_START_TIME).i64(world.calendar.unixTime(run.start)));
     table.send(uid, Packet(Command::TOURNAMENT_COUNT_DOWN)
                         .i64(std::max<qint64>(
                             0, qint64(std::chrono::ceil<std::chrono::seconds>(untilStart).count()))));

@@ -76,6 +76,11 @@ struct Account {
     QString securityAnswer{};
 
     int logins = 0;
+    /// The calendar days of the last login and of the one before it.
+    qint64 loginDay = 0;
+    qint64 previousLoginDay = 0;
+    /// When it was made, in seconds on the servers' calendar.
+    qint64 createdAt = 0;
     Keys keys{};
     std::vector<Keys> outdatedKeys{};
     /// The keys that the last renewal replaced, which requests sent before its reply arrived still carry,

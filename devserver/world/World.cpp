@@ -22,13 +22,17 @@ QString randomKey(Chance& chance) {
 
 } // namespace
 
-World::World(Settings settings) : settings(std::move(settings)), chance(this->settings.seed) {}
+World::World(Settings settings)
+    : settings(std::move(settings)), calendar(scheduler), chance(this->settings.seed) {
+    calendar.setDaysAhead(this->settings.daysOn);
+}
 
 World::~World() = default;
 
 Account& World::addAccount(Account account) {
     const Uid uid = FIRST_UID + static_cast<Uid>(_accounts.size());
     account.uid = uid;
+    account.createdAt = calendar.unixTime();
     return _accounts[uid] = std::move(account);
 }
 

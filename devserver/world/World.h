@@ -1,6 +1,7 @@
 #pragma once
 
 #include "devserver/Settings.h"
+#include "devserver/base/Calendar.h"
 #include "devserver/base/Chance.h"
 #include "devserver/base/Scheduler.h"
 #include "devserver/world/Account.h"
@@ -20,6 +21,8 @@ public:
 
     Settings settings;
     Scheduler scheduler;
+    /// Every day-bound rule and every date that the servers show comes from it.
+    Calendar calendar;
     Chance chance;
     Broadcaster broadcast;
     FeatureState state;
@@ -36,6 +39,16 @@ public:
     [[nodiscard]] Account* findAccount(const std::function<bool(const Account&)>& matches);
     [[nodiscard]] std::map<Uid, Account>& accounts() { return _accounts; }
     void renewKeys(Account& account);
+    /// Renews one kind of state of every account that has it, as each day of the calendar begins.
+    template <typename State>
+    void renewEachDay(std::function<void(State&, Account&)> renew) {
+        calendar.onNewDay([this, renew = std::move(renew)](qint64) {
+            for (auto& [uid, account] : _accounts) {
+                if (State* state = account.state.template find<State>())
+                    renew(*state, account);
+            }
+        });
+    }
 
     Table& addTable(const TableRules& rules);
     [[nodiscard]] Table* table(int id) const;

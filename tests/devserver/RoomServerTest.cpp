@@ -216,11 +216,11 @@ TEST_F(StandInRoom, PastTheDaysLastReliefABrokePlayerIsToldThatNoneIsLeftUntilTh
         return Relief{times, relief.i64()};
     };
     guest.account().reliefs = MOST_RELIEFS;
-    guest.account().reliefDay = server.world().scheduler.today();
+    guest.account().reliefDay = server.world().calendar.today();
     EXPECT_EQ(goBroke(), (Relief{MOST_RELIEFS + 1, 0}));
     EXPECT_EQ(guest.account().money, 0);
 
-    server.advance(std::chrono::hours(24));
+    server.advanceDay();
     EXPECT_EQ(goBroke(), (Relief{1, RELIEF_CHIPS}));
     EXPECT_EQ(guest.account().money, RELIEF_CHIPS);
 }

@@ -1,6 +1,10 @@
+#include "devserver/features/DollBook.h"
 #include "devserver/features/SpringState.h"
+#include "devserver/features/TournamentBook.h"
+#include "devserver/features/TreasureBoxes.h"
 #include "devserver/features/WheelPrizes.h"
 #include "devserver/features/WheelState.h"
+#include "platform/core/Clock.h"
 #include "platform/core/Digest.h"
 #include "tests/devserver/WireClient.h"
 
@@ -65,23 +69,59 @@ TEST(StandInSite, OnlyTheRenewalTakesOutdatedKeysAndASecondDeviceEndsTheFirstOne
     EXPECT_EQ(old.call("user/getUserFun"), 20);
 }
 
-TEST(StandInSite, RenewsTheWheelsFreeSpinsAndThePenaltyChancesAtMidnight) {
-    StandIn server;
-    const WireClient guest(server, "guest");
-    server.world().accounts().at(guest.uid()).state.get<WheelState>().nextPrize = 1;
-    EXPECT_EQ(guest.call("dazhuanpan/GetCanPlayTimes")["times"], 1);
-    EXPECT_NE(guest.call("dazhuanpan/Play").toInt(), 0);
-    EXPECT_EQ(guest.call("dazhuanpan/Play").toInt(), 0) << "one free spin a day";
-    guest.call("mobileCup/report", "num=2");
-    EXPECT_EQ(guest.call("mobileCup/info")["left"], 2);
+// Each day's allowances come back when the servers' one clock passes local midnight and when a test moves it
+// a day on: the wheel's free spin, the penalty chances, the doll asks, the chips for a friend, the treasure
+// boxes, the day's first login and the tournaments that are over. The dates that the servers give move with
+// it, and a renewal comes once a day however often it is looked at.
+TEST(StandInSite, RenewsWhatADayAllowsAtMidnightAndOnAMoveToTheNextDay) {
+    constexpr int GIVEN = 2;
+    const std::vector<std::pair<const char*, std::function<void(StandIn&)>>> ways{
+        {"midnight",
+         [](StandIn& server) {
+             Clock::step(2h);
+             server.advance(1s);
+         }},
+        {"a day on", [](StandIn& server) { server.advanceDay(); }},
+    };
+    for (const auto& [way, nextDay] : ways) {
+        SCOPED_TRACE(way);
+        Clock::freeze(QDateTime({2025, 3, 14}, {23, 0}));
+        StandIn server;
+        const WireClient guest(server, "guest");
+        Account& account = guest.account();
+        EXPECT_EQ(guest.record["dailyFirstin"], 1);
+        const QString friendship = QString("touid=%1").arg(*account.friends.begin());
+        while (guest.call("friend/giveChipsNew", friendship)["ret"] == GIVEN) {
+        }
+        account.state.get<WheelState>().nextPrize = 1;
+        guest.call("dazhuanpan/Play");
+        guest.call("mobileCup/report", "num=2");
+        const QString asks = guest.call("doll/getTimes").toString();
+        account.state.get<DollBook>().asks = 2;
+        account.state.get<TreasureBoxes>().next = 3;
+        ScheduledRun& run = *server.world().state.get<TournamentBook>().run(101);
+        run.isStarted = run.isEnd = true;
+        run.start = server.world().scheduler.now() - 1h;
+        const qint64 before = server.world().calendar.unixTime();
+        const qint64 day = server.world().calendar.today();
 
-    server.advance(23h);
-    EXPECT_EQ(guest.call("dazhuanpan/GetCanPlayTimes")["times"], 0) << "the same day";
-    server.advance(1h);
-    EXPECT_EQ(guest.call("dazhuanpan/GetCanPlayTimes")["times"], 1);
-    const Value info = guest.call("mobileCup/info");
-    EXPECT_EQ(info["left"], 3);
-    EXPECT_EQ(info["total"], 2) << "the goals stay";
+        nextDay(server);
+        EXPECT_EQ(server.world().calendar.today(), day + 1);
+        EXPECT_GE(server.world().calendar.unixTime() - before, 3600);
+        EXPECT_EQ(guest.call("dazhuanpan/GetCanPlayTimes")["times"], 1);
+        EXPECT_EQ(guest.call("mobileCup/info")["left"], 3);
+        EXPECT_EQ(guest.call("mobileCup/info")["total"], 2) << "the goals stay";
+        EXPECT_EQ(guest.call("doll/getTimes").toString(), asks);
+        EXPECT_EQ(guest.call("friend/giveChipsNew", friendship)["ret"], GIVEN);
+        EXPECT_EQ(guest.call("treasureBox/get")["rewardChip"], 5'000);
+        EXPECT_FALSE(run.isEnd);
+        EXPECT_GT(run.start, server.world().scheduler.now()) << "the run comes back at its hour";
+        account.state.get<DollBook>().asks = 2;
+        server.advance(1s);
+        EXPECT_EQ(account.state.get<DollBook>().asks, 2) << "renewed once a day";
+        EXPECT_EQ(logIn(server, "mobile_request=guest")["dailyFirstin"], 1);
+        EXPECT_EQ(logIn(server, "mobile_request=guest")["dailyFirstin"], 0);
+    }
 }
 
 // A prize that is not chips pays what it is: props to throw, a VIP card whose grade the account takes, or a
@@ -132,7 +172,8 @@ TEST(StandInSite, ANewAccountIsOfferedItsNewcomerStepsADayAtATimeAndThenTheDaily
     server.world().settings.offersNewcomerReward = true;
     server.world().settings.grantsDailyReward = true;
     const auto dayOf = [&](int day) {
-        server.advance(24h * day - server.world().scheduler.now());
+        while (server.world().calendar.daysAhead() < day)
+            server.advanceDay();
         return WireClient(server, "newcomer");
     };
     struct Day {

@@ -9,6 +9,7 @@
 #include "framework/FrameworkGlobal.h"
 #include "framework/Layout.h"
 #include "framework/service/ICookieService.h"
+#include "platform/core/Clock.h"
 #include "platform/device/Device.h"
 #include "platform/display/Stage.h"
 #include "platform/widgets/ScreenNavigator.h"
@@ -96,6 +97,10 @@ void Journey::earlierRun(const std::function<void()>& run) {
     int status = -1;
     if (child < 0 || waitpid(child, &status, 0) != child || status != 0)
         throw std::runtime_error("the earlier run failed");
+}
+
+void Journey::nextDay() {
+    Clock::freeze(Clock::wallTime().addDays(1));
 }
 
 void Journey::suspend() {

@@ -35,6 +35,10 @@ public:
     /// storage. It must come before `launch`; the servers forget what happened in it.
     void earlierRun(const std::function<void()>& run);
 
+    /// Moves the game's clock a day on, as for a player who comes back the next day; the servers' calendar
+    /// follows it.
+    void nextDay();
+
     /// Sends the application to the background and brings it back.
     void suspend();
     void resume();

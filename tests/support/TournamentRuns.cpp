@@ -25,7 +25,8 @@ void TournamentRuns::enter(int mid, Duration startsIn) const {
     devserver::ScheduledRun& run = *world.state.get<devserver::TournamentBook>().run(mid);
     run.start = world.scheduler.now() + startsIn;
     context().dispatchEventWith(CommandEventNames::MATCH_HALL_APPLY_TOURNAMENT,
-                                TournamentApplication{mid, devserver::TournamentBook::unixTime(run.start),
+                                TournamentApplication{mid,
+                                                      _journey.server.world().calendar.unixTime(run.start),
                                                       TournamentApplication::NO_CHOICE, "false"});
     _journey.waitForScreen(ScreenNames::GAME_ROOM);
     _journey.waitForTable();

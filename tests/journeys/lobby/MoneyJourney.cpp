@@ -497,7 +497,7 @@ public:
         run.entrants.erase(server.player().uid);
         run.start = server.world().scheduler.now() + 3h;
         context().dispatchEventWith(CommandEventNames::MATCH_HALL_APPLY_TOURNAMENT,
-                                    TournamentApplication{mid, devserver::TournamentBook::unixTime(run.start),
+                                    TournamentApplication{mid, server.world().calendar.unixTime(run.start),
                                                           TournamentApplication::CHIPS, "false"});
         advance(2s);
         closeDialogs();
@@ -702,7 +702,7 @@ public:
             server.on("break/report").silence().once();
         if (relief == Relief::REFUSED) {
             player.reliefs = devserver::MOST_RELIEFS;
-            player.reliefDay = server.world().scheduler.today();
+            player.reliefDay = server.world().calendar.today();
         } else if (relief == Relief::LOST) {
             server.breakOnSending(devserver::Link::Room, devserver::RoomMessage::RELIEF);
         }

@@ -34,8 +34,12 @@ class PenaltyKickJourney : public ActivityJourney {
 public:
     PenaltyKicks kicks{*this};
 
+    /// Today's: what a test sets is not renewed by the first request of the day.
     devserver::PenaltyState& penaltyOfPlayer() {
-        return server.player().state.get<devserver::PenaltyState>();
+        auto& penalty = server.player().state.get<devserver::PenaltyState>();
+        if (penalty.day == 0)
+            penalty.day = server.world().calendar.today();
+        return penalty;
     }
 
     void openGame() {

@@ -197,7 +197,8 @@ TEST_F(LoginReward, AfterALoginBackToATableTheBalanceRisesByTheCollectedChips) {
 }
 
 // The stand-in pays the day's reward with the first login and tells the balance from before it, so the
-// balance that the page leaves agrees with the servers'; the next login of the day brings no page.
+// balance that the page leaves agrees with the servers'; the next login of the day brings no page, and the
+// first of the next day brings the page again, for two days in a row.
 TEST_F(LoginReward, TheServersDailyRewardLeavesOneBalanceAndComesOncePerDay) {
     server.world().settings.grantsDailyReward = true;
     logIn();
@@ -213,6 +214,16 @@ TEST_F(LoginReward, TheServersDailyRewardLeavesOneBalanceAndComesOncePerDay) {
     logIn();
     advance(2s);
     EXPECT_FALSE(sees(PAGE));
+    EXPECT_EQ(balance(), server.world().balance(server.player()));
+
+    logOut();
+    nextDay();
+    logIn();
+    waitFor(PAGE);
+    advance(ENTRANCE);
+    shot("rewards/daily-second-day");
+    tap(textOf("ACTIVITY.NEW_LOGIN_REWARD_BUTTON_LABEL", "50,000"));
+    waitForNo(PAGE, 3s);
     EXPECT_EQ(balance(), server.world().balance(server.player()));
 }
 

@@ -54,7 +54,7 @@ TEST_F(StoreJourney, ChipsBoughtAtTheTableRaiseTheBalanceAndJoinTheHistory) {
     tapTab(1, "STORE.ACCOUNT_MANAGE_ITEM");
     waitForRows<NewStoreBuyHistoryListItemRenderer>();
     EXPECT_TRUE(sees(textOf("STORE.BUY_XXX_CHIPS", "110,000")));
-    EXPECT_TRUE(sees(text("2026-12-01")));
+    EXPECT_TRUE(sees(text(server.world().calendar.wallTime().date().toString(Qt::ISODate)))) << "dated today";
     EXPECT_TRUE(sees(text(*Localization::findMapText("STORE.ORDER_STATUS", "1"))));
     shot("store/history");
 

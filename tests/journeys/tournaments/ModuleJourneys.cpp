@@ -60,7 +60,7 @@ protected:
         const auto* run = book().run(mid);
         ASSERT_NE(run, nullptr);
         send(CommandEventNames::MATCH_HALL_APPLY_TOURNAMENT,
-             TournamentApplication{mid, TournamentBook::unixTime(run->start), payType, "false"});
+             TournamentApplication{mid, server.world().calendar.unixTime(run->start), payType, "false"});
     }
 
     Owner _listener;

@@ -115,10 +115,10 @@ TEST_F(TournamentsNextAccount, TheDrawerAtTheNextTournamentTableListsNoneOfTheLa
     const auto enterRun = [this] {
         auto& book = server.world().state.get<TournamentBook>();
         book.run(OPEN_RUN)->start = server.world().scheduler.now() + std::chrono::minutes(6);
-        context().dispatchEventWith(CommandEventNames::MATCH_HALL_APPLY_TOURNAMENT,
-                                    TournamentApplication{OPEN_RUN,
-                                                          TournamentBook::unixTime(book.run(OPEN_RUN)->start),
-                                                          TournamentApplication::NO_CHOICE, "false"});
+        context().dispatchEventWith(
+            CommandEventNames::MATCH_HALL_APPLY_TOURNAMENT,
+            TournamentApplication{OPEN_RUN, server.world().calendar.unixTime(book.run(OPEN_RUN)->start),
+                                  TournamentApplication::NO_CHOICE, "false"});
         waitForScreen(ScreenNames::GAME_ROOM);
         waitForTable();
         waitFor(picture("tournament-ranking-side-btn-icon"));

@@ -22,7 +22,7 @@ protected:
         const auto& run = *server.world().state.get<TournamentBook>().run(mid);
         auto tournament = make<TournamentVO>();
         tournament->mid = mid;
-        tournament->time = TournamentBook::unixTime(run.start);
+        tournament->time = server.world().calendar.unixTime(run.start);
         tournament->buyInType = TournamentVO::BuyIn(run.kind);
         tournament->chipBuyIn = run.chips;
         tournament->mirrunBuyIn = run.mirrun;

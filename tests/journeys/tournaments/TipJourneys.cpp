@@ -51,7 +51,7 @@ protected:
     /// The run as a pushed sign-up describes it.
     void pushSignUp() {
         const auto& run = *book().run(RUN);
-        const qint64 time = TournamentBook::unixTime(run.start);
+        const qint64 time = server.world().calendar.unixTime(run.start);
         push(SIGN_UP_PUSH,
              QStringLiteral("<match><mid>%1</mid><time>%2</time><pic>%3</pic><st>20:06</st><am>0</am>"
                             "<drew>10M##5M##2M##500K##200K</drew><ip>127.0.0.1</ip><port>%4</port></match>")
@@ -91,7 +91,7 @@ TEST_F(TournamentTips, ASignUpThatOpensTheTableDuringAHandMovesAfterItAndTheTour
     sitAt();
     waitForOwnTurn();
     startIn(minutes(6));
-    const qint64 time = TournamentBook::unixTime(book().run(RUN)->start);
+    const qint64 time = server.world().calendar.unixTime(book().run(RUN)->start);
     context().dispatchEventWith(CommandEventNames::MATCH_HALL_APPLY_TOURNAMENT,
                                 TournamentApplication{RUN, time, TournamentApplication::NO_CHOICE, "false"});
     waitFor(textContaining(Localization::getText("COMMON.ENTER_MATCH_ROOM_TIP_WHILE_PLAYING", "").left(20)));
