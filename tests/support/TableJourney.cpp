@@ -13,6 +13,7 @@
 #include "features/actionbar/BarControls.h"
 #include "features/actionbar/OperationManager.h"
 #include "features/actionbar/controls/OperationButton.h"
+#include "features/actionbar/controls/TwoLinesLabelButton.h"
 #include "features/actionbar/raise/RaiseSlider.h"
 #include "features/tournaments/sng/items/IntermediateItem.h"
 #include "framework/FrameworkContext.h"
@@ -20,7 +21,9 @@
 #include "framework/model/Model.h"
 #include "framework/model/UserData.h"
 #include "framework/service/ICookieService.h"
+#include "platform/core/Clock.h"
 #include "platform/display/Stage.h"
+#include "platform/widgets/Button.h"
 #include "platform/widgets/ScreenNavigator.h"
 #include "platform/widgets/Slider.h"
 #include "protocol/CommonFunction.h"
@@ -57,7 +60,20 @@ void slideTo(StageTest& test, const RaiseSlider& panel, qint64 chips) {
 
 } // namespace
 
+void TableJourney::waitForTheTapGuard(const Query& control) {
+    const auto waitUntilPast = [this](Duration refusedBefore) {
+        advance(std::max(Duration{}, refusedBefore - Clock::now()));
+    };
+    for (const DisplayObject* shown = find(control).get(); shown; shown = shown->parent()) {
+        if (const auto* button = dynamic_cast<const Button*>(shown))
+            return waitUntilPast(button->refusesTouchesBefore());
+        if (const auto* wide = dynamic_cast<const TwoLinesLabelButton*>(shown))
+            return waitUntilPast(wide->refusesTouchesBefore());
+    }
+}
+
 void TableJourney::tapControl(const Ref<OperationButton>& button) {
+    waitForTheTapGuard(exactly(button));
     // A pop-up over the bar takes the tap, and the player's turn would run out unseen.
     const DisplayObject* reached = stage().hitTest(centerOf(exactly(button)));
     if (!button->contains(reached))

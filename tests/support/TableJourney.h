@@ -65,6 +65,9 @@ public:
     /// All but `kept` of the bots at the player's table lose their chips.
     void bustBots(int kept);
 
+    /// Waits until the button that shows this has been up long enough to take a tap.
+    void waitForTheTapGuard(const Query& control);
+
     /// Waits for the dialog with the text of that id, and taps one of its buttons.
     void answer(const QString& messageId, const QString& buttonId = "COMMON.CONFIRM");
     /// Takes the quick settings' way back to the hall.

@@ -9,6 +9,7 @@
 #include "features/actionbar/raise/RaiseSlider.h"
 #include "framework/Layout.h"
 #include "framework/localization/Localization.h"
+#include "platform/core/Clock.h"
 #include "util/TextFormatManager.h"
 
 namespace cardora {
@@ -39,6 +40,13 @@ void renew(DisplayObject& control) {
     } else if (auto* const wide = dynamic_cast<TwoLinesLabelButton*>(&control); wide && !wide->isVisible()) {
         wide->letGo();
     }
+}
+
+void guard(DisplayObject& control, Duration takesTapsFrom) {
+    if (auto* const button = dynamic_cast<Button*>(&control))
+        button->refuseTouchesBefore(takesTapsFrom);
+    else if (auto* const wide = dynamic_cast<TwoLinesLabelButton*>(&control))
+        wide->refuseTouchesBefore(takesTapsFrom);
 }
 
 double rightColumnX() {
@@ -103,8 +111,12 @@ void BarControls::addPlates() {
 
 void BarControls::showOnly(std::initializer_list<Ref<DisplayObject>> shown) {
     roomTip->stopRotation();
+    const Duration takesTapsFrom = Clock::now() + TAP_GUARD;
     for (const auto& child : children()) {
+        const bool wasVisible = child->isVisible();
         child->setVisible(std::ranges::find(shown, child) != shown.end());
+        if (child->isVisible() && !wasVisible)
+            guard(*child, takesTapsFrom);
         renew(*child);
     }
     if (roomTip->isVisible())

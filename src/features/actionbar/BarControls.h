@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/core/Duration.h"
 #include "platform/display/Sprite.h"
 #include "platform/widgets/ToggleGroup.h"
 
@@ -17,6 +18,10 @@ class TwoLinesLabelButton;
 class BarControls : public Sprite {
 public:
     BarControls();
+
+    /// A control that comes up where another stood takes no tap for this long: a tap that was meant for the
+    /// one before, a moment ago, neither bets nor ticks a box.
+    static constexpr Duration TAP_GUARD = 700ms;
 
     /// Shows these controls and no others. Every button is enabled again, and the boxes keep their ticks.
     void showOnly(std::initializer_list<Ref<DisplayObject>> shown);

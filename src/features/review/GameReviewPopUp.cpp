@@ -7,6 +7,7 @@
 #include "framework/Layout.h"
 #include "framework/localization/Localization.h"
 #include "platform/display/Image.h"
+#include "platform/widgets/Button.h"
 #include "platform/widgets/List.h"
 #include "ui/SlicedSkin.h"
 #include "ui/buttons/DynamicHitAreaButton.h"
@@ -33,6 +34,13 @@ constexpr double EDGE = 2;
 /// The list leaves room for the two buttons at its sides.
 constexpr double LIST_INSET = 92;
 constexpr Duration TURN_TIME = 1s;
+/// A turn that leads nowhere is drawn faint.
+constexpr double IDLE_TURN_ALPHA = 0.35;
+
+void showLive(Button& turn, bool isLive) {
+    turn.setEnabled(isLive);
+    turn.setAlpha(isLive ? 1 : IDLE_TURN_ALPHA);
+}
 
 } // namespace
 
@@ -41,6 +49,7 @@ GameReviewPopUp::GameReviewPopUp()
     _detail = make<GameReviewListInfoPopUp>();
     _detail->addedToStage.add({this, [this] { setVisible(false); }});
     _detail->removedFromStage.add({this, [this] { setVisible(true); }});
+    GameReviewRecorder::handKept().add({this, &GameReviewPopUp::addKeptHand});
 }
 
 void GameReviewPopUp::initialize() {
@@ -68,10 +77,11 @@ void GameReviewPopUp::addButtons() {
         button->triggered.add(onTap);
         return button;
     };
-    addTurn("previous", {this, &GameReviewPopUp::previous})->setX(layoutScale(EDGE));
-    const auto next = addTurn("next", {this, &GameReviewPopUp::next});
-    next->setScaleX(-1);
-    next->setX(POPUP_WIDTH - layoutScale(EDGE));
+    _previous = addTurn("previous", {this, &GameReviewPopUp::previous});
+    _previous->setX(layoutScale(EDGE));
+    _next = addTurn("next", {this, &GameReviewPopUp::next});
+    _next->setScaleX(-1);
+    _next->setX(POPUP_WIDTH - layoutScale(EDGE));
 }
 
 void GameReviewPopUp::addList() {
@@ -85,6 +95,7 @@ void GameReviewPopUp::addList() {
     _list->setSize(size);
     _list->setItemSize(size);
     _list->setPosition(layoutCenter(0, POPUP_WIDTH, size.width()), HEADER_HEIGHT);
+    _list->scrollCompleted.add({this, &GameReviewPopUp::showTurns});
 }
 
 void GameReviewPopUp::show() {
@@ -96,13 +107,13 @@ void GameReviewPopUp::hide() {
     removeFromParent();
 }
 
-// Each opening shows the newest hand, whatever page was shown before. The pages keep the hands of their
-// opening, while those played meanwhile below are added to the record.
+// Each opening shows the newest hand, whatever page was shown before.
 void GameReviewPopUp::addToStageHandler() {
     DefaultPopUp::addToStageHandler();
     validate();
     const auto& hands = GameReviewRecorder::gameReviewVct();
     _list->clear();
+    showTurns();
     if (hands->empty()) {
         JuhuaAndHintManager::showHint(*this, Localization::getText("ROOM.GAME_REVIEW_POP_UP_NO_REVIEW_TIPS"),
                                       false);
@@ -111,6 +122,27 @@ void GameReviewPopUp::addToStageHandler() {
     _list->setItems(*hands);
     _list->validate();
     _list->scrollToIndex(int(hands->size()) - 1);
+    showTurns();
+}
+
+// A hand that ends while the review is open joins its pages, and the page on show stays.
+void GameReviewPopUp::addKeptHand() {
+    if (!isOpen())
+        return;
+    const auto& hands = *GameReviewRecorder::gameReviewVct();
+    const bool wasEmpty = _list->itemCount() == 0;
+    const bool dropsOldest = !wasEmpty && _list->items().front() != hands.front();
+    const int page = wasEmpty ? int(hands.size()) - 1 : pageIndex() - (dropsOldest ? 1 : 0);
+    _list->setItems(hands);
+    _list->validate();
+    _list->scrollToPage(std::max(0, page));
+    showTurns();
+}
+
+void GameReviewPopUp::showTurns() {
+    const int page = pageIndex();
+    showLive(*_previous, page > 0);
+    showLive(*_next, page < _list->itemCount() - 1);
 }
 
 void GameReviewPopUp::onPassiveLeaveRoom() {

@@ -35,8 +35,12 @@ private:
     void previous();
     void next();
     void openDetail();
+    void addKeptHand();
+    void showTurns();
 
     Ref<List<Ref<const GameReviewData>>> _list;
+    Ref<Button> _previous;
+    Ref<Button> _next;
     Ref<GameReviewListInfoPopUp> _detail;
 };
 

@@ -163,7 +163,7 @@ void Button::limitLabelWidth(const Skin& icon) {
 
 void Button::onTouch(const Touch& touch) {
     if (touch.began())
-        _followsTouch = isEnabled();
+        _followsTouch = isEnabled() && touch.startTime >= _refusedBefore;
     if (!_followsTouch || touch.isClaimedByOtherThan(*this))
         return letGo();
 

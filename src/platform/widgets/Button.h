@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/core/Duration.h"
 #include "platform/text/TextFormat.h"
 #include "platform/widgets/Skin.h"
 #include "platform/widgets/Widget.h"
@@ -57,6 +58,11 @@ public:
     /// A smaller button takes touches in a centred area of this size.
     void setMinTouchSize(QSizeF size) { _minTouchSize = size; }
 
+    /// Touches that begin before that time of `Clock::now` are not taken, so that a button that has just
+    /// come up where another stood does not take a tap meant for that one.
+    void refuseTouchesBefore(Duration time) { _refusedBefore = time; }
+    [[nodiscard]] Duration refusesTouchesBefore() const { return _refusedBefore; }
+
     [[nodiscard]] bool isPressed() const { return _pressed; }
     [[nodiscard]] ButtonState state() const;
 
@@ -104,6 +110,7 @@ private:
     QSizeF _minTouchSize{0, 0};
 
     bool _followsTouch = false;
+    Duration _refusedBefore{};
     bool _pressed = false;
 };
 

@@ -99,9 +99,9 @@ TEST(HandRecord, DatesAndTimesKeepTheirMinutesWhole) {
         const char* date;
         const char* clock;
     } cases[] = {
-        {{QDate(2026, 3, 7), QTime(9, 5)}, "2026-3-7", "9:05"},
-        {{QDate(2026, 12, 28), QTime(14, 0)}, "2026-12-28", "14:00"},
-        {{QDate(2027, 1, 1), QTime(0, 59)}, "2027-1-1", "0:59"},
+        {{QDate(2026, 3, 7), QTime(9, 5)}, "07/03/2026", "9:05"},
+        {{QDate(2026, 12, 28), QTime(14, 0)}, "28/12/2026", "14:00"},
+        {{QDate(2027, 1, 1), QTime(0, 59)}, "01/01/2027", "0:59"},
     };
     for (const auto& each : cases) {
         EXPECT_EQ(GameReviewRecorder::dateText(each.time), each.date);

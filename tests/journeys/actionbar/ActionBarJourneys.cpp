@@ -5,6 +5,7 @@
 #include "features/actionbar/BarControls.h"
 #include "features/actionbar/OperationManager.h"
 #include "features/actionbar/controls/OperationButton.h"
+#include "features/actionbar/controls/OperationCheck.h"
 #include "features/actionbar/controls/OperationTimeoutTip.h"
 #include "features/actionbar/controls/RoomTip.h"
 #include "features/actionbar/raise/RaiseSlider.h"
@@ -57,6 +58,7 @@ protected:
     void tapWhenShown(const QString& textId, const Args&... args) {
         const Query control = textOf(textId, args...).within(ofType<BarControls>());
         waitFor(control);
+        waitForTheTapGuard(control);
         tap(control);
     }
 
@@ -184,6 +186,7 @@ TEST_F(Bar, TheOnlyPossibleRaiseTakesOneTap) {
     sitInBigBlind({Move::raiseTo(7'000'000)}, {Move::fold()});
     waitForOwnTurn();
     shot("actionbar/one-raise");
+    waitForTheTapGuard(exactly(OperationManager::controls().raiseButton));
     tap(textContaining("$9.9M").within(exactly(OperationManager::controls().raiseButton)));
     EXPECT_EQ(nextRequest(), bet(9'900'000));
 }
@@ -289,6 +292,35 @@ TEST_F(Bar, ShowsTheCardsOfAHandThatWasWonUnseen) {
     shot("actionbar/cards-shown");
     EXPECT_EQ(received(RoomRequest::SHOW_CARDS), 1);
     EXPECT_FALSE(sees(textOf("ROOM.SHOW_HAND_CARD")));
+}
+
+// The next hand's boxes come where "Lật bài" stood, and the turn's buttons where the boxes stood: a tap meant
+// for the control before, a moment ago, neither ticks a box nor opens the raise.
+TEST_F(Bar, AControlThatHasJustComeUpUnderTheFingerTakesNoTapForAMoment) {
+    sitInBigBlind({Move::fold()}, {Move::fold()});
+    waitFor(textOf("ROOM.SHOW_HAND_CARD").within(ofType<BarControls>()));
+    const QPointF spot = centerOf(textOf("ROOM.SHOW_HAND_CARD").within(ofType<BarControls>()));
+    const auto boxUnder = [this, spot] {
+        for (const auto& box : findAll(ofType<OperationCheck>().within(ofType<BarControls>())))
+            if (box->stageBounds().contains(spot))
+                return true;
+        return false;
+    };
+    waitUntil(boxUnder, "the next hand's boxes");
+    shot("actionbar/boxes-where-the-cards-were-shown");
+    tapAt(spot);
+    EXPECT_FALSE(hasTick()) << "a tap meant for the show-cards button";
+
+    waitForOwnTurn();
+    tapAt(spot);
+    advance(100ms);
+    EXPECT_FALSE(OperationManager::controls().raiseSlider->isVisible()) << "a tap meant for the box";
+    EXPECT_EQ(received(RoomRequest::BET), 0);
+
+    advance(BarControls::TAP_GUARD);
+    tapAt(spot);
+    advance(300ms);
+    EXPECT_TRUE(OperationManager::controls().raiseSlider->isVisible()) << "a tap once the guard is over";
 }
 
 TEST_F(Bar, BuysInAgainEvenIfAnotherPlayerStandsUpFirst) {

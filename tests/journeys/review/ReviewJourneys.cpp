@@ -20,7 +20,9 @@
 #include "framework/Layout.h"
 #include "framework/model/Model.h"
 #include "framework/service/ICookieService.h"
+#include "platform/core/Clock.h"
 #include "platform/device/Device.h"
+#include "platform/widgets/Button.h"
 #include "platform/widgets/Label.h"
 #include "platform/widgets/List.h"
 #include "tests/support/TableJourney.h"
@@ -110,6 +112,34 @@ TEST_F(Review, KeepsTheLastSixteenHandsAndOpensOnTheNewest) {
     advance(1500ms);
     EXPECT_EQ(review()->pageIndex(), 15);
     EXPECT_TRUE(sees(text(newest->gameStartTime2).within(ofType<GameReviewPopUp>())));
+}
+
+// The turns are live only where they lead to a hand, and a hand that ends with the review open joins it.
+TEST_F(Review, AHandThatEndsWhileItIsOpenJoinsItAndOnlyLiveTurnsLookLive) {
+    sitForQuickHands(4);
+    playQuickHand();
+    advance(1s);
+    ASSERT_EQ(hands().size(), 1u);
+    openReview();
+    const auto turn = [this](const char* name) {
+        return refCast<Button>(find(named(name).within(ofType<GameReviewPopUp>())));
+    };
+    EXPECT_FALSE(turn("previous")->isEnabled());
+    EXPECT_FALSE(turn("next")->isEnabled());
+    EXPECT_LT(turn("next")->alpha(), 1);
+    shot("review/one-hand");
+
+    // The player's turn runs out under the review, and the hand ends.
+    waitUntil([] { return hands().size() == 2; }, "the next hand's end", 60s);
+    advance(500ms);
+    EXPECT_EQ(review()->pageIndex(), 0) << "the page on show stays";
+    EXPECT_TRUE(turn("next")->isEnabled());
+    tap(named("next").within(ofType<GameReviewPopUp>()));
+    advance(1500ms);
+    EXPECT_EQ(review()->pageIndex(), 1);
+    EXPECT_FALSE(turn("next")->isEnabled());
+    EXPECT_TRUE(turn("previous")->isEnabled());
+    EXPECT_TRUE(sees(text(Clock::wallTime().toString("dd/MM/yyyy")).within(ofType<GameReviewPopUp>())));
 }
 
 TEST_F(Review, APageTurnsTheTableSoThatThePlayerSitsAtTheBottom) {

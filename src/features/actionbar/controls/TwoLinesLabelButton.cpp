@@ -66,7 +66,7 @@ void TwoLinesLabelButton::letGo() {
 
 void TwoLinesLabelButton::onTouch(const Touch& touch) {
     if (touch.began())
-        _followsTouch = true;
+        _followsTouch = touch.startTime >= _refusedBefore;
     const bool isClick = _touchHelper.check(touch, *this) == TouchHelper::CLICK;
     if (!_followsTouch)
         return;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/core/Duration.h"
 #include "platform/display/Sprite.h"
 #include "util/TouchHelper.h"
 
@@ -18,6 +19,9 @@ public:
 
     /// Forgets the finger that rests on it, so that lifting it does nothing.
     void letGo();
+    /// As `Button::refuseTouchesBefore`.
+    void refuseTouchesBefore(Duration time) { _refusedBefore = time; }
+    [[nodiscard]] Duration refusesTouchesBefore() const { return _refusedBefore; }
 
 private:
     Ref<Label> addLine(const QString& text, double size, QRgb color, const QRectF& area);
@@ -29,6 +33,7 @@ private:
     Ref<Label> _buyInLine;
     TouchHelper _touchHelper;
     bool _followsTouch = false;
+    Duration _refusedBefore{};
 };
 
 } // namespace cardora

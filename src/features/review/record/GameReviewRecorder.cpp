@@ -12,12 +12,15 @@
 #include "framework/localization/Localization.h"
 #include "framework/model/Model.h"
 #include "platform/core/Clock.h"
+#include "util/Formatter.h"
 
 #include <algorithm>
 
 namespace cardora {
 
 namespace {
+
+constexpr char DATE_PATTERN[] = "dd/MM/yyyy";
 
 /// The recorder is handed each record after the table, and nothing for a cleared key.
 template <class Record>
@@ -41,13 +44,17 @@ void GameReviewRecorder::clearGameReviewVct() {
     gameReviewVct()->clear();
 }
 
+Signal<>& GameReviewRecorder::handKept() {
+    static Signal<> kept;
+    return kept;
+}
+
 bool GameReviewRecorder::isOpen() {
     return Localization::findText("ROOM.GAME_REVIEW_POP_UP_IS_OPEN") == "1";
 }
 
 QString GameReviewRecorder::dateText(const QDateTime& time) {
-    const QDate date = time.date();
-    return QString("%1-%2-%3").arg(date.year()).arg(date.month()).arg(date.day());
+    return Formatter::formatDate(time, DATE_PATTERN);
 }
 
 QString GameReviewRecorder::timeText(const QDateTime& time) {
@@ -139,6 +146,7 @@ void GameReviewRecorder::gameOver(const GameOverData& gameOver) {
     if (hands.size() >= MAX_HANDS)
         hands.erase(hands.begin());
     hands.push_back(hand);
+    handKept().emit();
 }
 
 } // namespace cardora

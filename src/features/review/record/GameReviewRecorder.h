@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/core/Callback.h"
+#include "platform/core/Signal.h"
 
 #include <QDateTime>
 #include <vector>
@@ -27,10 +28,12 @@ public:
     [[nodiscard]] static const Ref<Hands>& gameReviewVct();
     /// For the next player.
     static void clearGameReviewVct();
+    /// Raised once a hand has been kept.
+    [[nodiscard]] static Signal<>& handKept();
 
     /// Whether the review is switched on for this edition.
     [[nodiscard]] static bool isOpen();
-    /// "2026-3-7" and "9:05".
+    /// "07/03/2026" and "9:05", the date day first as the game writes it elsewhere.
     [[nodiscard]] static QString dateText(const QDateTime& time);
     [[nodiscard]] static QString timeText(const QDateTime& time);
 
