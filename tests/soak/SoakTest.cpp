@@ -1,12 +1,17 @@
 #include "domain/ModelKeys.h"
 #include "domain/ScreenNames.h"
+#include "features/chat/ChatRecordItemRender.h"
 #include "features/login/gate/GatePopUp.h"
+#include "features/minigames/lotto/LottoRewardItemRender.h"
+#include "features/ranking/rows/NewRankingItemRenderer.h"
+#include "features/tournaments/detail/TournamentUserItemRender.h"
 #include "features/tournaments/result/NewKnockoutResult.h"
 #include "framework/model/Model.h"
 #include "framework/model/UserData.h"
 #include "platform/core/Clock.h"
 #include "platform/device/vendor/DeviceUtilitiesExtension.h"
 #include "platform/device/vendor/GatewayExtension.h"
+#include "platform/display/Stage.h"
 #include "platform/display/paint/Renderer.h"
 #include "platform/widgets/PopUp.h"
 #include "platform/widgets/PopUpManager.h"
@@ -129,11 +134,26 @@ private:
             pressBack();
     }
 
+    /// Taps the first match that a finger reaches there: a button beneath a pop-up is seen by no player.
     bool tapIfShown(const Query& query) {
-        const bool isShown = sees(query);
-        if (isShown)
-            tap(query);
-        return isShown;
+        for (const auto& object : findAll(query)) {
+            const QPointF at = centerOf(exactly(object));
+            if (const DisplayObject* reached = stage().hitTest(at);
+                reached && (isWithin(*reached, *object) || isWithin(*object, *reached))) {
+                tapAt(at);
+                return true;
+            }
+        }
+        return false;
+    }
+
+    /// A button takes the touches of its pictures, so what a tap reaches may hold the match or lie in it.
+    static bool isWithin(const DisplayObject& inner, const DisplayObject& outer) {
+        for (const DisplayObject* shown = &inner; shown; shown = shown->parent()) {
+            if (shown == &outer)
+                return true;
+        }
+        return false;
     }
 
     void paint() {
@@ -154,11 +174,26 @@ bool isOwnName(const QString& nick) {
     return std::ranges::any_of(nick, [](QChar c) { return c.isDigit(); });
 }
 
-/// Nothing on the screen names the player who logged out.
+/// The rows of lists that everybody reads alike: the lucky pot's winners, a run's standings, the rankings and
+/// what others said at a table. The player who logged out may stand in them by right.
+bool isInAPublicList(const DisplayObject& object) {
+    for (const DisplayObject* shown = &object; shown; shown = shown->parent()) {
+        if (dynamic_cast<const LottoRewardItemRender*>(shown) ||
+            dynamic_cast<const TournamentUserItemRender*>(shown) ||
+            dynamic_cast<const NewRankingItemRenderer*>(shown) ||
+            dynamic_cast<const ChatRecordItemRender*>(shown))
+            return true;
+    }
+    return false;
+}
+
+/// Nothing on the screen names the player who logged out, but for the lists that are everybody's.
 void expectNothingOf(const Monkey::Account& account) {
     if (account.uid.isEmpty() || userField("uid").toString() == account.uid)
         return;
     for (const auto& object : visibleObjects()) {
+        if (isInAPublicList(*object))
+            continue;
         const QString shown = object->shownText();
         if ((isOwnName(account.nick) && shown.contains(account.nick)) || shown.contains(account.uid)) {
             ADD_FAILURE() << "the last account shows in \"" << shown.toStdString() << "\" on "

@@ -27,6 +27,7 @@
 #include "framework/task/TaskExecutor.h"
 #include "platform/widgets/Screen.h"
 #include "platform/widgets/ScreenNavigator.h"
+#include "ui/hub/UIControl.h"
 #include "ui/loading/LabelLoading.h"
 #include "util/Utils.h"
 #include "util/analytics/AnalysisEventIds.h"
@@ -197,6 +198,7 @@ void LoginModule::logOut() {
     httpService().cancelAllRequest();
     httpService().clearDefaultParams();
     context().dispatchEventWith(UIEventNames::REMOVE_ALL_POPUP);
+    UIControl::instance().removeEverythingShown();
     FrameworkGlobal::screenNavigator()->showScreen(ScreenNames::LOGIN_PAGE);
     loginEnded().emitGuarded();
     context().dispatchEventWith(CommandEventNames::USER_LOGGED_OUT);
@@ -213,8 +215,9 @@ void LoginModule::onServerStop(const QString& message) {
 void LoginModule::onDoubleLogin() {
     if (!userData())
         return;
-    Utils::showTopTipById("COMMON.DOUBLE_LOGIN_ERROR");
     context().dispatchEventWith(CommandEventNames::LOGOUT);
+    // Over the login screen, since the logout ends all that the login showed.
+    Utils::showTopTipById("COMMON.DOUBLE_LOGIN_ERROR");
 }
 
 } // namespace cardora

@@ -32,6 +32,11 @@ bool BackLayers::closeTop() {
     return true;
 }
 
+void BackLayers::closeAll() {
+    for (std::size_t left = _entries.size(); left > 0 && closeTop(); --left) {
+    }
+}
+
 // A layer's callback dies with it, and so tells that the layer is gone.
 void BackLayers::forgetTheGone() {
     std::erase_if(_entries, [](const Entry& entry) { return !entry.close; });

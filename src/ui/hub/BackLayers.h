@@ -20,6 +20,9 @@ public:
     /// Closes the topmost layer that shows; false when none does.
     bool closeTop();
 
+    /// Closes every layer that shows, the topmost first.
+    void closeAll();
+
 private:
     struct Entry {
         const DisplayObject* layer;

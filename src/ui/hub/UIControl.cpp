@@ -9,12 +9,14 @@
 #include "domain/room/TableUserData.h"
 #include "domain/social/Invitations.h"
 #include "framework/FrameworkContext.h"
+#include "framework/FrameworkGlobal.h"
 #include "framework/RuntimeInfo.h"
 #include "framework/model/Model.h"
 #include "framework/support/Singleton.h"
 #include "platform/device/Device.h"
 #include "platform/display/Stage.h"
 #include "platform/widgets/PopUpManager.h"
+#include "platform/widgets/ScreenNavigator.h"
 #include "ui/cards/RoomFeedPopUp.h"
 #include "ui/cards/RoomMessageNotice.h"
 #include "ui/hub/FriendInvitations.h"
@@ -134,6 +136,18 @@ void UIControl::removeAllPopup() {
     while (const auto top = popUpManager().topModal()) {
         top->popUp->dismiss();
         popUpManager().removePopUp(top->popUp);
+    }
+}
+
+void UIControl::removeEverythingShown() {
+    removeAllPopup();
+    popUpManager().removeAllPopUps();
+    _backLayers.closeAll();
+    const Sprite* root =
+        FrameworkGlobal::screenNavigator() ? FrameworkGlobal::screenNavigator()->parent() : nullptr;
+    for (const auto& shown : std::vector(stage().children())) {
+        if (shown.get() != root)
+            shown->removeFromParent();
     }
 }
 

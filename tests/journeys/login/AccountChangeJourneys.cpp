@@ -3,15 +3,22 @@
 #include "domain/ScreenNames.h"
 #include "domain/UIEventNames.h"
 #include "domain/gifts/GiftRequests.h"
+#include "domain/notices/TopTipRequest.h"
 #include "domain/store/StoreRequest.h"
 #include "features/minigames/slot/BetChip.h"
 #include "features/minigames/slot/SlotMachine.h"
+#include "features/profile/details/UserDetailsPage.h"
 #include "framework/FrameworkContext.h"
+#include "framework/FrameworkGlobal.h"
 #include "framework/model/UserData.h"
 #include "framework/service/ICookieService.h"
 #include "framework/service/IHttpService.h"
 #include "platform/core/Owner.h"
+#include "platform/display/Quad.h"
+#include "platform/display/Stage.h"
 #include "platform/motion/MovieClip.h"
+#include "platform/widgets/PopUp.h"
+#include "platform/widgets/PopUpManager.h"
 #include "platform/widgets/ScreenNavigator.h"
 #include "platform/widgets/TextInput.h"
 #include "platform/widgets/ToggleButton.h"
@@ -19,6 +26,7 @@
 #include "tests/devserver/WireClient.h"
 #include "tests/journeys/minigames/SlotDrawer.h"
 #include "tests/support/TableJourney.h"
+#include "ui/tips/TopTip.h"
 
 #include <QRegularExpression>
 
@@ -413,6 +421,37 @@ TEST_P(AccountChange, TheLastPlayersPhotoShowsNowhereWhileTheNextOnesIsOnItsWay)
         open(*this);
         advance(SETTLE);
         EXPECT_EQ(picturesOf(first), QStringList()) << describeScreen().toStdString();
+    }
+}
+
+TEST_P(AccountChange, AllThatALoginShowedOverTheScreensEndsWithIt) {
+    logInOnAnotherPhone();
+    // The player's details, which lie over the main page, a window over them, and a tip that is no window.
+    tap(picture("main_user_image_cover"));
+    advance(1s);
+    opening(CommandEventNames::OPEN_STORE_POPUP, StoreRequest{.page = StoreRequest::CHIPS_PAGE})(*this);
+    context().dispatchEventWith(UIEventNames::SHOW_TOP_TIP, TopTipRequest{.message = "Chúc may mắn!"});
+    // And what a feature that forgets the end of the login would leave: a pop-up that no rule closes and a
+    // picture hung on the stage, neither of which listens for anything.
+    popUpManager().addPopUp(make<PopUp>(), {.modal = false});
+    stage().addChild(make<Quad>(100, 100));
+    advance(1s);
+    ASSERT_TRUE(sees(ofType<UserDetailsPage>()));
+    const std::vector<Ref<DisplayObject>> shown = stage().children();
+    ASSERT_GE(popUpManager().popUps().size(), 2U);
+
+    endLogin(GetParam());
+    // The banner of tips is one, and may come again with what the end of the login says.
+    for (const auto& left : stage().children()) {
+        if (left.get() != FrameworkGlobal::screenNavigator()->parent() &&
+            !dynamic_cast<TopTip*>(left.get())) {
+            EXPECT_EQ(std::ranges::count(shown, left), 0) << "still shown: " << typeid(*left).name();
+        }
+    }
+    EXPECT_FALSE(sees(text("Chúc may mắn!")));
+    EXPECT_FALSE(sees(ofType<UserDetailsPage>()));
+    if (GetParam() == Ending::LoginElsewhere) {
+        EXPECT_TRUE(sees(textOf("COMMON.DOUBLE_LOGIN_ERROR"))) << "said over the login screen";
     }
 }
 

@@ -38,11 +38,12 @@ void AccountBinding::onReply(const QString& reply) {
 }
 
 void AccountBinding::onBound() {
-    Utils::showTopTipById("SOCIAL.FACKBOOK_ACCOUNT_BIND_SUCCESSED");
     context().dispatchEventWith(UIEventNames::HIDE_GUEST_LOGIN_BUTTON);
     cookieService().writeBoolean(CookieKeys::FACKBOOK_ACCOUNT_BINDING, true);
     context().dispatchEventWith(CommandEventNames::FACEBOOK_ACCOUNT_BINDING_POP_UP_HIDE);
     context().dispatchEventWith(CommandEventNames::LOGOUT);
+    // Over the login screen, since the logout ends all that the login showed.
+    Utils::showTopTipById("SOCIAL.FACKBOOK_ACCOUNT_BIND_SUCCESSED");
 }
 
 } // namespace cardora
