@@ -98,6 +98,7 @@ void ChatButtonPanel::startListening() {
     context().addEventListener(CommandEventNames::ROOM_CHAT_SEND_EXPRESSION, {this, close});
     model().watchData(ModelKeys::ROOM_CHAT_DATA, {this, &ChatButtonPanel::showTableLine}, false);
     model().watchData(ModelKeys::ROOM_SMALL_LABA_DATA, {this, &ChatButtonPanel::showLoudspeakerLine}, false);
+    model().watchData(ModelKeys::ROOM_LOGIN_SUCC_DATA, {this, &ChatButtonPanel::onTableShown}, false);
 }
 
 void ChatButtonPanel::stopListening() {
@@ -107,10 +108,21 @@ void ChatButtonPanel::stopListening() {
     context().removeEventListener(CommandEventNames::ROOM_CHAT_SEND_EXPRESSION, {this, close});
     model().clearWatcher(ModelKeys::ROOM_CHAT_DATA, {this, &ChatButtonPanel::showTableLine});
     model().clearWatcher(ModelKeys::ROOM_SMALL_LABA_DATA, {this, &ChatButtonPanel::showLoudspeakerLine});
+    model().clearWatcher(ModelKeys::ROOM_LOGIN_SUCC_DATA, {this, &ChatButtonPanel::onTableShown});
     removeChildFromStage();
+    clearChatLog();
+}
+
+void ChatButtonPanel::clearChatLog() {
     _line->setText({});
     _hint->setVisible(true);
     _loudspeakerPlate->setVisible(false);
+}
+
+// A change of table keeps the screen, and the last line of the table left may come from nobody here; a
+// table's login begins its talk afresh.
+void ChatButtonPanel::onTableShown() {
+    clearChatLog();
 }
 
 void ChatButtonPanel::removeChildFromStage() {

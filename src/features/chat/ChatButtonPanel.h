@@ -31,6 +31,8 @@ private:
     void showTableLine();
     void showLoudspeakerLine(const Ref<ChatLine>& line);
     void setChatLog(const ChatLine& line);
+    void clearChatLog();
+    void onTableShown();
 
     Ref<DisplayObject> _loudspeakerPlate;
     Ref<Label> _hint;

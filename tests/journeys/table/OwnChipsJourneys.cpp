@@ -1,3 +1,4 @@
+#include "devserver/room/TablePackets.h"
 #include "devserver/world/World.h"
 #include "domain/CommandEventNames.h"
 #include "domain/ModelKeys.h"
@@ -18,6 +19,8 @@ namespace {
 constexpr qint64 BEFORE_SITTING = 50'120'000;
 constexpr qint64 BROUGHT = 10'000'000;
 constexpr qint64 TREASURE = 5'000;
+const Query STAND_UP = picture("room-head-icon-stand");
+const Query SWITCH_TABLE = picture("room-head-icon-switch");
 
 /// The player's money holds the chips in hand and those at a cash table together, as the servers count
 /// them: every figure of it at a table agrees with the seat.
@@ -89,6 +92,27 @@ TEST_F(OwnChips, TheBuyInAgainIsOfferedOnlyWhenTheMoneyMeetsIt) {
     EXPECT_FALSE(sees(textOf("ROOM.BUY_IN_AGAIN")));
     EXPECT_TRUE(SeatManager::selfInSeat());
     EXPECT_EQ(userData()->money(), balance());
+}
+
+// A change of table keeps the screen: what belonged to the table left goes, and the money goes on following.
+TEST_F(OwnChips, AfterAChangeOfTableTheMoneyFollowsTheNewHandsAndTheOldLineIsGone) {
+    auto& first = sitAt();
+    first.sendToAll(devserver::chatPacket(first, *first.seat(2)->account, "Chào cả bàn"));
+    waitFor(textContaining("Chào cả bàn"));
+    tap(STAND_UP);
+    advance(1s);
+
+    stageTable({.opponents = {{.seat = 2, .chips = 1'000'000, .moves = {Move::allIn()}}},
+                .deals = {{.player = "As Ac", .seats = {{2, "Kh Kd"}}, .board = "2h 7c 9d Js 3c"}}});
+    tap(SWITCH_TABLE);
+    waitForTable();
+    EXPECT_FALSE(sees(textContaining("Chào cả bàn"))) << "a line from a player who does not sit here";
+    waitUntil(&SeatManager::selfInSeat, "the seat at the new table");
+    const qint64 before = userData()->money();
+    callDown();
+    waitForTheBalance();
+    EXPECT_GT(userData()->money(), before);
+    expectTheStoreToRead(userData()->money());
 }
 
 } // namespace cardora

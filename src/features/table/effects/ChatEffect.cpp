@@ -3,6 +3,7 @@
 #include "domain/AppState.h"
 #include "domain/room/ChatData.h"
 #include "domain/room/ChatDataNew.h"
+#include "domain/room/Seats.h"
 #include "features/chat/ChatBubble.h"
 #include "features/table/animation/AnimationManager.h"
 #include "features/table/effects/EffectPlaces.h"
@@ -14,6 +15,7 @@
 #include "util/sound/VoiceManager.h"
 
 #include <algorithm>
+#include <array>
 
 namespace cardora {
 
@@ -27,19 +29,28 @@ constexpr int LAST_RIGHT_SLOT = 3;
 constexpr QPointF RIGHT_BUBBLE_OFFSET{-90, -8};
 constexpr QPointF LEFT_BUBBLE_OFFSET{46, -8};
 
+/// By seat id.
+std::array<WeakRef<ChatBubble>, Seats::COUNT>& bubbles() {
+    static std::array<WeakRef<ChatBubble>, Seats::COUNT> shown;
+    return shown;
+}
+
+void silence(WeakRef<ChatBubble>& bubble) {
+    if (const auto shown = std::exchange(bubble, {}).lock())
+        shown->dispose();
+}
+
 void showBubble(const UserSeat& seat, const QString& message) {
     const bool isOnRight = seat.positionId() >= FIRST_RIGHT_SLOT && seat.positionId() <= LAST_RIGHT_SLOT;
     const auto bubble =
         make<ChatBubble>(isOnRight ? ChatBubble::RIGHT_FRAME : ChatBubble::LEFT_FRAME, message);
     bubble->setPosition(EffectPlaces::seat(seat.seatId())->topLeft() +
                         layoutScale(isOnRight ? RIGHT_BUBBLE_OFFSET : LEFT_BUBBLE_OFFSET));
-    AnimationManager::showFor(bubble, LIFETIME);
-
     // The speaker's earlier bubble would cover this one.
-    const QString name = QString("bubble-%1").arg(seat.seatId());
-    if (const auto earlier = bubble->parent()->childByName(name))
-        earlier->dispose();
-    bubble->setName(name);
+    WeakRef<ChatBubble>& atSeat = bubbles()[seat.seatId()];
+    silence(atSeat);
+    AnimationManager::showFor(bubble, LIFETIME);
+    atSeat = bubble;
 }
 
 void speakPhrase(const UserSeat& seat, const QString& message) {
@@ -60,6 +71,11 @@ void say(const Ref<UserSeat>& seat, const QString& message) {
 
 void ChatEffect::play(const ChatData& line) {
     say(SeatManager::getUserSeat(line.seatId), line.message);
+}
+
+void ChatEffect::silenceAll() {
+    for (auto& bubble : bubbles())
+        silence(bubble);
 }
 
 void ChatEffect::play(const ChatDataNew& line) {

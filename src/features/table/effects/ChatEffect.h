@@ -11,6 +11,9 @@ namespace ChatEffect {
 void play(const ChatData& line);
 void play(const ChatDataNew& line);
 
+/// Takes the bubbles away with the table: the next one's seats hold other speakers.
+void silenceAll();
+
 } // namespace ChatEffect
 
 } // namespace cardora

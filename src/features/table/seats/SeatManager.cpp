@@ -6,6 +6,7 @@
 #include "domain/room/LoginSuccData.h"
 #include "domain/room/UserSitDownData.h"
 #include "features/table/cards/HandCard.h"
+#include "features/table/effects/ChatEffect.h"
 #include "features/table/effects/GiftEffects.h"
 #include "features/table/seats/SeatLayer.h"
 #include "features/table/seats/UserSeat.h"
@@ -61,6 +62,7 @@ void SeatManager::refresh() {
 void SeatManager::cleanUp() {
     layer().cleanUp();
     GiftEffects::instance().cleanUp();
+    ChatEffect::silenceAll();
 }
 
 // The player's own seat
