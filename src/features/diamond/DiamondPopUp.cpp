@@ -6,6 +6,7 @@
 #include "framework/Layout.h"
 #include "platform/display/Image.h"
 #include "platform/widgets/PopUpManager.h"
+#include "ui/popups/OwnTurnGiveWay.h"
 #include "ui/popups/PopUpFade.h"
 
 namespace cardora {
@@ -21,6 +22,10 @@ DiamondPopUp::DiamondPopUp(QSizeF size, double fadeFrom, Duration fade)
     context().addEventListener(UIEventNames::ROOM_PASSIVE_LEAVE_ROOM,
                                {this, [this] {
                                     if (isOpen() && closesOnPassiveLeave())
+                                        hide();
+                                }});
+    giveWayToTheOwnTurn(*this, {this, [this] {
+                                    if (isOpen())
                                         hide();
                                 }});
 }

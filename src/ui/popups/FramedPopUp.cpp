@@ -9,6 +9,7 @@
 #include "platform/widgets/Button.h"
 #include "platform/widgets/PopUpManager.h"
 #include "ui/buttons/CloseButton.h"
+#include "ui/popups/OwnTurnGiveWay.h"
 
 namespace cardora {
 
@@ -37,6 +38,13 @@ void FramedPopUp::removeFromStageHandler() {
     context().removeEventListener(UIEventNames::ROOM_PASSIVE_LEAVE_ROOM,
                                   {this, &FramedPopUp::onPassiveLeaveRoom});
     model().setData(ModelKeys::HAS_POP_UP, false);
+}
+
+void FramedPopUp::giveWayToTheOwnTurn() {
+    cardora::giveWayToTheOwnTurn(*this, {this, [this] {
+                                             if (isOpen())
+                                                 closeButtonHandler();
+                                         }});
 }
 
 void FramedPopUp::closeButtonHandler() {

@@ -31,6 +31,10 @@ protected:
     /// Adds the round close button that clicks.
     void addCloseButton();
 
+    /// A pop-up that only shows something, as a player's card or a prize does, closes when the player's own
+    /// turn comes at the table, so that it never holds the player while the turn runs out.
+    void giveWayToTheOwnTurn();
+
     /// Adds the light that lies over a title band, for `layOutFrame` to size.
     Ref<DisplayObject> addHeaderLight();
 

@@ -160,6 +160,19 @@ TEST_F(PlayerCard, AChipGiftChangesBothStacksAndATooLargeOneIsRefused) {
     EXPECT_EQ(chipsAt(OWN_SEAT), own - 5'000'000);
 }
 
+// A card opened while another player thinks closes as the own turn comes, and the bar takes the tap.
+TEST_F(PlayerCard, ACardGivesWayWhenTheOwnTurnComes) {
+    sitAt({.opponents = {{.seat = OTHER_SEAT, .moves = {Move::stall()}}, {.seat = 4}},
+           .deals = {{.player = "As Ks", .button = OTHER_SEAT}}});
+    waitUntil([] { return SeatManager::selfInGame(); }, "the hand");
+    open();
+    ASSERT_TRUE(sees(CARD));
+    waitForOwnTurn();
+    advance(100ms);
+    EXPECT_FALSE(sees(CARD));
+    act(Move::check());
+}
+
 TEST_F(PlayerCard, WhetherChipsMayBeGivenIsDecidedAtEachShowing) {
     sitAt();
     open();

@@ -42,7 +42,9 @@ constexpr double CLAIMED_X = 32;
 
 } // namespace
 
-LottoRewardPopUp::LottoRewardPopUp() : DefaultPopUp(SIZE.width(), SIZE.height(), DEFAULT_HEADER_HEIGHT) {}
+LottoRewardPopUp::LottoRewardPopUp() : DefaultPopUp(SIZE.width(), SIZE.height(), DEFAULT_HEADER_HEIGHT) {
+    giveWayToTheOwnTurn();
+}
 
 void LottoRewardPopUp::initialize() {
     DefaultPopUp::initialize();

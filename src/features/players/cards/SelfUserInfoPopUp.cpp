@@ -17,6 +17,7 @@
 #include "ui/Skins.h"
 #include "ui/buttons/CloseButton.h"
 #include "ui/buttons/DynamicHitAreaButton.h"
+#include "ui/popups/OwnTurnGiveWay.h"
 #include "util/TextFormatManager.h"
 
 namespace cardora {
@@ -65,6 +66,13 @@ void SelfUserInfoPopUp::show(const TableUserData& seatData) {
         _score->setText(Localization::getText("COMMON.USER_SCORE", user->get("score").toLong()));
         _uid->setText(QString("UID:%1").arg(user->uid()));
     }
+}
+
+SelfUserInfoPopUp::SelfUserInfoPopUp() {
+    giveWayToTheOwnTurn(*this, {this, [this] {
+                                    if (isOpen())
+                                        removeFromParent();
+                                }});
 }
 
 void SelfUserInfoPopUp::initialize() {

@@ -14,6 +14,8 @@ struct TableUserData;
 /// The player's own card, with shortcuts to their friends, props and gifts. It opens away from the table too.
 class SelfUserInfoPopUp : public PopUp {
 public:
+    SelfUserInfoPopUp();
+
     void show(const TableUserData& seatData);
 
 protected:

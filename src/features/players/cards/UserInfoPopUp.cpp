@@ -79,7 +79,9 @@ bool isTournamentTable() {
 
 } // namespace
 
-UserInfoPopUp::UserInfoPopUp() : DefaultPopUp(CARD.width(), CARD.height()) {}
+UserInfoPopUp::UserInfoPopUp() : DefaultPopUp(CARD.width(), CARD.height()) {
+    giveWayToTheOwnTurn();
+}
 
 void UserInfoPopUp::show(const TableUserData& seatData) {
     _seatData = seatData;
