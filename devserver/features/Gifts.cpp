@@ -1,5 +1,6 @@
 #include "devserver/world/Gifts.h"
 #include "devserver/features/GiftBox.h"
+#include "devserver/features/StoreLedger.h"
 #include "devserver/http/Site.h"
 #include "devserver/world/Account.h"
 
@@ -17,8 +18,6 @@ constexpr int CHIPS = 1;
 constexpr int CURRENCY = 2;
 constexpr qint64 DAY = 86'400;
 constexpr double SALE_SHARE = 0.3;
-/// Chips for one unit of the currency: the language's multiple times 2000.
-constexpr double CHIPS_PER_UNIT = 10'000.0 * 2'000;
 
 constexpr auto BOUGHT = OwnedGift::BOUGHT;
 constexpr auto PRESENTED = OwnedGift::PRESENTED;
@@ -168,7 +167,7 @@ Chips saleValue(int id) {
     if (!gift)
         return 0;
     const double share = double(gift->price) * SALE_SHARE;
-    return Chips(std::floor(gift->currency == CURRENCY ? share * CHIPS_PER_UNIT : share));
+    return Chips(std::floor(gift->currency == CURRENCY ? share * double(CHIPS_PER_GOLD) : share));
 }
 
 Value sell(const Call& call) {

@@ -24,17 +24,26 @@ constexpr char PAYMENT_PAGE[] = "localpay/pay.html";
 constexpr char CARD_CODE[] = "7105 2233 4411";
 constexpr char CARD_PASSWORD[] = "880124";
 constexpr int CARD_VALUE = 50'000;
+/// Chips for each dong of a card's worth.
+constexpr int CHIPS_PER_CARD_DONG = 5;
 
 constexpr int REFUSED = -1;
 
-/// One channel of the list, as the server gives it, and the colour of its logo.
+/// A paid page goes back to the game by itself after a moment, through the address that closes the game's
+/// web window, and offers the way at once.
+constexpr char BACK_TO_THE_GAME[] =
+    R"(<meta http-equiv="refresh" content="2;url=cardora://close-window">)"
+    R"(<p><a href="cardora://close-window"><button>Quay lại trò chơi</button></a></p>)";
+
+/// One channel of the list, as the server gives it, and the colour of its logo. A channel with a bonus
+/// gives at least that much extra on each of its rows, which its badge announces.
 struct Channel {
     const char* payType;
     const char* tab;
     const char* stab;
     const char* title;
     QRgb colour;
-    int showDis = 0;
+    int bonus = 0;
 };
 
 const std::vector<Channel>& channels() {
@@ -61,31 +70,48 @@ const Channel* channelOf(const QString& stab) {
     return nullptr;
 }
 
-/// The kinds of goods by the page type of the requests.
-enum class Page { Chips = 1, Mirrun = 2, Props = 3, Vip = 4 };
+using Page = StoreKind;
 
-/// One price row of a channel: what it costs in the channel's currency, and what it gives.
+/// One price row of a channel: what it costs in the channel's currency, and what it gives. Props and VIP
+/// cards give what the store's catalogue holds under their id.
 struct PriceRow {
     int id;
     int price;
     double num;
-    int dis = -1;
+    /// The row's own extra in per cent, when it has one.
+    std::optional<int> dis = std::nullopt;
     bool isBigMoney = false;
 };
 
-std::vector<PriceRow> priceRows(Page page) {
-    switch (page) {
-    case Page::Chips:
+std::vector<PriceRow> chipsAndGoldRows(Page page) {
+    if (page == Page::Chips)
         return {{1, 11'000, 50'000, 10},
                 {2, 22'000, 100'000},
                 {3, 55'000, 260'000, 5},
                 {4, 110'000, 540'000},
                 {5, 550'000, 2'900'000, 20, true}};
-    case Page::Mirrun: return {{11, 11'000, 5}, {12, 55'000, 28, 10}, {13, 220'000, 120, -1, true}};
-    case Page::Props: return {{20, 22'000, 10}, {24, 110'000, 50}};
-    case Page::Vip: return {{1, 45'000, 1}, {6, 110'000, 2}};
-    }
+    if (page == Page::Gold)
+        return {{11, 11'000, 5}, {12, 55'000, 28, 10}, {13, 220'000, 120, std::nullopt, true}};
     return {};
+}
+
+std::vector<PriceRow> priceRows(Page page) {
+    if (page == Page::Chips || page == Page::Gold)
+        return chipsAndGoldRows(page);
+    const bool isVip = page == Page::Vip;
+    const std::vector<std::pair<int, int>> items =
+        isVip ? std::vector<std::pair<int, int>>{{1, 45'000}, {6, 110'000}}
+              : std::vector<std::pair<int, int>>{{20, 22'000}, {24, 110'000}};
+    std::vector<PriceRow> rows;
+    for (const auto& [id, price] : items)
+        rows.push_back({id, price, storeItemAmount(isVip, id)});
+    return rows;
+}
+
+/// The extra that a row of chips or gold shows and pays on that channel: its own, the channel's bonus or the
+/// store's item discount, whichever is largest, so that no channel gives less than the app store.
+int rowExtra(const Channel& channel, Page page, const PriceRow& row) {
+    return std::max({row.dis.value_or(0), channel.bonus, announcedItemDiscount(page, row.id)});
 }
 
 /// A rounded plate of the channel's colour with its name.
@@ -154,8 +180,8 @@ Value channelList() {
                                       {"stab", channel.stab},
                                       {"img", QString(channel.stab) + ".png"},
                                       {"name", channel.title}});
-        if (channel.showDis > 0)
-            record.set("showDis", channel.showDis);
+        if (channel.bonus > 0)
+            record.set("showDis", channel.bonus);
         list.append(record);
     }
     return Value::object({{"ret", 0}, {"data", list}});
@@ -181,8 +207,8 @@ Value priceList(const Call& call) {
             const StoreItemText text = storeItemText(*page == Page::Vip, row.id);
             entry.set("img", QString::number(row.id)).set("name", text.name).set("desc", text.desc);
         }
-        if (row.dis != -1)
-            entry.set("dis", row.dis);
+        if (*page == Page::Chips || *page == Page::Gold)
+            entry.set("dis", rowExtra(*channel, *page, row));
         if (isSms) {
             entry.set("sid", QString("8%1").arg(row.id, 3, 10, QChar('0')));
             entry.set("big_money", row.isBigMoney ? 1 : 0);
@@ -193,6 +219,15 @@ Value priceList(const Call& call) {
     if (isSms)
         reply.set("providers", Value::array({"Xanh", "Sao Việt", "Mạng Nhà"}));
     return reply;
+}
+
+struct Orders {
+    int next = 1;
+};
+
+QString nextOrder(const Call& call, const char* prefix) {
+    const int number = call.world.state.get<Orders>().next++;
+    return QString("%1%2%3").arg(prefix).arg(call.account.uid).arg(number, 5, 10, QChar('0'));
 }
 
 /// Whether the one card has been spent, over all accounts.
@@ -212,26 +247,20 @@ Value redeemCard(const Call& call) {
     if (card.isSpent)
         return result(REFUSED).set("m_Message", "Thẻ này đã được nạp trước đó.");
     card.isSpent = true;
-    const qint64 chips = qint64(CARD_VALUE) * 5;
-    call.world.changeMoney(call.account, Chips(chips));
-    return result(0).set("m_Message", QString("Nạp thẻ thành công: +%1.").arg(chipsText(chips)));
+    const StorePurchase purchase{.order = nextOrder(call, "C"),
+                                 .num = double(CARD_VALUE) * CHIPS_PER_CARD_DONG,
+                                 .price = CARD_VALUE,
+                                 .name = channel->title};
+    deliverPurchase(call.world, call.account, purchase);
+    return result(0).set("m_Message", QString("Nạp thẻ thành công: +%1.").arg(goodsWords(purchase)));
 }
 
-struct Orders {
-    int next = 1;
-};
-
-QString nextOrder(const Call& call, const char* prefix) {
-    const int number = call.world.state.get<Orders>().next++;
-    return QString("%1%2%3").arg(prefix).arg(call.account.uid).arg(number, 5, 10, QChar('0'));
-}
-
-/// An order of a price row that waits for its payment on the stand-in's own page.
+/// An order of a price row that waits for its payment on the stand-in's own page, with the goods and the
+/// extra that its row showed when it was made.
 struct WebOrder {
     Uid uid = 0;
     const Channel* channel = nullptr;
-    Page page = Page::Chips;
-    PriceRow row;
+    StorePurchase purchase;
     bool isPaid = false;
 };
 
@@ -240,32 +269,44 @@ struct WebOrders {
 };
 
 /// Makes the order and gives the address of its payment page.
+/// The page and row that a payment page is asked for. The request tells chips ("1") from any other goods
+/// ("2"), whose rows have ids of their own across the gold, props and VIP pages.
+std::optional<std::pair<Page, PriceRow>> orderedRow(const Form& form) {
+    if (form.text("id").isEmpty())
+        return std::nullopt;
+    const std::vector<Page> pages = form.integer("type") == int(Page::Chips)
+                                        ? std::vector{Page::Chips}
+                                        : std::vector{Page::Gold, Page::Props, Page::Vip};
+    for (const Page page : pages) {
+        const std::vector<PriceRow> rows = priceRows(page);
+        if (const auto row = std::ranges::find(rows, form.integer("id"), &PriceRow::id); row != rows.end())
+            return std::pair{page, *row};
+    }
+    return std::nullopt;
+}
+
 Value paymentAddress(Site& site, const Call& call) {
     const Channel* channel = channelOf(call.form.text("stab"));
-    const auto page = pageOf(call.form);
-    if (!channel || !page)
+    const auto ordered = orderedRow(call.form);
+    if (!channel || !ordered)
         return result(REFUSED);
-    const std::vector<PriceRow> rows = priceRows(*page);
-    const auto row = std::ranges::find(rows, call.form.integer("id"), &PriceRow::id);
-    if (row == rows.end() || call.form.text("id").isEmpty())
-        return result(REFUSED);
+    const auto page = &ordered->first;
+    const auto row = &ordered->second;
     const QString order = nextOrder(call, "W");
-    call.world.state.get<WebOrders>().orders[order] = {call.account.uid, channel, *page, *row};
+    const StoreItemText item = storeItemText(*page == Page::Vip, row->id);
+    const bool hasExtra = *page == Page::Chips || *page == Page::Gold;
+    const StorePurchase purchase{.order = order,
+                                 .kind = *page,
+                                 .id = row->id,
+                                 .num = row->num,
+                                 .extra = hasExtra ? storeExtra(call.world, call.account, *page, row->id,
+                                                                rowExtra(*channel, *page, *row))
+                                                   : 0,
+                                 .price = row->price,
+                                 .name = hasExtra ? QString(channel->title) : item.name};
+    call.world.state.get<WebOrders>().orders[order] = {call.account.uid, channel, purchase};
     return result(0).set(
         "url", site.address(QString("%1?order=%2&uid=%3").arg(PAYMENT_PAGE, order).arg(call.account.uid)));
-}
-
-/// What the order delivers: the row's amount with its extra, chips rounded down and Mirrun up, as the store
-/// shows it.
-qint64 goodsOf(const WebOrder& order) {
-    const qint64 extra = std::max(order.row.dis, 0);
-    const qint64 hundredfold = qint64(order.row.num) * (100 + extra);
-    return order.page == Page::Mirrun ? (hundredfold + 99) / 100 : hundredfold / 100;
-}
-
-QString goodsText(const WebOrder& order) {
-    const QString amount = groupedAmount(goodsOf(order));
-    return order.page == Page::Mirrun ? QString("%1 Mirrun").arg(amount) : QString("%1 chip").arg(amount);
 }
 
 QByteArray paymentPageOf(const QString& content) {
@@ -295,20 +336,15 @@ QByteArray paymentPage(World& world, const Form& form) {
         return paymentPageOf("<p>Đơn hàng này đã được thanh toán trước đó.</p>");
     if (isPosted) {
         order.isPaid = true;
-        if (order.page == Page::Mirrun) {
-            account->mirrun += int(goodsOf(order));
-            world.pushBalance(*account);
-        } else {
-            world.changeMoney(*account, Chips(goodsOf(order)));
-        }
-        return paymentPageOf(
-            QString("<p>Thanh toán thành công</p><p>+%1</p>").arg(goodsText(order).toHtmlEscaped()));
+        deliverPurchase(world, *account, order.purchase);
+        return paymentPageOf(QString("<p>Thanh toán thành công</p><p>+%1</p>%2")
+                                 .arg(goodsWords(order.purchase).toHtmlEscaped(), BACK_TO_THE_GAME));
     }
     const QString details =
         QString("<table><tr><td>Đơn hàng</td><td>%1</td></tr><tr><td>Kênh</td><td>%2</td></tr>"
                 "<tr><td>Giá</td><td>%3 VND</td></tr><tr><td>Sản phẩm</td><td>%4</td></tr></table>")
             .arg(number.toHtmlEscaped(), QString(order.channel->title).toHtmlEscaped(),
-                 groupedAmount(order.row.price), goodsText(order).toHtmlEscaped());
+                 groupedAmount(order.purchase.price), goodsWords(order.purchase).toHtmlEscaped());
     if (order.isPaid)
         return paymentPageOf(details + "<p>Đơn hàng này đã được thanh toán.</p>");
     return paymentPageOf(
@@ -336,6 +372,26 @@ Value gatewayOrder(const Call& call) {
 }
 
 } // namespace
+
+std::set<int> localPayProductIds() {
+    std::set<int> ids;
+    for (const Page page : {Page::Chips, Page::Gold}) {
+        for (const PriceRow& row : chipsAndGoldRows(page))
+            ids.insert(row.id);
+    }
+    return ids;
+}
+
+int largestLocalPayExtra() {
+    int largest = 0;
+    for (const Channel& channel : channels()) {
+        for (const Page page : {Page::Chips, Page::Gold}) {
+            for (const PriceRow& row : chipsAndGoldRows(page))
+                largest = std::max(largest, rowExtra(channel, page, row));
+        }
+    }
+    return largest;
+}
 
 void addLocalPay(Site& site) {
     site.folder(PICTURES, pictureFile);

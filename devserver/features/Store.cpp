@@ -1,6 +1,10 @@
+#include "devserver/base/ChipsText.h"
+#include "devserver/features/ReliefOffer.h"
 #include "devserver/features/StoreLedger.h"
 #include "devserver/http/Site.h"
 #include "platform/core/StandInStore.h"
+
+#include <QRandomGenerator>
 
 #include <algorithm>
 #include <array>
@@ -12,7 +16,8 @@ namespace {
 
 constexpr QLatin1String PAY_CGI{"pay.php"};
 constexpr int PAY_CENTER_ON = 1;
-constexpr int LOCAL_PAY_OFF = 20;
+/// The length of a key that the run makes itself.
+constexpr int STORE_KEY_BYTES = 32;
 
 /// The server's result codes of a delivery.
 constexpr int DELIVERED = 0;
@@ -21,12 +26,10 @@ constexpr int UNREADABLE = -1;
 constexpr int UNKNOWN_PRODUCT = -2;
 constexpr int FORGED = -3;
 
-/// The history's dates count from here, so that they read as days of this year.
-
-enum class Goods { Chips, Mirrun, Throwables, SmallLoudspeakers, BigLoudspeakers, VipCard };
+enum class Goods { Chips, Gold, Throwables, SmallLoudspeakers, BigLoudspeakers, VipCard };
 
 /// The extra amount in per cent that the store announces for each product: by its id ("item<id>"), else
-/// by its kind; the delivery pays it, as the store's rows show it.
+/// by its kind; every channel pays it, as the store's rows show it.
 const Value& announcedDiscounts() {
     static const Value discounts = Value::object({{"discount", 10}, {"item3", 15}, {"chipDiscount", 10}});
     return discounts;
@@ -53,14 +56,15 @@ struct Product {
     Goods goods;
     QString desc;
     const char* img = "";
-    /// The id of the app-store product that sells it, when that is not its own.
-    int sku = 0;
-    /// What the pay configuration asks for it, when that is not the store's price of the product that sells
-    /// it.
-    qint64 ownPrice = 0;
 
-    [[nodiscard]] QString pid() const { return group->sku + QString::number(sku != 0 ? sku : id); }
-    [[nodiscard]] qint64 price() const { return ownPrice != 0 ? ownPrice : listedPrice(pid()).value_or(0); }
+    [[nodiscard]] QString pid() const { return group->sku + QString::number(id); }
+    [[nodiscard]] qint64 price() const { return listedPrice(pid()).value_or(0); }
+    [[nodiscard]] StoreKind kind() const {
+        return goods == Goods::Chips  ? StoreKind::Chips
+               : goods == Goods::Gold ? StoreKind::Gold
+               : group == &CARDS      ? StoreKind::Vip
+                                      : StoreKind::Props;
+    }
 };
 
 /// A VIP card: its metal, the grade it gives and its bonus on the login reward in per cent.
@@ -81,11 +85,10 @@ std::vector<Product> makeCatalogue() {
         {&CHIPS, 3, "Hộp chip", 600'000, Goods::Chips, {}, "103"},
         {&CHIPS, 4, "Rương chip", 1'300'000, Goods::Chips, {}, "104"},
         {&CHIPS, 5, "Kho chip", 2'800'000, Goods::Chips, {}, "105"},
-        // Sold under the same store product as the one before, so the store prices only the first.
-        {&CHIPS, 6, "Kho chip lớn", 7'500'000, Goods::Chips, {}, "105", 5, 1'100'000},
-        {&MIRRUNS, 1, "Túi vàng", 10, Goods::Mirrun, {}, "106"},
-        {&MIRRUNS, 2, "Hũ vàng", 55, Goods::Mirrun, {}, "108"},
-        {&MIRRUNS, 3, "Rương vàng", 120, Goods::Mirrun, {}, "110"},
+        {&CHIPS, 6, "Kho chip lớn", 7'500'000, Goods::Chips, {}, "105"},
+        {&MIRRUNS, 1, "Túi vàng", 10, Goods::Gold, {}, "106"},
+        {&MIRRUNS, 2, "Hũ vàng", 55, Goods::Gold, {}, "108"},
+        {&MIRRUNS, 3, "Rương vàng", 120, Goods::Gold, {}, "110"},
         {&PROPS, 20, "10 quả cà chua", 10, Goods::Throwables,
          "◆ Ném vào người chơi khác để trêu đùa. ◆ Dùng được ở mọi bàn chơi."},
         {&PROPS, 21, "30 bông hồng", 30, Goods::Throwables,
@@ -171,44 +174,56 @@ struct PurchaseHistory {
     Value purchases = Value::array();
 };
 
-bool isSigned(const QString& receipt, const QString& signature) {
-    return !signature.isEmpty() && signature == storeSignatureOf(receipt);
+/// The key of this run, worked out once.
+struct StoreKey {
+    QByteArray key;
+};
+
+const QByteArray& storeKeyOf(World& world) {
+    QByteArray& key = world.state.get<StoreKey>().key;
+    if (key.isEmpty())
+        key = QByteArray::fromBase64(qgetenv(STORE_KEY_SETTING));
+    if (key.isEmpty()) {
+        for (int byte = 0; byte < STORE_KEY_BYTES; ++byte)
+            key += char(QRandomGenerator::system()->bounded(256));
+    }
+    return key;
 }
 
-/// The chips or Mirrun that the product delivers with its announced extra, rounded as the store's row
-/// writes it: chips down, Mirrun up. A price cut leaves the amount as it is.
-qint64 deliveredAmount(const Product& product) {
-    const Value& discounts = announcedDiscounts();
-    const Value& own = discounts["item" + QString::number(product.id)];
-    const char* kind = product.goods == Goods::Chips ? "chipDiscount" : "mirrunDiscount";
-    const qint64 extra = std::max(own.exists() ? own.toInt() : discounts[kind].toInt(), 0);
-    const qint64 hundredfold = qint64(product.num) * (100 + extra);
-    return product.goods == Goods::Mirrun ? (hundredfold + 99) / 100 : hundredfold / 100;
+bool isSigned(World& world, const QString& receipt, const QString& signature) {
+    return !signature.isEmpty() && signature == storeSignatureOf(receipt, storeKeyOf(world));
 }
 
-void credit(World& world, Account& account, const Product& product) {
+const Product* catalogued(StoreKind kind, int id) {
+    const auto found = std::ranges::find_if(
+        catalogue(), [&](const Product& product) { return product.kind() == kind && product.id == id; });
+    return found == catalogue().end() ? nullptr : &*found;
+}
+
+void creditItem(World& world, Account& account, const Product& product) {
     switch (product.goods) {
-    case Goods::Chips: world.moveMoney(account, Chips(deliveredAmount(product))); break;
-    case Goods::Mirrun: account.mirrun += int(deliveredAmount(product)); break;
     case Goods::Throwables: account.props[Prop::THROWABLE] += int(product.num); break;
     case Goods::SmallLoudspeakers: account.props[Prop::SMALL_LOUDSPEAKER] += int(product.num); break;
     case Goods::BigLoudspeakers: account.props[Prop::BIG_LOUDSPEAKER] += int(product.num); break;
     case Goods::VipCard: grantVipCard(world, account, product.id); break;
+    case Goods::Chips:
+    case Goods::Gold: break;
     }
 }
 
-Value historyEntry(const World& world, const QString& order, const Product& product) {
+Value historyEntry(const World& world, const StorePurchase& purchase) {
     const qint64 seconds = world.calendar.unixTime();
-    Value entry = Value::object({{"appOrderId", order},
-                                 {"detail", product.name},
-                                 {"money", double(product.price())},
+    Value entry = Value::object({{"appOrderId", purchase.order},
+                                 {"detail", purchase.name},
+                                 {"money", double(purchase.price)},
                                  {"buyTime", seconds},
                                  {"settleTime", seconds},
                                  {"status", "1"}});
-    if (product.goods == Goods::Chips)
-        entry.set("buyMoney", double(deliveredAmount(product)));
-    if (product.goods == Goods::Mirrun)
-        entry.set("buyMirrun", double(deliveredAmount(product)));
+    const qint64 amount = withExtra(purchase.kind, purchase.num, purchase.extra);
+    if (purchase.kind == StoreKind::Chips)
+        entry.set("buyMoney", double(amount));
+    if (purchase.kind == StoreKind::Gold)
+        entry.set("buyMirrun", double(amount));
     return entry;
 }
 
@@ -217,7 +232,7 @@ Value deliver(const Call& call) {
     const Value receipt = Value::parse(call.form.text("receipt"));
     if (!receipt.isObject() || call.form.number("uid") != call.account.uid)
         return result(UNREADABLE);
-    if (!isSigned(call.form.text("receipt"), call.form.text("signature")))
+    if (!isSigned(call.world, call.form.text("receipt"), call.form.text("signature")))
         return result(FORGED);
     const Product* product = productOf(receipt["productId"].toString());
     if (!product)
@@ -226,12 +241,14 @@ Value deliver(const Call& call) {
     const QString order = receipt["orderId"].toString();
     if (!deliveries.orders.insert(order).second)
         return result(ALREADY_DELIVERED);
-    credit(call.world, call.account, *product);
-    Value& history = call.account.state.get<PurchaseHistory>().purchases;
-    Value newest = Value::array({historyEntry(call.world, order, *product)});
-    for (const Value& earlier : history.items())
-        newest.append(earlier);
-    history = newest;
+    deliverPurchase(call.world, call.account,
+                    {.order = order,
+                     .kind = product->kind(),
+                     .id = product->id,
+                     .num = product->num,
+                     .extra = storeExtra(call.world, call.account, product->kind(), product->id),
+                     .price = product->price(),
+                     .name = product->name});
     return Value::object({{"ret", QString::number(DELIVERED)}});
 }
 
@@ -246,6 +263,69 @@ Value balances(const Call& call) {
 }
 
 } // namespace
+
+int announcedItemDiscount(StoreKind kind, int id) {
+    const Value& discounts = announcedDiscounts();
+    if (const Value& own = discounts["item" + QString::number(id)]; own.exists())
+        return own.toInt();
+    return discounts[kind == StoreKind::Chips ? "chipDiscount" : "mirrunDiscount"].toInt();
+}
+
+int storeExtra(World& world, Account& account, StoreKind kind, int id, std::optional<int> ownExtra) {
+    if (kind != StoreKind::Chips && kind != StoreKind::Gold)
+        return 0;
+    const int extra =
+        std::max(ownExtra.value_or(announcedItemDiscount(kind, id)), runningReliefOffer(world, account));
+    return std::max(extra, 0);
+}
+
+qint64 withExtra(StoreKind kind, double num, int extra) {
+    const qint64 hundredfold = qint64(num) * (100 + std::max(extra, 0));
+    return kind == StoreKind::Gold ? (hundredfold + 99) / 100 : hundredfold / 100;
+}
+
+std::set<int> offeredProductIds() {
+    std::set<int> ids = localPayProductIds();
+    for (const Product& product : catalogue()) {
+        if (product.goods == Goods::Chips || product.goods == Goods::Gold)
+            ids.insert(product.id);
+    }
+    return ids;
+}
+
+void deliverPurchase(World& world, Account& account, const StorePurchase& purchase) {
+    const qint64 amount = withExtra(purchase.kind, purchase.num, purchase.extra);
+    if (purchase.kind == StoreKind::Chips) {
+        world.moveMoney(account, Chips(amount));
+    } else if (purchase.kind == StoreKind::Gold) {
+        account.mirrun += int(amount);
+    } else if (const Product* item = catalogued(purchase.kind, purchase.id)) {
+        creditItem(world, account, *item);
+    }
+    world.pushBalance(account);
+    Value& history = account.state.get<PurchaseHistory>().purchases;
+    Value newest = Value::array({historyEntry(world, purchase)});
+    for (const Value& earlier : history.items())
+        newest.append(earlier);
+    history = newest;
+}
+
+QString goodsWords(const StorePurchase& purchase) {
+    const QString amount = groupedAmount(withExtra(purchase.kind, purchase.num, purchase.extra));
+    switch (purchase.kind) {
+    case StoreKind::Chips: return QString("%1 chip").arg(amount);
+    case StoreKind::Gold: return QString("%1 Vàng").arg(amount);
+    case StoreKind::Props:
+    case StoreKind::Vip: break;
+    }
+    const Product* item = catalogued(purchase.kind, purchase.id);
+    return item ? item->name : purchase.name;
+}
+
+double storeItemAmount(bool isVipCard, int id) {
+    const Product* item = catalogued(isVipCard ? StoreKind::Vip : StoreKind::Props, id);
+    return item ? item->num : 0;
+}
 
 void grantVipCard(World& world, Account& account, int card) {
     const auto found = std::ranges::find(VIP_CARDS, card, &VipCard::id);
@@ -277,7 +357,7 @@ void addStore(Site& site) {
     site.loginField("isSupportPaymentCenter", PAY_CENTER_ON);
     site.loginField("islocalpay", "1");
     site.loginField("localPayMore", "34");
-    site.loginField("localpayoff", LOCAL_PAY_OFF);
+    site.loginField("localpayoff", largestLocalPayExtra());
     site.loginField("itemDiscount", announcedDiscounts());
     site.loginField("itemHot", Value::array({2, "4"}));
     site.loginField("itemNew", Value::array({5}));

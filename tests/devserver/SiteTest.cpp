@@ -403,8 +403,8 @@ TEST(StandInSite, ALocalPayPagePaysItsOrderOnceAndTellsTheClient) {
     const QString url =
         buyer.call("morePay/url", "tab=bank&payType=2&stab=nganhang&type=1&id=3")["url"].toString();
     const QString page = QString::fromUtf8(fetch(server, url)->body);
-    // The row's 260,000 chips with its extra 5 %.
-    for (const char* shown : {"Ngân hàng", "55,000 VND", "273,000 chip", ">Thanh toán</button>"})
+    // The row's 260,000 chips with the item discount of 15 %, more than its own 5 % and the bank's bonus.
+    for (const char* shown : {"Ngân hàng", "55,000 VND", "299,000 chip", ">Thanh toán</button>"})
         EXPECT_TRUE(page.contains(shown)) << shown;
 
     const QString order = "order=" + QUrlQuery(QUrl(url)).queryItemValue("order");
@@ -416,12 +416,12 @@ TEST(StandInSite, ALocalPayPagePaysItsOrderOnceAndTellsTheClient) {
     EXPECT_EQ(buyer.account().money, before);
     EXPECT_TRUE(pay(buyer).contains("Thanh toán thành công"));
     EXPECT_TRUE(pay(buyer).contains("đã được thanh toán"));
-    EXPECT_EQ(buyer.account().money, before + 273'000);
+    EXPECT_EQ(buyer.account().money, before + 299'000);
     EXPECT_EQ(moves(), movesBefore + 1);
     PacketReader push = link->await(BroadcastCommand::FOR_ONE);
     EXPECT_EQ(push.i32(), buyer.uid());
     EXPECT_EQ(push.i32(), Push::CHIP_UPDATE);
-    EXPECT_EQ(Value::parse(push.string())["money"].toLong(), before + 273'000);
+    EXPECT_EQ(Value::parse(push.string())["money"].toLong(), before + 299'000);
 }
 
 } // namespace cardora::devserver

@@ -19,6 +19,8 @@ void isolateFromTheDesktop(const QTemporaryDir& home) {
     qputenv("XDG_CONFIG_HOME", home.filePath("config").toUtf8());
     qputenv("XDG_RUNTIME_DIR", home.path().toUtf8());
     qputenv("CARDORA_DEVICE_ID", "5f0c2b7e9a41d386");
+    // The key that the stand-in store and the stand-in servers share, as scripts/play hands it to both.
+    qputenv("CARDORA_STORE_KEY", "c3RhbmQtaW4gc3RvcmUga2V5IG9mIHRoZSB0ZXN0cw==");
 }
 
 void recordInsteadOfActing() {

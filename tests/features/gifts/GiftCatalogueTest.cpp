@@ -7,15 +7,15 @@
 namespace cardora {
 
 // The server pays back 30 % of the price, reckoned from left to right; a maker-currency gift in chips at
-// the language's multiple and 2000 chips a unit.
+// the language's multiple a unit, which is what the store sells a unit for.
 TEST(GiftCatalogue, ASaleBringsThirtyPerCentOfThePriceRoundedDown) {
     struct Case {
         const char* type;
         double price;
         qint64 chips;
     };
-    for (const Case& sale : {Case{"1", 1000, 300}, Case{"1", 5, 1}, Case{"2", 1, 6'000'000},
-                             Case{"2", 9, 54'000'000}, Case{"3", 1000, 0}}) {
+    for (const Case& sale : {Case{"1", 1000, 300}, Case{"1", 5, 1}, Case{"2", 1, 3'000}, Case{"2", 9, 27'000},
+                             Case{"3", 1000, 0}}) {
         GiftVO gift;
         gift.type = sale.type;
         gift.price = sale.price;

@@ -1,4 +1,5 @@
 #include "devserver/control/Journal.h"
+#include "devserver/features/StoreLedger.h"
 #include "devserver/wire/Commands.h"
 #include "domain/CommandEventNames.h"
 #include "domain/ModelKeys.h"
@@ -210,7 +211,8 @@ TEST_F(Gifts, TheOwnGiftsTellTheirLifeAndAnOverdueOneSellsForItsShare) {
 
     openShop({});
     tap(textOf("GIFT.SALE_ALL_DUE_GIFT_HINT"));
-    const QString total = Formatter::formatNumberWithSplit(qint64(5 * 0.3 * 10'000 * 2'000));
+    // The five gold of the cat sell at 30 %, each gold worth what the store sells it for.
+    const QString total = Formatter::formatNumberWithSplit(qint64(5 * 0.3 * devserver::CHIPS_PER_GOLD));
     waitFor(textOf("GIFT.SALE_ALL_DUE_GIFT_PRICE_PROMPT", total));
     shot("gifts/sell-all");
     tap(textOf("COMMON.CONFIRM"));

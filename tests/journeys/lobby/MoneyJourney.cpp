@@ -264,6 +264,7 @@ public:
         ASSERT_FALSE(products.empty());
         context().dispatchEventWith(CommandEventNames::STORE_MAKE_PURCHASE,
                                     products[size_t(chance.below(int(products.size())))]);
+        awaitTheOutcome();
     }
 
     /// Chips bought through a local channel of the main page's store: a card redeemed through the channel's
@@ -293,6 +294,9 @@ public:
                 for (auto waited = 0s; waited < REQUEST_TIME_OUT && !WebWindow::instance().isOpen();
                      waited += 1s)
                     advance(1s);
+                // An order that did not come says so, and the player taps the row again.
+                if (!WebWindow::instance().isOpen())
+                    awaitTheOutcome();
             }
             payOnThePaymentPage(chance.chance(0.3));
             tap(picture("common-close-btn-up").within(ofType<WebWindow>()));
@@ -746,7 +750,7 @@ public:
             std::ranges::max_element(chips, {}, [](const auto& product) { return product->num; });
         ASSERT_NE(most, chips.end());
         context().dispatchEventWith(CommandEventNames::STORE_MAKE_PURCHASE, *most);
-        advance(3s);
+        awaitTheOutcome();
         closeStore();
         closeDialogs();
         if (activeScreen() == ScreenNames::GAME_ROOM) {

@@ -306,7 +306,8 @@ TEST_F(Bank, BelowLevelSevenWithoutVipThePasswordButtonOffersVip) {
 
     // The card bought there opens the password setting at once, with no new login.
     tap(text("45,000 VND"));
-    waitFor(text(*Localization::findMapText("STORE.BUY_RESULT_MSG", "0")));
+    waitFor(text(*Localization::findMapText("STORE.BUY_RESULT_MSG", "0")).within(ofType<Dialog>()));
+    tap(textOf("COMMON.CONFIRM").within(ofType<Dialog>()));
     advance(1s);
     tap(named("close").within(ofType<StorePopUp>()));
     advance(0.5s);

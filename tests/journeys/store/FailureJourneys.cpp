@@ -9,6 +9,8 @@
 #include "framework/model/UserData.h"
 #include "tests/journeys/store/StoreJourney.h"
 #include "tests/support/DailyRewardPage.h"
+#include "ui/loading/AnswerWait.h"
+#include "ui/popups/Dialog.h"
 
 namespace cardora {
 
@@ -158,6 +160,8 @@ TEST_F(StoreJourney, APurchaseHandedOverUnderTheDailyRewardIsShownOnceThePageHas
     logOut();
     logIn();
     waitFor(ofType<NewLoginRewardPopup>());
+    // The purchase that the last visit left waiting says how it ended.
+    waitForResult("0");
     waitUntil([this] { return server.journal().count("user/getUserProperty") > 0; }, "the balance asked for");
     collectTheDailyBubbles(*this);
     advance(10s);
@@ -188,6 +192,58 @@ TEST_F(StoreJourney, TheBalanceMonitorEndsWithTheLogin) {
     collectTheDailyBubbles(*this);
     advance(5s);
     EXPECT_EQ(userData()->money(), server.world().balance(server.player()));
+}
+
+} // namespace cardora
+
+namespace cardora {
+
+// A purchase in a stall keeps its wait until the answer comes, however late, and then says how it ended; a
+// second tap meanwhile buys nothing. An order that never comes says that nothing was bought.
+TEST_F(StoreJourney, AStalledPurchaseWaitsForItsAnswerAndSaysHowItEnded) {
+    struct Case {
+        const char* stalled;
+        Duration stall;
+        const char* outcome;
+    };
+    const std::vector<Case> cases{
+        {"pay/getPayCenterID", 8s, "0"},
+        {"pay/delivery", 12s, "0"},
+    };
+    sitAt({.opponents = {}});
+    openFromTable();
+    for (const Case& stall : cases) {
+        SCOPED_TRACE(stall.stalled);
+        const auto purchases = billing().callsOf("purchase").size();
+        const qint64 before = server.player().money;
+        server.on(stall.stalled).delay(stall.stall).once();
+        tap(text(FIRST_PRICE));
+        advance(6s);
+        EXPECT_TRUE(sees(ofType<AnswerWait>()));
+        EXPECT_TRUE(sees(textOf("COMMON.ANSWER_STILL_AWAITED")));
+        shot("store/purchase-waits");
+        tap(text(FIRST_PRICE));
+        waitForResult(stall.outcome);
+        EXPECT_FALSE(sees(ofType<AnswerWait>()));
+        EXPECT_EQ(billing().callsOf("purchase").size(), purchases + 1);
+        EXPECT_EQ(server.player().money, before + FIRST_CHIPS_AMOUNT);
+        advance(3s);
+    }
+
+    server.on("pay/getPayCenterID").silence().once();
+    tap(text(FIRST_PRICE));
+    waitFor(textOf("STORE.STORE_PAY_CREATE_FAILE").within(ofType<Dialog>()));
+    shot("store/order-never-came");
+    tap(textOf("COMMON.CONFIRM").within(ofType<Dialog>()));
+    advance(500ms);
+
+    // A channel's payment page: an order that never comes says so too.
+    chooseChannel("nganhang", "2");
+    server.on("morePay/url").silence().once();
+    tap(text("11,000 VND"));
+    advance(6s);
+    EXPECT_TRUE(sees(ofType<AnswerWait>()));
+    waitFor(textOf("STORE.STORE_PAY_CREATE_FAILE").within(ofType<Dialog>()));
 }
 
 } // namespace cardora

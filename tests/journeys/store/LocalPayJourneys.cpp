@@ -7,6 +7,7 @@
 #include "features/store/localpay/StorePopUpAccountInputPage.h"
 #include "features/store/localpay/StorePopUpLocalPayControl.h"
 #include "features/store/pages/ThaiLocalPayRow.h"
+#include "features/store/rows/NewStoreBuyHistoryListItemRenderer.h"
 #include "features/store/rows/NewStoreChipsAndMirrunListItemRenderer.h"
 #include "features/store/rows/NewStorePropsAndVipListItemRenderer.h"
 #include "framework/FrameworkContext.h"
@@ -22,6 +23,7 @@
 #include "ui/popups/Dialog.h"
 #include "ui/web/PageActions.h"
 #include "ui/web/WebWindow.h"
+#include "util/Formatter.h"
 
 namespace cardora {
 
@@ -152,21 +154,62 @@ TEST_F(LocalPayJourney, ThePropsPageAsksForItsOwnChannelsAndItsRowsNameTheirProp
     shot("store/props-card-channel");
 }
 
-// A bank's row opens the stand-in's payment page in the game's web window. Its button pays the order once,
-// with the row's extra, and the chips come with the balance's push; the page posted again pays nothing.
-TEST_F(LocalPayJourney, ABankPaymentPagePaysItsOrderOnceWithTheRowsExtra) {
-    constexpr qint64 ROW_WITH_ITS_EXTRA = 55'000;
+// A row of a channel's payment page pays what the row shows, whatever gives its extra: its own, the
+// channel's bonus that the badge announces, or the store's item discount; the payment page names the same
+// goods, posted again it pays nothing, and every payment joins the history. On the props and VIP pages the
+// row gives its goods, not chips.
+TEST_F(LocalPayJourney, EachRowOfAPaymentPagePaysWhatItShows) {
+    struct Case {
+        const char* page;
+        int tab;
+        const char* stab;
+        const char* price;
+        /// The chips that the row shows and pays, or the goods' words on the payment page.
+        qint64 chips;
+        const char* goods;
+    };
+    const std::vector<Case> cases{
+        {"STORE_CHIPS_PAGE", 0, "saocard", "22,000 VND", 110'000, "110,000 chip"},  // the channel's 10 %
+        {"STORE_CHIPS_PAGE", 0, "nganhang", "11,000 VND", 55'000, "55,000 chip"},   // the row's own 10 %
+        {"STORE_CHIPS_PAGE", 0, "nganhang", "55,000 VND", 299'000, "299,000 chip"}, // the item's 15 %
+        {"STORE_VIP_PAGE", 3, "saocard", "45,000 VND", 0, "Thẻ VIP Đồng"},
+        {"STORE_PROPS_PAGE", 2, "saocard", "22,000 VND", 0, "10 quả cà chua"},
+    };
     sitAt({.opponents = {}});
     openFromTable();
-    chooseChannel("nganhang", "2");
-    const qint64 before = server.world().balance(server.player());
-    tap(text("11,000 VND"));
-    EXPECT_TRUE(payOnThePaymentPage(true).contains("đã được thanh toán trước đó"));
-    tap(picture("common-close-btn-up").within(ofType<WebWindow>()));
-    advance(500ms);
-    EXPECT_FALSE(WebWindow::instance().isOpen());
-    EXPECT_EQ(server.world().balance(server.player()), before + ROW_WITH_ITS_EXTRA);
-    EXPECT_EQ(userData()->money(), server.world().balance(server.player()));
+    for (const Case& row : cases) {
+        SCOPED_TRACE(QString("%1 %2 %3").arg(row.page, row.stab, row.price).toStdString());
+        tapTab(row.tab);
+        onPage(row.page);
+        chooseChannel(row.stab, "2");
+        if (row.chips > 0) {
+            EXPECT_TRUE(
+                sees(textOf("STORE.STORE_POPUP_CHIPS_TEXT", Formatter::formatNumberWithSplit(row.chips))));
+        }
+        const qint64 before = server.world().balance(server.player());
+        const int throwablesBefore = server.player().props[devserver::Prop::THROWABLE];
+        tap(text(row.price));
+        const QString page = payOnThePaymentPage(true);
+        EXPECT_TRUE(page.contains("đã được thanh toán trước đó"));
+        EXPECT_TRUE(fetch({.url = browser().page().loads.back()}).contains(row.goods));
+        tap(picture("common-close-btn-up").within(ofType<WebWindow>()));
+        advance(500ms);
+        EXPECT_FALSE(WebWindow::instance().isOpen());
+        EXPECT_EQ(server.world().balance(server.player()), before + row.chips);
+        EXPECT_EQ(userData()->money(), server.world().balance(server.player()));
+        if (QString(row.page) == "STORE_PROPS_PAGE") {
+            EXPECT_EQ(server.player().props[devserver::Prop::THROWABLE], throwablesBefore + 10);
+        }
+    }
+    EXPECT_EQ(server.player().vip, 1);
+    closeStore();
+    openFromTable();
+    tapTab(1, "STORE.ACCOUNT_MANAGE_ITEM");
+    waitForRows<NewStoreBuyHistoryListItemRenderer>();
+    EXPECT_EQ(findAll(ofType<NewStoreBuyHistoryListItemRenderer>()).size(), cases.size());
+    EXPECT_TRUE(sees(textOf("STORE.BUY_XXX_CHIPS", "299,000")));
+    EXPECT_TRUE(sees(text("Thẻ VIP Đồng")));
+    shot("store/history-of-local-payments");
 }
 
 // A large SMS payment asks for the network first, and its order names the one chosen; the SMS goes to the
@@ -215,7 +258,8 @@ TEST_F(LocalPayJourney, AnAirtimePaymentTakesThePhoneNumberAndOffersTheConfirmin
     waitFor(ofType<StorePopUpAccountInputPage>());
     EXPECT_EQ(gateway().callsOf("initialize").size(), 1U);
     EXPECT_EQ(gateway().callsOf("initialize")[0].at(2).toString(), "11000");
-    EXPECT_TRUE(sees(textContaining("55,000 Chip")));
+    // The channel's bonus of 15 % on the row of 50,000.
+    EXPECT_TRUE(sees(textContaining("57,500 Chip")));
     shot("store/phone-page");
 
     tap(textOf("INTRO.CONFIRM").within(ofType<StorePopUpAccountInputPage>()));

@@ -82,6 +82,10 @@ TEST_F(StoreJourney, PropsRowsOpenOneAtATimeAndTheirPricesBuyWithoutOpening) {
     EXPECT_DOUBLE_EQ(rowsOnScreen<NewStorePropsAndVipListItemRenderer>(*this)[2].height(),
                      closed[2].height());
     waitUntil([&] { return server.player().props[2] == bombs + 50; }, "the bombs are credited");
+    // The own props follow the purchase while the store stays open.
+    tapTab(0, "STORE.ACCOUNT_MANAGE_ITEM");
+    waitFor(textContaining(QString::number(bombs + 50)).within(ofType<NewStoreSelfPropsItemRenderer>()));
+    shot("store/own-props-after-purchase");
 
     tapTab(3);
     waitFor(text(Localization::getText("STORE.STORE_POP_UP_GOLD_CARD")).within(ofType<StorePopUp>()));

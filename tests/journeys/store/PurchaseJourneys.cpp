@@ -1,3 +1,4 @@
+#include "devserver/features/StoreLedger.h"
 #include "devserver/http/Http.h"
 #include "domain/CommandEventNames.h"
 #include "domain/ModelKeys.h"
@@ -65,6 +66,8 @@ TEST_F(StoreJourney, ChipsBoughtAtTheTableRaiseTheBalanceAndJoinTheHistory) {
     waitUntil([] { return model().hasData(ModelKeys::STORE_BUY_HISTORY); }, "the history");
     advance(500ms);
     EXPECT_FALSE(sees(ofType<NewStoreBuyHistoryListItemRenderer>()));
+    EXPECT_TRUE(sees(textOf("STORE.NO_BUY_HISTORY_HINT").within(ofType<StorePopUp>())));
+    shot("store/history-empty");
     EXPECT_TRUE(
         sees(text(Formatter::formatNumberWithSplit(userData()->money())).within(ofType<StorePopUp>())));
 }
@@ -100,6 +103,40 @@ TEST_F(StoreJourney, TheGoldTabPricesEachProductByItsOwnPriceAndShowsAReadableRa
     EXPECT_EQ(seen, expected.size());
     EXPECT_FALSE(sees(textContaining("=0.00")));
     shot("store/gold-tab");
+}
+
+} // namespace cardora
+
+namespace cardora {
+
+// Two new phones against the same servers: each one's first purchase is an order of its own, and both are
+// credited. A receipt that a forger signed without the store's key is refused, credits nothing, and the
+// player reads why.
+TEST_F(StoreJourney, EachPhonesOrderIsItsOwnAndAForgedReceiptIsRefused) {
+    sitAt({.opponents = {}});
+    openFromTable();
+    tap(text("22,000 VND"));
+    waitForResult("0");
+    advance(3s);
+    closeStore();
+
+    billing().reset();
+    logInAsAnotherPlayer();
+    sitAt({.opponents = {}});
+    openFromTable();
+    const qint64 serverBefore = server.player().money;
+    tap(text("22,000 VND"));
+    waitForResult("0");
+    EXPECT_EQ(server.player().money, serverBefore + FIRST_CHIPS_AMOUNT);
+    advance(3s);
+
+    billing().behaviour.signingKey = QByteArray("a key that only the forger holds");
+    tap(text("22,000 VND"));
+    waitForResult("-3");
+    shot("store/forged-receipt");
+    advance(3s);
+    EXPECT_EQ(server.player().money, serverBefore + FIRST_CHIPS_AMOUNT);
+    EXPECT_EQ(devserver::deliveredOrders(server.world()).size(), 2U);
 }
 
 } // namespace cardora

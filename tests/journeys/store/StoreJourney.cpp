@@ -8,6 +8,7 @@
 #include "features/store/localpay/LocalPayButton.h"
 #include "features/store/localpay/StorePopUpLocalPayControl.h"
 #include "features/store/rows/NewStoreChipsAndMirrunListItemRenderer.h"
+#include "features/store/rows/NewStorePropsAndVipListItemRenderer.h"
 #include "framework/FrameworkContext.h"
 #include "framework/localization/Localization.h"
 #include "framework/model/Model.h"
@@ -16,7 +17,8 @@
 #include "platform/widgets/ScrollContainer.h"
 #include "platform/widgets/TextInput.h"
 #include "tests/support/RecordedBrowser.h"
-#include "ui/tips/TopTipView.h"
+#include "ui/loading/AnswerWait.h"
+#include "ui/popups/Dialog.h"
 #include "ui/web/WebWindow.h"
 
 #include <QRegularExpression>
@@ -52,11 +54,26 @@ QString StoreJourney::resultText(const QString& code) {
 }
 
 Query StoreJourney::resultTip(const QString& code) {
-    return text(resultText(code)).within(ofType<TopTipView>());
+    return text(resultText(code));
 }
 
 void StoreJourney::waitForResult(const QString& code) {
     waitFor(resultTip(code));
+    // An outcome that ends a wait stands in a dialog until the player closes it.
+    if (sees(resultTip(code).within(ofType<Dialog>()))) {
+        tap(textOf("COMMON.CONFIRM").within(ofType<Dialog>()));
+        advance(500ms);
+    }
+}
+
+void StoreJourney::awaitTheOutcome() {
+    advance(500ms);
+    for (auto waited = 0s; waited < 60s && AnswerWait::isWaiting(); waited += 1s)
+        advance(1s);
+    if (sees(textOf("COMMON.CONFIRM").within(ofType<Dialog>()))) {
+        tap(textOf("COMMON.CONFIRM").within(ofType<Dialog>()));
+        advance(500ms);
+    }
 }
 
 void StoreJourney::closeStore() {
@@ -67,10 +84,10 @@ void StoreJourney::closeStore() {
 Ref<StorePopUpLocalPayControl> StoreJourney::chipsControl() const {
     for (const auto& found : findAll(ofType<StorePopUpLocalPayControl>())) {
         auto control = std::dynamic_pointer_cast<StorePopUpLocalPayControl>(found);
-        if (control && control->pageName() == "STORE_CHIPS_PAGE")
+        if (control && control->pageName() == _page)
             return control;
     }
-    throw std::runtime_error("no local payment control on the chips tab");
+    throw std::runtime_error("no local payment control on " + _page.toStdString());
 }
 
 void StoreJourney::openChannels() {
@@ -87,7 +104,7 @@ void StoreJourney::scrollChannels(double by) {
 }
 
 Ref<LocalPayButton> StoreJourney::button(const QString& stab, const QString& payType) {
-    if (!_control)
+    if (!_control || _control->pageName() != _page)
         _control = chipsControl();
     for (const auto& button : _control->localPayBtnVct()) {
         if (button->data()->stab() == stab && button->data()->payType() == payType)
@@ -107,7 +124,10 @@ void StoreJourney::chooseChannel(const QString& stab, const QString& payType) {
     }
     tap(exactly(chosen));
     waitUntil([this] { return !chipsControl()->isLocalPayPageShown(); }, "the drop-down closes");
-    waitForRows<NewStoreChipsAndMirrunListItemRenderer>();
+    if (_page == "STORE_PROPS_PAGE" || _page == "STORE_VIP_PAGE")
+        waitForRows<NewStorePropsAndVipListItemRenderer>();
+    else
+        waitForRows<NewStoreChipsAndMirrunListItemRenderer>();
     advance(500ms);
 }
 

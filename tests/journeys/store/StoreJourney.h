@@ -35,16 +35,22 @@ protected:
         waitFor(ofType<Row>().within(ofType<StorePopUp>()));
     }
 
-    /// The top tip with the text of that result code.
+    /// The words of that result code, in a top tip or in the dialog that ends a wait.
     [[nodiscard]] static Query resultTip(const QString& code);
+    /// Waits for them, and closes their dialog as a player would.
     void waitForResult(const QString& code);
+    /// Waits for the end of a purchase that the player waits for, however it ends, and closes the dialog that
+    /// tells how.
+    void awaitTheOutcome();
 
     [[nodiscard]] static QString resultText(const QString& code);
     void tapTab(int labelIndex, const char* arrayId = "STORE.PRODUCT_CATEGORY_ITEM");
     void closeStore();
 
-    /// The local payment control of the chips tab.
+    /// The local payment control of the chips tab, or of the tab that `onPage` named.
     [[nodiscard]] Ref<StorePopUpLocalPayControl> chipsControl() const;
+    /// Lets the channel helpers work the control of another tab, by its page name.
+    void onPage(const QString& page) { _page = page; }
     /// Opens the chips tab's drop-down of channels once their logos are in.
     void openChannels();
     /// Scrolls the drop-down's buttons up by that much.
@@ -64,7 +70,8 @@ protected:
     QString payOnThePaymentPage(bool postsTwice = false);
 
 private:
-    /// The chips tab's control, which lives for the run.
+    QString _page = "STORE_CHIPS_PAGE";
+    /// The control of that tab, which lives for the run.
     Ref<StorePopUpLocalPayControl> _control;
 };
 

@@ -14,8 +14,6 @@ namespace {
 constexpr char ALL_TAB[] = "0";
 /// A sale brings back this share of the price, in per cent.
 constexpr double SALE_PERCENT = 30;
-/// Chips for one unit of the maker's currency, beside the language's multiple.
-constexpr double CHIPS_PER_UNIT = 2000;
 
 void shelve(GiftShelves& shelves, const Ref<GiftVO>& gift) {
     auto* byTab = gift->type == u"1" ? &shelves.bychip : gift->type == u"2" ? &shelves.bymirrun : nullptr;
@@ -51,7 +49,7 @@ qint64 salePrice(const GiftVO& catalogued, double currencyMultiple) {
     if (catalogued.type == u"1")
         return qint64(std::floor(catalogued.price * SALE_PERCENT / 100));
     if (catalogued.type == u"2")
-        return qint64(std::floor(catalogued.price * SALE_PERCENT / 100 * currencyMultiple * CHIPS_PER_UNIT));
+        return qint64(std::floor(catalogued.price * SALE_PERCENT / 100 * currencyMultiple));
     return 0;
 }
 

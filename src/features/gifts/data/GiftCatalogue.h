@@ -25,7 +25,8 @@ struct Contents {
 [[nodiscard]] std::optional<QString> tabOfTag(const QString& tag);
 
 /// What selling back an overdue gift brings, by the catalogue's price of it: 30 %, and the maker's currency
-/// at its rate in chips.
+/// at its rate in chips: one unit is worth the language's multiple of chips, as much as the store sells it
+/// for.
 [[nodiscard]] qint64 salePrice(const GiftVO& catalogued, double currencyMultiple);
 
 } // namespace GiftCatalogue

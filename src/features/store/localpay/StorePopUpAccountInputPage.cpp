@@ -3,6 +3,7 @@
 #include "domain/CommandEventNames.h"
 #include "domain/store/ProductVO.h"
 #include "features/store/pricing/BonusAmount.h"
+#include "features/store/pricing/ProductFigures.h"
 #include "features/store/purchase/MimopayAndroidPurchaseService.h"
 #include "framework/FrameworkContext.h"
 #include "framework/Layout.h"
@@ -42,7 +43,6 @@ constexpr SlicedSkin CONFIRM_UP{"store_buy_button_common", {16, 12, 8, 20}};
 constexpr SlicedSkin CONFIRM_DOWN{"store_buy_button_dark", {8, 8, 4, 8}};
 /// The gateway takes the airtime amount without the operator's tenth.
 constexpr double AIRTIME_SHARE = 10.0 / 11.0;
-constexpr int NO_DISCOUNT = -1;
 
 constexpr std::array OUTCOMES{CommandEventNames::STORE_MIMOPAY_PURCHASE_SUCCESSED,
                               CommandEventNames::STORE_MIMOPAY_PURCHASE_ERROR,
@@ -62,7 +62,7 @@ QString StorePopUpAccountInputPage::amountOf(const ProductVO& product) {
 }
 
 QString StorePopUpAccountInputPage::productText(const ProductVO& product) {
-    const int percent = product.localPayDis == NO_DISCOUNT ? 0 : product.localPayDis;
+    const int percent = ProductFigures::shownDiscountOf(product);
     const bool isChips = dynamic_cast<const ChipsProductVO*>(&product) != nullptr;
     const bool isMirrun = dynamic_cast<const MirrunProductVO*>(&product) != nullptr;
     if (!isChips && !isMirrun)

@@ -9,6 +9,7 @@
 #include "domain/store/Props.h"
 #include "features/store/localpay/StorePopUpLocalPayControl.h"
 #include "features/store/pages/ChannelProducts.h"
+#include "features/store/pages/PageHint.h"
 #include "features/store/pages/ThaiLocalPayRow.h"
 #include "features/store/rows/NewStoreBuyHistoryListItemRenderer.h"
 #include "features/store/rows/NewStoreChipsAndMirrunListItemRenderer.h"
@@ -23,7 +24,6 @@
 #include "framework/service/IHttpService.h"
 #include "platform/display/Image.h"
 #include "platform/widgets/List.h"
-#include "ui/effects/JuhuaAndHintManager.h"
 
 #include <stdexcept>
 
@@ -95,6 +95,8 @@ bool StorePopUpSubPage::isProductPage() const {
 void StorePopUpSubPage::initialize() {
     addList();
     addShadows();
+    // The spinner and the hints are drawn by the page itself, where the shared calls draw nothing.
+    _hint = add<PageHint>();
     if (isProductPage()) {
         _localPay = add<StorePopUpLocalPayControl>(_size.width(), _name);
         _localPay->setVisible(false);
@@ -152,11 +154,11 @@ template <class Record>
 const RecordList<Record>* StorePopUpSubPage::rowsToShow(const ListOrHint<Record>& shown, bool hasArrived) {
     const auto* hint = std::get_if<QString>(&shown);
     if (hint && !hint->isEmpty()) {
-        JuhuaAndHintManager::showHint(*_list, *hint);
+        _hint->sayOver(_list->bounds(), *hint);
         return nullptr;
     }
     if (hint || !hasArrived) {
-        JuhuaAndHintManager::showJuhua(*_list);
+        _hint->waitOver(_list->bounds());
         return nullptr;
     }
     const auto& rows = std::get<RecordList<Record>>(shown);
@@ -166,9 +168,9 @@ const RecordList<Record>* StorePopUpSubPage::rowsToShow(const ListOrHint<Record>
 
 void StorePopUpSubPage::showEmptyHint(bool isEmpty) {
     if (isEmpty)
-        JuhuaAndHintManager::showHint(*_list, Localization::getText(kindOf(_name).emptyHint));
+        _hint->sayOver(_list->bounds(), Localization::getText(kindOf(_name).emptyHint));
     else
-        JuhuaAndHintManager::clear(*_list);
+        _hint->clear();
 }
 
 void StorePopUpSubPage::showProducts(const ListOrHint<ProductVO>& products) {
@@ -252,11 +254,11 @@ void StorePopUpSubPage::onChannelChosen(const LocalPayChoice& choice) {
         if (_products)
             _products->setItems(_storeList);
         if (_list)
-            JuhuaAndHintManager::clear(*_list);
+            _hint->clear();
         return;
     }
     if (_list)
-        JuhuaAndHintManager::showJuhua(*_list);
+        _hint->waitOver(_list->bounds());
     const Ref<LocalPayChannel> channel = _currentChannel;
     const HttpResultCallback answer{
         this, [this, channel](const QString& reply) { onChannelProducts(channel, reply); }};
@@ -275,7 +277,7 @@ void StorePopUpSubPage::onChannelProducts(const Ref<LocalPayChannel>& channel, c
     if (reply.isEmpty() || channel != _currentChannel)
         return;
     if (_list)
-        JuhuaAndHintManager::clear(*_list);
+        _hint->clear();
     const Value products = Value::parse(reply);
     if (!products.isObject() || products["ret"].toString() != "0")
         return;

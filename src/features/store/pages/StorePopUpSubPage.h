@@ -7,6 +7,7 @@ namespace cardora {
 
 class Image;
 class ListBase;
+class PageHint;
 class StorePopUpLocalPayControl;
 class ThaiLocalPayRow;
 struct LocalPayChannel;
@@ -66,6 +67,7 @@ private:
     Ref<List<Ref<ProductVO>>> _products;
     Ref<List<Ref<UserProp>>> _props;
     Ref<List<Ref<PayRecordVO>>> _history;
+    Ref<PageHint> _hint;
     Ref<Image> _topShadow;
     Ref<Image> _bottomShadow;
     Ref<ThaiLocalPayRow> _thaiRow;

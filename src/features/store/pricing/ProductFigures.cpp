@@ -1,8 +1,12 @@
 #include "features/store/pricing/ProductFigures.h"
 
+#include "domain/ModelKeys.h"
+#include "domain/store/CashOffer.h"
 #include "domain/store/ProductVO.h"
 #include "features/store/pricing/BonusAmount.h"
 #include "framework/localization/Localization.h"
+#include "framework/model/Model.h"
+#include "ui/widgets/DiscountLabel.h"
 #include "util/Formatter.h"
 
 #include <QRegularExpression>
@@ -86,6 +90,15 @@ int ProductFigures::discountOf(const ProductVO& product, int itemDiscount, const
     if (const auto cash = offer.find(product.id); cash != offer.end() && cash->second > discount)
         discount = cash->second;
     return discount <= WHOLE_PRICE ? 0 : discount;
+}
+
+int ProductFigures::shownDiscountOf(const ProductVO& product) {
+    OfferDiscounts offer;
+    if (const auto cash = model().getData(ModelKeys::USER_CASH_STORE_DATA); cash && cash->isRunning()) {
+        for (const auto& [id, percent] : cash->info.detail.members())
+            offer[id] = percent.toInt();
+    }
+    return discountOf(product, DiscountLabel::getItemDiscount(&product), offer);
 }
 
 QString ProductFigures::rateOf(const ProductVO& product, int discount, const QString& locale) {

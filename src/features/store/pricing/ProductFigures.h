@@ -30,6 +30,10 @@ struct ProductFigures {
     [[nodiscard]] static int discountOf(const ProductVO& product, int itemDiscount,
                                         const OfferDiscounts& offer);
 
+    /// The discount that a row of the product shows now, from the player's item discounts and the running
+    /// offer: what every other word of the purchase about its amount says too.
+    [[nodiscard]] static int shownDiscountOf(const ProductVO& product);
+
     /// The rate text for a price text, an amount and a discount.
     [[nodiscard]] static QString rateOf(const ProductVO& product, int discount, const QString& locale);
 };

@@ -8,6 +8,7 @@
 #include "framework/model/UserData.h"
 #include "framework/service/IHttpService.h"
 #include "platform/device/vendor/BillingExtension.h"
+#include "ui/loading/AnswerWait.h"
 #include "util/Utils.h"
 #include "util/analytics/AnalysisUtil.h"
 
@@ -39,6 +40,12 @@ std::optional<QString> resultMessage(const QString& code) {
 void showResult(const QString& code) {
     if (const auto message = resultMessage(code))
         Utils::showTopTip(*message);
+}
+
+/// How a delivery ended, in the words of its code; a code that the map lacks reads as unconfirmed, since the
+/// purchase may still be handed over again.
+QString outcomeOf(const QString& code) {
+    return resultMessage(code).value_or(resultMessage(UNREADABLE).value_or(QString()));
 }
 
 QString fallbackPrice(const ProductVO& product) {
@@ -168,7 +175,7 @@ void PlayStoreAndroidPurchaseService::publish() {
 void PlayStoreAndroidPurchaseService::createPayCenterOrder(const Ref<ProductVO>& product) {
     if (!_isBusy) {
         _isBusy = true;
-        Utils::showTopTipById("STORE.STORE_PAY_CREATE_MSG");
+        AnswerWait::begin(Localization::getText("STORE.STORE_PAY_CREATE_MSG"));
     }
     const Callback<> failed{this, &PlayStoreAndroidPurchaseService::onPayCenterOrderFailed};
     httpService().POST({{"mod", "pay"}, {"act", "getPayCenterID"}, {"oid", product->orderid}},
@@ -176,21 +183,20 @@ void PlayStoreAndroidPurchaseService::createPayCenterOrder(const Ref<ProductVO>&
                        failed, failed);
 }
 
-// The reply acts on the product that it was asked for, whatever the player has tapped since.
+// The reply acts on the product that it was asked for, whatever the player has tapped since. An empty one
+// is a failure too: the player is told that nothing was bought.
 void PlayStoreAndroidPurchaseService::onPayCenterOrder(const Ref<ProductVO>& product, const QString& reply) {
-    if (reply.isEmpty()) {
-        _isBusy = false;
-        return;
-    }
     const Value order = Value::parse(reply);
-    if (order["ret"].exists() && order["ret"].toString() == SUCCESS)
+    if (order["ret"].exists() && order["ret"].toString() == SUCCESS) {
+        AnswerWait::endQuietly();
         return purchase(*product, order["orderid"].toString());
+    }
     onPayCenterOrderFailed();
 }
 
 void PlayStoreAndroidPurchaseService::onPayCenterOrderFailed() {
     _isBusy = false;
-    Utils::showTopTipById("STORE.STORE_PAY_CREATE_FAILE");
+    AnswerWait::end(Localization::getText("STORE.STORE_PAY_CREATE_FAILE"));
 }
 
 void PlayStoreAndroidPurchaseService::purchase(const ProductVO& product,
@@ -203,6 +209,7 @@ void PlayStoreAndroidPurchaseService::purchase(const ProductVO& product,
 
 void PlayStoreAndroidPurchaseService::onPurchased() {
     _isBusy = false;
+    _isAwaitedByThePlayer = true;
     restore();
 }
 
@@ -228,7 +235,7 @@ void PlayStoreAndroidPurchaseService::deliver() {
         _awaitingDelivery.insert(productId);
         if (!_isBusy) {
             _isBusy = true;
-            Utils::showTopTipById("STORE.DELIVERING_MSG");
+            showDelivering();
         }
         const HttpResultCallback answer{
             this, [this, productId](const QString& reply) { onDelivered(productId, reply); }};
@@ -241,21 +248,34 @@ void PlayStoreAndroidPurchaseService::deliver() {
     }
 }
 
+// The player who has just paid waits for the answer; what is handed over again by itself says so in a tip.
+void PlayStoreAndroidPurchaseService::showDelivering() {
+    const QString text = Localization::getText("STORE.DELIVERING_MSG");
+    if (_isAwaitedByThePlayer)
+        AnswerWait::begin(text);
+    else
+        Utils::showTopTip(text);
+}
+
 void PlayStoreAndroidPurchaseService::onDelivered(const QString& productId, const QString& reply) {
     _deliveries = std::max(0, _deliveries - 1);
     _awaitingDelivery.erase(productId);
     const Value answer = Value::parse(reply);
-    if (answer.isObject() && answer["ret"].exists()) {
-        const QString code = answer["ret"].toString();
-        showResult(code);
+    const bool isAnswered = answer.isObject() && answer["ret"].exists();
+    const QString code = isAnswered ? answer["ret"].toString() : QString(UNREADABLE);
+    if (_deliveries == 0) {
+        AnswerWait::end(outcomeOf(code));
+        _isAwaitedByThePlayer = false;
+    }
+    if (isAnswered) {
         if (code == SUCCESS) {
             context().dispatchEventWith(CommandEventNames::MONITOR_MONEY_VX_CHANGE);
             context().dispatchEventWith(CommandEventNames::USER_CASH_AND_BUY_CHIPS_SUCC);
+            // The props and cards that came with it, which the own-props tab and the table's bag show.
+            context().dispatchEventWith(CommandEventNames::ROOM_GET_USER_PROPS);
         }
         ++_consumptions;
         _billing->consume(productId);
-    } else {
-        showResult(UNREADABLE);
     }
     if (_deliveries == 0)
         _isBusy = false;
@@ -282,6 +302,7 @@ void PlayStoreAndroidPurchaseService::onConsumeAnswer() {
 // A logout cancels the requests without an answer, so nothing would free the service otherwise.
 void PlayStoreAndroidPurchaseService::forgetLogin() {
     _isBusy = false;
+    _isAwaitedByThePlayer = false;
     _deliveries = 0;
     _consumptions = 0;
     _isDelivering = false;

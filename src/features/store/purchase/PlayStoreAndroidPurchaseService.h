@@ -38,6 +38,7 @@ private:
     void onPayCenterOrderFailed();
     void purchase(const ProductVO& product, const std::optional<QString>& payCenterOrder = {});
     void deliver();
+    void showDelivering();
     void onDelivered(const QString& productId, const QString& reply);
     void onConsumeAnswer();
     void forgetLogin();
@@ -45,6 +46,8 @@ private:
     BillingExtension* _billing = nullptr;
     bool _isSupported = false;
     bool _isBusy = false;
+    /// A purchase that the player has just paid for waits for its delivery.
+    bool _isAwaitedByThePlayer = false;
     QStringList _productIds;
     std::map<QString, Ref<ProductVO>> _products;
     int _deliveries = 0;

@@ -8,6 +8,7 @@
 #include "features/store/localpay/ProviderPopUp.h"
 #include "features/store/localpay/StorePopUpAccountInputPage.h"
 #include "features/store/pricing/BonusAmount.h"
+#include "features/store/pricing/ProductFigures.h"
 #include "features/store/purchase/IPurchaseService.h"
 #include "features/store/purchase/MimopayAndroidPurchaseService.h"
 #include "framework/FrameworkContext.h"
@@ -19,6 +20,7 @@
 #include "framework/task/TaskExecutor.h"
 #include "platform/device/Device.h"
 #include "platform/device/vendor/DeviceUtilitiesExtension.h"
+#include "ui/loading/AnswerWait.h"
 #include "ui/web/WebWindow.h"
 #include "util/Formatter.h"
 #include "util/Utils.h"
@@ -57,8 +59,10 @@ bool isLocale(std::initializer_list<const char*> locales) {
     return std::ranges::any_of(locales, [&](const char* locale) { return current == locale; });
 }
 
+// The amount that the row showed, by the row's own rule, so that the question and the row agree on what is
+// bought whether or not the channel's row gives an extra of its own.
 int extraPercent(const ProductVO& product) {
-    return product.localPayDis != -1 ? product.localPayDis : 0;
+    return ProductFigures::shownDiscountOf(product);
 }
 
 void showResult(const QString& code) {
@@ -156,23 +160,21 @@ int PurchaseRouting::kindCode(const ProductVO& product) const {
     return int(Kind::Mirrun);
 }
 
+// The order is awaited however long it takes, and one that does not come says that nothing was bought. Once
+// its page is closed the balances and the props are asked for, since a push may have gone with a link that
+// broke.
 void PurchaseRouting::payOnWebPage(const Ref<ProductVO>& product, bool isFree) {
     const LocalPayChannel& channel = *product->localPayData;
-    const HttpResultCallback answer{this, [pid = product->pid](const QString& reply) {
-                                        if (reply.isEmpty())
-                                            return;
-                                        AnalysisUtil::onEvent(AnalysisEventIds::EVT_PURCHASE_WEB, pid);
+    AnswerWait::begin(Localization::getText("STORE.STORE_PAY_CREATE_MSG"));
+    const HttpResultCallback answer{this, [this, pid = product->pid](const QString& reply) {
                                         const Value page = Value::parse(reply);
-                                        if (!page.isObject())
-                                            return;
-                                        const QString url = page["url"].toString();
-                                        if (isLocale({"de_DE"}))
-                                            device().openUrl(url);
-                                        else
-                                            WebWindow::instance().openAndGo(url, false, {}, {}, {}, {},
-                                                                            false);
+                                        if (!page.isObject() || page["url"].toString().isEmpty())
+                                            return onWebOrderFailed();
+                                        AnswerWait::endQuietly();
+                                        AnalysisUtil::onEvent(AnalysisEventIds::EVT_PURCHASE_WEB, pid);
+                                        openPaymentPage(page["url"].toString());
                                     }};
-    const HttpFailureCallback failed{this, [] {}};
+    const HttpFailureCallback failed{this, &PurchaseRouting::onWebOrderFailed};
     httpService().POST({{"mod", "morePay"},
                         {"act", "url"},
                         {"tab", channel.tab()},
@@ -183,6 +185,27 @@ void PurchaseRouting::payOnWebPage(const Ref<ProductVO>& product, bool isFree) {
                         {"price", isFree ? QString("0") : product->localPayPrice},
                         {"oid", product->orderid}},
                        answer, failed, failed);
+}
+
+void PurchaseRouting::onWebOrderFailed() {
+    AnswerWait::end(Localization::getText("STORE.STORE_PAY_CREATE_FAILE"));
+}
+
+void PurchaseRouting::openPaymentPage(const QString& url) {
+    if (isLocale({"de_DE"}))
+        return device().openUrl(url);
+    WebWindow& window = WebWindow::instance();
+    window.openAndGo(url, false, {}, {}, {}, {}, false);
+    _isPaymentPageOpen = true;
+    window.removedFromStage.add({this, &PurchaseRouting::onPaymentPageClosed});
+}
+
+void PurchaseRouting::onPaymentPageClosed() {
+    if (!std::exchange(_isPaymentPageOpen, false))
+        return;
+    WebWindow::instance().removedFromStage.remove({this, &PurchaseRouting::onPaymentPageClosed});
+    context().dispatchEventWith(CommandEventNames::MONITOR_MONEY_VX_CHANGE);
+    context().dispatchEventWith(CommandEventNames::ROOM_GET_USER_PROPS);
 }
 
 void PurchaseRouting::payBySms(const Ref<ProductVO>& product) {

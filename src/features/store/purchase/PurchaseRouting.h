@@ -30,6 +30,9 @@ private:
     [[nodiscard]] int kindCode(const ProductVO& product) const;
 
     void payOnWebPage(const Ref<ProductVO>& product, bool isFree);
+    void onWebOrderFailed();
+    void openPaymentPage(const QString& url);
+    void onPaymentPageClosed();
     void payBySms(const Ref<ProductVO>& product);
     void confirmSms(const Ref<ProductVO>& product);
     void orderSms(const Ref<ProductVO>& product);
@@ -52,6 +55,8 @@ private:
     Ref<ProductVO> _smsProduct;
     Ref<ProviderPopUp> _providers;
     Ref<StorePopUpAccountInputPage> _phonePage;
+    /// A payment page is open, after whose closing the balances are asked for.
+    bool _isPaymentPageOpen = false;
 };
 
 } // namespace cardora

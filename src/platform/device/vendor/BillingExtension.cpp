@@ -1,5 +1,6 @@
 #include "platform/device/vendor/BillingExtension.h"
 
+#include "platform/core/Random.h"
 #include "platform/core/StandInStore.h"
 #include "platform/core/Value.h"
 #include "platform/storage/Disk.h"
@@ -12,7 +13,9 @@ namespace cardora {
 namespace {
 
 constexpr char PURCHASED[] = "0";
-constexpr char ORDER_PREFIX[] = "GPA.5021-";
+constexpr char ORDER_PREFIX[] = "GPA.";
+/// An order number is four groups of digits, drawn at random, so that no two phones give the same one.
+constexpr std::array ORDER_GROUPS{4, 4, 4, 5};
 
 /// A price as the store shows it, in the phone's locale.
 QString shownPrice(qint64 dong) {
@@ -22,6 +25,21 @@ QString shownPrice(qint64 dong) {
 QString purchasesFile() {
     return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) +
            "/cardora-billing/owned.json";
+}
+
+QString newOrderId() {
+    QStringList groups;
+    for (const int digits : ORDER_GROUPS) {
+        QString group;
+        while (group.size() < digits)
+            group += QChar('0' + Random::shared().below(10));
+        groups += group;
+    }
+    return ORDER_PREFIX + groups.join('-');
+}
+
+QByteArray signingKey() {
+    return QByteArray::fromBase64(qgetenv(STORE_KEY_SETTING));
 }
 
 Value toValue(const BillingExtension::Purchase& purchase) {
@@ -129,13 +147,12 @@ void BillingExtension::reset() {
     _held.reset();
     _charged.clear();
     _consumed.clear();
-    _nextOrder = 1;
     _isLoaded = true;
     save();
 }
 
 void BillingExtension::charge(const QString& productId, const QString& payload) {
-    const QString orderId = ORDER_PREFIX + QString::number(_nextOrder++).rightJustified(4, '0');
+    const QString orderId = newOrderId();
     const QString data = Value::object({{"orderId", orderId},
                                         {"packageName", "vn.cardora.poker"},
                                         {"productId", productId},
@@ -144,7 +161,7 @@ void BillingExtension::charge(const QString& productId, const QString& payload) 
                              .toJson();
     _owned[productId] = {.data = data,
                          .state = PURCHASED,
-                         .signature = storeSignatureOf(data),
+                         .signature = storeSignatureOf(data, behaviour.signingKey.value_or(signingKey())),
                          .payload = payload,
                          .productId = productId,
                          .orderId = orderId};
@@ -168,17 +185,14 @@ void BillingExtension::load() {
         _owned[purchase["productId"].toString()] = purchaseFrom(purchase);
     _charged = textsOf(kept["charged"]);
     _consumed = textsOf(kept["consumed"]);
-    _nextOrder = std::max(1, kept["nextOrder"].toInt(1));
 }
 
 void BillingExtension::save() const {
     Value owned = Value::array();
     for (const auto& [productId, purchase] : _owned)
         owned.append(toValue(purchase));
-    const Value kept = Value::object({{"owned", owned},
-                                      {"charged", listOf(_charged)},
-                                      {"consumed", listOf(_consumed)},
-                                      {"nextOrder", _nextOrder}});
+    const Value kept =
+        Value::object({{"owned", owned}, {"charged", listOf(_charged)}, {"consumed", listOf(_consumed)}});
     Disk::write(purchasesFile(), kept.toJson().toUtf8());
 }
 

@@ -10,8 +10,9 @@
 
 namespace cardora {
 
-/// Stands in for the app store's in-app billing. It charges nobody: it sells whatever it is asked for, keeps
-/// what was bought and not yet consumed in a file of its own across restarts, and answers on a later frame.
+/// Stands in for the app store's in-app billing. It charges nobody: it sells whatever it is asked for, signs
+/// each purchase with the key of its setting, keeps what was bought and not yet consumed in a file of its own
+/// across restarts, and answers on a later frame.
 /// Refusing, it fails to initialise; absent, the game finds no billing at all.
 class BillingExtension : public VendorExtension {
 public:
@@ -64,6 +65,8 @@ public:
         bool holdsPurchase = false;
         /// In place of the store's own prices, by product id.
         std::map<QString, QString> prices;
+        /// Signs with this key in place of the one that the setting gives, as a forger would.
+        std::optional<QByteArray> signingKey;
     };
     Behaviour behaviour;
 
@@ -94,7 +97,6 @@ private:
     std::optional<HeldPurchase> _held;
     QStringList _charged;
     QStringList _consumed;
-    int _nextOrder = 1;
 };
 
 } // namespace cardora
