@@ -1,4 +1,5 @@
 #include "devserver/world/Population.h"
+#include "devserver/world/World.h"
 #include "domain/CommandEventNames.h"
 #include "domain/ModelKeys.h"
 #include "domain/ScreenNames.h"
@@ -171,6 +172,21 @@ TEST_F(PlayerCard, ACardGivesWayWhenTheOwnTurnComes) {
     advance(100ms);
     EXPECT_FALSE(sees(CARD));
     act(Move::check());
+}
+
+// With 3.8M at the seat and a small blind of 50K to keep, the slider starts at what can be given.
+TEST_F(PlayerCard, TheGiftStartsWithinWhatTheStackCanGive) {
+    server.player().money = 3'800'000;
+    sitAt();
+    ASSERT_EQ(chipsAt(OWN_SEAT), 3'800'000);
+    open();
+    EXPECT_TRUE(sees(text("$3,750,000").within(ofType<SendChipPanel>())));
+    shot("players/gift-within-the-stack");
+    tap(textOf("ROOM.SEND_CHIPS"));
+    waitFor(ofType<SendChipSprite>());
+    advance(3.5s);
+    EXPECT_EQ(chipsAt(OWN_SEAT), 50'000);
+    EXPECT_EQ(userData()->money(), server.world().balance(server.player()));
 }
 
 TEST_F(PlayerCard, WhetherChipsMayBeGivenIsDecidedAtEachShowing) {

@@ -1,7 +1,11 @@
 #include "features/players/cards/SendChipPanel.h"
 
+#include "domain/ModelKeys.h"
+#include "domain/room/LoginSuccData.h"
+#include "domain/room/OwnSeat.h"
 #include "framework/Layout.h"
 #include "framework/localization/Localization.h"
+#include "framework/model/Model.h"
 #include "framework/model/UserData.h"
 #include "platform/display/Image.h"
 #include "platform/display/NineSliceImage.h"
@@ -14,6 +18,9 @@
 #include "util/TextFormatManager.h"
 #include "util/sound/SoundManager.h"
 #include "util/sound/Sounds.h"
+
+#include <cmath>
+#include <optional>
 
 namespace cardora {
 
@@ -33,12 +40,32 @@ constexpr QRgb AMOUNT_COLOR = 0xFFE38A;
 
 constexpr double SLIDER_END = 100;
 constexpr double SLIDER_START = 50;
+/// The start is rounded down to a thousandth of the slider, so that it stays within what can be given.
+constexpr double STEPS_PER_UNIT = 1000;
 
 /// The largest gift, in currency multiples.
 constexpr double MOST_MULTIPLES = 1000;
 
 double amountAt(double sliderValue) {
     return std::max(1.0, sliderValue / SLIDER_END * Currency::multiple() * MOST_MULTIPLES);
+}
+
+/// The table keeps a small blind at the giver's seat; nothing is known away from a cash seat.
+std::optional<double> mostThatCanBeGiven() {
+    const auto stack = countedOwnStack();
+    const auto table = model().getData(ModelKeys::ROOM_LOGIN_SUCC_DATA);
+    if (!stack || !table)
+        return std::nullopt;
+    return std::max(0.0, double(*stack - table->smallBlind));
+}
+
+/// The slider starts where it usually does, or lower, at what the player's stack can give.
+double startValue() {
+    const double most = Currency::multiple() * MOST_MULTIPLES;
+    const auto givable = mostThatCanBeGiven();
+    if (!givable || most <= 0)
+        return SLIDER_START;
+    return std::min(SLIDER_START, std::floor(*givable / most * SLIDER_END * STEPS_PER_UNIT) / STEPS_PER_UNIT);
 }
 
 } // namespace
@@ -80,7 +107,7 @@ void SendChipPanel::addSendButton(const QRectF& area) {
 }
 
 void SendChipPanel::reset() {
-    _slider->setValue(SLIDER_START);
+    _slider->setValue(startValue());
     _sendButton->setEnabled(userData() != nullptr);
 }
 
