@@ -1,6 +1,8 @@
+#include "domain/store/LocalPayChannel.h"
 #include "domain/store/ProductVO.h"
 #include "features/store/localpay/StorePopUpAccountInputPage.h"
 #include "features/store/purchase/MimopayAndroidPurchaseService.h"
+#include "features/store/rows/BuyButton.h"
 #include "features/store/rows/StorePageDiscountIcon.h"
 #include "framework/localization/Localization.h"
 #include "platform/display/Stage.h"
@@ -26,6 +28,36 @@ Ref<ProductVO> chipsRow(double num, int percent, const QString& price = "11000")
 }
 
 } // namespace
+
+// A row sells by a tap unless its channel is paid through a form: a card channel of the first kind, unless
+// the row is its special card or its SMS, and two of the gateway's channels. A row that does not sell shows
+// its price without a button, and its tap buys nothing.
+TEST_F(LocalPayFigures, ARowSellsByATapUnlessItsChannelIsPaidThroughAForm) {
+    const struct {
+        QString payType;
+        QString stab;
+        bool isSpecial = false;
+        bool isSms = false;
+        bool sells;
+    } cases[] = {
+        {.payType = "1", .stab = "maycard", .sells = false},
+        {.payType = "1", .stab = "maycard", .isSpecial = true, .sells = true},
+        {.payType = "1", .stab = "maycard", .isSms = true, .sells = true},
+        {.payType = "3", .stab = "saocard", .sells = true},
+        {.payType = "6", .stab = "sevelin", .sells = false},
+        {.payType = "6", .stab = "upoint", .sells = true},
+    };
+    for (const auto& c : cases) {
+        const auto props = make<PropsProductVO>();
+        props->localPayData =
+            make<LocalPayChannel>(Value::object({{"payType", c.payType}, {"stab", c.stab}}));
+        props->isSpecialLocalPay = c.isSpecial;
+        props->isSmslocalPay = c.isSms;
+        EXPECT_EQ(BuyButton::offersPurchase(*props), c.sells)
+            << c.stab.toStdString() << c.isSpecial << c.isSms;
+    }
+    EXPECT_TRUE(BuyButton::offersPurchase(PropsProductVO{})) << "the app store sells every row";
+}
 
 // The gateway charges ten elevenths of the row's price unless the row names its amount; the page counts the
 // chips with the row's bonus, taken up.

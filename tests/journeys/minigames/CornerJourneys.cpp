@@ -24,6 +24,8 @@
 #include "ui/hub/UIControl.h"
 #include "util/Formatter.h"
 
+#include <functional>
+
 namespace cardora {
 
 namespace {
@@ -172,6 +174,43 @@ TEST_F(TableCorner, ATapOpensTheListWithTheRowsWhoseRewardWaitsFirst) {
     ASSERT_NE(list(), nullptr);
     tap(exactly(list()->shownRows().front()->rewardButton()));
     EXPECT_EQ(heard.last(), "SHOW_ACT_NEWEST 2");
+}
+
+// A list that cannot be read, or a request that failed, hides the activity rows and keeps the table's own
+// two; a time-out changes nothing.
+TEST_F(TableCorner, AnUnreadableOrFailedListHidesTheActivitiesAndATimeOutKeepsThem) {
+    const Value activities = Value::array({entry(3, "Giờ vàng"), entry(1, "Tuần lễ vàng", {{2, 5}})});
+    const struct {
+        const char* what;
+        std::function<void(devserver::Override&)> answer;
+        bool keepsActivities;
+    } cases[] = {
+        {"an answer that is not JSON", [](devserver::Override& next) { next.rubbish(); }, false},
+        {"a failed request", [](devserver::Override& next) { next.refuse(); }, false},
+        {"a time-out", [](devserver::Override& next) { next.silence(); }, true},
+    };
+    server.on("act/list").reply(activities).times(2);
+    sitAtCornerTable();
+    const QStringList tableRows{Localization::getText("ROOM.ROOM_ACTIVITY_TREASUER_BOX_TITLE"),
+                                Localization::getText("LOTTO.TITLE")};
+    const QStringList allRows = tableRows + QStringList{"Giờ vàng", "Tuần lễ vàng"};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        if (list())
+            tapCorner();
+        server.on("act/list").reply(activities).once();
+        tapCorner();
+        advance(500ms);
+        ASSERT_NE(list(), nullptr);
+        EXPECT_EQ(rowTitles(), allRows);
+
+        tapCorner();
+        c.answer(server.on("act/list").once());
+        tapCorner();
+        advance(500ms);
+        ASSERT_NE(list(), nullptr);
+        EXPECT_EQ(rowTitles(), c.keepsActivities ? allRows : tableRows);
+    }
 }
 
 // The pool is told as the player sits down, long before the list is first opened.

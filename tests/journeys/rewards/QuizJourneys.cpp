@@ -114,12 +114,13 @@ TEST_F(Quiz, WrongAnswersTipAndShakeInPlaceAndRightOnesLeadToTheReward) {
     shot("rewards/quiz-question-3");
 
     tap(named("inCredible").within(QUIZ));
+    tap(named("inCredible").within(QUIZ));
     frames(2);
     EXPECT_TRUE(isFinished()) << "the finish mark is stored at the tap";
     EXPECT_TRUE(sees(QUIZ));
     advance(0.5s);
     EXPECT_FALSE(sees(QUIZ));
-    EXPECT_TRUE(sees(REWARD));
+    EXPECT_EQ(count(REWARD), 1) << "two quick right taps on the last page open one reward";
     EXPECT_EQ(dismissalsLeft(), 3);
 }
 
