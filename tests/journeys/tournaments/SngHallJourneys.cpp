@@ -55,7 +55,7 @@ TEST_F(SngHall, TiersSlideInAndTheTierForTheBalanceIsMarked) {
     EXPECT_EQ(count(ofType<ItemBase>()), 4);
     EXPECT_TRUE(isMarked<IntermediateItem>());
     EXPECT_TRUE(textsOf<IntermediateItem>().contains("500K"));
-    EXPECT_TRUE(textsOf<IntermediateItem>().contains("100K+10K"));
+    EXPECT_TRUE(textsOf<IntermediateItem>().contains("100,000+10,000"));
     EXPECT_TRUE(sees(text(" 600K")));
     const QRectF bar = find<MatchBottom>()->stageBounds();
     EXPECT_NEAR(bar.bottom(), stageHeight(), 1);

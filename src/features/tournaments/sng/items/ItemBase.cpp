@@ -126,10 +126,11 @@ void ItemBase::showPrize(const QStringList& prizes) {
     _secondPrize->setText(Formatter::formatBigNumber(Value(prizes.value(1)).toNumber()));
 }
 
+// Whole, since it is what the player pays: "20,000+2,000", never "20K+2000".
 void ItemBase::showCharge(const QString& chips, const QString& /*points*/, qint64 serviceCharge) {
-    QString fee = Formatter::formatBigNumber(Value(chips).toNumber());
+    QString fee = Formatter::formatNumberWithSplit(Value(chips).toNumber());
     if (serviceCharge > 0)
-        fee += "+" + Formatter::formatBigNumber(serviceCharge);
+        fee += "+" + Formatter::formatNumberWithSplit(serviceCharge);
     _fee->setText(fee);
 }
 
