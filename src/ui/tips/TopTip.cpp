@@ -100,8 +100,12 @@ void TopTip::dropButtonTips() {
 void TopTip::playNext() {
     if (_currentData)
         return;
+    // A tip's button over a pop-up could lie over the pop-up's own controls and take their taps: such a tip
+    // is not played while one is open. What it offered can be had elsewhere.
+    std::erase_if(_waitQueue, [](const TopTipData& tip) { return tip.button && popUpManager().topModal(); });
     if (_waitQueue.empty()) {
         FrameLoop::instance().animate.remove({this, &TopTip::advance});
+        popUpManager().changed.remove({this, &TopTip::onPopUpsChanged});
         return removeFromParent();
     }
     display(_waitQueue.front());
@@ -111,7 +115,19 @@ void TopTip::playNext() {
     // Each tip comes in anew, above any pop-up that was opened during the last one.
     removeFromParent();
     popUpManager().addPopUp(refTo(this), {.modal = false, .centered = false});
+    popUpManager().changed.add({this, &TopTip::onPopUpsChanged});
     FrameLoop::instance().animate.add({this, &TopTip::advance});
+}
+
+// Nor does it stay under the overlay of a pop-up that opened meanwhile, where it could not be pressed and a
+// tap on it would go to the overlay: it leaves at once.
+void TopTip::onPopUpsChanged() {
+    const auto top = popUpManager().topModal();
+    Sprite* layer = parent();
+    if (!top || !layer || !_currentData || !_currentData->button || _step == Step::HIDE)
+        return;
+    if (top->overlay->parent() == layer && layer->childIndex(*top->overlay) > layer->childIndex(*this))
+        hide();
 }
 
 void TopTip::display(const TopTipData& tip) {

@@ -10,7 +10,8 @@ namespace cardora {
 class TopTipView;
 
 /// The one banner that slides down from the top edge. It shows the tips of "SHOW_TOP_TIP" one after another.
-/// A logout takes away the tips with a button, which would act for the account that has gone.
+/// A tip with a button plays only while no pop-up with an overlay is open, and a logout takes such tips away,
+/// since they would act for the account that has gone.
 class TopTip : public PopUp {
 public:
     TopTip();
@@ -30,6 +31,7 @@ public:
     void dismiss() override {}
 
 private:
+    void onPopUpsChanged();
     enum class Step { SHOWING, REMAINING, SCROLL_BEGIN_WAITING, SCROLLING, SCROLL_END_WAITING, HIDE };
 
     [[nodiscard]] TopTipData dataFor(const TopTipRequest& request) const;

@@ -55,10 +55,10 @@ public:
         advance(0.5s);
     }
 
-    /// A newcomer invited by another player, whose reminder to make an account is off. Refusing the
-    /// newcomer's reward twice brings the daily page over it.
+    /// A newcomer invited by another player, whose reminder to make an account is off. A refused newcomer's
+    /// reward closes its page, and the daily page follows.
     void logInWithInvitation() {
-        server.on("registerReward/reward").reply(Value::object({{"ret", 1}})).times(2);
+        server.on("registerReward/reward").reply(Value::object({{"ret", 1}})).once();
         server.nextLogin("loginReward", DAILY_REWARD);
         server.nextLogin("loginRewardStep", 3);
         server.nextLogin("inviteCodeStatus", "1");
@@ -68,20 +68,15 @@ public:
         logIn();
         waitFor(NEWCOMER);
         advance(1s);
-        for (int claims = 0; claims < 2; ++claims)
-            tap(textOf("LOGIN.NEWER_REWARD_BUTTON_TEXT").within(NEWCOMER));
+        tap(textOf("LOGIN.NEWER_REWARD_BUTTON_TEXT").within(NEWCOMER));
+        waitForNo(NEWCOMER, 1s);
         waitFor(DAILY);
-        advance(1.5s);
+        advance(0.5s);
     }
 
     void closeDailyPage() {
         tap(textOf("ACTIVITY.NEW_LOGIN_REWARD_BUTTON_LABEL", "500"));
         waitForNo(DAILY, 3s);
-    }
-
-    void closeNewcomerPage() {
-        tapAt(at(40, 680));
-        waitForNo(NEWCOMER, 1s);
     }
 
     /// From the login page, with the account that the e-mail form's default-account button fills in.
@@ -301,22 +296,21 @@ TEST_F(Accounts, TheCreationPageForgetsItsTypingAtTheBackKeyAndAtTheEndOfTheLogi
 // inviter's code, two seconds after its own closing.
 TEST_F(Accounts, EachClosedRewardPageShowsTheInvitersMessageAndAsksForTheCode) {
     logInWithInvitation();
-    closeDailyPage();
-    EXPECT_TRUE(sees(text(INVITATION).within(ofType<Dialog>())));
+    EXPECT_TRUE(sees(text(INVITATION).within(ofType<Dialog>()))) << "the newcomer's page has closed";
     shot("profile/inviter-message");
     confirmDialog();
-    closeNewcomerPage();
-    EXPECT_TRUE(sees(text(INVITATION).within(ofType<Dialog>()))) << "the newcomer's page shows it again";
     waitFor(ofType<NewInviteCodePopup>(), 2s);
-    advance(2s);
-    EXPECT_EQ(count(ofType<NewInviteCodePopup>()), 2);
+    tap(picture("common-close-btn-up").within(ofType<NewInviteCodePopup>()));
+    advance(0.5s);
+    closeDailyPage();
+    EXPECT_TRUE(sees(text(INVITATION).within(ofType<Dialog>()))) << "the daily page shows it again";
+    confirmDialog();
+    waitFor(ofType<NewInviteCodePopup>(), 3s);
 }
 
 TEST_F(Accounts, EveryWaitForTheInvitersCodeEndsWithTheLogin) {
     logInWithInvitation();
-    closeDailyPage();
     confirmDialog();
-    closeNewcomerPage();
     logOut();
     advance(3s);
     EXPECT_FALSE(sees(ofType<NewInviteCodePopup>()));

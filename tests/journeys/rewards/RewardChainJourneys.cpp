@@ -3,9 +3,11 @@
 #include "domain/ModelKeys.h"
 #include "domain/ScreenNames.h"
 #include "domain/UIEventNames.h"
+#include "domain/activity/TaskVO.h"
 #include "features/diamond/notices/ActgoldenRewardPopup.h"
 #include "features/rewards/daily/NewLoginRewardPopup.h"
 #include "features/rewards/newcomer/NewRegisterRewardPopUp.h"
+#include "features/tasks/TaskReporter.h"
 #include "features/tutorial/offer/StartTutoriaPopup.h"
 #include "framework/FrameworkContext.h"
 #include "framework/model/Model.h"
@@ -84,14 +86,14 @@ TEST_F(RewardChain, ARefusedNewcomerClaimLeadsToTheDailyStepAndItsRankChecksOnce
     EXPECT_EQ(textsIn(NEWCOMER).filter("20,000 chip").size(), 1) << "the descriptions are shown";
 
     claim();
-    claim();
-    advance(0.8s);
+    waitFor(textOf("LOGIN.NEWER_REWARD_REFUSED").within(ofType<TopTipView>()));
+    EXPECT_FALSE(sees(NEWCOMER)) << "a refused claim says so and leaves nothing to tap";
+    advance(0.5s);
     EXPECT_FALSE(sees(ofType<NewLoginRewardPopup>()));
     EXPECT_EQ(posts(DIAMOND_RANK), 0);
-    waitFor(ofType<NewLoginRewardPopup>(), 0.3s);
+    waitFor(ofType<NewLoginRewardPopup>(), 0.6s);
     advance(1.5s);
-    shot("rewards/daily-page-over-newcomer");
-    EXPECT_TRUE(sees(NEWCOMER)) << "a refused claim leaves it open";
+    shot("rewards/daily-page-after-refused-newcomer");
     advance(RANK_CHECK_DELAY - 2s);
     EXPECT_EQ(posts(DIAMOND_RANK), 0) << "the rank checks wait four seconds from the daily step";
     waitUntil([&] { return posts(DIAMOND_RANK) == 1; }, "the diamond rank check", 0.5s);
@@ -148,15 +150,41 @@ TEST_F(RewardChain, DescriptionsWithoutRetShowEmptyAndTheChainGoesOnBeneath) {
     EXPECT_TRUE(diamondRanks.empty()) << "a rank of 0 announces nothing";
 }
 
-TEST_F(RewardChain, AnOverlayTapClosesTheNewcomerPopUpAndEndsTheChain) {
-    server.nextLogin("diamond", 1);
+TEST_F(RewardChain, NeitherATapBesideTheNewcomersRewardNorTheBackKeyThrowsItAway) {
     logInWithStep(1);
     waitFor(NEWCOMER);
+    advance(1s);
     tapAt(at(40, 680));
+    pressBack();
+    advance(1s);
+    EXPECT_TRUE(sees(NEWCOMER));
+    EXPECT_EQ(registerRewardRemoved, 0);
+    EXPECT_FALSE(sees(ofType<Dialog>())) << "the back key asks nothing beneath it either";
+    claim();
     waitForNo(NEWCOMER, 1s);
     EXPECT_EQ(registerRewardRemoved, 1);
-    advance(RANK_CHECK_DELAY + 1s);
-    EXPECT_EQ(posts(DIAMOND_RANK), 0);
+}
+
+// A task that is done while the reward comes up: its tip, which the reward's overlay would cover, leaves,
+// and a tap where its button stood neither claims nor throws anything away; the task waits in the list.
+TEST_F(RewardChain, ATaskTipThatTheNewcomersRewardCoversLeavesAndTheTaskWaitsInTheList) {
+    server.on(TEXTS).delay(5s).once();
+    logInWithStep(1);
+    waitUntil([] { return bool(TaskReporter::instance().task(TaskCounter::currentBoxCount)); }, "the tasks");
+    TaskReporter::instance().reportOpenBox();
+    waitFor(textOf("ACTIVITY.ACTIVITY_BTN_GET_REWARD").within(ofType<TopTipView>()));
+    const QPointF button =
+        find(textOf("ACTIVITY.ACTIVITY_BTN_GET_REWARD").within(ofType<TopTipView>()))->stageBounds().center();
+    waitFor(NEWCOMER, 6s);
+    advance(1s);
+    shot("rewards/newcomer-over-task-tip");
+    EXPECT_FALSE(sees(ofType<TopTipView>())) << "the tip has left";
+    tapAt(button);
+    advance(1s);
+    EXPECT_TRUE(sees(NEWCOMER));
+    EXPECT_EQ(registerRewardRemoved, 0);
+    EXPECT_EQ(posts("taskNew/reward"), 0);
+    EXPECT_EQ(TaskReporter::instance().task(TaskCounter::currentBoxCount)->status, TaskVO::STATUS_CAN_REWARD);
 }
 
 TEST_F(RewardChain, ALaterLoginOutsideTheStepsGoesStraightToTheDailyStep) {
@@ -204,6 +232,16 @@ TEST_F(TutorialOffer, AtAFirstLoginWithADueStepItComesBeforeTheNewcomersReward) 
     advance(RANK_CHECK_DELAY + 1s);
     EXPECT_FALSE(sees(DAILY));
     EXPECT_EQ(posts(DIAMOND_RANK), 0) << "the daily step waits for the newcomer's claim";
+}
+
+TEST_F(TutorialOffer, TheBackKeyPutsItOffAsLaterDoesAndTheNewcomersRewardFollows) {
+    logInWithStep(1);
+    waitFor(OFFER);
+    advance(0.5s);
+    pressBack();
+    waitFor(NEWCOMER);
+    EXPECT_FALSE(sees(OFFER));
+    EXPECT_EQ(posts(TEXTS), 1);
 }
 
 TEST_F(TutorialOffer, WithoutADueStepItLeadsToTheDailyStep) {

@@ -14,6 +14,7 @@
 #include "platform/widgets/List.h"
 #include "tests/support/TableJourney.h"
 #include "ui/popups/Dialog.h"
+#include "ui/tips/TopTipView.h"
 
 namespace cardora {
 
@@ -25,6 +26,8 @@ constexpr int LEVEL_TASK = 119;
 constexpr int INVITE_TASK = 117;
 constexpr int PAYS_TASK = 101;
 constexpr int PROPS_TASK = 110;
+constexpr int BOXES_TASK = 114;
+constexpr int LUCKY_POT_TASK = 116;
 constexpr auto LIST = "taskNew/list";
 constexpr int ENOUGH_FOR_LEVEL_3 = 100'000;
 
@@ -110,6 +113,48 @@ TEST_F(TaskPopUpJourney, TheDailyPopUpShowsTheSpecialTaskApartAndItsRowsClaim) {
     EXPECT_EQ(server.journal().count(CLAIM), 1) << "not by the usual claim";
 }
 
+TEST_F(TaskPopUpJourney, WhileOpenNoRowMovesARefusedClaimSaysSoAndABrokenIconShowsTheDefault) {
+    enterLobby();
+    openDailyTasks();
+    auto& list = static_cast<List<Ref<TaskVO>>&>(*find(ofType<List<Ref<TaskVO>>>()));
+    const auto ids = [&] {
+        std::vector<int> shown;
+        for (const Ref<TaskVO>& task : list.items())
+            shown.push_back(task->id);
+        return shown;
+    };
+    const std::vector<int> opened = ids();
+    ASSERT_NE(opened.front(), BOXES_TASK);
+
+    TaskReporter::instance().reportOpenBox();
+    advance(1s);
+    EXPECT_EQ(ids(), opened) << "a task that became claimable stays where the player saw it";
+    TaskReporter::instance().getTaskListAll();
+    advance(1s);
+    EXPECT_EQ(ids(), opened) << "and so does a new list";
+    EXPECT_EQ(model().getData(ModelKeys::ALL_TASK_LIST).front()->id, BOXES_TASK) << "the model's leads";
+
+    const auto boxes = std::ranges::find(opened, BOXES_TASK) - opened.begin();
+    list.scrollToIndex(int(boxes));
+    advance(1s);
+    server.on(CLAIM).reply(Value::object({{"ret", -1}})).once();
+    tap(textOf("ACTIVITY.ACTIVITY_BTN_GET_REWARD").within(rowOf<TaskItemRenderer>(BOXES_TASK)));
+    waitFor(textOf("ACTIVITY.ACT_TASK_CLAIM_REFUSED").within(ofType<TopTipView>()));
+    shot("tasks/refused-claim");
+
+    const auto luckyPot = std::ranges::find(opened, LUCKY_POT_TASK) - opened.begin();
+    list.scrollToIndex(int(luckyPot));
+    advance(2s);
+    EXPECT_TRUE(sees(picture("task-default-icon").within(rowOf<TaskItemRenderer>(LUCKY_POT_TASK))))
+        << "its picture is broken";
+    shot("tasks/default-icon");
+
+    tap(picture("common-close-btn-up").within(ofType<ActivityTaskPopupPage>()));
+    advance(1s);
+    openDailyTasks();
+    EXPECT_EQ(ids().front(), BOXES_TASK) << "sorted again when it opens again";
+}
+
 TEST_F(TaskPopUpJourney, AFailedClaimBringsTheButtonBackAndChangesNothing) {
     server.player().experience = ENOUGH_FOR_LEVEL_3;
     enterLobby();
@@ -160,6 +205,10 @@ TEST_F(TaskPopUpJourney, TheTwoRowsTakeTheNextStageEachInItsOwnWayAndAFailedClai
                                                       {"canGet", 0}})}});
     };
     const Query claimIn = textOf("ACTIVITY.ACTIVITY_BTN_GET_REWARD");
+    // The two tasks' tips play first, one after the other: a tip lies above the panel, and its button would
+    // take the taps.
+    advance(16s);
+    ASSERT_FALSE(sees(ofType<TopTipView>()));
 
     tap(picture("room-head-icon-task"));
     waitFor(ofType<RoomTaskPopUp>());

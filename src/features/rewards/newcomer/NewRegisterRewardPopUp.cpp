@@ -268,9 +268,13 @@ void NewRegisterRewardPopUp::confirmHandler() {
                        &Utils::badNetworkHandler);
 }
 
+// A refused claim says so and lets the greeting go on: the player has nothing left to do here.
 void NewRegisterRewardPopUp::confirmCallData(const QString& text) {
-    if (Value::parse(text)["ret"].toInt() != GRANTED)
+    if (Value::parse(text)["ret"].toInt() != GRANTED) {
+        Utils::showTopTipById("LOGIN.NEWER_REWARD_REFUSED");
+        hide();
         return completeLater(COMPLETION_AFTER_REFUSAL);
+    }
     make<CommonRewardAnimation>()->show({stageWidth() / 2, stageHeight() / 2},
                                         CommonRewardAnimation::chipCounter());
     taskExecutor().callLater({this, &NewRegisterRewardPopUp::hide}, CLOSING_FRAMES);

@@ -27,6 +27,9 @@ public:
     void show();
     void hide();
 
+    /// A reward closes by its own button only: neither the back key nor a tap beside it throws it away.
+    void dismiss() override {}
+
 protected:
     void initialize() override;
 

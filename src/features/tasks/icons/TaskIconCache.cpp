@@ -26,10 +26,17 @@ QString iconAddress(const TaskVO& task) {
     return address;
 }
 
-void fill(Sprite& container, const Ref<Texture>& texture, double width, double height) {
-    const auto icon = container.add<Image>(texture);
+/// What a task shows whose own icon cannot be had.
+constexpr auto DEFAULT_ICON = "task-default-icon";
+
+void fill(Sprite& container, const Ref<Image>& icon, double width, double height) {
+    container.addChild(icon);
     icon->setSize(width, height);
     container.dispatchEventWith(TaskIconCache::COMPLETE);
+}
+
+void fill(Sprite& container, const Ref<Texture>& texture, double width, double height) {
+    fill(container, make<Image>(texture), width, height);
 }
 
 } // namespace
@@ -43,6 +50,10 @@ void TaskIconCache::addIcon(const TaskVO& taskVO, const Ref<Sprite>& container, 
     if (const auto cached = caches.find(cacheKey(taskVO.id)); cached != caches.end()) {
         _awaited.erase(container.get());
         return fill(*container, *cached, imageWidth, imageHeight);
+    }
+    if (_broken.contains(taskVO.id)) {
+        _awaited.erase(container.get());
+        return fill(*container, make<Image>(DEFAULT_ICON), imageWidth, imageHeight);
     }
     _awaited[container.get()] = {container, taskVO.id};
 
@@ -65,9 +76,13 @@ void TaskIconCache::onLoaded(const Ref<TaskIconLoader>& loader, const QImage& pi
     release(loader);
 }
 
+// A broken picture is not asked for again this run: the task shows the default icon instead.
 void TaskIconCache::onFailed(const Ref<TaskIconLoader>& loader) {
-    if (const auto& container = loader->container; container && takeAwaited(container, loader->taskId))
+    _broken.insert(loader->taskId);
+    if (const auto& container = loader->container; container && takeAwaited(container, loader->taskId)) {
         container->dispatchEventWith(IO_ERROR);
+        fill(*container, make<Image>(DEFAULT_ICON), loader->imageWidth, loader->imageHeight);
+    }
     release(loader);
 }
 

@@ -7,6 +7,7 @@
 #include <QHash>
 
 #include <map>
+#include <set>
 
 namespace cardora {
 
@@ -16,7 +17,8 @@ class Texture;
 struct TaskVO;
 
 /// Puts a daily task's icon into a container: downloaded from the picture server the first time, and kept
-/// as a texture for the rest of the run. The container then tells of the picture, or of its failure.
+/// as a texture for the rest of the run. The container then tells of the picture; where it cannot be had the
+/// container tells of the failure and shows the default icon.
 class TaskIconCache : public Owner {
 public:
     /// Dispatched on the container once the icon is in it; at once, inside `addIcon`, for a kept one.
@@ -44,6 +46,8 @@ private:
     QHash<QString, Ref<Texture>> caches;
     ObjectPool<TaskIconLoader> loaderPool;
     std::map<const Sprite*, Awaited> _awaited;
+    /// The tasks whose picture could not be had.
+    std::set<int> _broken;
 };
 
 } // namespace cardora

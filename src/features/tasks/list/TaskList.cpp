@@ -216,8 +216,10 @@ void TaskList::claim(const Ref<TaskVO>& task, const Ref<DisplayObject>& button) 
 void TaskList::onClaimed(const Ref<TaskVO>& task, const Ref<DisplayObject>& button, const QString& text) {
     const Value reply = Value::parse(text);
     const int ret = reply["ret"].toInt(-1);
-    if (!reply["ret"].number() || (ret != RET_DONE && ret != RET_DONE_FOR_THE_DAY))
+    if (!reply["ret"].number())
         return Utils::badNetworkHandler();
+    if (ret != RET_DONE && ret != RET_DONE_FOR_THE_DAY)
+        return Utils::showTopTipById("ACTIVITY.ACT_TASK_CLAIM_REFUSED");
     if (reply.has("money"))
         context().dispatchEventWith(UIEventNames::GET_TASK_REWARD,
                                     Localization::getText("ACTIVITY.ACT_TASK_CHIP_REWARD",

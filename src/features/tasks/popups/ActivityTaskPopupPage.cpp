@@ -2,6 +2,7 @@
 
 #include "domain/ModelKeys.h"
 #include "domain/activity/TaskVO.h"
+#include "features/tasks/list/ShownOrder.h"
 #include "features/tasks/rows/TaskItemRenderer.h"
 #include "framework/Layout.h"
 #include "framework/localization/Localization.h"
@@ -90,8 +91,9 @@ void ActivityTaskPopupPage::addToStageHandler() {
     }
 }
 
+// While the pop-up is open its rows keep their places; it sorts them when it opens.
 void ActivityTaskPopupPage::onAllTasks(const RecordList<TaskVO>& tasks) {
-    _list->setItems(tasks);
+    _list->setItems(isOpen() ? inShownOrder(_list->items(), tasks) : tasks);
 }
 
 void ActivityTaskPopupPage::onSpecialTask(const Ref<TaskVO>& task) {

@@ -3,6 +3,7 @@
 #include "domain/ModelKeys.h"
 #include "domain/UIEventNames.h"
 #include "domain/activity/TaskVO.h"
+#include "features/tasks/list/ShownOrder.h"
 #include "features/tasks/rows/RoomTaskItemRender.h"
 #include "framework/FrameworkContext.h"
 #include "framework/Layout.h"
@@ -73,8 +74,9 @@ void RoomTaskPopUp::onStageTouch(const Touch& touch) {
         hide();
 }
 
+// While the panel is down its rows keep their places; it sorts them when it comes down again.
 void RoomTaskPopUp::onRoomTasks(const RecordList<TaskVO>& tasks) {
-    _list->setItems(tasks);
+    _list->setItems(isOpen() ? inShownOrder(_list->items(), tasks) : tasks);
 }
 
 } // namespace cardora

@@ -14,6 +14,7 @@
 #include "ui/buttons/DynamicHitAreaButton.h"
 #include "util/Formatter.h"
 #include "util/Questions.h"
+#include "util/Utils.h"
 
 namespace cardora {
 
@@ -125,12 +126,14 @@ void TaskRow::claim(const Ref<TaskVO>& task, const Value& params) {
     httpService().POST(params.members(), {this, onAnswer}, {this, onFailure}, {this, onFailure});
 }
 
-// The answer is for the task claimed, whichever the row shows by now.
+// The answer is for the task claimed, whichever the row shows by now. A claim that the servers refuse says
+// so, one that went unanswered tells of the network, and both bring the button back.
 void TaskRow::rewardCallback(const Ref<TaskVO>& task, const QString& text) {
     const Value reply = Value::parse(text);
     const std::optional<double> ret = reply.isObject() ? reply["ret"].number() : std::nullopt;
     if (ret != RET_DONE && ret != RET_DONE_FOR_THE_DAY) {
         _claim->setVisible(true);
+        ret ? Utils::showTopTipById("ACTIVITY.ACT_TASK_CLAIM_REFUSED") : Utils::badNetworkHandler();
         return;
     }
     if (reply.has("money"))

@@ -190,9 +190,11 @@ void StartTutoriaPopup::removeFromStageHandler() {
     _touchShield->removeFromParent();
 }
 
-// The back key closes it without the callback; the overlay never sees a tap, which the shield takes.
+// The back key puts the offer off, as "later" does, so that the greeting goes on; the reward of a played
+// tutorial waits for its own button. The overlay never sees a tap, which the shield takes.
 void StartTutoriaPopup::dismiss() {
-    hide();
+    if (_quitButton->parent())
+        quit();
 }
 
 void StartTutoriaPopup::closeButtonHandler() {

@@ -12,8 +12,8 @@ class Quad;
 /// experience and fun props.
 class StartTutoriaPopup : public DefaultPopUp {
 public:
-    /// `onClosed` runs once the player is done with the pop-up: by quitting, by closing, or when the tutorial
-    /// that its start began is left.
+    /// `onClosed` runs once the player is done with the pop-up: by quitting, by closing, by the back key, or
+    /// when the tutorial that its start began is left.
     explicit StartTutoriaPopup(Callback<> onClosed = {});
 
     void showStartTutoriaPopup();
