@@ -8,10 +8,6 @@ namespace cardora::devserver {
 
 namespace {
 
-/// The day's lucky cards, one hexadecimal value each, and what they multiply.
-constexpr auto LUCKY_CARDS = "9ae";
-constexpr int LUCKY_TIMES = 5;
-
 constexpr int TIGER_MULTIPLE = 2;
 constexpr Chips TIGER_MAX = 200'000'000;
 
@@ -178,7 +174,6 @@ void addMiniGames(Site& site) {
     site.loginField("TIGER_MULTIPLE", TIGER_MULTIPLE);
     site.loginField("TIGER_MAX", TIGER_MAX);
     site.loginField("SLOT_ROOT", site.file("slot/bets.xml", betRanges()));
-    site.constant("tiger/getLucky", result(0).set("lucky", LUCKY_CARDS).set("times", LUCKY_TIMES));
 
     site.loginField("superLotto", 1);
     site.loginField("superLottoSB", 0);

@@ -14,21 +14,21 @@ constexpr int PACKS_PER_REPORT = 1;
 constexpr int SILVER_CARD = 6;
 constexpr int GOLD_CARD = 7;
 
-/// Slot n holds reward id n.
+/// Slot n holds reward id n, and comes up that many times in ten thousand spins.
 const std::vector<WheelPrize>& prizes() {
     static const std::vector<WheelPrize> table{
-        {1, "8K chip", "act-wheel-prize-chips-1", {.chips = 8'000}},
-        {2, "Thẻ VIP \nBạc", "store_pro_small_6", {.vipCard = SILVER_CARD}},
-        {3, "18K chip", "act-wheel-prize-chips-2", {.chips = 18'000}},
-        {4, "Cà chua x1", "store_pro_small_20", {.throwables = 1}},
-        {5, "66K chip", "act-wheel-prize-chips-3", {.chips = 66'000}},
-        {6, "Điện thoại \nthông minh", "phone", {.isBig = true}},
-        {7, "6K chip", "act-wheel-prize-chips-1", {.chips = 6'000}},
-        {8, "Hoa hồng x2", "store_pro_small_21", {.throwables = 2}},
-        {9, "888K chip", "act-wheel-prize-chips-4", {.chips = 888'000}},
-        {10, "9K chip", "act-wheel-prize-chips-1", {.chips = 9'000}},
-        {11, "28K chip", "act-wheel-prize-chips-2", {.chips = 28'000}},
-        {12, "Thẻ VIP \nVàng", "store_pro_small_7", {.vipCard = GOLD_CARD}},
+        {1, "8K chip", "act-wheel-prize-chips-1", {.chips = 8'000}, 2'200},
+        {2, "Thẻ VIP \nBạc", "store_pro_small_6", {.vipCard = SILVER_CARD}, 50},
+        {3, "18K chip", "act-wheel-prize-chips-2", {.chips = 18'000}, 900},
+        {4, "Cà chua x1", "store_pro_small_20", {.throwables = 1}, 800},
+        {5, "66K chip", "act-wheel-prize-chips-3", {.chips = 66'000}, 120},
+        {6, "Điện thoại \nthông minh", "phone", {.isBig = true}, 1},
+        {7, "6K chip", "act-wheel-prize-chips-1", {.chips = 6'000}, 3'320},
+        {8, "Hoa hồng x2", "store_pro_small_21", {.throwables = 2}, 500},
+        {9, "888K chip", "act-wheel-prize-chips-4", {.chips = 888'000}, 5},
+        {10, "9K chip", "act-wheel-prize-chips-1", {.chips = 9'000}, 1'700},
+        {11, "28K chip", "act-wheel-prize-chips-2", {.chips = 28'000}, 400},
+        {12, "Thẻ VIP \nVàng", "store_pro_small_7", {.vipCard = GOLD_CARD}, 4},
     };
     return table;
 }

@@ -105,7 +105,6 @@ void addTableServices(Site& site) {
     site.operation("invite/friend", inviteOfflineFriend);
     site.operation("mobilePrivateRoom/kick", kick);
     site.operation("mobilePrivateRoom/CheckPWD", checkPassword);
-    site.constant("tiger/reward", result(0));
 }
 
 } // namespace cardora::devserver

@@ -17,21 +17,22 @@ constexpr Chips SPIN_PRICE = 5'000;
 constexpr int EXTRA_SPIN = 12;
 /// The bronze VIP card's id in the store.
 constexpr int BRONZE_CARD = 1;
-/// The slots in order, slot 1 first; each names the reward id that the client maps to that slot.
+/// The slots in order, slot 1 first; each names the reward id that the client maps to that slot, and comes
+/// up that many times in ten thousand spins, so that a spin pays a little less than its price on average.
 const std::vector<WheelPrize>& prizes() {
     static const std::vector<WheelPrize> table{
-        {1, "2K chip", "act-wheel-prize-chips-1", {.chips = 2'000}},
-        {9, "Thẻ VIP \nĐồng", "store_pro_small_1", {.vipCard = BRONZE_CARD}},
-        {4, "10K chip", "act-wheel-prize-chips-2", {.chips = 10'000}},
-        {8, "Cà chua x1", "store_pro_small_20", {.throwables = 1}},
-        {11, "50K chip", "act-wheel-prize-chips-3", {.chips = 50'000}},
-        {3, "Điện thoại \nthông minh", "phone", {.isBig = true}},
-        {2, "5K chip", "act-wheel-prize-chips-1", {.chips = 5'000}},
-        {6, "Hoa hồng x2", "store_pro_small_21", {.throwables = 2}},
-        {10, "200K chip", "act-wheel-prize-chips-4", {.chips = 200'000}},
-        {7, "3K chip", "act-wheel-prize-chips-1", {.chips = 3'000}},
-        {5, "20K chip", "act-wheel-prize-chips-2", {.chips = 20'000}},
-        {EXTRA_SPIN, "Thêm 1 \nlượt quay", "act-wheel-prize-again"},
+        {1, "2K chip", "act-wheel-prize-chips-1", {.chips = 2'000}, 3'000},
+        {9, "Thẻ VIP \nĐồng", "store_pro_small_1", {.vipCard = BRONZE_CARD}, 9},
+        {4, "10K chip", "act-wheel-prize-chips-2", {.chips = 10'000}, 900},
+        {8, "Cà chua x1", "store_pro_small_20", {.throwables = 1}, 800},
+        {11, "50K chip", "act-wheel-prize-chips-3", {.chips = 50'000}, 120},
+        {3, "Điện thoại \nthông minh", "phone", {.isBig = true}, 1},
+        {2, "5K chip", "act-wheel-prize-chips-1", {.chips = 5'000}, 1'700},
+        {6, "Hoa hồng x2", "store_pro_small_21", {.throwables = 2}, 500},
+        {10, "200K chip", "act-wheel-prize-chips-4", {.chips = 200'000}, 20},
+        {7, "3K chip", "act-wheel-prize-chips-1", {.chips = 3'000}, 2'200},
+        {5, "20K chip", "act-wheel-prize-chips-2", {.chips = 20'000}, 400},
+        {EXTRA_SPIN, "Thêm 1 \nlượt quay", "act-wheel-prize-again", {}, 350},
     };
     return table;
 }

@@ -21,12 +21,14 @@ struct Payout {
     bool isBig = false;
 };
 
-/// A slot of a prize wheel: the reward id that the client maps to it, its words and picture, and its payout.
+/// A slot of a prize wheel: the reward id that the client maps to it, its words and picture, its payout, and
+/// how often it comes up, in draws out of the wheel's sum of weights.
 struct WheelPrize {
     int reward;
     QString text;
     QString picture;
     Payout pays{};
+    int weight = 1;
 };
 
 /// An account's big prizes won on either wheel, each of which awaits the contact details to send it to.
@@ -50,12 +52,24 @@ inline QByteArray wheelPrizeTable(const char* root, const std::vector<WheelPrize
     return xml + "</" + root + ">\n";
 }
 
-/// A spin's reward id: the one that a test has chosen, or one of the table's drawn by chance. The prize is
-/// paid at once.
+/// One of the table's prizes, each as often as its weight says.
+inline const WheelPrize& drawPrize(Chance& chance, const std::vector<WheelPrize>& prizes) {
+    int total = 0;
+    for (const WheelPrize& prize : prizes)
+        total += prize.weight;
+    int drawn = chance.between(1, total);
+    for (const WheelPrize& prize : prizes) {
+        if ((drawn -= prize.weight) <= 0)
+            return prize;
+    }
+    return prizes.back();
+}
+
+/// A spin's reward id: the one that a test has chosen, or one of the table's drawn by its weights. The prize
+/// is paid at once.
 inline int spinWheel(World& world, Account& account, const std::vector<WheelPrize>& prizes,
                      std::optional<int>& chosen) {
-    const int reward = chosen ? *std::exchange(chosen, std::nullopt)
-                              : prizes[world.chance.between(0, int(prizes.size()) - 1)].reward;
+    const int reward = chosen ? *std::exchange(chosen, std::nullopt) : drawPrize(world.chance, prizes).reward;
     const auto prize = std::ranges::find(prizes, reward, &WheelPrize::reward);
     if (prize == prizes.end())
         return reward;

@@ -1,5 +1,6 @@
 #include "devserver/room/SlotMachine.h"
 
+#include "devserver/features/SlotLuck.h"
 #include "devserver/poker/HandRank.h"
 #include "devserver/wire/Commands.h"
 #include "devserver/wire/Connection.h"
@@ -68,6 +69,7 @@ void spinSlot(World& world, Connection& connection, PacketReader body) {
     const Chips win = stake * slotMultiple(line);
     // The reply tells the client its money, so nothing is pushed.
     world.moveMoney(*account, win - stake);
+    rewardLuckyLine(world, *account, line, win);
     Packet reply(SlotCommand::SPUN);
     reply.i64(stake).i64(win);
     for (const Card card : line) {

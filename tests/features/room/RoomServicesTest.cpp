@@ -221,7 +221,9 @@ TEST_F(RoomServices, AChipUpdateWaitsForThePageThatShowsItAndNotForTheNextUser) 
 }
 
 TEST_F(RoomServices, EachLuckySlotWinIsClaimedWithItsOwnValuesFourTimesAtMost) {
+    // Wins that the stand-in never announced, which it would refuse.
     server.on("tiger/reward").reply(R"({"ret":-1})").once();
+    server.on("tiger/reward").reply(R"({"ret":0})").times(2);
     (void)receive(LABA, "1003 ME 0000200A '' '' '' '5000' '' 'first'");
     (void)receive(LABA, "1003 ME 0000200A '' '' '' '7' '' 'second'");
     advance(4s);

@@ -1,6 +1,8 @@
+#include "devserver/features/SlotLuck.h"
 #include "devserver/poker/Card.h"
 #include "devserver/room/SlotMachine.h"
 #include "devserver/wire/Commands.h"
+#include "devserver/world/Deeds.h"
 #include "domain/CommandEventNames.h"
 #include "domain/CookieKeys.h"
 #include "domain/ModelKeys.h"
@@ -385,7 +387,10 @@ TEST_F(SlotMachines, ThePayTableShowsTheLuckyCardsAndItsCheckStopsTheClosedDrawe
         std::vector<Card> cards;
         for (const auto& card : popUp->luckyCards())
             cards.push_back(card->card());
-        EXPECT_EQ(cards, (std::vector<Card>{0x109, 0x20A, 0x30E}));
+        std::vector<Card> lucky;
+        for (const QChar value : devserver::SlotLuck::cardsOf(devserver::Deeds::today()))
+            lucky.push_back(Card(0x100 * (lucky.size() + 1) + QString(value).toInt(nullptr, 16)));
+        EXPECT_EQ(cards, lucky) << "the day's three, a suit each";
         EXPECT_TRUE(sees(textOf("ROOM.SLOT_LUCKY_POKER_TIP1", "5")));
         EXPECT_TRUE(sees(textOf("COMMON.TIMES", "10000")));
         shot("minigames/slot-pay-table");
