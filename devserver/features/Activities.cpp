@@ -172,11 +172,18 @@ QString picture(Site& site, int id, const char* kind) {
     return site.address(QString("images/activities/%1%2.png").arg(id).arg(kind));
 }
 
+/// The hands that the account has won at any table since it met the golden week.
+int goldenWeekWins(Account& account) {
+    ActivityProgress& progress = account.state.get<ActivityProgress>();
+    return account.wins - progress.winsAtStart.emplace(progress.winsAtStart.value_or(account.wins));
+}
+
 QString claimAddress(Site& site, int id) {
     return site.address(QString("%1?mod=act&act=claim&actid=%2").arg(Site::MAIN_CGI).arg(id));
 }
 
-Value entryOf(Site& site, const Activity& activity, const ActivityProgress& progress) {
+Value entryOf(Site& site, const Activity& activity, Account& account) {
+    const ActivityProgress& progress = account.state.get<ActivityProgress>();
     Value entry = Value::object({
         {"actid", activity.id},
         {"title", activity.title},
@@ -198,7 +205,7 @@ Value entryOf(Site& site, const Activity& activity, const ActivityProgress& prog
         set("button", progress.isRewarded ? 0 : 1);
         set("attend", progress.isRewarded ? 1 : 0);
         set("pb", 1);
-        set("count", progress.wins);
+        set("count", goldenWeekWins(account));
         set("target", WINS_NEEDED);
         set("rankFlag", GOLDEN_WEEK);
         set("rankTitle", "Top thắng nhiều nhất");
@@ -229,7 +236,7 @@ Value activityList(Site& site, const Call& call) {
     Value list = Value::array();
     for (const Activity& activity : activities()) {
         if (std::ranges::find(running, activity.id) != running.end())
-            list.append(entryOf(site, activity, call.account.state.get<ActivityProgress>()));
+            list.append(entryOf(site, activity, call.account));
     }
     return list;
 }
@@ -243,13 +250,13 @@ Value claim(const Call& call) {
     case GOLDEN_WEEK:
         if (progress.isRewarded)
             return Value::object({{"message", "Bạn đã nhận thưởng Tuần lễ vàng rồi."}, {"target", 0}});
-        if (progress.wins < WINS_NEEDED) {
-            ++progress.wins;
+        if (const int wins = goldenWeekWins(call.account); wins < WINS_NEEDED) {
             return Value::object(
-                {{"message", QString("Bạn đã thắng %1 / %2 ván.").arg(progress.wins).arg(WINS_NEEDED)},
-                 {"count", progress.wins},
-                 {"target", WINS_NEEDED},
-                 {"nextTar", "Nhận tiếp"}});
+                {{"message", QString("Bạn đã thắng %1 / %2 ván. Thắng đủ %2 ván để nhận 5M chip.")
+                                 .arg(wins)
+                                 .arg(WINS_NEEDED)},
+                 {"count", wins},
+                 {"target", WINS_NEEDED}});
         }
         progress.isRewarded = true;
         call.world.changeMoney(call.account, GOLDEN_WEEK_CHIPS);

@@ -2,6 +2,7 @@
 
 #include <QString>
 
+#include <optional>
 #include <set>
 
 namespace cardora::devserver {
@@ -11,8 +12,8 @@ struct ActivityProgress {
     /// The hands won that the golden week needs before it pays.
     static constexpr int GOLDEN_WEEK_WINS = 10;
 
-    /// The hands won towards the golden week.
-    int wins = 3;
+    /// The account's hands won when it first met the golden week, which counts those won since.
+    std::optional<int> winsAtStart{};
     /// Whether the golden week has paid out.
     bool isRewarded = false;
     std::set<QString> usedCodes{};

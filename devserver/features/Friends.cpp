@@ -1,5 +1,6 @@
 #include "devserver/http/Site.h"
 #include "devserver/room/Table.h"
+#include "devserver/world/Deeds.h"
 #include "devserver/world/Levels.h"
 
 #include <QStringList>
@@ -135,6 +136,7 @@ Value excludedIds(const Call&) {
 
 Value rewardInvitation(const Call& call) {
     const int invited = int(call.form.text("fbid").split(',', Qt::SkipEmptyParts).size());
+    call.account.state.get<Deeds>().invitations += invited;
     const Chips reward = INVITE_REWARD * invited;
     call.world.changeMoney(call.account, reward);
     return result(0).set("money", reward);

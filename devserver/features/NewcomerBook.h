@@ -1,11 +1,16 @@
 #pragma once
 
+#include <optional>
+
 namespace cardora::devserver {
 
 /// A new account's newcomer reward: the steps granted so far, one a day, and the day of the last.
 struct NewcomerBook {
     static constexpr int STEPS = 3;
 
+    /// Whether the account was new when the reward first looked at it: one that had logged in before, as the
+    /// seeded accounts have, is offered none.
+    std::optional<bool> isNewcomer{};
     int granted = 0;
     /// Counted from the clock's start.
     long long lastDay = -1;

@@ -66,11 +66,15 @@ Value grantNewcomerStep(const Call& call) {
     return result(GRANTED);
 }
 
-/// The step that a new account's login offers, when the stand-in offers the newcomer reward at all.
+/// The step that a new account's login offers, when the stand-in offers the newcomer reward at all; an
+/// account that was not new when it first logged in here gets none.
 int newcomerStepDue(const World& world, Account& account) {
     if (!world.settings.offersNewcomerReward || account.isBot)
         return 0;
-    return account.state.get<NewcomerBook>().dueOn(world.calendar.today());
+    NewcomerBook& book = account.state.get<NewcomerBook>();
+    if (!book.isNewcomer.emplace(book.isNewcomer.value_or(account.logins <= 1)))
+        return 0;
+    return book.dueOn(world.calendar.today());
 }
 
 constexpr Chips QUIZ_REWARD = 10'000;

@@ -1,7 +1,6 @@
 #include "devserver/features/SlotLuck.h"
 
 #include "devserver/http/Site.h"
-#include "devserver/world/Deeds.h"
 #include "devserver/world/World.h"
 
 #include <algorithm>
@@ -51,11 +50,11 @@ bool SlotLuck::holdsAll(const Cards& line, long long day) {
 }
 
 void rewardLuckyLine(World& world, Account& account, const Cards& line, Chips win) {
-    if (win <= 0 || !SlotLuck::holdsAll(line, Deeds::today()))
+    if (win <= 0 || !SlotLuck::holdsAll(line, world.calendar.today()))
         return;
     auto& awaited = account.state.get<SlotLuck>().awaited;
     const Chips reward = win * (SlotLuck::TIMES - 1);
-    const QString time = QString("%1-%2").arg(Clock::wallTime().toSecsSinceEpoch()).arg(awaited.size());
+    const QString time = QString("%1-%2").arg(world.calendar.unixTime()).arg(awaited.size());
     awaited[time] = reward;
     world.broadcast.tell(account.uid, LUCKY_SLOT_REWARD,
                          Packet::fields()
@@ -68,8 +67,10 @@ void rewardLuckyLine(World& world, Account& account, const Cards& line, Chips wi
 }
 
 void addSlotLuck(Site& site) {
-    site.operation("tiger/getLucky", [](const Call&) {
-        return result(0).set("lucky", SlotLuck::cardsOf(Deeds::today())).set("times", SlotLuck::TIMES);
+    site.operation("tiger/getLucky", [](const Call& call) {
+        return result(0)
+            .set("lucky", SlotLuck::cardsOf(call.world.calendar.today()))
+            .set("times", SlotLuck::TIMES);
     });
     site.operation("tiger/reward", claimLuckyReward);
 }

@@ -1,4 +1,5 @@
 #include "devserver/http/Site.h"
+#include "devserver/world/Deeds.h"
 
 namespace cardora::devserver {
 
@@ -33,7 +34,11 @@ Value prepareStory(const Call& call) {
 void addSocial(Site& site) {
     site.operation("email/fbBind", bindAccount);
     site.operation("autofeed/backparam", prepareStory);
-    site.constant("tj/feed", result(0));
+    // A post that the game has shared, which the day's share task counts.
+    site.operation("tj/feed", [](const Call& call) {
+        ++call.account.state.get<Deeds>().shares;
+        return result(0);
+    });
 }
 
 } // namespace cardora::devserver

@@ -1,6 +1,7 @@
 #include "devserver/base/ChipsText.h"
 #include "devserver/features/ReliefOffer.h"
 #include "devserver/features/StoreLedger.h"
+#include "devserver/features/TaskBook.h"
 #include "devserver/http/Site.h"
 #include "platform/core/StandInStore.h"
 
@@ -303,6 +304,7 @@ void deliverPurchase(World& world, Account& account, const StorePurchase& purcha
         creditItem(world, account, *item);
     }
     world.pushBalance(account);
+    countPayment(world, account, double(purchase.price));
     Value& history = account.state.get<PurchaseHistory>().purchases;
     Value newest = Value::array({historyEntry(world, purchase)});
     for (const Value& earlier : history.items())

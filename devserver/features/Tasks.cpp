@@ -2,8 +2,10 @@
 #include "devserver/base/Png.h"
 #include "devserver/features/TaskBook.h"
 #include "devserver/http/Site.h"
+#include "devserver/wire/Commands.h"
 #include "devserver/world/Deeds.h"
 #include "devserver/world/Levels.h"
+#include "devserver/world/World.h"
 
 #include <QImage>
 #include <QPainter>
@@ -16,10 +18,16 @@ constexpr int ICON_SIZE = 76;
 constexpr int REFUSED = -1;
 constexpr int DONE_FOR_THE_DAY = 1;
 
-/// How a task's progress is seen from here; kinds that the servers cannot see are never granted.
+/// How the servers see a task's progress.
 enum class Seen {
     HANDS,
     WINS,
+    TWO_WIN_STREAKS,
+    THREE_WIN_STREAKS,
+    BIGGEST_WIN,
+    MIDDLE_WINS,
+    SENIOR_WINS,
+    PAYMENTS,
     GIFTS,
     PROPS,
     SPEAKERS,
@@ -28,8 +36,9 @@ enum class Seen {
     KNOCKOUTS,
     TOURNAMENTS,
     KNOCKOUT_WINS,
+    INVITATIONS,
+    SHARES,
     LEVEL,
-    NOTHING
 };
 
 struct Stage {
@@ -53,39 +62,39 @@ struct Task {
 
 const std::vector<Task>& tasks() {
     static const std::vector<Task> all{
-        {"pays", 101, "Nạp chip", "Nạp chip bất kỳ trong ngày", Seen::NOTHING, {{1, 20'000}}},
+        {"pays", 101, "Nạp chip", "Nạp chip bất kỳ trong ngày", Seen::PAYMENTS, {{1, 20'000}}},
         {"wins", 102, "Thắng 1 ván", "Thắng một ván ở bàn thường", Seen::WINS, {{1, 3'000}, {3, 8'000}}},
         {"twoWinningStreak",
          103,
          "Thắng 2 ván liền",
-         "Thắng hai ván liên tiếp",
-         Seen::NOTHING,
+         "Thắng hai ván liên tiếp ở bàn thường",
+         Seen::TWO_WIN_STREAKS,
          {{1, 10'000}},
          true},
         {"threeWinningStreak",
          104,
          "Thắng 3 ván liền",
-         "Thắng ba ván liên tiếp",
-         Seen::NOTHING,
+         "Thắng ba ván liên tiếp ở bàn thường",
+         Seen::THREE_WIN_STREAKS,
          {{1, 15'000}}},
         {"pokers", 105, "Chơi 2 ván", "Chơi hai ván ở bàn thường", Seen::HANDS, {{2, 5'000}, {5, 10'000}}},
         {"maxWinChips",
          106,
          "Thắng lớn",
-         "Thắng 5M chip trong một ván",
-         Seen::NOTHING,
+         "Thắng 5M chip trong một ván ở bàn thường",
+         Seen::BIGGEST_WIN,
          {{5'000'000, 10'000}}},
         {"middleWins",
          107,
          "Thắng ở bàn trung cấp",
          "Thắng một ván ở bàn trung cấp",
-         Seen::NOTHING,
+         Seen::MIDDLE_WINS,
          {{1, 8'000}}},
         {"seniorWins",
          108,
          "Thắng ở bàn cao cấp",
          "Thắng một ván ở bàn cao cấp",
-         Seen::NOTHING,
+         Seen::SENIOR_WINS,
          {{1, 12'000}}},
         {"gifts", 109, "Tặng quà", "Tặng một món quà tại bàn", Seen::GIFTS, {{1, 2'000}}},
         {"props", 110, "Ném đạo cụ", "Ném hai đạo cụ tại bàn", Seen::PROPS, {{2, 2'000}}},
@@ -111,33 +120,28 @@ const std::vector<Task>& tasks() {
          117,
          "Mời bạn",
          "Mời một người bạn",
-         Seen::NOTHING,
+         Seen::INVITATIONS,
          {{1, 5'000}},
          false,
          {},
          "taskNew_invite"},
-        {"shares", 118, "Chia sẻ", "Chia sẻ một khoảnh khắc", Seen::NOTHING, {{1, 2'000}}},
+        {"shares", 118, "Chia sẻ", "Chia sẻ một khoảnh khắc", Seen::SHARES, {{1, 2'000}}},
         {"levels", 119, "Lên cấp 3", "Đạt cấp 3", Seen::LEVEL, {{3, 30'000}}},
     };
     return all;
 }
 
-/// One account's day: the hands it had played and won when the day began, and how far each task has come.
+/// One account's day: what the servers had seen of it when the day began, and how far each task has come.
 /// A new day of the servers' calendar opens a new book.
 struct TaskBook {
     bool isOpen = false;
-    int handsAtStart = 0;
-    int winsAtStart = 0;
     Deeds deedsAtStart{};
     std::map<int, std::size_t> stages{};
     std::set<int> done{};
 };
 
 TaskBook openedBook(Account& account) {
-    return {.isOpen = true,
-            .handsAtStart = account.wins + account.losses,
-            .winsAtStart = account.wins,
-            .deedsAtStart = account.state.get<Deeds>()};
+    return {.isOpen = true, .deedsAtStart = account.state.get<Deeds>()};
 }
 
 TaskBook& bookOf(Account& account) {
@@ -151,27 +155,39 @@ TaskBook& bookOf(const Call& call) {
     return bookOf(call.account);
 }
 
-int seenCount(Account& account, const TaskBook& book, Seen seen) {
+/// The counts of the deeds that a task follows, by the kind that sees it; the biggest win and the level are
+/// the day's, not counts.
+constexpr std::pair<Seen, int Deeds::*> COUNTED_DEEDS[] = {
+    {Seen::HANDS, &Deeds::cashHands},
+    {Seen::WINS, &Deeds::cashWins},
+    {Seen::TWO_WIN_STREAKS, &Deeds::twoWinStreaks},
+    {Seen::THREE_WIN_STREAKS, &Deeds::threeWinStreaks},
+    {Seen::MIDDLE_WINS, &Deeds::middleWins},
+    {Seen::SENIOR_WINS, &Deeds::seniorWins},
+    {Seen::PAYMENTS, &Deeds::payments},
+    {Seen::GIFTS, &Deeds::gifts},
+    {Seen::PROPS, &Deeds::props},
+    {Seen::SPEAKERS, &Deeds::speakers},
+    {Seen::TICKETS, &Deeds::tickets},
+    {Seen::BOXES, &Deeds::boxes},
+    {Seen::KNOCKOUTS, &Deeds::knockouts},
+    {Seen::TOURNAMENTS, &Deeds::tournaments},
+    {Seen::KNOCKOUT_WINS, &Deeds::knockoutWins},
+    {Seen::INVITATIONS, &Deeds::invitations},
+    {Seen::SHARES, &Deeds::shares},
+};
+
+qint64 seenCount(Account& account, const TaskBook& book, Seen seen) {
     const Deeds& deeds = account.state.get<Deeds>();
-    const Deeds& before = book.deedsAtStart;
-    switch (seen) {
-    case Seen::HANDS: return account.wins + account.losses - book.handsAtStart;
-    case Seen::WINS: return account.wins - book.winsAtStart;
-    case Seen::GIFTS: return deeds.gifts - before.gifts;
-    case Seen::PROPS: return deeds.props - before.props;
-    case Seen::SPEAKERS: return deeds.speakers - before.speakers;
-    case Seen::TICKETS: return deeds.tickets - before.tickets;
-    case Seen::BOXES: return deeds.boxes - before.boxes;
-    case Seen::KNOCKOUTS: return deeds.knockouts - before.knockouts;
-    case Seen::TOURNAMENTS: return deeds.tournaments - before.tournaments;
-    case Seen::KNOCKOUT_WINS: return deeds.knockoutWins - before.knockoutWins;
-    case Seen::LEVEL: return levelOf(account.experience);
-    case Seen::NOTHING: return 0;
-    }
-    return 0;
+    if (seen == Seen::LEVEL)
+        return levelOf(account.experience);
+    if (seen == Seen::BIGGEST_WIN)
+        return deeds.biggestWinToday;
+    const auto counted = std::ranges::find(COUNTED_DEEDS, seen, &std::pair<Seen, int Deeds::*>::first);
+    return deeds.*counted->second - book.deedsAtStart.*counted->second;
 }
 
-int seenCount(const Call& call, const TaskBook& book, Seen seen) {
+qint64 seenCount(const Call& call, const TaskBook& book, Seen seen) {
     return seenCount(call.account, book, seen);
 }
 
@@ -188,12 +204,13 @@ Value describe(const Call& call, const TaskBook& book, const Task& task) {
         object.set("special", 1);
     if (!task.url.isEmpty())
         object.set("url", task.url);
-    if (task.seen == Seen::LEVEL && !book.done.contains(task.id))
-        object.set("canGet", seenCount(call, book, task.seen) >= task.stages[stage].target ? 1 : 0);
-    if (!task.post.isEmpty()) {
+    if (!task.post.isEmpty())
         object.set("post", task.post);
-        object.set("canGet", book.done.contains(task.id) ? 0 : 1);
-    }
+    // What the servers have seen decides the claim of the level and of the task claimed its own way; a
+    // claimed task says nothing of it, which would read as a task under way again.
+    const bool isSeenHere = task.seen == Seen::LEVEL || !task.post.isEmpty();
+    if (isSeenHere && !book.done.contains(task.id))
+        object.set("canGet", seenCount(call, book, task.seen) >= task.stages[stage].target ? 1 : 0);
     return object;
 }
 
@@ -218,7 +235,7 @@ Value claimTask(const Call& call) {
     if (!task || !task->post.isEmpty() || book.done.contains(task->id))
         return result(REFUSED);
     std::size_t& stage = book.stages[task->id];
-    if (seenCount(call, book, task->seen) < task->stages[stage].target || task->seen == Seen::NOTHING)
+    if (seenCount(call, book, task->seen) < task->stages[stage].target)
         return result(REFUSED);
     const Chips money = task->stages[stage].money;
     call.world.changeMoney(call.account, money);
@@ -228,11 +245,12 @@ Value claimTask(const Call& call) {
     return result(DONE_FOR_THE_DAY).set("money", money);
 }
 
-/// The task that is claimed by an operation of its own, once a day.
+/// The task that is claimed by an operation of its own, once a day and once it is done.
 Value claimInvitation(const Call& call) {
     TaskBook& book = bookOf(call);
     const Task* task = findTask(call.form.integer("id"));
-    if (!task || task->post.isEmpty() || book.done.contains(task->id))
+    if (!task || task->post.isEmpty() || book.done.contains(task->id) ||
+        seenCount(call, book, task->seen) < task->stages.front().target)
         return result(REFUSED);
     book.done.insert(task->id);
     call.world.changeMoney(call.account, task->stages.front().money);
@@ -273,18 +291,25 @@ std::optional<QByteArray> iconFile(const QString& name) {
 
 } // namespace
 
-std::optional<int> seenToday(Account& account, const QString& taskKey) {
+std::optional<qint64> seenToday(Account& account, const QString& taskKey) {
     const auto& all = tasks();
     const auto task = std::ranges::find(all, taskKey, &Task::key);
-    if (task == all.end() || task->seen == Seen::NOTHING)
+    if (task == all.end())
         return std::nullopt;
     return seenCount(account, bookOf(account), task->seen);
+}
+
+void countPayment(World& world, Account& account, double paid) {
+    ++account.state.get<Deeds>().payments;
+    world.broadcast.tell(account.uid, Push::USER_PAY, Packet::fields().string(QString::number(paid, 'f', 0)));
 }
 
 void addTasks(Site& site) {
     // The game clears its counts at local midnight too.
     site.world().renewEachDay<TaskBook>([](TaskBook& book, Account& account) { book = openedBook(account); });
+    site.world().renewEachDay<Deeds>([](Deeds& deeds, Account&) { deeds.beginDay(); });
     site.folder("images/mobileTask/", iconFile);
+    site.loginFields([](World&, Account& account, Value&) { account.state.get<Deeds>().beginLogin(); });
     site.operation("taskNew/list", listTasks);
     site.operation("taskNew/reward", claimTask);
     site.operation("taskNew/invite", claimInvitation);

@@ -12,6 +12,7 @@
 #include "devserver/world/World.h"
 
 #include <algorithm>
+#include <map>
 #include <utility>
 
 namespace cardora::devserver {
@@ -83,12 +84,37 @@ std::vector<Packet> sellLottoTickets(Table& table, const std::vector<Seat*>& sea
     return receipts;
 }
 
+/// What each seat of the hand won from the pots, less what it put in.
+std::map<int, Chips> netResults(const Hand& hand, const std::vector<Payout>& payouts) {
+    std::map<int, Chips> net;
+    for (const Player& player : hand.players()) {
+        net[player.seat] = -(player.inPots + player.bet);
+    }
+    for (const Payout& payout : payouts) {
+        for (const Winner& winner : payout.winners) {
+            net[winner.seat] += winner.prize;
+        }
+    }
+    return net;
+}
+
+/// The day's tasks count the hands of cash tables only, as the game does.
+void countForTasks(Table& table, const Hand& hand, const std::vector<Payout>& payouts) {
+    if (table.isMatch())
+        return;
+    for (const auto& [seat, net] : netResults(hand, payouts)) {
+        if (const Seat* played = table.seat(seat); played && !played->account->isBot)
+            played->account->state.get<Deeds>().countCashHand(net, table.rules.field);
+    }
+}
+
 /// Pays the pots, and returns the experience that each seat has earned.
 ExperienceBySeat payOut(Table& table, const Hand& hand, const std::vector<Payout>& payouts) {
     ExperienceBySeat experience{};
     for (const Player& player : hand.players()) {
         experience[player.seat] = player.isLive() ? SHOWDOWN_EXPERIENCE : 0;
     }
+    countForTasks(table, hand, payouts);
     for (const Payout& payout : payouts) {
         for (const Winner& winner : payout.winners) {
             table.seat(winner.seat)->chips += winner.prize;

@@ -108,6 +108,8 @@ inline constexpr int NEW_DASHBOARD_MESSAGE = 0x1013;
 inline constexpr int SMALL_LOUDSPEAKER = 0x2005;
 inline constexpr int BIG_LOUDSPEAKER = 0x2006;
 inline constexpr int ITEM_DISCOUNT = 0x10003;
+/// A decimal text: what the player has just paid.
+inline constexpr int USER_PAY = 0x10004;
 /// A JSON text {type, msg}: 1 a dialog, 2 a card.
 inline constexpr int MESSAGE_PROMPT = 0x50004;
 } // namespace Push

@@ -171,7 +171,7 @@ def buy_chips(desktop, shot):
 
 
 def claim_a_table_task(desktop, shot):
-    """Opens the table's tasks, whose first row, a friend invited, waits to be claimed, and claims it."""
+    """Opens the table's tasks, whose first row, the hands just played, waits to be claimed, and claims it."""
 
     def claim():
         if not desktop.shows(*TABLE_TASKS):
@@ -182,7 +182,7 @@ def claim_a_table_task(desktop, shot):
         if all(desktop.shows(*point) for point in CLAIM_DIALOG):
             clicks(desktop, CLAIM_DIALOG[0][0])
 
-    desktop.until_request("taskNew/invite", claim)
+    desktop.until_request("taskNew/reward", claim)
 
 
 def first_visit(build, shots):

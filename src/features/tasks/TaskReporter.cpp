@@ -57,23 +57,27 @@ void TaskReporter::initialize() {
     _list.watchFinishedTask();
 }
 
-// Another player starts from nothing: no records, lists, badge or streaks of the one before.
+// A streak of wins runs within one login, as the servers count it.
 void TaskReporter::userLoggedIn() {
-    const auto user = userData();
-    const QString uid = user ? user->get("uid").toString() : QString();
-    if (uid != _counters.uid()) {
-        _list.forget();
-        _streaks.reset();
-    }
-    _counters.bindTo(uid);
-    _list.refillRetries();
-    _list.getTaskListAll();
+    _streaks.reset();
+    bindToUser();
 }
 
 void TaskReporter::dayPassed() {
     initialize();
     if (userData())
-        userLoggedIn();
+        bindToUser();
+}
+
+// Another player starts from nothing: no records, lists or badge of the one before.
+void TaskReporter::bindToUser() {
+    const auto user = userData();
+    const QString uid = user ? user->get("uid").toString() : QString();
+    if (uid != _counters.uid())
+        _list.forget();
+    _counters.bindTo(uid);
+    _list.refillRetries();
+    _list.getTaskListAll();
 }
 
 double TaskReporter::startingProgress(TaskCounter counter) const {

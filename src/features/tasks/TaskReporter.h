@@ -61,6 +61,7 @@ public:
     void taskClaimed(const Ref<TaskVO>& task) { _list.moveToClaimed(task); }
 
 private:
+    void bindToUser();
     void add(TaskCounter counter, double change) { setCounter(counter, _counters.value(counter) + change); }
     void setCounter(TaskCounter counter, double value);
     void reportData(const Ref<TaskVO>& task, double value);

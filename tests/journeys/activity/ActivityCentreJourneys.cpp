@@ -94,7 +94,7 @@ TEST_F(ActivityCentreJourney, TheBannerOpensTheCentreAtTheTabInView) {
     shot("activity/centre-ranked");
 
     tapTab(0);
-    EXPECT_TRUE(sees(text("3 / 10")));
+    EXPECT_TRUE(sees(text("0 / 10"))) << "a new player has won no hand yet";
     EXPECT_TRUE(sees(text("01/12 - 31/12")));
     EXPECT_TRUE(sees(text("Tuần lễ vàng")));
     EXPECT_FALSE(sees(textOf("ACTIVITY.ACT_NEWEST_ATTENDED")));
@@ -149,6 +149,9 @@ TEST_F(ActivityCentreJourney, TheActionButtonClaimsAndFollowsTheReplysDialog) {
     logIn();
     listenFor(UIEventNames::SHOW_ACT_WHEEL);
     openCentre(0);
+    server.on(CLAIM)
+        .reply(R"({"message":"Bạn đã thắng 4 / 10 ván.","count":4,"target":10,"nextTar":"Nhận tiếp"})")
+        .once();
     pressAction("Nhận thưởng");
     waitFor(dialog);
     EXPECT_TRUE(sees(text("Bạn đã thắng 4 / 10 ván.")));
@@ -163,6 +166,7 @@ TEST_F(ActivityCentreJourney, TheActionButtonClaimsAndFollowsTheReplysDialog) {
     EXPECT_EQ(heard, QStringList{"SHOW_ACT_WHEEL"});
     EXPECT_FALSE(sees(centre));
 
+    ++server.player().wins;
     openCentre(0);
     EXPECT_TRUE(sees(text("Nhận thưởng"))) << "a new list brings the server's label again";
     const QString again = server.site().address("api.php?mod=act&act=claim&actid=1");
@@ -172,6 +176,9 @@ TEST_F(ActivityCentreJourney, TheActionButtonClaimsAndFollowsTheReplysDialog) {
                               {"confirmUrl", again},
                               {"confirmType", "double"}})
                    .toJson())
+        .once();
+    server.on(CLAIM)
+        .reply(R"({"message":"Nhận gấp đôi!","count":5,"target":10,"nextTar":"Nhận tiếp"})")
         .once();
     pressAction("Nhận thưởng");
     answerDialog("COMMON.CONFIRM");
@@ -241,10 +248,11 @@ TEST_F(ActivityCentreJourney, TheNextPlayerGetsACentreOfTheirOwnWhileAClaimIsUna
     logInAsAnotherPlayer();
     openCentre(0);
     EXPECT_FALSE(page()->content().isClaiming());
-    EXPECT_TRUE(sees(text("3 / 10"))) << "the other player's own progress";
+    EXPECT_TRUE(sees(text("0 / 10"))) << "the other player's own progress";
     pressAction("Nhận thưởng");
     waitFor(dialog);
-    EXPECT_TRUE(sees(text("Bạn đã thắng 4 / 10 ván.")));
+    EXPECT_TRUE(sees(text("Bạn đã thắng 0 / 10 ván. Thắng đủ 10 ván để nhận 5M chip.")))
+        << "a claim before the wins only says how far the player has come";
 }
 
 } // namespace cardora

@@ -555,8 +555,8 @@ public:
     /// answer, and now and then another's, comes only after the request has timed out, once the prize is
     /// paid.
     void claimTheGoldenWeek() {
-        server.player().state.get<devserver::ActivityProgress>().wins =
-            devserver::ActivityProgress::GOLDEN_WEEK_WINS;
+        server.player().state.get<devserver::ActivityProgress>().winsAtStart =
+            server.player().wins - devserver::ActivityProgress::GOLDEN_WEEK_WINS;
         const bool answersLate = !silenced && (!hasClaimedTheGoldenWeek || chance.chance(0.3));
         hasClaimedTheGoldenWeek = true;
         if (answersLate) {

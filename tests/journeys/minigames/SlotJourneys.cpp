@@ -2,7 +2,6 @@
 #include "devserver/poker/Card.h"
 #include "devserver/room/SlotMachine.h"
 #include "devserver/wire/Commands.h"
-#include "devserver/world/Deeds.h"
 #include "domain/CommandEventNames.h"
 #include "domain/CookieKeys.h"
 #include "domain/ModelKeys.h"
@@ -388,7 +387,7 @@ TEST_F(SlotMachines, ThePayTableShowsTheLuckyCardsAndItsCheckStopsTheClosedDrawe
         for (const auto& card : popUp->luckyCards())
             cards.push_back(card->card());
         std::vector<Card> lucky;
-        for (const QChar value : devserver::SlotLuck::cardsOf(devserver::Deeds::today()))
+        for (const QChar value : devserver::SlotLuck::cardsOf(server.world().calendar.today()))
             lucky.push_back(Card(0x100 * (lucky.size() + 1) + QString(value).toInt(nullptr, 16)));
         EXPECT_EQ(cards, lucky) << "the day's three, a suit each";
         EXPECT_TRUE(sees(textOf("ROOM.SLOT_LUCKY_POKER_TIP1", "5")));

@@ -31,6 +31,8 @@ constexpr std::uint64_t SEED = 2026'1229;
 constexpr std::array PHONES{"02:00:00:00:00:0a", "02:00:00:00:00:0b"};
 /// From a hand's end until the table has paid it out and reported it.
 constexpr auto PAID_OUT = 8s;
+/// Long enough for the tips of the tasks that one deed may finish to have played, one after another.
+constexpr auto TIPS_PLAYED = 60s;
 constexpr auto PAGE_ENTRANCE = 1.5s;
 constexpr int TABLE_GIFT = 2;
 constexpr int OPPONENT_SEAT = 2;
@@ -163,10 +165,9 @@ protected:
     }
 
     /// Claims every counted task that the table's panel offers, once the completion tips have gone from
-    /// over its button; each claim must be granted. The streaks are not among them: the servers here do not
-    /// see them, and refuse their claims.
+    /// over its button; each claim must be granted.
     void claimWhatIsOffered() {
-        keepPlayingUntil([this] { return !sees(ofType<TopTipView>()); });
+        keepPlayingUntil([this] { return !sees(ofType<TopTipView>()); }, TIPS_PLAYED);
 
         const auto claimable = [](const Counted& counted) {
             const auto task = TaskReporter::instance().task(counted.counter);

@@ -1,3 +1,4 @@
+#include "devserver/world/Deeds.h"
 #include "domain/ModelKeys.h"
 #include "domain/UIEventNames.h"
 #include "domain/activity/TaskVO.h"
@@ -44,6 +45,14 @@ protected:
         throw std::runtime_error("no row shows the task");
     }
 
+    /// The servers hear of an invitation, and the day's list says so.
+    void inviteAFriend() {
+        waitUntil([] { return !model().getData(ModelKeys::ALL_TASK_LIST).empty(); }, "the day's list");
+        ++server.player().state.get<devserver::Deeds>().invitations;
+        TaskReporter::instance().getTaskListAll();
+        advance(1s);
+    }
+
     void openDailyTasks() {
         waitUntil([] { return !model().getData(ModelKeys::ALL_TASK_LIST).empty(); }, "the day's list");
         tap(exactly(find(ofType<TaskProgressRow>())));
@@ -64,6 +73,7 @@ protected:
 TEST_F(TaskPopUpJourney, TheDailyPopUpShowsTheSpecialTaskApartAndItsRowsClaim) {
     server.player().experience = ENOUGH_FOR_LEVEL_3;
     enterLobby();
+    inviteAFriend();
     openDailyTasks();
     EXPECT_TRUE(sees(textOf("ACTIVITY.ACTIVITY_TASK_TITLE")));
     EXPECT_TRUE(sees(picture("task-sp-mark")) && sees(picture("task-double-reward-icon")));
@@ -169,6 +179,7 @@ TEST_F(TaskPopUpJourney, AFailedClaimBringsTheButtonBackAndChangesNothing) {
 
 TEST_F(TaskPopUpJourney, TheTablesPanelSlidesDownAndAwayAtATouchOutside) {
     sitAt();
+    inviteAFriend();
     advance(5s);
     tap(picture("room-head-icon-task"));
     advance(0.5s);
@@ -205,10 +216,6 @@ TEST_F(TaskPopUpJourney, TheTwoRowsTakeTheNextStageEachInItsOwnWayAndAFailedClai
                                                       {"canGet", 0}})}});
     };
     const Query claimIn = textOf("ACTIVITY.ACTIVITY_BTN_GET_REWARD");
-    // The two tasks' tips play first, one after the other: a tip lies above the panel, and its button would
-    // take the taps.
-    advance(16s);
-    ASSERT_FALSE(sees(ofType<TopTipView>()));
 
     tap(picture("room-head-icon-task"));
     waitFor(ofType<RoomTaskPopUp>());
