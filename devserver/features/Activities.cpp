@@ -278,24 +278,34 @@ Value claim(const Call& call) {
     }
 }
 
-/// Thirty players ranked by the activity's count, with built-in faces and photos; the player takes seventh
-/// place.
+/// What the activity ranks its players by: the golden week the hands won, the card king the biggest pot.
+qint64 rankedFigure(const Account& account, int activity) {
+    return activity == CARD_KING ? account.biggestWin : account.wins;
+}
+
+/// The activity's thirty best players among those who have played, the house's players with them, by the
+/// figure that the activity counts; the same figure ranks the same player alike for everybody.
 Value topThirty(const Call& call) {
-    static const QStringList NAMES{"Minh", "Lan",  "Tuấn", "Hoa",  "Dũng",
-                                   "Mai",  "Khoa", "Vy",   "Phúc", "Trang"};
-    const int type = call.form.integer("type");
+    const int activity = call.form.integer("type");
+    std::vector<const Account*> ranked;
+    for (const auto& [uid, account] : call.world.accounts()) {
+        if (account.isBot || account.logins > 0)
+            ranked.push_back(&account);
+    }
+    const auto better = [activity](const Account* one, const Account* other) {
+        const qint64 first = rankedFigure(*one, activity);
+        const qint64 second = rankedFigure(*other, activity);
+        return first != second ? first > second : one->uid < other->uid;
+    };
+    const auto shown = std::min<std::ptrdiff_t>(RANKED, std::ssize(ranked));
+    std::partial_sort(ranked.begin(), ranked.begin() + shown, ranked.end(), better);
     Value rows = Value::array();
-    for (int place = 1; place <= RANKED; ++place) {
-        const bool isPlayer = place == 7;
-        const QString face = place % 3 == 0
-                                 ? call.world.settings.address(QString("images/photos/%1.png").arg(place))
-                                 : QString::number(place % 9 + 1);
+    for (const Account* account : ranked | std::views::take(shown)) {
         rows.append(Value::object({
-            {"uid", isPlayer ? call.account.uid : 9000 + type * 100 + place},
-            {"nick",
-             isPlayer ? call.account.nick : QString("%1 %2").arg(NAMES[place % NAMES.size()]).arg(place)},
-            {"s_picture", isPlayer ? call.account.picture : face},
-            {"number", QString::number((RANKED + 1 - place) * 120 * type)},
+            {"uid", account->uid},
+            {"nick", account->nick},
+            {"s_picture", account->picture},
+            {"number", QString::number(rankedFigure(*account, activity))},
         }));
     }
     return rows;

@@ -1,3 +1,4 @@
+#include "devserver/world/World.h"
 #include "domain/UIEventNames.h"
 #include "domain/activity/ActivityNewestVO.h"
 #include "domain/activity/ActivityRankingVO.h"
@@ -34,9 +35,13 @@ public:
     }
 
     void scrollDown() {
-        const QPointF from = centerOf(text("Dũng 4").within(ranking));
+        const QPointF from = centerOf(text(row(3).name).within(ranking));
         drag(from, from - at(0, 240));
         advance(1s);
+    }
+
+    [[nodiscard]] const ActivityRankingVO& row(std::size_t index) const {
+        return *find<List<Ref<ActivityRankingVO>>>()->items().at(index);
     }
 
     static void openRanking(int type, const QString& title) {
@@ -49,7 +54,10 @@ public:
 
 } // namespace
 
+// The house's players and the player, ranked by the biggest pot that each has won.
 TEST_F(ActivityRankingJourney, ThirtyPlayersWithMedalsAndTheirCards) {
+    for (const auto& [uid, account] : server.world().accounts())
+        server.player().biggestWin = std::max(server.player().biggestWin, account.biggestWin + 1);
     logIn();
     openRanking(2, "Top Vua bài");
     advance(0.5s);
@@ -60,20 +68,25 @@ TEST_F(ActivityRankingJourney, ThirtyPlayersWithMedalsAndTheirCards) {
     EXPECT_TRUE(sees(text("04")));
     EXPECT_FALSE(sees(text("01")));
     EXPECT_EQ(find<List<Ref<ActivityRankingVO>>>()->items().size(), 30u);
+    EXPECT_EQ(row(0).uid, userData()->uid()) << "the biggest pot leads";
+    for (std::size_t place = 1; place < 30; ++place)
+        EXPECT_GE(row(place - 1).number.toLongLong(), row(place).number.toLongLong()) << place;
+    EXPECT_EQ(row(1).number.toLongLong(), server.world().account(row(1).uid)->biggestWin)
+        << "as its account holds it";
     shot("activity/ranking");
 
-    tap(text("Tuấn 2"));
+    const int second = row(1).uid;
+    tap(text(row(1).name).within(ranking));
     scrollDown();
-    EXPECT_EQ(cards, QStringList{QString("other %1 1").arg(9000 + 200 + 2)}) << "a drag opens nothing";
-    EXPECT_TRUE(sees(text(server.player().nick))) << "the player's own place, seventh";
+    EXPECT_EQ(cards, QStringList{QString("other %1 1").arg(second)}) << "a drag opens nothing";
     shot("activity/ranking-scrolled");
 }
 
 TEST_F(ActivityRankingJourney, TheOwnRowOpensTheOwnCardWithTheChipsInHand) {
+    server.player().wins = 1'000'000;
     logIn();
     openRanking(1, "Top thắng");
     advance(1s);
-    scrollDown();
     tap(text(server.player().nick).within(ranking));
     EXPECT_EQ(cards, QStringList{QString("own %1 %2").arg(userData()->uid()).arg(userData()->money())});
 }
@@ -108,9 +121,10 @@ TEST_F(ActivityRankingJourney, AFailedRankingSaysSoAndEachOpeningKeepsItsOwnRows
         const auto& rows = find<List<Ref<ActivityRankingVO>>>()->items();
         return rows.empty() ? QString() : rows.front()->number;
     };
-    EXPECT_EQ(topNumber(), "7200") << "type 2's own rows";
+    const QString biggestPot = topNumber();
+    EXPECT_NE(biggestPot, QString::number(server.world().account(row(0).uid)->wins)) << "type 2's own rows";
     advance(2s);
-    EXPECT_EQ(topNumber(), "7200") << "the late answer of the first opening stays out";
+    EXPECT_EQ(topNumber(), biggestPot) << "the late answer of the first opening stays out";
 }
 
 } // namespace cardora
