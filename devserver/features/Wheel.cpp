@@ -15,6 +15,7 @@ namespace {
 /// The chips that one bought spin costs.
 constexpr Chips SPIN_PRICE = 5'000;
 constexpr int EXTRA_SPIN = 12;
+constexpr auto NOT_ENOUGH_CHIPS = "-2";
 /// The bronze VIP card's id in the store.
 constexpr int BRONZE_CARD = 1;
 /// The slots in order, slot 1 first; each names the reward id that the client maps to that slot, and comes
@@ -79,6 +80,22 @@ Value spin(const Call& call) {
     return QString::number(reward);
 }
 
+/// Charges the spin and spins it; an order that was answered before gets the same answer again.
+Value buySpin(const Call& call) {
+    const QString order = call.form.text("order");
+    auto& bought = wheelOf(call).bought;
+    if (const auto answered = bought.find(order); !order.isEmpty() && answered != bought.end())
+        return answered->second;
+    QString answer = NOT_ENOUGH_CHIPS;
+    if (call.account.money >= SPIN_PRICE) {
+        call.world.changeMoney(call.account, -SPIN_PRICE);
+        answer = spin(call).toString();
+    }
+    if (!order.isEmpty())
+        bought[order] = answer;
+    return answer;
+}
+
 } // namespace
 
 void addWheel(Site& site) {
@@ -94,12 +111,7 @@ void addWheel(Site& site) {
         --wheel.times;
         return spin(call);
     });
-    site.operation("dazhuanpan/moneyPlay", [](const Call& call) -> Value {
-        if (call.account.money < SPIN_PRICE)
-            return QString("-2");
-        call.world.changeMoney(call.account, -SPIN_PRICE);
-        return spin(call);
-    });
+    site.operation("dazhuanpan/moneyPlay", buySpin);
     // Both wheels' big prizes are sent to the details given here.
     site.operation("dazhuanpan/recordmsg", [](const Call& call) -> Value {
         return QString(recordBigPrizeContact(call.account, call.form.text("phoneNum")) ? "1" : "0");

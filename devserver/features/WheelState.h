@@ -2,6 +2,9 @@
 
 #include "devserver/base/Units.h"
 
+#include <QString>
+
+#include <map>
 #include <optional>
 
 namespace cardora::devserver {
@@ -14,6 +17,9 @@ struct WheelState {
     int times = DAILY_SPINS;
     long long day = 0;
     std::optional<int> nextPrize{};
+    /// The answer given to each bought spin, by the order that the game names it with, so that a purchase
+    /// asked again after an answer was lost is charged and spun once.
+    std::map<QString, QString> bought{};
 };
 
 } // namespace cardora::devserver

@@ -150,13 +150,43 @@ TEST_F(LuckyWheelJourney, AFreeSpinRestsOnItsPrizeAndABoughtOneCostsThePriceOnce
     tap(named("turn"));
     confirmDialog();
     expectTip("ACTIVITY.ACT_WHEEL_NOT_SUFFICIENT_FUNDS");
-    server.on(BUY).reply("error").once();
-    tap(named("turn"));
-    confirmDialog();
-    expectTip("COMMON.BAD_NETWORK");
-    EXPECT_TRUE(wheel()->isSpinning() == false);
+    EXPECT_FALSE(wheel()->isSpinning()) << "nothing was bought";
     advance(10s);
     EXPECT_EQ(userData()->money(), server.world().balance(server.player())) << "once the pushes settle";
+}
+
+// A purchase whose answer is lost or late keeps the wheel turning, says so, and asks again under the same
+// order, which the servers charge and spin once: the spin then ends on its prize.
+TEST_F(LuckyWheelJourney, ABoughtSpinWaitsForItsAnswerHoweverLateAndIsChargedOnce) {
+    logIn();
+    openWheel();
+    waitUntil([this] { return wheel()->face().hasPrizeTable(); }, "the prize table");
+    tap(named("turn"));
+    advance(WHOLE_SPIN);
+    for (const auto& [lost, late] : {std::pair{"error", 0s}, std::pair{"", 45s}}) {
+        const qint64 before = server.world().balance(server.player());
+        const int asked = server.journal().count(BUY);
+        wheelOfPlayer().nextPrize = 5;
+        if (late > 0s)
+            server.on(BUY).delay(late).once();
+        else
+            server.on(BUY).reply(lost).once();
+        tap(named("turn"));
+        confirmDialog();
+        EXPECT_TRUE(wheel()->isSpinning()) << "the wheel turns while the answer is awaited";
+        EXPECT_TRUE(sees(text("1").within(ofType<ActivityWheelPopupPage>()))) << "the bought turn shows";
+        waitFor(textOf("ACTIVITY.ACT_WHEEL_BUY_WAITING").within(ofType<TopTipView>()), 25s);
+        shot(QString("wheel/lucky-bought-waiting-%1").arg(late.count()));
+        waitFor(textOf("ACTIVITY.ACT_WHEEL_BOUGHT_SPIN_TURNING", "5,000").within(ofType<TopTipView>()), 60s);
+        waitFor(text("Chúc mừng! Bạn trúng 20K chip.").within(ofType<TopTipView>()), 30s);
+        // The wheel's page holds the balance's pushes back for seven seconds.
+        advance(late + 8s);
+        EXPECT_GT(server.journal().count(BUY), asked + 1) << "asked again";
+        EXPECT_EQ(server.world().balance(server.player()), before - 5'000 + 20'000)
+            << "charged and paid once";
+        EXPECT_EQ(userData()->money(), server.world().balance(server.player()));
+        EXPECT_FALSE(wheel()->isSpinning());
+    }
 }
 
 TEST_F(LuckyWheelJourney, ASpinClosedMidwayEndsWithItsPrizeAndKeepsTheButtonOff) {

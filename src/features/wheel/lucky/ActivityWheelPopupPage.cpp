@@ -10,6 +10,7 @@
 #include "features/wheel/lucky/WheelMessages.h"
 #include "framework/Layout.h"
 #include "framework/model/Model.h"
+#include "framework/model/UserData.h"
 #include "platform/core/FrameLoop.h"
 #include "platform/core/Value.h"
 #include "platform/display/Image.h"
@@ -77,6 +78,7 @@ ActivityWheelPopupPage::ActivityWheelPopupPage() {
     setSize(layoutScale(SIZE));
     addedToStage.add({this, &ActivityWheelPopupPage::onAdded});
     removedFromStage.add({this, &ActivityWheelPopupPage::onRemoved});
+    loginEnded().add({this, &ActivityWheelPopupPage::endPurchase});
 }
 
 ActivityWheelPopupPage::~ActivityWheelPopupPage() = default;
@@ -259,17 +261,19 @@ void ActivityWheelPopupPage::setButtonLook(ButtonLook look) {
     _turnButton->setSkin(ButtonState::Up, "act-wheel-turn-button-up");
     _turnButton->setSkin(ButtonState::Down, "act-wheel-turn-button-down");
     _turnButton->setSkin(ButtonState::Disabled, "act-wheel-turn-button-disabled");
-    _turnButton->setIcon(ButtonState::Disabled,
-                         _boughtOnce ? "common-transparent-skin" : "act-wheel-turn-button-text-disabled");
+    // A spin under way, free or bought, shows the button's own word and not the price.
+    _turnButton->setIcon(ButtonState::Disabled, "act-wheel-turn-button-text-disabled");
     if (look != ButtonLook::Disabled) {
         _turnButton->setIcon(ButtonState::Up, caption);
         _turnButton->setIcon(ButtonState::Down,
                              look == ButtonLook::Spin ? "act-wheel-turn-button-text-down" : caption);
     }
     _turnButton->setEnabled(look != ButtonLook::Disabled);
-    if (!_priceLabel || look == ButtonLook::Disabled)
+    if (!_priceLabel)
         return;
     _priceLabel->setVisible(look == ButtonLook::Price);
+    if (look != ButtonLook::Price)
+        return;
     _priceLabel->setText(
         Localization::getText("ACTIVITY.ACT_WHEEL_TIME_REMAINING", Formatter::formatNumberWithSplit(_price)));
     _priceLabel->validate();

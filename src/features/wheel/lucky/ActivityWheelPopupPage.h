@@ -60,7 +60,11 @@ private:
     void onSpinFailure();
     void offerPurchase();
     void buySpin();
+    void askForBoughtSpin();
+    void onBoughtSpinUnanswered();
     void onMoneyPlay(const QString& text);
+    void takePrice();
+    void endPurchase();
 
     void setRewardAndSlowDown(int rewardId);
     void startAnimation();
@@ -85,11 +89,15 @@ private:
     Ref<ShareButton> _share;
     Ref<Button> _closeButton;
 
+    /// The requests of the spin being bought, which the login's end cancels.
+    Owner _purchase;
+    /// The bought spin's name, under which it is asked for again.
+    QString _order;
+    bool _hasSaidItWaits = false;
     std::optional<int> _count;
     qint64 _price = 0;
     bool _spinning = false;
     int _retriesLeft = 3;
-    bool _boughtOnce = false;
     std::optional<int> _wonReward;
     int _wonSlot = -1;
     QString _prizeText;

@@ -1,5 +1,6 @@
 #include "features/wheel/lucky/ActivityWheelPopupPage.h"
 
+#include "domain/CommandEventNames.h"
 #include "domain/UIEventNames.h"
 #include "domain/notices/DialogRequest.h"
 #include "features/wheel/face/WheelMotion.h"
@@ -8,6 +9,8 @@
 #include "framework/localization/Localization.h"
 #include "framework/model/UserData.h"
 #include "framework/service/IHttpService.h"
+#include "platform/core/Clock.h"
+#include "platform/core/Timeout.h"
 #include "platform/core/Value.h"
 #include "platform/widgets/Label.h"
 #include "ui/sharing/ShareButton.h"
@@ -24,6 +27,8 @@ namespace {
 using namespace UIEventNames;
 
 constexpr int COUNT_RETRIES = 3;
+constexpr int NOT_ENOUGH_CHIPS = -2;
+constexpr auto BOUGHT_SPIN_ASKED_AGAIN = 3s;
 constexpr int HIGHEST_REWARD = 12;
 
 /// The leading whole number of a spin reply, if it names a prize.
@@ -137,40 +142,80 @@ void ActivityWheelPopupPage::offerPurchase() {
     context().dispatchEventWith(OPEN_DIALOG, dialog);
 }
 
+// The bought spin counts as the player's turn at once and the wheel turns while the servers answer. An answer
+// that does not come is asked for again under the same order, which the servers charge and spin once, until
+// it comes or the login ends.
 void ActivityWheelPopupPage::buySpin() {
     if (_spinning)
         return;
     _spinning = true;
-    const Callback<> failed{this, [this] {
-                                _spinning = false;
-                                Utils::badNetworkHandler();
-                            }};
-    httpService().POST({{"mod", "dazhuanpan"}, {"act", "moneyPlay"}},
-                       {this, &ActivityWheelPopupPage::onMoneyPlay}, failed, failed);
+    _order = QString("%1-%2").arg(userField("uid").toString()).arg(Clock::wallTime().toMSecsSinceEpoch());
+    _hasSaidItWaits = false;
+    showCount(1);
+    setButtonLook(ButtonLook::Disabled);
+    _prizeText.clear();
+    _motion->clearTarget();
+    startAnimation();
+    askForBoughtSpin();
 }
 
-void ActivityWheelPopupPage::onMoneyPlay(const QString& text) {
-    if (text.isEmpty()) {
-        _spinning = false;
+void ActivityWheelPopupPage::askForBoughtSpin() {
+    if (_order.isEmpty())
         return;
-    }
-    const auto reply = Utils::wholeNumberOf(text);
+    const Callback<> unanswered{&_purchase, [this] { onBoughtSpinUnanswered(); }};
+    httpService().POST({{"mod", "dazhuanpan"}, {"act", "moneyPlay"}, {"order", _order}},
+                       {&_purchase,
+                        [this, order = _order](const QString& text) {
+                            // A late answer to an earlier asking of a spin that has been answered already.
+                            if (order == _order)
+                                onMoneyPlay(text);
+                        }},
+                       unanswered, unanswered);
+}
+
+void ActivityWheelPopupPage::onBoughtSpinUnanswered() {
+    if (!std::exchange(_hasSaidItWaits, true))
+        Utils::showTopTipById("ACTIVITY.ACT_WHEEL_BUY_WAITING");
+    (void)setTimeout(BOUGHT_SPIN_ASKED_AGAIN, {&_purchase, [this] { askForBoughtSpin(); }});
+}
+
+// A reply that names no number tells nothing of the purchase, which is asked for again.
+void ActivityWheelPopupPage::onMoneyPlay(const QString& text) {
+    const auto reply = Utils::wholeNumberOf(text.trimmed());
+    if (!reply)
+        return onBoughtSpinUnanswered();
+    _order.clear();
+    showCount(0);
     if (reply && *reply >= 1 && *reply <= HIGHEST_REWARD) {
-        if (const auto user = userData())
-            user->addMoney(-_price);
-        _boughtOnce = true;
-        setButtonLook(ButtonLook::Disabled);
-        Utils::showTopTipById("ACTIVITY.ACT_WHEEL_BUY_TIMES_SUCCEED");
+        takePrice();
+        Utils::showTopTip(Localization::getText("ACTIVITY.ACT_WHEEL_BOUGHT_SPIN_TURNING",
+                                                Formatter::formatNumberWithSplit(_price)));
         SoundManager::playButtonClickSound();
         setRewardAndSlowDown(*reply);
         startAnimation();
         _spinning = true;
         return;
     }
-    if (reply == -2)
-        Utils::showTopTipById("ACTIVITY.ACT_WHEEL_NOT_SUFFICIENT_FUNDS");
-    else
-        Utils::badNetworkHandler();
+    stopAnimation();
+    lookAsCount();
+    Utils::showTopTipById(reply == NOT_ENOUGH_CHIPS ? "ACTIVITY.ACT_WHEEL_NOT_SUFFICIENT_FUNDS"
+                                                    : "ACTIVITY.ACT_WHEEL_BUY_REFUSED");
+}
+
+// An answer at once shows the price taken at once. After a wait the balance's push may have come already, so
+// the game asks the servers for the balance instead of taking the price a second time.
+void ActivityWheelPopupPage::takePrice() {
+    if (_hasSaidItWaits)
+        return context().dispatchEventWith(CommandEventNames::MONITOR_MONEY_VX_CHANGE);
+    if (const auto user = userData())
+        user->addMoney(-_price);
+}
+
+// A purchase that the login leaves unanswered is not asked for by the next one.
+void ActivityWheelPopupPage::endPurchase() {
+    _purchase.dropCallbacks();
+    if (std::exchange(_order, {}).isEmpty())
+        return;
     stopAnimation();
 }
 
