@@ -52,6 +52,8 @@ void StoreModule::initialize() {
     context().addEventListener(OPEN_STORE_POPUP, {this, &StoreModule::open});
     context().addEventListener(STORE_MAKE_PURCHASE, {&_routing, &PurchaseRouting::makePurchase});
     context().addEventListener(MONITOR_MONEY_VX_CHANGE, {&_monitor, &MoneyMonitor::start});
+    // A purchase that has ended joins the history at once, also while the store stays open.
+    context().addEventListener(MONITOR_MONEY_VX_CHANGE, &loadPurchaseHistory);
     context().addEventListener(STORE_PAGE_ADD_STAGE_CHECK_LOAD, {this, &StoreModule::turnToLocalPay});
     loginEnded().add({this, [this] {
                           _cashDiscount.cancel();

@@ -13,6 +13,7 @@
 #include "ui/web/FormPage.h"
 #include "ui/web/TapCover.h"
 #include "ui/web/WebAddresses.h"
+#include "util/Utils.h"
 #include "util/sound/SoundManager.h"
 
 #include <QRegularExpression>
@@ -155,16 +156,19 @@ void WebWindow::onLocationChange(const LocationChange& change) {
         _view->loadURL(_lastLoad);
 }
 
-// A closing address that could not be reached still closes the window.
+// A closing address that could not be reached still closes the window; any other page that could not be
+// reached, such as a payment page's answer with the servers gone, says so.
 void WebWindow::onError(const QString& text) {
     static const QRegularExpression ADDRESS_START("[A-Za-z0-9]+://");
     const auto found = ADDRESS_START.match(text);
-    if (!found.hasMatch())
-        return;
-    const QString address = text.mid(found.capturedStart());
-    _locationCallback(*this, LocationChange(address));
-    if (closesAt(address))
-        close();
+    const QString address = found.hasMatch() ? text.mid(found.capturedStart()) : QString();
+    if (!address.isEmpty())
+        _locationCallback(*this, LocationChange(address));
+    if (!address.isEmpty() && closesAt(address))
+        return close();
+    // A navigation to one of the game's own addresses is turned back on purpose.
+    if (!WebAddresses::startsWith(address, WebAddresses::RELOAD_LAST_URL))
+        Utils::showTopTipById("COMMON.BAD_NETWORK");
 }
 
 void WebWindow::close(bool withClick) {

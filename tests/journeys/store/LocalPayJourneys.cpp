@@ -202,8 +202,7 @@ TEST_F(LocalPayJourney, EachRowOfAPaymentPagePaysWhatItShows) {
         }
     }
     EXPECT_EQ(server.player().vip, 1);
-    closeStore();
-    openFromTable();
+    // The history follows while the store stays open.
     tapTab(1, "STORE.ACCOUNT_MANAGE_ITEM");
     waitForRows<NewStoreBuyHistoryListItemRenderer>();
     EXPECT_EQ(findAll(ofType<NewStoreBuyHistoryListItemRenderer>()).size(), cases.size());

@@ -3,12 +3,14 @@
 #include "domain/CommandEventNames.h"
 #include "domain/ModelKeys.h"
 #include "domain/store/StoreRequest.h"
+#include "features/actionbar/controls/OperationTimeoutTip.h"
 #include "features/store/rows/NewStoreBuyHistoryListItemRenderer.h"
 #include "features/store/rows/NewStoreChipsAndMirrunListItemRenderer.h"
 #include "framework/FrameworkContext.h"
 #include "framework/localization/Localization.h"
 #include "framework/model/Model.h"
 #include "framework/model/UserData.h"
+#include "platform/display/Quad.h"
 #include "tests/journeys/store/StoreJourney.h"
 #include "util/Formatter.h"
 
@@ -137,6 +139,25 @@ TEST_F(StoreJourney, EachPhonesOrderIsItsOwnAndAForgedReceiptIsRefused) {
     advance(3s);
     EXPECT_EQ(server.player().money, serverBefore + FIRST_CHIPS_AMOUNT);
     EXPECT_EQ(devserver::deliveredOrders(server.world()).size(), 2U);
+}
+
+} // namespace cardora
+
+namespace cardora {
+
+// A turn that runs out while the store stands open covers the table with the away notice beneath the store:
+// the table is dimmed once, as on the main page, and the notice's shade is back once the store is closed.
+TEST_F(StoreJourney, AtATableTheStoreDimsTheTableOnceWhileThePlayerIsAway) {
+    sitAt({});
+    waitForOwnTurn();
+    openFromTable();
+    waitFor(ofType<OperationTimeoutTip>(), 60s);
+    advance(500ms);
+    const auto away = find<OperationTimeoutTip>();
+    EXPECT_FALSE(sees(ofType<Quad>().within(exactly(away))));
+    shot("store/away-beneath-the-store");
+    closeStore();
+    EXPECT_TRUE(sees(ofType<Quad>().within(exactly(away))));
 }
 
 } // namespace cardora

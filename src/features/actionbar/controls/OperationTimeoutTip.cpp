@@ -6,6 +6,7 @@
 #include "platform/display/NineSliceImage.h"
 #include "platform/display/Quad.h"
 #include "platform/widgets/Label.h"
+#include "platform/widgets/PopUpManager.h"
 #include "ui/SlicedSkin.h"
 #include "util/Formatter.h"
 #include "util/TextFormatManager.h"
@@ -24,11 +25,21 @@ constexpr Padding TEXT_PADDING = paddingOf(16, 8);
 
 OperationTimeoutTip::OperationTimeoutTip()
     : _timer(1s, {this, &OperationTimeoutTip::showTimeLeft}, SECONDS_AWAY) {
-    add<Quad>(runtimeInfo().stageSize(), SHADE_COLOR)->setAlpha(SHADE_ALPHA);
+    _shade = add<Quad>(runtimeInfo().stageSize(), SHADE_COLOR);
+    _shade->setAlpha(SHADE_ALPHA);
     _plate = PLATE.addTo(*this);
     _label = add<Label>(QString(), textStyles().smallLightTextFormat.aligned(TextAlign::Center));
     showTimeLeft();
     _timer.start();
+    popUpManager().changed.add({this, &OperationTimeoutTip::followPopUps});
+    followPopUps();
+}
+
+// A pop-up that dims the screen, such as the store, dims the table once: under a second shade the table
+// would lie in a flat black.
+void OperationTimeoutTip::followPopUps() {
+    const auto modal = popUpManager().topModal();
+    _shade->setVisible(!modal || !modal->overlay || modal->overlay->alpha() <= 0);
 }
 
 void OperationTimeoutTip::showTimeLeft() {

@@ -14,7 +14,9 @@ public:
 
 private:
     void showTimeLeft();
+    void followPopUps();
 
+    Ref<DisplayObject> _shade;
     Ref<DisplayObject> _plate;
     Ref<Label> _label;
     Timer _timer;
