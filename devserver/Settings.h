@@ -53,6 +53,8 @@ struct Settings {
     /// for the daily login reward on those days.
     bool offersNewcomerReward = false;
     bool keepsJournal = true;
+    /// The database file that the world is kept in across restarts; empty keeps it in memory, as tests do.
+    QString worldFile{};
     /// The activities that run, by number: 1 to 3 claim, rank and exchange codes, 10 collects dolls, 17
     /// exchanges diamonds and 19 kicks penalties.
     std::vector<int> activities{1, 2, 3};

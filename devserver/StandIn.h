@@ -5,6 +5,8 @@
 #include "devserver/http/Site.h"
 #include "devserver/links/Proxy.h"
 #include "devserver/room/Table.h"
+#include "devserver/wire/Outbox.h"
+#include "devserver/world/WorldFile.h"
 
 namespace cardora::devserver {
 
@@ -28,10 +30,14 @@ struct Stage {
 };
 
 /// All the game's servers without their sockets: requests, bytes and clock ticks go in, replies and bytes
-/// come out. Its callbacks run inside its own calls and must not call back into it.
+/// come out. Its callbacks run inside its own calls and must not call back into it. Each request, packet and
+/// tick is a unit of work: in a world kept in a file, what it changed is written before its replies and
+/// pushes go out.
 class StandIn {
 public:
+    /// Throws with a sentence that names the world's file when it cannot be read.
     explicit StandIn(Settings settings = {});
+    ~StandIn();
 
     // What a transport drives.
 
@@ -39,24 +45,25 @@ public:
     void request(const HttpRequest& request, std::function<void(const HttpReply&)> onReply);
     /// Null when nothing listens there. The client ends the connection with its `hangUp`.
     [[nodiscard]] ConnectionRef connect(const QString& host, int port, Peer peer);
-    void receive(const ConnectionRef& connection, const QByteArray& bytes) {
-        _world.calendar.look();
-        _proxy.receive(connection, bytes);
-    }
+    void receive(const ConnectionRef& connection, const QByteArray& bytes);
     void advance(Duration step);
     /// Moves the servers' dates a day on, as a player's next day; what a day allows is renewed.
-    void advanceDay() { _world.calendar.advanceDay(); }
+    void advanceDay();
+    /// Ends the servers as a kill would, every connection with them, and starts them again on the same file:
+    /// what the world kept comes back, and a world in memory starts afresh. The journal starts empty; the
+    /// overrides stay.
+    void restart();
 
     // What a test controls.
 
-    [[nodiscard]] World& world() { return _world; }
-    [[nodiscard]] Site& site() { return _site; }
-    [[nodiscard]] Journal& journal() { return _journal; }
+    [[nodiscard]] World& world();
+    [[nodiscard]] Site& site();
+    [[nodiscard]] Journal& journal();
     /// The account that logged in last; before any login, the one that the first guest will get.
-    [[nodiscard]] Account& player() { return *_world.player; }
+    [[nodiscard]] Account& player() { return *world().player; }
 
     /// Changes a field of the next login reply. An absent value removes the field.
-    void nextLogin(const QString& field, const Value& value) { _site.nextLoginField(field, value); }
+    void nextLogin(const QString& field, const Value& value) { site().nextLoginField(field, value); }
     /// Makes a table that every request for a quick seat gets from now on.
     Table& stage(const Stage& stage = {});
 
@@ -73,18 +80,21 @@ public:
     void drop(Link link);
     /// The next packet of this command that the server sends is lost, as the link that it goes on breaks.
     void breakOnSending(Link link, int command) { _overrides.breakOnSending(link, command); }
-    [[nodiscard]] bool isConnected(Link link) const { return !_proxy.connections(link).empty(); }
+    [[nodiscard]] bool isConnected(Link link) const;
     /// Whether one of the proxy's two ports takes new connections.
     void setListening(int port, bool isListening);
 
 private:
-    [[nodiscard]] std::optional<HttpReply> answer(const Form& form, const Override& override);
+    struct Core;
 
-    World _world;
-    Journal _journal;
+    [[nodiscard]] std::optional<HttpReply> answer(const Form& form, const Override& override);
+    /// Runs one unit of work, and keeps what it changed before anything that it sent goes out.
+    void work(const std::function<void()>& unit);
+
     Overrides _overrides;
-    Site _site;
-    Proxy _proxy;
+    Outbox _outbox;
+    std::unique_ptr<WorldFile> _file;
+    std::unique_ptr<Core> _core;
     std::map<int, bool> _isListening;
 };
 

@@ -4,6 +4,7 @@
 #include <QCommandLineParser>
 #include <QGuiApplication>
 #include <QRandomGenerator>
+#include <QStandardPaths>
 #include <QTime>
 
 #include <algorithm>
@@ -16,9 +17,15 @@ using namespace cardora::devserver;
 constexpr uint HIGHEST_PORT = 65'535;
 constexpr uint MOST_DAYS_ON = 3'650;
 
+/// Under the player's data folder, beside the game's own.
+QString defaultWorldFile() {
+    return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + "/cardora/world.sqlite";
+}
+
 void describeOptions(QCommandLineParser& parser) {
     const Settings defaults;
-    parser.setApplicationDescription("A stand-in for Cardora's servers, on loopback only and in memory.");
+    parser.setApplicationDescription(
+        "A stand-in for Cardora's servers, on loopback only, with a world kept in a file across restarts.");
     parser.addHelpOption();
     parser.addOptions({
         {"port", "The HTTP port; 0 picks free ports.", "port", QString::number(defaults.httpPort)},
@@ -36,6 +43,8 @@ void describeOptions(QCommandLineParser& parser) {
          "Deal the person at a table these hole cards and board at every hand, as in \"As Ah/Ac Ad 7h\".",
          "cards"},
         {"tournament-in", "Begin the first tournament that many seconds after the start.", "seconds"},
+        {"world", "Keep the world in this file.", "file", defaultWorldFile()},
+        {"in-memory", "Keep the world in memory only, to start afresh and forget it at the end."},
         {"days-on", "Run the servers' dates that many days ahead of the clock, as on a player's later days.",
          "days"},
     });
@@ -101,6 +110,9 @@ Settings readSettings(const QCommandLineParser& parser) {
     }
     if (parser.isSet("days-on")) {
         settings.daysOn = static_cast<int>(number(parser, "days-on", MOST_DAYS_ON));
+    }
+    if (!parser.isSet("in-memory")) {
+        settings.worldFile = parser.value("world");
     }
     settings.email = parser.value("email");
     settings.password = parser.value("password");

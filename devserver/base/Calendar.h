@@ -33,6 +33,10 @@ public:
     /// The days that the dates run ahead of the clock, which a kept world carries on.
     [[nodiscard]] int daysAhead() const { return _daysAhead; }
     void setDaysAhead(int days);
+    /// The day of the last look, which a kept world carries on; setting an earlier one renews the day at the
+    /// next look.
+    [[nodiscard]] qint64 lastNoticedDay() const { return _noticedDay; }
+    void setLastNoticedDay(qint64 day) { _noticedDay = day; }
 
     /// Called with the new day whenever one begins.
     void onNewDay(std::function<void(qint64 day)> renew) { _renewals.push_back(std::move(renew)); }

@@ -6,14 +6,17 @@ void Scheduler::after(Duration delay, std::function<void()> call) {
     _calls.emplace(_now + delay, std::move(call));
 }
 
-void Scheduler::advance(Duration step) {
+bool Scheduler::advance(Duration step) {
     const Duration end = _now + step;
+    bool hasRun = false;
     while (!_calls.empty() && _calls.begin()->first <= end) {
         const auto due = _calls.extract(_calls.begin());
         _now = due.key();
         due.mapped()();
+        hasRun = true;
     }
     _now = end;
+    return hasRun;
 }
 
 void Alarm::set(Scheduler& scheduler, Duration delay, std::function<void()> call) {

@@ -14,7 +14,8 @@ public:
     [[nodiscard]] Duration now() const { return _now; }
 
     void after(Duration delay, std::function<void()> call);
-    void advance(Duration step);
+    /// Runs the calls that fall due; false when none did.
+    bool advance(Duration step);
 
 private:
     Duration _now{};

@@ -1,4 +1,5 @@
 #include "devserver/base/EmojiPicture.h"
+#include "devserver/base/Keeper.h"
 #include "devserver/features/DollBook.h"
 #include "devserver/http/Site.h"
 
@@ -137,7 +138,13 @@ void bringADoll(DollBook& book) {
     ++book.counts[book.reports++ % open];
 }
 
+void keep(Keeper& keeper, DollBook& book) {
+    keeper("counts", book.counts)("exchanged", book.exchanged)("isCollecting", book.isCollecting);
+    keeper("reports", book.reports)("asks", book.asks);
+}
+
 void addDolls(Site& site) {
+    site.world().accountStates.keep<DollBook>("dolls");
     site.world().renewEachDay<DollBook>([](DollBook& book, Account&) { book.asks = 0; });
     // While the collection runs, the client counts the hands and reports every tenth.
     site.loginFields([](World& world, Account&, Value& record) {

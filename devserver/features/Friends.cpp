@@ -1,3 +1,4 @@
+#include "devserver/base/Keeper.h"
 #include "devserver/http/Site.h"
 #include "devserver/room/Table.h"
 #include "devserver/world/Deeds.h"
@@ -142,9 +143,14 @@ Value rewardInvitation(const Call& call) {
     return result(0).set("money", reward);
 }
 
+void keep(Keeper& keeper, Friendships& done) {
+    keeper("givesUsed", done.givesUsed)("calledBack", done.calledBack);
+}
+
 } // namespace
 
 void addFriends(Site& site) {
+    site.world().accountStates.keep<Friendships>("friendships");
     site.world().renewEachDay<Friendships>([](Friendships& done, Account&) { done.givesUsed.clear(); });
     site.operation("friend/list", listFriends);
     // The rankings read the same rows, with the keys of their own records among them.

@@ -1,4 +1,5 @@
 #include "devserver/world/Gifts.h"
+#include "devserver/base/Keeper.h"
 #include "devserver/features/GiftBox.h"
 #include "devserver/features/StoreLedger.h"
 #include "devserver/http/Site.h"
@@ -215,7 +216,16 @@ void presentGift(const World& world, Account& account, int id, const QString& fr
         giftBoxOf(account).gifts.push_back({id, from, PRESENTED, lifetimeEnd(*gift, world)});
 }
 
+void keep(Keeper& keeper, OwnedGift& gift) {
+    keeper("id", gift.id)("desc", gift.desc)("type", gift.type)("expire", gift.expire);
+}
+
+void keep(Keeper& keeper, GiftBox& box) {
+    keeper("isFilled", box.isFilled)("gifts", box.gifts);
+}
+
 void addGifts(Site& site) {
+    site.world().accountStates.keep<GiftBox>("gifts");
     site.loginField("GIFT_ROOT", site.file(CATALOGUE, catalogue()));
     site.operation("user/getUserGiftNew", ownedGifts);
     site.operation("shop/pay", buy);

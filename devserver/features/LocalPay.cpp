@@ -1,4 +1,5 @@
 #include "devserver/base/ChipsText.h"
+#include "devserver/base/Keeper.h"
 #include "devserver/base/Png.h"
 #include "devserver/features/StoreLedger.h"
 #include "devserver/http/Site.h"
@@ -371,6 +372,21 @@ Value gatewayOrder(const Call& call) {
     return result(0).set("orderId", nextOrder(call, "MP"));
 }
 
+void keep(Keeper& keeper, Orders& orders) {
+    keeper("next", orders.next);
+}
+
+/// A channel is kept by its name.
+void keep(Keeper& keeper, WebOrder& order) {
+    QString stab = order.channel ? order.channel->stab : "";
+    keeper("uid", order.uid)("channel", stab)("purchase", order.purchase)("isPaid", order.isPaid);
+    order.channel = channelOf(stab);
+}
+
+void keep(Keeper& keeper, WebOrders& orders) {
+    keeper("orders", orders.orders);
+}
+
 } // namespace
 
 std::set<int> localPayProductIds() {
@@ -394,6 +410,8 @@ int largestLocalPayExtra() {
 }
 
 void addLocalPay(Site& site) {
+    site.world().sharedStates.keep<Orders>("localPayOrders");
+    site.world().sharedStates.keep<WebOrders>("localPayWebOrders");
     site.folder(PICTURES, pictureFile);
     site.page(PAYMENT_PAGE, paymentPage);
     site.loginField("LocalImg", "banner.png");

@@ -1,4 +1,5 @@
 #include "devserver/base/EmojiPicture.h"
+#include "devserver/base/Keeper.h"
 #include "devserver/features/Mailbox.h"
 #include "devserver/http/Site.h"
 
@@ -259,7 +260,23 @@ void postDashboardNotice(World& world, DashboardNotice notice) {
     }
 }
 
+void keep(Keeper& keeper, MailItem& item) {
+    keeper("name", item.name)("chips", item.chips)("count", item.count)("unit", item.unit)("picture",
+                                                                                           item.picture);
+}
+
+void keep(Keeper& keeper, Mail& mail) {
+    keeper("id", mail.id)("kind", mail.kind)("body", mail.body)("bodyFields", mail.bodyFields);
+    keeper("title", mail.title)("titleFields", mail.titleFields)("sent", mail.sent)("isRead", mail.isRead);
+    keeper("items", mail.items)("isClaimed", mail.isClaimed)("from", mail.from);
+}
+
+void keep(Keeper& keeper, Mailbox& box) {
+    keeper("isFilled", box.isFilled)("nextId", box.nextId)("mails", box.mails);
+}
+
 void addMail(Site& site) {
+    site.world().accountStates.keep<Mailbox>("mailbox");
     site.operation("msg/get", listMail);
     site.operation("msg/dashboard", listDashboard);
     site.operation("msg/read", markRead);

@@ -1,3 +1,4 @@
+#include "devserver/base/Keeper.h"
 #include "devserver/features/LuckyPot.h"
 #include "devserver/features/TreasureBoxes.h"
 #include "devserver/http/Site.h"
@@ -169,7 +170,13 @@ void winLuckyPot(World& world, Account& account, int handType, const Cards& card
     world.broadcast.tellEverybody(LUCKY_POT_PRIZE, fields.i64(0).i64(prize.id));
 }
 
+/// A restart stands the player up, so the seconds of a sitting under way are not kept.
+void keep(Keeper& keeper, TreasureBoxes& boxes) {
+    keeper("next", boxes.next)("satSeconds", boxes.satSeconds)("opened", boxes.opened);
+}
+
 void addMiniGames(Site& site) {
+    site.world().accountStates.keep<TreasureBoxes>("treasureBoxes");
     site.loginField("slotSwitch", 1);
     site.loginField("TIGER_MULTIPLE", TIGER_MULTIPLE);
     site.loginField("TIGER_MAX", TIGER_MAX);

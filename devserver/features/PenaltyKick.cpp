@@ -1,4 +1,5 @@
 #include "devserver/base/ChipsText.h"
+#include "devserver/base/Keeper.h"
 #include "devserver/features/PenaltyState.h"
 #include "devserver/http/Site.h"
 #include "devserver/world/World.h"
@@ -101,7 +102,12 @@ Value ranking(const Call& call) {
 
 } // namespace
 
+void keep(Keeper& keeper, PenaltyState& penalty) {
+    keeper("chances", penalty.chances)("day", penalty.day)("total", penalty.total)("steps", penalty.steps);
+}
+
 void addPenaltyKick(Site& site) {
+    site.world().accountStates.keep<PenaltyState>("penalty");
     site.operation("mobileCup/info", &info);
     site.operation("mobileCup/report", &report);
     site.operation("mobileCup/stepReward", &stepReward);

@@ -1,4 +1,5 @@
 #include "devserver/base/ChipsText.h"
+#include "devserver/base/Keeper.h"
 #include "devserver/features/DailyLogins.h"
 #include "devserver/features/GiftBox.h"
 #include "devserver/features/NewcomerBook.h"
@@ -196,7 +197,17 @@ void addDayReward(World& world, Account& account, Value& record) {
 
 } // namespace
 
+void keep(Keeper& keeper, DailyLogins& logins) {
+    keeper("lastDay", logins.lastDay)("daysInARow", logins.daysInARow);
+}
+
+void keep(Keeper& keeper, NewcomerBook& book) {
+    keeper("granted", book.granted)("lastDay", book.lastDay);
+}
+
 void addRewards(Site& site) {
+    site.world().accountStates.keep<DailyLogins>("dailyLogins");
+    site.world().accountStates.keep<NewcomerBook>("newcomer");
     site.loginFields(addDayReward);
     site.operation("registerReward/text", describeNewcomerDays);
     site.operation("registerReward/reward", grantNewcomerStep);

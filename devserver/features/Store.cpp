@@ -1,4 +1,5 @@
 #include "devserver/base/ChipsText.h"
+#include "devserver/base/Keeper.h"
 #include "devserver/features/ReliefOffer.h"
 #include "devserver/features/StoreLedger.h"
 #include "devserver/features/TaskBook.h"
@@ -263,6 +264,14 @@ Value balances(const Call& call) {
     return Value::object({{"money", call.world.balance(call.account)}, {"mirrun", call.account.mirrun}});
 }
 
+void keep(Keeper& keeper, Deliveries& deliveries) {
+    keeper("orders", deliveries.orders)("payCenterOrders", deliveries.payCenterOrders);
+}
+
+void keep(Keeper& keeper, PurchaseHistory& history) {
+    keeper("purchases", history.purchases);
+}
+
 } // namespace
 
 int announcedItemDiscount(StoreKind kind, int id) {
@@ -352,7 +361,14 @@ const std::set<QString>& deliveredOrders(World& world) {
     return world.state.get<Deliveries>().orders;
 }
 
+void keep(Keeper& keeper, StorePurchase& purchase) {
+    keeper("order", purchase.order)("kind", purchase.kind)("id", purchase.id)("num", purchase.num);
+    keeper("extra", purchase.extra)("price", purchase.price)("name", purchase.name);
+}
+
 void addStore(Site& site) {
+    site.world().sharedStates.keep<Deliveries>("storeDeliveries");
+    site.world().accountStates.keep<PurchaseHistory>("purchases");
     site.loginField("PAY_CONF", site.file("store/pay.xml", payConfiguration()));
     site.loginField("PROPS_ROOT", site.file("store/props.xml", propsConfiguration()));
     site.loginField("PAY_CGI_ROOT", site.address(PAY_CGI));

@@ -9,6 +9,8 @@
 
 namespace cardora::devserver {
 
+class Keeper;
+
 class World;
 struct Account;
 
@@ -71,6 +73,9 @@ struct StorePurchase {
     /// How the purchase is named in the history, for goods without an amount of their own.
     QString name;
 };
+
+/// A purchase that waits for its payment outlives a restart.
+void keep(Keeper& keeper, StorePurchase& purchase);
 
 /// Credits the goods, tells the client its new balances and writes the purchase into the history.
 void deliverPurchase(World& world, Account& account, const StorePurchase& purchase);

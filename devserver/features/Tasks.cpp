@@ -1,8 +1,10 @@
 #include "devserver/base/ChipsText.h"
+#include "devserver/base/Keeper.h"
 #include "devserver/base/Png.h"
 #include "devserver/features/TaskBook.h"
 #include "devserver/http/Site.h"
 #include "devserver/wire/Commands.h"
+#include "devserver/world/AccountRecord.h"
 #include "devserver/world/Deeds.h"
 #include "devserver/world/Levels.h"
 #include "devserver/world/World.h"
@@ -139,6 +141,11 @@ struct TaskBook {
     std::map<int, std::size_t> stages{};
     std::set<int> done{};
 };
+
+void keep(Keeper& keeper, TaskBook& book) {
+    keeper("isOpen", book.isOpen)("deedsAtStart", book.deedsAtStart)("stages", book.stages)("done",
+                                                                                            book.done);
+}
 
 TaskBook openedBook(Account& account) {
     return {.isOpen = true, .deedsAtStart = account.state.get<Deeds>()};
@@ -305,6 +312,7 @@ void countPayment(World& world, Account& account, double paid) {
 }
 
 void addTasks(Site& site) {
+    site.world().accountStates.keep<TaskBook>("tasks");
     // The game clears its counts at local midnight too.
     site.world().renewEachDay<TaskBook>([](TaskBook& book, Account& account) { book = openedBook(account); });
     site.world().renewEachDay<Deeds>([](Deeds& deeds, Account&) { deeds.beginDay(); });

@@ -86,6 +86,7 @@ void TournamentBook::renewDay(Duration now) {
             run.start += std::chrono::hours(24);
         run.isStartAwaited = run.isStarted = run.isEnd = run.hasResult = false;
         run.entrants.clear();
+        run.fees.clear();
         run.leaders.clear();
     }
 }

@@ -5,6 +5,7 @@
 
 #include <QString>
 
+#include <map>
 #include <optional>
 #include <set>
 #include <vector>
@@ -21,6 +22,14 @@ struct SngTier {
     QString prize;
     int seats = 5;
     int port = 0;
+};
+
+/// What an entrant paid for a run, which a run cut short by a restart gives back.
+struct EntryFee {
+    Chips chips = 0;
+    int mirrun = 0;
+    int points = 0;
+    int cards = 0;
 };
 
 /// One run of a tournament on the stand-in's clock.
@@ -59,6 +68,7 @@ struct ScheduledRun {
     bool isDaily = false;
     int entrantsShown = 0;
     std::set<Uid> entrants{};
+    std::map<Uid, EntryFee> fees{};
     /// The leaders of a finished run, by place.
     std::vector<Uid> leaders{};
 

@@ -1,3 +1,4 @@
+#include "devserver/base/Keeper.h"
 #include "devserver/features/TournamentBook.h"
 #include "devserver/http/Site.h"
 #include "devserver/world/Stakes.h"
@@ -138,7 +139,7 @@ std::vector<int> choicesOf(int kind) {
 }
 
 /// Takes the fee, or says why it cannot.
-int pay(const Call& call, const ScheduledRun& run, int payType) {
+int pay(const Call& call, ScheduledRun& run, int payType) {
     const std::vector<int> choices = choicesOf(run.kind);
     if (payType == NO_CHOICE && choices.size() <= 1) {
         payType = choices.empty() ? NO_CHOICE : choices.front();
@@ -153,24 +154,28 @@ int pay(const Call& call, const ScheduledRun& run, int payType) {
             return NOT_ENOUGH_CHIPS;
         }
         call.world.changeMoney(account, -run.chips);
+        run.fees[account.uid] = {.chips = run.chips};
         break;
     case VX:
         if (account.mirrun < run.mirrun) {
             return NOT_ENOUGH_VX;
         }
         account.mirrun -= run.mirrun;
+        run.fees[account.uid] = {.mirrun = run.mirrun};
         break;
     case SCORE:
         if (account.score < run.points) {
             return NOT_ENOUGH_SCORE;
         }
         account.score -= run.points;
+        run.fees[account.uid] = {.points = run.points};
         break;
     case INVITATION:
         if (account.props[Prop::INVITATION_CARD] <= 0) {
             return CLOSED;
         }
         --account.props[Prop::INVITATION_CARD];
+        run.fees[account.uid] = {.cards = 1};
         break;
     default: break;
     }
@@ -302,7 +307,46 @@ Value contact(const Call& call) {
 
 } // namespace
 
+void keep(Keeper& keeper, EntryFee& fee) {
+    keeper("chips", fee.chips)("mirrun", fee.mirrun)("points", fee.points)("cards", fee.cards);
+}
+
+void keep(Keeper& keeper, ScheduledRun& run) {
+    keeper("mid", run.mid)("name", run.name).moment("start", run.start)("kind", run.kind)("chips", run.chips);
+    keeper("mirrun", run.mirrun)("points", run.points)("matchType", run.matchType);
+    keeper("isSupportRebuy", run.isSupportRebuy)("isStarted", run.isStarted)("isEnd", run.isEnd);
+    keeper("hasResult", run.hasResult)("isDaily", run.isDaily)("entrantsShown", run.entrantsShown);
+    keeper("entrants", run.entrants)("fees", run.fees)("leaders", run.leaders);
+}
+
+/// The schedule and its sign-ups; the tiers are the house's and the rest is set by tests.
+void keep(Keeper& keeper, TournamentBook& book) {
+    keeper("runs", book.runs);
+}
+
+/// The tables of a run under way are gone after a restart, so the run is called off: each entrant gets the
+/// fee back, and a daily run comes again at its hour on the next day.
+void callOffInterruptedRuns(World& world) {
+    for (ScheduledRun& run : world.state.get<TournamentBook>().runs) {
+        if (!run.isStarted || run.isEnd)
+            continue;
+        for (const auto& [uid, fee] : run.fees) {
+            if (Account* entrant = world.account(uid)) {
+                entrant->money += fee.chips;
+                entrant->mirrun += fee.mirrun;
+                entrant->score += fee.points;
+                entrant->props[Prop::INVITATION_CARD] += fee.cards;
+            }
+        }
+        run.isEnd = true;
+        run.entrants.clear();
+        run.fees.clear();
+    }
+}
+
 void addTournaments(Site& site) {
+    site.world().sharedStates.keep<TournamentBook>("tournaments");
+    site.world().onRestore([&world = site.world()] { callOffInterruptedRuns(world); });
     site.world().calendar.onNewDay([&world = site.world()](qint64) {
         world.state.get<TournamentBook>().renewDay(world.scheduler.now());
     });

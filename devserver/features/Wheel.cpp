@@ -1,3 +1,4 @@
+#include "devserver/base/Keeper.h"
 #include "devserver/base/Png.h"
 #include "devserver/features/StoreLedger.h"
 #include "devserver/features/WheelPrizes.h"
@@ -98,7 +99,12 @@ Value buySpin(const Call& call) {
 
 } // namespace
 
+void keep(Keeper& keeper, WheelState& wheel) {
+    keeper("times", wheel.times)("day", wheel.day);
+}
+
 void addWheel(Site& site) {
+    site.world().accountStates.keep<WheelState>("wheel");
     site.loginField("WHEEL_ROOT", site.file("wheel/lucky.xml", wheelPrizeTable("wheel", prizes())));
     site.folder("images/mobileWheel/", prizePicture);
     site.operation("dazhuanpan/GetCanPlayTimes", [](const Call& call) {

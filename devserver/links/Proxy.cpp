@@ -82,6 +82,11 @@ void Proxy::receive(const ConnectionRef& connection, const QByteArray& bytes) {
     });
 }
 
+void Proxy::closeAll() {
+    for (const ConnectionRef& connection : std::exchange(_connections, {}))
+        connection->close();
+}
+
 std::vector<ConnectionRef> Proxy::connections(Link link) const {
     std::vector<ConnectionRef> open = _connections;
     std::erase_if(open, [&](const ConnectionRef& each) { return !each->isOpen() || each->link != link; });

@@ -20,6 +20,8 @@ public:
 
     ConnectionRef accept(Peer peer);
     void receive(const ConnectionRef& connection, const QByteArray& bytes);
+    /// Closes every connection from the servers' side.
+    void closeAll();
     /// The open connections to one server.
     [[nodiscard]] std::vector<ConnectionRef> connections(Link link) const;
 

@@ -1,6 +1,7 @@
 #include "devserver/world/World.h"
 
 #include "devserver/room/Table.h"
+#include "devserver/world/AccountRecord.h"
 #include "devserver/world/Levels.h"
 #include "platform/core/Value.h"
 
@@ -25,6 +26,8 @@ QString randomKey(Chance& chance) {
 World::World(Settings settings)
     : settings(std::move(settings)), calendar(scheduler), chance(this->settings.seed) {
     calendar.setDaysAhead(this->settings.daysOn);
+    accountStates.keep<Deeds>("deeds");
+    accountStates.keep<PlayedHands>("playedHands");
 }
 
 World::~World() = default;
@@ -33,6 +36,11 @@ Account& World::addAccount(Account account) {
     const Uid uid = FIRST_UID + static_cast<Uid>(_accounts.size());
     account.uid = uid;
     account.createdAt = calendar.unixTime();
+    return _accounts[uid] = std::move(account);
+}
+
+Account& World::restoreAccount(Account account) {
+    const Uid uid = account.uid;
     return _accounts[uid] = std::move(account);
 }
 

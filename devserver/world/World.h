@@ -3,6 +3,7 @@
 #include "devserver/Settings.h"
 #include "devserver/base/Calendar.h"
 #include "devserver/base/Chance.h"
+#include "devserver/base/KeptStates.h"
 #include "devserver/base/Scheduler.h"
 #include "devserver/world/Account.h"
 #include "devserver/world/Broadcaster.h"
@@ -32,9 +33,20 @@ public:
     Account* player = nullptr;
     /// The table that every request for a quick seat gets, when set.
     Table* stagedTable = nullptr;
+    /// The kinds of each account's feature state, and of the shared `state`, that a kept world keeps.
+    KeptStates accountStates;
+    KeptStates sharedStates;
 
     /// Gives it the next user id.
     Account& addAccount(Account account);
+    /// Puts a kept account back under its own user id.
+    Account& restoreAccount(Account account);
+    /// Called once a kept world has been put back, for what a restart cuts short.
+    void onRestore(std::function<void()> mend) { _mends.push_back(std::move(mend)); }
+    void restored() {
+        for (const auto& mend : _mends)
+            mend();
+    }
     [[nodiscard]] Account* account(Uid uid);
     [[nodiscard]] Account* findAccount(const std::function<bool(const Account&)>& matches);
     [[nodiscard]] std::map<Uid, Account>& accounts() { return _accounts; }
@@ -75,6 +87,7 @@ private:
     std::map<Uid, Account> _accounts;
     std::vector<std::unique_ptr<Table>> _tables;
     std::vector<MoneyMove> _moneyMoves;
+    std::vector<std::function<void()>> _mends;
 };
 
 } // namespace cardora::devserver

@@ -15,8 +15,11 @@ public:
     devserver::StandIn server;
     StandInNetwork network{server};
 
-    /// The stand-in offers no tutorial unless a journey turns it on.
-    Journey() { server.world().settings.offersTutorial = false; }
+    /// The stand-in offers no tutorial unless a journey turns it on. Its world is in memory unless the
+    /// settings name a file.
+    explicit Journey(devserver::Settings settings = {}) : server(std::move(settings)) {
+        server.world().settings.offersTutorial = false;
+    }
 
     /// Starts the game and waits until the start-up screen has gone.
     void launch();

@@ -82,7 +82,7 @@ void TableJourney::tapControl(const Ref<OperationButton>& button) {
     tap(exactly(button));
 }
 
-TableJourney::TableJourney() {
+TableJourney::TableJourney(devserver::Settings settings) : Journey(std::move(settings)) {
     followHands();
 }
 

@@ -18,7 +18,7 @@ public:
     using Move = devserver::Move;
     using Staging = devserver::Stage;
 
-    TableJourney();
+    explicit TableJourney(devserver::Settings settings = {});
 
     /// "Play now": returns once the player has been seated, at the first free seat, with half the largest
     /// buy-in.

@@ -14,6 +14,9 @@ class TextInput;
 
 /// A journey through the store, with the app store's billing on a fresh phone.
 class StoreJourney : public TableJourney {
+public:
+    using TableJourney::TableJourney;
+
 protected:
     /// The one prepaid card that the stand-in takes, once over all accounts.
     static constexpr char CARD_CODE[] = "7105 2233 4411";

@@ -1,0 +1,42 @@
+#include "devserver/world/AccountRecord.h"
+
+namespace cardora::devserver {
+
+void keep(Keeper& keeper, Keys& keys) {
+    keeper("mtkey", keys.mtkey)("skey", keys.skey);
+}
+
+void keep(Keeper& keeper, Deeds& deeds) {
+    keeper("gifts", deeds.gifts)("props", deeds.props)("speakers", deeds.speakers)("tickets", deeds.tickets);
+    keeper("boxes", deeds.boxes)("knockouts", deeds.knockouts)("tournaments", deeds.tournaments);
+    keeper("knockoutWins", deeds.knockoutWins)("cashHands", deeds.cashHands)("cashWins", deeds.cashWins);
+    keeper("middleWins", deeds.middleWins)("seniorWins", deeds.seniorWins);
+    keeper("twoWinStreaks", deeds.twoWinStreaks)("threeWinStreaks", deeds.threeWinStreaks);
+    keeper("biggestWinToday", deeds.biggestWinToday)("payments", deeds.payments)("shares", deeds.shares);
+    keeper("invitations", deeds.invitations);
+}
+
+void keep(Keeper& keeper, PlayedHands& hands) {
+    keeper("bySmallBlind", hands.bySmallBlind);
+}
+
+void keep(Keeper& keeper, Account& account) {
+    keeper("uid", account.uid)("isBot", account.isBot)("nick", account.nick)("isMale", account.isMale);
+    keeper("picture", account.picture)("hometown", account.hometown);
+    keeper("money", account.money)("bank", account.bank)("mirrun", account.mirrun)("score", account.score);
+    keeper("vip", account.vip)("giftId", account.giftId)("dealerId", account.dealerId)("props",
+                                                                                       account.props);
+    keeper("experience", account.experience)("wins", account.wins)("losses", account.losses);
+    keeper("bestHand", account.bestHand)("biggestWin", account.biggestWin)("mostMoney", account.mostMoney);
+    keeper("reliefs", account.reliefs)("reliefDay", account.reliefDay);
+    keeper("friends", account.friends)("daysOffline", account.daysOffline)("lastTableId",
+                                                                           account.lastTableId);
+    keeper("identity", account.identity)("email", account.email)("passwordDigest", account.passwordDigest);
+    keeper("secondPasswordDigest", account.secondPasswordDigest);
+    keeper("securityQuestion", account.securityQuestion)("securityAnswer", account.securityAnswer);
+    keeper("logins", account.logins)("loginDay", account.loginDay)("previousLoginDay",
+                                                                   account.previousLoginDay);
+    keeper("createdAt", account.createdAt)("keys", account.keys)("outdatedKeys", account.outdatedKeys);
+}
+
+} // namespace cardora::devserver

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "devserver/base/Units.h"
+#include "devserver/world/WorldFile.h"
+
+#include <cstdint>
+
+namespace cardora::devserver {
+
+class World;
+
+/// Keeps a world in its file. The world starts as the same seed made it, and `restore` puts back what the
+/// file holds; after each unit of work, `commit` writes every person's account and shared state that it
+/// changed in one transaction, and the bots' every few seconds.
+class WorldKeeper {
+public:
+    WorldKeeper(World& world, WorldFile& file) : _world(world), _file(file) {}
+
+    /// The seed of the world that the file holds; none for a new file.
+    [[nodiscard]] static std::optional<std::uint32_t> seedIn(const WorldFile& file);
+
+    /// A player who sat at a cash table gets the seat's chips back, as they stood when the hand under way
+    /// began, since the tables start anew.
+    void restore();
+    void commit();
+
+private:
+    [[nodiscard]] std::vector<WorldFile::Record> records(bool withBots) const;
+
+    World& _world;
+    WorldFile& _file;
+    std::map<std::pair<QString, QString>, QString> _written;
+    std::optional<Duration> _botsWrittenAt;
+};
+
+} // namespace cardora::devserver

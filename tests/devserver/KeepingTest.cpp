@@ -1,0 +1,163 @@
+#include "devserver/features/GiftBox.h"
+#include "devserver/features/TournamentBook.h"
+#include "devserver/features/WheelState.h"
+#include "tests/devserver/WireClient.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace cardora::devserver {
+
+namespace {
+
+constexpr Chips BUY_IN = 2 * MILLION;
+constexpr int GIVEN = 2;
+constexpr int FRIENDS_GIFT = 1;
+constexpr int SIGNED_UP = 1;
+
+class StandInKeeping : public testing::Test {
+protected:
+    [[nodiscard]] Settings kept() const {
+        Settings settings;
+        settings.worldFile = folder.filePath("world.sqlite");
+        return settings;
+    }
+
+    /// What the file holds for an account, as a second program that opens it would read it.
+    [[nodiscard]] Value keptAccount(Uid uid) const {
+        const WorldFile file(kept().worldFile);
+        return Value::parse(file.records("account").at(QString::number(uid)));
+    }
+
+    QTemporaryDir folder;
+};
+
+} // namespace
+
+// A player who comes back after the servers were stopped finds the account as it was: chips, experience,
+// friends' gifts and the day's spin used, the props, a gift bought, the session's keys still good; a new
+// phone gets an account of its own, not the old one under the same user id.
+TEST_F(StandInKeeping, AnAccountOutlivesARestartWithItsStateAndItsSession) {
+    auto server = std::make_unique<StandIn>(kept());
+    WireClient guest(*server, "guest");
+    Account& account = guest.account();
+    const QString friendship = QString("touid=%1").arg(*account.friends.begin());
+    ASSERT_EQ(guest.call("friend/giveChipsNew", friendship)["ret"], GIVEN);
+    account.state.get<WheelState>().nextPrize = 1;
+    guest.call("dazhuanpan/Play");
+    // What a test sets is kept with the next unit of work.
+    account.experience = 777;
+    ASSERT_EQ(guest.call("shop/pay", QString("id=%1").arg(FRIENDS_GIFT))["ret"], 1);
+    struct {
+        Uid uid;
+        Chips money;
+        std::map<int, int> props;
+        Keys keys;
+    } before{account.uid, account.money, account.props, account.keys};
+    const auto gifts = giftBoxOf(account).gifts.size();
+
+    for (const bool isSameProgram : {true, false}) {
+        SCOPED_TRACE(isSameProgram ? "restarted" : "a new program");
+        if (isSameProgram)
+            server->restart();
+        else
+            server = std::make_unique<StandIn>(kept());
+        Account& after = *server->world().account(before.uid);
+        EXPECT_EQ(after.money, before.money);
+        EXPECT_EQ(after.experience, 777);
+        EXPECT_EQ(after.props, before.props);
+        EXPECT_EQ(after.keys, before.keys);
+        EXPECT_EQ(giftBoxOf(after).gifts.size(), gifts);
+        EXPECT_EQ(WireClient(*server, "another").uid(), before.uid + 1) << "a new phone, a new account";
+        const WireClient same(*server, "guest");
+        EXPECT_EQ(same.uid(), before.uid);
+        before.keys = same.account().keys;
+        EXPECT_EQ(same.call("dazhuanpan/GetCanPlayTimes")["times"], 0) << "the day's spin is used";
+    }
+    // The keys of the last login are taken after a restart: the client need not log in again.
+    const Keys keys = server->world().account(before.uid)->keys;
+    server = std::make_unique<StandIn>(kept());
+    const QString form = QString("mod=user&act=getUserFun&uid=%1&mtkey=%2&skey=%3").arg(before.uid);
+    EXPECT_EQ(fetch(*server, server->site().address(Site::MAIN_CGI), form.arg(keys.mtkey, keys.skey))->status,
+              HttpReply::OK);
+}
+
+// What a request changed is in the file before its answer leaves, so a kill at any moment after the answer
+// loses nothing that the player was told.
+TEST_F(StandInKeeping, EachAnswerLeavesOnlyOnceWhatItChangedIsInTheFile) {
+    StandIn server(kept());
+    const WireClient guest(server, "guest");
+    const QString friendship = QString("touid=%1").arg(*guest.account().friends.begin());
+    ASSERT_EQ(guest.call("friend/giveChipsNew", friendship)["ret"], GIVEN);
+    EXPECT_EQ(keptAccount(guest.uid())["money"].toLong(), guest.account().money);
+}
+
+// A hand cut short by a restart is called off: the player's chips at the table come back to hand as they
+// stood when the hand began, the bet in the pot among them.
+TEST_F(StandInKeeping, AHandCutShortByARestartGivesTheSeatsChipsBackAsTheyStoodAtItsStart) {
+    StandIn server(kept());
+    WireClient guest(server, "guest");
+    const Chips before = guest.account().money;
+    Table& table = server.stage({.opponents = {{.seat = 2}}});
+    Wire& room = guest.sit(table.id(), 0, BUY_IN);
+    room.await(RoomMessage::TO_ACT);
+    room.send(Packet(RoomRequest::BET).i8(3).i64(BUY_IN / 4));
+    server.advance(100ms);
+    ASSERT_LT(table.seat(0)->chips, BUY_IN) << "the bet is in the pot";
+
+    server.restart();
+    const Account& after = *server.world().account(guest.uid());
+    EXPECT_EQ(after.tableId, 0);
+    EXPECT_EQ(after.money, before);
+    EXPECT_EQ(server.world().balance(after), before);
+}
+
+// A run under way loses its tables at a restart, so it is called off and each entrant's fee comes back; a
+// run that has not begun keeps its sign-ups.
+TEST_F(StandInKeeping, ARunUnderWayIsCalledOffWithItsFeesAndOneToComeKeepsItsEntrants) {
+    StandIn server(kept());
+    const WireClient guest(server, "guest");
+    const Chips before = guest.account().money;
+    auto& book = server.world().state.get<TournamentBook>();
+    const auto signUp = [&](int mid) {
+        ScheduledRun& run = *book.run(mid);
+        run.start = server.world().scheduler.now() + 1h;
+        return guest.call(
+            "match/applyNew",
+            QString("mid=%1&time=%2&payType=1").arg(mid).arg(server.world().calendar.unixTime(run.start)));
+    };
+    ASSERT_EQ(signUp(102)["ret"], SIGNED_UP);
+    ASSERT_EQ(signUp(105)["ret"], SIGNED_UP);
+    const Chips fees = book.run(102)->chips + book.run(105)->chips;
+    ASSERT_EQ(guest.account().money, before - fees);
+    book.run(102)->isStarted = true;
+    guest.call("user/getUserFun");
+
+    server.restart();
+    auto& kept = server.world().state.get<TournamentBook>();
+    EXPECT_EQ(server.world().account(guest.uid())->money, before - kept.run(105)->chips);
+    EXPECT_TRUE(kept.run(102)->entrants.empty());
+    EXPECT_TRUE(kept.run(105)->entrants.contains(guest.uid()));
+    EXPECT_NEAR((kept.run(105)->start - server.world().scheduler.now()) / 1s, 3599, 2) << "at its hour";
+}
+
+// A file that holds no world is refused with a sentence that names it, and left as it was.
+TEST_F(StandInKeeping, AFileThatIsNoWorldIsRefusedWithASentenceNamingIt) {
+    const QString path = kept().worldFile;
+    QFile garbage(path);
+    ASSERT_TRUE(garbage.open(QIODevice::WriteOnly));
+    garbage.write(QByteArray(4096, 'x'));
+    garbage.close();
+    try {
+        const StandIn server(kept());
+        ADD_FAILURE() << "the file was taken";
+    } catch (const std::runtime_error& error) {
+        EXPECT_TRUE(QString(error.what()).contains(path)) << error.what();
+    }
+    QFile after(path);
+    ASSERT_TRUE(after.open(QIODevice::ReadOnly));
+    EXPECT_EQ(after.readAll(), QByteArray(4096, 'x'));
+}
+
+} // namespace cardora::devserver

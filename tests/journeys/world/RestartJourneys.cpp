@@ -1,0 +1,110 @@
+#include "devserver/features/TournamentBook.h"
+#include "domain/ScreenNames.h"
+#include "framework/model/UserData.h"
+#include "tests/journeys/store/StoreJourney.h"
+#include "tests/support/TournamentRuns.h"
+#include "ui/web/WebWindow.h"
+
+#include <QTemporaryDir>
+
+namespace cardora {
+
+namespace {
+
+/// Long enough for the game to find its links gone, make them again and hear the balance.
+constexpr auto COMING_BACK = 30s;
+constexpr qint64 ROW_WITH_ITS_EXTRA = 55'000;
+constexpr int RUN = 102;
+
+/// A file of the test's own, which outlives the servers it is given to.
+devserver::Settings keptWorld() {
+    static const QTemporaryDir folder;
+    devserver::Settings settings;
+    settings.worldFile = folder.filePath("world.sqlite");
+    return settings;
+}
+
+/// The servers stopped and started again on the same file, as a kill and a restart of the program would.
+class RestartJourney : public StoreJourney {
+public:
+    RestartJourney() : StoreJourney(keptWorld()) {}
+
+    [[nodiscard]] qint64 serversBalance() { return server.world().balance(server.player()); }
+
+    /// Restarts the servers under a player at a table, who is told that the table's link is lost and leaves
+    /// it for the main page.
+    void restartAndLeaveTheTable() {
+        server.restart();
+        leaveTheLostTable();
+    }
+
+    void leaveTheLostTable() {
+        waitFor(textOf("ROOM.ROOM_LOSE_NETWORK_DESC"), COMING_BACK);
+        advance(500ms);
+        tap(textOf("ROOM.ROOM_LOSE_NETWORK_GOBACK_ROOM"));
+        waitUntil([this] { return activeScreen() != ScreenNames::GAME_ROOM; }, "the way out");
+        advance(1s);
+        if (activeScreen() != ScreenNames::MAIN_PAGE)
+            pressBack();
+        waitForScreen(ScreenNames::MAIN_PAGE);
+    }
+
+    /// The player who opens the game again finds the balance that the servers hold.
+    void expectTheServersBalanceAfterANewLogin() {
+        logOut();
+        logIn();
+        EXPECT_EQ(userData()->money(), serversBalance());
+    }
+};
+
+} // namespace
+
+// A hand cut short by the restart is called off: the chips at the seat, the bet in the pot among them, are
+// the player's again, and the game shows what the servers hold.
+TEST_F(RestartJourney, AHandCutShortGivesTheChipsAtTheSeatBack) {
+    sitAt({.opponents = {{.seat = 2, .moves = {Move::raiseTo(400'000)}}}});
+    const qint64 before = serversBalance();
+    waitForOwnTurn();
+    act(Move::call());
+    advance(0.5s);
+    ASSERT_LT(table().seatOf(server.player().uid)->chips, before - server.player().money)
+        << "a bet is in the pot";
+    restartAndLeaveTheTable();
+    EXPECT_EQ(serversBalance(), before);
+    shot("world/after-a-restart-mid-hand");
+    expectTheServersBalanceAfterANewLogin();
+}
+
+// A payment page opened before the restart still pays its order after it, once, and the balance that the
+// game shows follows.
+TEST_F(RestartJourney, APaymentPageOpenedBeforeTheRestartPaysItsOrderAfterIt) {
+    sitAt({.opponents = {}});
+    openFromTable();
+    chooseChannel("nganhang", "2");
+    const qint64 before = serversBalance();
+    tap(text("11,000 VND"));
+    waitUntil([] { return WebWindow::instance().isOpen(); }, "the payment page");
+    server.restart();
+    EXPECT_TRUE(payOnThePaymentPage(true).contains("đã được thanh toán trước đó")) << "paid once";
+    EXPECT_EQ(serversBalance(), before + ROW_WITH_ITS_EXTRA);
+    tap(picture("common-close-btn-up").within(ofType<WebWindow>()));
+    advance(0.5s);
+    closeStore();
+    leaveTheLostTable();
+    expectTheServersBalanceAfterANewLogin();
+}
+
+// A tournament that has begun loses its tables at the restart: the fee comes back to the entrant.
+TEST_F(RestartJourney, ARunUnderWayIsCalledOffAndItsFeeComesBack) {
+    const TournamentRuns runs{*this};
+    const qint64 before = serversBalance();
+    runs.enter(RUN, 12s);
+    const qint64 fee = server.world().state.get<devserver::TournamentBook>().run(RUN)->chips;
+    ASSERT_EQ(serversBalance(), before - fee);
+    runs.playUntilStarted();
+    restartAndLeaveTheTable();
+    EXPECT_EQ(serversBalance(), before);
+    expectTheServersBalanceAfterANewLogin();
+}
+
+} // namespace cardora
