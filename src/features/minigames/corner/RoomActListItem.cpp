@@ -15,6 +15,7 @@
 #include "platform/widgets/Button.h"
 #include "platform/widgets/Label.h"
 #include "platform/widgets/ProgressBar.h"
+#include "platform/widgets/ShrinkInto.h"
 #include "ui/buttons/DynamicHitAreaButton.h"
 #include "util/Formatter.h"
 #include "util/TextFormatManager.h"
@@ -41,6 +42,8 @@ constexpr double TITLE_ROOM_BESIDE_BUTTON = 16;
 constexpr double TITLE_ROOM_AT_EDGE = 30;
 constexpr double BLOCK_GROWTH = 4;
 constexpr double PROGRESS_DROP = 6;
+/// Between a count and the bar beside it.
+constexpr double PROGRESS_SPARE = 4;
 constexpr double TREASURE_DROP = 6;
 constexpr double LOTTO_RISE = 8;
 constexpr double LOTTO_LINE_GAP = 8;
@@ -202,8 +205,10 @@ void RoomActListItem::layOut() {
     if (_actID == LOTTO)
         iconY -= layoutScale(LOTTO_RISE);
     _icon->setPosition(layoutCenter(0, layoutScale(ICON_COLUMN), iconBounds.width()) - iconBounds.x(), iconY);
-    _progress->setPosition(layoutCenter(0, layoutScale(ICON_COLUMN), _progress->width()),
-                           iconY + iconBounds.height());
+    // A count written whole may be wider than the icon's column; it then shrinks into it, clear of the bar.
+    shrinkInto(*_progress,
+               {0, iconY + iconBounds.height(), layoutScale(ICON_COLUMN) - layoutScale(PROGRESS_SPARE),
+                _progress->localBounds().height()});
     _bar->setPosition(layoutScale(TITLE_X), _progress->y() + (_progress->height() - _bar->height()) / 2);
 
     if (_actID == TREASURE) {
