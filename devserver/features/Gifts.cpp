@@ -110,7 +110,7 @@ bool charge(World& world, Account& payer, const CatalogueGift& gift, int count) 
     if (gift.currency == CURRENCY) {
         if (payer.mirrun < total)
             return false;
-        payer.mirrun -= int(total);
+        world.changeGoods(payer, World::Good::Gold, -total);
         world.pushBalance(payer);
         return true;
     }

@@ -23,7 +23,7 @@ Value listProps(const Call& call) {
 }
 
 Value useProp(const Call& call) {
-    if (!call.account.spendProp(call.form.integer("id"))) {
+    if (!call.world.spendProp(call.account, call.form.integer("id"))) {
         return result(NONE_LEFT);
     }
     return result(0).set("expire", DOUBLE_EXPERIENCE_TIME.count());
@@ -31,7 +31,7 @@ Value useProp(const Call& call) {
 
 Value throwProp(const Call& call) {
     Table* table = call.world.table(call.account.tableId);
-    if (!table || !call.account.spendProp(Prop::THROWABLE)) {
+    if (!table || !call.world.spendProp(call.account, Prop::THROWABLE)) {
         return result(NONE_LEFT);
     }
     const Seat& thrower = *table->seatOf(call.account.uid);
@@ -42,7 +42,7 @@ Value throwProp(const Call& call) {
 
 Value speak(const Call& call) {
     const bool isBig = call.form.integer("type") == Push::BIG_LOUDSPEAKER;
-    if (!call.account.spendProp(isBig ? Prop::BIG_LOUDSPEAKER : Prop::SMALL_LOUDSPEAKER)) {
+    if (!call.world.spendProp(call.account, isBig ? Prop::BIG_LOUDSPEAKER : Prop::SMALL_LOUDSPEAKER)) {
         return result(NONE_LEFT);
     }
     const QString text = call.form.text("content").left(LONGEST_ANNOUNCEMENT);

@@ -58,8 +58,8 @@ Value grantNewcomerStep(const Call& call) {
         return result(REFUSED);
     const NewcomerDay& day = newcomerDays()[book.granted];
     call.world.changeMoney(call.account, day.chips);
-    call.account.props[Prop::DOUBLE_EXPERIENCE] += day.experienceCards;
-    call.account.props[Prop::THROWABLE] += day.throwables;
+    call.world.changeGoods(call.account, World::Good::Prop, day.experienceCards, Prop::DOUBLE_EXPERIENCE);
+    call.world.changeGoods(call.account, World::Good::Prop, day.throwables, Prop::THROWABLE);
     if (day.gift != NO_GIFT)
         presentGift(call.world, call.account, day.gift, NEWCOMER_GIFT_FROM);
     ++book.granted;

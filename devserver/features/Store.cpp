@@ -204,9 +204,15 @@ const Product* catalogued(StoreKind kind, int id) {
 
 void creditItem(World& world, Account& account, const Product& product) {
     switch (product.goods) {
-    case Goods::Throwables: account.props[Prop::THROWABLE] += int(product.num); break;
-    case Goods::SmallLoudspeakers: account.props[Prop::SMALL_LOUDSPEAKER] += int(product.num); break;
-    case Goods::BigLoudspeakers: account.props[Prop::BIG_LOUDSPEAKER] += int(product.num); break;
+    case Goods::Throwables:
+        world.changeGoods(account, World::Good::Prop, qint64(product.num), Prop::THROWABLE);
+        break;
+    case Goods::SmallLoudspeakers:
+        world.changeGoods(account, World::Good::Prop, qint64(product.num), Prop::SMALL_LOUDSPEAKER);
+        break;
+    case Goods::BigLoudspeakers:
+        world.changeGoods(account, World::Good::Prop, qint64(product.num), Prop::BIG_LOUDSPEAKER);
+        break;
     case Goods::VipCard: grantVipCard(world, account, product.id); break;
     case Goods::Chips:
     case Goods::Gold: break;
@@ -308,7 +314,7 @@ void deliverPurchase(World& world, Account& account, const StorePurchase& purcha
     if (purchase.kind == StoreKind::Chips) {
         world.moveMoney(account, Chips(amount));
     } else if (purchase.kind == StoreKind::Gold) {
-        account.mirrun += int(amount);
+        world.changeGoods(account, World::Good::Gold, amount);
     } else if (const Product* item = catalogued(purchase.kind, purchase.id)) {
         creditItem(world, account, *item);
     }
@@ -343,7 +349,7 @@ void grantVipCard(World& world, Account& account, int card) {
     if (found == VIP_CARDS.end())
         return;
     account.vip = std::max(account.vip, found->grade);
-    account.props[card] += 1;
+    world.changeGoods(account, World::Good::Prop, 1, card);
     // The card's rights, such as the bank's password, follow the grade at once.
     world.broadcast.tell(account.uid, Push::VIP_LEVEL, Value::object({{"vip_level", account.vip}}));
 }

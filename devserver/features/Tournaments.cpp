@@ -160,21 +160,21 @@ int pay(const Call& call, ScheduledRun& run, int payType) {
         if (account.mirrun < run.mirrun) {
             return NOT_ENOUGH_VX;
         }
-        account.mirrun -= run.mirrun;
+        call.world.changeGoods(account, World::Good::Gold, -run.mirrun);
         run.fees[account.uid] = {.mirrun = run.mirrun};
         break;
     case SCORE:
         if (account.score < run.points) {
             return NOT_ENOUGH_SCORE;
         }
-        account.score -= run.points;
+        call.world.changeGoods(account, World::Good::Points, -run.points);
         run.fees[account.uid] = {.points = run.points};
         break;
     case INVITATION:
         if (account.props[Prop::INVITATION_CARD] <= 0) {
             return CLOSED;
         }
-        --account.props[Prop::INVITATION_CARD];
+        call.world.changeGoods(account, World::Good::Prop, -1, Prop::INVITATION_CARD);
         run.fees[account.uid] = {.cards = 1};
         break;
     default: break;
@@ -332,10 +332,10 @@ void callOffInterruptedRuns(World& world) {
             continue;
         for (const auto& [uid, fee] : run.fees) {
             if (Account* entrant = world.account(uid)) {
-                entrant->money += fee.chips;
-                entrant->mirrun += fee.mirrun;
-                entrant->score += fee.points;
-                entrant->props[Prop::INVITATION_CARD] += fee.cards;
+                world.moveMoney(*entrant, fee.chips);
+                world.changeGoods(*entrant, World::Good::Gold, fee.mirrun);
+                world.changeGoods(*entrant, World::Good::Points, fee.points);
+                world.changeGoods(*entrant, World::Good::Prop, fee.cards, Prop::INVITATION_CARD);
             }
         }
         run.isEnd = true;

@@ -31,7 +31,7 @@ Value grant(const Call& call) {
         return QString(ALREADY_GRANTED);
     }
     reward.isGranted = true;
-    call.account.props[Prop::THROWABLE] += REWARD_THROWABLES;
+    call.world.changeGoods(call.account, World::Good::Prop, REWARD_THROWABLES, Prop::THROWABLE);
     call.world.addExperience(call.account, REWARD_EXPERIENCE);
     // The house pays it, so that no chip comes from nowhere.
     call.world.takings -= REWARD_CHIPS;

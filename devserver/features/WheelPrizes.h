@@ -76,7 +76,7 @@ inline int spinWheel(World& world, Account& account, const std::vector<WheelPriz
     const Payout& pays = prize->pays;
     if (pays.chips > 0)
         world.changeMoney(account, pays.chips);
-    account.props[Prop::THROWABLE] += pays.throwables;
+    world.changeGoods(account, World::Good::Prop, pays.throwables, Prop::THROWABLE);
     if (pays.vipCard != 0)
         grantVipCard(world, account, pays.vipCard);
     account.state.get<BigPrizes>().won += pays.isBig ? 1 : 0;

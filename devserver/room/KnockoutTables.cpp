@@ -52,7 +52,7 @@ void knockoutOut(const SngTier& tier, Table& table, Seat& seat) {
         ++account.state.get<Deeds>().knockoutWins;
     }
     table.world().changeMoney(account, prize.chips);
-    account.mirrun += prize.mirrun;
+    table.world().changeGoods(account, World::Good::Gold, prize.mirrun);
     table.send(account.uid, Packet(Command::KNOCKOUT_USER_OUT)
                                 .i8(place)
                                 .i64(prize.chips)

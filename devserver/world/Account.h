@@ -94,13 +94,6 @@ struct Account {
     [[nodiscard]] bool holdsKey(const QString& mtkey) const {
         return !mtkey.isEmpty() && mtkey == keys.mtkey;
     }
-
-    /// Uses one up; false when there is none.
-    bool spendProp(int kind) {
-        const bool owns = props[kind] > 0;
-        props[kind] -= owns ? 1 : 0;
-        return owns;
-    }
 };
 
 } // namespace cardora::devserver

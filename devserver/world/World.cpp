@@ -92,6 +92,24 @@ void World::moveMoney(Account& account, Chips change) {
     _moneyMoves.push_back({account.uid, change});
 }
 
+void World::changeGoods(Account& account, Good good, qint64 change, int kind) {
+    if (change == 0)
+        return;
+    switch (good) {
+    case Good::Gold: account.mirrun += int(change); break;
+    case Good::Points: account.score += int(change); break;
+    case Good::Prop: account.props[kind] += int(change); break;
+    }
+    _goodsMoves.push_back({account.uid, good, good == Good::Prop ? kind : 0, change});
+}
+
+bool World::spendProp(Account& account, int kind) {
+    const bool owns = account.props[kind] > 0;
+    if (owns)
+        changeGoods(account, Good::Prop, -1, kind);
+    return owns;
+}
+
 void World::pushBalance(const Account& account) const {
     broadcast.tell(account.uid, Push::CHIP_UPDATE,
                    Value::object({{"money", account.money},

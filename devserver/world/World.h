@@ -78,6 +78,23 @@ public:
         Chips change = 0;
     };
     [[nodiscard]] const std::vector<MoneyMove>& moneyMoves() const { return _moneyMoves; }
+
+    /// The goods besides chips that an account holds in its own fields.
+    enum class Good { Gold, Points, Prop };
+    struct GoodsMove {
+        Uid uid = 0;
+        Good good = Good::Gold;
+        /// The kind of prop; 0 for gold and points.
+        int kind = 0;
+        qint64 change = 0;
+    };
+    /// Changes an account's gold, points or props of a kind; every credit and debit of them goes through
+    /// here, so that the ledger is what moved them. The client hears of gold with the next balance push.
+    void changeGoods(Account& account, Good good, qint64 change, int kind = 0);
+    /// Uses one prop up; false when there is none.
+    bool spendProp(Account& account, int kind);
+    /// Every change of goods, in order, for the tests.
+    [[nodiscard]] const std::vector<GoodsMove>& goodsMoves() const { return _goodsMoves; }
     /// Tells the client its chips and currency.
     void pushBalance(const Account& account) const;
     /// Tells the client of a new level, but not of the experience itself.
@@ -87,6 +104,7 @@ private:
     std::map<Uid, Account> _accounts;
     std::vector<std::unique_ptr<Table>> _tables;
     std::vector<MoneyMove> _moneyMoves;
+    std::vector<GoodsMove> _goodsMoves;
     std::vector<std::function<void()>> _mends;
 };
 

@@ -180,6 +180,25 @@ devserver::Ticket ticketOf(bool wins) {
     return ticket;
 }
 
+/// An account's gold, points and props of each kind, as the stand-in's ledger names them.
+using Goods = std::map<std::pair<devserver::World::Good, int>, qint64>;
+
+Goods goodsOf(const devserver::Account& account) {
+    using Good = devserver::World::Good;
+    Goods goods{{{Good::Gold, 0}, account.mirrun}, {{Good::Points, 0}, account.score}};
+    for (const auto& [kind, count] : account.props)
+        goods[{Good::Prop, kind}] = count;
+    return goods;
+}
+
+/// What moved from one to the other, without what did not.
+Goods movedBetween(const Goods& before, Goods after) {
+    for (const auto& [good, count] : before)
+        after[good] -= count;
+    std::erase_if(after, [](const auto& entry) { return entry.second == 0; });
+    return after;
+}
+
 std::uint64_t seed() {
     return qEnvironmentVariableIsSet(SEED_SETTING) ? qEnvironmentVariable(SEED_SETTING).toULongLong() : SEED;
 }
@@ -1258,6 +1277,8 @@ public:
                 spoil(operations);
             const qint64 before = server.world().balance(server.player());
             const size_t movesBefore = server.world().moneyMoves().size();
+            const Goods goodsBefore = goodsOf(server.player());
+            const size_t goodsMovesBefore = server.world().goodsMoves().size();
             feature->make(*this);
             advance(std::exchange(silenced, false) ? REQUEST_TIME_OUT + SETTLING : SETTLING);
             // A notice that an answer sent again brings late is read on the main page.
@@ -1279,6 +1300,14 @@ public:
                 EXPECT_EQ(now - before, changed) << "the stand-in's balance moved only by what it granted";
             }
             EXPECT_LE(grants, feature->claims + std::exchange(waiting, 0)) << "a grant paid twice";
+            // Gold, points and props too move only through the stand-in's ledger.
+            Goods ledger;
+            for (const auto& move : server.world().goodsMoves() | std::views::drop(goodsMovesBefore)) {
+                if (move.uid == player)
+                    ledger[{move.good, move.kind}] += move.change;
+            }
+            EXPECT_EQ(movedBetween(goodsBefore, goodsOf(server.player())), movedBetween({}, ledger))
+                << "the player's goods moved only by what the ledger holds";
             moved[feature->name] += now != before ? 1 : 0;
         }
         for (const Feature& feature : features)
