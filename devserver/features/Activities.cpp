@@ -1,4 +1,5 @@
 #include "devserver/base/ChipsText.h"
+#include "devserver/base/Keeper.h"
 #include "devserver/base/Png.h"
 #include "devserver/features/ActivityProgress.h"
 #include "devserver/features/WheelState.h"
@@ -338,7 +339,13 @@ std::optional<QByteArray> page(const QString& name) {
 
 } // namespace
 
+void keep(Keeper& keeper, ActivityProgress& progress) {
+    keeper("winsAtStart", progress.winsAtStart)("isRewarded", progress.isRewarded)("usedCodes",
+                                                                                   progress.usedCodes);
+}
+
 void addActivities(Site& site) {
+    site.world().accountStates.keep<ActivityProgress>("activities");
     site.folder("images/activities/", pictureFile);
     site.folder("act/pages/", page);
     site.operation("act/list", [&site](const Call& call) { return activityList(site, call); });

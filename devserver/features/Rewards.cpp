@@ -202,7 +202,7 @@ void keep(Keeper& keeper, DailyLogins& logins) {
 }
 
 void keep(Keeper& keeper, NewcomerBook& book) {
-    keeper("granted", book.granted)("lastDay", book.lastDay);
+    keeper("granted", book.granted)("lastDay", book.lastDay)("isNewcomer", book.isNewcomer);
 }
 
 void addRewards(Site& site) {

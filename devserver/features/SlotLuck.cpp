@@ -1,5 +1,6 @@
 #include "devserver/features/SlotLuck.h"
 
+#include "devserver/base/Keeper.h"
 #include "devserver/http/Site.h"
 #include "devserver/world/World.h"
 
@@ -36,6 +37,10 @@ Value claimLuckyReward(const Call& call) {
 
 } // namespace
 
+void keep(Keeper& keeper, SlotLuck& luck) {
+    keeper("awaited", luck.awaited);
+}
+
 QString SlotLuck::cardsOf(long long day) {
     QString cards;
     for (int card = 0; card < CARDS; ++card)
@@ -67,6 +72,7 @@ void rewardLuckyLine(World& world, Account& account, const Cards& line, Chips wi
 }
 
 void addSlotLuck(Site& site) {
+    site.world().accountStates.keep<SlotLuck>("slotLuck");
     site.operation("tiger/getLucky", [](const Call& call) {
         return result(0)
             .set("lucky", SlotLuck::cardsOf(call.world.calendar.today()))

@@ -100,7 +100,7 @@ Value buySpin(const Call& call) {
 } // namespace
 
 void keep(Keeper& keeper, WheelState& wheel) {
-    keeper("times", wheel.times)("day", wheel.day);
+    keeper("times", wheel.times)("day", wheel.day)("bought", wheel.bought);
 }
 
 void addWheel(Site& site) {

@@ -1,4 +1,7 @@
+#include "devserver/features/ActivityProgress.h"
 #include "devserver/features/GiftBox.h"
+#include "devserver/features/NewcomerBook.h"
+#include "devserver/features/SlotLuck.h"
 #include "devserver/features/TournamentBook.h"
 #include "devserver/features/WheelState.h"
 #include "tests/devserver/WireClient.h"
@@ -81,6 +84,30 @@ TEST_F(StandInKeeping, AnAccountOutlivesARestartWithItsStateAndItsSession) {
     const QString form = QString("mod=user&act=getUserFun&uid=%1&mtkey=%2&skey=%3").arg(before.uid);
     EXPECT_EQ(fetch(*server, server->site().address(Site::MAIN_CGI), form.arg(keys.mtkey, keys.skey))->status,
               HttpReply::OK);
+}
+
+// What the player was paid or told stays paid: the golden week claimed, a bought spin's answer under its
+// order, a lucky reward still to claim, and an account's standing as a newcomer.
+TEST_F(StandInKeeping, RewardsPaidAndAnswersGivenOutliveARestart) {
+    StandIn server(kept());
+    WireClient guest(server, "guest");
+    Account& account = guest.account();
+    account.state.get<ActivityProgress>().winsAtStart = account.wins - ActivityProgress::GOLDEN_WEEK_WINS;
+    account.state.get<SlotLuck>().awaited["later"] = 4'000;
+    account.state.get<NewcomerBook>().isNewcomer = false;
+    guest.call("act/claim", "actid=1");
+    const QString bought = guest.call("dazhuanpan/moneyPlay", "order=first").toJson();
+    const Chips money = account.money;
+
+    server.restart();
+    const WireClient same(server, "guest");
+    Account& after = same.account();
+    EXPECT_TRUE(after.state.get<ActivityProgress>().isRewarded);
+    EXPECT_EQ(same.call("dazhuanpan/moneyPlay", "order=first").toJson(), bought)
+        << "answered, not charged again";
+    EXPECT_EQ(after.money, money);
+    EXPECT_EQ(after.state.get<SlotLuck>().awaited.count("later"), 1U);
+    EXPECT_EQ(after.state.get<NewcomerBook>().isNewcomer, std::optional(false));
 }
 
 // What a request changed is in the file before its answer leaves, so a kill at any moment after the answer
