@@ -18,6 +18,7 @@
 #include "ui/Skins.h"
 #include "ui/buttons/DynamicHitAreaButton.h"
 #include "ui/hub/KeptPopUp.h"
+#include "util/Currency.h"
 #include "util/TextFormatManager.h"
 #include "util/Utils.h"
 #include "util/analytics/AnalysisEventIds.h"
@@ -39,7 +40,15 @@ constexpr int PROPS[] = {7, 2, 4, 3, 1, 5, 6, 8, 9, 10, 11, 12, 13};
 constexpr Duration FADE_TIME = 600ms;
 constexpr double HIDDEN_SCALE = 0.3;
 
-constexpr SendChipsData TUTORIAL_TIP{.senderSeatId = 4, .sendChips = 10, .recieverSeatId = Seats::DEALER};
+/// The tutorial's table counts its chips in currency multiples, as its stacks and blinds are shown.
+constexpr double TUTORIAL_TIP_UNITS = 10;
+constexpr int TUTORIAL_SEAT = 4;
+
+SendChipsData tutorialTip() {
+    return {.senderSeatId = TUTORIAL_SEAT,
+            .sendChips = Currency::chips(TUTORIAL_TIP_UNITS),
+            .recieverSeatId = Seats::DEALER};
+}
 
 void dress(Button& button, const QString& iconName, const char* textId) {
     button.setIcon(iconName + "-up-icon");
@@ -142,7 +151,7 @@ void DealerButtonGroup::changeDealer() {
 
 void DealerButtonGroup::tipDealer() {
     if (isTutoriaRunning())
-        SeatManager::startSendChip(make<SendChipsData>(TUTORIAL_TIP));
+        SeatManager::startSendChip(make<SendChipsData>(tutorialTip()));
     else if (checkSeated("ROOM.SIT_DOWN_SEND_CHIPS"))
         context().dispatchEventWith(CommandEventNames::ROOM_BROADCAST_SEND_DEALER_CHIP);
     dealerButtonGroupHide();

@@ -471,7 +471,9 @@ TEST_F(Tutorial, AtTheLastStepTipsPropsAndGiftsAreOnlyShownAndTheHandPointsAtWha
     tap(ofType<TableDealer>());
     advance(700ms);
     tap(textOf("ROOM.SEND_TIPS_TO_DEALER").within(ofType<DealerButtonGroup>()));
-    advance(1s);
+    advance(300ms);
+    EXPECT_TRUE(sees(text("$100K"))) << "the tip of a table whose blinds are 100K/200K";
+    advance(700ms);
     tap(ofType<TableDealer>());
     advance(700ms);
     tap(picture("hddj-3").within(ofType<DealerButtonGroup>()));
