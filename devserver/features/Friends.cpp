@@ -24,6 +24,8 @@ constexpr int NO_GIVES_LEFT = 1;
 constexpr int GIVEN = 2;
 
 constexpr Chips CALLBACK_REWARD = 50'000;
+/// How long an absent friend takes to come back after a call.
+constexpr Duration RETURN_AFTER = std::chrono::minutes(2);
 constexpr Chips INVITE_REWARD = 10'000;
 /// Friends of the social network who play already, and are left out of its invitation.
 constexpr char PLAYING_SOCIAL_FRIENDS[] = "fb-2001,fb-2002";
@@ -114,12 +116,29 @@ Value giveChips(const Call& call) {
     return result(GIVEN);
 }
 
-/// The first call brings the absent friend a reward; later ones only repeat it.
+/// The called friend comes back online, and the caller is paid for bringing them.
+void comeBack(World& world, Uid caller, Uid uid) {
+    Account* person = world.account(uid);
+    Account* player = world.account(caller);
+    if (!person || !player || person->daysOffline == 0)
+        return;
+    person->daysOffline = 0;
+    world.changeMoney(*player, CALLBACK_REWARD);
+}
+
+/// The first call to an absent friend brings them back a while later, with the reward; later calls only
+/// repeat it.
 Value callBack(const Call& call) {
     const Uid uid = call.form.integer("fbid");
-    if (!call.world.account(uid) || !call.account.friends.contains(uid))
+    Account* person = call.world.account(uid);
+    if (!person || !call.account.friends.contains(uid) || person->daysOffline == 0)
         return result(-1);
     const bool isFirst = friendshipsOf(call.account).calledBack.insert(uid).second;
+    if (isFirst) {
+        World& world = call.world;
+        const Uid caller = call.account.uid;
+        world.scheduler.after(RETURN_AFTER, [&world, caller, uid] { comeBack(world, caller, uid); });
+    }
     return result(0).set("count", isFirst ? 1 : 0);
 }
 

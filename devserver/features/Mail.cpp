@@ -1,5 +1,6 @@
 #include "devserver/base/EmojiPicture.h"
 #include "devserver/base/Keeper.h"
+#include "devserver/features/GiftBox.h"
 #include "devserver/features/Mailbox.h"
 #include "devserver/http/Site.h"
 
@@ -21,6 +22,8 @@ constexpr int EMOJI_SIZE = 56;
 constexpr int EMOJI_AREA = 76;
 constexpr qint64 HOUR = 3600;
 constexpr qint64 DAY = 24 * HOUR;
+/// The rose of the gift catalogue.
+constexpr int ROSE = 1;
 
 constexpr char TEMPLATE_FILE[] = R"(<?xml version="1.0" encoding="UTF-8"?>
 <msgtpl>
@@ -76,15 +79,16 @@ void fill(Mailbox& box, const Account& account) {
          .title = "1",
          .sent = time - HOUR,
          .items = {{.name = "Chip", .chips = 100'000, .picture = "chips"},
-                   {.name = "Vé giải đấu", .count = 1, .picture = "ticket"}}},
+                   {.name = "Vé giải đấu", .count = 1, .prop = Prop::INVITATION_CARD, .picture = "ticket"}}},
         {.kind = MailKind::FROM_FRIEND,
          .body = "1",
          .bodyFields = "<#name##Bích Yến#>",
          .title = "5",
          .titleFields = "<#name##Bích Yến#>",
          .sent = time - DAY,
-         .items = {{.name = "Hoa hồng", .count = 1, .picture = "gift"}},
-         .from = 1},
+         .items = {{.name = "Hoa hồng", .count = 1, .gift = ROSE, .picture = "gift"}},
+         .from = 1,
+         .sender = "Bích Yến"},
         {.kind = MailKind::FROM_SYSTEM,
          .body = "2",
          .bodyFields = "<#time##02:00 ngày mai#>",
@@ -173,8 +177,13 @@ bool claim(World& world, Account& account, Mail& mail) {
     mail.isClaimed = true;
     mail.isRead = true;
     Chips chips = 0;
-    for (const MailItem& item : mail.items)
+    for (const MailItem& item : mail.items) {
         chips += item.chips;
+        if (item.prop != 0)
+            world.changeGoods(account, World::Good::Prop, item.count, item.prop);
+        for (int gift = 0; item.gift != 0 && gift < item.count; ++gift)
+            presentGift(world, account, item.gift, mail.sender);
+    }
     if (chips > 0)
         world.changeMoney(account, chips);
     return true;
@@ -263,12 +272,13 @@ void postDashboardNotice(World& world, DashboardNotice notice) {
 void keep(Keeper& keeper, MailItem& item) {
     keeper("name", item.name)("chips", item.chips)("count", item.count)("unit", item.unit)("picture",
                                                                                            item.picture);
+    keeper("prop", item.prop)("gift", item.gift);
 }
 
 void keep(Keeper& keeper, Mail& mail) {
     keeper("id", mail.id)("kind", mail.kind)("body", mail.body)("bodyFields", mail.bodyFields);
     keeper("title", mail.title)("titleFields", mail.titleFields)("sent", mail.sent)("isRead", mail.isRead);
-    keeper("items", mail.items)("isClaimed", mail.isClaimed)("from", mail.from);
+    keeper("items", mail.items)("isClaimed", mail.isClaimed)("from", mail.from)("sender", mail.sender);
 }
 
 void keep(Keeper& keeper, Mailbox& box) {

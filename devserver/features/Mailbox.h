@@ -12,11 +12,15 @@ inline constexpr int FROM_SYSTEM = 302;
 inline constexpr int PRIZE = 250;
 } // namespace MailKind
 
-/// Something to claim from a mail: chips are credited, anything else only shown.
+/// Something to claim from a mail: chips, `count` props of a kind or `count` gifts of the catalogue.
 struct MailItem {
     QString name;
     Chips chips = 0;
     int count = 0;
+    /// A kind of `Prop`, or 0.
+    int prop = 0;
+    /// A gift's id in the catalogue, or 0; it comes from the mail's sender.
+    int gift = 0;
     QString unit{};
     QString picture = "chips";
 };
@@ -36,6 +40,8 @@ struct Mail {
     std::vector<MailItem> items{};
     bool isClaimed = false;
     int from = 0;
+    /// The sender's nick, for a gift that the mail brings.
+    QString sender{};
 };
 
 /// A notice of the dashboard, filled from its own templates.

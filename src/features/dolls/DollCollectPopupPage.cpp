@@ -61,9 +61,6 @@ constexpr QSizeF HEADING_PLATE{150, 26};
 constexpr Duration FADE = 300ms;
 constexpr double FADE_FROM = 0.5;
 
-constexpr const char* UNLOCK_RULES[] = {"ACTIVITY.ACT_DOLL_COLLECT_UNLOCK_RULE_ONE",
-                                        "ACTIVITY.ACT_DOLL_COLLECT_UNLOCK_RULE_TWO"};
-
 template <class Group>
 std::array<Ref<DisplayObject>, 4> lockParts(const Group& group) {
     return {group.lockBar, group.padlock, group.rule, group.lockBackground};
@@ -190,7 +187,6 @@ void DollCollectPopupPage::buildGroup(int group) {
     shown.rewardButton->setSize(layoutScale(REWARD_BUTTON));
     shown.rewardButton->setPosition(width - layoutScale(REWARD_BUTTON_RIGHT + REWARD_BUTTON.width()),
                                     layoutScale(top + BUTTON_TOP));
-    shown.rewardButton->setEnabled(false);
     shown.rewardButton->triggered.add({this, [this, group] { exchange(group); }});
     const auto arrow = add<Image>("gift-collect-arrow-icon");
     arrow->setTouchable(false);
@@ -256,8 +252,8 @@ void DollCollectPopupPage::lock() {
         _isCheck[group - 1] = false;
     }
     _isCheck[0] = true;
-    for (const Group& shown : _groups)
-        shown.rewardButton->setEnabled(false);
+    for (int group = 1; group <= GROUPS; ++group)
+        showFull(group, false);
     // A locked row's names would show only their lower halves beneath its lock bar.
     for (const auto& cell : imageContainer) {
         cell->setLight(false);

@@ -41,6 +41,10 @@ protected:
     void initialize() override;
 
 private:
+    /// What opens the second and the third row.
+    static constexpr const char* UNLOCK_RULES[GROUPS - 1] = {"ACTIVITY.ACT_DOLL_COLLECT_UNLOCK_RULE_ONE",
+                                                             "ACTIVITY.ACT_DOLL_COLLECT_UNLOCK_RULE_TWO"};
+
     struct Group {
         Ref<Button> rewardButton;
         Ref<Label> rewardChip;
@@ -51,6 +55,8 @@ private:
         Ref<Image> padlock;
         Ref<Label> rule;
         Ref<Image> plus;
+        /// Every doll of the row is held: a tap trades them.
+        bool isFull = false;
     };
 
     void buildHeader();
@@ -60,6 +66,7 @@ private:
     void unlock(int group);
     void onReply(const QString& text);
     void applyCounts(const Value& reply);
+    void showFull(int group, bool isFull);
     void exchange(int group);
     void onExchangeReply(const QString& text);
     void openHelp();

@@ -16,6 +16,8 @@ namespace cardora {
 
 namespace {
 
+constexpr double NOT_READY_ALPHA = 0.55;
+
 bool isAbove0(const Value& count) {
     return count.toNumber() > 0;
 }
@@ -101,13 +103,25 @@ void DollCollectPopupPage::applyCounts(const Value& reply) {
         bool isFull = true;
         for (int position = (group - 1) * PER_GROUP; position < group * PER_GROUP; ++position)
             isFull = isFull && std::size_t(position) < counts.size() && isAbove0(counts[position]);
-        _groups[group - 1].rewardButton->setEnabled(isFull);
+        showFull(group, isFull);
     }
+}
+
+// A row that cannot be traded yet looks faded, and a tap on it says why.
+void DollCollectPopupPage::showFull(int group, bool isFull) {
+    Group& shown = _groups[group - 1];
+    shown.isFull = isFull;
+    shown.rewardButton->setAlpha(isFull ? 1 : NOT_READY_ALPHA);
 }
 
 // Exchanging
 
+// A full row asks the servers, which know whether it is open; any other row says why it cannot be traded.
 void DollCollectPopupPage::exchange(int group) {
+    if (!_groups[group - 1].isFull && !_isCheck[group - 1])
+        return Utils::showTopTipById(UNLOCK_RULES[group - 2]);
+    if (!_groups[group - 1].isFull)
+        return Utils::showTopTipById("ACTIVITY.ACT_DOLL_COLLECT_EXCHANGE_DOLL_INSUFFICIENT_QUANTITY");
     httpService().POST({{"mod", "doll"}, {"act", "exchange"}, {"group", group}},
                        {this, &DollCollectPopupPage::onExchangeReply});
 }

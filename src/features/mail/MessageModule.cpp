@@ -13,6 +13,7 @@
 #include "framework/service/IRemoteCacheService.h"
 #include "platform/core/Clock.h"
 #include "platform/core/Xml.h"
+#include "util/Formatter.h"
 #include "util/Utils.h"
 
 #include <QDateTime>
@@ -48,12 +49,14 @@ QString storeKey(const char* key) {
     return user ? CookieKeys::forUser(key, user->uid()) : QString();
 }
 
-/// "name*amount unit " for each attachment, as the claim's tip lists them.
+/// "100,000 Chip, 1 Vé giải đấu": each attachment as its amount, unit and name.
 QString listed(const MessageVO& message) {
-    QString text;
-    for (const MailAttachment& item : message.attachs)
-        text += item.name + '*' + QString::number(item.val) + item.unit + ' ';
-    return text;
+    QStringList items;
+    for (const MailAttachment& item : message.attachs) {
+        const QString unit = item.unit.isEmpty() ? QString() : ' ' + item.unit;
+        items += Formatter::formatNumberWithSplit(item.val) + unit + ' ' + item.name;
+    }
+    return items.join(", ");
 }
 
 void tipClaim(const MessageVO& message) {

@@ -1,9 +1,11 @@
 #include "platform/device/ImagePicker.h"
 
+#include "platform/device/PickerWords.h"
 #include "platform/storage/Disk.h"
 #include "platform/storage/Pictures.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QFileDialog>
 #include <QStandardPaths>
 
@@ -13,12 +15,21 @@ namespace {
 
 constexpr int JPEG_QUALITY = 90;
 
+/// The pictures' folder, or the home folder on a desktop that has none.
+QString picturesFolder() {
+    const QString pictures = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
+    return QDir(pictures).exists() ? pictures : QDir::homePath();
+}
+
+// Qt's own dialog, whose words the game gives; a desktop's native one would speak the desktop's language.
 void chooseInFileDialog(const Callback<QString>& chosen) {
-    const auto folder = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
-    auto* dialog =
-        new QFileDialog(QApplication::activeWindow(), {}, folder, "*.png *.jpg *.jpeg *.gif *.bmp");
+    PickerWords::install();
+    auto* dialog = new QFileDialog(QApplication::activeWindow(), PickerWords::title(), picturesFolder(),
+                                   PickerWords::picturesFilter());
+    dialog->setOption(QFileDialog::DontUseNativeDialog);
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     dialog->setFileMode(QFileDialog::ExistingFile);
+    PickerWords::label(*dialog);
     QObject::connect(dialog, &QDialog::finished, dialog, [dialog, chosen](int outcome) {
         chosen(outcome == QDialog::Accepted ? dialog->selectedFiles().value(0) : QString());
     });
@@ -26,9 +37,11 @@ void chooseInFileDialog(const Callback<QString>& chosen) {
 }
 
 PickedImage load(const QString& fullPath) {
-    const auto content = fullPath.isEmpty() ? std::nullopt : Disk::read(fullPath);
+    if (fullPath.isEmpty())
+        return {};
+    const auto content = Disk::read(fullPath);
     const auto picture = content ? Pictures::decode(*content) : QImage();
-    return picture.isNull() ? PickedImage()
+    return picture.isNull() ? PickedImage{.isUnreadable = true}
                             : PickedImage{picture, Pictures::encodeJpeg(picture, JPEG_QUALITY)};
 }
 

@@ -6,10 +6,12 @@
 
 namespace cardora {
 
-/// What the player picked; both are empty after a cancel, and for a file that is no picture.
+/// What the player picked; both are empty after a cancel, and for a file that is no picture, which
+/// `isUnreadable` tells apart.
 struct PickedImage {
     QImage picture;
     QByteArray jpeg;
+    bool isUnreadable = false;
 };
 
 /// The phone's gallery, which on the desktop is a file dialog. Refusing, it is not available.

@@ -50,9 +50,9 @@ public:
         return std::dynamic_pointer_cast<DollCollectPopupPage>(find(PAGE));
     }
 
+    /// A row that cannot be traded shows its button faded.
     [[nodiscard]] bool isRewardEnabled(int group) const {
-        return dynamic_cast<const Button&>(*find(named(QString("reward-%1").arg(group)).within(PAGE)))
-            .isEnabled();
+        return find(named(QString("reward-%1").arg(group)).within(PAGE))->alpha() == 1;
     }
 
     /// What each cell shows: 'L' lit with its button, 'u' unlit with its button, '-' neither.
@@ -142,6 +142,15 @@ TEST_F(Dolls, ACollectorSeesTheOpenRowsAndLitDollsAndExchangesAFullRow) {
     EXPECT_EQ(looks(*page), "uLuL uLLL ----") << "the traded dolls are spent";
     EXPECT_FALSE(isRewardEnabled(1));
     EXPECT_EQ(book().exchanged[0], 2);
+    const int exchanges = server.journal().count(EXCHANGE);
+    for (const auto& [group, tipId] : std::vector<std::pair<int, QString>>{
+             {1, "ACTIVITY.ACT_DOLL_COLLECT_EXCHANGE_DOLL_INSUFFICIENT_QUANTITY"},
+             {2, "ACTIVITY.ACT_DOLL_COLLECT_EXCHANGE_DOLL_INSUFFICIENT_QUANTITY"}}) {
+        tap(named(QString("reward-%1").arg(group)).within(PAGE));
+        expectTip(tipId);
+    }
+    EXPECT_EQ(server.journal().count(EXCHANGE), exchanges)
+        << "a row short of dolls says why and asks nothing";
 
     // The server's refusal and its other answers.
     for (const auto& [answer, tipId] : std::vector<std::pair<QString, QString>>{
@@ -244,6 +253,9 @@ TEST_F(Dolls, ANewCollectorAsksForTheFirstRowAndTheOthersStayLocked) {
     EXPECT_TRUE(sees(named("lock-3").within(PAGE)));
     for (int group = 1; group <= 3; ++group)
         EXPECT_FALSE(isRewardEnabled(group));
+    tap(named("reward-3").within(PAGE));
+    expectTip("ACTIVITY.ACT_DOLL_COLLECT_UNLOCK_RULE_TWO");
+    EXPECT_EQ(server.journal().count(EXCHANGE), 0) << "a locked row says what opens it";
 
     std::optional<DollChoice> asked;
     context().addEventListener(UIEventNames::DOLL_COLLECT_BLAG_POPUP,

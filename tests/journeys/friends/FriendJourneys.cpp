@@ -16,6 +16,7 @@
 #include "platform/widgets/Label.h"
 #include "tests/journeys/friends/FriendJourney.h"
 #include "ui/hub/UIControl.h"
+#include "ui/popups/Dialog.h"
 #include "ui/tips/TopTipView.h"
 #include "util/Formatter.h"
 
@@ -99,31 +100,47 @@ public:
     }
 };
 
-TEST_F(FriendActions, GivingChipsCountsDownTheFriendsGivesAndSaysWhyItCannot) {
+TEST_F(FriendActions, GivingChipsAsksFirstCountsDownTheFriendsGivesAndSaysWhyItCannot) {
     devserver::Account& other = idleBot(0);
     befriendOnly({&other});
     enter();
     openFromToolBar();
     choose(other.nick);
+    const auto chipsOnCard = [&] {
+        return text(Localization::getText("FRIEND.USER_FRIEND_CHIPS",
+                                          Formatter::formatBigNumber(server.world().balance(other))));
+    };
+    EXPECT_TRUE(sees(chipsOnCard()));
     const QString given =
         Localization::getText("FRIEND.GIVE_CHIP_SUCCESS", Formatter::formatNumberWithSplit(20'000));
+    tap(named("giveChips"));
+    ASSERT_TRUE(sees(text(Localization::getText("FRIEND.GIVE_CHIP_CONFIRM",
+                                                Formatter::formatNumberWithSplit(20'000), other.nick))));
+    shot("friends/give-asks");
+    tap(textOf("COMMON.CANCEL").within(ofType<Dialog>()));
+    advance(0.5s);
+    EXPECT_EQ(server.journal().count("friend/giveChipsNew"), 0) << "nothing leaves before a yes";
     server.on("friend/giveChipsNew").delay(2s).once();
     for (int give = 1; give <= 3; ++give) {
         EXPECT_TRUE(isEnabled("giveChips")) << give;
         tap(named("giveChips"));
+        confirmDialog();
         if (give == 1)
             tap(named("giveChips"));
         expectTip(given);
     }
     EXPECT_EQ(server.journal().count("friend/giveChipsNew"), 3)
         << "a tap while a give is on its way sends nothing";
+    EXPECT_FALSE(sees(ofType<Dialog>()));
     EXPECT_FALSE(isEnabled("giveChips")) << "the last give allowed";
+    EXPECT_TRUE(sees(chipsOnCard())) << "the card shows the chips given";
     shot("friends/no-gives-left");
 
     server.on("friend/giveChipsNew").reply(Value::object({{"ret", 0}})).once();
     context().dispatchEventWith(FRIEND_REQUEST_REFRESH);
     refCast<Button>(find(named("giveChips")))->setEnabled(true);
     tap(named("giveChips"));
+    confirmDialog();
     waitFor(textOf("FRIEND.GIVE_CHIP_TOO_POOR"));
     shot("friends/too-poor");
     QString store;
@@ -140,6 +157,7 @@ TEST_F(FriendActions, GivingChipsCountsDownTheFriendsGivesAndSaysWhyItCannot) {
     choose(other.nick);
     refCast<Button>(find(named("giveChips")))->setEnabled(true);
     tap(named("giveChips"));
+    confirmDialog();
     advance(21s);
     EXPECT_TRUE(sees(textOf("COMMON.BAD_NETWORK").within(ofType<TopTipView>())));
 }
@@ -176,6 +194,11 @@ TEST_F(FriendActions, APhoneFriendAwayForTwoWeeksIsCalledBackOnce) {
     tap(named("track"));
     expectTip(Localization::getText("FRIEND.FRIEND_POPUP_CALLBACK_REPEAT"));
     EXPECT_TRUE(sees(POP_UP));
+    const devserver::Chips before = server.player().money;
+    advance(2min);
+    EXPECT_EQ(away.daysOffline, 0) << "the friend comes back";
+    EXPECT_EQ(server.player().money, before + 50'000) << "and the call pays what it announced";
+    EXPECT_EQ(userData()->money(), server.player().money);
 }
 
 TEST_F(FriendActions, ASwipeUncoversTheDeleteButtonWhichEndsTheFriendship) {

@@ -15,6 +15,7 @@
 #include "tests/devserver/WireClient.h"
 #include "tests/support/Journey.h"
 #include "ui/hub/UIControl.h"
+#include "ui/popups/Dialog.h"
 
 #include <random>
 
@@ -96,6 +97,8 @@ public:
         advance(0.3s);
         const Duration wait = disturb("friend/giveChipsNew");
         tap(named("giveChips"));
+        if (sees(ofType<Dialog>()))
+            confirmDialog();
         advance(wait);
         UIControl::instance().removeAllPopup();
         const auto gives = serversGives();

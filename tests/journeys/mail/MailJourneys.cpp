@@ -60,7 +60,7 @@ TEST_F(Mail, NewMailRaisesTheBadgeAndOpeningClearsItShowingAndReadingTheNewest) 
     ASSERT_EQ(messages().size(), 3u);
     EXPECT_TRUE(sees(text("Quà chào mừng").within(MAILBOX)));
     EXPECT_TRUE(sees(textContaining("Chào mừng " + userData()->nick())));
-    EXPECT_TRUE(sees(text("(3)")));
+    EXPECT_TRUE(sees(text("(2)"))) << "what still waits: the two with gifts, not the one read before";
     EXPECT_EQ(server.journal().count(READ), 1);
     EXPECT_EQ(server.journal().last(READ).text("id"), messages()[0]->id);
     shot("mail/mailbox");
@@ -93,11 +93,13 @@ TEST_F(Mail, AClaimTipsWhatCameAndGreysItsButtonWhileClaimingAllIsForVips) {
     const qint64 before = userData()->money();
     openMailbox();
     tap(textOf("EMAIL.GET_ATTACH").within(MAILBOX));
-    waitFor(textOf("EMAIL.GET_ATTACH_TIPS", "Chip*100000 Vé giải đấu*1 ").within(ofType<TopTipView>()));
+    waitFor(textOf("EMAIL.GET_ATTACH_TIPS", "100,000 Chip, 1 Vé giải đấu").within(ofType<TopTipView>()));
     advance(1s);
     EXPECT_TRUE(sees(textOf("EMAIL.AREADY_GOT").within(MAILBOX)));
     EXPECT_EQ(userData()->money(), before + 100'000) << "the chips come with the push";
+    EXPECT_EQ(server.player().props[devserver::Prop::INVITATION_CARD], 1) << "and the ticket is the player's";
     EXPECT_EQ(userData()->money(), server.player().money);
+    EXPECT_TRUE(sees(text("(1)").within(MAILBOX))) << "only the rose still waits";
     shot("mail/claimed");
 
     tap(textOf("EMAIL.AREADY_GOT").within(MAILBOX));

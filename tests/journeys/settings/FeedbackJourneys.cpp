@@ -6,6 +6,7 @@
 #include "domain/feedback/FeedbackVO.h"
 #include "domain/feedback/UserFeedback.h"
 #include "domain/notices/TopTipRequest.h"
+#include "features/settings/feedback/FeedbackMessageBox.h"
 #include "features/settings/feedback/HelpPopUpFeedBackPage.h"
 #include "features/settings/feedback/LoginFeedBackPage.h"
 #include "features/settings/feedback/NewFeedBackItemRender.h"
@@ -27,6 +28,7 @@
 
 #include <QBuffer>
 
+#include <QFile>
 #include <QTemporaryDir>
 #include <random>
 
@@ -186,6 +188,30 @@ TEST_F(Feedback, AnAdviceWithAPictureGoesUpSquaredAndItsAnswerShowsLater) {
             textContaining(Clock::wallTime().toString("yyyy/MM/dd")).within(ofType<NewFeedBackItemRender>())),
         2);
     shot("feedback/answered");
+}
+
+TEST_F(Feedback, ALongReportCountsItsRoomAndSaysWhereItEndsAndAFileThatIsNoPictureIsNamed) {
+    logIn();
+    open();
+    chooseKind(2);
+    write(QString(100, u'à'));
+    EXPECT_TRUE(sees(text("100/120")));
+    EXPECT_TRUE(tips.isEmpty());
+    type(QString(40, u'b'));
+    advance(0.5s);
+    EXPECT_EQ(field().text().size(), FeedbackMessageBox::MAX_CHARS);
+    EXPECT_TRUE(sees(text("120/120")));
+    EXPECT_EQ(tips, QStringList{Localization::getText("SETTING.FEEDBACK_TOO_LONG", 120)})
+        << "once, as the text reaches the end of its room";
+    shot("feedback/full");
+
+    const QString empty = pictures.filePath("empty.png");
+    QFile(empty).open(QIODevice::WriteOnly);
+    extension<ImagePicker>().setChooser([empty](const Callback<QString>& chosen) { chosen(empty); });
+    tap(picture("feed-back-upload-btn-up-icon"));
+    advance(1s);
+    EXPECT_EQ(tips.last(), Localization::getText("COMMON.PICTURE_UNREADABLE"));
+    EXPECT_TRUE(sees(picture("feed-back-upload-btn-up-icon")));
 }
 
 TEST_F(Feedback, AFailedUploadSendsNoMessageAndLeavesNoEntry) {

@@ -3,6 +3,7 @@
 #include "platform/storage/Pictures.h"
 #include "tests/support/SteppedTest.h"
 
+#include <QFile>
 #include <QTemporaryDir>
 
 namespace cardora {
@@ -20,23 +21,25 @@ TEST(DeviceFacts, FallBackOnTheDefaultScreen) {
 
 using Gallery = SteppedTest;
 
-TEST_F(Gallery, GivesAPictureWithItsJpegOrNeither) {
+TEST_F(Gallery, GivesAPictureWithItsJpegOrNeitherAndTellsACancelFromAFileThatIsNoPicture) {
     const QTemporaryDir folder;
     QImage photo(30, 20, QImage::Format_RGB32);
     photo.fill(Qt::red);
     photo.save(folder.filePath("photo.png"));
+    QFile(folder.filePath("empty.png")).open(QIODevice::WriteOnly);
 
     std::vector<PickedImage> results;
-    for (const auto& choice : {folder.filePath("photo.png"), QString()}) {
+    for (const auto& choice : {folder.filePath("photo.png"), QString(), folder.filePath("empty.png")}) {
         extension<ImagePicker>().setChooser([choice](const Callback<QString>& chosen) { chosen(choice); });
         extension<ImagePicker>().pick({this, [&](const PickedImage& picked) { results.push_back(picked); }});
     }
     EXPECT_TRUE(results.empty());
     advance(1s);
-    ASSERT_EQ(results.size(), 2);
+    ASSERT_EQ(results.size(), 3);
     EXPECT_EQ(results[0].picture.pixelColor(0, 0), Qt::red);
     EXPECT_EQ(Pictures::decode(results[0].jpeg).size(), photo.size());
-    EXPECT_TRUE(results[1].picture.isNull() && results[1].jpeg.isEmpty());
+    EXPECT_TRUE(results[1].picture.isNull() && results[1].jpeg.isEmpty() && !results[1].isUnreadable);
+    EXPECT_TRUE(results[2].picture.isNull() && results[2].jpeg.isEmpty() && results[2].isUnreadable);
 }
 
 } // namespace

@@ -235,11 +235,22 @@ void FriendDetailsPage::layOutButtons() {
     fitTo(*_giftButton, {left + half + gap, top, half, height});
 }
 
+// Chips leave the purse only after the player has said yes to the amount and the friend.
 void FriendDetailsPage::giveChips() {
     if (!_friend || _giveChipFriend)
         return;
-    _giveChipFriend = _friend;
     const Ref<FriendVO> person = _friend;
+    askToConfirm({.message = text("FRIEND.GIVE_CHIP_CONFIRM",
+                                  Formatter::formatNumberWithSplit(person->sendChipLimit), person->name),
+                  .confirm = text("COMMON.CONFIRM"),
+                  .cancel = text("COMMON.CANCEL")},
+                 {this, [this, person] { sendGive(person); }});
+}
+
+void FriendDetailsPage::sendGive(const Ref<FriendVO>& person) {
+    if (_giveChipFriend)
+        return;
+    _giveChipFriend = person;
     httpService().POST({{"mod", "friend"}, {"act", "giveChipsNew"}, {"touid", person->uid}},
                        {this, [this, person](const QString& reply) { onGiveAnswer(person, reply); }},
                        {this, &FriendDetailsPage::onGiveFailed}, {this, &FriendDetailsPage::onGiveFailed});
@@ -265,8 +276,9 @@ void FriendDetailsPage::onGiveAnswer(const Ref<FriendVO>& person, const QString&
         Utils::showTopTip(
             text("FRIEND.GIVE_CHIP_SUCCESS", Formatter::formatNumberWithSplit(person->sendChipLimit)));
         person->sendChipTimes = std::max(0, person->sendChipTimes - 1);
+        person->chip += person->sendChipLimit;
         if (_friend == person)
-            _giveButton->setEnabled(person->sendChipTimes > 0);
+            showFriend(person);
         return;
     default: return Utils::badNetworkHandler();
     }

@@ -35,6 +35,7 @@ private:
     void layOutButtons();
 
     void giveChips();
+    void sendGive(const Ref<FriendVO>& person);
     void onGiveAnswer(const Ref<FriendVO>& person, const QString& reply);
     void onGiveFailed();
     void giveGift();

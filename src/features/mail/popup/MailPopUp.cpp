@@ -208,7 +208,11 @@ void MailPopUp::onMessages(const RecordList<MessageVO>& messages) {
         _view->setVisible(true);
     }
     _list->setItems(messages);
-    _count->setText(QString("(%1)").arg(messages.size()));
+    const auto waiting = std::ranges::count_if(messages, [](const auto& message) {
+        return !message->hasReaded || (!message->attachs.empty() && !message->hasGetAttachs);
+    });
+    // What still waits for the player, as a count of letters would still read once all were read.
+    _count->setText(QString("(%1)").arg(waiting));
     _count->setPosition(_panelTitle->x() + _panelTitle->width() + layoutScale(COUNT_GAP),
                         layoutScale(HEADER_MIDDLE) - _count->height() / 2);
     if (!isOpen)

@@ -319,6 +319,8 @@ void UserInfoEditPopupPage::onUploadTapped(bool isTap) {
 }
 
 void UserInfoEditPopupPage::onPicked(const PickedImage& picked) {
+    if (picked.isUnreadable)
+        return Utils::showTopTipById("COMMON.PICTURE_UNREADABLE");
     if (picked.picture.isNull() && picked.jpeg.isEmpty())
         return Utils::showTopTipById("LOGIN.HEAD_IMG_UPLOAD_CANCELED");
     Utils::showTopTipById("LOGIN.HEAD_IMG_UPLOADING");

@@ -3,10 +3,12 @@
 #include "framework/Layout.h"
 #include "framework/localization/Localization.h"
 #include "platform/display/Sprite.h"
+#include "platform/widgets/Label.h"
 #include "platform/widgets/TextInput.h"
 #include "ui/Skins.h"
 #include "ui/buttons/DynamicHitAreaButton.h"
 #include "util/TextFormatManager.h"
+#include "util/Utils.h"
 #include "util/sound/SoundManager.h"
 
 namespace cardora {
@@ -20,6 +22,9 @@ constexpr double GAP = 14;
 constexpr QSizeF SEND_SIZE{132, 60};
 constexpr QSizeF SEND_REACH{20, 20};
 constexpr QRgb PROMPT_COLOR = 0x7F95B2;
+constexpr double COUNT_SIZE = 18;
+constexpr QRgb COUNT_COLOR = 0x7F95B2;
+constexpr QRgb FULL_COUNT_COLOR = 0xF0675A;
 
 } // namespace
 
@@ -37,6 +42,10 @@ FeedbackMessageBox::FeedbackMessageBox(Sprite& page, const QRectF& area, const Q
     _field->focusOut.add({this, &FeedbackMessageBox::onFocusOut});
     _field->changed.add({this, &FeedbackMessageBox::onChanged});
     _field->entered.add({this, &FeedbackMessageBox::onEnter});
+    _count = page.add<Label>(QString(), textStyles().smallLightTextFormat.withSize(layoutScale(COUNT_SIZE)));
+    _count->setTouchable(false);
+    _count->setName("feedback-count");
+    _countCorner = area.bottomRight() - layoutScale(QPointF(INNER_PADDING, INNER_PADDING / 2));
 
     _send = page.add<DynamicHitAreaButton>(Skins::greenUpScale9Textures, Skins::greenDownScale9Textures,
                                            Skins::disabledScale9Textures);
@@ -57,6 +66,20 @@ void FeedbackMessageBox::showPrompt(int index) {
         _prompts.value(_prompt),
         textStyles().smallLightTextFormat.withSize(layoutScale(FONT_SIZE)).withColor(PROMPT_COLOR));
     _send->setEnabled(false);
+    showCount();
+}
+
+// Right-aligned in the field's lower corner, red once the text has reached the most that a message takes.
+void FeedbackMessageBox::showCount() {
+    const auto length = _field->text().size();
+    const bool isFull = length >= MAX_CHARS;
+    _count->setText(QString("%1/%2").arg(length).arg(MAX_CHARS));
+    _count->setColor(isFull ? FULL_COUNT_COLOR : COUNT_COLOR);
+    _count->validate();
+    _count->setPosition(_countCorner.x() - _count->width(), _countCorner.y() - _count->height());
+    if (isFull && !_wasFull)
+        Utils::showTopTip(Localization::getText("SETTING.FEEDBACK_TOO_LONG", MAX_CHARS));
+    _wasFull = isFull;
 }
 
 bool FeedbackMessageBox::isSendable() const {
@@ -76,6 +99,7 @@ void FeedbackMessageBox::onFocusOut() {
 }
 
 void FeedbackMessageBox::onChanged() {
+    showCount();
     if (isSendable())
         _send->setEnabled(true);
 }

@@ -21,6 +21,7 @@
 #include "ui/hub/UIControl.h"
 #include "ui/tabs/NewCommonTabBar.h"
 #include "ui/widgets/ListShades.h"
+#include "util/Utils.h"
 #include "util/sound/SoundManager.h"
 
 #include <array>
@@ -148,6 +149,8 @@ void HelpPopUpFeedBackPage::onPicked(const PickedImage& picked) {
         UIControl::instance().addTexturesRestoringTip();
     _upImage = picked.picture;
     _upData = picked.jpeg;
+    if (picked.isUnreadable)
+        return Utils::showTopTipById("COMMON.PICTURE_UNREADABLE");
     if (_upImage.isNull())
         return;
     const QImage picture = _upImage;
