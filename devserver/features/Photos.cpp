@@ -3,46 +3,103 @@
 
 #include <QImage>
 #include <QPainter>
+#include <QPainterPath>
+
+#include <array>
 
 namespace cardora::devserver {
 
 namespace {
 
 constexpr int SIZE = 200;
-constexpr int SUN_RADIUS = 28;
-constexpr int RIDGES = 3;
-constexpr int PEAK_SPACING = 40;
-constexpr int LOWEST_HUE = 170;
-constexpr std::uint32_t HUES = 171;
-constexpr std::uint32_t HUE_STEP = 67;
+constexpr QPointF FACE_CENTRE{100, 92};
+constexpr QSizeF FACE{62, 76};
+constexpr QRectF SHOULDERS{28, 150, 144, 110};
+constexpr QRectF NECK{86, 118, 28, 40};
+constexpr double EYE_GAP = 13;
+constexpr double EYE_HEIGHT = 88;
+constexpr double EYE_RADIUS = 3.6;
 
-QPolygon ridge(Chance& chance, int height) {
-    QPolygon outline{{SIZE, SIZE}, {0, SIZE}};
-    for (int x = 0; x <= SIZE; x += PEAK_SPACING) {
-        outline << QPoint(x, height + chance.between(-18, 18));
-    }
-    return outline;
+/// The kinds of a person, each drawn from a list by the seed, so that two players seldom look alike.
+constexpr std::array SKINS{QRgb(0xF6D3B3), QRgb(0xEDBB92), QRgb(0xD49A6A), QRgb(0xA86B45), QRgb(0x7A4A2E)};
+constexpr std::array HAIRS{QRgb(0x1E1A18), QRgb(0x4A2E1F), QRgb(0x7B4A26),
+                           QRgb(0xC99A4E), QRgb(0x8C8C8C), QRgb(0x5B2333)};
+constexpr std::array CLOTHES{QRgb(0x1F63B8), QRgb(0xB3261E), QRgb(0x23892E), QRgb(0x6A3FA0),
+                             QRgb(0xE09A1B), QRgb(0x16294A), QRgb(0xEEEEEE), QRgb(0x0F7C7C)};
+constexpr std::array GROUNDS{QRgb(0x4FA3F0), QRgb(0xF0A85A), QRgb(0x8FD18F), QRgb(0xD9A0E8),
+                             QRgb(0xF3D36B), QRgb(0x9FB7D6), QRgb(0xF08C84)};
+enum class Hair { Short, Long, Bun, Bald };
+constexpr std::array HAIR_STYLES{Hair::Short, Hair::Long, Hair::Bun, Hair::Short, Hair::Long, Hair::Bald};
+
+template <typename List>
+auto pick(std::uint32_t& seed, const List& list) {
+    seed = seed * 1'103'515'245U + 12'345U;
+    return list[(seed >> 16) % list.size()];
 }
 
-/// A holiday picture of hills under an evening sky, different for each seed. The sky's hue steps a long way
-/// from one seed to the next, as the players made one after another would otherwise share one sky.
-QImage landscape(std::uint32_t seed) {
-    Chance chance(seed);
-    const int hue = LOWEST_HUE + int(seed * HUE_STEP % HUES);
-    QImage image(SIZE, SIZE, QImage::Format_RGB32);
-    QLinearGradient sky(0, 0, 0, SIZE * 0.7);
-    sky.setStops({{0, QColor::fromHsv(hue, 170, 190)}, {1, QColor(255, 190, 120)}});
+QRectF faceBox() {
+    return {FACE_CENTRE - QPointF(FACE.width() / 2, FACE.height() / 2), FACE};
+}
 
+void paintHairBehind(QPainter& painter, Hair style, QColor hair) {
+    painter.setBrush(hair);
+    const QRectF face = faceBox();
+    if (style == Hair::Long)
+        painter.drawRoundedRect(face.adjusted(-12, -10, 12, 46), 30, 30);
+    if (style == Hair::Bun)
+        painter.drawEllipse(QPointF(FACE_CENTRE.x(), face.top() - 10), 18, 16);
+}
+
+void paintHairOnTop(QPainter& painter, Hair style, QColor hair) {
+    if (style == Hair::Bald)
+        return;
+    const QRectF face = faceBox();
+    QPainterPath cap;
+    cap.moveTo(face.left() - 4, face.center().y() - 2);
+    cap.cubicTo(face.left() - 6, face.top() - 22, face.right() + 6, face.top() - 22, face.right() + 4,
+                face.center().y() - 2);
+    cap.cubicTo(face.right() - 8, face.top() + 10, face.left() + 18, face.top() + 18, face.left() - 4,
+                face.center().y() - 2);
+    painter.setBrush(hair);
+    painter.drawPath(cap);
+}
+
+void paintFace(QPainter& painter, QColor skin) {
+    painter.setBrush(skin.darker(112));
+    painter.drawRect(NECK);
+    painter.setBrush(skin);
+    painter.drawEllipse(faceBox());
+    painter.setBrush(QColor(0x2A, 0x1C, 0x14));
+    for (const double side : {-EYE_GAP, EYE_GAP})
+        painter.drawEllipse(QPointF(FACE_CENTRE.x() + side, EYE_HEIGHT), EYE_RADIUS, EYE_RADIUS);
+    painter.setPen(QPen(QColor(0x9A, 0x3B, 0x2E), 2.6, Qt::SolidLine, Qt::RoundCap));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawArc(QRectF(FACE_CENTRE.x() - 11, 98, 22, 14), 200 * 16, 140 * 16);
+    painter.setPen(Qt::NoPen);
+}
+
+/// A player's photo: a head and shoulders before a plain ground, their skin, hair and dress chosen by the
+/// seed.
+QImage portrait(std::uint32_t seed) {
+    std::uint32_t dice = seed * 2'654'435'761U;
+    const QColor ground = QColor::fromRgb(pick(dice, GROUNDS));
+    const QColor skin = QColor::fromRgb(pick(dice, SKINS));
+    const QColor hair = QColor::fromRgb(pick(dice, HAIRS));
+    const QColor cloth = QColor::fromRgb(pick(dice, CLOTHES));
+    const Hair style = pick(dice, HAIR_STYLES);
+
+    QImage image(SIZE, SIZE, QImage::Format_RGB32);
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setPen(Qt::NoPen);
-    painter.fillRect(image.rect(), sky);
-    painter.setBrush(QColor(255, 244, 200));
-    painter.drawEllipse(QPoint(chance.between(55, 145), 85), SUN_RADIUS, SUN_RADIUS);
-    for (int nearness = 0; nearness < RIDGES; ++nearness) {
-        painter.setBrush(QColor::fromHsv(hue, 120 + 30 * nearness, 140 - 45 * nearness));
-        painter.drawPolygon(ridge(chance, 115 + 28 * nearness));
-    }
+    QRadialGradient light(QPointF(SIZE / 2.0, SIZE * 0.35), SIZE * 0.8);
+    light.setStops({{0, ground.lighter(130)}, {1, ground.darker(125)}});
+    painter.fillRect(image.rect(), light);
+    paintHairBehind(painter, style, hair);
+    painter.setBrush(cloth);
+    painter.drawRoundedRect(SHOULDERS, 50, 40);
+    paintFace(painter, skin);
+    paintHairOnTop(painter, style, hair);
     painter.end();
     return image;
 }
@@ -53,7 +110,7 @@ std::optional<QByteArray> photo(const QString& name) {
     if (number == 0) {
         return std::nullopt;
     }
-    return pngOf(landscape(number));
+    return pngOf(portrait(number));
 }
 
 } // namespace

@@ -1230,6 +1230,9 @@ public:
         tap(text(other.nick).within(ofType<FriendPopUp>()));
         advance(0.3s);
         tap(named("giveChips"));
+        advance(0.5s);
+        if (sees(ofType<Dialog>()))
+            tap(textOf("COMMON.CONFIRM").within(ofType<Dialog>()));
         advance(2s);
         pressBack();
     }

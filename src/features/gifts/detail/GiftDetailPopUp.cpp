@@ -140,7 +140,7 @@ void GiftDetailPopUp::showShopGift(const GiftVO& gift) {
     const bool inChips = gift.type == u"1";
     _iconChip->setVisible(inChips);
     _iconMirrun->setVisible(!inChips);
-    _priceOrDesc->setText(GiftPrices::formatPrice(gift.price));
+    _priceOrDesc->setText(GiftPrices::formatPriceOf(gift));
     if (gift.expire == 0)
         showForever();
     else

@@ -94,7 +94,7 @@ void GiftItemRenderer::showLine(const GiftVO& gift) {
     _itemTagSelected->setVisible(false);
     _itemTagHot->setVisible(gift.itemTag == u"2");
     _itemTagNew->setVisible(gift.itemTag == u"1");
-    _priceOrDesc->setText(GiftPrices::formatPrice(gift.price));
+    _priceOrDesc->setText(GiftPrices::formatPriceOf(gift));
 }
 
 void GiftItemRenderer::onTouch(const Touch& touch) {

@@ -1,5 +1,7 @@
 #include "features/gifts/shop/GiftPrices.h"
 
+#include "domain/gifts/GiftVO.h"
+#include "framework/localization/Localization.h"
 #include "platform/core/Clock.h"
 #include "util/Formatter.h"
 
@@ -13,6 +15,12 @@ constexpr double MS_PER_DAY = 86'400'000;
 
 QString formatPrice(double price) {
     return Formatter::formatNumberWithSplit(qint64(price));
+}
+
+QString formatPriceOf(const GiftVO& gift) {
+    const bool inChips = gift.type == GiftVO::CHIPS;
+    return Localization::getText(inChips ? "STORE.STORE_POPUP_CHIPS_TEXT" : "STORE.STORE_POPUP_VX_TEXT",
+                                 formatPrice(gift.price));
 }
 
 int daysLeft(double expireSeconds) {

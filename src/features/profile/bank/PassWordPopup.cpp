@@ -121,8 +121,10 @@ void PassWordPopup::getCallback(const QString& text) {
         _password->setInputCorrect(false);
         return Utils::showTopTipById("LOGIN.PASSWORD_ERROR");
     }
-    if (tag == WAIT)
+    if (tag == WAIT) {
+        _password->setInputCorrect(false);
         return Utils::showTopTip(Localization::getText("LOGIN.BANK_PASSWORD_WAIT", reply["wait"].toInt()));
+    }
     Utils::badNetworkHandler();
 }
 
