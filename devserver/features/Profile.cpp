@@ -1,9 +1,11 @@
 #include "devserver/features/ProfileState.h"
 #include "devserver/http/Site.h"
 
+#include <QDate>
 #include <QImage>
 
 #include <algorithm>
+#include <limits>
 
 namespace cardora::devserver {
 
@@ -89,13 +91,39 @@ Value claimReward(const Call& call) {
     return QString::number(chips);
 }
 
-/// Scopes "a" to "e" of the 24 counters; an account that has none answers 0, the failure.
+/// The first day of each scope, as a Julian day: today, this week from its Monday, this month, this year and
+/// all.
+std::array<qint64, 5> scopeStarts(qint64 today) {
+    const QDate date = QDate::fromJulianDay(today);
+    return {today, today - date.dayOfWeek() + 1, QDate(date.year(), date.month(), 1).toJulianDay(),
+            QDate(date.year(), 1, 1).toJulianDay(), std::numeric_limits<qint64>::min()};
+}
+
+std::array<int, ProfileState::COUNTERS> countersOf(const ProfileState& profile, const QString& scope,
+                                                   qint64 firstDay) {
+    std::array<int, ProfileState::COUNTERS> sum{};
+    if (const auto carried = profile.statistics.find(scope); carried != profile.statistics.end())
+        sum = carried->second;
+    for (const auto& [day, counters] : profile.daily) {
+        if (day >= firstDay) {
+            for (std::size_t i = 0; i < counters.size(); ++i)
+                sum[i] += counters[i];
+        }
+    }
+    return sum;
+}
+
+/// Scopes "a" to "e" of the 24 counters, from the hands of their days; an account that has played none
+/// answers 0, the failure.
 Value pokerStatistics(const Call& call) {
-    const auto& statistics = call.account.state.get<ProfileState>().statistics;
-    if (statistics.empty())
+    const auto& profile = call.account.state.get<ProfileState>();
+    if (profile.statistics.empty() && profile.daily.empty())
         return "0";
+    const auto starts = scopeStarts(call.world.calendar.today());
     Value reply = Value::object();
-    for (const auto& [scope, counters] : statistics) {
+    for (std::size_t index = 0; index < starts.size(); ++index) {
+        const QString scope(QChar('a' + int(index)));
+        const auto counters = countersOf(profile, scope, starts[index]);
         Value named = Value::object();
         for (std::size_t i = 0; i < counters.size(); ++i)
             named.set(QString(QChar('a' + int(i))), counters[i]);

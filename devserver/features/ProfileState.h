@@ -3,6 +3,7 @@
 #include <QString>
 
 #include <array>
+#include <cstdint>
 #include <map>
 #include <vector>
 
@@ -21,8 +22,18 @@ struct ProfileState {
     std::map<int, Achievement> achievements{};
     std::vector<int> gainedOrder{};
 
-    /// The 24 counters of the statistics, by scope "a" to "e".
-    std::map<QString, std::array<int, 24>> statistics{};
+    static constexpr int COUNTERS = 24;
+    /// Counters carried from before the servers counted hands themselves, by scope "a" to "e"; the reply adds
+    /// them to those of the days.
+    std::map<QString, std::array<int, COUNTERS>> statistics{};
+    /// The counters of the hands and moves of each day, by the day's number.
+    std::map<std::int64_t, std::array<int, COUNTERS>> daily{};
+
+    /// What the counted achievements have reached.
+    int hands = 0;
+    int wins = 0;
+    int streak = 0;
+    int allInWins = 0;
 
     void gain(int id, bool isClaimed = false) {
         achievements[id].isGained = true;

@@ -1,5 +1,6 @@
 #include "devserver/room/Croupier.h"
 
+#include "devserver/features/HandRecords.h"
 #include "devserver/features/LuckyPot.h"
 #include "devserver/poker/Bot.h"
 #include "devserver/poker/Deck.h"
@@ -134,6 +135,47 @@ ExperienceBySeat payOut(Table& table, const Hand& hand, const std::vector<Payout
     return experience;
 }
 
+CountedMove countedMove(const Player& player) {
+    if (player.isAllIn)
+        return CountedMove::AllIn;
+    switch (player.action) {
+    case Action::Fold: return CountedMove::Fold;
+    case Action::Check: return CountedMove::Check;
+    case Action::Raise: return CountedMove::Raise;
+    default: return CountedMove::Call;
+    }
+}
+
+/// Tells each player's profile what the hand was to them.
+void recordHands(Table& table, const Hand& hand, const std::vector<Payout>& payouts,
+                 const std::map<int, Street>& streetActedOn) {
+    const bool isShowdown = hand.liveCount() > 1 && hand.street() == Street::River;
+    for (const Player& player : hand.players()) {
+        Seat* seat = table.seat(player.seat);
+        if (!seat || !seat->account)
+            continue;
+        HandOutcome outcome{.reached = player.isLive() ? hand.street() : Street::PreFlop,
+                            .isShowdown = isShowdown && player.isLive(),
+                            .wasAllIn = player.isAllIn,
+                            .seats = table.rules.seats};
+        if (const auto acted = streetActedOn.find(player.seat);
+            !player.isLive() && acted != streetActedOn.end())
+            outcome.reached = acted->second;
+        Chips prize = 0;
+        for (const Payout& payout : payouts) {
+            for (const Winner& winner : payout.winners) {
+                if (winner.seat == player.seat) {
+                    prize += winner.prize;
+                    outcome.isWin = true;
+                    outcome.winningType = outcome.isShowdown ? winner.type : HandType::Unshown;
+                }
+            }
+        }
+        outcome.won = prize - player.inPots - player.bet;
+        recordHand(table.world(), *seat->account, outcome);
+    }
+}
+
 /// A ticket wins the lucky pot when its holder shows a prize hand down; every ticket is spent with the hand.
 void drawLuckyPot(Table& table, const Hand& hand) {
     const bool isShowdown = hand.liveCount() > 1 && hand.street() == Street::River;
@@ -164,7 +206,9 @@ void Croupier::wake() {
 
 void Croupier::play(Seat& seat, Move move) {
     if (const auto called = turn(); called && called->seat == seat.id) {
+        _streetActedOn[seat.id] = _hand->street();
         _hand->act(move);
+        recordMove(_table.world(), *seat.account, countedMove(_hand->player(seat.id)));
         announce(_hand->player(seat.id));
         callTurn();
     }
@@ -323,6 +367,7 @@ void Croupier::dealStreet() {
 void Croupier::finishHand(Duration runOut) {
     const Hand hand = *std::exchange(_hand, std::nullopt);
     const std::vector<Payout> payouts = payoutsOf(hand);
+    recordHands(_table, hand, payouts, std::exchange(_streetActedOn, {}));
     const ExperienceBySeat experience = payOut(_table, hand, payouts);
     _table.sendToAll(gameOverPacket(_table, hand, payouts, experience));
     drawLuckyPot(_table, hand);

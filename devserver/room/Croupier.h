@@ -50,6 +50,8 @@ private:
 
     Table& _table;
     std::optional<Hand> _hand;
+    /// The last street on which each seat of the hand acted, for the statistics of who folded where.
+    std::map<int, Street> _streetActedOn;
     std::deque<Deal> _deals;
     Alarm _nextStep;
     int _handNumber = 0;
