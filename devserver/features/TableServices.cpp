@@ -1,7 +1,6 @@
 #include "devserver/http/Site.h"
 #include "devserver/room/Table.h"
 #include "devserver/world/Levels.h"
-#include "devserver/world/Population.h"
 
 #include <algorithm>
 
@@ -68,7 +67,9 @@ Value addFriend(const Call& call) {
     if (!other || other == &call.account) {
         return 0;
     }
-    befriend(call.account, *other);
+    // The card's request adds the other to the player's own friends at once, as the client counts on; the
+    // other's list is the other's to change, so nobody is made a friend of someone without asking.
+    call.account.friends.insert(other->uid);
     return 1;
 }
 

@@ -86,3 +86,17 @@ TEST(StandInGuards, APhotoIsRegisteredOnlyByItsOwnerAndAtTheAddressThatItsUpload
 }
 
 } // namespace cardora::devserver
+
+namespace cardora::devserver {
+
+TEST(StandInGuards, AFriendRequestAddsToTheCallersFriendsAloneAndNeverTheCallerItself) {
+    StandIn server;
+    const WireClient caller(server, "caller");
+    const WireClient other(server, "other");
+    EXPECT_EQ(caller.call("friend/setPoker", QString("fuid=%1").arg(other.uid())), 1);
+    EXPECT_TRUE(caller.account().friends.contains(other.uid()));
+    EXPECT_FALSE(other.account().friends.contains(caller.uid())) << "the other's list stays the other's";
+    EXPECT_EQ(caller.call("friend/setPoker", QString("fuid=%1").arg(caller.uid())), 0);
+}
+
+} // namespace cardora::devserver
