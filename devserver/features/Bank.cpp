@@ -1,3 +1,4 @@
+#include "devserver/base/Keeper.h"
 #include "devserver/features/BankState.h"
 #include "devserver/http/Site.h"
 
@@ -124,7 +125,16 @@ Value removePassword(const Call& call) {
 
 } // namespace
 
+/// The password and what wrong ones cost outlive a restart; a login's token does not, so that a password is
+/// asked for again.
+void keep(Keeper& keeper, BankState& bank) {
+    keeper("passwordDigest", bank.passwordDigest)("refusesDeposits", bank.refusesDeposits)("wrongInRow",
+                                                                                           bank.wrongInRow)
+        .moment("locksUntil", bank.locksUntil);
+}
+
 void addBank(Site& site) {
+    site.world().accountStates.keep<BankState>("bank");
     site.operation("mobileBank/bankClick", state);
     site.operation("mobileBank/bankSaveMoney", deposit);
     site.operation("mobileBank/bankGetMoney", withdraw);

@@ -205,9 +205,25 @@ void keep(Keeper& keeper, NewcomerBook& book) {
     keeper("granted", book.granted)("lastDay", book.lastDay)("isNewcomer", book.isNewcomer);
 }
 
+void keep(Keeper& keeper, QuizReward& reward) {
+    keeper("isClaimed", reward.isClaimed);
+}
+
+void keep(Keeper& keeper, InviterCode& code) {
+    keeper("isEntered", code.isEntered);
+}
+
+void keep(Keeper& keeper, Invitations& invitations) {
+    keeper("awaited", invitations.awaited);
+}
+
 void addRewards(Site& site) {
     site.world().accountStates.keep<DailyLogins>("dailyLogins");
     site.world().accountStates.keep<NewcomerBook>("newcomer");
+    // Each of these pays once: a restart must not offer it again.
+    site.world().accountStates.keep<QuizReward>("quizReward");
+    site.world().accountStates.keep<InviterCode>("inviterCode");
+    site.world().accountStates.keep<Invitations>("invitations");
     site.loginFields(addDayReward);
     site.operation("registerReward/text", describeNewcomerDays);
     site.operation("registerReward/reward", grantNewcomerStep);

@@ -1,3 +1,4 @@
+#include "devserver/base/Keeper.h"
 #include "devserver/http/Site.h"
 
 namespace cardora::devserver {
@@ -39,9 +40,15 @@ Value grant(const Call& call) {
     return QString(GRANTED);
 }
 
+void keep(Keeper& keeper, TutorialReward& reward) {
+    keeper("isGranted", reward.isGranted);
+}
+
 } // namespace
 
 void addTutorial(Site& site) {
+    // Paid once: a restart must not offer it again.
+    site.world().accountStates.keep<TutorialReward>("tutorialReward");
     site.loginFields([](World& world, Account& account, Value& record) {
         // Once its reward has been paid the tutorial is no longer offered.
         if (world.settings.offersTutorial && !account.state.get<TutorialReward>().isGranted) {

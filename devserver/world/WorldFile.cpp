@@ -1,6 +1,7 @@
 #include "devserver/world/WorldFile.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 
 #include <sqlite3.h>
@@ -65,6 +66,8 @@ WorldFile::WorldFile(const QString& path) : _path(path) {
                         nullptr) != SQLITE_OK) {
         refuse(_database ? sqlite3_errmsg(_database) : "it cannot be opened");
     }
+    // It holds every account's session keys and password digest: its owner alone reads it.
+    QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
     sqlite3_busy_timeout(_database, BUSY_MILLISECONDS);
     int stored = 0;
     try {

@@ -1,4 +1,5 @@
 #include "devserver/features/ActivityProgress.h"
+#include "devserver/features/BankState.h"
 #include "devserver/features/GiftBox.h"
 #include "devserver/features/NewcomerBook.h"
 #include "devserver/features/SlotLuck.h"
@@ -108,6 +109,23 @@ TEST_F(StandInKeeping, RewardsPaidAndAnswersGivenOutliveARestart) {
     EXPECT_EQ(after.money, money);
     EXPECT_EQ(after.state.get<SlotLuck>().awaited.count("later"), 1U);
     EXPECT_EQ(after.state.get<NewcomerBook>().isNewcomer, std::optional(false));
+}
+
+// What pays once pays once across a restart too, and a bank's password stays set.
+TEST_F(StandInKeeping, OnceOnlyRewardsAndTheBanksPasswordOutliveARestart) {
+    StandIn server(kept());
+    WireClient guest(server, "guest");
+    guest.account().state.get<BankState>().passwordDigest = "e10adc3949ba59abbe56e057f20f883e";
+    guest.call("user/reward");
+    guest.call("reward/cheat");
+    const Chips money = guest.account().money;
+
+    server.restart();
+    const WireClient same(server, "guest");
+    same.call("user/reward");
+    same.call("reward/cheat");
+    EXPECT_EQ(same.account().money, money) << "neither the tutorial's nor the quiz's reward is paid again";
+    EXPECT_EQ(same.account().state.get<BankState>().passwordDigest, "e10adc3949ba59abbe56e057f20f883e");
 }
 
 // What a request changed is in the file before its answer leaves, so a kill at any moment after the answer
