@@ -85,12 +85,10 @@ bool checkClick(const Touch& touch, const DisplayObject& object, double margin) 
            point.y() < area.bottom();
 }
 
+// The guest's only credential, so it is drawn as a secret is.
 QString getRandomMac() {
     constexpr int MAC_BYTES = 6;
-    QByteArray bytes(MAC_BYTES, '\0');
-    for (char& byte : bytes)
-        byte = char(Random::shared().next());
-    return bytes.toHex(':');
+    return secretBytes(MAC_BYTES).toHex(':');
 }
 
 std::optional<int> wholeNumberOf(const QString& reply) {

@@ -25,4 +25,12 @@ int Random::below(int count) {
     return count > 0 ? int(unit() * count) : 0;
 }
 
+QByteArray secretBytes(int count) {
+    QByteArray bytes(count, '\0');
+    QRandomGenerator::system()->fillRange(reinterpret_cast<quint32*>(bytes.data()), count / 4);
+    for (int tail = count / 4 * 4; tail < count; ++tail)
+        bytes[tail] = char(QRandomGenerator::system()->generate());
+    return bytes;
+}
+
 } // namespace cardora

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QByteArray>
+
 #include <cstdint>
 #include <iterator>
 #include <utility>
@@ -41,5 +43,8 @@ public:
 private:
     std::uint64_t _state;
 };
+
+/// Bytes for a secret, from the system's own source: never seeded and never the same twice, in tests too.
+[[nodiscard]] QByteArray secretBytes(int count);
 
 } // namespace cardora

@@ -13,6 +13,7 @@ constexpr int SHORTEST_SIDE = 200;
 constexpr int LONGEST_SIDE = 8192;
 constexpr double DEFAULT_DENSITY = 240;
 constexpr int ID_LENGTH = 16;
+constexpr int MAC_BYTES = 6;
 
 QString setting(const char* variable, const QString& fallback) {
     const auto text = qEnvironmentVariable(variable);
@@ -38,16 +39,24 @@ QString idOfThisMachine() {
     return md5("cardora " + QSysInfo::machineUniqueId() + QSysInfo::machineHostName()).left(ID_LENGTH);
 }
 
+QString macAddressOf(const QString& namedId) {
+    if (namedId.isEmpty())
+        return {};
+    return QByteArray::fromHex(md5("mac " + namedId).toLatin1()).left(MAC_BYTES).toHex(':');
+}
+
 } // namespace
 
 DeviceFacts DeviceFacts::fromEnvironment() {
+    const QString namedId = qEnvironmentVariable("CARDORA_DEVICE_ID");
     return {
         .screenSize = parseScreen(qEnvironmentVariable("CARDORA_SCREEN")),
         .operatingSystem = setting("CARDORA_OS", "Linux 4.14.116"),
         .language = setting("CARDORA_LANGUAGE", "vi"),
         .density = parseDensity(qEnvironmentVariable("CARDORA_DPI")),
-        .id = setting("CARDORA_DEVICE_ID", idOfThisMachine()),
+        .id = namedId.isEmpty() ? idOfThisMachine() : namedId,
         .name = setting("CARDORA_DEVICE_NAME", "Desktop"),
+        .macAddress = macAddressOf(namedId),
     };
 }
 

@@ -1,4 +1,6 @@
 #include "app/device/CommonAndroidNativeServiceProvider.h"
+#include "domain/CookieKeys.h"
+#include "framework/service/ICookieService.h"
 #include "framework/model/Model.h"
 #include "framework/service/ServiceLocator.h"
 #include "framework/service/native/CommonUtils.h"
@@ -51,6 +53,30 @@ TEST_F(DeviceService, AnswersFromThePhoneAndAsksForItsMacOnce) {
     EXPECT_EQ(phone.getMacAddress(), phone.getMacAddress());
     EXPECT_EQ(extension<DeviceUtilitiesExtension>().callsOf("getMacAddress").size(), 1);
     EXPECT_EQ(extension<DeviceUtilitiesExtension>().callsOf("setDeskShortcut").size(), 1);
+}
+
+// The guest's account goes by the MAC alone, so nothing of the machine may tell it: a phone of this machine
+// draws one at random and keeps it, and a new store makes a new phone. A phone named by its id has the MAC
+// made from that name, on every machine and in every store.
+TEST_F(DeviceService, GivesAGuestARandomMacKeptInTheStoreUnlessThePhoneIsNamed) {
+    qunsetenv("CARDORA_DEVICE_ID");
+    device().facts = DeviceFacts::fromEnvironment();
+    auto& phone = *startOn();
+    const QString first = phone.getMacAddress();
+    EXPECT_TRUE(first.contains(QRegularExpression("^([0-9a-f]{2}:){5}[0-9a-f]{2}$"))) << first.toStdString();
+    EXPECT_EQ(phone.getMacAddress(), first);
+    cookieService().clearProperty(CookieKeys::ANDROID_MAC);
+    EXPECT_NE(phone.getMacAddress(), first) << "a new store, a new phone";
+
+    qputenv("CARDORA_DEVICE_ID", "second-phone");
+    device().facts = DeviceFacts::fromEnvironment();
+    qunsetenv("CARDORA_DEVICE_ID");
+    cookieService().clearProperty(CookieKeys::ANDROID_MAC);
+    const QString named = phone.getMacAddress();
+    EXPECT_EQ(named, device().facts.macAddress);
+    EXPECT_EQ(named.size(), first.size());
+    cookieService().clearProperty(CookieKeys::ANDROID_MAC);
+    EXPECT_EQ(phone.getMacAddress(), named);
 }
 
 TEST_F(DeviceService, MakesDoWithExtensionsThatHaveNoAnswer) {

@@ -1,17 +1,10 @@
 #include "platform/device/vendor/DeviceUtilitiesExtension.h"
 
-#include "platform/core/Digest.h"
 #include "platform/device/Device.h"
 
 namespace cardora {
 
 namespace {
-
-constexpr int MAC_BYTES = 6;
-
-QString macAddressOf(const DeviceFacts& facts) {
-    return QByteArray::fromHex(md5("mac " + facts.id).toLatin1()).left(MAC_BYTES).toHex(':');
-}
 
 Value systemInfoOf(const DeviceFacts& facts) {
     return Value::object({{"model", facts.name},
@@ -24,7 +17,7 @@ Value systemInfoOf(const DeviceFacts& facts) {
 
 Value answersOf(const DeviceFacts& facts) {
     return Value::object({{"isNetworkAvailable", true},
-                          {"getMacAddress", macAddressOf(facts)},
+                          {"getMacAddress", facts.macAddress.isEmpty() ? Value() : Value(facts.macAddress)},
                           {"getDeviceName", facts.name},
                           {"_getDeviceName", facts.name},
                           {"getDeviceId", facts.id},
