@@ -53,6 +53,18 @@ Xml Xml::parse(const QByteArray& document) {
     return Reader::read(parsed.document_element(), 0);
 }
 
+std::optional<Xml::Fault> Xml::faultOf(const QByteArray& document) {
+    pugi::xml_document parsed;
+    const pugi::xml_parse_result result = parsed.load_buffer(document.constData(), document.size());
+    if (result)
+        return std::nullopt;
+    const qsizetype at = std::clamp<qsizetype>(result.offset, 0, document.size());
+    // Nothing after the fault closes a tag: the document stops in the middle of its markup.
+    const bool endsInMarkup = document.indexOf('>', at) < 0;
+    return Fault{.line = int(document.first(at).count('\n')) + 1,
+                 .isCutShort = endsInMarkup && result.status != pugi::status_no_document_element};
+}
+
 const Xml::Element& Xml::element() const {
     static const Element NONE;
     return _element ? *_element : NONE;

@@ -4,6 +4,7 @@
 #include <QString>
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace cardora {
@@ -14,10 +15,19 @@ class Xml {
 public:
     using Attribute = std::pair<QString, QString>;
 
+    /// Where a malformed document went wrong.
+    struct Fault {
+        int line = 0;
+        /// It ends inside an element, as a file cut off does.
+        bool isCutShort = false;
+    };
+
     Xml() = default;
 
     /// The root element, or a null one when the document is malformed.
     [[nodiscard]] static Xml parse(const QByteArray& document);
+    /// Nothing when the document is well formed.
+    [[nodiscard]] static std::optional<Fault> faultOf(const QByteArray& document);
 
     explicit operator bool() const { return _element != nullptr; }
 

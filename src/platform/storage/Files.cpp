@@ -56,9 +56,13 @@ QString applicationStorageDirectory() {
     return dataDirectory() + "/storage";
 }
 
-std::optional<QByteArray> readConfiguration() {
+QString configurationPath() {
     const auto named = qEnvironmentVariable("CARDORA_CONFIG");
-    return Disk::read(named.isEmpty() ? applicationDirectory() + "/game-config.xml" : named);
+    return named.isEmpty() ? applicationDirectory() + "/game-config.xml" : named;
+}
+
+std::optional<QByteArray> readConfiguration() {
+    return Disk::read(configurationPath());
 }
 
 std::optional<QString> locate(const QString& path) {

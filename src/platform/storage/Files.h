@@ -16,6 +16,7 @@ namespace cardora::Files {
 [[nodiscard]] QString dataDirectory();
 
 /// The shipped game-config.xml, or the file that CARDORA_CONFIG names.
+[[nodiscard]] QString configurationPath();
 [[nodiscard]] std::optional<QByteArray> readConfiguration();
 
 /// The full path of an existing file.

@@ -1,7 +1,7 @@
 #include "app/device/CommonAndroidNativeServiceProvider.h"
 #include "domain/CookieKeys.h"
-#include "framework/service/ICookieService.h"
 #include "framework/model/Model.h"
+#include "framework/service/ICookieService.h"
 #include "framework/service/ServiceLocator.h"
 #include "framework/service/native/CommonUtils.h"
 #include "platform/device/Device.h"
