@@ -6,10 +6,12 @@ HttpLoader::~HttpLoader() {
     close();
 }
 
-void HttpLoader::load(const HttpMessage& message, Duration idleTimeout) {
+void HttpLoader::load(const HttpMessage& message, Duration idleTimeout, std::optional<Duration> deadline) {
     close();
     _idleTimeout = idleTimeout;
     restartIdleTime();
+    if (deadline)
+        _deadline = setTimeout(*deadline, {this, &HttpLoader::onDeadline});
     _exchange = Transport::current().request(message, {
                                                           .sent = {this, &HttpLoader::onSent},
                                                           .receiving = {this, &HttpLoader::restartIdleTime},
@@ -20,6 +22,7 @@ void HttpLoader::load(const HttpMessage& message, Duration idleTimeout) {
 
 void HttpLoader::close() {
     _idleDeadline.cancel();
+    _deadline.cancel();
     _exchange.reset();
 }
 
@@ -45,6 +48,10 @@ void HttpLoader::onFailed(const NetError& error) {
 
 void HttpLoader::onIdle() {
     onFailed({NetError::Kind::Io, "the transfer stalled"});
+}
+
+void HttpLoader::onDeadline() {
+    onFailed({NetError::Kind::Io, "the transfer took too long"});
 }
 
 } // namespace cardora

@@ -5,6 +5,8 @@
 #include "platform/net/HttpMessage.h"
 #include "platform/net/Transport.h"
 
+#include <optional>
+
 namespace cardora {
 
 /// One HTTP transfer at a time, ended by exactly one of `completed` and `failed` unless it is closed or
@@ -20,8 +22,10 @@ public:
     Signal<QByteArray> completed;
     Signal<NetError> failed;
 
-    /// Ends any earlier transfer first. One in which nothing moves for `idleTimeout` fails.
-    void load(const HttpMessage& message, Duration idleTimeout = DEFAULT_IDLE_TIMEOUT);
+    /// Ends any earlier transfer first. One in which nothing moves for `idleTimeout` fails, and so does one
+    /// that has not ended by the `deadline`, however it trickles.
+    void load(const HttpMessage& message, Duration idleTimeout = DEFAULT_IDLE_TIMEOUT,
+              std::optional<Duration> deadline = std::nullopt);
 
     /// Raises nothing.
     void close();
@@ -32,9 +36,11 @@ private:
     void onCompleted(const QByteArray& body);
     void onFailed(const NetError& error);
     void onIdle();
+    void onDeadline();
 
     Duration _idleTimeout{};
     Timeout _idleDeadline;
+    Timeout _deadline;
     std::unique_ptr<Transport::Exchange> _exchange;
 };
 

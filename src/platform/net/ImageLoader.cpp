@@ -5,6 +5,15 @@
 
 namespace cardora {
 
+namespace {
+
+/// A player may choose the address of a picture that all the others download, so it is bounded in bytes and
+/// in time.
+constexpr qint64 LARGEST_PICTURE = 4 << 20;
+constexpr auto PICTURE_DEADLINE = 20s;
+
+} // namespace
+
 ImageLoader::ImageLoader() {
     _download.completed.add({this, &ImageLoader::onContent});
     _download.failed.add({this, &ImageLoader::onFailed});
@@ -12,7 +21,9 @@ ImageLoader::ImageLoader() {
 
 void ImageLoader::load(const QString& url) {
     close();
-    _download.load(HttpMessage::get(url));
+    HttpMessage message = HttpMessage::get(url);
+    message.largestReply = LARGEST_PICTURE;
+    _download.load(message, HttpLoader::DEFAULT_IDLE_TIMEOUT, PICTURE_DEADLINE);
 }
 
 void ImageLoader::loadFile(const QString& path) {

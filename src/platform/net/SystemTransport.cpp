@@ -35,40 +35,75 @@ private:
     QObject _context;
 };
 
-/// One request on Qt's network manager. Its reply is aborted and let go when the exchange is dropped.
+/// One request on Qt's network manager. Its reply is aborted and let go when the exchange is dropped. The
+/// body is taken as it comes, so that one larger than the message allows is dropped before it is all in
+/// memory. A notice may drop the exchange, so each is called from a copy, and nothing of it is touched after.
 class HttpExchange : public Transport::Exchange {
 public:
-    HttpExchange(QNetworkReply* reply, const Transport::ExchangeNotices& notices) : _reply(reply) {
-        QObject::connect(reply, &QNetworkReply::uploadProgress, &_context,
-                         [notices](qint64 sent, qint64 total) {
-                             if (total > 0)
-                                 notify(notices.sent, sent, total);
-                         });
-        QObject::connect(reply, &QNetworkReply::readyRead, &_context,
-                         [notices] { notify(notices.receiving); });
-        QObject::connect(reply, &QNetworkReply::finished, &_context,
-                         [reply, notices] { finish(*reply, notices); });
+    HttpExchange(QNetworkReply* reply, qint64 largestReply, const Transport::ExchangeNotices& notices)
+        : _reply(reply), _largestReply(largestReply), _notices(notices) {
+        QObject::connect(reply, &QNetworkReply::uploadProgress, &_context, [this](qint64 sent, qint64 total) {
+            const auto progressed = _notices.sent;
+            if (total > 0)
+                notify(progressed, sent, total);
+        });
+        QObject::connect(reply, &QNetworkReply::metaDataChanged, &_context, [this] { checkAnnouncedSize(); });
+        QObject::connect(reply, &QNetworkReply::readyRead, &_context, [this] { receive(); });
+        QObject::connect(reply, &QNetworkReply::finished, &_context, [this] { finish(); });
     }
 
-    ~HttpExchange() override {
+    ~HttpExchange() override { letGo(); }
+
+private:
+    void checkAnnouncedSize() {
+        const QVariant announced = _reply->header(QNetworkRequest::ContentLengthHeader);
+        if (announced.isValid() && announced.toLongLong() > _largestReply)
+            tooLarge();
+    }
+
+    void receive() {
+        _body += _reply->readAll();
+        if (_body.size() > _largestReply)
+            return tooLarge();
+        const auto receiving = _notices.receiving;
+        notify(receiving);
+    }
+
+    void finish() {
+        if (_reply->error() != QNetworkReply::NoError) {
+            const bool untrusted = _reply->error() == QNetworkReply::SslHandshakeFailedError ||
+                                   _reply->error() == QNetworkReply::InsecureRedirectError;
+            const auto failed = _notices.failed;
+            return notify(failed,
+                          {untrusted ? NetError::Kind::Security : NetError::Kind::Io, _reply->errorString()});
+        }
+        _body += _reply->readAll();
+        if (_body.size() > _largestReply)
+            return tooLarge();
+        const auto completed = _notices.completed;
+        notify(completed, std::exchange(_body, {}));
+    }
+
+    void tooLarge() {
+        letGo();
+        _body.clear();
+        const auto failed = _notices.failed;
+        notify(failed, {NetError::Kind::Io, "the reply is larger than allowed"});
+    }
+
+    void letGo() {
         if (!_reply)
             return;
         _reply->disconnect(&_context);
         _reply->abort();
         _reply->deleteLater();
-    }
-
-private:
-    static void finish(QNetworkReply& reply, const Transport::ExchangeNotices& notices) {
-        if (reply.error() == QNetworkReply::NoError)
-            return notify(notices.completed, reply.readAll());
-        const bool untrusted = reply.error() == QNetworkReply::SslHandshakeFailedError ||
-                               reply.error() == QNetworkReply::InsecureRedirectError;
-        notify(notices.failed,
-               {untrusted ? NetError::Kind::Security : NetError::Kind::Io, reply.errorString()});
+        _reply.clear();
     }
 
     QPointer<QNetworkReply> _reply;
+    qint64 _largestReply;
+    Transport::ExchangeNotices _notices;
+    QByteArray _body;
     QObject _context;
 };
 
@@ -156,7 +191,7 @@ std::unique_ptr<Transport::Exchange> SystemTransport::request(const HttpMessage&
     const auto request = requestFor(url, message);
     auto* reply =
         message.method == HttpMethod::Post ? manager().post(request, message.body) : manager().get(request);
-    return std::make_unique<HttpExchange>(reply, notices);
+    return std::make_unique<HttpExchange>(reply, message.largestReply, notices);
 }
 
 std::unique_ptr<Transport::Stream> SystemTransport::connect(const QString& host, int port,

@@ -92,6 +92,54 @@ TEST_F(RealNetwork, ASilentServerIsGivenUpOnce) {
     EXPECT_EQ(notices, QStringList{"failed"});
 }
 
+// A server may send without end and without a length; the reply is dropped once it passes the bound, long
+// before the server is done, and one that announces too much is dropped before its body comes.
+TEST_F(RealNetwork, AReplyLargerThanItsBoundIsDroppedAsItComes) {
+    constexpr qint64 BOUND = 64 << 10;
+    auto message = HttpMessage::get(peer.url("huge.png"));
+    message.largestReply = BOUND;
+    loader.load(message);
+    auto& endless = peer.accept();
+    peer.readThrough(endless, "\r\n\r\n");
+    endless.write("HTTP/1.1 200 OK\r\nContent-Type: image/png\r\nConnection: close\r\n\r\n");
+    qint64 sent = 0;
+    const QByteArray chunk(16 << 10, 'x');
+    runEventsUntil([&] {
+        if (notices.isEmpty() && endless.state() == QTcpSocket::ConnectedState && endless.bytesToWrite() == 0)
+            sent += endless.write(chunk);
+        return !notices.isEmpty();
+    });
+    EXPECT_EQ(notices.takeFirst(), "failed");
+    EXPECT_LT(sent, 64 * BOUND) << "it was read to the end";
+    peer.waitForHangUp(endless);
+
+    loader.load(message);
+    auto& boastful = peer.accept();
+    peer.readThrough(boastful, "\r\n\r\n");
+    boastful.write("HTTP/1.1 200 OK\r\nContent-Length: 3000000000\r\n\r\nstart");
+    EXPECT_EQ(nextNotice(), "failed");
+    peer.waitForHangUp(boastful);
+
+    message.largestReply = 5;
+    loader.load(message);
+    auto& exact = peer.accept();
+    peer.readThrough(exact, "\r\n\r\n");
+    exact.write("HTTP/1.1 200 OK\r\nContent-Length: 5\r\n\r\nfive!");
+    EXPECT_EQ(nextNotice(), "reply five!") << "the bound itself is allowed";
+}
+
+TEST_F(RealNetwork, ATransferThatTricklesEndsAtItsDeadline) {
+    loader.load(HttpMessage::get(peer.url("slow.png")), HttpLoader::DEFAULT_IDLE_TIMEOUT, 8s);
+    auto& client = peer.accept();
+    peer.readThrough(client, "\r\n\r\n");
+    client.write("HTTP/1.1 200 OK\r\nContent-Length: 1000\r\n\r\nsome");
+    advance(7900ms);
+    EXPECT_TRUE(notices.isEmpty());
+    advance(200ms);
+    EXPECT_EQ(notices, QStringList{"failed"});
+    peer.waitForHangUp(client);
+}
+
 TEST_F(RealNetwork, AConnectionDeliversEverythingBeforeThePeersClose) {
     link.connect("127.0.0.1", peer.port());
     link.send("too early");
