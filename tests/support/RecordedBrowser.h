@@ -16,6 +16,7 @@ public:
     /// Each address and each HTML text, in the order loaded.
     QStringList loads;
     QStringList bridgeFunctions;
+    QStringList bridgedHosts;
     QRect area;
     bool visible = false;
 
@@ -31,6 +32,7 @@ public:
     }
 
     void addBridgeFunction(const QString& name) override { bridgeFunctions.append(name); }
+    void setBridgedHosts(const QStringList& hosts) override { bridgedHosts = hosts; }
     void loadUrl(const QString& url) override { loads.append(url); }
     void loadHtml(const QString& html) override { loads.append(html); }
     void setGeometry(const QRect& areaInHost) override { area = areaInHost; }

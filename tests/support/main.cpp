@@ -6,6 +6,8 @@
 
 #include <iostream>
 
+#include <unistd.h>
+
 namespace {
 
 constexpr int TIMEOUT_SECONDS = 900;
@@ -63,6 +65,10 @@ int main(int argc, char** argv) {
         return 0;
     }
 
+    // The browser keeps its sandbox, which does not start under root unless it is told to stay off, as the
+    // README tells a player who plays as root.
+    if (::geteuid() == 0)
+        qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
     const cardora::Sandbox sandbox(argc, argv);
     cardora::Faults::setHandler([](const QString& fault) { ADD_FAILURE() << fault.toStdString(); });
     return RUN_ALL_TESTS();

@@ -19,6 +19,7 @@ public:
 
     /// The main CGI, to which `GET` and `POST` go.
     virtual void setDefaultURL(const QString& url) = 0;
+    [[nodiscard]] virtual const QString& defaultURL() const = 0;
 
     /// For the requests made afterwards.
     virtual void setTimeout(Duration timeout) = 0;

@@ -32,6 +32,11 @@ void NativeWebView::addCallback(const QString& name, const Callback<Value, Value
         _page->addBridgeFunction(name);
 }
 
+void NativeWebView::setBridgedHosts(const QStringList& hosts) {
+    if (_page)
+        _page->setBridgedHosts(hosts);
+}
+
 void NativeWebView::loadURL(const QString& url) {
     if (_page)
         _page->loadUrl(url);

@@ -40,7 +40,9 @@ public:
     Signal<LocationChange> locationChanged;
 
     /// Lets the pages loaded from now on call `name(code, data)`; a value that they leave out is absent.
+    /// Only pages of the bridged hosts may, judged when they call.
     void addCallback(const QString& name, const Callback<Value, Value>& callback);
+    void setBridgedHosts(const QStringList& hosts);
 
     void loadURL(const QString& url);
     void loadString(const QString& html);

@@ -2,6 +2,7 @@
 
 #include <QRect>
 #include <QString>
+#include <QStringList>
 
 #include <memory>
 
@@ -32,6 +33,8 @@ public:
 
     /// Gives the pages loaded from now on a global function of that name, which calls the client.
     virtual void addBridgeFunction(const QString& name) = 0;
+    /// The hosts whose pages have the functions and are answered, judged at each call; none at first.
+    virtual void setBridgedHosts(const QStringList& hosts) = 0;
     virtual void loadUrl(const QString& url) = 0;
     virtual void loadHtml(const QString& html) = 0;
     virtual void setGeometry(const QRect& areaInHost) = 0;

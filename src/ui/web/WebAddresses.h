@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 namespace cardora {
 
@@ -19,6 +20,10 @@ inline constexpr QLatin1StringView CLOSE_WINDOW_URL{"cardora://close-window"};
 
 /// With `isLoadRad`, the address gets the parameter `___rad` with a random number, so that no cache answers.
 [[nodiscard]] QString withRandomParameter(const QString& address, bool isLoadRad);
+
+/// The hosts of the servers: those that the configuration names and the main CGI that the login named. Only
+/// their pages may call the game.
+[[nodiscard]] QStringList serverHosts();
 
 } // namespace WebAddresses
 

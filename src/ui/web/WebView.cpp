@@ -67,6 +67,7 @@ void WebView::makeNativeView(const QRectF& area) {
 }
 
 void WebView::loadURLInternal(const QString& url, bool isLoadRad) {
+    _view->setBridgedHosts(WebAddresses::serverHosts());
     _lastLoad = WebAddresses::withRandomParameter(url, isLoadRad);
     _lastLoadType = LOADED_ADDRESS;
     _view->loadURL(_lastLoad);

@@ -17,6 +17,12 @@ namespace {
 
 constexpr auto WHEEL_PAGE = "<html><body><h1>Vòng quay</h1><script>callAS(3);</script></body></html>";
 constexpr auto PAID_PAGE = "<html><script>location = 'cardora://close-window?paid=1'</script></html>";
+/// A page of a host that no server has, which a link led to: it calls the game, should it find the function,
+/// and then goes back to the server's wheel, saying whether it found it.
+constexpr auto FOREIGN_PAGE =
+    "<html><body><script>const found = typeof callAS; if (found === 'function') callAS(3);"
+    "location = 'http://127.0.0.1:%1/act/wheel?found=' + found;</script></body></html>";
+constexpr auto FOREIGN_HOST = "127.0.0.2";
 
 /// The game's web pages in the real browser, served from this process.
 class RealWebPages : public UiJourney {
@@ -31,7 +37,8 @@ public:
         NativeWebView::setHost(&window);
         window.resize(int(stageWidth()), int(stageHeight()));
         window.show();
-        server.listen(QHostAddress::LocalHost);
+        // Every address of the loopback, so that another host name reaches it too.
+        server.listen(QHostAddress::AnyIPv4);
         QObject::connect(&server, &QTcpServer::newConnection,
                          [this] { serve(*server.nextPendingConnection()); });
     }
@@ -41,8 +48,8 @@ public:
         UiJourney::TearDown();
     }
 
-    [[nodiscard]] QString address(const QString& path) const {
-        return QString("http://127.0.0.1:%1/%2").arg(server.serverPort()).arg(path);
+    [[nodiscard]] QString address(const QString& path, const QString& host = "127.0.0.1") const {
+        return QString("http://%1:%2/%3").arg(host).arg(server.serverPort()).arg(path);
     }
 
 private:
@@ -55,7 +62,12 @@ private:
                 return;
             requests += QString::fromUtf8(request);
             client.write("HTTP/1.0 200 OK\r\nContent-Type: text/html; charset=utf-8\r\n\r\n");
-            client.write(isPost ? PAID_PAGE : WHEEL_PAGE);
+            if (isPost)
+                client.write(PAID_PAGE);
+            else if (request.startsWith("GET /foreign"))
+                client.write(QString(FOREIGN_PAGE).arg(server.serverPort()).toUtf8());
+            else
+                client.write(WHEEL_PAGE);
             client.disconnectFromHost();
         });
     }
@@ -69,6 +81,17 @@ TEST_F(RealWebPages, APageCallsTheGameAndTheViewClosesWithTheEventOfItsCode) {
     runEventsUntil([&] { return wheelOpened; });
     EXPECT_FALSE(WebView::instance().isOpen());
     EXPECT_TRUE(requests.value(0).startsWith("GET /act/wheel?___rad=0.")) << requests.value(0).toStdString();
+}
+
+// Had the other host's call been answered, the view would have closed on it, before the wheel's page came.
+TEST_F(RealWebPages, APageOfAnotherHostIsNotAnswered) {
+    bool wheelOpened = false;
+    context().addEventListener(UIEventNames::SHOW_ACT_WHEEL, {this, [&] { wheelOpened = true; }});
+    context().dispatchEventWith(UIEventNames::SHOW_WEB_PAGE, {.url = address("foreign", FOREIGN_HOST)});
+    runEventsUntil([&] { return wheelOpened; });
+    ASSERT_EQ(requests.size(), 2);
+    EXPECT_TRUE(requests[0].startsWith("GET /foreign")) << requests[0].toStdString();
+    EXPECT_TRUE(requests[1].startsWith("GET /act/wheel?found=undefined ")) << requests[1].toStdString();
 }
 
 TEST_F(RealWebPages, TheWindowPostsItsFormAndClosesOnTheCloseAddress) {

@@ -67,6 +67,7 @@ TEST_F(Web, APageShowsWhenLoadedAndClosesWithTheEventOfTheCodeItCalls) {
     EXPECT_TRUE(page.loads.value(0).startsWith(QString(ACTIVITY) + "?___rad=0."))
         << page.loads.value(0).toStdString();
     EXPECT_EQ(page.bridgeFunctions, QStringList{"callAS"});
+    EXPECT_EQ(page.bridgedHosts, QStringList{"127.0.0.1"}) << "the servers' hosts alone may call";
     const QSizeF screen(stageWidth(), stageHeight());
     EXPECT_EQ(page.area, QRectF(QPointF(screen.width(), screen.height()) * 0.05, screen * 0.9).toRect())
         << "nine tenths of the screen, in the middle";

@@ -36,6 +36,7 @@ protected:
         view->setViewPort({20, 10, 600, 340});
         view->setVisible(true);
         view->addCallback("callAS", {this, &RealWebView::onCall});
+        view->setBridgedHosts({"127.0.0.1"});
         view->completed.add({this, [this] { ++loads; }});
         view->failed.add({this, [this](const QString& text) { failures.append(text); }});
         view->locationChanging.add({this, &RealWebView::onLocationChanging});

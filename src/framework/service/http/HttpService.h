@@ -9,6 +9,7 @@ namespace cardora {
 class HttpService : public IHttpService, public Owner {
 public:
     void setDefaultURL(const QString& url) override { _defaultURL = url; }
+    [[nodiscard]] const QString& defaultURL() const override { return _defaultURL; }
     void setTimeout(Duration timeout) override { _timeout = timeout; }
     int activeRequestNum() const override { return int(_activeRequestArr.size()); }
 

@@ -9,6 +9,8 @@
 #include <QWebEngineScriptCollection>
 #include <QWebEngineSettings>
 
+#include <algorithm>
+
 namespace cardora {
 
 namespace {
@@ -18,6 +20,19 @@ constexpr auto BRIDGE_SCRIPT = R"(
         window['%1'] = (...values) => { send('%2 %1 ' + JSON.stringify(values)); };
     })(console.debug.bind(console));
 )";
+
+constexpr auto BRIDGE_NAME = "cardora bridge";
+constexpr const char* WEB_SCHEMES[] = {"http", "https"};
+
+/// The engine runs the script only on the pages that these lines include.
+QString includedPages(const QStringList& hosts) {
+    QString lines = "// ==UserScript==\n";
+    for (const QString& host : hosts) {
+        for (const char* scheme : WEB_SCHEMES)
+            lines += QString("// @include %1://%2/*\n// @include %1://%2:*/*\n").arg(scheme, host);
+    }
+    return lines + "// ==/UserScript==\n";
+}
 
 // Addresses come from the servers; one that names a local file is not opened.
 bool isShowable(const QUrl& url) {
@@ -39,11 +54,35 @@ BridgedPage::BridgedPage(QWebEngineProfile* profile, WebPageClient& client, QObj
 }
 
 void BridgedPage::addBridgeFunction(const QString& name) {
-    QWebEngineScript script;
-    script.setSourceCode(QString(BRIDGE_SCRIPT).arg(name, _mark));
-    script.setInjectionPoint(QWebEngineScript::DocumentCreation);
-    script.setWorldId(QWebEngineScript::MainWorld);
-    scripts().insert(script);
+    _functions.append(name);
+    injectBridge();
+}
+
+void BridgedPage::setBridgedHosts(const QStringList& hosts) {
+    _hosts = hosts;
+    injectBridge();
+}
+
+// Pages of other hosts get no function, and are not answered if they make one of their own.
+void BridgedPage::injectBridge() {
+    for (const QWebEngineScript& old : scripts().find(BRIDGE_NAME))
+        scripts().remove(old);
+    if (_hosts.isEmpty())
+        return;
+    for (const QString& name : std::as_const(_functions)) {
+        QWebEngineScript script;
+        script.setName(BRIDGE_NAME);
+        script.setSourceCode(includedPages(_hosts) + QString(BRIDGE_SCRIPT).arg(name, _mark));
+        script.setInjectionPoint(QWebEngineScript::DocumentCreation);
+        script.setWorldId(QWebEngineScript::MainWorld);
+        scripts().insert(script);
+    }
+}
+
+bool BridgedPage::isBridged(const QUrl& url) const {
+    const bool isWebPage =
+        std::ranges::any_of(WEB_SCHEMES, [&](const char* scheme) { return url.scheme() == scheme; });
+    return isWebPage && _hosts.contains(url.host(), Qt::CaseInsensitive);
 }
 
 bool BridgedPage::acceptNavigationRequest(const QUrl& url, NavigationType type, bool isMainFrame) {
@@ -57,7 +96,8 @@ bool BridgedPage::acceptNavigationRequest(const QUrl& url, NavigationType type, 
 
 void BridgedPage::javaScriptConsoleMessage(JavaScriptConsoleMessageLevel, const QString& message, int,
                                            const QString&) {
-    if (_client && message.startsWith(_mark))
+    // The page that shows now is judged, not the one that the call may have been prepared by.
+    if (_client && message.startsWith(_mark) && isBridged(url()))
         _client->onBridgeCall(message.section(' ', 1, 1), message.section(' ', 2));
 }
 

@@ -13,6 +13,7 @@ public:
     BridgedPage(QWebEngineProfile* profile, WebPageClient& client, QObject* parent);
 
     void addBridgeFunction(const QString& name);
+    void setBridgedHosts(const QStringList& hosts);
 
     /// The client hears nothing more.
     void detach() { _client = nullptr; }
@@ -25,9 +26,13 @@ protected:
 private:
     void onLoading(const QWebEngineLoadingInfo& load);
     void onUrlChanged(const QUrl& url);
+    void injectBridge();
+    [[nodiscard]] bool isBridged(const QUrl& url) const;
 
     WebPageClient* _client;
     QString _mark;
+    QStringList _functions;
+    QStringList _hosts;
 };
 
 } // namespace cardora

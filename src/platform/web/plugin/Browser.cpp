@@ -5,8 +5,6 @@
 #include <QWebEngineProfile>
 #include <QWebEngineView>
 
-#include <unistd.h>
-
 namespace cardora {
 
 namespace {
@@ -21,9 +19,7 @@ void configureEngine() {
         flags += "--disable-gpu ";
         qputenv("QT_QUICK_BACKEND", "software");
     }
-    // The sandbox refuses to start under root.
-    if (geteuid() == 0)
-        flags += "--no-sandbox ";
+    // The sandbox stays on, under root too, where it refuses to start unless it is turned off by hand.
     qputenv("QTWEBENGINE_CHROMIUM_FLAGS", flags + qgetenv("QTWEBENGINE_CHROMIUM_FLAGS"));
 }
 

@@ -46,6 +46,11 @@ void BrowserView::addBridgeFunction(const QString& name) {
         _page->addBridgeFunction(name);
 }
 
+void BrowserView::setBridgedHosts(const QStringList& hosts) {
+    if (_page)
+        _page->setBridgedHosts(hosts);
+}
+
 void BrowserView::loadUrl(const QString& url) {
     if (_page)
         QTimer::singleShot(0, _page, [page = _page, url] { page->load(QUrl(url)); });

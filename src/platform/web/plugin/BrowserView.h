@@ -19,6 +19,7 @@ public:
     ~BrowserView() override;
 
     void addBridgeFunction(const QString& name) override;
+    void setBridgedHosts(const QStringList& hosts) override;
     void loadUrl(const QString& url) override;
     void loadHtml(const QString& html) override;
     void setGeometry(const QRect& areaInHost) override;
