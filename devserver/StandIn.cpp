@@ -2,6 +2,7 @@
 
 #include "devserver/features/Features.h"
 #include "devserver/features/TournamentBook.h"
+#include "devserver/room/TournamentTables.h"
 #include "devserver/world/Population.h"
 #include "devserver/world/WorldKeeper.h"
 
@@ -36,6 +37,7 @@ struct StandIn::Core {
           proxy(world, overrides, journal) {
         populate(world);
         world.state.get<TournamentBook>() = TournamentBook(world.settings.firstTournamentIn);
+        TournamentTables::keepTime(world);
         addFeatures(site);
         if (file) {
             keeper.emplace(world, *file);

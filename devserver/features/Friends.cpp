@@ -13,7 +13,6 @@ namespace {
 constexpr int AT_PLAY = 1;
 constexpr int ONLINE = 2;
 constexpr int OFFLINE = 3;
-constexpr int CASH_TABLE = 1;
 
 constexpr int GIVES_PER_FRIEND = 3;
 constexpr Chips GIFT_OF_CHIPS = 20'000;
@@ -57,8 +56,8 @@ Value describeTable(Value row, const Table& table) {
     return row.set("tn", QString("Bàn %1").arg(table.id()))
         .set("tid", table.id())
         .set("ip", QString(HOST))
-        .set("port", ROOM_PORT)
-        .set("tab", CASH_TABLE)
+        .set("port", table.serverPort())
+        .set("tab", table.rules.roomType)
         .set("fld", static_cast<int>(table.rules.field))
         .set("flag", table.rules.flag)
         .set("sb", table.rules.smallBlind);

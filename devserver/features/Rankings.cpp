@@ -48,7 +48,7 @@ Value rankingRow(World& world, const Account& account, qint64 score, int trend) 
         {"stat", trend},
     });
     if (const Table* table = world.table(account.tableId))
-        row.set("ip", QString(HOST)).set("port", ROOM_PORT).set("tid", table->id());
+        row.set("ip", QString(HOST)).set("port", table->serverPort()).set("tid", table->id());
     return row;
 }
 

@@ -12,8 +12,9 @@ constexpr int BUY_INS_IN_HAND = 2;
 
 /// A match's table is reached at the match's own server, through which the next match is entered too.
 Value withTable(Value reply, const Table* table) {
-    const int port = table && table->isMatch() ? table->rules.serverPort : ROOM_PORT;
-    return reply.set("tid", table ? table->id() : 0).set("ip", QString(HOST)).set("port", port);
+    return reply.set("tid", table ? table->id() : 0)
+        .set("ip", QString(HOST))
+        .set("port", table ? table->serverPort() : ROOM_PORT);
 }
 
 Chips fittingStake(const Call& call) {

@@ -12,7 +12,6 @@ constexpr int KICKED = 1;
 constexpr int CANNOT_KICK = -3;
 constexpr int WRONG_PASSWORD = -1;
 constexpr int NO_SUCH_TABLE = -2;
-constexpr int CASH_TABLE = 1;
 
 /// Where a player sits, or for how long they have been away.
 Value describeWhereabouts(Value player, const Table* table, const Account& shown) {
@@ -21,8 +20,8 @@ Value describeWhereabouts(Value player, const Table* table, const Account& shown
     }
     return player.set("tid", table->id())
         .set("ip", QString(HOST))
-        .set("port", ROOM_PORT)
-        .set("tab", CASH_TABLE)
+        .set("port", table->serverPort())
+        .set("tab", table->rules.roomType)
         .set("fld", QString::number(static_cast<int>(table->rules.field)))
         .set("sb", table->rules.smallBlind);
 }

@@ -14,17 +14,30 @@ using std::chrono::minutes;
 
 constexpr int KNOCKOUT_PORTS = MATCH_ROOM_PORTS_BEGIN;
 
-/// Type, entry, service, points, players, prizes.
+/// Type, entry, service, points, seats.
 const std::vector<SngTier> TIERS = {
-    {1, 20'000, 2'000, 10, 3, "100000/60000", 5},
-    {2, 100'000, 10'000, 20, 2, "500000/300000", 5},
-    {3, 1'000'000, 100'000, 50, 4, "5000000/3000000", 5},
-    {4, 5'000'000, 500'000, 100, 1, "25000000/15000000", 5},
-    {5, 20'000, 2'000, 10, 6, "150000/90000/30000", 9},
-    {6, 100'000, 10'000, 20, 4, "750000/450000/150000", 9},
-    {7, 1'000'000, 100'000, 50, 8, "7500000/4500000/1500000", 9},
-    {8, 5'000'000, 500'000, 100, 2, "40000000/20000000/10000000", 9},
+    {1, 20'000, 2'000, 10, 5},       {2, 100'000, 10'000, 20, 5},     {3, 1'000'000, 100'000, 50, 5},
+    {4, 5'000'000, 500'000, 100, 5}, {5, 20'000, 2'000, 10, 9},       {6, 100'000, 10'000, 20, 9},
+    {7, 1'000'000, 100'000, 50, 9},  {8, 5'000'000, 500'000, 100, 9},
 };
+
+/// The shares of a sit-and-go's entry fees, in per cent, by place, at five seats and at nine.
+constexpr std::array<int, 2> SHARES_AT_FIVE{65, 35};
+constexpr std::array<int, 3> SHARES_AT_NINE{50, 30, 20};
+/// A sit-and-go's currency and experience by place; those below the paid places earn the last experience.
+constexpr std::array<int, 3> SNG_MIRRUN{2, 1, 0};
+constexpr std::array<int, 4> SNG_EXPERIENCE{120, 80, 50, 10};
+
+/// A tournament's prizes as divisors of the first: the 2nd, the 3rd, each of the 4th to the 6th, each of the
+/// 7th to the 9th.
+constexpr std::array<int, 4> BELOW_FIRST{2, 5, 20, 50};
+constexpr int PAID_PLACES = 9;
+/// The places that share each prize of the list after the first three.
+constexpr int PLACES_IN_A_BAND = 3;
+
+/// A free run's first prize, and a paid one's for each step of its fee.
+constexpr Chips FREE_FIRST_PRIZE = MILLION;
+constexpr Chips FIRST_PRIZE_STEP = 5 * MILLION;
 
 std::vector<ScheduledRun> schedule(Duration firstStart) {
     std::vector<ScheduledRun> runs;
@@ -46,8 +59,8 @@ std::vector<ScheduledRun> schedule(Duration firstStart) {
                           : kind % 5 == 3 ? 2
                                           : 0,
              .isSupportRebuy = kind % 2 == 0,
-             .isDaily = true,
-             .entrantsShown = 12 + 7 * kind});
+             .firstPrize = kind == ScheduledRun::FREE ? FREE_FIRST_PRIZE : FIRST_PRIZE_STEP * (1 + kind % 3),
+             .isDaily = true});
     }
     for (int index = 0; index < 4; ++index) {
         runs.push_back({.mid = 201 + index,
@@ -56,19 +69,77 @@ std::vector<ScheduledRun> schedule(Duration firstStart) {
                         .kind = ScheduledRun::CHIP,
                         .chips = 500'000,
                         .matchType = index % 2 + 1,
+                        .firstPrize = 2 * FIRST_PRIZE_STEP,
                         .isEnd = true,
-                        .hasResult = index != 3,
-                        .entrantsShown = 48 + 9 * index});
+                        .hasResult = true});
     }
     return runs;
 }
 
 } // namespace
 
-Chips tournamentPrize(int place) {
-    constexpr std::array<Chips, 9> PRIZES{10 * MILLION, 5 * MILLION, 3 * MILLION, 2 * MILLION, 2 * MILLION,
-                                          MILLION,      MILLION,     MILLION,     MILLION};
-    return place >= 1 && place <= int(PRIZES.size()) ? PRIZES[place - 1] : 0;
+MatchPrize SngTier::prizeOf(int place) const {
+    const Chips pool = applyCharge * seats;
+    const int index = place - 1;
+    MatchPrize prize{.experience = SNG_EXPERIENCE[std::clamp(index, 0, int(SNG_EXPERIENCE.size()) - 1)]};
+    if (place < 1 || place > paidPlaces()) {
+        return prize;
+    }
+    prize.chips = pool * (seats > 5 ? SHARES_AT_NINE[index] : SHARES_AT_FIVE[index]) / 100;
+    prize.mirrun = SNG_MIRRUN[index];
+    return prize;
+}
+
+QString SngTier::prizeList() const {
+    QStringList prizes;
+    for (int place = 1; place <= paidPlaces(); ++place) {
+        prizes << QString::number(prizeOf(place).chips);
+    }
+    return prizes.join('/');
+}
+
+void MatchResults::finish(int place, Chips prize, bool isPaid) {
+    if (place >= 1 && place <= int(podiums.size())) {
+        ++podiums[place - 1];
+    }
+    won += prize;
+    wasLastPaid = isPaid;
+}
+
+int ScheduledRun::entrantCount() const {
+    std::set<Uid> everybody = field;
+    everybody.insert(entrants.begin(), entrants.end());
+    // Until its tables open, the house's players are those that they will seat.
+    return int(everybody.size()) + (field.empty() && !isEnd ? TournamentBook::HOUSE_PLAYERS : 0);
+}
+
+Chips ScheduledRun::prizeOf(int place) const {
+    if (place < 1 || place > PAID_PLACES) {
+        return 0;
+    }
+    if (place == 1) {
+        return firstPrize;
+    }
+    const int band = std::min(place - 2, 2 + (place - 4) / PLACES_IN_A_BAND);
+    return firstPrize / BELOW_FIRST[band];
+}
+
+QString ScheduledRun::prizeList() const {
+    QStringList prizes;
+    for (const int place : {1, 2, 3, 4, 7}) {
+        prizes << shortAmount(prizeOf(place));
+    }
+    return prizes.join("##");
+}
+
+QString shortAmount(Chips chips) {
+    constexpr std::array<std::pair<Chips, char>, 2> UNITS{{{MILLION, 'M'}, {1000, 'K'}}};
+    for (const auto& [unit, letter] : UNITS) {
+        if (chips >= unit) {
+            return QString::number(double(chips) / double(unit), 'g', 4) + QChar(letter);
+        }
+    }
+    return QString::number(chips);
 }
 
 TournamentBook::TournamentBook(Duration firstStart) : tiers(TIERS), runs(schedule(firstStart)) {
@@ -84,10 +155,18 @@ void TournamentBook::renewDay(Duration now) {
             continue;
         while (run.start <= now)
             run.start += std::chrono::hours(24);
-        run.isStartAwaited = run.isStarted = run.isEnd = run.hasResult = false;
-        run.entrants.clear();
-        run.fees.clear();
-        run.leaders.clear();
+        // The same tournament, a new run: what the last one held is gone with it.
+        run = ScheduledRun{.mid = run.mid,
+                           .name = run.name,
+                           .start = run.start,
+                           .kind = run.kind,
+                           .chips = run.chips,
+                           .mirrun = run.mirrun,
+                           .points = run.points,
+                           .matchType = run.matchType,
+                           .isSupportRebuy = run.isSupportRebuy,
+                           .firstPrize = run.firstPrize,
+                           .isDaily = true};
     }
 }
 

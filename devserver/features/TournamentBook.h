@@ -5,6 +5,7 @@
 
 #include <QString>
 
+#include <array>
 #include <map>
 #include <optional>
 #include <set>
@@ -12,16 +13,29 @@
 
 namespace cardora::devserver {
 
-/// One sit-and-go tier. Types 1 to 4 play at five seats, 5 to 8 at nine.
+/// What a place in a match wins.
+struct MatchPrize {
+    Chips chips = 0;
+    int mirrun = 0;
+    int experience = 0;
+};
+
+/// One sit-and-go tier. Types 1 to 4 play at five seats, 5 to 8 at nine. Its places are paid from the entry
+/// fees of its seats; the service fee is the house's.
 struct SngTier {
     int type = 1;
     Chips applyCharge = 0;
     Chips serviceCharge = 0;
     int points = 0;
-    int players = 0;
-    QString prize;
     int seats = 5;
     int port = 0;
+
+    /// Two places are paid at five seats, three at nine.
+    [[nodiscard]] int paidPlaces() const { return seats > 5 ? 3 : 2; }
+    /// Nothing but experience below the paid places.
+    [[nodiscard]] MatchPrize prizeOf(int place) const;
+    /// The paid places' chips, joined by "/", as the tier list names them.
+    [[nodiscard]] QString prizeList() const;
 };
 
 /// What an entrant paid for a run, which a run cut short by a restart gives back.
@@ -59,36 +73,73 @@ struct ScheduledRun {
     int points = 0;
     int matchType = 0;
     bool isSupportRebuy = false;
-    /// The start is awaited from the first entrant's seating on, and happens once for all its tables.
-    bool isStartAwaited = false;
+    /// The chips that the winner takes; the other paid places take their shares of it.
+    Chips firstPrize = 0;
+    /// The entrants have been asked to their tables.
+    bool isEntryAnnounced = false;
     bool isStarted = false;
     bool isEnd = false;
     bool hasResult = false;
     /// Held again at its hour on the next day, once it is over.
     bool isDaily = false;
-    int entrantsShown = 0;
+    Duration startedAt{};
+    Duration endedAt{};
+    /// Those who have signed up, and have paid unless the run is free.
     std::set<Uid> entrants{};
     std::map<Uid, EntryFee> fees{};
-    /// The leaders of a finished run, by place.
+    /// Everybody who has sat at one of its tables, the house's players included.
+    std::set<Uid> field{};
+    /// Those who have gone out, the last out first; a finished run's winner leads it.
     std::vector<Uid> leaders{};
+    /// Where each entrant was last asked to the run's tables: 0 away from the tables, or a cash table.
+    std::map<Uid, int> askedAt{};
+    /// Since when no person has watched its tables, once it has started.
+    std::optional<Duration> unattendedSince{};
 
     [[nodiscard]] int port() const { return MATCH_ROOM_PORTS_BEGIN + 100 + mid % 200; }
     [[nodiscard]] int listType() const { return isEnd ? 3 : matchType != 0 ? 2 : 1; }
+    /// The entrants and the house's players together.
+    [[nodiscard]] int entrantCount() const;
+    /// None below the ninth place.
+    [[nodiscard]] Chips prizeOf(int place) const;
+    /// The prizes of the 1st, 2nd and 3rd places, the 4th to the 6th and the 7th to the 9th, each written
+    /// short and joined by "##".
+    [[nodiscard]] QString prizeList() const;
 };
 
-/// The prize that the next `match/reward` hands out.
+/// A player's matches of one kind, as the foot of its hall shows them.
+struct MatchResults {
+    int entries = 0;
+    /// How often the player finished first, second and third.
+    std::array<int, 3> podiums{};
+    Chips won = 0;
+    /// Whether the last match finished among the paid places; unknown before the first.
+    std::optional<bool> wasLastPaid{};
+
+    void finish(int place, Chips prize, bool isPaid);
+};
+
+/// A player's tournaments and sit-and-go matches, kept with the account.
+struct MatchRecord {
+    MatchResults tournaments;
+    MatchResults knockouts;
+};
+
+/// The prize that the next `match/reward` hands out, in place of the run's own.
 struct TournamentPrize {
     QString desc;
     QString goods;
     int props = 0;
 };
 
-/// The chips that a place in a tournament wins; none below the ninth.
-[[nodiscard]] Chips tournamentPrize(int place);
+/// A round amount as the lists write it: "10M", "500K", "1.5M".
+[[nodiscard]] QString shortAmount(Chips chips);
 
 /// The sit-and-go tiers, the tournaments' schedule, and what tests set about them.
 struct TournamentBook {
     static constexpr Duration ENTRY_OPENS = std::chrono::minutes(10);
+    /// The house's players that a run's tables seat before anybody else enters.
+    static constexpr int HOUSE_PLAYERS = 14;
 
     /// The day's first run begins that long after the start, and the others at their intervals after it.
     explicit TournamentBook(Duration firstStart = Settings{}.firstTournamentIn);

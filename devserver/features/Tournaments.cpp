@@ -1,6 +1,10 @@
 #include "devserver/base/Keeper.h"
 #include "devserver/features/TournamentBook.h"
 #include "devserver/http/Site.h"
+#include "devserver/room/KnockoutTables.h"
+#include "devserver/room/Table.h"
+#include "devserver/room/TournamentTables.h"
+#include "devserver/wire/Commands.h"
 #include "devserver/world/Stakes.h"
 
 #include <QDateTime>
@@ -28,13 +32,13 @@ enum Answer : int {
 
 enum PayType : int { NO_CHOICE = 0, CHIPS = 1, VX = 2, SCORE = 3, INVITATION = 5 };
 
-Value describeTier(const SngTier& tier) {
+Value describeTier(World& world, const SngTier& tier) {
     return Value::object({{"ty", tier.type},
                           {"applyCharge", tier.applyCharge},
                           {"serviceCharge", tier.serviceCharge},
                           {"points", tier.points},
-                          {"num", tier.players},
-                          {"prize", tier.prize},
+                          {"num", KnockoutTables::waiting(world, tier)},
+                          {"prize", tier.prizeList()},
                           {"ip", QString(HOST)},
                           {"port", tier.port},
                           {"max_num", tier.seats}});
@@ -43,7 +47,7 @@ Value describeTier(const SngTier& tier) {
 Value sngList(const Call& call) {
     Value tiers = Value::array();
     for (const SngTier& tier : call.world.state.get<TournamentBook>().tiers) {
-        tiers.append(describeTier(tier));
+        tiers.append(describeTier(call.world, tier));
     }
     return Value::object({{"sng", tiers}});
 }
@@ -74,7 +78,7 @@ Value describeRun(const Call& call, const ScheduledRun& run) {
     Value record = Value::object({{"mid", run.mid},
                                   {"time", call.world.calendar.unixTime(run.start)},
                                   {"pic", run.name},
-                                  {"num", run.entrantsShown + int(run.entrants.size())},
+                                  {"num", run.entrantCount()},
                                   {"isend", run.isEnd ? 1 : 0},
                                   {"bm", isSignedUp ? 1 : 0},
                                   {"st", startText(call, run)},
@@ -82,7 +86,7 @@ Value describeRun(const Call& call, const ScheduledRun& run) {
                                   {"port", run.port()},
                                   {"rt", secondsUntil(call, run.start - TournamentBook::ENTRY_OPENS)},
                                   {"rit", secondsUntil(call, run.start)},
-                                  {"drew", "10M##5M##2M##500K##200K"},
+                                  {"drew", run.prizeList()},
                                   {"mtype", run.matchType},
                                   {"am", run.kind},
                                   {"chips", run.chips},
@@ -95,14 +99,18 @@ Value describeRun(const Call& call, const ScheduledRun& run) {
     return record;
 }
 
-/// A finished run is led by the first bots.
-void chooseLeaders(const Call& call, ScheduledRun& run) {
+/// A run that finished before the servers started, or that nobody else entered, was played by the house's
+/// players alone: its field is that many of them, in the order they finished.
+void recallField(const Call& call, ScheduledRun& run) {
+    constexpr int PAST_FIELD = 27;
+    const int fieldSize = run.isStarted ? TournamentBook::HOUSE_PLAYERS : PAST_FIELD + run.mid % 7;
     for (const auto& [uid, account] : call.world.accounts()) {
-        if (std::ssize(run.leaders) == PODIUM) {
+        if (std::ssize(run.leaders) == fieldSize) {
             return;
         }
-        if (account.isBot) {
-            run.leaders.push_back(uid + run.mid % 7);
+        if (account.isBot && (uid + run.mid) % 3 == 0) {
+            run.leaders.push_back(uid);
+            run.field.insert(uid);
         }
     }
 }
@@ -112,7 +120,7 @@ Value listNew(const Call& call) {
     Value list = Value::array();
     for (ScheduledRun& run : call.world.state.get<TournamentBook>().runs) {
         if (run.isEnd && run.leaders.empty()) {
-            chooseLeaders(call, run);
+            recallField(call, run);
         }
         if (run.listType() == type || (type == 1 && run.listType() == 2)) {
             list.append(describeRun(call, run));
@@ -138,7 +146,12 @@ std::vector<int> choicesOf(int kind) {
     }
 }
 
-/// Takes the fee, or says why it cannot.
+void pushScore(const World& world, const Account& account) {
+    world.broadcast.tell(account.uid, Push::SCORE,
+                         Value::object({{"nowPoint", QString::number(account.score)}}));
+}
+
+/// Takes the fee, tells the client the balance that it has paid from, or says why it cannot.
 int pay(const Call& call, ScheduledRun& run, int payType) {
     const std::vector<int> choices = choicesOf(run.kind);
     if (payType == NO_CHOICE && choices.size() <= 1) {
@@ -162,6 +175,7 @@ int pay(const Call& call, ScheduledRun& run, int payType) {
         }
         call.world.changeGoods(account, World::Good::Gold, -run.mirrun);
         run.fees[account.uid] = {.mirrun = run.mirrun};
+        call.world.pushBalance(account);
         break;
     case SCORE:
         if (account.score < run.points) {
@@ -169,6 +183,7 @@ int pay(const Call& call, ScheduledRun& run, int payType) {
         }
         call.world.changeGoods(account, World::Good::Points, -run.points);
         run.fees[account.uid] = {.points = run.points};
+        pushScore(call.world, account);
         break;
     case INVITATION:
         if (account.props[Prop::INVITATION_CARD] <= 0) {
@@ -197,108 +212,135 @@ Value apply(const Call& call) {
             return result(paid);
         }
         run->entrants.insert(call.account.uid);
+        ++call.account.state.get<MatchRecord>().tournaments.entries;
     }
     if (call.world.scheduler.now() < run->start - TournamentBook::ENTRY_OPENS) {
         return result(SIGNED_UP);
     }
+    TournamentTables::noteAsked(call.world, *run, call.account);
     return result(GO_TO_TABLE)
         .set("ip", QString(HOST))
         .set("port", run->port())
         .set("time", call.world.calendar.unixTime(run->start));
 }
 
-/// The players of a run: its leaders once it has ended, the player where signed up, then bots, those at a
-/// table first, with chips while it runs.
-QString players(const Call& call, const ScheduledRun& run, bool withChips) {
-    constexpr int ROWS = 12;
-    std::vector<const Account*> shown;
-    const auto show = [&shown](const Account* account) {
-        if (account && std::ssize(shown) < ROWS && std::ranges::find(shown, account) == shown.end()) {
-            shown.push_back(account);
-        }
-    };
-    for (Uid uid : run.leaders) {
-        show(call.world.account(uid));
+QString playerRow(const Account& account, std::optional<Chips> chips) {
+    QString row = QStringLiteral("<plr><uid>%1</uid><tid>%2</tid><un>%3</un><pic>%4</pic>")
+                      .arg(account.uid)
+                      .arg(account.tableId)
+                      .arg(account.nick.toHtmlEscaped(), account.picture.toHtmlEscaped());
+    if (chips) {
+        row += QStringLiteral("<cp>%1</cp>").arg(*chips);
     }
-    for (Uid uid : run.entrants) {
-        show(call.world.account(uid));
-    }
-    for (const bool seated : {true, false}) {
-        for (const auto& [uid, account] : call.world.accounts()) {
-            if (account.isBot && (account.tableId != 0) == seated) {
-                show(&account);
-            }
-        }
-    }
+    return row + "</plr>";
+}
+
+/// The players of a run by place: those still playing by their chips, then those out, the last out first.
+QString players(const Call& call, const ScheduledRun& run) {
     QString rows;
-    Chips chips = 3'000'000;
-    for (const Account* account : shown) {
-        rows += QStringLiteral("<plr><uid>%1</uid><tid>%2</tid><un>%3</un><pic>%4</pic>")
-                    .arg(account->uid)
-                    .arg(account->tableId)
-                    .arg(account->nick.toHtmlEscaped(), account->picture.toHtmlEscaped());
-        if (withChips) {
-            rows += QStringLiteral("<cp>%1</cp>").arg(chips);
-            chips = chips * 3 / 4;
+    for (const Seat* seat : TournamentTables::standings(call.world, run)) {
+        rows += playerRow(*seat->account, seat->chips);
+    }
+    // Those who have signed up and not yet come hold their places too.
+    for (Uid uid : run.entrants) {
+        const Account* account = call.world.account(uid);
+        if (account && !run.field.contains(uid)) {
+            rows += playerRow(*account, std::nullopt);
         }
-        rows += "</plr>";
+    }
+    for (Uid uid : run.leaders) {
+        if (const Account* account = call.world.account(uid)) {
+            rows += playerRow(*account, std::nullopt);
+        }
     }
     return rows;
 }
 
-QString detailOf(const Call& call, bool isResult) {
+QString detailOf(const Call& call) {
     ScheduledRun* run = call.world.state.get<TournamentBook>().run(call.form.integer("mid"));
     if (!run) {
         return "<root/>";
     }
     if (run->isEnd && run->leaders.empty()) {
-        chooseLeaders(call, *run);
+        recallField(call, *run);
     }
-    // A run that has ended lasted a couple of hours.
-    constexpr qint64 RUN_LENGTH = 9'300;
-    const qint64 elapsed = run->isEnd ? RUN_LENGTH : std::max<qint64>(0, -secondsUntil(call, run->start));
-    const int signedUp = run->entrantsShown + int(run->entrants.size());
+    // A run that ended before the servers started lasted a couple of hours.
+    constexpr Duration PAST_RUN_LENGTH = std::chrono::minutes(155);
+    const Duration now = call.world.scheduler.now();
+    const Duration elapsed = !run->isStarted ? (run->isEnd ? PAST_RUN_LENGTH : Duration::zero())
+                             : run->isEnd    ? run->endedAt - run->startedAt
+                                             : now - run->startedAt;
+    const int playersLeft = run->isStarted && !run->isEnd
+                                ? int(TournamentTables::standings(call.world, *run).size())
+                            : run->isEnd ? 0
+                                         : run->entrantCount();
     return QStringLiteral(
                "<root><detail><inum>%1</inum><rnum>%2</rnum><st>%3</st><dt>%4</dt></detail>%5</root>")
-        .arg(signedUp)
-        .arg(isResult ? 0 : std::max(1, signedUp / 3))
+        .arg(run->entrantCount())
+        .arg(playersLeft)
         .arg(startText(call, *run))
-        .arg(elapsed)
-        .arg(players(call, *run, !isResult));
+        .arg(std::chrono::floor<std::chrono::seconds>(elapsed).count())
+        .arg(players(call, *run));
 }
 
+/// The table of a player, at whichever server it is reached.
 Value track(const Call& call) {
     const Account* account = call.world.account(call.form.integer("trackUid"));
-    if (!account) {
+    const Table* table = account ? call.world.table(account->tableId) : nullptr;
+    if (!table) {
         return QString(NOT_FOUND);
     }
     return QStringLiteral("<root><table><tid>%1</tid><ip>%2</ip><port>%3</port></table></root>")
-        .arg(account->tableId)
+        .arg(table->id())
         .arg(HOST)
-        .arg(ROOM_PORT);
+        .arg(table->isMatch() ? table->rules.serverPort : ROOM_PORT);
 }
 
+/// The player's place by points among everybody, and how far the next one up is; the player's matches of
+/// the kind asked for.
 Value pointRank(const Call& call) {
-    const bool isKnockout = call.form.integer("type") == 2;
-    return Value::object({{"rank", isKnockout ? "18" : "42"},
-                          {"dits", isKnockout ? "120" : "860"},
-                          {"inCome", isKnockout ? "35" : "150"},
-                          {"chain", isKnockout ? 1 : 2},
-                          {"prize", isKnockout ? "26,3,5,7" : "14,1,2,4"},
-                          {"soc", QString::number(call.account.score)}});
+    constexpr int KNOCKOUTS = 2;
+    const Account& player = call.account;
+    int ahead = 0;
+    std::optional<int> nextUp;
+    for (const auto& [uid, account] : call.world.accounts()) {
+        if (account.score > player.score) {
+            ++ahead;
+            nextUp = std::min(nextUp.value_or(account.score), account.score);
+        }
+    }
+    const MatchRecord& record = call.account.state.get<MatchRecord>();
+    const MatchResults& results =
+        call.form.integer("type") == KNOCKOUTS ? record.knockouts : record.tournaments;
+    enum Trend : int { UNKNOWN = 0, UP = 1, DOWN = 2 };
+    const int trend = !results.wasLastPaid ? UNKNOWN : *results.wasLastPaid ? UP : DOWN;
+    return Value::object({{"rank", QString::number(ahead + 1)},
+                          {"dits", QString::number(nextUp.value_or(player.score) - player.score)},
+                          {"inCome", shortAmount(results.won)},
+                          {"chain", trend},
+                          {"prize", QStringLiteral("%1,%2,%3,%4")
+                                        .arg(results.entries)
+                                        .arg(results.podiums[0])
+                                        .arg(results.podiums[1])
+                                        .arg(results.podiums[2])},
+                          {"soc", QString::number(player.score)}});
 }
 
+/// What the place of the run asked for wins, unless a test has set the prize.
 Value reward(const Call& call) {
-    const auto& prize = call.world.state.get<TournamentBook>().prize;
-    if (!prize) {
-        const Chips chips = tournamentPrize(call.form.integer("rank"));
-        return Value::object({{"desc", chips > 0 ? QString("%1M Chip").arg(chips / MILLION) : QString()}});
+    TournamentBook& book = call.world.state.get<TournamentBook>();
+    if (const auto& prize = book.prize) {
+        Value answer = Value::object({{"desc", prize->desc}, {"props", prize->props}});
+        if (!prize->goods.isEmpty()) {
+            answer.set("goods_reward", 1)
+                .set("goods_rwd_desc", prize->goods)
+                .set("email", call.account.email);
+        }
+        return answer;
     }
-    Value answer = Value::object({{"desc", prize->desc}, {"props", prize->props}});
-    if (!prize->goods.isEmpty()) {
-        answer.set("goods_reward", 1).set("goods_rwd_desc", prize->goods).set("email", call.account.email);
-    }
-    return answer;
+    const ScheduledRun* run = book.run(call.form.integer("mid"));
+    const Chips chips = run ? run->prizeOf(call.form.integer("rank")) : 0;
+    return Value::object({{"desc", chips > 0 ? shortAmount(chips) + " Chip" : QString()}});
 }
 
 Value contact(const Call& call) {
@@ -315,8 +357,11 @@ void keep(Keeper& keeper, ScheduledRun& run) {
     keeper("mid", run.mid)("name", run.name).moment("start", run.start)("kind", run.kind)("chips", run.chips);
     keeper("mirrun", run.mirrun)("points", run.points)("matchType", run.matchType);
     keeper("isSupportRebuy", run.isSupportRebuy)("isStarted", run.isStarted)("isEnd", run.isEnd);
-    keeper("hasResult", run.hasResult)("isDaily", run.isDaily)("entrantsShown", run.entrantsShown);
-    keeper("entrants", run.entrants)("fees", run.fees)("leaders", run.leaders);
+    keeper("hasResult", run.hasResult)("isDaily", run.isDaily)("firstPrize", run.firstPrize);
+    keeper("isEntryAnnounced", run.isEntryAnnounced)
+        .moment("startedAt", run.startedAt)
+        .moment("endedAt", run.endedAt);
+    keeper("entrants", run.entrants)("fees", run.fees)("leaders", run.leaders)("field", run.field);
 }
 
 /// The schedule and its sign-ups; the tiers are the house's and the rest is set by tests.
@@ -354,8 +399,8 @@ void addTournaments(Site& site) {
     site.operation("match/listNew", listNew);
     site.operation("match/applyNewW", apply);
     site.operation("match/applyNew", apply);
-    site.operation("match/detail", [](const Call& call) -> Value { return detailOf(call, false); });
-    site.operation("match/rank", [](const Call& call) -> Value { return detailOf(call, true); });
+    site.operation("match/detail", [](const Call& call) -> Value { return detailOf(call); });
+    site.operation("match/rank", [](const Call& call) -> Value { return detailOf(call); });
     site.operation("match/track", track);
     site.operation("match/matchPointRank", pointRank);
     site.operation("match/reward", reward);

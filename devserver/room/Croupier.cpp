@@ -248,7 +248,7 @@ std::vector<Seat*> Croupier::readySeats() const {
     std::erase_if(seats,
                   [&](const Seat* seat) { return (seat->isAway && !dealsToTheAway) || seat->chips == 0; });
     const bool hasPerson = std::ranges::any_of(seats, [](const Seat* seat) { return !seat->account->isBot; });
-    if (seats.size() < 2 || (_table.rules.waitsForPerson && !hasPerson)) {
+    if (seats.size() < 2 || (_table.rules.waitsForPerson && !hasPerson) || _table.isAwaitingStart) {
         seats.clear();
     }
     return seats;

@@ -3,8 +3,8 @@
 #include "devserver/features/TournamentBook.h"
 #include "devserver/room/MatchOpening.h"
 #include "devserver/room/Table.h"
+#include "devserver/wire/Commands.h"
 #include "devserver/world/Deeds.h"
-#include "devserver/world/Population.h"
 #include "devserver/world/World.h"
 
 #include <algorithm>
@@ -17,6 +17,12 @@ using namespace MatchOpening;
 namespace {
 
 constexpr Duration LAST_PLAYER_ARRIVES = std::chrono::seconds(3);
+/// The match's information names the prizes of this many places.
+constexpr int PLACES_TOLD = 3;
+
+TableRules rulesOf(const SngTier& tier) {
+    return {.seats = tier.seats, .roomType = TableRules::KNOCKOUT_TABLE, .level = tier.type};
+}
 
 namespace Command {
 constexpr int KNOCKOUT_START = 0x7101;
@@ -27,32 +33,18 @@ constexpr int KNOCKOUT_BLIND_CHANGE = 0x7106;
 constexpr int KNOCKOUT_INFO = 0x7109;
 } // namespace Command
 
-/// Sit-and-go prizes by place: chips, currency, experience.
-struct Prize {
-    Chips chips;
-    int mirrun;
-    int experience;
-};
-
-Prize prizeOf(const SngTier& tier, int place) {
-    const Chips pool = (tier.applyCharge) * tier.seats;
-    switch (place) {
-    case 1: return {pool / 2, 2, 120};
-    case 2: return {pool * 3 / 10, 1, 80};
-    case 3: return {pool / 5, 0, 50};
-    default: return {0, 0, 10};
-    }
-}
-
+/// Pays the place, currency first so that the chips' push carries both.
 void knockoutOut(const SngTier& tier, Table& table, Seat& seat) {
     const int place = table.playerCount();
-    const Prize prize = prizeOf(tier, place);
+    const MatchPrize prize = tier.prizeOf(place);
     Account& account = *seat.account;
+    World& world = table.world();
     if (place == 1) {
         ++account.state.get<Deeds>().knockoutWins;
     }
-    table.world().changeMoney(account, prize.chips);
-    table.world().changeGoods(account, World::Good::Gold, prize.mirrun);
+    world.changeGoods(account, World::Good::Gold, prize.mirrun);
+    world.changeMoney(account, prize.chips);
+    account.state.get<MatchRecord>().knockouts.finish(place, prize.chips, place <= tier.paidPlaces());
     table.send(account.uid, Packet(Command::KNOCKOUT_USER_OUT)
                                 .i8(place)
                                 .i64(prize.chips)
@@ -90,8 +82,8 @@ void startKnockout(const SngTier& tier, Table& table) {
         Packet(Command::KNOCKOUT_TABLE).i32(table.id()).i64(0).i32(0).i64(table.rules.smallBlind));
     Packet info(Command::KNOCKOUT_INFO);
     info.i64(tier.applyCharge).i64(tier.serviceCharge);
-    for (int place = 1; place <= 3; ++place) {
-        const Prize prize = prizeOf(tier, place);
+    for (int place = 1; place <= PLACES_TOLD; ++place) {
+        const MatchPrize prize = tier.prizeOf(place);
         info.i64(prize.chips).i32(prize.mirrun).i32(prize.experience);
     }
     table.sendToAll(info);
@@ -100,16 +92,20 @@ void startKnockout(const SngTier& tier, Table& table) {
 
 } // namespace
 
+int KnockoutTables::waiting(World& world, const SngTier& tier) {
+    return tableOf(world, rulesOf(tier), tier.port)->playerCount();
+}
+
 Table* KnockoutTables::seat(World& world, int port, const SngTier& tier, Account& account) {
     const Chips fee = tier.applyCharge + tier.serviceCharge;
     if (world.balance(account) < fee) {
         return nullptr;
     }
-    Table* table = tableOf(
-        world, {.seats = tier.seats, .roomType = TableRules::KNOCKOUT_TABLE, .level = tier.type}, port);
+    Table* table = tableOf(world, rulesOf(tier), port);
     world.changeMoney(account, -fee);
     table->seatForMatch(account, freeSeat(*table), MATCH_CHIPS);
     ++account.state.get<Deeds>().knockouts;
+    ++account.state.get<MatchRecord>().knockouts.entries;
     table->onOut = [tier](Table& at, Seat& seat) {
         if (!seat.account->isBot) {
             knockoutOut(tier, at, seat);
@@ -119,14 +115,15 @@ Table* KnockoutTables::seat(World& world, int port, const SngTier& tier, Account
     const int tableId = table->id();
     world.scheduler.after(LAST_PLAYER_ARRIVES, [&world, tableId, tier] {
         Table* full = world.table(tableId);
-        if (!full) {
+        if (!full || full->isUnderWay) {
             return;
         }
         while (full->hasFreeSeat()) {
-            full->seatForMatch(addResidentAt(world, *full, 0), freeSeat(*full), MATCH_CHIPS);
+            full->seatForMatch(addHousePlayer(world, *full, world.chance), freeSeat(*full), MATCH_CHIPS);
         }
         startKnockout(tier, *full);
         full->isUnderWay = true;
+        begin(*full);
         raiseBlindsLater(world, tableId, Command::KNOCKOUT_BLIND_CHANGE);
         // The last player left wins, once.
         full->onTidied = [tier, isWon = false](Table& at) mutable {

@@ -4,14 +4,22 @@
 #include "devserver/world/Population.h"
 #include "devserver/world/World.h"
 
+#include <optional>
+
 namespace cardora::devserver {
 
 namespace {
 
 constexpr Chips FIRST_SMALL_BLIND = 20;
-constexpr int FREE_SEATS_AT_OPENING = 2;
 constexpr Duration BLIND_RISE_EVERY = std::chrono::minutes(5);
 constexpr int BLIND_RISES = 6;
+
+/// The dice of the house's players at a match's tables that open at their time rather than for a player,
+/// apart from the world's, so that the clock alone changes nothing else that the world draws.
+struct MatchDice {
+    static constexpr std::uint32_t SALT = 0x4d415443;
+    std::optional<Chance> chance{};
+};
 
 void raiseBlindsFrom(World& world, int tableId, int command, int risesLeft) {
     if (risesLeft == 0) {
@@ -30,15 +38,40 @@ void raiseBlindsFrom(World& world, int tableId, int command, int risesLeft) {
 
 } // namespace
 
-Table* MatchOpening::openTable(World& world, TableRules rules) {
+Table* MatchOpening::openTable(World& world, TableRules rules, Chance* dice) {
     rules.smallBlind = FIRST_SMALL_BLIND;
     rules.waitsForPerson = true;
     Table& table = world.addTable(rules);
+    table.isAwaitingStart = true;
     const std::vector<int> seats = table.rules.seatIds();
-    for (int index = 0; index + FREE_SEATS_AT_OPENING < std::ssize(seats); ++index) {
-        table.seatForMatch(addResidentAt(world, table, 0), seats[index], MATCH_CHIPS);
+    for (int index = 0; index < housePlayersAt(rules.seats); ++index) {
+        table.seatForMatch(addHousePlayer(world, table, dice ? *dice : world.chance), seats[index],
+                           MATCH_CHIPS);
     }
     return &table;
+}
+
+Chance& MatchOpening::clockDice(World& world) {
+    std::optional<Chance>& dice = world.state.get<MatchDice>().chance;
+    if (!dice) {
+        dice.emplace(world.settings.seed ^ MatchDice::SALT);
+    }
+    return *dice;
+}
+
+Account& MatchOpening::addHousePlayer(World& world, Table& table, Chance& dice) {
+    if (&dice == &world.chance) {
+        return addResidentAt(world, table, 0);
+    }
+    std::swap(world.chance, dice);
+    Account& player = addResidentAt(world, table, 0);
+    std::swap(world.chance, dice);
+    return player;
+}
+
+void MatchOpening::begin(Table& table) {
+    table.isAwaitingStart = false;
+    table.croupier().wake();
 }
 
 Table* MatchOpening::tableOf(World& world, const TableRules& rules, int port) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "devserver/Settings.h"
 #include "devserver/room/Croupier.h"
 #include "devserver/room/Seat.h"
 #include "devserver/room/TableRules.h"
@@ -30,6 +31,8 @@ public:
     /// A sit-and-go's table whose match has begun: it plays on, and whoever enters the tier next sits at
     /// another.
     bool isUnderWay = false;
+    /// A match's table deals no hand before its match has begun, so that no chip is won or lost before it.
+    bool isAwaitingStart = false;
 
     [[nodiscard]] int id() const { return _id; }
     [[nodiscard]] World& world() const { return _world; }
@@ -59,6 +62,8 @@ public:
     /// Seats the account with the chips of a match, which its own money does not pay for.
     void seatForMatch(Account& account, int seatId, Chips chips);
     [[nodiscard]] bool isMatch() const { return rules.roomType != TableRules::CASH_TABLE; }
+    /// The room server at which the table is reached: a match's own, or that of the cash tables.
+    [[nodiscard]] int serverPort() const { return isMatch() ? rules.serverPort : ROOM_PORT; }
     void stand(Seat& seat);
     /// At a match, between hands: moves the player, with the chips and the link, to a seat of another table,
     /// which shows itself to the player as it does at a login.

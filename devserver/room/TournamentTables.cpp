@@ -3,8 +3,10 @@
 #include "devserver/features/TournamentBook.h"
 #include "devserver/room/MatchOpening.h"
 #include "devserver/room/Table.h"
+#include "devserver/wire/Commands.h"
 #include "devserver/world/Deeds.h"
 #include "devserver/world/World.h"
+#include "platform/core/Value.h"
 
 #include <algorithm>
 #include <iterator>
@@ -18,6 +20,14 @@ namespace {
 
 /// How long the last table stays open after a tournament's end, for its result to be seen.
 constexpr Duration CLOSE_AFTER_END = std::chrono::seconds(10);
+/// How often the runs are held to their times.
+constexpr Duration TICK = std::chrono::seconds(1);
+/// How long the house takes to play out a run whose tables no person watches.
+constexpr Duration UNATTENDED_RUN = std::chrono::minutes(20);
+constexpr int SEATS = 9;
+/// A run plays at two tables at least, so that its players can be moved between them.
+constexpr int TABLES_AT_OPENING = 2;
+static_assert(TABLES_AT_OPENING * housePlayersAt(SEATS) == TournamentBook::HOUSE_PLAYERS);
 
 namespace Command {
 constexpr int TOURNAMENT_BLIND_CHANGE = 0x7001;
@@ -54,6 +64,24 @@ std::vector<Seat*> seatsOf(World& world, const ScheduledRun& run) {
 
 int playersOf(World& world, const ScheduledRun& run) {
     return int(seatsOf(world, run).size());
+}
+
+bool isAtRun(World& world, const ScheduledRun& run, const Account& account) {
+    const Table* table = world.table(account.tableId);
+    return table && table->rules.roomType == TableRules::TOURNAMENT_TABLE && table->rules.level == run.mid;
+}
+
+bool hasGoneOut(const ScheduledRun& run, Uid uid) {
+    return std::ranges::find(run.leaders, uid) != run.leaders.end();
+}
+
+bool isAttended(World& world, const ScheduledRun& run) {
+    return std::ranges::any_of(tablesOf(world, run), &Table::isWatched);
+}
+
+TableRules rulesOf(const ScheduledRun& run) {
+    return {
+        .seats = SEATS, .roomType = TableRules::TOURNAMENT_TABLE, .level = run.mid, .serverPort = run.port()};
 }
 
 /// The player's place among all the run's players by chips, and how many chips the next one up has more.
@@ -103,11 +131,12 @@ void greet(World& world, const ScheduledRun& run, Table& table, const Seat& seat
 }
 
 /// Pays the place its prize, and tells the player both.
-void sendTournamentOut(Table& table, Seat& seat, int place) {
-    const Chips prize = tournamentPrize(place);
+void sendTournamentOut(Table& table, const ScheduledRun& run, Seat& seat, int place) {
+    const Chips prize = run.prizeOf(place);
     if (prize > 0) {
         table.world().changeMoney(*seat.account, prize);
     }
+    seat.account->state.get<MatchRecord>().tournaments.finish(place, prize, prize > 0);
     table.send(seat.account->uid,
                Packet(Command::TOURNAMENT_USER_OUT).i32(place).i64(prize).i32(0).i32(0).string("").i32(0));
 }
@@ -124,8 +153,9 @@ void endRun(World& world, ScheduledRun& run, Table& table) {
     run.leaders.insert(run.leaders.begin(), winner.account->uid);
     run.isEnd = true;
     run.hasResult = true;
+    run.endedAt = world.scheduler.now();
     if (!winner.account->isBot) {
-        sendTournamentOut(table, winner, 1);
+        sendTournamentOut(table, run, winner, 1);
     }
     table.sendToAll(Packet(Command::TOURNAMENT_END));
     const int tableId = table.id();
@@ -175,8 +205,8 @@ void watchTournamentTable(Table& table, int mid) {
         if (run) {
             run->leaders.insert(run->leaders.begin(), seat.account->uid);
         }
-        if (!seat.account->isBot) {
-            sendTournamentOut(at, seat, run ? playersOf(at.world(), *run) : at.playerCount());
+        if (run && !seat.account->isBot) {
+            sendTournamentOut(at, *run, seat, playersOf(at.world(), *run));
         }
     };
     table.onTidied = [mid](Table& at) {
@@ -188,46 +218,185 @@ void watchTournamentTable(Table& table, int mid) {
     };
 }
 
-/// At its time the run begins at all its tables at once: the start, each player's standing, and the rising
-/// blinds. A start that has been put off is waited for again.
-void startRun(World& world, int mid) {
-    ScheduledRun* run = world.state.get<TournamentBook>().run(mid);
-    if (!run || run->isStarted || run->isEnd) {
+/// The run's first tables, among the house's players; those that open at the start are drawn with the clock's
+/// dice.
+void openRunTables(World& world, ScheduledRun& run, bool isAtStart = false) {
+    if (!tablesOf(world, run).empty()) {
         return;
     }
-    if (const Duration left = run->start - world.scheduler.now(); left > Duration::zero()) {
-        world.scheduler.after(left, [&world, mid] { startRun(world, mid); });
-        return;
+    for (int index = 0; index < TABLES_AT_OPENING; ++index) {
+        Table& table = *openTable(world, rulesOf(run), isAtStart ? &clockDice(world) : nullptr);
+        watchTournamentTable(table, run.mid);
+        for (const Seat* seat : table.seats()) {
+            run.field.insert(seat->account->uid);
+        }
     }
-    run->isStarted = true;
-    for (Table* table : tablesOf(world, *run)) {
+}
+
+/// A table of the run with a free seat, or a new one.
+Table& tableWithRoom(World& world, ScheduledRun& run) {
+    for (Table* table : tablesOf(world, run)) {
+        if (table->hasFreeSeat()) {
+            return *table;
+        }
+    }
+    Table& opened = *openTable(world, rulesOf(run));
+    watchTournamentTable(opened, run.mid);
+    for (const Seat* seat : opened.seats()) {
+        run.field.insert(seat->account->uid);
+    }
+    if (run.isStarted) {
+        begin(opened);
+    }
+    return opened;
+}
+
+void ask(World& world, const ScheduledRun& run, Uid uid) {
+    world.broadcast.tell(
+        uid, Push::MATCH_PROMPT,
+        Value::object(
+            {{"time", world.calendar.unixTime(run.start)}, {"ip", QString(HOST)}, {"port", run.port()}}));
+}
+
+/// Where an entrant can take the question: 0 away from the tables, a cash table's id while playing a hand
+/// there, since a client at a table takes it only then; nowhere between hands or at another match.
+std::optional<int> placeToAsk(World& world, const Account& account) {
+    if (account.tableId == 0) {
+        return 0;
+    }
+    Table* table = world.table(account.tableId);
+    const Seat* seat = table && !table->isMatch() ? table->seatOf(account.uid) : nullptr;
+    return seat && seat->isInHand ? std::optional(table->id()) : std::nullopt;
+}
+
+/// Asks the entrants who are not at the run's tables to come, once at each place that can take the question
+/// and, when `again`, also where they were asked before (except at the same cash table, which still holds
+/// it). Those nowhere to ask hear it the next time they are.
+void askEntrants(World& world, ScheduledRun& run, bool again) {
+    for (const Uid uid : run.entrants) {
+        const Account* account = world.account(uid);
+        if (!account || isAtRun(world, run, *account) || hasGoneOut(run, uid)) {
+            continue;
+        }
+        const std::optional<int> place = placeToAsk(world, *account);
+        const auto asked = run.askedAt.find(uid);
+        const bool isNew = asked == run.askedAt.end() || asked->second != place;
+        if (place && (isNew || (again && *place == 0))) {
+            run.askedAt[uid] = *place;
+            ask(world, run, uid);
+        }
+    }
+}
+
+/// At its time the run begins at all its tables at once, whoever has come: the start, each player's
+/// standing, the rising blinds, and the question to those who have not come yet.
+void startRun(World& world, ScheduledRun& run) {
+    openRunTables(world, run, true);
+    run.isStarted = true;
+    run.startedAt = world.scheduler.now();
+    for (Table* table : tablesOf(world, run)) {
         table->sendToAll(Packet(Command::TOURNAMENT_START));
+        begin(*table);
         raiseBlindsLater(world, table->id(), Command::TOURNAMENT_BLIND_CHANGE);
     }
-    sendStandings(world, *run);
+    sendStandings(world, run);
+    askEntrants(world, run, true);
+}
+
+/// The house plays out a run that no person watches: those still seated finish by their chips above those
+/// who went out, and the entrants who never came finish last.
+void playOut(World& world, ScheduledRun& run) {
+    std::vector<Uid> places;
+    for (const Seat* seat : TournamentTables::standings(world, run)) {
+        places.push_back(seat->account->uid);
+    }
+    std::ranges::copy(run.leaders, std::back_inserter(places));
+    for (const Uid uid : run.entrants) {
+        if (std::ranges::find(places, uid) == places.end()) {
+            places.push_back(uid);
+            run.field.insert(uid);
+        }
+    }
+    for (int index = 0; index < std::ssize(places); ++index) {
+        if (Account* account = world.account(places[index]); account && !account->isBot) {
+            const Chips prize = run.prizeOf(index + 1);
+            if (prize > 0) {
+                world.changeMoney(*account, prize);
+            }
+            account->state.get<MatchRecord>().tournaments.finish(index + 1, prize, prize > 0);
+        }
+    }
+    run.leaders = places;
+    run.isEnd = true;
+    run.hasResult = true;
+    run.endedAt = world.scheduler.now();
+    for (Table* table : tablesOf(world, run)) {
+        closeTable(*table);
+    }
+}
+
+/// Opens the entry, starts the run, and asks its entrants to come, each at its time.
+void keepRunTime(World& world, ScheduledRun& run) {
+    const Duration now = world.scheduler.now();
+    if (run.isEnd) {
+        return;
+    }
+    if (!run.isEntryAnnounced && now >= run.start - TournamentBook::ENTRY_OPENS) {
+        run.isEntryAnnounced = true;
+        askEntrants(world, run, true);
+    } else if (!run.isStarted && now >= run.start) {
+        startRun(world, run);
+    } else if (run.isEntryAnnounced) {
+        askEntrants(world, run, false);
+    }
+    if (!run.isStarted) {
+        return;
+    }
+    if (isAttended(world, run)) {
+        run.unattendedSince.reset();
+    } else if (!run.unattendedSince) {
+        run.unattendedSince = now;
+    } else if (now - *run.unattendedSince >= UNATTENDED_RUN) {
+        playOut(world, run);
+    }
 }
 
 } // namespace
 
+void TournamentTables::keepTime(World& world) {
+    world.scheduler.after(TICK, [&world] {
+        for (ScheduledRun& run : world.state.get<TournamentBook>().runs) {
+            keepRunTime(world, run);
+        }
+        keepTime(world);
+    });
+}
+
+void TournamentTables::noteAsked(World& world, ScheduledRun& run, const Account& account) {
+    if (const std::optional<int> place = placeToAsk(world, account)) {
+        run.askedAt[account.uid] = *place;
+    }
+}
+
+std::vector<Seat*> TournamentTables::standings(World& world, const ScheduledRun& run) {
+    std::vector<Seat*> seats = seatsOf(world, run);
+    std::ranges::stable_sort(seats, std::greater{}, &Seat::chips);
+    return seats;
+}
+
 Table* TournamentTables::seat(World& world, int port, ScheduledRun& run, Account& account) {
-    if (!run.entrants.contains(account.uid) || run.isEnd) {
+    if (!run.entrants.contains(account.uid) || run.isEnd || hasGoneOut(run, account.uid) ||
+        port != run.port()) {
         return nullptr;
     }
-    const TableRules rules{.seats = 9, .roomType = TableRules::TOURNAMENT_TABLE, .level = run.mid};
-    Table* table = tableOf(world, rules, port);
-    const int seatId = freeSeat(*table);
-    table->seatForMatch(account, seatId, MATCH_CHIPS);
+    openRunTables(world, run);
+    Table& table = tableWithRoom(world, run);
+    table.seatForMatch(account, freeSeat(table), MATCH_CHIPS);
+    run.field.insert(account.uid);
     ++account.state.get<Deeds>().tournaments;
-    watchTournamentTable(*table, run.mid);
-    // A run plays at two tables at least, so that its players can be moved between them.
-    if (tablesOf(world, run).size() == 1) {
-        TableRules neighbour = rules;
-        neighbour.serverPort = port;
-        watchTournamentTable(*openTable(world, neighbour), run.mid);
-    }
 
     // Told once the table has been shown.
-    const int tableId = table->id();
+    const int tableId = table.id();
     world.scheduler.after(Duration::zero(), [&world, tableId, uid = account.uid, mid = run.mid] {
         Table* at = world.table(tableId);
         ScheduledRun* joined = world.state.get<TournamentBook>().run(mid);
@@ -235,11 +404,7 @@ Table* TournamentTables::seat(World& world, int port, ScheduledRun& run, Account
             greet(world, *joined, *at, *at->seatOf(uid));
         }
     });
-    if (!run.isStartAwaited) {
-        run.isStartAwaited = true;
-        world.scheduler.after(Duration::zero(), [&world, mid = run.mid] { startRun(world, mid); });
-    }
-    return table;
+    return &table;
 }
 
 } // namespace cardora::devserver

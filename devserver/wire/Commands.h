@@ -101,9 +101,14 @@ inline constexpr int DOUBLE_LOGIN = 0x9001;
 namespace Push {
 inline constexpr int LEVEL_UP = 0x1001;
 inline constexpr int NEW_MESSAGE = 0x1006;
+inline constexpr int EXPERIENCE = 0x1004;
 inline constexpr int CHIP_UPDATE = 0x1007;
+/// A JSON text {time, ip, port}: a tournament that the player has entered is starting.
+inline constexpr int MATCH_PROMPT = 0x1008;
 inline constexpr int INVITATION = 0x1009;
 inline constexpr int VIP_LEVEL = 0x100A;
+/// A JSON text {nowPoint}.
+inline constexpr int SCORE = 0x100B;
 inline constexpr int NEW_DASHBOARD_MESSAGE = 0x1013;
 inline constexpr int SMALL_LOUDSPEAKER = 0x2005;
 inline constexpr int BIG_LOUDSPEAKER = 0x2006;

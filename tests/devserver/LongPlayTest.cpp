@@ -102,6 +102,9 @@ TEST(StandInLongPlay, TenThousandBotHandsAllEndAndKeepEveryChip) {
 
     for (std::size_t index = 0; hands < HANDS && !HasFailure(); ++index) {
         Table& table = *server.world().tables().at(index % server.world().tables().size());
+        // The tournaments' tables deal only once their runs start.
+        if (table.isMatch())
+            continue;
         Wire& wire = watcher.enter(table.id());
         Spectator spectator;
         while (spectator.handsEnded < HANDS_AT_ONE_TABLE && table.playerCount() > 1) {

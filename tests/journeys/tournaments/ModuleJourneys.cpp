@@ -75,7 +75,9 @@ TEST_F(TournamentModules, TheSitAndGoListEndsItsSpinnerWhateverTheAnswer) {
     EXPECT_EQ(list()->tab, KnockoutHallList::MATCH_KNOCKOUT);
     ASSERT_EQ(list()->data.size(), 8u);
     EXPECT_EQ(list()->data[5]->tableNum, 9);
-    EXPECT_EQ(list()->data[1]->detailedReward, QStringList({"500000", "300000"}));
+    // The prizes listed are those that the tier pays.
+    EXPECT_EQ(list()->data[1]->detailedReward, book().tiers[1].prizeList().split('/'));
+    EXPECT_EQ(list()->data[5]->detailedReward.size(), 3);
     EXPECT_FALSE(model().getData(ModelKeys::KNOCKOUT_HALL_IS_LOADING));
 
     for (const char* answer : {"0", "<html>"}) {
@@ -190,15 +192,18 @@ TEST_F(TournamentModules, ADetailThatFailsLeavesNoRowsOfTheRunBefore) {
     const auto players = [] { return model().getData(ModelKeys::TOURNAMENT_USER_DATA); };
     server.player().score = 1000;
     signUp(104, TournamentApplication::NO_CHOICE);
-    // The player who signed up comes first, then others; a dozen in all.
-    constexpr size_t ROWS = 12;
+    // Before its tables open the run lists the player who signed up, without chips, and counts the house's
+    // players that they will seat.
     send(CommandEventNames::MATCH_HALL_WATCH_TOURNAMENT, TournamentRun{104, 0});
-    ASSERT_EQ(players().size(), ROWS);
+    ASSERT_EQ(players().size(), 1u);
     EXPECT_EQ(players()[0]->uid, userField("uid").toInt());
-    EXPECT_GT(players()[0]->chip, 0);
-    EXPECT_EQ(model().getData(ModelKeys::TOURNAMENT_DETAIL_DATA)->inum, book().run(104)->entrantsShown + 1);
+    EXPECT_EQ(players()[0]->chip, 0);
+    EXPECT_EQ(model().getData(ModelKeys::TOURNAMENT_DETAIL_DATA)->inum,
+              devserver::TournamentBook::HOUSE_PLAYERS + 1);
 
     send(CommandEventNames::MATCH_HALL_TOURNAMENT_RESULT, TournamentRun{201, 0});
+    const size_t ROWS = book().run(201)->leaders.size();
+    ASSERT_GT(ROWS, 3u);
     ASSERT_EQ(players().size(), ROWS);
     EXPECT_EQ(players()[2]->rank, 3);
     EXPECT_EQ(players()[2]->chip, 0);
@@ -231,12 +236,18 @@ TEST_F(TournamentModules, TrackingFindsATableOrSaysThePlayerIsAtNone) {
 }
 
 TEST_F(TournamentModules, TheMatchBarsRankingIsOfTheTypeAskedForAndEndsWithTheLogin) {
+    // The player's own points and matches of the kind asked for.
+    server.player().score = 1'000'000'000;
+    auto& record = server.player().state.get<devserver::MatchRecord>();
+    record.knockouts.entries = 3;
+    record.tournaments.entries = 5;
     send(CommandEventNames::GET_SNG_MTT_REFRESH, 2);
     ASSERT_TRUE(model().getData(ModelKeys::SNG_MTT_DATA));
-    EXPECT_EQ(model().getData(ModelKeys::SNG_MTT_DATA)->ranking, "18");
+    EXPECT_EQ(model().getData(ModelKeys::SNG_MTT_DATA)->ranking, "1");
+    EXPECT_EQ(model().getData(ModelKeys::SNG_MTT_DATA)->prize, "3,0,0,0");
     EXPECT_EQ(server.journal().last("match/matchPointRank").text("type"), "2");
     send(CommandEventNames::GET_SNG_MTT_REFRESH, 1);
-    EXPECT_EQ(model().getData(ModelKeys::SNG_MTT_DATA)->ranking, "42");
+    EXPECT_EQ(model().getData(ModelKeys::SNG_MTT_DATA)->prize, "5,0,0,0");
 
     send(CommandEventNames::MTTHALL_GET_MTTLIST, 1);
     context().dispatchEventWith(CommandEventNames::LOGOUT);

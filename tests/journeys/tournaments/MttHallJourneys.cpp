@@ -149,6 +149,10 @@ TEST_F(MttHall, TheReloadTenMinutesOutOpensTheEntryAndATapSeatsThePlayer) {
     waitFor(textOf("MTTHALL.MTTHALL_CANNOT_ENTER_NOW"));
     advance(30s);
     EXPECT_GT(server.journal().count("match/listNew"), lists);
+    // The entry's opening asks the player to the table; the tile leads there too.
+    waitFor(textContaining(Localization::getText("COMMON.ENTER_MATCH_ROOM_TIP", "").left(20)));
+    tap(textOf("COMMON.CANCEL").within(ofType<Dialog>()));
+    advance(1s);
     tap(tileOf(101));
     waitForScreen(ScreenNames::GAME_ROOM);
     waitForTable();

@@ -17,6 +17,7 @@
 #include "tests/support/TableJourney.h"
 #include "ui/effects/Juhua.h"
 #include "ui/tabs/VerticalToggleSwitch.h"
+#include "util/Formatter.h"
 
 namespace cardora {
 
@@ -58,6 +59,7 @@ protected:
 
 TEST_F(TournamentsNextAccount, TheHallsShowNoneOfTheLastPlayersStandingTiersOrRows) {
     server.player().money = 600'000;
+    server.player().score = 1'000'000'000;
     enterLobby();
     advance(1500ms);
     openHall("main_sng_btn_icon", ScreenNames::KNOCKOUT_HALL);
@@ -65,7 +67,7 @@ TEST_F(TournamentsNextAccount, TheHallsShowNoneOfTheLastPlayersStandingTiersOrRo
     advance(SETTLE);
     ASSERT_TRUE(find<IntermediateItem>()->isMarked());
     ASSERT_EQ(find<VerticalToggleSwitch>()->tabSelectedIndex(), 1);
-    ASSERT_TRUE(sees(text("18").within(ofType<MatchBottom>())));
+    ASSERT_TRUE(sees(text("1").within(ofType<MatchBottom>())));
     pressBack();
     waitForScreen(ScreenNames::MAIN_PAGE);
 
@@ -85,7 +87,7 @@ TEST_F(TournamentsNextAccount, TheHallsShowNoneOfTheLastPlayersStandingTiersOrRo
     EXPECT_EQ(count(ofType<ItemBase>()), 0) << "no tiers of the last list";
     EXPECT_EQ(find<VerticalToggleSwitch>()->tabSelectedIndex(), 0) << "tables of five again";
     EXPECT_TRUE(sees(textOf("KNOCKOUT.KNOCKOUT_TITLE", 5)));
-    EXPECT_FALSE(sees(text("18").within(ofType<MatchBottom>())));
+    EXPECT_FALSE(sees(text("1").within(ofType<MatchBottom>())));
     EXPECT_TRUE(sees(text("-").within(ofType<MatchBottom>())));
     shot("tournaments/next-account-sng");
     pressBack();
@@ -94,7 +96,10 @@ TEST_F(TournamentsNextAccount, TheHallsShowNoneOfTheLastPlayersStandingTiersOrRo
     openHall("main_sng_btn_icon", ScreenNames::KNOCKOUT_HALL);
     EXPECT_TRUE(find<PrimaryItem>()->isMarked()) << "the mark follows the new balance";
     EXPECT_FALSE(find<IntermediateItem>()->isMarked());
-    EXPECT_TRUE(textsIn(ofType<IntermediateItem>()).contains("500K")) << "the tier at five seats";
+    EXPECT_TRUE(textsIn(ofType<IntermediateItem>())
+                    .contains(Formatter::formatBigNumber(
+                        server.world().state.get<devserver::TournamentBook>().tiers[1].prizeOf(1).chips)))
+        << "the tier at five seats";
     pressBack();
     waitForScreen(ScreenNames::MAIN_PAGE);
 

@@ -17,6 +17,7 @@
 #include "ui/popups/Dialog.h"
 #include "ui/tabs/VerticalToggleSwitch.h"
 #include "ui/tips/TopTip.h"
+#include "util/Formatter.h"
 
 namespace cardora {
 
@@ -51,16 +52,21 @@ protected:
 
 TEST_F(SngHall, TiersSlideInAndTheTierForTheBalanceIsMarked) {
     server.player().money = 600'000;
+    server.player().score = 1'000'000'000;
     openHall();
+    const auto& tiers = server.world().state.get<devserver::TournamentBook>().tiers;
+    const auto firstPrize = [&](int tier) {
+        return Formatter::formatBigNumber(tiers[tier].prizeOf(1).chips);
+    };
     EXPECT_EQ(count(ofType<ItemBase>()), 4);
     EXPECT_TRUE(isMarked<IntermediateItem>());
-    EXPECT_TRUE(textsOf<IntermediateItem>().contains("500K"));
+    EXPECT_TRUE(textsOf<IntermediateItem>().contains(firstPrize(1)));
     EXPECT_TRUE(textsOf<IntermediateItem>().contains("100,000+10,000"));
     EXPECT_TRUE(sees(text(" 600K")));
     const QRectF bar = find<MatchBottom>()->stageBounds();
     EXPECT_NEAR(bar.bottom(), stageHeight(), 1);
     EXPECT_EQ(server.journal().last("match/matchPointRank").text("type"), "2");
-    EXPECT_TRUE(sees(text("18").within(ofType<MatchBottom>())));
+    EXPECT_TRUE(sees(text("1").within(ofType<MatchBottom>()))) << "the player's place by points";
     shot("tournaments/sng-hall");
 
     // The toggle changes tip and title and asks the server nothing.
@@ -70,7 +76,7 @@ TEST_F(SngHall, TiersSlideInAndTheTierForTheBalanceIsMarked) {
     EXPECT_TRUE(sees(textOf("NEW_HALL.NINE_TIPS")));
     EXPECT_TRUE(sees(textOf("KNOCKOUT.KNOCKOUT_TITLE", 9)));
     EXPECT_EQ(server.journal().count("sng/sngList"), lists);
-    EXPECT_TRUE(textsOf<IntermediateItem>().contains("750K"));
+    EXPECT_TRUE(textsOf<IntermediateItem>().contains(firstPrize(5)));
     shot("tournaments/sng-hall-nine");
 }
 

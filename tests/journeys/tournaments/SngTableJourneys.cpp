@@ -1,5 +1,7 @@
 #include "devserver/features/TournamentBook.h"
+#include "devserver/room/MatchOpening.h"
 #include "devserver/room/Table.h"
+#include "devserver/world/Levels.h"
 #include "domain/ModelKeys.h"
 #include "domain/ScreenNames.h"
 #include "domain/activity/TaskVO.h"
@@ -176,6 +178,20 @@ TEST_F(SngTable, SecondPlacePlaysTheAnimatedFinishAndReturnLandsInTheHall) {
     returnToTheHall();
 }
 
+// The match begins once its last seat is filled, and its first hand only then, so that nobody plays a hand
+// short-handed or loses chips before the start.
+TEST_F(SngTable, TheFirstHandIsDealtOnceTheTableIsFull) {
+    enterTier();
+    devserver::Table& table = ownTable();
+    EXPECT_LT(table.playerCount(), table.rules.seats);
+    waitFor(textOf("ROOM.MATCH_START"));
+    EXPECT_EQ(table.playerCount(), table.rules.seats);
+    EXPECT_EQ(table.croupier().handNumber(), 0) << "no hand before the start";
+    EXPECT_EQ(ownSeat()->chips, devserver::MatchOpening::MATCH_CHIPS);
+    waitForOwnTurn();
+    EXPECT_EQ(table.croupier().handNumber(), 1);
+}
+
 // The last player left at the table wins the first prize, paid once and shown in the result.
 TEST_F(SngTable, TheLastPlayerLeftWinsTheFirstPrizeOnce) {
     enterTier();
@@ -183,16 +199,22 @@ TEST_F(SngTable, TheLastPlayerLeftWinsTheFirstPrizeOnce) {
     waitFor(textOf("ROOM.MATCH_START"));
     foldUntilBetweenHands();
     const qint64 before = server.player().money;
+    const int experienceBefore = server.player().experience;
     bustBots(0);
     waitFor(ofType<NewKnockoutResult>(), 30s);
-    const qint64 prize = tier.applyCharge * tier.seats / 2;
-    EXPECT_EQ(server.player().money, before + prize);
+    const qint64 prize = tier.prizeOf(1).chips;
+    // A level that the hands' experience reaches pays its own chips.
+    qint64 levelChips = 0;
+    for (int level = devserver::levelOf(experienceBefore) + 1;
+         level <= devserver::levelOf(server.player().experience); ++level)
+        levelChips += devserver::levelUpChips(level);
+    EXPECT_EQ(server.player().money, before + prize + levelChips);
     advance(3s);
     EXPECT_TRUE(sees(textOf("ROOM.KNOCKOUT_RESULT_RANKING", 1)));
     EXPECT_TRUE(sees(text(Localization::getText("COMMON.USER_CHIP", QString::number(prize)) + " + " +
                           Localization::getText("STORE.STORE_POPUP_VX_TEXT", 2))));
     advance(20s);
-    EXPECT_EQ(server.player().money, before + prize) << "paid once";
+    EXPECT_EQ(server.player().money, before + prize + levelChips) << "paid once";
     EXPECT_EQ(userData()->money(), server.player().money);
 }
 

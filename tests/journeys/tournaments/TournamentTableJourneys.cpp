@@ -174,7 +174,8 @@ TEST_F(TournamentTable, ASmallRunPlaysToItsEndThroughATableCloseAndTheNextAccoun
     const qint64 before = server.player().money;
     bustBots(0);
     waitFor(ofType<NewKnockoutResult>(), 30s);
-    EXPECT_EQ(server.player().money, before + devserver::tournamentPrize(1)) << "the winner's prize";
+    EXPECT_EQ(server.player().money, before + server.world().state.get<TournamentBook>().run(RUN)->prizeOf(1))
+        << "the winner's prize";
     EXPECT_TRUE(server.world().state.get<TournamentBook>().run(RUN)->isEnd);
     EXPECT_EQ(server.world().state.get<TournamentBook>().run(RUN)->leaders.front(), server.player().uid);
     EXPECT_EQ(activeScreen(), ScreenNames::GAME_ROOM);

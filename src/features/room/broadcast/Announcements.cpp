@@ -45,6 +45,15 @@ constexpr auto LUCKY_SLOT_DELAY = 3s;
 enum PromptType { DIALOG_PROMPT = 1, CARD_PROMPT };
 enum PushType { PLAIN_PUSH = 1, JOIN_MATCH_PUSH, SIGN_UP_PUSH };
 
+// The tournament hall takes its player to a table itself; from the main page and the cash hall the player is
+// led there as from any lobby.
+void enterMatch(const RoomInfo& table) {
+    if (CommonFunction::activeScreenId() == ScreenNames::MTTHall)
+        context().dispatchEventWith(CommandEventNames::MATCH_HALL_ENTER_ROOM, table);
+    else
+        CommonFunction::enterFromLobby(table);
+}
+
 void showTip(const TopTipRequest& tip) {
     context().dispatchEventWith(UIEventNames::SHOW_TOP_TIP, tip);
 }
@@ -176,7 +185,7 @@ void Announcements::promptForMatch(const Value& prompt) {
     }
     askToConfirm({.message = Localization::getText("COMMON.ENTER_MATCH_ROOM_TIP", match.time),
                   .cancel = Localization::getText("COMMON.CANCEL")},
-                 {this, [match] { CommonFunction::enterFromLobby(match.table()); }});
+                 {this, [match] { enterMatch(match.table()); }});
 }
 
 void Announcements::claimLuckySlot(const LuckySlotWin& win, int attemptsLeft) {

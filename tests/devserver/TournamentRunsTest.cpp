@@ -1,0 +1,163 @@
+#include "devserver/features/TournamentBook.h"
+#include "devserver/room/MatchOpening.h"
+#include "devserver/room/Table.h"
+#include "tests/devserver/WireClient.h"
+
+#include <gtest/gtest.h>
+
+namespace cardora::devserver {
+
+namespace {
+
+constexpr int FREE_RUN = 101;
+constexpr int PAID_RUN = 102;
+constexpr int MATCH_PROMPT = 0x1008;
+
+TournamentBook& bookOf(StandIn& server) {
+    return server.world().state.get<TournamentBook>();
+}
+
+Value listed(const WireClient& guest, int mid) {
+    const Value list = guest.call("match/listNew", "type=1");
+    for (const Value& run : list["list"].items()) {
+        if (run["mid"].toInt() == mid)
+            return run;
+    }
+    return {};
+}
+
+QString signUp(StandIn& server, const WireClient& guest, const ScheduledRun& run) {
+    return guest
+        .call("match/applyNewW", QStringLiteral("mid=%1&time=%2&payType=0&push=false")
+                                     .arg(run.mid)
+                                     .arg(server.world().calendar.unixTime(run.start)))["ret"]
+        .toString();
+}
+
+Value awaitPrompt(Wire& broadcast, Uid uid) {
+    for (;;) {
+        PacketReader push = broadcast.await(BroadcastCommand::FOR_ONE);
+        if (push.i32() == uid && push.i32() == MATCH_PROMPT)
+            return Value::parse(push.string());
+    }
+}
+
+void advanceTo(StandIn& server, Duration moment) {
+    server.advance(moment - server.world().scheduler.now());
+}
+
+/// The table at which the stand-in seated the guest after a login at the run's own server.
+Table& enterRun(StandIn& server, const WireClient& guest, const ScheduledRun& run, Wire& link) {
+    link.send(Packet(RoomRequest::LOGIN)
+                  .i32(0)
+                  .i32(guest.uid())
+                  .string(guest.record["mtkey"].toString())
+                  .string("1")
+                  .i32(0));
+    Table* table = server.world().table(guest.account().tableId);
+    if (!table)
+        throw std::runtime_error("not seated at the run");
+    EXPECT_EQ(table->rules.level, run.mid);
+    return *table;
+}
+
+} // namespace
+
+// What a run's sign-up and a sit-and-go's tier list name is what their places are paid, and each run and tier
+// names its own.
+TEST(StandInTournaments, EachRunAndTierListsThePrizesThatItsPlacesArePaid) {
+    StandIn server;
+    const WireClient guest(server, "guest");
+    EXPECT_NE(listed(guest, FREE_RUN)["drew"], listed(guest, PAID_RUN)["drew"]);
+    for (const int mid : {FREE_RUN, PAID_RUN}) {
+        const ScheduledRun& run = *bookOf(server).run(mid);
+        const QStringList bands = listed(guest, mid)["drew"].toString().split("##");
+        ASSERT_EQ(bands.size(), 5);
+        const std::array<int, 5> firstOfBand{1, 2, 3, 4, 7};
+        for (int band = 0; band < 5; ++band) {
+            const int place = firstOfBand[band];
+            EXPECT_EQ(bands[band], shortAmount(run.prizeOf(place))) << mid << " place " << place;
+            const Value reward =
+                guest.call("match/reward", QStringLiteral("mid=%1&rank=%2").arg(mid).arg(place));
+            EXPECT_EQ(reward["desc"], bands[band] + " Chip");
+        }
+        EXPECT_EQ(run.prizeOf(6), run.prizeOf(4));
+        EXPECT_EQ(run.prizeOf(9), run.prizeOf(7));
+        EXPECT_EQ(run.prizeOf(10), 0);
+    }
+
+    const Value tiers = guest.call("sng/sngList")["sng"];
+    ASSERT_EQ(tiers.size(), std::ssize(bookOf(server).tiers));
+    for (int index = 0; index < tiers.size(); ++index) {
+        const SngTier& tier = bookOf(server).tiers[index];
+        const QStringList prizes = tiers.at(index)["prize"].toString().split('/');
+        ASSERT_EQ(prizes.size(), tier.paidPlaces()) << "no place is paid that the list does not name";
+        Chips paid = 0;
+        for (int place = 1; place <= tier.paidPlaces(); ++place) {
+            EXPECT_EQ(prizes[place - 1].toLongLong(), tier.prizeOf(place).chips);
+            paid += tier.prizeOf(place).chips;
+        }
+        EXPECT_EQ(paid, tier.applyCharge * tier.seats) << "the entry fees, and no more";
+        EXPECT_EQ(tier.prizeOf(tier.paidPlaces() + 1).chips, 0);
+        // The players waiting are those of the tier's forming table.
+        EXPECT_EQ(tiers.at(index)["num"].toInt(), MatchOpening::housePlayersAt(tier.seats));
+    }
+}
+
+// An entrant who waits away from the tables is asked to the run when its entry opens; its tables deal no
+// hand before the start, which comes at its time whether or not anybody has sat down.
+TEST(StandInTournaments, TheEntrantIsAskedAtTheEntryAndNoHandIsDealtBeforeTheStart) {
+    StandIn server;
+    const WireClient guest(server, "guest");
+    const auto broadcast = guest.open(BROADCAST_PORT);
+    const ScheduledRun& run = *bookOf(server).run(PAID_RUN);
+    const Chips before = guest.account().money;
+    ASSERT_EQ(signUp(server, guest, run), "1");
+    EXPECT_EQ(guest.account().money, before - run.chips);
+    EXPECT_EQ(listed(guest, PAID_RUN)["num"].toInt(), TournamentBook::HOUSE_PLAYERS + 1);
+
+    advanceTo(server, run.start - TournamentBook::ENTRY_OPENS + std::chrono::seconds(2));
+    const Value asked = awaitPrompt(*broadcast, guest.uid());
+    EXPECT_EQ(asked["port"].toInt(), run.port());
+    // The test's own clock stands still while the stand-in's runs, which moves its dates by a second or two.
+    EXPECT_NEAR(double(asked["time"].toLong()), double(server.world().calendar.unixTime(run.start)), 5);
+
+    Wire link(server, run.port());
+    Table& table = enterRun(server, guest, run, link);
+    EXPECT_TRUE(guest.post("match/track", QStringLiteral("trackUid=%1").arg(guest.uid()))
+                    ->body.contains(QStringLiteral("<port>%1</port>").arg(run.port()).toUtf8()))
+        << "a player at a run is found at the run's server";
+    server.advance(std::chrono::minutes(5));
+    EXPECT_EQ(table.croupier().handNumber(), 0) << "no hand before the start";
+    EXPECT_EQ(table.seatOf(guest.uid())->chips, MatchOpening::MATCH_CHIPS);
+
+    advanceTo(server, run.start + std::chrono::seconds(5));
+    EXPECT_TRUE(run.isStarted);
+    EXPECT_GT(table.croupier().handNumber(), 0);
+}
+
+// A run starts at its time though nobody has come, and one that nobody watches is played out by the house:
+// it ends with a result in which the entrant who never came finishes last, and it is listed as finished.
+TEST(StandInTournaments, ARunThatNobodyAttendsStartsAndIsPlayedOut) {
+    StandIn server;
+    const WireClient guest(server, "guest");
+    const ScheduledRun& run = *bookOf(server).run(FREE_RUN);
+    ASSERT_EQ(signUp(server, guest, run), "1");
+    advanceTo(server, run.start + std::chrono::seconds(2));
+    EXPECT_TRUE(run.isStarted);
+    EXPECT_FALSE(run.isEnd);
+
+    server.advance(std::chrono::minutes(21));
+    EXPECT_TRUE(run.isEnd);
+    EXPECT_TRUE(run.hasResult);
+    ASSERT_FALSE(run.leaders.empty());
+    EXPECT_EQ(run.leaders.back(), guest.uid());
+    EXPECT_EQ(int(run.leaders.size()), run.entrantCount());
+    bool isListedAsFinished = false;
+    const Value over = guest.call("match/listNew", "type=3");
+    for (const Value& finished : over["list"].items())
+        isListedAsFinished |= finished["mid"].toInt() == FREE_RUN && finished["hasReuslt"].toInt() == 1;
+    EXPECT_TRUE(isListedAsFinished);
+}
+
+} // namespace cardora::devserver
