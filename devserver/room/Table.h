@@ -63,7 +63,7 @@ public:
     void seatForMatch(Account& account, int seatId, Chips chips);
     [[nodiscard]] bool isMatch() const { return rules.roomType != TableRules::CASH_TABLE; }
     /// The room server at which the table is reached: a match's own, or that of the cash tables.
-    [[nodiscard]] int serverPort() const { return isMatch() ? rules.serverPort : ROOM_PORT; }
+    [[nodiscard]] int serverPort() const { return rules.serverPort != 0 ? rules.serverPort : ROOM_PORT; }
     void stand(Seat& seat);
     /// At a match, between hands: moves the player, with the chips and the link, to a seat of another table,
     /// which shows itself to the player as it does at a login.

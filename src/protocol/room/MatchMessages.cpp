@@ -42,13 +42,11 @@ void MatchMessages::handle(PacketReader& packet) {
     case SVR_BCCMD_MATCH_END_K: return model().setData(ModelKeys::ROOM_MATCH_END, true);
     case SVR_BCCMD_MATCH_CLOSE_T:
     case SVR_BCCMD_MATCH_CLOSE_K: return model().setData(ModelKeys::ROOM_MATCH_CLOSE, true);
-    case SVR_BCCMD_BLIND_CHANGE_T:
-        return model().setData(ModelKeys::ROOM_BLIND_CHANGE, readTournamentBlind(packet));
-    case SVR_BCCMD_BLIND_CHANGE_K: return model().setData(ModelKeys::ROOM_BLIND_CHANGE, packet.readChips());
+    case SVR_BCCMD_BLIND_CHANGE_T: return changeBlind(readTournamentBlind(packet));
+    case SVR_BCCMD_BLIND_CHANGE_K: return changeBlind(packet.readChips());
     case SVR_BCCMD_COUNT_DOWN_TIME_T:
         return model().setData(ModelKeys::ROOM_COUNT_DOWN_TIME_T, packet.readInt64());
-    case SVR_BCCMD_MATCH_TIME_T:
-        return model().setData(ModelKeys::ROOM_MATCH_START_TIME_T, packet.readInt64());
+    case SVR_BCCMD_MATCH_TIME_T: return startAt(packet.readInt64());
     case SVR_BCCMD_SWITCH_TABLE_T: return announceTableSwitch();
     case SVR_CMD_USER_RANKING_T: return userRankingT(packet);
     case SVR_CMD_USER_RANKING_K: return userRankingK(packet);
@@ -85,7 +83,7 @@ void MatchMessages::userOutT(PacketReader& packet) {
     out.chip = packet.readChips();
     out.exp = packet.readInt32();
     out.mirrun = packet.readInt32();
-    out.reward = packet.readString();
+    out.reward = packet.readWholeString();
     if (packet.bytesLeft() > 0)
         out.score = packet.readInt32();
     _elimination.publish(ModelKeys::ROOM_USER_OUT_T, std::move(out));
@@ -99,6 +97,17 @@ void MatchMessages::userOutK(PacketReader& packet) {
     out.score = packet.readInt32();
     out.exp = packet.readInt64();
     _elimination.publish(ModelKeys::ROOM_USER_OUT_K, std::move(out));
+}
+
+// A blind or a start that no match can have is dropped, and the last sound one stays.
+void MatchMessages::changeBlind(qint64 smallBlind) {
+    if (smallBlind > 0)
+        model().setData(ModelKeys::ROOM_BLIND_CHANGE, smallBlind);
+}
+
+void MatchMessages::startAt(qint64 startTime) {
+    if (startTime > 0)
+        model().setData(ModelKeys::ROOM_MATCH_START_TIME_T, startTime);
 }
 
 MatchUserOutData MatchMessages::refreshedElimination() const {

@@ -9,7 +9,8 @@ namespace cardora {
 
 class PacketReader;
 
-/// Decodes the messages of multi-table tournaments (T) and knockouts (K).
+/// Decodes the messages of multi-table tournaments (T) and knockouts (K). A blind or a start time that no
+/// match can have is dropped, as is a result whose reward text is malformed.
 class MatchMessages {
 public:
     /// Ignores the commands that are not its own.
@@ -21,6 +22,8 @@ private:
     void publishRanking(PacketReader& packet, int count, int ranking);
     void userOutT(PacketReader& packet);
     void userOutK(PacketReader& packet);
+    void changeBlind(qint64 smallBlind);
+    void startAt(qint64 startTime);
     [[nodiscard]] MatchUserOutData refreshedElimination() const;
     void broadcastTableId(PacketReader& packet);
 

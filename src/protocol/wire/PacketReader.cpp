@@ -8,6 +8,14 @@
 
 namespace cardora {
 
+namespace {
+
+QString textOf(QByteArrayView bytes) {
+    return QString::fromUtf8(bytes.endsWith('\0') ? bytes.chopped(1) : bytes);
+}
+
+} // namespace
+
 PacketReader::PacketReader(QByteArray packet) : _packet(std::move(packet)) {
     take(Frame::COMMAND_OFFSET);
     _command = readUInt16();
@@ -42,8 +50,14 @@ QString PacketReader::readString() {
     const qsizetype count = readUInt32();
     if (count > _packet.size())
         return {};
-    const QByteArrayView bytes = take(count);
-    return QString::fromUtf8(bytes.endsWith('\0') ? bytes.chopped(1) : bytes);
+    return textOf(take(count));
+}
+
+QString PacketReader::readWholeString() {
+    const qsizetype count = readUInt32();
+    if (count == 0)
+        throw MalformedPacket("a string without its closing zero");
+    return textOf(take(count));
 }
 
 Value PacketReader::readJson() {

@@ -39,6 +39,9 @@ public:
 
     /// Empty when its count is larger than the whole packet.
     QString readString();
+    /// A string that must be whole: its count holds the closing zero, so one of 0 is malformed, as is one
+    /// past the end.
+    QString readWholeString();
 
     /// A string that holds JSON; absent when it does not parse.
     Value readJson();

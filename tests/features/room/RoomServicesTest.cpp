@@ -170,10 +170,14 @@ TEST_F(RoomServices, AutomaticTicketsCarryOverToTablesThatOfferThemUntilOneIsRef
 }
 
 TEST_F(RoomServices, AnEliminationEndsInAResultOrAMessage) {
+    // The tournament's prize is asked for at its own table.
+    server.stage({.rules = {.roomType = devserver::TableRules::TOURNAMENT_TABLE, .level = 5}});
     enterTable();
-    model().setData(ROOM_TOURNAMENT_DATA,
-                    TournamentVO::parseObject(Value::parse(R"({"mid":5,"time":1700000000})")));
-    const auto eliminate = [this] {
+    // Each elimination ends a run of its own: a run's prize is asked for once.
+    qint64 start = 1'700'000'000;
+    const auto eliminate = [&] {
+        model().setData(ROOM_TOURNAMENT_DATA, TournamentVO::parseObject(Value::parse(
+                                                  QString(R"({"mid":5,"time":%1})").arg(start++))));
         server.journal().clear();
         (void)receive(ROOM, "7005 00000003 0000000000000064 00000004 00000005 'Cúp'");
         advance(25s);
@@ -192,6 +196,10 @@ TEST_F(RoomServices, AnEliminationEndsInAResultOrAMessage) {
     EXPECT_EQ(eliminate(), tip("COMMON.BAD_NETWORK") + " after 5");
     server.on("match/reward").rubbish();
     EXPECT_EQ(eliminate(), tip("COMMON.BAD_NETWORK") + " after 1");
+
+    server.restore("match/reward");
+    --start;
+    EXPECT_EQ(eliminate(), " after 0") << "the same run again";
 }
 
 TEST_F(RoomServices, AChipUpdateWaitsForThePageThatShowsItAndNotForTheNextUser) {

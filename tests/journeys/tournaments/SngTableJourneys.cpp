@@ -5,6 +5,7 @@
 #include "domain/ModelKeys.h"
 #include "domain/ScreenNames.h"
 #include "domain/activity/TaskVO.h"
+#include "domain/match/TournamentVO.h"
 #include "domain/room/GameStartData.h"
 #include "domain/room/LoginSuccData.h"
 #include "features/actionbar/OperationManager.h"
@@ -13,6 +14,7 @@
 #include "features/table/flow/MatchState.h"
 #include "features/tasks/TaskReporter.h"
 #include "features/tournaments/result/NewKnockoutResult.h"
+#include "features/tournaments/result/TournamentResult.h"
 #include "features/tournaments/room/KnockoutTip.h"
 #include "features/tournaments/room/TournamentTip.h"
 #include "framework/Layout.h"
@@ -21,6 +23,7 @@
 #include "framework/model/UserData.h"
 #include "tests/support/TableJourney.h"
 #include "tests/support/TournamentRuns.h"
+#include "ui/popups/Dialog.h"
 #include "ui/tips/TopTipView.h"
 
 namespace cardora {
@@ -190,6 +193,31 @@ TEST_F(SngTable, TheFirstHandIsDealtOnceTheTableIsFull) {
     EXPECT_EQ(ownSeat()->chips, devserver::MatchOpening::MATCH_CHIPS);
     waitForOwnTurn();
     EXPECT_EQ(table.croupier().handNumber(), 1);
+}
+
+// A tournament's result at a sit-and-go asks for no prize of the tournament left before, blinds that no
+// match has change nothing, and two results show one finish.
+TEST_F(SngTable, ATournamentsResultOddBlindsAndASecondResultLeaveTheMatchAlone) {
+    auto earlier = make<TournamentVO>();
+    earlier->mid = 101;
+    earlier->time = 1'700'000'000;
+    model().setData(ModelKeys::ROOM_TOURNAMENT_DATA, earlier);
+    enterTier();
+    waitFor(textOf("ROOM.MATCH_START"));
+    server.push(devserver::Link::Room,
+                devserver::Packet(0x7005).i32(12).i64(0).i32(0).i32(0).string("").i32(0));
+    server.push(devserver::Link::Room, devserver::Packet(0x7106).i64(-40));
+    advance(1s);
+    EXPECT_EQ(server.journal().count("match/reward"), 0);
+    EXPECT_EQ(count(ofType<TournamentResult>()), 0);
+    EXPECT_FALSE(screen().match().newSmallBlind);
+
+    const devserver::Packet out = devserver::Packet(0x7105).i8(4).i64(0).i32(0).i32(0).i64(10);
+    server.push(devserver::Link::Room, out);
+    advance(500ms);
+    server.push(devserver::Link::Room, out);
+    advance(2s);
+    EXPECT_EQ(count(ofType<Dialog>()), 1) << "one result";
 }
 
 // The last player left at the table wins the first prize, paid once and shown in the result.

@@ -108,6 +108,52 @@ TEST_F(TournamentTable, TheBannerCountsDownAndTheStartTimeNamesTheRun) {
     shot("tournaments/tournament-table-countdown");
 }
 
+// Pushes that cannot belong to the table leave it playing: a sit-and-go's result, a result whose reward text
+// has no room for its closing zero, blinds and a start that no match has. Two results that come together
+// show one finish and ask for one prize.
+TEST_F(TournamentTable, OddPushesLeaveTheTablePlayingAndOneResultShowsOnce) {
+    enterRun();
+    waitFor(ofType<TournamentTip>());
+    const auto rewards = [this] { return server.journal().count("match/reward"); };
+    struct Case {
+        const char* name;
+        Packet packet;
+    };
+    const std::vector<Case> odd{
+        {"a sit-and-go's result", Packet(0x7105).i8(1).i64(100).i32(0).i32(0).i64(0)},
+        {"a reward of no length", Packet(USER_OUT_T).i32(12).i64(0).i32(0).i32(0).i32(0).i32(0)},
+        {"blinds of -40", Packet(BLIND_CHANGE_T).i64(-40)},
+        {"blinds of 0 in six bytes", Packet(BLIND_CHANGE_T).i32(0).i16(0)},
+        {"a start of -1", Packet(0x700E).i64(-1)},
+    };
+    for (const Case& each : odd) {
+        SCOPED_TRACE(each.name);
+        server.push(Link::Room, each.packet);
+        advance(1s);
+        EXPECT_EQ(count(ofType<NewKnockoutResult>()), 0);
+        EXPECT_EQ(count(ofType<TournamentResult>()), 0);
+        EXPECT_EQ(rewards(), 0);
+        EXPECT_FALSE(screen().match().newSmallBlind);
+        EXPECT_FALSE(screen().match().hasResult);
+    }
+    tap(picture("tournament-ranking-side-btn-icon"));
+    advance(1s);
+    EXPECT_EQ(server.journal().last("match/detail").number("time"),
+              server.world().calendar.unixTime(server.world().state.get<TournamentBook>().run(RUN)->start))
+        << "the start that the table had";
+    tap(picture("tournament-ranking-side-btn-icon"));
+    advance(1s);
+
+    const Packet out = Packet(USER_OUT_T).i32(12).i64(0).i32(0).i32(0).string("").i32(0);
+    server.push(Link::Room, out);
+    advance(500ms);
+    server.push(Link::Room, out);
+    waitFor(ofType<TournamentResult>());
+    advance(2s);
+    EXPECT_EQ(count(ofType<TournamentResult>()), 1);
+    EXPECT_EQ(rewards(), 1);
+}
+
 TEST_F(TournamentTable, TheDrawerListsThePlayersOfTheRunAtEachOpening) {
     enterRun();
     waitFor(picture("tournament-ranking-side-btn-icon"));
@@ -269,10 +315,14 @@ TEST_F(TournamentTable, AServerStopOrALoginElsewhereDuringARunLeavesTheNextAccou
         tap(picture("tournament-ranking-side-btn-icon"));
         advance(1s);
         ASSERT_GE(count(ofType<TournamentRankingItemRender>()), 4);
-        server.push(Link::Room, Packet(USER_OUT_T).i32(2).i64(0).i32(0).i32(0).string("").i32(0));
-        waitFor(ofType<NewKnockoutResult>());
-        server.push(Link::Room, Packet(USER_OUT_T).i32(12).i64(0).i32(0).i32(0).string("").i32(0));
-        waitFor(ofType<TournamentResult>());
+        // A run ends once for the player: on the podium in the first ending, below it in the second.
+        const bool isOnThePodium = mid == RUN;
+        server.push(Link::Room,
+                    Packet(USER_OUT_T).i32(isOnThePodium ? 2 : 12).i64(0).i32(0).i32(0).string("").i32(0));
+        if (isOnThePodium)
+            waitFor(ofType<NewKnockoutResult>());
+        else
+            waitFor(ofType<TournamentResult>());
         ASSERT_EQ(held(), "hall rows drawer rows");
 
         const QString before = userField("uid").toString();

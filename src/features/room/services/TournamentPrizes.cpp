@@ -5,8 +5,10 @@
 #include "domain/UIEventNames.h"
 #include "domain/match/MatchUserOutData.h"
 #include "domain/match/TournamentVO.h"
+#include "domain/room/LoginSuccData.h"
 #include "framework/FrameworkContext.h"
 #include "framework/model/Model.h"
+#include "framework/model/UserData.h"
 #include "framework/service/IHttpService.h"
 #include "util/Utils.h"
 
@@ -49,14 +51,23 @@ void sendContact(const TournamentContact& contact) {
 
 TournamentPrizes::TournamentPrizes() {
     model().watchData(ModelKeys::ROOM_USER_OUT_T, {this, &TournamentPrizes::onEliminated}, false);
+    loginEnded().add({this, [this] { _claimedRuns.clear(); }});
     context().addEventListener(CommandEventNames::TOURNAMENT_SEND_EMAIL_DATA, &sendContact);
 }
 
+// A result is taken at a tournament's table only, for the run that it names, which ends with that table; its
+// prize is asked for once.
 void TournamentPrizes::onEliminated(const Ref<MatchUserOutData>& elimination) {
+    const auto& table = model().getData(ModelKeys::ROOM_LOGIN_SUCC_DATA);
     const TournamentData chosen = model().getData(ModelKeys::ROOM_TOURNAMENT_DATA);
     const auto* tournament = std::get_if<Ref<TournamentVO>>(&chosen);
-    if (elimination && tournament && *tournament)
-        requestReward({{(*tournament)->mid, (*tournament)->time}, elimination, REWARD_ATTEMPTS});
+    if (!elimination || !table || table->roomType != LoginSuccData::ROOM_TYPE_TOURNAMENT || !tournament ||
+        !*tournament || (*tournament)->mid == 0)
+        return;
+    const TournamentRun run{(*tournament)->mid, (*tournament)->time};
+    if (!_claimedRuns.insert({run.mid, run.time}).second)
+        return;
+    requestReward({run, elimination, REWARD_ATTEMPTS});
 }
 
 void TournamentPrizes::requestReward(Claim claim) {

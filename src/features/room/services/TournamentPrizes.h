@@ -3,6 +3,8 @@
 #include "domain/match/TournamentRun.h"
 #include "platform/core/Owner.h"
 
+#include <set>
+
 namespace cardora {
 
 struct MatchUserOutData;
@@ -23,6 +25,9 @@ private:
     void onEliminated(const Ref<MatchUserOutData>& elimination);
     void requestReward(Claim claim);
     void onReward(const Claim& claim, const QString& reply);
+
+    /// The runs whose prize this login has asked for, by id and start.
+    std::set<std::pair<int, qint64>> _claimedRuns;
 };
 
 } // namespace cardora

@@ -138,7 +138,14 @@ void MatchPlay::enterMatchRoom(const TournamentData& entry) {
                                               .callback = onAnswer});
 }
 
+// A result of a match of another kind, or a second one, would put a finish over a table that plays on.
+bool MatchPlay::takesResult(int roomType) const {
+    return roomTypeOf(_screen) == roomType && !std::exchange(_screen.match().hasResult, true);
+}
+
 void MatchPlay::userOutT(const MatchUserOutData& result) {
+    if (!takesResult(LoginSuccData::ROOM_TYPE_TOURNAMENT))
+        return;
     if (result.ranking <= LAST_SHARED_PLACE)
         context().dispatchEventWith(CommandEventNames::SOCIAL_OG, OpenGraphStory{.type = "victory"});
     if (result.ranking > PODIUM)
@@ -150,6 +157,8 @@ void MatchPlay::userOutT(const MatchUserOutData& result) {
 }
 
 void MatchPlay::userOutK(const MatchUserOutData& result) {
+    if (!takesResult(LoginSuccData::ROOM_TYPE_KNOCKOUT))
+        return;
     if (result.ranking == 1)
         TaskReporter::instance().reportWinKnockout();
     if (result.ranking <= PODIUM)
@@ -288,6 +297,9 @@ void MatchPlay::knockoutEnterRoom(const RequestLoginData& request) {
 
 void MatchPlay::cleanUp() {
     removeBanners();
+    // The run that named the table ends for the player with it.
+    if (roomTypeOf(_screen) == LoginSuccData::ROOM_TYPE_TOURNAMENT)
+        model().setData(ModelKeys::ROOM_TOURNAMENT_DATA, make<TournamentVO>());
     // The finish covers the whole screen and takes every touch: it goes with its table, as when the last
     // table closes, and one still loading its pictures never shows.
     if (_finish) {

@@ -55,6 +55,8 @@ public:
     void cleanUp();
 
 private:
+    /// Whether a result of that kind of match is the one that ends the player's match at this table.
+    [[nodiscard]] bool takesResult(int roomType) const;
     void userOutCallBack(DialogCallback answer);
     static void knockoutEnterRoom(const RequestLoginData& request);
     void showPodium(MatchUserOutData result, bool isKnockOut);

@@ -17,6 +17,8 @@ struct MatchState {
     };
 
     bool isMatchStart = false;
+    /// The player's result has come: a match ends once for the player.
+    bool hasResult = false;
     /// The player's place and the number of players, as "3/27".
     QString userRanking = "0";
     /// Announced during a hand; it applies from the next.
