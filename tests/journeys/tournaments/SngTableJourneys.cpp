@@ -187,6 +187,10 @@ TEST_F(SngTable, TheFirstHandIsDealtOnceTheTableIsFull) {
     enterTier();
     devserver::Table& table = ownTable();
     EXPECT_LT(table.playerCount(), table.rules.seats);
+    // Nobody has a place before the start.
+    EXPECT_TRUE(sees(textOf("ROOM.ROOM_INFO_MATCH_UNRANKED", "20", "40")));
+    EXPECT_FALSE(sees(textOf("ROOM.ROOM_INFO_MATCH", "20", "40", "0")));
+    shot("tournaments/sng-waiting");
     waitFor(textOf("ROOM.MATCH_START"));
     EXPECT_EQ(table.playerCount(), table.rules.seats);
     EXPECT_EQ(table.croupier().handNumber(), 0) << "no hand before the start";

@@ -19,8 +19,11 @@ struct MatchState {
     bool isMatchStart = false;
     /// The player's result has come: a match ends once for the player.
     bool hasResult = false;
+    /// Before the match's first standing.
+    static constexpr QLatin1StringView UNRANKED{"0"};
+
     /// The player's place and the number of players, as "3/27".
-    QString userRanking = "0";
+    QString userRanking = UNRANKED;
     /// Announced during a hand; it applies from the next.
     std::optional<qint64> newSmallBlind;
     std::optional<Countdown> tournamentCountDown;

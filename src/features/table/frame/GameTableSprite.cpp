@@ -1,6 +1,7 @@
 #include "features/table/frame/GameTableSprite.h"
 
 #include "domain/room/LoginSuccData.h"
+#include "features/table/flow/MatchState.h"
 #include "features/table/frame/TableDealer.h"
 #include "framework/Layout.h"
 #include "framework/localization/Localization.h"
@@ -26,6 +27,9 @@ QString roomInfoText(const LoginSuccData& table, int tableId, const QString& ran
     const QString bigBlind = Formatter::formatBigNumber(2.0 * double(table.smallBlind));
     if (table.roomType == LoginSuccData::ROOM_TYPE_NORMAL)
         return Localization::getText("ROOM.ROOM_INFO", tableId, smallBlind, bigBlind);
+    // A match that has not begun has placed nobody yet.
+    if (LoginSuccData::isMatch(table.roomType) && ranking == MatchState::UNRANKED)
+        return Localization::getText("ROOM.ROOM_INFO_MATCH_UNRANKED", smallBlind, bigBlind);
     if (LoginSuccData::isMatch(table.roomType))
         return Localization::getText("ROOM.ROOM_INFO_MATCH", smallBlind, bigBlind, ranking);
     return {};
