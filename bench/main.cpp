@@ -26,7 +26,7 @@
 #include "features/settings/help/ProblemListRender.h"
 #include "features/store/popup/StorePopUp.h"
 #include "features/store/rows/NewStorePropsAndVipListItemRenderer.h"
-#include "features/table/seats/SeatManager.h"
+#include "features/tabletop/seats/SeatManager.h"
 #include "features/tasks/reward/TaskRewardAnimation.h"
 #include "features/tournaments/result/NewKnockoutResult.h"
 #include "features/tutorial/TutoriaOfNovice.h"

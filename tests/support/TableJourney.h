@@ -3,8 +3,8 @@
 #include "devserver/room/Table.h"
 #include "features/actionbar/controls/OperationButton.h"
 #include "features/table/GameRoomScreen.h"
-#include "features/table/seats/SeatManager.h"
-#include "features/table/seats/UserSeat.h"
+#include "features/tabletop/seats/SeatManager.h"
+#include "features/tabletop/seats/UserSeat.h"
 #include "tests/support/Journey.h"
 
 #include <functional>

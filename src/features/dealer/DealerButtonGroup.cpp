@@ -8,7 +8,7 @@
 #include "features/dealer/DealerHddjButton.h"
 #include "features/dealer/DealerImageChoice.h"
 #include "features/players/PropThrowing.h"
-#include "features/table/seats/SeatManager.h"
+#include "features/tabletop/seats/SeatManager.h"
 #include "framework/FrameworkContext.h"
 #include "framework/Layout.h"
 #include "framework/localization/Localization.h"

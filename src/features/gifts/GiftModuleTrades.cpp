@@ -8,7 +8,7 @@
 #include "domain/room/OwnSeat.h"
 #include "features/gifts/data/GiftCatalogue.h"
 #include "features/gifts/shop/GiftPopupPage.h"
-#include "features/table/seats/UserSeat.h"
+#include "features/tabletop/seats/UserSeat.h"
 #include "framework/localization/Localization.h"
 #include "framework/model/UserData.h"
 #include "framework/service/IHttpService.h"

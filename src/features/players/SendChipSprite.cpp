@@ -1,7 +1,7 @@
 #include "features/players/SendChipSprite.h"
 
-#include "features/table/chips/BetInZone.h"
-#include "features/table/chips/ChipStack.h"
+#include "features/tabletop/chips/BetInZone.h"
+#include "features/tabletop/chips/ChipStack.h"
 #include "framework/Layout.h"
 #include "platform/core/Value.h"
 #include "util/Formatter.h"

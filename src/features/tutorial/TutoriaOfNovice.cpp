@@ -13,7 +13,7 @@
 #include "domain/room/RequestLoginData.h"
 #include "features/actionbar/OperationManager.h"
 #include "features/table/GameRoomScreen.h"
-#include "features/table/seats/SeatManager.h"
+#include "features/tabletop/seats/SeatManager.h"
 #include "features/tutorial/hints/TutoriaRasieTipsArrow.h"
 #include "features/tutorial/hints/TutoriaTipsArrow.h"
 #include "features/tutorial/hints/TutoriaTipsHanderAnimation.h"

@@ -5,7 +5,7 @@
 #include "features/review/table/GameReviewUserSeat.h"
 #include "features/review/table/GameReviewUserSeatLabel.h"
 #include "features/review/table/SmallPokerCard.h"
-#include "features/table/cards/PokerCard.h"
+#include "features/tabletop/cards/PokerCard.h"
 #include "framework/Layout.h"
 #include "platform/display/Image.h"
 #include "platform/display/Stage.h"

@@ -9,7 +9,7 @@
 #include "features/actionbar/controls/OperationTimeoutTip.h"
 #include "features/actionbar/controls/RoomTip.h"
 #include "features/actionbar/raise/RaiseSlider.h"
-#include "features/table/seats/SeatManager.h"
+#include "features/tabletop/seats/SeatManager.h"
 #include "framework/model/Model.h"
 #include "platform/widgets/Slider.h"
 #include "protocol/CommonFunction.h"

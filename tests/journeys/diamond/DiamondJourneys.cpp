@@ -14,7 +14,7 @@
 #include "features/diamond/ranking/ActDiamondWinnerRankPopup.h"
 #include "features/diamond/ranking/ActgoldenKeyRankPopup.h"
 #include "features/diamond/ranking/DiamondRankRow.h"
-#include "features/table/seats/SeatManager.h"
+#include "features/tabletop/seats/SeatManager.h"
 #include "framework/FrameworkContext.h"
 #include "framework/Layout.h"
 #include "framework/localization/Localization.h"

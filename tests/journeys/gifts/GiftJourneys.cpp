@@ -17,7 +17,7 @@
 #include "features/gifts/shop/GiftItemRenderer.h"
 #include "features/gifts/shop/GiftPopupPage.h"
 #include "features/players/cards/SelfUserInfoPopUp.h"
-#include "features/table/seats/view/SeatGift.h"
+#include "features/tabletop/seats/view/SeatGift.h"
 #include "framework/FrameworkContext.h"
 #include "framework/model/Model.h"
 #include "framework/model/UserData.h"

@@ -19,7 +19,7 @@
 #include "features/minigames/slot/SlotBonusPopUp.h"
 #include "features/minigames/slot/SlotMachine.h"
 #include "features/minigames/slot/SlotPokers.h"
-#include "features/table/cards/PokerCard.h"
+#include "features/tabletop/cards/PokerCard.h"
 #include "features/tutorial/TutoriaOfNovice.h"
 #include "features/tutorial/offer/StartTutoriaPopup.h"
 #include "framework/FrameworkContext.h"

@@ -7,7 +7,7 @@
 #include "features/actionbar/controls/OperationButton.h"
 #include "features/minigames/corner/RoomActContainer.h"
 #include "features/minigames/treasure/TreasureBox.h"
-#include "features/table/animation/SparkStar.h"
+#include "features/tabletop/animation/SparkStar.h"
 #include "framework/FrameworkContext.h"
 #include "framework/Layout.h"
 #include "framework/localization/Localization.h"

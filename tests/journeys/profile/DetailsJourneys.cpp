@@ -7,7 +7,7 @@
 #include "features/profile/details/UserDetailsPage.h"
 #include "features/settings/help/HelpPopUp.h"
 #include "features/settings/help/HelpPopUpRatingSystemPage.h"
-#include "features/table/seats/SeatManager.h"
+#include "features/tabletop/seats/SeatManager.h"
 #include "framework/FrameworkContext.h"
 #include "framework/model/UserData.h"
 #include "framework/service/ICookieService.h"

@@ -15,7 +15,7 @@
 #include "features/review/table/GameReviewPublicCard.h"
 #include "features/review/table/GameReviewTableRender.h"
 #include "features/review/table/GameReviewUserSeat.h"
-#include "features/table/cards/PokerCard.h"
+#include "features/tabletop/cards/PokerCard.h"
 #include "framework/FrameworkContext.h"
 #include "framework/Layout.h"
 #include "framework/model/Model.h"

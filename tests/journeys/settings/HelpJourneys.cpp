@@ -7,7 +7,7 @@
 #include "features/settings/help/HelpPopUpRatingSystemPage.h"
 #include "features/settings/help/ProblemListRender.h"
 #include "features/settings/help/ShowdownIllustration.h"
-#include "features/table/cards/PokerCardTypeImage.h"
+#include "features/tabletop/cards/PokerCardTypeImage.h"
 #include "framework/FrameworkContext.h"
 #include "framework/Layout.h"
 #include "framework/localization/Localization.h"

@@ -3,7 +3,7 @@
 #include "domain/ScreenNames.h"
 #include "features/settings/SettingPopUp.h"
 #include "features/table/leaving/QuickSettingPanel.h"
-#include "features/table/seats/SeatManager.h"
+#include "features/tabletop/seats/SeatManager.h"
 #include "framework/FrameworkContext.h"
 #include "framework/service/ICookieService.h"
 #include "platform/device/vendor/VibrationExtension.h"

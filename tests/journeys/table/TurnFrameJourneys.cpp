@@ -1,5 +1,5 @@
-#include "features/table/animation/SmallWinAnimation.h"
-#include "features/table/seats/view/SeatTimer.h"
+#include "features/tabletop/animation/SmallWinAnimation.h"
+#include "features/tabletop/seats/view/SeatTimer.h"
 #include "framework/RuntimeInfo.h"
 #include "framework/task/TaskExecutor.h"
 #include "tests/support/TableJourney.h"

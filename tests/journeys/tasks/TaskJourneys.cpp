@@ -5,7 +5,7 @@
 #include "domain/ScreenNames.h"
 #include "domain/activity/TaskVO.h"
 #include "features/table/GameRoomScreen.h"
-#include "features/table/frame/RoomIconButton.h"
+#include "features/tabletop/controls/RoomIconButton.h"
 #include "features/tasks/TaskReporter.h"
 #include "features/tasks/reward/TaskRewardAnimation.h"
 #include "framework/FrameworkContext.h"

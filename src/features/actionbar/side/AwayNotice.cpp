@@ -2,8 +2,8 @@
 
 #include "domain/CommandEventNames.h"
 #include "features/actionbar/controls/OperationTimeoutTip.h"
-#include "features/table/seats/SeatManager.h"
-#include "features/table/seats/UserSeat.h"
+#include "features/tabletop/seats/SeatManager.h"
+#include "features/tabletop/seats/UserSeat.h"
 #include "framework/FrameworkContext.h"
 
 namespace cardora {

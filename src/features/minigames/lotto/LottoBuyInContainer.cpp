@@ -4,7 +4,7 @@
 #include "domain/ModelKeys.h"
 #include "domain/room/ExtraLoginInfoData.h"
 #include "features/minigames/lotto/PokersGroup.h"
-#include "features/table/seats/SeatManager.h"
+#include "features/tabletop/seats/SeatManager.h"
 #include "framework/FrameworkContext.h"
 #include "framework/Layout.h"
 #include "framework/localization/Localization.h"

@@ -1,7 +1,7 @@
 #include "features/minigames/lotto/LottoRewardItemRender.h"
 
 #include "domain/games/SuperLottoVO.h"
-#include "features/table/cards/CardType.h"
+#include "features/tabletop/cards/CardType.h"
 #include "framework/Layout.h"
 #include "framework/localization/Localization.h"
 #include "platform/display/AssetManager.h"

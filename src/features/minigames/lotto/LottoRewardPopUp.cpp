@@ -4,7 +4,7 @@
 #include "domain/games/SuperLottoVO.h"
 #include "domain/notices/DialogRequest.h"
 #include "features/minigames/lotto/LottoClaim.h"
-#include "features/table/cards/CardType.h"
+#include "features/tabletop/cards/CardType.h"
 #include "framework/FrameworkContext.h"
 #include "framework/Layout.h"
 #include "framework/localization/Localization.h"

@@ -1,6 +1,6 @@
 #include "features/minigames/slot/Handle.h"
 
-#include "features/table/seats/SeatManager.h"
+#include "features/tabletop/seats/SeatManager.h"
 #include "framework/Layout.h"
 #include "framework/task/TaskExecutor.h"
 #include "platform/display/Image.h"

@@ -1,7 +1,7 @@
 #include "features/minigames/slot/SlotBonusPopUp.h"
 
 #include "domain/CookieKeys.h"
-#include "features/table/cards/PokerCard.h"
+#include "features/tabletop/cards/PokerCard.h"
 #include "framework/Layout.h"
 #include "framework/localization/Localization.h"
 #include "framework/service/ICookieService.h"

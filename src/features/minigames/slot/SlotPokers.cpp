@@ -1,7 +1,7 @@
 #include "features/minigames/slot/SlotPokers.h"
 
 #include "features/minigames/slot/TurningPoker.h"
-#include "features/table/cards/PokerCard.h"
+#include "features/tabletop/cards/PokerCard.h"
 #include "framework/Layout.h"
 #include "platform/core/Random.h"
 #include "platform/motion/Tween.h"

@@ -4,7 +4,7 @@
 #include "domain/UIEventNames.h"
 #include "domain/room/LoginSuccData.h"
 #include "features/minigames/treasure/TreasureBoxState.h"
-#include "features/table/animation/SparkStar.h"
+#include "features/tabletop/animation/SparkStar.h"
 #include "framework/FrameworkContext.h"
 #include "framework/Layout.h"
 #include "framework/model/Model.h"

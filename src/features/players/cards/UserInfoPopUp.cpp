@@ -13,7 +13,7 @@
 #include "features/players/cards/PlayerFacts.h"
 #include "features/players/cards/PlayerPortrait.h"
 #include "features/players/cards/SendChipPanel.h"
-#include "features/table/seats/SeatManager.h"
+#include "features/tabletop/seats/SeatManager.h"
 #include "framework/FrameworkContext.h"
 #include "framework/Layout.h"
 #include "framework/localization/Localization.h"

@@ -1,7 +1,7 @@
 #include "features/profile/details/BestPoker.h"
 
 #include "domain/Card.h"
-#include "features/table/cards/PokerCard.h"
+#include "features/tabletop/cards/PokerCard.h"
 #include "framework/Layout.h"
 
 #include <optional>

@@ -8,7 +8,7 @@
 #include "features/profile/details/BestPoker.h"
 #include "features/profile/details/UserDetails.h"
 #include "features/profile/edit/FacePicture.h"
-#include "features/table/cards/PokerCard.h"
+#include "features/tabletop/cards/PokerCard.h"
 #include "framework/FrameworkContext.h"
 #include "framework/Layout.h"
 #include "framework/localization/Localization.h"

@@ -1,6 +1,6 @@
 #include "features/review/calculator/CardTypeUnit.h"
 
-#include "features/table/cards/PokerCard.h"
+#include "features/tabletop/cards/PokerCard.h"
 #include "framework/Layout.h"
 #include "framework/localization/Localization.h"
 #include "platform/display/NineSliceImage.h"

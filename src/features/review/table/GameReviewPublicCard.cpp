@@ -1,6 +1,6 @@
 #include "features/review/table/GameReviewPublicCard.h"
 
-#include "features/table/cards/PokerCard.h"
+#include "features/tabletop/cards/PokerCard.h"
 #include "framework/Layout.h"
 
 namespace cardora {

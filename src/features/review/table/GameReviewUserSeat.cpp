@@ -3,7 +3,7 @@
 #include "domain/room/GameOverData.h"
 #include "features/review/record/GameReviewData.h"
 #include "features/review/table/GameReviewUserSeatLabel.h"
-#include "features/table/cards/PokerCard.h"
+#include "features/tabletop/cards/PokerCard.h"
 #include "framework/Layout.h"
 #include "platform/display/Image.h"
 #include "platform/display/NineSliceImage.h"

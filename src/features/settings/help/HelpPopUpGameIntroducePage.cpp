@@ -1,7 +1,7 @@
 #include "features/settings/help/HelpPopUpGameIntroducePage.h"
 
 #include "features/settings/help/ShowdownIllustration.h"
-#include "features/table/cards/PokerCardTypeImage.h"
+#include "features/tabletop/cards/PokerCardTypeImage.h"
 #include "framework/Layout.h"
 #include "framework/localization/Localization.h"
 #include "platform/core/Xml.h"

@@ -1,7 +1,7 @@
 #include "features/settings/help/ShowdownIllustration.h"
 
 #include "domain/Card.h"
-#include "features/table/cards/PokerCard.h"
+#include "features/tabletop/cards/PokerCard.h"
 #include "framework/Layout.h"
 #include "platform/core/Xml.h"
 #include "platform/display/Image.h"

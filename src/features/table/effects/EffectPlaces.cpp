@@ -1,8 +1,8 @@
 #include "features/table/effects/EffectPlaces.h"
 
-#include "features/table/seats/SeatManager.h"
-#include "features/table/seats/UserSeat.h"
-#include "features/table/seats/ring/RingGeometry.h"
+#include "features/tabletop/seats/SeatManager.h"
+#include "features/tabletop/seats/UserSeat.h"
+#include "features/tabletop/seats/ring/RingGeometry.h"
 #include "framework/Layout.h"
 
 namespace cardora {

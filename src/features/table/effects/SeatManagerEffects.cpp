@@ -3,7 +3,7 @@
 #include "features/table/effects/FriendRequestEffect.h"
 #include "features/table/effects/GiftEffects.h"
 #include "features/table/effects/PropEffect.h"
-#include "features/table/seats/SeatManager.h"
+#include "features/tabletop/seats/SeatManager.h"
 
 namespace cardora {
 

@@ -1,8 +1,8 @@
 #include "features/table/flow/HoleCardDeal.h"
 
-#include "features/table/board/DealCardManager.h"
-#include "features/table/seats/SeatManager.h"
-#include "features/table/seats/UserSeat.h"
+#include "features/tabletop/board/DealCardManager.h"
+#include "features/tabletop/seats/SeatManager.h"
+#include "features/tabletop/seats/UserSeat.h"
 #include "util/sound/VoiceIds.h"
 #include "util/sound/VoiceManager.h"
 

@@ -2,16 +2,16 @@
 
 #include "domain/TutoriaUIStatusData.h"
 #include "domain/room/LoginSuccData.h"
-#include "features/table/board/DealCardManager.h"
-#include "features/table/board/PublicCardManager.h"
-#include "features/table/buyin/BuyInRange.h"
-#include "features/table/cards/HandCard.h"
-#include "features/table/chips/ChipManager.h"
 #include "features/table/flow/BarCues.h"
 #include "features/table/flow/Board.h"
 #include "features/table/flow/HandState.h"
-#include "features/table/seats/SeatManager.h"
-#include "features/table/seats/UserSeat.h"
+#include "features/tabletop/board/DealCardManager.h"
+#include "features/tabletop/board/PublicCardManager.h"
+#include "features/tabletop/buyin/BuyInRange.h"
+#include "features/tabletop/cards/HandCard.h"
+#include "features/tabletop/chips/ChipManager.h"
+#include "features/tabletop/seats/SeatManager.h"
+#include "features/tabletop/seats/UserSeat.h"
 #include "framework/model/UserData.h"
 
 namespace cardora {

@@ -13,7 +13,7 @@
 #include "features/table/flow/Seating.h"
 #include "features/table/flow/Showdown.h"
 #include "features/table/leaving/TableExit.h"
-#include "features/table/seats/SeatManager.h"
+#include "features/tabletop/seats/SeatManager.h"
 #include "framework/model/Model.h"
 
 namespace cardora {

@@ -3,7 +3,7 @@
 #include "domain/CommandEventNames.h"
 #include "domain/ModelKeys.h"
 #include "domain/store/StoreRequest.h"
-#include "features/table/frame/RoomIconButton.h"
+#include "features/tabletop/controls/RoomIconButton.h"
 #include "framework/FrameworkContext.h"
 #include "framework/Layout.h"
 #include "framework/model/Model.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "features/table/frame/TableControls.h"
+#include "features/tabletop/controls/TableControls.h"
 
 namespace cardora {
 

@@ -3,7 +3,7 @@
 #include "domain/ScreenNames.h"
 #include "domain/UIEventNames.h"
 #include "features/table/frame/CashButton.h"
-#include "features/table/frame/RoomIconButton.h"
+#include "features/tabletop/controls/RoomIconButton.h"
 #include "features/tasks/TaskReporter.h"
 #include "framework/FrameworkContext.h"
 #include "framework/Layout.h"

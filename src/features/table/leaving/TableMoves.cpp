@@ -8,7 +8,7 @@
 #include "domain/room/RoomMove.h"
 #include "features/table/GameRoomScreen.h"
 #include "features/table/leaving/TableExit.h"
-#include "features/table/seats/SeatManager.h"
+#include "features/tabletop/seats/SeatManager.h"
 #include "framework/FrameworkContext.h"
 #include "framework/model/Model.h"
 #include "protocol/CommonFunction.h"

@@ -5,7 +5,7 @@
 #include "domain/activity/TaskVO.h"
 #include "domain/notices/TopTipRequest.h"
 #include "features/lobby/dropdowns/HomeActivityItem.h"
-#include "features/table/frame/RoomIconButton.h"
+#include "features/tabletop/controls/RoomIconButton.h"
 #include "features/tasks/icons/TaskIconCache.h"
 #include "framework/FrameworkContext.h"
 #include "framework/Layout.h"

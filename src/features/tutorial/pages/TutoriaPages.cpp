@@ -1,8 +1,8 @@
 // The tutorial's two pages, the rules and the hand ranks, and the labels that name the board's cards.
 
-#include "features/table/board/PublicCardManager.h"
-#include "features/table/cards/PokerCard.h"
-#include "features/table/cards/PokerCardTypeImage.h"
+#include "features/tabletop/board/PublicCardManager.h"
+#include "features/tabletop/cards/PokerCard.h"
+#include "features/tabletop/cards/PokerCardTypeImage.h"
 #include "features/tutorial/TutoriaOfNovice.h"
 #include "framework/Layout.h"
 #include "framework/localization/Localization.h"
