@@ -7,7 +7,7 @@
 #include "features/minigames/corner/RoomActListPage.h"
 #include "features/minigames/lotto/SuperLottoPopUp.h"
 #include "features/minigames/slot/SlotMachine.h"
-#include "features/table/GameRoomScreen.h"
+#include "features/tabletop/TableScreen.h"
 #include "features/tabletop/animation/AnimationManager.h"
 #include "features/tabletop/controls/TableControls.h"
 #include "framework/FrameworkContext.h"
@@ -33,7 +33,7 @@ constexpr QSizeF CORNER_SIZE{64, 64};
 
 } // namespace
 
-TableMiniGames::TableMiniGames(GameRoomScreen& screen, TableControls& controls) : _screen(screen) {
+TableMiniGames::TableMiniGames(TableScreen& screen, TableControls& controls) : _screen(screen) {
     _cornerHolder = make<Sprite>();
     _cornerHolder->setX(stageWidth() - layoutScale(CORNER_OFFSET.x()));
     _actContainer = _cornerHolder->add<RoomActContainer>(CORNER_SIZE);

@@ -5,7 +5,7 @@
 
 namespace cardora {
 
-class GameRoomScreen;
+class TableScreen;
 class RoomActContainer;
 class RoomActListPage;
 class SlotMachine;
@@ -18,7 +18,7 @@ struct LoginSuccData;
 /// the corner of activities at the lower right. It decides at each table login which of them the table shows.
 class TableMiniGames : public Owner {
 public:
-    TableMiniGames(GameRoomScreen& screen, TableControls& controls);
+    TableMiniGames(TableScreen& screen, TableControls& controls);
 
     /// At each table login.
     void bringIn(const LoginSuccData& table);
@@ -31,7 +31,7 @@ private:
     void bringSlotMachineIn(const LoginSuccData& table);
     void openRoomActivityPage();
 
-    GameRoomScreen& _screen;
+    TableScreen& _screen;
     Ref<SlotMachine> _slotMachine;
     Ref<Sprite> _cornerHolder;
     Ref<RoomActContainer> _actContainer;

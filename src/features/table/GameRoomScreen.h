@@ -2,7 +2,7 @@
 
 #include "domain/Card.h"
 #include "domain/room/RequestLoginData.h"
-#include "platform/widgets/Screen.h"
+#include "features/tabletop/TableScreen.h"
 
 #include <array>
 #include <memory>
@@ -16,7 +16,7 @@ struct MatchState;
 /// The poker table's screen. The server deals and decides; this shows what it reports and passes the player's
 /// wishes on. Its jobs are done by those in `frame/`, `flow/` and `leaving/`, which exist once it has been
 /// shown.
-class GameRoomScreen : public Screen {
+class GameRoomScreen : public TableScreen {
 public:
     /// Asks for the stand-up and switch buttons to be brought up to date.
     static constexpr Invalid INVALIDATION_FLAG_KNOCKTOUT = Invalid::State;
@@ -33,8 +33,7 @@ public:
     [[nodiscard]] bool isMatch() const;
     [[nodiscard]] MatchState& match() const;
 
-    /// Takes the touches that nothing else does.
-    [[nodiscard]] DisplayObject& gameBackground() const;
+    [[nodiscard]] DisplayObject& gameBackground() const override;
     [[nodiscard]] Sprite& gameTableSprite() const;
     /// Whether the top bar offers to stand up, or else to switch tables.
     void setStandUpButton(bool isOffered);
@@ -45,8 +44,7 @@ public:
     // The hand.
 
     [[nodiscard]] const std::array<Card, 2>& handCardArr() const;
-    /// As dealt, whether shown or withheld for the run-out.
-    [[nodiscard]] const std::array<Card, 5>& publicCardArr() const;
+    [[nodiscard]] const std::array<Card, 5>& publicCardArr() const override;
     [[nodiscard]] qint64 getTotalChipsInTable() const;
     /// False once a new hand has begun: what is left of the last one's end must then stop.
     [[nodiscard]] bool handledGameOver() const;
@@ -65,9 +63,8 @@ public:
 
     /// Empties the table and stops following the server.
     void cleanUpGameRoom();
-    void returnToHall();
-    /// Into a new table of the sit-and-go server just left.
-    void playAgain();
+    void returnToHall() override;
+    void playAgain() override;
     void playNow(std::optional<RequestLoginData::Origin> enterFrom = {});
     /// Leaves this table, then calls back to enter the next.
     void switchRoom(const Callback<>& enterRoom);

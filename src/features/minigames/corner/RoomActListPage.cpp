@@ -6,7 +6,7 @@
 #include "features/minigames/corner/RoomActListItem.h"
 #include "features/minigames/lotto/SuperLottoEntry.h"
 #include "features/minigames/treasure/TreasureBox.h"
-#include "features/table/GameRoomScreen.h"
+#include "features/tabletop/TableScreen.h"
 #include "framework/FrameworkContext.h"
 #include "framework/Layout.h"
 #include "framework/localization/Localization.h"
@@ -53,7 +53,7 @@ constexpr int ACTIVITY_ROWS = 3;
 
 } // namespace
 
-RoomActListPage::RoomActListPage(GameRoomScreen& screen) : _screen(screen) {
+RoomActListPage::RoomActListPage(TableScreen& screen) : _screen(screen) {
     context().addEventListener(UIEventNames::ROOM_ACTIVITY_PAGE_HIDE, {this, &RoomActListPage::hideActPage});
     context().addEventListener(UIEventNames::ROOM_ACTIVITY_TREASURE_BOX_FINISHED,
                                {this, &RoomActListPage::markTreasureRow});

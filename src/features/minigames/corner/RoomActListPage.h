@@ -7,7 +7,7 @@
 
 namespace cardora {
 
-class GameRoomScreen;
+class TableScreen;
 class Image;
 class Label;
 class NineSliceImage;
@@ -22,7 +22,7 @@ public:
     static constexpr double WIDTH = 360;
     static constexpr double ROW_HEIGHT = 90;
 
-    explicit RoomActListPage(GameRoomScreen& screen);
+    explicit RoomActListPage(TableScreen& screen);
 
     /// Opens the list, or closes it when it is open.
     void showActPage();
@@ -48,7 +48,7 @@ private:
     void forget();
     void onAdded();
 
-    GameRoomScreen& _screen;
+    TableScreen& _screen;
     std::array<Ref<RoomActListItem>, ROWS> _rows;
     std::array<int, ROWS> _order{0, 1, 2, 3, 4};
     std::vector<RoomActListData> _records;

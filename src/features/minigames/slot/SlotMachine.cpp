@@ -12,7 +12,7 @@
 #include "features/minigames/slot/SlotBackground.h"
 #include "features/minigames/slot/SlotBonusPopUp.h"
 #include "features/minigames/slot/SlotPokers.h"
-#include "features/table/GameRoomScreen.h"
+#include "features/tabletop/TableScreen.h"
 #include "framework/FrameworkContext.h"
 #include "framework/Layout.h"
 #include "framework/localization/Localization.h"
@@ -65,7 +65,7 @@ constexpr auto NEWER_TIP = "slot";
 
 } // namespace
 
-SlotMachine::SlotMachine(GameRoomScreen& screen)
+SlotMachine::SlotMachine(TableScreen& screen)
     : _screen(screen), _stageWidth(stageWidth()), _drag(_stageWidth, layoutScale(OPEN_WIDTH)),
       _interval(AUTO_PLAY_STEP) {
     _interval.ticked.add({this, &SlotMachine::autoPull});

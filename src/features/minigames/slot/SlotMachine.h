@@ -14,7 +14,7 @@ class BetChip;
 class ToggleButton;
 class DynamicHitAreaButton;
 class FlashBar;
-class GameRoomScreen;
+class TableScreen;
 class Handle;
 class Image;
 class Label;
@@ -36,7 +36,7 @@ public:
     /// The jackpot that the marquee shows, in bets.
     static constexpr double JACKPOT_TIMES = 10000;
 
-    explicit SlotMachine(GameRoomScreen& screen);
+    explicit SlotMachine(TableScreen& screen);
 
     void setSmallBlind(double smallBlind);
     [[nodiscard]] double betMoney() const { return _betMoney; }
@@ -105,7 +105,7 @@ private:
     /// The lucky cards are asked for once, and again this many times while the replies make no sense.
     static constexpr int LUCKY_RETRIES = 3;
 
-    GameRoomScreen& _screen;
+    TableScreen& _screen;
     Ref<Sprite> _operationPanel;
     Ref<SlotBackground> _slotBg;
     Ref<SlotPokers> _pokers;

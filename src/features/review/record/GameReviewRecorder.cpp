@@ -6,7 +6,7 @@
 #include "domain/room/TablePublicCard.h"
 #include "domain/room/TableUserData.h"
 #include "features/review/record/GameReviewData.h"
-#include "features/table/GameRoomScreen.h"
+#include "features/tabletop/TableScreen.h"
 #include "features/tabletop/seats/SeatManager.h"
 #include "features/tabletop/seats/UserSeat.h"
 #include "framework/localization/Localization.h"

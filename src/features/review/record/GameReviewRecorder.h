@@ -8,7 +8,7 @@
 
 namespace cardora {
 
-class GameRoomScreen;
+class TableScreen;
 struct GameOverData;
 struct GameReviewData;
 struct GameStartData;
@@ -22,7 +22,7 @@ public:
     static constexpr int MAX_HANDS = 16;
     using Hands = std::vector<Ref<const GameReviewData>>;
 
-    explicit GameReviewRecorder(const GameRoomScreen& screen) : _screen(screen) {}
+    explicit GameReviewRecorder(const TableScreen& screen) : _screen(screen) {}
 
     /// Oldest first. The sequence is changed in place as hands are kept.
     [[nodiscard]] static const Ref<Hands>& gameReviewVct();
@@ -54,7 +54,7 @@ public:
 private:
     void beginStreet(int street);
 
-    const GameRoomScreen& _screen;
+    const TableScreen& _screen;
     /// Null unless a hand is being recorded.
     Ref<GameReviewData> _gameReviewData;
 };

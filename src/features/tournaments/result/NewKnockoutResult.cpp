@@ -3,7 +3,7 @@
 #include "domain/ModelKeys.h"
 #include "domain/UIEventNames.h"
 #include "domain/social/ShareFeed.h"
-#include "features/table/GameRoomScreen.h"
+#include "features/tabletop/TableScreen.h"
 #include "features/tournaments/result/TournamentResult.h"
 #include "framework/FrameworkContext.h"
 #include "framework/Layout.h"
@@ -115,7 +115,7 @@ Ref<Label> line(Sprite& group, const QString& text, const TextFormat& format) {
 
 } // namespace
 
-NewKnockoutResult::NewKnockoutResult(GameRoomScreen& screen) : _screen(screen) {
+NewKnockoutResult::NewKnockoutResult(TableScreen& screen) : _screen(screen) {
     context().addEventListener(UIEventNames::CLOSE_MATCH_RESULT_POP_UP, {this, &NewKnockoutResult::hide});
     removedFromStage.add({this, &NewKnockoutResult::onStageLeft});
     // The back key cannot close it, but the next account must not find it.

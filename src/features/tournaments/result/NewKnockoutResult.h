@@ -6,7 +6,7 @@
 namespace cardora {
 
 class Button;
-class GameRoomScreen;
+class TableScreen;
 class Image;
 class Label;
 class NineSliceImage;
@@ -18,7 +18,7 @@ class Sprite;
 /// fades in.
 class NewKnockoutResult : public PopUp {
 public:
-    explicit NewKnockoutResult(GameRoomScreen& screen);
+    explicit NewKnockoutResult(TableScreen& screen);
 
     [[nodiscard]] MatchUserOutData& data() { return _data; }
     void setData(const MatchUserOutData& data) { _data = data; }
@@ -51,7 +51,7 @@ private:
     void returnToHall();
     void onGreenButton();
 
-    GameRoomScreen& _screen;
+    TableScreen& _screen;
     MatchUserOutData _data;
     Ref<NineSliceImage> _band;
     Ref<Sprite> _badge;

@@ -5,7 +5,7 @@
 #include "domain/UIEventNames.h"
 #include "domain/match/TournamentRun.h"
 #include "domain/match/TournamentVO.h"
-#include "features/table/GameRoomScreen.h"
+#include "features/tabletop/TableScreen.h"
 #include "framework/FrameworkContext.h"
 #include "framework/Layout.h"
 #include "framework/localization/Localization.h"
@@ -49,7 +49,7 @@ TournamentRun runAtTable() {
 } // namespace
 
 TournamentResult::TournamentResult(double popUpWidth, double popUpHeight, double headerHeight,
-                                   double bottomHeight, MatchUserOutData data, GameRoomScreen& screen)
+                                   double bottomHeight, MatchUserOutData data, TableScreen& screen)
     : MatchCommonPopUp(popUpWidth, popUpHeight, headerHeight, bottomHeight), _data(std::move(data)),
       _screen(screen) {
     // The back key cannot close it, but the next account must not find it.

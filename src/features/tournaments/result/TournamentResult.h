@@ -7,7 +7,7 @@ namespace cardora {
 
 class AccountTextInput;
 class Button;
-class GameRoomScreen;
+class TableScreen;
 
 /// The player's final place in a tournament and the reward, leading back to the hall; with a goods prize, the
 /// form that asks where to send it.
@@ -19,7 +19,7 @@ public:
     static constexpr double RESULT_BOTTOM = 92;
 
     TournamentResult(double popUpWidth, double popUpHeight, double headerHeight, double bottomHeight,
-                     MatchUserOutData data, GameRoomScreen& screen);
+                     MatchUserOutData data, TableScreen& screen);
 
     /// The back key and a tap beside it leave it open.
     void dismiss() override {}
@@ -38,7 +38,7 @@ private:
     void leave();
 
     MatchUserOutData _data;
-    GameRoomScreen& _screen;
+    TableScreen& _screen;
     Ref<Label> _rankLine;
     Ref<Label> _secondLine;
     Ref<Label> _rewardLine;

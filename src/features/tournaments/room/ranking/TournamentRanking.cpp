@@ -5,7 +5,7 @@
 #include "domain/match/TournamentRun.h"
 #include "domain/match/TournamentUserVO.h"
 #include "domain/match/TournamentVO.h"
-#include "features/table/GameRoomScreen.h"
+#include "features/tabletop/TableScreen.h"
 #include "features/tournaments/room/ranking/TournamentRankingItemRender.h"
 #include "framework/FrameworkContext.h"
 #include "framework/Layout.h"
@@ -54,7 +54,7 @@ Ref<Sprite> makeTitle() {
 
 } // namespace
 
-TournamentRanking::TournamentRanking(GameRoomScreen& screen)
+TournamentRanking::TournamentRanking(TableScreen& screen)
     : _screen(screen), _stageWidth(std::max(stageWidth(), stageHeight())),
       _drag(_stageWidth, layoutScale(PANEL_WIDTH)) {
     addedToStage.add({this, [this] {

@@ -6,7 +6,7 @@
 
 namespace cardora {
 
-class GameRoomScreen;
+class TableScreen;
 class Juhua;
 class NineSliceImage;
 class Touch;
@@ -22,7 +22,7 @@ public:
     static constexpr double ARRIVAL_OFFSET = 37;
     static constexpr double ARRIVAL_RISE = 46;
 
-    explicit TournamentRanking(GameRoomScreen& screen);
+    explicit TournamentRanking(TableScreen& screen);
 
     /// Slides in to the right edge, closed, at a new table.
     void arrive();
@@ -43,7 +43,7 @@ private:
     void detachPanel();
     void showPlayers(const RecordList<TournamentUserVO>& players);
 
-    GameRoomScreen& _screen;
+    TableScreen& _screen;
     const double _stageWidth;
     EdgeDrawerDrag _drag;
     bool _isOpen = false;
