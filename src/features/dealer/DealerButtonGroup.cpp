@@ -8,6 +8,7 @@
 #include "features/dealer/DealerHddjButton.h"
 #include "features/dealer/DealerImageChoice.h"
 #include "features/players/PropThrowing.h"
+#include "features/seateffects/SeatEffects.h"
 #include "features/tabletop/seats/SeatManager.h"
 #include "framework/FrameworkContext.h"
 #include "framework/Layout.h"
@@ -151,7 +152,7 @@ void DealerButtonGroup::changeDealer() {
 
 void DealerButtonGroup::tipDealer() {
     if (isTutoriaRunning())
-        SeatManager::startSendChip(make<SendChipsData>(tutorialTip()));
+        SeatEffects::startSendChip(make<SendChipsData>(tutorialTip()));
     else if (checkSeated("ROOM.SIT_DOWN_SEND_CHIPS"))
         context().dispatchEventWith(CommandEventNames::ROOM_BROADCAST_SEND_DEALER_CHIP);
     dealerButtonGroupHide();

@@ -13,6 +13,7 @@
 #include "features/minigames/TableMiniGames.h"
 #include "features/review/calculator/CalculatorPanel.h"
 #include "features/review/record/GameReviewRecorder.h"
+#include "features/seateffects/SeatEffects.h"
 #include "features/table/flow/HandFlow.h"
 #include "features/table/flow/HandState.h"
 #include "features/table/flow/HoleCardDeal.h"
@@ -173,6 +174,7 @@ void GameRoomScreen::clearLastSnapshot() {
     refreshGameRoom();
     ChipManager::cleanUp();
     SeatManager::cleanUp();
+    SeatEffects::cleanUp();
 }
 
 void GameRoomScreen::bringControlsIn() {

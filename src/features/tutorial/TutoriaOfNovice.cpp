@@ -12,8 +12,8 @@
 #include "domain/room/OperationRequestData.h"
 #include "domain/room/RequestLoginData.h"
 #include "features/actionbar/OperationManager.h"
+#include "features/seateffects/SeatEffects.h"
 #include "features/table/GameRoomScreen.h"
-#include "features/tabletop/seats/SeatManager.h"
 #include "features/tutorial/hints/TutoriaRasieTipsArrow.h"
 #include "features/tutorial/hints/TutoriaTipsArrow.h"
 #include "features/tutorial/hints/TutoriaTipsHanderAnimation.h"
@@ -313,7 +313,7 @@ void TutoriaOfNovice::onGiftForSelf(int giftId) {
                      .giftId = giftId,
                      .userArr = {{.seatId = PLAYER_SEAT,
                                   .seatUid = cardora::userData() ? cardora::userData()->uid() : 0}}};
-    SeatManager::sendGift(make<SendGiftsData>(_sendGiftData));
+    SeatEffects::sendGift(make<SendGiftsData>(_sendGiftData));
 }
 
 void TutoriaOfNovice::onGiftForPerson(const GiftPurchase& purchase) {

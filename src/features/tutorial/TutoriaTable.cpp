@@ -3,6 +3,7 @@
 #include "domain/ModelKeys.h"
 #include "domain/TutoriaUIStatusData.h"
 #include "features/actionbar/OperationManager.h"
+#include "features/seateffects/SeatEffects.h"
 #include "features/table/GameRoomScreen.h"
 #include "features/tabletop/board/DealCardManager.h"
 #include "features/tabletop/board/PublicCardManager.h"
@@ -290,6 +291,7 @@ void TutoriaOfNovice::writePot(double units) {
 void TutoriaOfNovice::clearTable() {
     PublicCardManager::cleanUp();
     SeatManager::cleanUp();
+    SeatEffects::cleanUp();
     DealCardManager::cleanUp();
 }
 

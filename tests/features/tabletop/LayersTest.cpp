@@ -13,6 +13,7 @@
 #include "domain/room/LoginSuccData.h"
 #include "domain/room/SendChipsData.h"
 #include "domain/room/UserSitDownData.h"
+#include "features/seateffects/SeatEffects.h"
 #include "features/tabletop/animation/AnimationManager.h"
 #include "features/tabletop/animation/BiggestCardTypeTip.h"
 #include "features/tabletop/board/DealCardManager.h"
@@ -97,14 +98,14 @@ protected:
     }
 
     static void giveChips(int from, int to) {
-        SeatManager::startSendChip(make<SendChipsData>(SendChipsData{from, 100, to}));
+        SeatEffects::startSendChip(make<SendChipsData>(SendChipsData{from, 100, to}));
     }
     static void throwProp(int from, int id, int to) {
-        SeatManager::startHddj(make<HddjData>(HddjData{from, id, to}));
+        SeatEffects::startHddj(make<HddjData>(HddjData{from, id, to}));
     }
 
     static void emote(int seatId, int id, qint64 price = 0) {
-        SeatManager::playExpression(
+        SeatEffects::playExpression(
             make<ExpressionData>(ExpressionData{.seatId = seatId, .expressionId = id, .minusMoney = price}));
     }
 

@@ -8,12 +8,12 @@
 #include "domain/room/GameStartData.h"
 #include "features/actionbar/OperationManager.h"
 #include "features/review/record/GameReviewRecorder.h"
+#include "features/seateffects/SeatEffects.h"
 #include "features/table/flow/HandFlow.h"
 #include "features/table/flow/MatchPlay.h"
 #include "features/table/flow/Seating.h"
 #include "features/table/flow/Showdown.h"
 #include "features/table/leaving/TableExit.h"
-#include "features/tabletop/seats/SeatManager.h"
 #include "framework/model/Model.h"
 
 namespace cardora {
@@ -91,12 +91,12 @@ void TableWatchers::bindMatch() {
 }
 
 void TableWatchers::bindEffects() {
-    watch(ROOM_EXPRESSION_DATA, &SeatManager::playExpression);
-    watch(ROOM_SEND_GIFT_DATA, &SeatManager::sendGift);
-    watch(ROOM_HDDJ_DATA, &SeatManager::startHddj);
-    watch(ROOM_ADD_FRIEND_DATA, &SeatManager::startAddFriend);
-    watch(ROOM_SEND_CHIPS_DATA, &SeatManager::startSendChip);
-    watch(ROOM_CHAT_DATA, &SeatManager::chatBubble);
+    watch(ROOM_EXPRESSION_DATA, &SeatEffects::playExpression);
+    watch(ROOM_SEND_GIFT_DATA, &SeatEffects::sendGift);
+    watch(ROOM_HDDJ_DATA, &SeatEffects::startHddj);
+    watch(ROOM_ADD_FRIEND_DATA, &SeatEffects::startAddFriend);
+    watch(ROOM_SEND_CHIPS_DATA, &SeatEffects::startSendChip);
+    watch(ROOM_CHAT_DATA, &SeatEffects::chatBubble);
 }
 
 } // namespace cardora

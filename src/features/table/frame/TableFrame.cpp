@@ -6,6 +6,7 @@
 #include "features/chat/ChatButtonPanel.h"
 #include "features/minigames/TableMiniGames.h"
 #include "features/review/calculator/CalculatorPanel.h"
+#include "features/seateffects/SeatEffects.h"
 #include "features/table/GameRoomScreen.h"
 #include "features/table/frame/GameTableSprite.h"
 #include "features/table/frame/SignalLabel.h"
@@ -116,6 +117,7 @@ void TableFrame::refreshLayers() {
 void TableFrame::cleanUpLayers() {
     PublicCardManager::cleanUp();
     SeatManager::cleanUp();
+    SeatEffects::cleanUp();
     ChipManager::cleanUp();
     DealCardManager::cleanUp();
     AnimationManager::cleanUp();

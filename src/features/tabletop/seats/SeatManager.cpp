@@ -5,8 +5,6 @@
 #include "domain/UIEventNames.h"
 #include "domain/room/LoginSuccData.h"
 #include "domain/room/UserSitDownData.h"
-#include "features/table/effects/ChatEffect.h"
-#include "features/table/effects/GiftEffects.h"
 #include "features/tabletop/cards/HandCard.h"
 #include "features/tabletop/seats/SeatLayer.h"
 #include "features/tabletop/seats/UserSeat.h"
@@ -61,8 +59,6 @@ void SeatManager::refresh() {
 
 void SeatManager::cleanUp() {
     layer().cleanUp();
-    GiftEffects::instance().cleanUp();
-    ChatEffect::silenceAll();
 }
 
 // The player's own seat

@@ -7,20 +7,12 @@
 #include <QPointF>
 
 #include <array>
-#include <variant>
 
 namespace cardora {
 
 class Sprite;
 class UserSeat;
-struct AddFriendData;
-struct ChatData;
-struct ChatDataNew;
-struct ExpressionData;
-struct HddjData;
 struct LoginSuccData;
-struct SendChipsData;
-struct SendGiftsData;
 struct ShowHandCardAnimationData;
 struct UserSitDownData;
 
@@ -122,15 +114,6 @@ public:
 
     /// Adds to the player's experience, and floats the amount beside the own seat.
     static void expChangeAnimation(int amount);
-
-    // Between the seats. These watch the room's keys while a table is shown.
-
-    static void playExpression(const Ref<ExpressionData>& emote);
-    static void sendGift(const Ref<SendGiftsData>& gift);
-    static void startHddj(const Ref<HddjData>& thrown);
-    static void startAddFriend(const Ref<AddFriendData>& request);
-    static void startSendChip(const Ref<SendChipsData>& gift);
-    static void chatBubble(const std::variant<Ref<ChatData>, Ref<ChatDataNew>>& message);
 };
 
 } // namespace cardora

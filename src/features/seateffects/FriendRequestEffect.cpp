@@ -1,4 +1,4 @@
-#include "features/table/effects/FriendRequestEffect.h"
+#include "features/seateffects/FriendRequestEffect.h"
 
 #include "domain/AppState.h"
 #include "domain/CommandEventNames.h"
@@ -7,7 +7,7 @@
 #include "domain/notices/TopTipRequest.h"
 #include "domain/room/AddFriendData.h"
 #include "domain/social/FriendUids.h"
-#include "features/table/effects/EffectPlaces.h"
+#include "features/seateffects/EffectPlaces.h"
 #include "features/tabletop/animation/AnimationManager.h"
 #include "features/tabletop/seats/SeatManager.h"
 #include "features/tabletop/seats/UserSeat.h"

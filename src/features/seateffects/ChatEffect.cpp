@@ -1,11 +1,11 @@
-#include "features/table/effects/ChatEffect.h"
+#include "features/seateffects/ChatEffect.h"
 
 #include "domain/AppState.h"
 #include "domain/room/ChatData.h"
 #include "domain/room/ChatDataNew.h"
 #include "domain/room/Seats.h"
 #include "features/chat/ChatBubble.h"
-#include "features/table/effects/EffectPlaces.h"
+#include "features/seateffects/EffectPlaces.h"
 #include "features/tabletop/animation/AnimationManager.h"
 #include "features/tabletop/seats/SeatManager.h"
 #include "features/tabletop/seats/UserSeat.h"

@@ -1,4 +1,4 @@
-#include "features/table/effects/GiftEffects.h"
+#include "features/seateffects/GiftEffects.h"
 
 #include "domain/AppState.h"
 #include "domain/TutoriaUIStatusData.h"
@@ -7,7 +7,7 @@
 #include "domain/room/SendChipsData.h"
 #include "domain/room/SendGiftsData.h"
 #include "features/players/SendChipSprite.h"
-#include "features/table/effects/EffectPlaces.h"
+#include "features/seateffects/EffectPlaces.h"
 #include "features/tabletop/animation/AnimationManager.h"
 #include "features/tabletop/chips/SeatCredits.h"
 #include "features/tabletop/seats/SeatManager.h"

@@ -1,9 +1,9 @@
-#include "features/table/effects/PropEffect.h"
+#include "features/seateffects/PropEffect.h"
 
 #include "domain/AppState.h"
 #include "domain/TutoriaUIStatusData.h"
 #include "domain/room/HddjData.h"
-#include "features/table/effects/EffectPlaces.h"
+#include "features/seateffects/EffectPlaces.h"
 #include "features/tabletop/animation/AnimationManager.h"
 #include "features/tasks/TaskReporter.h"
 #include "framework/Layout.h"

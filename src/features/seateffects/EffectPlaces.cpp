@@ -1,4 +1,4 @@
-#include "features/table/effects/EffectPlaces.h"
+#include "features/seateffects/EffectPlaces.h"
 
 #include "features/tabletop/seats/SeatManager.h"
 #include "features/tabletop/seats/UserSeat.h"

@@ -1,10 +1,10 @@
-#include "features/table/effects/EmoteEffect.h"
+#include "features/seateffects/EmoteEffect.h"
 
 #include "domain/AppState.h"
 #include "domain/room/Emotes.h"
 #include "domain/room/ExpressionData.h"
 #include "domain/room/LoginSuccData.h"
-#include "features/table/effects/EffectPlaces.h"
+#include "features/seateffects/EffectPlaces.h"
 #include "features/tabletop/animation/AnimationManager.h"
 #include "features/tabletop/seats/SeatManager.h"
 #include "features/tabletop/seats/UserSeat.h"
