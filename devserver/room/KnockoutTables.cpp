@@ -24,15 +24,6 @@ TableRules rulesOf(const SngTier& tier) {
     return {.seats = tier.seats, .roomType = TableRules::KNOCKOUT_TABLE, .level = tier.type};
 }
 
-namespace Command {
-constexpr int KNOCKOUT_START = 0x7101;
-constexpr int KNOCKOUT_TABLE = 0x7103;
-constexpr int KNOCKOUT_RANKING = 0x7104;
-constexpr int KNOCKOUT_USER_OUT = 0x7105;
-constexpr int KNOCKOUT_BLIND_CHANGE = 0x7106;
-constexpr int KNOCKOUT_INFO = 0x7109;
-} // namespace Command
-
 /// Pays the place, currency first so that the chips' push carries both.
 void knockoutOut(const SngTier& tier, Table& table, Seat& seat) {
     const int place = table.playerCount();
@@ -45,7 +36,7 @@ void knockoutOut(const SngTier& tier, Table& table, Seat& seat) {
     world.changeGoods(account, World::Good::Gold, prize.mirrun);
     world.changeMoney(account, prize.chips);
     account.state.get<MatchRecord>().knockouts.finish(place, prize.chips, place <= tier.paidPlaces());
-    table.send(account.uid, Packet(Command::KNOCKOUT_USER_OUT)
+    table.send(account.uid, Packet(MatchMessage::KNOCKOUT_USER_OUT)
                                 .i8(place)
                                 .i64(prize.chips)
                                 .i32(prize.mirrun)
@@ -68,7 +59,7 @@ void sendStandings(Table& table) {
                 nextUp = std::min(nextUp.value_or(other->chips), other->chips);
             }
         }
-        table.send(seat->account->uid, Packet(Command::KNOCKOUT_RANKING)
+        table.send(seat->account->uid, Packet(MatchMessage::KNOCKOUT_RANKING)
                                            .i8(int(seats.size()))
                                            .i8(ahead + 1)
                                            .i64(seat->chips)
@@ -77,10 +68,10 @@ void sendStandings(Table& table) {
 }
 
 void startKnockout(const SngTier& tier, Table& table) {
-    table.sendToAll(Packet(Command::KNOCKOUT_START));
+    table.sendToAll(Packet(MatchMessage::KNOCKOUT_START));
     table.sendToAll(
-        Packet(Command::KNOCKOUT_TABLE).i32(table.id()).i64(0).i32(0).i64(table.rules.smallBlind));
-    Packet info(Command::KNOCKOUT_INFO);
+        Packet(MatchMessage::KNOCKOUT_TABLE).i32(table.id()).i64(0).i32(0).i64(table.rules.smallBlind));
+    Packet info(MatchMessage::KNOCKOUT_INFO);
     info.i64(tier.applyCharge).i64(tier.serviceCharge);
     for (int place = 1; place <= PLACES_TOLD; ++place) {
         const MatchPrize prize = tier.prizeOf(place);
@@ -124,7 +115,7 @@ Table* KnockoutTables::seat(World& world, int port, const SngTier& tier, Account
         startKnockout(tier, *full);
         full->isUnderWay = true;
         begin(*full);
-        raiseBlindsLater(world, tableId, Command::KNOCKOUT_BLIND_CHANGE);
+        raiseBlindsLater(world, tableId, MatchMessage::KNOCKOUT_BLIND_CHANGE);
         // The last player left wins, once.
         full->onTidied = [tier, isWon = false](Table& at) mutable {
             if (isWon) {

@@ -29,18 +29,6 @@ constexpr int SEATS = 9;
 constexpr int TABLES_AT_OPENING = 2;
 static_assert(TABLES_AT_OPENING * housePlayersAt(SEATS) == TournamentBook::HOUSE_PLAYERS);
 
-namespace Command {
-constexpr int TOURNAMENT_BLIND_CHANGE = 0x7001;
-constexpr int TOURNAMENT_END = 0x7003;
-constexpr int TOURNAMENT_USER_OUT = 0x7005;
-constexpr int TOURNAMENT_RANKING = 0x7007;
-constexpr int TOURNAMENT_COUNT_DOWN = 0x7009;
-constexpr int TOURNAMENT_SWITCH_TABLE = 0x700A;
-constexpr int TOURNAMENT_START = 0x700C;
-constexpr int TOURNAMENT_CLOSE = 0x700D;
-constexpr int TOURNAMENT_START_TIME = 0x700E;
-} // namespace Command
-
 /// The open tables of a run, in the order they were opened.
 std::vector<Table*> tablesOf(World& world, const ScheduledRun& run) {
     std::vector<Table*> open;
@@ -95,7 +83,7 @@ void sendStanding(World& world, const ScheduledRun& run, Table& table, const Sea
             nextUp = std::min(nextUp.value_or(other->chips), other->chips);
         }
     }
-    table.send(seat.account->uid, Packet(Command::TOURNAMENT_RANKING)
+    table.send(seat.account->uid, Packet(MatchMessage::TOURNAMENT_RANKING)
                                       .i32(int(everybody.size()))
                                       .i32(ahead + 1)
                                       .i64(seat.chips)
@@ -121,8 +109,8 @@ void sendStandings(World& world, const ScheduledRun& run) {
 void greet(World& world, const ScheduledRun& run, Table& table, const Seat& seat) {
     const Uid uid = seat.account->uid;
     const Duration untilStart = run.isStarted ? Duration::zero() : run.start - world.scheduler.now();
-    table.send(uid, Packet(Command::TOURNAMENT_START_TIME).i64(world.calendar.unixTime(run.start)));
-    table.send(uid, Packet(Command::TOURNAMENT_COUNT_DOWN)
+    table.send(uid, Packet(MatchMessage::TOURNAMENT_START_TIME).i64(world.calendar.unixTime(run.start)));
+    table.send(uid, Packet(MatchMessage::TOURNAMENT_COUNT_DOWN)
                         .i64(std::max<qint64>(
                             0, qint64(std::chrono::ceil<std::chrono::seconds>(untilStart).count()))));
     if (run.isStarted) {
@@ -137,14 +125,15 @@ void sendTournamentOut(Table& table, const ScheduledRun& run, Seat& seat, int pl
         table.world().changeMoney(*seat.account, prize);
     }
     seat.account->state.get<MatchRecord>().tournaments.finish(place, prize, prize > 0);
-    table.send(seat.account->uid,
-               Packet(Command::TOURNAMENT_USER_OUT).i32(place).i64(prize).i32(0).i32(0).string("").i32(0));
+    table.send(
+        seat.account->uid,
+        Packet(MatchMessage::TOURNAMENT_USER_OUT).i32(place).i64(prize).i32(0).i32(0).string("").i32(0));
 }
 
 /// The table takes nobody again; whoever still watches it is sent back to the hall.
 void closeTable(Table& table) {
     table.isClosed = true;
-    table.sendToAll(Packet(Command::TOURNAMENT_CLOSE));
+    table.sendToAll(Packet(MatchMessage::TOURNAMENT_CLOSE));
 }
 
 /// The last player wins: the run ends, and its table closes once the result has been seen.
@@ -157,7 +146,7 @@ void endRun(World& world, ScheduledRun& run, Table& table) {
     if (!winner.account->isBot) {
         sendTournamentOut(table, run, winner, 1);
     }
-    table.sendToAll(Packet(Command::TOURNAMENT_END));
+    table.sendToAll(Packet(MatchMessage::TOURNAMENT_END));
     const int tableId = table.id();
     world.scheduler.after(CLOSE_AFTER_END, [&world, tableId] {
         if (Table* last = world.table(tableId)) {
@@ -190,7 +179,7 @@ void balanceRun(World& world, ScheduledRun& run, Table& table) {
     for (Seat* seat : table.seats()) {
         Table& other = **std::ranges::find_if(others, &Table::hasFreeSeat);
         const int seatId = freeSeat(other);
-        table.send(seat->account->uid, Packet(Command::TOURNAMENT_SWITCH_TABLE));
+        table.send(seat->account->uid, Packet(MatchMessage::TOURNAMENT_SWITCH_TABLE));
         table.moveTo(*seat, other, seatId);
         if (Seat* moved = other.seat(seatId); moved && !moved->account->isBot) {
             greet(world, run, other, *moved);
@@ -295,9 +284,9 @@ void startRun(World& world, ScheduledRun& run) {
     run.isStarted = true;
     run.startedAt = world.scheduler.now();
     for (Table* table : tablesOf(world, run)) {
-        table->sendToAll(Packet(Command::TOURNAMENT_START));
+        table->sendToAll(Packet(MatchMessage::TOURNAMENT_START));
         begin(*table);
-        raiseBlindsLater(world, table->id(), Command::TOURNAMENT_BLIND_CHANGE);
+        raiseBlindsLater(world, table->id(), MatchMessage::TOURNAMENT_BLIND_CHANGE);
     }
     sendStandings(world, run);
     askEntrants(world, run, true);

@@ -71,6 +71,25 @@ inline constexpr int CHAT = 0x2051;
 inline constexpr int ALL_IN = 0x3001;
 } // namespace RoomMessage
 
+/// From the room server to the players of a tournament's or a sit-and-go's table.
+namespace MatchMessage {
+inline constexpr int TOURNAMENT_BLIND_CHANGE = 0x7001;
+inline constexpr int TOURNAMENT_END = 0x7003;
+inline constexpr int TOURNAMENT_USER_OUT = 0x7005;
+inline constexpr int TOURNAMENT_RANKING = 0x7007;
+inline constexpr int TOURNAMENT_COUNT_DOWN = 0x7009;
+inline constexpr int TOURNAMENT_SWITCH_TABLE = 0x700A;
+inline constexpr int TOURNAMENT_START = 0x700C;
+inline constexpr int TOURNAMENT_CLOSE = 0x700D;
+inline constexpr int TOURNAMENT_START_TIME = 0x700E;
+inline constexpr int KNOCKOUT_START = 0x7101;
+inline constexpr int KNOCKOUT_TABLE = 0x7103;
+inline constexpr int KNOCKOUT_RANKING = 0x7104;
+inline constexpr int KNOCKOUT_USER_OUT = 0x7105;
+inline constexpr int KNOCKOUT_BLIND_CHANGE = 0x7106;
+inline constexpr int KNOCKOUT_INFO = 0x7109;
+} // namespace MatchMessage
+
 /// The codes that the room server's refusals carry.
 namespace Refusal {
 inline constexpr int WRONG_PASSWORD = 0x810A;

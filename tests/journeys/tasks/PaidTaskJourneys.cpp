@@ -11,6 +11,7 @@
 #include "framework/model/Model.h"
 #include "platform/widgets/List.h"
 #include "tests/support/TableJourney.h"
+#include "tests/support/TaskRows.h"
 #include "ui/popups/Dialog.h"
 
 namespace cardora {
@@ -66,16 +67,6 @@ protected:
         advance(PAID_OUT);
     }
 
-    template <class Row = RoomTaskItemRender>
-    [[nodiscard]] Query rowOf(int taskId) const {
-        for (const auto& object : findAll(ofType<Row>())) {
-            const auto& row = static_cast<const Row&>(*object);
-            if (row.data() && row.data()->id == taskId)
-                return exactly(object);
-        }
-        throw std::runtime_error("no row shows the task");
-    }
-
     void openPanel() {
         tap(picture("room-head-icon-task"));
         waitFor(ofType<RoomTaskPopUp>());
@@ -93,7 +84,8 @@ protected:
             std::ranges::find_if(shown, [&](const auto& each) { return each->id == claimed.id; });
         list.scrollToIndex(int(index - shown.begin()));
         advance(0.5s);
-        tap(textOf("ACTIVITY.ACTIVITY_BTN_GET_REWARD").within(rowOf(claimed.id)));
+        tap(textOf("ACTIVITY.ACTIVITY_BTN_GET_REWARD")
+                .within(taskRow<RoomTaskItemRender>(*this, claimed.id)));
         waitUntil([&] { return server.journal().count(CLAIM) == claims + 1; }, "the claim");
         advance(1s);
         return server.world().balance(server.player()) - before;
@@ -147,7 +139,7 @@ TEST_F(PaidTasks, APaymentAndAnInvitationArePaidOnceSeenAndAClaimedTaskStaysClai
     for (const TaskCounter counter : {TaskCounter::currentPayCount, TaskCounter::inviteFriendsCount}) {
         const Ref<TaskVO> claimed = task(counter);
         const qint64 before = server.world().balance(server.player());
-        tap(textOf("ACTIVITY.ACTIVITY_BTN_GET_REWARD").within(rowOf<TaskItemRenderer>(claimed->id)));
+        tap(textOf("ACTIVITY.ACTIVITY_BTN_GET_REWARD").within(taskRow<TaskItemRenderer>(*this, claimed->id)));
         advance(1s);
         if (sees(ofType<Dialog>()))
             tap(textOf("COMMON.CONFIRM").within(ofType<Dialog>()));

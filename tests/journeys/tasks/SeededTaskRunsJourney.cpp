@@ -19,6 +19,7 @@
 #include "platform/core/Clock.h"
 #include "platform/core/Random.h"
 #include "tests/support/TableJourney.h"
+#include "tests/support/TaskRows.h"
 #include "ui/tips/TopTipView.h"
 #include "util/Formatter.h"
 
@@ -190,18 +191,9 @@ protected:
         const int grantedBefore = granted;
         ++offered;
         const int id = TaskReporter::instance().task(counted.counter)->id;
-        tap(textOf("ACTIVITY.ACTIVITY_BTN_GET_REWARD").within(rowOf(id)));
+        tap(textOf("ACTIVITY.ACTIVITY_BTN_GET_REWARD").within(taskRow<RoomTaskItemRender>(*this, id)));
         waitUntil([&] { return granted > grantedBefore; }, QString("the grant of ") + counted.key);
         advance(0.5s);
-    }
-
-    [[nodiscard]] Query rowOf(int taskId) const {
-        for (const auto& object : findAll(ofType<RoomTaskItemRender>())) {
-            const auto& row = static_cast<const RoomTaskItemRender&>(*object);
-            if (row.data() && row.data()->id == taskId)
-                return exactly(object);
-        }
-        throw std::runtime_error("no row shows the task");
     }
 
     /// The game's count of each kind, for the tasks still under way or waiting for their claim, is what the

@@ -14,6 +14,7 @@
 #include "framework/model/Model.h"
 #include "platform/widgets/List.h"
 #include "tests/support/TableJourney.h"
+#include "tests/support/TaskRows.h"
 #include "ui/popups/Dialog.h"
 #include "ui/tips/TopTipView.h"
 
@@ -34,17 +35,6 @@ constexpr int ENOUGH_FOR_LEVEL_3 = 100'000;
 
 class TaskPopUpJourney : public TableJourney {
 protected:
-    /// The daily row that shows the task of that id.
-    template <class Row>
-    [[nodiscard]] Query rowOf(int taskId) const {
-        for (const auto& object : findAll(ofType<Row>())) {
-            const auto& row = static_cast<const Row&>(*object);
-            if (row.data() && row.data()->id == taskId)
-                return exactly(object);
-        }
-        throw std::runtime_error("no row shows the task");
-    }
-
     /// The servers hear of an invitation, and the day's list says so.
     void inviteAFriend() {
         waitUntil([] { return !model().getData(ModelKeys::ALL_TASK_LIST).empty(); }, "the day's list");
@@ -89,7 +79,8 @@ TEST_F(TaskPopUpJourney, TheDailyPopUpShowsTheSpecialTaskApartAndItsRowsClaim) {
                 << "the double mark stands off the progress";
         }
     }
-    EXPECT_TRUE(sees(text("0 / 1").within(rowOf<TaskItemRenderer>(102)))) << "the wins task under way";
+    EXPECT_TRUE(sees(text("0 / 1").within(taskRow<TaskItemRenderer>(*this, 102))))
+        << "the wins task under way";
     shot("tasks/daily-pop-up");
 
     // The level task is claimable for its level alone, and shows its full figure until claimed.
@@ -98,20 +89,20 @@ TEST_F(TaskPopUpJourney, TheDailyPopUpShowsTheSpecialTaskApartAndItsRowsClaim) {
     EXPECT_DOUBLE_EQ(level->progress, level->target);
     const qint64 before = server.player().money;
     scrollToTheEnd();
-    tap(textOf("ACTIVITY.ACTIVITY_BTN_GET_REWARD").within(rowOf<TaskItemRenderer>(LEVEL_TASK)));
+    tap(textOf("ACTIVITY.ACTIVITY_BTN_GET_REWARD").within(taskRow<TaskItemRenderer>(*this, LEVEL_TASK)));
     advance(1s);
     EXPECT_EQ(server.journal().last(CLAIM).integer("id"), LEVEL_TASK);
     EXPECT_EQ(server.player().money, before + 30'000);
     EXPECT_EQ(TaskReporter::instance().task(TaskCounter::levelNum)->status, TaskVO::STATUS_FINISHED);
     scrollToTheEnd();
-    EXPECT_TRUE(
-        sees(textOf("ACTIVITY.ACTIVITY_BTN_MISSION_COMPLETE").within(rowOf<TaskItemRenderer>(LEVEL_TASK))));
+    EXPECT_TRUE(sees(textOf("ACTIVITY.ACTIVITY_BTN_MISSION_COMPLETE")
+                         .within(taskRow<TaskItemRenderer>(*this, LEVEL_TASK))));
     shot("tasks/claimed-row");
 
     // The task with a claim of its own asks first.
     static_cast<ListBase&>(*find(ofType<List<Ref<TaskVO>>>())).scrollToIndex(0);
     advance(1s);
-    tap(textOf("ACTIVITY.ACTIVITY_BTN_GET_REWARD").within(rowOf<TaskItemRenderer>(INVITE_TASK)));
+    tap(textOf("ACTIVITY.ACTIVITY_BTN_GET_REWARD").within(taskRow<TaskItemRenderer>(*this, INVITE_TASK)));
     advance(0.5s);
     waitFor(ofType<Dialog>());
     shot("tasks/other-claim-question");
@@ -148,14 +139,14 @@ TEST_F(TaskPopUpJourney, WhileOpenNoRowMovesARefusedClaimSaysSoAndABrokenIconSho
     list.scrollToIndex(int(boxes));
     advance(1s);
     server.on(CLAIM).reply(Value::object({{"ret", -1}})).once();
-    tap(textOf("ACTIVITY.ACTIVITY_BTN_GET_REWARD").within(rowOf<TaskItemRenderer>(BOXES_TASK)));
+    tap(textOf("ACTIVITY.ACTIVITY_BTN_GET_REWARD").within(taskRow<TaskItemRenderer>(*this, BOXES_TASK)));
     waitFor(textOf("ACTIVITY.ACT_TASK_CLAIM_REFUSED").within(ofType<TopTipView>()));
     shot("tasks/refused-claim");
 
     const auto luckyPot = std::ranges::find(opened, LUCKY_POT_TASK) - opened.begin();
     list.scrollToIndex(int(luckyPot));
     advance(2s);
-    EXPECT_TRUE(sees(picture("task-default-icon").within(rowOf<TaskItemRenderer>(LUCKY_POT_TASK))))
+    EXPECT_TRUE(sees(picture("task-default-icon").within(taskRow<TaskItemRenderer>(*this, LUCKY_POT_TASK))))
         << "its picture is broken";
     shot("tasks/default-icon");
 
@@ -171,10 +162,11 @@ TEST_F(TaskPopUpJourney, AFailedClaimBringsTheButtonBackAndChangesNothing) {
     openDailyTasks();
     server.on(CLAIM).rubbish().once();
     scrollToTheEnd();
-    tap(textOf("ACTIVITY.ACTIVITY_BTN_GET_REWARD").within(rowOf<TaskItemRenderer>(LEVEL_TASK)));
+    tap(textOf("ACTIVITY.ACTIVITY_BTN_GET_REWARD").within(taskRow<TaskItemRenderer>(*this, LEVEL_TASK)));
     advance(1s);
     EXPECT_EQ(TaskReporter::instance().task(TaskCounter::levelNum)->status, TaskVO::STATUS_CAN_REWARD);
-    EXPECT_TRUE(sees(textOf("ACTIVITY.ACTIVITY_BTN_GET_REWARD").within(rowOf<TaskItemRenderer>(LEVEL_TASK))));
+    EXPECT_TRUE(sees(
+        textOf("ACTIVITY.ACTIVITY_BTN_GET_REWARD").within(taskRow<TaskItemRenderer>(*this, LEVEL_TASK))));
 }
 
 TEST_F(TaskPopUpJourney, TheTablesPanelSlidesDownAndAwayAtATouchOutside) {
@@ -221,21 +213,25 @@ TEST_F(TaskPopUpJourney, TheTwoRowsTakeTheNextStageEachInItsOwnWayAndAFailedClai
     waitFor(ofType<RoomTaskPopUp>());
     advance(0.5s);
     server.on(CLAIM).reply(Value::object({{"ret", -1}})).once();
-    tap(claimIn.within(rowOf<RoomTaskItemRender>(PROPS_TASK)));
+    tap(claimIn.within(taskRow<RoomTaskItemRender>(*this, PROPS_TASK)));
     advance(0.5s);
-    EXPECT_TRUE(sees(claimIn.within(rowOf<RoomTaskItemRender>(PROPS_TASK)))) << "back after a refusal";
+    EXPECT_TRUE(sees(claimIn.within(taskRow<RoomTaskItemRender>(*this, PROPS_TASK))))
+        << "back after a refusal";
     server.on(CLAIM).silence().once();
-    tap(claimIn.within(rowOf<RoomTaskItemRender>(PROPS_TASK)));
+    tap(claimIn.within(taskRow<RoomTaskItemRender>(*this, PROPS_TASK)));
     advance(0.5s);
-    EXPECT_FALSE(sees(claimIn.within(rowOf<RoomTaskItemRender>(PROPS_TASK)))) << "hidden while it is sent";
+    EXPECT_FALSE(sees(claimIn.within(taskRow<RoomTaskItemRender>(*this, PROPS_TASK))))
+        << "hidden while it is sent";
     advance(21s);
-    EXPECT_TRUE(sees(claimIn.within(rowOf<RoomTaskItemRender>(PROPS_TASK)))) << "back after the time-out";
+    EXPECT_TRUE(sees(claimIn.within(taskRow<RoomTaskItemRender>(*this, PROPS_TASK))))
+        << "back after the time-out";
     EXPECT_EQ(TaskReporter::instance().task(TaskCounter::usePropCount)->status, TaskVO::STATUS_CAN_REWARD);
     server.on(CLAIM).reply(nextStage(PROPS_TASK)).once();
     server.on(LIST).silence().once();
-    tap(claimIn.within(rowOf<RoomTaskItemRender>(PROPS_TASK)));
+    tap(claimIn.within(taskRow<RoomTaskItemRender>(*this, PROPS_TASK)));
     advance(1s);
-    EXPECT_TRUE(sees(text("12 / 30").within(rowOf<RoomTaskItemRender>(PROPS_TASK)))) << "the day's count";
+    EXPECT_TRUE(sees(text("12 / 30").within(taskRow<RoomTaskItemRender>(*this, PROPS_TASK))))
+        << "the day's count";
     shot("tasks/room-row-next-stage");
     tapAt(at(640, 600));
     advance(1s);
@@ -245,9 +241,9 @@ TEST_F(TaskPopUpJourney, TheTwoRowsTakeTheNextStageEachInItsOwnWayAndAFailedClai
     advance(1s);
     server.on(CLAIM).reply(nextStage(PAYS_TASK)).once();
     server.on(LIST).silence().once();
-    tap(claimIn.within(rowOf<TaskItemRenderer>(PAYS_TASK)));
+    tap(claimIn.within(taskRow<TaskItemRenderer>(*this, PAYS_TASK)));
     advance(1s);
-    EXPECT_TRUE(sees(text("1 / 30").within(rowOf<TaskItemRenderer>(PAYS_TASK)))) << "the old target";
+    EXPECT_TRUE(sees(text("1 / 30").within(taskRow<TaskItemRenderer>(*this, PAYS_TASK)))) << "the old target";
     shot("tasks/daily-row-next-stage");
 }
 

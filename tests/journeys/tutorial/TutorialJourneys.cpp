@@ -516,6 +516,40 @@ TEST_F(Tutorial, AtTheLastStepTipsPropsAndGiftsAreOnlyShownAndTheHandPointsAtWha
     EXPECT_EQ(userField("user_gift").toInt(), gift);
 }
 
+// The gift first: the hand keeps to the dealer from the next tick on, a second look at the shop changes
+// nothing, and the dealer's tap then takes the hand away for the rest of the step.
+TEST_F(Tutorial, AtTheLastStepTheGiftFirstLeavesTheHandOverTheDealerUntilItIsTapped) {
+    logIn();
+    start();
+    tutorial.forwardTo(14);
+    const auto hand = find<TutoriaTipsHanderAnimation>();
+    const auto handPoint = [&hand] { return hand->parent()->localToGlobal(hand->position()); };
+    const QPointF dealer = find<TableDealer>()->stageBounds().center();
+    const auto lookAtTheShop = [this] {
+        tap(ofType<SeatGift>().within(exactly(SeatManager::getUserSeat(0))));
+        waitFor(ofType<GiftPopupPage>());
+        advance(1s);
+        pressBack();
+        waitForNo(ofType<GiftPopupPage>());
+    };
+    lookAtTheShop();
+    for (int tick = 0; tick < 3; ++tick) {
+        advance(8s);
+        EXPECT_EQ(handPoint(), dealer) << "tick " << tick;
+    }
+    lookAtTheShop();
+    advance(8s);
+    EXPECT_EQ(handPoint(), dealer) << "after the second look";
+    EXPECT_TRUE(sees(ofType<TutoriaTipsHanderAnimation>()));
+    shot("tutorial/14-gift-first-hand-over-the-dealer");
+
+    tap(ofType<TableDealer>());
+    advance(700ms);
+    EXPECT_FALSE(sees(ofType<TutoriaTipsHanderAnimation>())) << "both were tried";
+    advance(16s);
+    EXPECT_FALSE(sees(ofType<TutoriaTipsHanderAnimation>())) << "not shown again within the step";
+}
+
 // At the last step the player opens the shop from the own seat and buys as anywhere else; the shop closes,
 // the tutorial shows the gift flying from the player's seat, and nothing reaches the server.
 TEST_F(Tutorial, TheOwnSeatsShopAtTheLastStepStagesItsGiftsAndSendsNothing) {
