@@ -47,16 +47,19 @@ void SerialNumberExchangeReward::initialize() {
     _input->entered.add({this, &SerialNumberExchangeReward::confirm});
     removedFromStage.add({_input.get(), &AccountTextInput::reset});
 
-    const QSizeF buttonSize((POPUP_WIDTH - 2 * side) / 2 - layoutScale(BUTTON_SPARE),
-                            layoutScale(BUTTON_HEIGHT));
-    const auto cancel = add<DynamicHitAreaButton>(Skins::blueUpScale9Textures, Skins::blueDownScale9Textures);
-    cancel->setLabel(Localization::getText("COMMON.CANCEL"), textStyles().smallLightTextFormat);
-    cancel->setSize(buttonSize);
+    // A button grows with a longer label from half the field's width on.
+    const auto button = [this](const Skin& up, const Skin& down, const char* textId) {
+        const auto made = add<DynamicHitAreaButton>(up, down);
+        made->setLabel(Localization::getText(textId), textStyles().smallLightTextFormat);
+        made->setMinWidth((POPUP_WIDTH - 2 * SIDE_EDGES * EDGE_DISTANCE) / 2 - layoutScale(BUTTON_SPARE));
+        made->setHeight(layoutScale(BUTTON_HEIGHT));
+        made->validate();
+        return made;
+    };
+    const auto cancel = button(Skins::blueUpScale9Textures, Skins::blueDownScale9Textures, "COMMON.CANCEL");
     cancel->triggered.add({this, &SerialNumberExchangeReward::hidePopUp});
     const auto confirmButton =
-        add<DynamicHitAreaButton>(Skins::greenUpScale9Textures, Skins::greenDownScale9Textures);
-    confirmButton->setLabel(Localization::getText("COMMON.CONFIRM"), textStyles().smallLightTextFormat);
-    confirmButton->setSize(buttonSize);
+        button(Skins::greenUpScale9Textures, Skins::greenDownScale9Textures, "COMMON.CONFIRM");
     confirmButton->triggered.add({this, &SerialNumberExchangeReward::confirm});
 
     const double drop = layoutScale(BUTTON_DROP);
