@@ -293,12 +293,18 @@ TEST_F(Feedback, ALogoutDuringTheUploadEndsItAndTheNextAccountStartsAfresh) {
 }
 
 TEST_F(Feedback, AFailedAndAnEmptyHistoryBothShowNoRowsAndAnAnswerShowsAsTyped) {
-    server.on(GET_LIST).refuse().once();
     logIn();
-    open();
-    advance(1s);
-    EXPECT_EQ(count(ofType<NewFeedBackItemRender>()), 0);
-    close();
+    for (const bool isRubbish : {false, true}) {
+        devserver::Override& answer = server.on(GET_LIST);
+        (isRubbish ? answer.rubbish() : answer.refuse()).once();
+        open();
+        advance(1s);
+        EXPECT_EQ(count(ofType<NewFeedBackItemRender>()), 0);
+        const auto history = model().findData(ModelKeys::USER_FEEDBACK_LIST);
+        ASSERT_TRUE(history) << "the page would wait for ever, rubbish " << isRubbish;
+        EXPECT_EQ(std::get<QString>(*history), Localization::getText("COMMON.PHP_REQUEST_ERROR_MSG"));
+        close();
+    }
     open();
     advance(1s);
     EXPECT_EQ(count(ofType<NewFeedBackItemRender>()), 0);

@@ -16,15 +16,16 @@ namespace {
 
 constexpr int LOAD_DELAY_FRAMES = 1;
 
+void defaultErrorHandler() {
+    model().setData(ModelKeys::USER_FEEDBACK_LIST, Localization::getText("COMMON.PHP_REQUEST_ERROR_MSG"));
+}
+
+// An answer that cannot be read fails as a lost one does, so that the history never waits for ever.
 void loadFeedbackListResultHandler(const QString& text) {
     const Value reply = Value::parse(text);
     if (!reply.exists())
-        return;
+        return defaultErrorHandler();
     model().setData(ModelKeys::USER_FEEDBACK_LIST, FeedbackVO::listFrom(reply["data"]));
-}
-
-void defaultErrorHandler() {
-    model().setData(ModelKeys::USER_FEEDBACK_LIST, Localization::getText("COMMON.PHP_REQUEST_ERROR_MSG"));
 }
 
 RecordList<FeedbackVO> shownEntries() {
