@@ -15,6 +15,7 @@
 #include "framework/model/Model.h"
 #include "tests/support/TableJourney.h"
 #include "ui/popups/Dialog.h"
+#include "util/Formatter.h"
 
 #include <gtest/gtest.h>
 
@@ -82,7 +83,7 @@ TEST_F(LuckyPots, AnOwnWinIsClaimedAfterThreeFailuresAndARetry) {
     advance(300ms);
     EXPECT_EQ(claims(), 4);
     EXPECT_TRUE(popUp->isClaimedTextShown());
-    EXPECT_TRUE(tips.contains(Localization::getText("LOTTO.REWARD_SUCCEED", "1234567")));
+    EXPECT_TRUE(tips.contains(Localization::getText("LOTTO.REWARD_SUCCEED", "1,234,567")));
     shot("minigames/lotto-prize-claimed");
 }
 
@@ -131,8 +132,8 @@ TEST_F(LuckyPots, AnotherPrizeShownDuringAClaimIsClaimedApart) {
     EXPECT_NE(second->rewardId(), first->rewardId());
     EXPECT_EQ(claims(), 2);
 
-    const QString firstPaid =
-        Localization::getText("LOTTO.REWARD_SUCCEED", QString::number(first->prize()->money));
+    const QString firstPaid = Localization::getText("LOTTO.REWARD_SUCCEED",
+                                                    Formatter::formatNumberWithSplit(first->prize()->money));
     waitFor(text(firstPaid).within(ofType<Dialog>()), 3s);
     EXPECT_TRUE(popUp->isLoading()) << "the second prize is still being claimed";
     EXPECT_FALSE(popUp->isClaimedTextShown());
@@ -140,8 +141,8 @@ TEST_F(LuckyPots, AnotherPrizeShownDuringAClaimIsClaimedApart) {
     tap(textOf("COMMON.CONFIRM").within(ofType<Dialog>()));
 
     waitUntil([&] { return popUp->isClaimedTextShown(); }, "the second claim", 5s);
-    EXPECT_TRUE(tips.contains(
-        Localization::getText("LOTTO.REWARD_SUCCEED", QString::number(second->prize()->money))));
+    EXPECT_TRUE(tips.contains(Localization::getText(
+        "LOTTO.REWARD_SUCCEED", Formatter::formatNumberWithSplit(second->prize()->money))));
     for (const auto& prize : server.world().state.get<devserver::LuckyPot>().prizes)
         EXPECT_TRUE(prize.isClaimed);
 }
@@ -153,7 +154,7 @@ TEST_F(LuckyPots, AClaimClosedBeforeItsAnswerEndsInADialogAndALogoutEndsIt) {
     waitFor(ofType<LottoRewardPopUp>());
     pressBack();
     waitForNo(ofType<LottoRewardPopUp>());
-    const QString paid = Localization::getText("LOTTO.REWARD_SUCCEED", QString("1234567"));
+    const QString paid = Localization::getText("LOTTO.REWARD_SUCCEED", QString("1,234,567"));
     waitFor(text(paid).within(ofType<Dialog>()), 5s);
     advance(500ms);
     tap(textOf("COMMON.CONFIRM").within(ofType<Dialog>()));

@@ -25,6 +25,7 @@
 #include "tests/support/TournamentRuns.h"
 #include "ui/popups/Dialog.h"
 #include "ui/tips/TopTipView.h"
+#include "util/Formatter.h"
 
 namespace cardora {
 
@@ -171,7 +172,7 @@ TEST_F(SngTable, SecondPlacePlaysTheAnimatedFinishAndReturnLandsInTheHall) {
     waitFor(ofType<NewKnockoutResult>());
     advance(3s);
     EXPECT_TRUE(sees(textOf("ROOM.KNOCKOUT_RESULT_RANKING", 2)));
-    EXPECT_TRUE(sees(text(Localization::getText("COMMON.USER_CHIP", "15000") + " + " +
+    EXPECT_TRUE(sees(text(Localization::getText("COMMON.USER_CHIP", "15,000") + " + " +
                           Localization::getText("STORE.STORE_POPUP_VX_TEXT", 3))));
     EXPECT_TRUE(sees(picture("knockout_pop_up_reward_ranking_2")));
     shot("tournaments/sng-second");
@@ -243,8 +244,8 @@ TEST_F(SngTable, TheLastPlayerLeftWinsTheFirstPrizeOnce) {
     EXPECT_EQ(server.player().money, before + prize + levelChips);
     advance(3s);
     EXPECT_TRUE(sees(textOf("ROOM.KNOCKOUT_RESULT_RANKING", 1)));
-    EXPECT_TRUE(sees(text(Localization::getText("COMMON.USER_CHIP", QString::number(prize)) + " + " +
-                          Localization::getText("STORE.STORE_POPUP_VX_TEXT", 2))));
+    EXPECT_TRUE(sees(text(Localization::getText("COMMON.USER_CHIP", Formatter::formatNumberWithSplit(prize)) +
+                          " + " + Localization::getText("STORE.STORE_POPUP_VX_TEXT", 2))));
     advance(20s);
     EXPECT_EQ(server.player().money, before + prize + levelChips) << "paid once";
     EXPECT_EQ(userData()->money(), server.player().money);

@@ -7,6 +7,7 @@
 #include "framework/model/Model.h"
 #include "platform/widgets/Label.h"
 #include "util/Currency.h"
+#include "util/Formatter.h"
 
 namespace cardora {
 
@@ -23,7 +24,8 @@ void DueGiftPopupPage::showOwnedLifetime(const GiftVO& gift, const GiftVO* catal
     if (!last || (last->type != u"1" && last->type != u"2"))
         return;
     const qint64 price = GiftCatalogue::salePrice(*last, Currency::multiple());
-    giftSalePrice->setText(Localization::getText("GIFT.GIFT_PAST_DUE_PRICE", QString::number(price)));
+    giftSalePrice->setText(
+        Localization::getText("GIFT.GIFT_PAST_DUE_PRICE", Formatter::formatNumberWithSplit(price)));
     giftSalePrice->setVisible(true);
 }
 

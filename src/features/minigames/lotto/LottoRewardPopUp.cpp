@@ -172,7 +172,7 @@ void LottoRewardPopUp::onClaimChanged(LottoClaim& claim) {
 // The shown prize's success is a tip while the pop-up is open; any other ends in a dialog.
 void LottoRewardPopUp::onClaimSucceeded(LottoClaim& claim) {
     const QString message =
-        Localization::getText("LOTTO.REWARD_SUCCEED", QString::number(claim.prize()->money));
+        Localization::getText("LOTTO.REWARD_SUCCEED", Formatter::formatNumberWithSplit(claim.prize()->money));
     if (_shown.get() == &claim && isOnStage())
         Utils::showTopTip(message);
     else

@@ -156,7 +156,8 @@ NewKnockoutResult::Case NewKnockoutResult::resultCase() const {
 QString NewKnockoutResult::rewardLine() const {
     if (resultCase() != Case::KNOCKOUT)
         return _data.reward;
-    QString text = Localization::getText("COMMON.USER_CHIP", QString::number(_data.chip));
+    // A prize is written whole, as every amount won is.
+    QString text = Localization::getText("COMMON.USER_CHIP", Formatter::formatNumberWithSplit(_data.chip));
     if (_data.score > 0)
         text += " + " + Localization::getText("COMMON.USER_SCORE", _data.score);
     if (_data.mirrun > 0)
