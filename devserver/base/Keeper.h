@@ -4,6 +4,7 @@
 #include "platform/core/Value.h"
 
 #include <QDate>
+#include <QList>
 
 #include <array>
 #include <deque>
@@ -92,6 +93,8 @@ template <typename Item>
 struct IsSequence<std::vector<Item>> : std::true_type {};
 template <typename Item>
 struct IsSequence<std::deque<Item>> : std::true_type {};
+template <typename Item>
+struct IsSequence<QList<Item>> : std::true_type {};
 
 template <typename Type>
 struct IsArray : std::false_type {};

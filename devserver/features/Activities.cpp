@@ -345,7 +345,6 @@ void keep(Keeper& keeper, ActivityProgress& progress) {
 }
 
 void addActivities(Site& site) {
-    site.world().accountStates.keep<ActivityProgress>("activities");
     site.folder("images/activities/", pictureFile);
     site.folder("act/pages/", page);
     site.operation("act/list", [&site](const Call& call) { return activityList(site, call); });

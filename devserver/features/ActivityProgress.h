@@ -4,11 +4,16 @@
 
 #include <optional>
 #include <set>
+#include <string_view>
 
 namespace cardora::devserver {
 
+class Keeper;
+
 /// What an account has done in the activities of the activity centre.
 struct ActivityProgress {
+    static constexpr std::string_view KEPT_AS = "activities";
+
     /// The hands won that the golden week needs before it pays.
     static constexpr int GOLDEN_WEEK_WINS = 10;
 
@@ -18,5 +23,7 @@ struct ActivityProgress {
     bool isRewarded = false;
     std::set<QString> usedCodes{};
 };
+
+void keep(Keeper& keeper, ActivityProgress& progress);
 
 } // namespace cardora::devserver

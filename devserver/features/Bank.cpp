@@ -134,7 +134,6 @@ void keep(Keeper& keeper, BankState& bank) {
 }
 
 void addBank(Site& site) {
-    site.world().accountStates.keep<BankState>("bank");
     site.operation("mobileBank/bankClick", state);
     site.operation("mobileBank/bankSaveMoney", deposit);
     site.operation("mobileBank/bankGetMoney", withdraw);

@@ -3,12 +3,17 @@
 #include "devserver/base/Units.h"
 
 #include <QString>
+#include <string_view>
 
 namespace cardora::devserver {
+
+class Keeper;
 
 /// An account's bank beside its balance: the password's digest, empty for none, and whether the house
 /// turns its deposits down.
 struct BankState {
+    static constexpr std::string_view KEPT_AS = "bank";
+
     QString passwordDigest{};
     bool refusesDeposits = false;
 
@@ -21,5 +26,7 @@ struct BankState {
     int wrongInRow = 0;
     Duration locksUntil{};
 };
+
+void keep(Keeper& keeper, BankState& bank);
 
 } // namespace cardora::devserver

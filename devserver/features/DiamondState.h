@@ -5,16 +5,21 @@
 #include <QStringList>
 
 #include <array>
+#include <string_view>
 #include <vector>
 
 namespace cardora::devserver {
 
+class Keeper;
 struct Account;
 class World;
 
 /// The diamond activity as the servers run it: which skin the login names, the blinds whose hands earn
 /// diamonds and how many, and the three exchange tiers.
 struct DiamondRules {
+    static constexpr std::string_view NOT_KEPT_BECAUSE =
+        "the rules come with the program; a test sets them for its own run";
+
     static constexpr int OFF = 0;
     static constexpr int DIAMONDS = 1;
     static constexpr int GOLDEN_KEYS = 2;
@@ -34,12 +39,16 @@ struct DiamondRules {
 
 /// One account's diamonds beyond those that its hands earned, and its place in yesterday's ranking.
 struct DiamondBook {
+    static constexpr std::string_view KEPT_AS = "diamonds";
+
     int spent = 0;
     /// 0 for a place below the top three.
     int yesterdayPlace = 0;
     /// The day on which yesterday's reward was claimed.
     qint64 claimedOn = -1;
 };
+
+void keep(Keeper& keeper, DiamondBook& book);
 
 /// What the account holds: the diamonds that its hands at the listed blinds earned, less those it spent.
 int diamondsOf(World& world, Account& account);

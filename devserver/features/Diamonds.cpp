@@ -1,5 +1,6 @@
 #include "devserver/base/Chance.h"
 #include "devserver/base/ChipsText.h"
+#include "devserver/base/Keeper.h"
 #include "devserver/features/DiamondState.h"
 #include "devserver/http/Site.h"
 #include "devserver/world/PlayedHands.h"
@@ -204,6 +205,10 @@ int diamondsOf(World& world, Account& account) {
             earned += played->second * rules.rates[position];
     }
     return earned - account.state.get<DiamondBook>().spent;
+}
+
+void keep(Keeper& keeper, DiamondBook& book) {
+    keeper("spent", book.spent)("yesterdayPlace", book.yesterdayPlace)("claimedOn", book.claimedOn);
 }
 
 void addDiamonds(Site& site) {

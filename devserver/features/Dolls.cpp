@@ -144,7 +144,6 @@ void keep(Keeper& keeper, DollBook& book) {
 }
 
 void addDolls(Site& site) {
-    site.world().accountStates.keep<DollBook>("dolls");
     site.world().renewEachDay<DollBook>([](DollBook& book, Account&) { book.asks = 0; });
     // While the collection runs, the client counts the hands and reports every tenth.
     site.loginFields([](World& world, Account&, Value& record) {

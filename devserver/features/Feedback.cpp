@@ -1,3 +1,4 @@
+#include "devserver/base/Keeper.h"
 #include "devserver/features/FeedbackBox.h"
 #include "devserver/http/Site.h"
 
@@ -80,6 +81,23 @@ Value receiveEarly(World& world, const Form& form) {
 }
 
 } // namespace
+
+void keep(Keeper& keeper, FeedbackMessage& message) {
+    keeper("type", message.type)("content", message.content)("url", message.url)("key", message.key);
+    keeper("unixTime", message.unixTime).moment("answerDue", message.answerDue);
+}
+
+void keep(Keeper& keeper, FeedbackBox& box) {
+    keeper("messages", box.messages);
+}
+
+void keep(Keeper& keeper, EarlyFeedback::Day& day) {
+    keeper("date", day.date)("count", day.count);
+}
+
+void keep(Keeper& keeper, EarlyFeedback& feedback) {
+    keeper("messages", feedback.messages)("byDevice", feedback.byDevice);
+}
 
 void addFeedback(Site& site) {
     site.operation("feedback/setNew", receive);

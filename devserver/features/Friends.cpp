@@ -33,6 +33,8 @@ constexpr char CALLBACK_SCRIPT[] = "callback.php";
 
 /// What one account has done with its friends.
 struct Friendships {
+    static constexpr std::string_view KEPT_AS = "friendships";
+
     std::map<Uid, int> givesUsed;
     std::set<Uid> calledBack;
 };
@@ -168,7 +170,6 @@ void keep(Keeper& keeper, Friendships& done) {
 } // namespace
 
 void addFriends(Site& site) {
-    site.world().accountStates.keep<Friendships>("friendships");
     site.world().renewEachDay<Friendships>([](Friendships& done, Account&) { done.givesUsed.clear(); });
     site.operation("friend/list", listFriends);
     // The rankings read the same rows, with the keys of their own records among them.

@@ -2,10 +2,12 @@
 
 #include <QString>
 
+#include <string_view>
 #include <vector>
 
 namespace cardora::devserver {
 
+class Keeper;
 struct Account;
 class World;
 
@@ -25,9 +27,13 @@ struct OwnedGift {
 
 /// The gifts that an account owns; a person starts with a few of each kind.
 struct GiftBox {
+    static constexpr std::string_view KEPT_AS = "gifts";
+
     bool isFilled = false;
     std::vector<OwnedGift> gifts;
 };
+
+void keep(Keeper& keeper, GiftBox& box);
 
 GiftBox& giftBoxOf(Account& account);
 

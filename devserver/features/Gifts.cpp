@@ -225,7 +225,6 @@ void keep(Keeper& keeper, GiftBox& box) {
 }
 
 void addGifts(Site& site) {
-    site.world().accountStates.keep<GiftBox>("gifts");
     site.loginField("GIFT_ROOT", site.file(CATALOGUE, catalogue()));
     site.operation("user/getUserGiftNew", ownedGifts);
     site.operation("shop/pay", buy);

@@ -223,6 +223,8 @@ Value priceList(const Call& call) {
 }
 
 struct Orders {
+    static constexpr std::string_view KEPT_AS = "localPayOrders";
+
     int next = 1;
 };
 
@@ -233,8 +235,14 @@ QString nextOrder(const Call& call, const char* prefix) {
 
 /// Whether the one card has been spent, over all accounts.
 struct SpentCard {
+    static constexpr std::string_view KEPT_AS = "spentCard";
+
     bool isSpent = false;
 };
+
+void keep(Keeper& keeper, SpentCard& card) {
+    keeper("isSpent", card.isSpent);
+}
 
 Value redeemCard(const Call& call) {
     const Channel* channel = channelOf(call.form.text("stab"));
@@ -266,6 +274,8 @@ struct WebOrder {
 };
 
 struct WebOrders {
+    static constexpr std::string_view KEPT_AS = "localPayWebOrders";
+
     std::map<QString, WebOrder> orders;
 };
 
@@ -410,8 +420,6 @@ int largestLocalPayExtra() {
 }
 
 void addLocalPay(Site& site) {
-    site.world().sharedStates.keep<Orders>("localPayOrders");
-    site.world().sharedStates.keep<WebOrders>("localPayWebOrders");
     site.folder(PICTURES, pictureFile);
     site.page(PAYMENT_PAGE, paymentPage);
     site.loginField("LocalImg", "banner.png");

@@ -5,15 +5,19 @@
 
 #include <QString>
 
+#include <string_view>
 #include <vector>
 
 namespace cardora::devserver {
 
+class Keeper;
 struct Account;
 class World;
 
 /// The lucky pot that the tables' tickets fill, and the prizes it has paid: a winner claims his own once.
 struct LuckyPot {
+    static constexpr std::string_view KEPT_AS = "luckyPot";
+
     struct Prize {
         qint64 id;
         Uid uid;
@@ -41,6 +45,8 @@ struct LuckyPot {
     };
     qint64 nextId = 9001;
 };
+
+void keep(Keeper& keeper, LuckyPot& pot);
 
 /// Adds a sale to the pool, and tells everybody the new amount.
 void sellLuckyPotTicket(World& world, Chips price);

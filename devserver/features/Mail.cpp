@@ -60,9 +60,15 @@ const std::map<QString, QString> PICTURE_EMOJI{
     {"chips", "🪙"}, {"gift", "🎁"}, {"ticket", "🎟️"}, {"vip", "👑"}};
 
 struct Dashboard {
+    static constexpr std::string_view KEPT_AS = "dashboard";
+
     int nextId = 1;
     std::vector<DashboardNotice> notices;
 };
+
+void keep(Keeper& keeper, Dashboard& dashboard) {
+    keeper("nextId", dashboard.nextId)("notices", dashboard.notices);
+}
 
 qint64 now(const World& world) {
     return world.calendar.unixTime();
@@ -281,12 +287,15 @@ void keep(Keeper& keeper, Mail& mail) {
     keeper("items", mail.items)("isClaimed", mail.isClaimed)("from", mail.from)("sender", mail.sender);
 }
 
+void keep(Keeper& keeper, DashboardNotice& notice) {
+    keeper("id", notice.id)("text", notice.text)("fields", notice.fields)("sent", notice.sent);
+}
+
 void keep(Keeper& keeper, Mailbox& box) {
     keeper("isFilled", box.isFilled)("nextId", box.nextId)("mails", box.mails);
 }
 
 void addMail(Site& site) {
-    site.world().accountStates.keep<Mailbox>("mailbox");
     site.operation("msg/get", listMail);
     site.operation("msg/dashboard", listDashboard);
     site.operation("msg/read", markRead);

@@ -3,7 +3,11 @@
 #include "devserver/world/World.h"
 #include "platform/core/Value.h"
 
+#include <string_view>
+
 namespace cardora::devserver {
+
+class Keeper;
 
 /// The kinds of mail, by the code of their body templates.
 namespace MailKind {
@@ -52,12 +56,18 @@ struct DashboardNotice {
     qint64 sent = 0;
 };
 
+void keep(Keeper& keeper, DashboardNotice& notice);
+
 /// An account's mail, newest first, and the notices that every account sees.
 struct Mailbox {
+    static constexpr std::string_view KEPT_AS = "mailbox";
+
     bool isFilled = false;
     int nextId = 1;
     std::vector<Mail> mails;
 };
+
+void keep(Keeper& keeper, Mailbox& box);
 
 [[nodiscard]] Mailbox& mailboxOf(Account& account);
 

@@ -171,12 +171,21 @@ void winLuckyPot(World& world, Account& account, int handType, const Cards& card
 }
 
 /// A restart stands the player up, so the seconds of a sitting under way are not kept.
+void keep(Keeper& keeper, LuckyPot::Prize& prize) {
+    keeper("id", prize.id)("uid", prize.uid)("name", prize.name)("picture", prize.picture);
+    keeper("money", prize.money)("handType", prize.handType)("cards", prize.cards)("isClaimed",
+                                                                                   prize.isClaimed);
+}
+
+void keep(Keeper& keeper, LuckyPot& pot) {
+    keeper("pool", pot.pool)("prizes", pot.prizes)("nextId", pot.nextId);
+}
+
 void keep(Keeper& keeper, TreasureBoxes& boxes) {
     keeper("next", boxes.next)("satSeconds", boxes.satSeconds)("opened", boxes.opened);
 }
 
 void addMiniGames(Site& site) {
-    site.world().accountStates.keep<TreasureBoxes>("treasureBoxes");
     site.loginField("slotSwitch", 1);
     site.loginField("TIGER_MULTIPLE", TIGER_MULTIPLE);
     site.loginField("TIGER_MAX", TIGER_MAX);

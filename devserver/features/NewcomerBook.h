@@ -1,11 +1,16 @@
 #pragma once
 
 #include <optional>
+#include <string_view>
 
 namespace cardora::devserver {
 
+class Keeper;
+
 /// A new account's newcomer reward: the steps granted so far, one a day, and the day of the last.
 struct NewcomerBook {
+    static constexpr std::string_view KEPT_AS = "newcomer";
+
     static constexpr int STEPS = 3;
 
     /// Whether the account was new when the reward first looked at it: one that had logged in before, as the
@@ -20,5 +25,7 @@ struct NewcomerBook {
         return granted < STEPS && lastDay != day ? granted + 1 : 0;
     }
 };
+
+void keep(Keeper& keeper, NewcomerBook& book);
 
 } // namespace cardora::devserver

@@ -107,7 +107,6 @@ void keep(Keeper& keeper, PenaltyState& penalty) {
 }
 
 void addPenaltyKick(Site& site) {
-    site.world().accountStates.keep<PenaltyState>("penalty");
     site.operation("mobileCup/info", &info);
     site.operation("mobileCup/report", &report);
     site.operation("mobileCup/stepReward", &stepReward);

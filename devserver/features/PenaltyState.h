@@ -3,13 +3,18 @@
 #include <QString>
 
 #include <array>
+#include <string_view>
 
 namespace cardora::devserver {
+
+class Keeper;
 
 /// An account's penalty kick: the chances left today and the day they were last renewed, the goals so far,
 /// the milestone states (0 open, 1 reached, 2 claimed), and the reward text that a test has chosen for the
 /// next report.
 struct PenaltyState {
+    static constexpr std::string_view KEPT_AS = "penalty";
+
     static constexpr int DAILY_CHANCES = 3;
 
     int chances = DAILY_CHANCES;
@@ -18,5 +23,7 @@ struct PenaltyState {
     std::array<int, 3> steps{};
     QString nextReportText{};
 };
+
+void keep(Keeper& keeper, PenaltyState& penalty);
 
 } // namespace cardora::devserver

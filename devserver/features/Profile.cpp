@@ -1,3 +1,4 @@
+#include "devserver/base/Keeper.h"
 #include "devserver/features/ProfileState.h"
 #include "devserver/http/Site.h"
 
@@ -140,9 +141,19 @@ struct Upload {
 
 /// The photos that players uploaded, by the key that their upload's reply gave.
 struct Uploads {
+    static constexpr std::string_view KEPT_AS = "uploads";
+
     std::map<QString, Upload> photos;
     int count = 0;
 };
+
+void keep(Keeper& keeper, Upload& upload) {
+    keeper("owner", upload.owner)("address", upload.address);
+}
+
+void keep(Keeper& keeper, Uploads& uploads) {
+    keeper("photos", uploads.photos)("count", uploads.count);
+}
 
 /// Takes a JPEG from a player whose keys it carries, and tells where it is served.
 Value receivePhoto(Site& site, World& world, const Form& form) {
@@ -171,6 +182,17 @@ Value registerPhoto(const Call& call) {
 }
 
 } // namespace
+
+void keep(Keeper& keeper, ProfileState::Achievement& achievement) {
+    keeper("progress", achievement.progress)("isGained", achievement.isGained);
+    keeper("isClaimed", achievement.isClaimed);
+}
+
+void keep(Keeper& keeper, ProfileState& profile) {
+    keeper("achievements", profile.achievements)("gainedOrder", profile.gainedOrder);
+    keeper("statistics", profile.statistics)("daily", profile.daily)("hands", profile.hands);
+    keeper("wins", profile.wins)("streak", profile.streak)("allInWins", profile.allInWins);
+}
 
 void addProfile(Site& site) {
     site.script("upload/photo",

@@ -5,12 +5,17 @@
 #include <array>
 #include <cstdint>
 #include <map>
+#include <string_view>
 #include <vector>
 
 namespace cardora::devserver {
 
+class Keeper;
+
 /// An account's achievements and play statistics, as its profile pages show them.
 struct ProfileState {
+    static constexpr std::string_view KEPT_AS = "profile";
+
     /// By achievement id: the count reached, whether it is gained, and whether its reward was taken.
     struct Achievement {
         QString progress{};
@@ -41,5 +46,7 @@ struct ProfileState {
         gainedOrder.push_back(id);
     }
 };
+
+void keep(Keeper& keeper, ProfileState& profile);
 
 } // namespace cardora::devserver

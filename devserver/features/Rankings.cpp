@@ -1,3 +1,4 @@
+#include "devserver/base/Keeper.h"
 #include "devserver/http/Site.h"
 #include "devserver/room/Table.h"
 #include "devserver/world/Levels.h"
@@ -29,8 +30,14 @@ const std::vector<Measure>& measures() {
 
 /// Where each account stood when the rankings were last asked for, by measure, so that rows show their move.
 struct LastPlaces {
+    static constexpr std::string_view KEPT_AS = "rankingPlaces";
+
     std::map<QString, std::map<Uid, int>> places;
 };
+
+void keep(Keeper& keeper, LastPlaces& last) {
+    keeper("places", last.places);
+}
 
 Value rankingRow(World& world, const Account& account, qint64 score, int trend) {
     Value row = Value::object({

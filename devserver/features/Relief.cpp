@@ -1,3 +1,4 @@
+#include "devserver/base/Keeper.h"
 #include "devserver/features/ReliefOffer.h"
 #include "devserver/features/StoreLedger.h"
 #include "devserver/http/Site.h"
@@ -10,10 +11,16 @@ constexpr int DISCOUNT_PERCENT = 50;
 constexpr auto OFFER_TIME = std::chrono::hours(1);
 
 struct Offer {
+    static constexpr std::string_view KEPT_AS = "reliefOffer";
+
     std::pair<std::int64_t, int> relief{};
     Duration end{};
     bool isStarted = false;
 };
+
+void keep(Keeper& keeper, Offer& offer) {
+    keeper("relief", offer.relief).moment("end", offer.end)("isStarted", offer.isStarted);
+}
 
 int secondsLeft(const World& world, const Offer& offer) {
     if (!offer.isStarted)

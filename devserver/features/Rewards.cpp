@@ -83,6 +83,8 @@ constexpr int QUIZ_GRANTED = 0;
 constexpr int QUIZ_ALREADY_CLAIMED = -2;
 
 struct QuizReward {
+    static constexpr std::string_view KEPT_AS = "quizReward";
+
     bool isClaimed = false;
 };
 
@@ -103,12 +105,16 @@ constexpr int CODE_REFUSED = 1;
 constexpr int CARD_PROMPT = 2;
 
 struct InviterCode {
+    static constexpr std::string_view KEPT_AS = "inviterCode";
+
     bool isEntered = false;
 };
 
 /// An inviter's side of its code: the players who entered it and have yet to reach the level that pays the
 /// inviter for them.
 struct Invitations {
+    static constexpr std::string_view KEPT_AS = "invitations";
+
     std::set<Uid> awaited;
 };
 
@@ -218,12 +224,7 @@ void keep(Keeper& keeper, Invitations& invitations) {
 }
 
 void addRewards(Site& site) {
-    site.world().accountStates.keep<DailyLogins>("dailyLogins");
-    site.world().accountStates.keep<NewcomerBook>("newcomer");
     // Each of these pays once: a restart must not offer it again.
-    site.world().accountStates.keep<QuizReward>("quizReward");
-    site.world().accountStates.keep<InviterCode>("inviterCode");
-    site.world().accountStates.keep<Invitations>("invitations");
     site.loginFields(addDayReward);
     site.operation("registerReward/text", describeNewcomerDays);
     site.operation("registerReward/reward", grantNewcomerStep);

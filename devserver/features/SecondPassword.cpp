@@ -1,3 +1,4 @@
+#include "devserver/base/Keeper.h"
 #include "devserver/http/Site.h"
 #include "platform/core/Digest.h"
 
@@ -12,8 +13,14 @@ constexpr int KEY_REFUSED = -8;
 
 /// Given for the right answer to the security question, and good for one new password.
 struct ResetKey {
+    static constexpr std::string_view KEPT_AS = "resetKey";
+
     QString text;
 };
+
+void keep(Keeper& keeper, ResetKey& key) {
+    keeper("text", key.text);
+}
 
 Value status(const Call& call) {
     return result(ACCEPTED).set("psId", call.account.securityQuestion);

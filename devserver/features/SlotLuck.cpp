@@ -72,7 +72,6 @@ void rewardLuckyLine(World& world, Account& account, const Cards& line, Chips wi
 }
 
 void addSlotLuck(Site& site) {
-    site.world().accountStates.keep<SlotLuck>("slotLuck");
     site.operation("tiger/getLucky", [](const Call& call) {
         return result(0)
             .set("lucky", SlotLuck::cardsOf(call.world.calendar.today()))

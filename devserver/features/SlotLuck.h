@@ -6,9 +6,11 @@
 #include <QString>
 
 #include <map>
+#include <string_view>
 
 namespace cardora::devserver {
 
+class Keeper;
 class World;
 struct Account;
 
@@ -16,6 +18,8 @@ struct Account;
 /// all three pays its win that many times in all; the part beyond the spin's own win is a lucky reward,
 /// announced on the broadcast link and paid when the game claims it.
 struct SlotLuck {
+    static constexpr std::string_view KEPT_AS = "slotLuck";
+
     static constexpr int TIMES = 5;
     static constexpr int CARDS = 3;
 
@@ -26,6 +30,8 @@ struct SlotLuck {
     /// The rewards announced to the account and not yet claimed, by their time's text.
     std::map<QString, Chips> awaited{};
 };
+
+void keep(Keeper& keeper, SlotLuck& luck);
 
 /// Announces the lucky reward of a line that won `win`, when the line holds the day's lucky cards.
 void rewardLuckyLine(World& world, Account& account, const Cards& line, Chips win);

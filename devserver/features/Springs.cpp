@@ -1,3 +1,4 @@
+#include "devserver/base/Keeper.h"
 #include "devserver/features/SpringState.h"
 #include "devserver/features/WheelPrizes.h"
 #include "devserver/http/Site.h"
@@ -34,6 +35,10 @@ const std::vector<WheelPrize>& prizes() {
 }
 
 } // namespace
+
+void keep(Keeper& keeper, SpringState& spring) {
+    keeper("packs", spring.packs)("nextPrize", spring.nextPrize);
+}
 
 void addSprings(Site& site) {
     site.loginField("SPRING_ROOT", site.file("wheel/spring.xml", wheelPrizeTable("spring", prizes())));

@@ -167,17 +167,25 @@ QByteArray propsConfiguration() {
 
 /// What the stand-in has delivered: the receipts credited so far, over all accounts.
 struct Deliveries {
+    static constexpr std::string_view KEPT_AS = "storeDeliveries";
+
     std::set<QString> orders;
     int payCenterOrders = 0;
 };
 
 /// An account's purchases, newest first.
 struct PurchaseHistory {
+    static constexpr std::string_view KEPT_AS = "purchases";
+
     Value purchases = Value::array();
 };
 
 /// The key of this run, worked out once.
 struct StoreKey {
+    static constexpr std::string_view NOT_KEPT_BECAUSE =
+        "taken again at each start from the setting that the desktop store shares; a key made without it "
+        "signs nothing that a client holds";
+
     QByteArray key;
 };
 
@@ -373,8 +381,6 @@ void keep(Keeper& keeper, StorePurchase& purchase) {
 }
 
 void addStore(Site& site) {
-    site.world().sharedStates.keep<Deliveries>("storeDeliveries");
-    site.world().accountStates.keep<PurchaseHistory>("purchases");
     site.loginField("PAY_CONF", site.file("store/pay.xml", payConfiguration()));
     site.loginField("PROPS_ROOT", site.file("store/props.xml", propsConfiguration()));
     site.loginField("PAY_CGI_ROOT", site.address(PAY_CGI));

@@ -136,6 +136,8 @@ const std::vector<Task>& tasks() {
 /// One account's day: what the servers had seen of it when the day began, and how far each task has come.
 /// A new day of the servers' calendar opens a new book.
 struct TaskBook {
+    static constexpr std::string_view KEPT_AS = "tasks";
+
     bool isOpen = false;
     Deeds deedsAtStart{};
     std::map<int, std::size_t> stages{};
@@ -312,7 +314,6 @@ void countPayment(World& world, Account& account, double paid) {
 }
 
 void addTasks(Site& site) {
-    site.world().accountStates.keep<TaskBook>("tasks");
     // The game clears its counts at local midnight too.
     site.world().renewEachDay<TaskBook>([](TaskBook& book, Account& account) { book = openedBook(account); });
     site.world().renewEachDay<Deeds>([](Deeds& deeds, Account&) { deeds.beginDay(); });

@@ -4,10 +4,13 @@
 
 #include <array>
 #include <optional>
+#include <string_view>
 #include <utility>
 #include <vector>
 
 namespace cardora::devserver {
+
+class Keeper;
 
 /// One scratch ticket as the server deals it: the two winning numbers and the eight cells, each a number and
 /// the chips it pays. A winner holds one cell whose number is a winning number.
@@ -27,6 +30,8 @@ struct TicketWinner {
 /// An account's scratch tickets: how many it holds, the one dealt and not yet settled, and the ticket that a
 /// test has chosen for the next deal.
 struct TicketState {
+    static constexpr std::string_view KEPT_AS = "tickets";
+
     int count = 3;
     std::optional<Ticket> held{};
     /// The held ticket's "sub" has taken it from the count.
@@ -36,5 +41,7 @@ struct TicketState {
     /// This account's prizes, the latest first.
     std::vector<TicketWinner> won{};
 };
+
+void keep(Keeper& keeper, TicketState& tickets);
 
 } // namespace cardora::devserver

@@ -1,3 +1,4 @@
+#include "devserver/base/Keeper.h"
 #include "devserver/features/TicketState.h"
 #include "devserver/http/Site.h"
 #include "devserver/world/World.h"
@@ -67,6 +68,19 @@ Chips prizeOf(const Ticket& ticket) {
 }
 
 } // namespace
+
+void keep(Keeper& keeper, Ticket& ticket) {
+    keeper("wins", ticket.wins)("winning", ticket.winning)("cells", ticket.cells);
+}
+
+void keep(Keeper& keeper, TicketWinner& winner) {
+    keeper("nick", winner.nick)("money", winner.money)("time", winner.time);
+}
+
+void keep(Keeper& keeper, TicketState& tickets) {
+    keeper("count", tickets.count)("held", tickets.held)("started", tickets.started);
+    keeper("nextTicket", tickets.nextTicket)("paidWinners", tickets.paidWinners)("won", tickets.won);
+}
 
 void addTickets(Site& site) {
     site.operation("ticket/use", [](const Call& call) {

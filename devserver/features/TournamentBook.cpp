@@ -1,4 +1,5 @@
 #include "devserver/features/TournamentBook.h"
+#include "devserver/base/Keeper.h"
 
 #include "devserver/world/Stakes.h"
 
@@ -184,6 +185,15 @@ ScheduledRun* TournamentBook::runAt(int port) {
     const auto found =
         std::ranges::find_if(runs, [port](const ScheduledRun& run) { return run.port() == port; });
     return found == runs.end() ? nullptr : &*found;
+}
+
+void keep(Keeper& keeper, MatchResults& results) {
+    keeper("entries", results.entries)("podiums", results.podiums)("won", results.won);
+    keeper("wasLastPaid", results.wasLastPaid);
+}
+
+void keep(Keeper& keeper, MatchRecord& record) {
+    keeper("tournaments", record.tournaments)("knockouts", record.knockouts);
 }
 
 } // namespace cardora::devserver

@@ -9,9 +9,12 @@
 #include <map>
 #include <optional>
 #include <set>
+#include <string_view>
 #include <vector>
 
 namespace cardora::devserver {
+
+class Keeper;
 
 /// What a place in a match wins.
 struct MatchPrize {
@@ -121,9 +124,13 @@ struct MatchResults {
 
 /// A player's tournaments and sit-and-go matches, kept with the account.
 struct MatchRecord {
+    static constexpr std::string_view KEPT_AS = "matchRecord";
+
     MatchResults tournaments;
     MatchResults knockouts;
 };
+
+void keep(Keeper& keeper, MatchRecord& record);
 
 /// The prize that the next `match/reward` hands out, in place of the run's own.
 struct TournamentPrize {
@@ -137,6 +144,8 @@ struct TournamentPrize {
 
 /// The sit-and-go tiers, the tournaments' schedule, and what tests set about them.
 struct TournamentBook {
+    static constexpr std::string_view KEPT_AS = "tournaments";
+
     static constexpr Duration ENTRY_OPENS = std::chrono::minutes(10);
     /// The house's players that a run's tables seat before anybody else enters.
     static constexpr int HOUSE_PLAYERS = 14;
@@ -159,5 +168,7 @@ struct TournamentBook {
     [[nodiscard]] const SngTier* tierAt(int port) const;
     [[nodiscard]] ScheduledRun* runAt(int port);
 };
+
+void keep(Keeper& keeper, TournamentBook& book);
 
 } // namespace cardora::devserver

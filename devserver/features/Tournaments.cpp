@@ -390,8 +390,10 @@ void callOffInterruptedRuns(World& world) {
 }
 
 void addTournaments(Site& site) {
-    site.world().sharedStates.keep<TournamentBook>("tournaments");
-    site.world().onRestore([&world = site.world()] { callOffInterruptedRuns(world); });
+    site.world().onRestore([&world = site.world()] {
+        callOffInterruptedRuns(world);
+        KnockoutTables::refundInterrupted(world);
+    });
     site.world().calendar.onNewDay([&world = site.world()](qint64) {
         world.state.get<TournamentBook>().renewDay(world.scheduler.now());
     });

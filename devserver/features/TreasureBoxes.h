@@ -3,13 +3,18 @@
 #include "devserver/base/Units.h"
 #include "platform/core/Duration.h"
 
+#include <string_view>
 #include <vector>
 
 namespace cardora::devserver {
 
+class Keeper;
+
 /// One account's ladder of treasure boxes: each opens after so many seconds at a table, counted while the
 /// player sits, on the stand-in's own clock.
 struct TreasureBoxes {
+    static constexpr std::string_view KEPT_AS = "treasureBoxes";
+
     struct Box {
         int seconds;
         Chips chips;
@@ -23,5 +28,7 @@ struct TreasureBoxes {
     Duration satSince = -1s;
     int opened = 0;
 };
+
+void keep(Keeper& keeper, TreasureBoxes& boxes);
 
 } // namespace cardora::devserver

@@ -14,6 +14,8 @@ constexpr auto GRANTED = "1";
 constexpr auto ALREADY_GRANTED = "2";
 
 struct TutorialReward {
+    static constexpr std::string_view KEPT_AS = "tutorialReward";
+
     bool isGranted = false;
 };
 
@@ -48,7 +50,6 @@ void keep(Keeper& keeper, TutorialReward& reward) {
 
 void addTutorial(Site& site) {
     // Paid once: a restart must not offer it again.
-    site.world().accountStates.keep<TutorialReward>("tutorialReward");
     site.loginFields([](World& world, Account& account, Value& record) {
         // Once its reward has been paid the tutorial is no longer offered.
         if (world.settings.offersTutorial && !account.state.get<TutorialReward>().isGranted) {

@@ -99,12 +99,15 @@ Value buySpin(const Call& call) {
 
 } // namespace
 
+void keep(Keeper& keeper, BigPrizes& prizes) {
+    keeper("won", prizes.won)("contacts", prizes.contacts);
+}
+
 void keep(Keeper& keeper, WheelState& wheel) {
     keeper("times", wheel.times)("day", wheel.day)("bought", wheel.bought);
 }
 
 void addWheel(Site& site) {
-    site.world().accountStates.keep<WheelState>("wheel");
     site.loginField("WHEEL_ROOT", site.file("wheel/lucky.xml", wheelPrizeTable("wheel", prizes())));
     site.folder("images/mobileWheel/", prizePicture);
     site.operation("dazhuanpan/GetCanPlayTimes", [](const Call& call) {

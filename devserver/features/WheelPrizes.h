@@ -8,9 +8,12 @@
 
 #include <algorithm>
 #include <optional>
+#include <string_view>
 #include <vector>
 
 namespace cardora::devserver {
+
+class Keeper;
 
 /// What a prize pays: chips, props to throw, a VIP card by its store id, or goods sent by post to the contact
 /// details that the winner gives, which is a big prize.
@@ -33,10 +36,14 @@ struct WheelPrize {
 
 /// An account's big prizes won on either wheel, each of which awaits the contact details to send it to.
 struct BigPrizes {
+    static constexpr std::string_view KEPT_AS = "bigPrizes";
+
     int won = 0;
     /// The phone numbers given, one for each prize that has them.
     QStringList contacts{};
 };
+
+void keep(Keeper& keeper, BigPrizes& prizes);
 
 /// The prize table that a login field names: one entry per slot, slot 1 first, under the root element.
 inline QByteArray wheelPrizeTable(const char* root, const std::vector<WheelPrize>& prizes) {

@@ -6,12 +6,17 @@
 
 #include <map>
 #include <optional>
+#include <string_view>
 
 namespace cardora::devserver {
+
+class Keeper;
 
 /// An account's lucky wheel: the free spins left today, the day they were last renewed, and the prize that a
 /// test has chosen for the next spin, which is otherwise drawn by chance.
 struct WheelState {
+    static constexpr std::string_view KEPT_AS = "wheel";
+
     static constexpr int DAILY_SPINS = 1;
 
     int times = DAILY_SPINS;
@@ -21,5 +26,7 @@ struct WheelState {
     /// asked again after an answer was lost is charged and spun once.
     std::map<QString, QString> bought{};
 };
+
+void keep(Keeper& keeper, WheelState& wheel);
 
 } // namespace cardora::devserver

@@ -1,5 +1,6 @@
 #include "devserver/room/KnockoutTables.h"
 
+#include "devserver/base/Keeper.h"
 #include "devserver/features/TournamentBook.h"
 #include "devserver/room/MatchOpening.h"
 #include "devserver/room/Table.h"
@@ -33,6 +34,7 @@ void knockoutOut(const SngTier& tier, Table& table, Seat& seat) {
     if (place == 1) {
         ++account.state.get<Deeds>().knockoutWins;
     }
+    account.state.get<KnockoutFee>().paid = 0;
     world.changeGoods(account, World::Good::Gold, prize.mirrun);
     world.changeMoney(account, prize.chips);
     account.state.get<MatchRecord>().knockouts.finish(place, prize.chips, place <= tier.paidPlaces());
@@ -83,6 +85,19 @@ void startKnockout(const SngTier& tier, Table& table) {
 
 } // namespace
 
+void keep(Keeper& keeper, KnockoutFee& fee) {
+    keeper("paid", fee.paid);
+}
+
+void KnockoutTables::refundInterrupted(World& world) {
+    for (auto& [uid, account] : world.accounts()) {
+        if (KnockoutFee* fee = account.state.find<KnockoutFee>(); fee && fee->paid > 0) {
+            world.moveMoney(account, fee->paid);
+            fee->paid = 0;
+        }
+    }
+}
+
 int KnockoutTables::waiting(World& world, const SngTier& tier) {
     return tableOf(world, rulesOf(tier), tier.port)->playerCount();
 }
@@ -94,6 +109,7 @@ Table* KnockoutTables::seat(World& world, int port, const SngTier& tier, Account
     }
     Table* table = tableOf(world, rulesOf(tier), port);
     world.changeMoney(account, -fee);
+    account.state.get<KnockoutFee>().paid = fee;
     table->seatForMatch(account, freeSeat(*table), MATCH_CHIPS);
     ++account.state.get<Deeds>().knockouts;
     ++account.state.get<MatchRecord>().knockouts.entries;

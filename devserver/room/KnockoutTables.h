@@ -1,11 +1,26 @@
 #pragma once
 
+#include "devserver/base/Units.h"
+
+#include <string_view>
+
 namespace cardora::devserver {
 
+class Keeper;
 class Table;
 class World;
 struct Account;
 struct SngTier;
+
+/// The fee of the sit-and-go that an account sits in, until the match gives it a place. A restart ends the
+/// match with its table, so the fee goes back.
+struct KnockoutFee {
+    static constexpr std::string_view KEPT_AS = "knockoutFee";
+
+    Chips paid = 0;
+};
+
+void keep(Keeper& keeper, KnockoutFee& fee);
 
 /// The sit-and-go tables: a player who pays a tier's fee sits among bots at the tier's forming table, the
 /// last seat fills a moment later and the match begins once the table is full; the places are paid as players
@@ -16,6 +31,8 @@ namespace KnockoutTables {
 [[nodiscard]] int waiting(World& world, const SngTier& tier);
 /// Null when the player cannot pay the fee.
 [[nodiscard]] Table* seat(World& world, int port, const SngTier& tier, Account& account);
+/// Pays back the fee of every match that a restart cut short.
+void refundInterrupted(World& world);
 
 } // namespace KnockoutTables
 

@@ -17,6 +17,8 @@ constexpr int BLIND_RISES = 6;
 /// The dice of the house's players at a match's tables that open at their time rather than for a player,
 /// apart from the world's, so that the clock alone changes nothing else that the world draws.
 struct MatchDice {
+    static constexpr std::string_view NOT_KEPT_BECAUSE =
+        "the house's players at a match are drawn anew with its tables";
     static constexpr std::uint32_t SALT = 0x4d415443;
     std::optional<Chance> chance{};
 };

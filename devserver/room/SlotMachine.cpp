@@ -1,4 +1,5 @@
 #include "devserver/room/SlotMachine.h"
+#include "devserver/base/Keeper.h"
 
 #include "devserver/features/SlotLuck.h"
 #include "devserver/poker/HandRank.h"
@@ -76,6 +77,10 @@ void spinSlot(World& world, Connection& connection, PacketReader body) {
         reply.i16(card);
     }
     connection.send(reply.i64(before).i64(win - stake));
+}
+
+void keep(Keeper& keeper, SlotMachine& machine) {
+    keeper("forcedLines", machine.forcedLines)("spins", machine.spins)("refusals", machine.refusals);
 }
 
 } // namespace cardora::devserver

@@ -4,20 +4,26 @@
 #include "devserver/poker/Card.h"
 
 #include <deque>
+#include <string_view>
 
 namespace cardora::devserver {
 
+class Keeper;
 class Connection;
 class PacketReader;
 class World;
 
 /// The slot machine behind the slot link: it takes the stake, deals five cards and pays by the hand.
 struct SlotMachine {
+    static constexpr std::string_view KEPT_AS = "slotMachine";
+
     /// The lines that the next spins deal, in order; then random ones.
     std::deque<Cards> forcedLines{};
     int spins = 0;
     int refusals = 0;
 };
+
+void keep(Keeper& keeper, SlotMachine& machine);
 
 /// What a hand pays, as a multiple of the stake; 0 for a high card.
 [[nodiscard]] Chips slotMultiple(const Cards& line);

@@ -8,8 +8,6 @@
 namespace cardora::devserver {
 
 void keep(Keeper& keeper, Keys& keys);
-void keep(Keeper& keeper, Deeds& deeds);
-void keep(Keeper& keeper, PlayedHands& hands);
 /// What an account keeps across a restart, besides its feature state and its seat, which the world's
 /// keeper writes beside it.
 void keep(Keeper& keeper, Account& account);

@@ -3,12 +3,17 @@
 #include "devserver/world/Stakes.h"
 
 #include <algorithm>
+#include <string_view>
 
 namespace cardora::devserver {
+
+class Keeper;
 
 /// What the servers saw an account do, for the day's tasks to check. Each feature that serves such a deed
 /// counts it here; the tasks take the difference from the start of the day, or the day's best.
 struct Deeds {
+    static constexpr std::string_view KEPT_AS = "deeds";
+
     int gifts = 0;
     int props = 0;
     int speakers = 0;
@@ -63,5 +68,7 @@ private:
         }
     }
 };
+
+void keep(Keeper& keeper, Deeds& deeds);
 
 } // namespace cardora::devserver

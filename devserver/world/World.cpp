@@ -26,8 +26,6 @@ QString randomKey(Chance& chance) {
 World::World(Settings settings)
     : settings(std::move(settings)), calendar(scheduler), chance(this->settings.seed) {
     calendar.setDaysAhead(this->settings.daysOn);
-    accountStates.keep<Deeds>("deeds");
-    accountStates.keep<PlayedHands>("playedHands");
 }
 
 World::~World() = default;

@@ -3,7 +3,7 @@
 #include "devserver/Settings.h"
 #include "devserver/base/Calendar.h"
 #include "devserver/base/Chance.h"
-#include "devserver/base/KeptStates.h"
+#include "devserver/base/FeatureState.h"
 #include "devserver/base/Scheduler.h"
 #include "devserver/world/Account.h"
 #include "devserver/world/Broadcaster.h"
@@ -33,9 +33,6 @@ public:
     Account* player = nullptr;
     /// The table that every request for a quick seat gets, when set.
     Table* stagedTable = nullptr;
-    /// The kinds of each account's feature state, and of the shared `state`, that a kept world keeps.
-    KeptStates accountStates;
-    KeptStates sharedStates;
 
     /// Gives it the next user id.
     Account& addAccount(Account account);

@@ -41,7 +41,7 @@ Keeper::Now nowOf(const World& world) {
 
 Value accountRecord(World& world, Account& account) {
     Value record = Keeper::writing().written(account);
-    record.set(STATE, world.accountStates.written(account.state, nowOf(world)));
+    record.set(STATE, account.state.written(nowOf(world)));
     if (const Chips seated = chipsAtCashTable(world, account); seated > 0)
         record.set(AT_TABLE, seated);
     return record;
@@ -55,7 +55,7 @@ void restoreAccount(World& world, const Value& record) {
     Account& account = made ? *made : world.restoreAccount({.uid = uid});
     const int seatedAt = account.tableId;
     Keeper::reading(record).read(record, account);
-    world.accountStates.read(record[STATE], account.state, nowOf(world));
+    account.state.read(record[STATE], nowOf(world));
     account.tableId = account.isBot ? seatedAt : 0;
     if (account.tableId == 0)
         account.money += record[AT_TABLE].toLong();
@@ -77,7 +77,7 @@ void WorldKeeper::restore() {
     for (const auto& [key, body] : _file.records(ACCOUNT))
         restoreAccount(_world, Value::parse(body));
     for (const auto& [key, body] : _file.records(SHARED))
-        _world.sharedStates.read(Value::object({{key, Value::parse(body)}}), _world.state, nowOf(_world));
+        _world.state.read(Value::object({{key, Value::parse(body)}}), nowOf(_world));
     if (Account* player = _world.account(value(PLAYER).toInt()))
         _world.player = player;
     // A day that began while the servers were down is renewed now.
@@ -116,7 +116,7 @@ std::vector<WorldFile::Record> WorldKeeper::records(bool withBots) const {
         if (withBots || !account.isBot)
             all.push_back({ACCOUNT, QString::number(uid), accountRecord(_world, account).toJson()});
     }
-    const Value shared = _world.sharedStates.written(_world.state, nowOf(_world));
+    const Value shared = _world.state.written(nowOf(_world));
     for (const auto& [name, record] : shared.members())
         all.push_back({SHARED, name, record.toJson()});
     return all;

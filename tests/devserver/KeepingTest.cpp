@@ -1,10 +1,20 @@
 #include "devserver/features/ActivityProgress.h"
 #include "devserver/features/BankState.h"
+#include "devserver/features/DiamondState.h"
+#include "devserver/features/FeedbackBox.h"
 #include "devserver/features/GiftBox.h"
+#include "devserver/features/LuckyPot.h"
+#include "devserver/features/Mailbox.h"
 #include "devserver/features/NewcomerBook.h"
+#include "devserver/features/ProfileState.h"
 #include "devserver/features/SlotLuck.h"
+#include "devserver/features/SpringState.h"
+#include "devserver/features/TicketState.h"
 #include "devserver/features/TournamentBook.h"
+#include "devserver/features/WheelPrizes.h"
 #include "devserver/features/WheelState.h"
+#include "devserver/room/KnockoutTables.h"
+#include "devserver/room/SlotMachine.h"
 #include "tests/devserver/WireClient.h"
 
 #include <QFile>
@@ -19,6 +29,33 @@ constexpr Chips BUY_IN = 2 * MILLION;
 constexpr int GIVEN = 2;
 constexpr int FRIENDS_GIFT = 1;
 constexpr int SIGNED_UP = 1;
+
+struct Purse {
+    static constexpr std::string_view KEPT_AS = "purse";
+    int coins = 0;
+};
+
+void keep(Keeper& keeper, Purse& purse) {
+    keeper("coins", purse.coins);
+}
+
+struct Coat {
+    static constexpr std::string_view KEPT_AS = "coat";
+    QString colour;
+};
+
+void keep(Keeper& keeper, Coat& coat) {
+    keeper("colour", coat.colour);
+}
+
+struct SecondPurse {
+    static constexpr std::string_view KEPT_AS = "purse";
+    int coins = 0;
+};
+
+void keep(Keeper& keeper, SecondPurse& purse) {
+    keeper("coins", purse.coins);
+}
 
 class StandInKeeping : public testing::Test {
 protected:
@@ -38,6 +75,25 @@ protected:
 };
 
 } // namespace
+
+// A kind read back is there when first asked for, one in use is read over, one that nothing asked for is
+// written back as it came, and two kinds under one name are refused rather than one lost.
+TEST(FeatureStateKeeping, KindsReadBackComeWhenAskedForAndNoneIsLostUnasked) {
+    FeatureState before;
+    before.get<Purse>().coins = 7;
+    before.get<Coat>().colour = "đỏ";
+    const Value record = before.written({});
+
+    FeatureState after;
+    after.get<Purse>();
+    after.read(record, {});
+    EXPECT_EQ(after.get<Purse>().coins, 7) << "read over the one in use";
+    EXPECT_EQ(after.written({}).toJson(), record.toJson()) << "the coat, never asked for, is kept";
+    EXPECT_EQ(after.find<Coat>()->colour, "đỏ");
+
+    after.get<SecondPurse>();
+    EXPECT_THROW((void)after.written({}), std::logic_error);
+}
 
 // A player who comes back after the servers were stopped finds the account as it was: chips, experience,
 // friends' gifts and the day's spin used, the props, a gift bought, the session's keys still good; a new
@@ -136,6 +192,65 @@ TEST_F(StandInKeeping, EachAnswerLeavesOnlyOnceWhatItChangedIsInTheFile) {
     const QString friendship = QString("touid=%1").arg(*guest.account().friends.begin());
     ASSERT_EQ(guest.call("friend/giveChipsNew", friendship)["ret"], GIVEN);
     EXPECT_EQ(keptAccount(guest.uid())["money"].toLong(), guest.account().money);
+}
+
+// Each kind of state that a player or the house moved is found as it was after a restart: one row per kind,
+// each moved away from what a new world holds.
+TEST_F(StandInKeeping, EveryKindOfStateThatMovedIsFoundAsItWasAfterARestart) {
+    StandIn server(kept());
+    const WireClient guest(server, "guest");
+    const Uid uid = guest.uid();
+    World& world = server.world();
+    const auto account = [&]() -> Account& { return *server.world().account(uid); };
+    const Chips moneyBefore = account().money;
+    const SngTier tier = world.state.get<TournamentBook>().tiers.front();
+    ASSERT_NE(KnockoutTables::seat(world, tier.port, tier, account()), nullptr);
+    // A moment of the clock is kept as the date that it stands for.
+    const Duration answerIn = world.scheduler.now() + 90s;
+    const qint64 answerDate = world.calendar.unixTime(answerIn);
+
+    struct Row {
+        const char* kind;
+        std::function<void()> move;
+        std::function<bool()> isAsMoved;
+    };
+    const std::vector<Row> rows{
+        {"scratch tickets", [&] { account().state.get<TicketState>().count = 9; },
+         [&] { return account().state.get<TicketState>().count == 9; }},
+        {"diamonds", [&] { account().state.get<DiamondBook>().spent = 12; },
+         [&] { return account().state.get<DiamondBook>().spent == 12; }},
+        {"achievements", [&] { account().state.get<ProfileState>().gain(5, true); },
+         [&] { return account().state.get<ProfileState>().achievements[5].isClaimed; }},
+        {"red packs", [&] { account().state.get<SpringState>().packs = 4; },
+         [&] { return account().state.get<SpringState>().packs == 4; }},
+        {"golden week", [&] { account().state.get<ActivityProgress>().usedCodes.insert("SPRING"); },
+         [&] { return account().state.get<ActivityProgress>().usedCodes.contains("SPRING"); }},
+        {"big prizes", [&] { account().state.get<BigPrizes>().contacts = {"0912345678"}; },
+         [&] { return account().state.get<BigPrizes>().contacts == QStringList{"0912345678"}; }},
+        {"slot machine", [&] { account().state.get<SlotMachine>().spins = 3; },
+         [&] { return account().state.get<SlotMachine>().spins == 3; }},
+        {"match record", [&] { account().state.get<MatchRecord>().knockouts.finish(2, 60'000, true); },
+         [&] { return account().state.get<MatchRecord>().knockouts.podiums[1] == 1; }},
+        {"feedback", [&] { account().state.get<FeedbackBox>().messages.push_back({.answerDue = answerIn}); },
+         [&] {
+             const auto& messages = account().state.get<FeedbackBox>().messages;
+             const qint64 date = server.world().calendar.unixTime(messages.front().answerDue);
+             return messages.size() == 1 && std::abs(date - answerDate) <= 1;
+         }},
+        {"lucky pot", [&] { world.state.get<LuckyPot>().pool = 777; },
+         [&] { return server.world().state.get<LuckyPot>().pool == 777; }},
+        {"dashboard", [&] { postDashboardNotice(world, {.text = "7"}); },
+         [&] { return guest.call("msg/dashboard").at(0)["e"] == "7"; }},
+        {"sit-and-go fee", [] {},
+         [&] { return account().money == moneyBefore && account().state.get<KnockoutFee>().paid == 0; }},
+    };
+    for (const Row& row : rows)
+        row.move();
+    guest.call("user/getUserFun");
+
+    server.restart();
+    for (const Row& row : rows)
+        EXPECT_TRUE(row.isAsMoved()) << row.kind;
 }
 
 // A hand cut short by a restart is called off: the player's chips at the table come back to hand as they
