@@ -2,6 +2,7 @@
 #include "devserver/base/Keeper.h"
 #include "devserver/base/Png.h"
 #include "devserver/features/ActivityProgress.h"
+#include "devserver/features/DoubleExperience.h"
 #include "devserver/features/WheelState.h"
 #include "devserver/http/Site.h"
 #include "devserver/world/World.h"
@@ -31,7 +32,7 @@ struct Activity {
 
 constexpr int GOLDEN_WEEK = 1;
 constexpr int CARD_KING = 2;
-constexpr int GOLDEN_HOUR = 3;
+constexpr int GOLDEN_HOUR = GOLDEN_HOUR_ACTIVITY;
 /// The activities that open a game of their own, each by the button code of its number.
 constexpr int DOLLS = 10;
 constexpr int DIAMONDS = 17;
@@ -82,7 +83,10 @@ std::vector<Activity> activities() {
          star()},
         {2, "Vua bài", "Đua top Vua bài tuần này", "30 người thắng nhiều chip nhất tuần sẽ được thưởng.",
          QColor(0x7A3FD0), crown},
-        {3, "Giờ vàng", "20h: nhân đôi kinh nghiệm", "Mỗi ván từ 20h đến 22h được gấp đôi kinh nghiệm.",
+        {GOLDEN_HOUR, "Giờ vàng", QString("%1h: nhân đôi kinh nghiệm").arg(GOLDEN_HOUR_FROM),
+         QString("Mỗi ván từ %1h đến %2h được gấp đôi kinh nghiệm.")
+             .arg(GOLDEN_HOUR_FROM)
+             .arg(GOLDEN_HOUR_UNTIL),
          QColor(0x1F8F55), bolt},
         {DOLLS, "Búp bê", "Gom đủ búp bê, đổi quà lớn",
          "Cứ 10 ván lại nhận một búp bê. Gom đủ một bộ để đổi chip và túi quà, hoặc xin bạn bè búp bê còn "

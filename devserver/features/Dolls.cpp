@@ -1,6 +1,8 @@
+#include "devserver/base/ChipsText.h"
 #include "devserver/base/EmojiPicture.h"
 #include "devserver/base/Keeper.h"
 #include "devserver/features/DollBook.h"
+#include "devserver/features/Mailbox.h"
 #include "devserver/http/Site.h"
 
 #include <algorithm>
@@ -18,7 +20,6 @@ constexpr int COLLECTION_ACTIVITY = 10;
 constexpr int COLLECTION_OPEN = 1;
 constexpr int TOO_FEW = 0;
 constexpr int TRADED = 1;
-constexpr Chips GROUP_CHIPS[] = {200'000, 1'000'000, 5'000'000};
 
 /// Twelve plush dolls, by position.
 struct Doll {
@@ -30,7 +31,25 @@ constexpr Doll DOLLS[DollBook::DOLLS] = {{"Gấu Nâu", "🧸"}, {"Thỏ Hồng"
                                          {"Heo Hồng", "🐷"},   {"Gà Con", "🐥"},        {"Sư Tử", "🦁"},
                                          {"Kỳ Lân", "🦄"},  {"Chim Cánh Cụt", "🐧"}, {"Khủng Long", "🦖"}};
 
-const char* const REWARDS[] = {"200K", "Túi quà Đồng", "1M", "Túi quà Bạc", "5M", "Túi quà Vàng"};
+/// What trading a full group pays: its chips and its gift bag of props, as the collection writes them.
+struct GroupReward {
+    Chips chips;
+    const char* bag;
+    int throwables;
+    int experienceCards;
+    int smallLoudspeakers;
+};
+constexpr std::array<GroupReward, DollBook::GROUPS> GROUP_REWARDS{{
+    {200'000, "Túi quà: 10 đạo cụ", 10, 0, 0},
+    {1'000'000, "Túi quà: thẻ KN, 20 đạo cụ", 20, 1, 0},
+    {5'000'000, "Túi quà: 2 thẻ KN, 5 loa", 0, 2, 5},
+}};
+
+/// The mail templates of a friend's doll and of a friend's ask.
+constexpr char GIVEN_BODY[] = "2";
+constexpr char GIVEN_TITLE[] = "6";
+constexpr char ASKED_BODY[] = "3";
+constexpr char ASKED_TITLE[] = "7";
 
 Value collection(const Call& call) {
     const DollBook& book = call.account.state.get<DollBook>();
@@ -41,8 +60,8 @@ Value collection(const Call& call) {
         pictures.append(FIRST_PICTURE + position);
     }
     Value rewards = Value::array();
-    for (const char* reward : REWARDS)
-        rewards.append(QString(reward));
+    for (const GroupReward& reward : GROUP_REWARDS)
+        rewards.append(groupedAmount(reward.chips)).append(QString(reward.bag));
     Value counts = Value::array();
     if (book.isCollecting) {
         for (const int count : book.counts)
@@ -71,7 +90,12 @@ Value exchange(const Call& call) {
         return result(TOO_FEW);
     std::for_each(first, first + DollBook::PER_GROUP, [](int& count) { --count; });
     ++book.exchanged[group - 1];
-    call.world.changeMoney(call.account, GROUP_CHIPS[group - 1]);
+    const GroupReward& reward = GROUP_REWARDS[group - 1];
+    call.world.changeMoney(call.account, reward.chips);
+    call.world.changeGoods(call.account, World::Good::Prop, reward.throwables, Prop::THROWABLE);
+    call.world.changeGoods(call.account, World::Good::Prop, reward.experienceCards, Prop::DOUBLE_EXPERIENCE);
+    call.world.changeGoods(call.account, World::Good::Prop, reward.smallLoudspeakers,
+                           Prop::SMALL_LOUDSPEAKER);
     return result(TRADED);
 }
 
@@ -82,41 +106,99 @@ Value report(const Call& call) {
 
 constexpr int ASKS_PER_DAY = 5;
 
-/// The marked friends of a give or an ask, or nothing when one of them is not a friend.
-std::optional<QStringList> chosenFriends(const Call& call) {
+/// The marked friends of a give or an ask, or nothing when one of them is not the caller's friend.
+std::optional<std::vector<Account*>> chosenFriends(const Call& call) {
     const QString list = call.form.text("uid_list");
-    const QStringList uids = list.isEmpty() ? QStringList() : list.split(',');
-    for (const QString& uid : uids) {
-        if (!call.world.account(uid.toInt()))
+    std::vector<Account*> friends;
+    for (const QString& uid : list.isEmpty() ? QStringList() : list.split(',')) {
+        Account* chosen = call.world.account(uid.toInt());
+        if (!chosen || !call.account.friends.contains(chosen->uid))
             return std::nullopt;
+        friends.push_back(chosen);
     }
-    return uids;
+    return friends;
+}
+
+QString dollFields(const Account& from, int position) {
+    return QString("<#name##%1#><#doll##%2#>").arg(from.nick, DOLLS[position].name);
+}
+
+/// One doll of that position passes from one collection to the other, and its new holder hears of it.
+void handOver(World& world, Account& from, Account& to, int position) {
+    --from.state.get<DollBook>().counts[position];
+    DollBook& book = to.state.get<DollBook>();
+    book.isCollecting = true;
+    ++book.counts[position];
+    deliverMail(world, to,
+                {.kind = MailKind::FROM_FRIEND,
+                 .body = GIVEN_BODY,
+                 .bodyFields = dollFields(from, position),
+                 .title = GIVEN_TITLE,
+                 .titleFields = dollFields(from, position),
+                 .from = from.uid,
+                 .sender = from.nick});
+}
+
+bool isPosition(int position) {
+    return position >= 0 && position < DollBook::DOLLS;
 }
 
 Value give(const Call& call) {
     DollBook& book = call.account.state.get<DollBook>();
-    const auto uids = chosenFriends(call);
+    const auto friends = chosenFriends(call);
     const int position = call.form.integer("doll_id");
-    if (!uids)
+    if (!friends)
         return QString("-3");
-    if (uids->isEmpty())
+    if (friends->empty())
         return QString("-1");
-    if (position < 0 || position >= DollBook::DOLLS || book.counts[position] < uids->size())
+    if (!isPosition(position) || book.counts[position] < int(friends->size()))
         return QString("0");
-    book.counts[position] -= int(uids->size());
+    for (Account* chosen : *friends)
+        handOver(call.world, call.account, *chosen, position);
     return QString("1");
 }
 
+/// The house's players keep no collection of their own and answer an ask at once with the doll; a person
+/// finds the ask in the mail, which the doll's sending answers.
 Value ask(const Call& call) {
     DollBook& book = call.account.state.get<DollBook>();
-    const auto uids = chosenFriends(call);
-    if (!uids)
+    const auto friends = chosenFriends(call);
+    const int position = call.form.integer("doll_id");
+    if (!friends)
         return QString("-3");
-    if (uids->isEmpty())
+    if (friends->empty())
         return QString("-5");
+    if (!isPosition(position))
+        return QString("-1");
     if (book.asks >= ASKS_PER_DAY)
         return QString("-2");
     ++book.asks;
+    for (Account* chosen : *friends) {
+        if (chosen->isBot) {
+            ++chosen->state.get<DollBook>().counts[position];
+            handOver(call.world, *chosen, call.account, position);
+            continue;
+        }
+        deliverMail(call.world, *chosen,
+                    {.kind = MailKind::FROM_FRIEND,
+                     .body = ASKED_BODY,
+                     .bodyFields = dollFields(call.account, position),
+                     .title = ASKED_TITLE,
+                     .titleFields = dollFields(call.account, position),
+                     .from = call.account.uid,
+                     .askedDoll = position});
+    }
+    return QString("1");
+}
+
+/// The answer to a friend's ask: one of the caller's dolls goes to the asker.
+Value sendAsked(const Call& call) {
+    Account* asker = call.world.account(call.form.integer("suid"));
+    const int position = call.form.integer("dollid");
+    if (!asker || asker == &call.account || !isPosition(position) ||
+        call.account.state.get<DollBook>().counts[position] <= 0)
+        return QString("0");
+    handOver(call.world, call.account, *asker, position);
     return QString("1");
 }
 
@@ -155,6 +237,7 @@ void addDolls(Site& site) {
     site.operation("doll/report", report);
     site.operation("doll/send", give);
     site.operation("doll/ask", ask);
+    site.operation("doll/get", sendAsked);
     site.operation("doll/getTimes", [](const Call& call) {
         return QString::number(ASKS_PER_DAY - call.account.state.get<DollBook>().asks);
     });

@@ -37,6 +37,8 @@ constexpr char TEMPLATE_FILE[] = R"(<?xml version="1.0" encoding="UTF-8"?>
   </msgtype>
   <msgtype id="103">
     <a id="1"><b>{name} gửi tặng bạn một món quà. Hãy vào bàn cùng nhau nhé!</b></a>
+    <a id="2"><b>{name} tặng bạn búp bê {doll}. Búp bê đã vào bộ sưu tập của bạn.</b></a>
+    <a id="3"><b>{name} xin bạn búp bê {doll}. Tặng bạn ấy từ bộ sưu tập búp bê nhé!</b></a>
   </msgtype>
   <msgtitle id="-1">
     <a id="1"><b>Quà chào mừng</b></a>
@@ -44,6 +46,8 @@ constexpr char TEMPLATE_FILE[] = R"(<?xml version="1.0" encoding="UTF-8"?>
     <a id="3"><b>Quà tri ân</b></a>
     <a id="4"><b>Thưởng giải {match}</b></a>
     <a id="5"><b>Quà từ {name}</b></a>
+    <a id="6"><b>Búp bê từ {name}</b></a>
+    <a id="7"><b>{name} xin búp bê</b></a>
   </msgtitle>
 </msgtpl>
 )";
@@ -137,6 +141,8 @@ Value describe(const Mail& mail) {
                                  {"o", spoken(mail.sent)}});
     if (!mail.items.empty())
         entry.set("l", itemsOf(mail)).set("m", mail.isClaimed ? 1 : 0);
+    if (mail.askedDoll >= 0)
+        entry.set("h", mail.askedDoll).set("i", mail.from);
     return entry;
 }
 
@@ -234,10 +240,6 @@ Value deletePersonal(const Call& call) {
     return QString("1");
 }
 
-Value sendDoll(const Call& call) {
-    return QString(call.world.account(call.form.integer("suid")) ? "1" : "0");
-}
-
 std::optional<QByteArray> mailPicture(const QString& name) {
     const auto emoji = PICTURE_EMOJI.find(name.section('.', 0, 0));
     if (emoji == PICTURE_EMOJI.end())
@@ -285,6 +287,7 @@ void keep(Keeper& keeper, Mail& mail) {
     keeper("id", mail.id)("kind", mail.kind)("body", mail.body)("bodyFields", mail.bodyFields);
     keeper("title", mail.title)("titleFields", mail.titleFields)("sent", mail.sent)("isRead", mail.isRead);
     keeper("items", mail.items)("isClaimed", mail.isClaimed)("from", mail.from)("sender", mail.sender);
+    keeper("askedDoll", mail.askedDoll);
 }
 
 void keep(Keeper& keeper, DashboardNotice& notice) {
@@ -303,7 +306,6 @@ void addMail(Site& site) {
     site.operation("msg/ignore", deleteMail);
     site.operation("user/readmsg", readPersonal);
     site.operation("user/deletemsg", deletePersonal);
-    site.operation("doll/get", sendDoll);
     site.folder(PICTURES, mailPicture);
 
     site.loginField("MSGTPL_ROOT", site.file(TEMPLATES, TEMPLATE_FILE));

@@ -46,6 +46,8 @@ struct Mail {
     int from = 0;
     /// The sender's nick, for a gift that the mail brings.
     QString sender{};
+    /// The position of the doll that a friend's ask names, with the asker as `from`; -1 for none.
+    int askedDoll = -1;
 };
 
 /// A notice of the dashboard, filled from its own templates.

@@ -1,3 +1,4 @@
+#include "devserver/features/DoubleExperience.h"
 #include "devserver/http/Site.h"
 #include "devserver/room/Table.h"
 #include "devserver/room/TablePackets.h"
@@ -8,25 +9,29 @@ namespace cardora::devserver {
 namespace {
 
 constexpr int NONE_LEFT = -1;
-constexpr std::chrono::seconds DOUBLE_EXPERIENCE_TIME = std::chrono::hours(4);
 constexpr int LONGEST_ANNOUNCEMENT = 500;
 
+/// The props held, and a double-experience card in use with the time that it has left, even as the last.
 Value listProps(const Call& call) {
     Value list = Value::array();
+    const qint64 cardLeft = experienceCardLeft(call.world, call.account);
     for (const auto& [kind, count] : call.account.props) {
-        if (count > 0) {
+        const qint64 left = kind == Prop::DOUBLE_EXPERIENCE ? cardLeft : 0;
+        if (count > 0 || left > 0) {
             const char* unit = kind == Prop::THROWABLE ? "lần" : "cái";
-            list.append(Value::object({{"a", kind}, {"b", count}, {"c", unit}, {"d", true}, {"e", 0}}));
+            list.append(Value::object({{"a", kind}, {"b", count}, {"c", unit}, {"d", true}, {"e", left}}));
         }
     }
     return list;
 }
 
 Value useProp(const Call& call) {
-    if (!call.world.spendProp(call.account, call.form.integer("id"))) {
+    const int kind = call.form.integer("id");
+    if (!call.world.spendProp(call.account, kind)) {
         return result(NONE_LEFT);
     }
-    return result(0).set("expire", DOUBLE_EXPERIENCE_TIME.count());
+    const qint64 left = kind == Prop::DOUBLE_EXPERIENCE ? useExperienceCard(call.world, call.account) : 0;
+    return result(0).set("expire", left);
 }
 
 Value throwProp(const Call& call) {

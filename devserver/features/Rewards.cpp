@@ -3,6 +3,7 @@
 #include "devserver/features/DailyLogins.h"
 #include "devserver/features/GiftBox.h"
 #include "devserver/features/NewcomerBook.h"
+#include "devserver/features/StoreLedger.h"
 #include "devserver/http/Site.h"
 #include "devserver/wire/Commands.h"
 #include "devserver/world/Levels.h"
@@ -156,15 +157,17 @@ constexpr int MOST_DAYS_IN_A_ROW = 7;
 constexpr Chips FOR_HANDS_PLAYED = 30'000;
 constexpr int DAILY_LOGIN = 0;
 constexpr int HANDS_PLAYED = 2;
+constexpr int VIP_BONUS = 3;
 constexpr int INVITATIONS = 4;
 constexpr int COLLECTABLE = 0;
 constexpr int NOT_YET = 1;
 
-/// The first login of a day brings chips for the days logged in a row, and shows those for the hands played,
-/// which a player earns only by playing today; any login brings what the players invited have earned the
-/// inviter since. The record has told the balance before the grant: the page adds what the player collects,
-/// so nothing is pushed. On a day that offers a step of the newcomer reward that step is the day's reward,
-/// since a claimed step ends the greeting before the daily page; a later login that day brings no other.
+/// The first login of a day brings chips for the days logged in a row, with the VIP card's extra on them, and
+/// shows those for the hands played, which a player earns only by playing today; any login brings what the
+/// players invited have earned the inviter since. The record has told the balance before the grant: the page
+/// adds what the player collects, so nothing is pushed. On a day that offers a step of the newcomer reward
+/// that step is the day's reward, since a claimed step ends the greeting before the daily page; a later login
+/// that day brings no other.
 void addDayReward(World& world, Account& account, Value& record) {
     if (const int step = newcomerStepDue(world, account); step != 0) {
         record.set("loginRewardStep", step);
@@ -187,8 +190,11 @@ void addDayReward(World& world, Account& account, Value& record) {
                                       {"chips", forLogin},
                                       {"days", QString::number(logins.daysInARow)}}));
         entries.append(Value::object({{"id", HANDS_PLAYED}, {"tag", NOT_YET}, {"chips", FOR_HANDS_PLAYED}}));
-        granted += forLogin;
-        shown += forLogin + FOR_HANDS_PLAYED;
+        const Chips forVip = forLogin * vipLoginBonus(account.vip) / 100;
+        if (forVip > 0)
+            entries.append(Value::object({{"id", VIP_BONUS}, {"tag", COLLECTABLE}, {"chips", forVip}}));
+        granted += forLogin + forVip;
+        shown += forLogin + forVip + FOR_HANDS_PLAYED;
     }
     if (const Chips forInvitations = collectInvitations(world, account); forInvitations > 0) {
         entries.append(Value::object({{"id", INVITATIONS}, {"tag", COLLECTABLE}, {"chips", forInvitations}}));

@@ -362,6 +362,15 @@ void grantVipCard(World& world, Account& account, int card) {
     world.broadcast.tell(account.uid, Push::VIP_LEVEL, Value::object({{"vip_level", account.vip}}));
 }
 
+int vipLoginBonus(int grade) {
+    int bonus = 0;
+    for (const VipCard& card : VIP_CARDS) {
+        if (card.grade <= grade)
+            bonus = std::max(bonus, card.bonus);
+    }
+    return bonus;
+}
+
 StoreItemText storeItemText(bool isVipCard, int id) {
     const Group* group = isVipCard ? &CARDS : &PROPS;
     for (const Product& product : catalogue()) {

@@ -28,6 +28,10 @@ inline constexpr Chips CHIPS_PER_GOLD = 10'000;
 /// the card among the props.
 void grantVipCard(World& world, Account& account, int card);
 
+/// The extra in per cent on the day's login chips that a VIP grade brings, as the store's card announces it;
+/// 0 below the first grade.
+[[nodiscard]] int vipLoginBonus(int grade);
+
 /// What the store calls one of its props or VIP cards and how it describes it, for the other channels that
 /// sell it; empty for an id that it does not sell.
 struct StoreItemText {

@@ -27,6 +27,8 @@ constexpr std::array<int, 2> SHARES_AT_FIVE{65, 35};
 constexpr std::array<int, 3> SHARES_AT_NINE{50, 30, 20};
 /// A sit-and-go's currency and experience by place; those below the paid places earn the last experience.
 constexpr std::array<int, 3> SNG_MIRRUN{2, 1, 0};
+/// The shares of the tier's points, in per cent, that each paid place earns.
+constexpr std::array<int, 3> SNG_POINT_SHARES{100, 50, 20};
 constexpr std::array<int, 4> SNG_EXPERIENCE{120, 80, 50, 10};
 
 /// A tournament's prizes as divisors of the first: the 2nd, the 3rd, each of the 4th to the 6th, each of the
@@ -88,6 +90,7 @@ MatchPrize SngTier::prizeOf(int place) const {
     }
     prize.chips = pool * (seats > 5 ? SHARES_AT_NINE[index] : SHARES_AT_FIVE[index]) / 100;
     prize.mirrun = SNG_MIRRUN[index];
+    prize.points = points * SNG_POINT_SHARES[index] / 100;
     return prize;
 }
 

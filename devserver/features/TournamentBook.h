@@ -20,11 +20,13 @@ class Keeper;
 struct MatchPrize {
     Chips chips = 0;
     int mirrun = 0;
+    int points = 0;
     int experience = 0;
 };
 
 /// One sit-and-go tier. Types 1 to 4 play at five seats, 5 to 8 at nine. Its places are paid from the entry
-/// fees of its seats; the service fee is the house's.
+/// fees of its seats; the service fee is the house's. Its points are what its winner earns of the points that
+/// tournaments take as fees, and what the list names as the entry in points.
 struct SngTier {
     int type = 1;
     Chips applyCharge = 0;

@@ -1,5 +1,6 @@
 #include "devserver/room/Croupier.h"
 
+#include "devserver/features/DoubleExperience.h"
 #include "devserver/features/HandRecords.h"
 #include "devserver/features/LuckyPot.h"
 #include "devserver/poker/Bot.h"
@@ -127,6 +128,7 @@ ExperienceBySeat payOut(Table& table, const Hand& hand, const std::vector<Payout
     for (Seat* seat : table.seats()) {
         if (std::exchange(seat->isInHand, false)) {
             ++(experience[seat->id] == WINNER_EXPERIENCE ? seat->account->wins : seat->account->losses);
+            experience[seat->id] *= experienceFactor(table.world(), *seat->account);
             if (table.rules.roomType == TableRules::CASH_TABLE)
                 ++seat->account->state.get<PlayedHands>().bySmallBlind[table.rules.smallBlind];
             table.world().addExperience(*seat->account, experience[seat->id]);

@@ -25,7 +25,7 @@ TableRules rulesOf(const SngTier& tier) {
     return {.seats = tier.seats, .roomType = TableRules::KNOCKOUT_TABLE, .level = tier.type};
 }
 
-/// Pays the place, currency first so that the chips' push carries both.
+/// Pays the place, currency, points and experience first so that the chips' push carries them all.
 void knockoutOut(const SngTier& tier, Table& table, Seat& seat) {
     const int place = table.playerCount();
     const MatchPrize prize = tier.prizeOf(place);
@@ -36,13 +36,15 @@ void knockoutOut(const SngTier& tier, Table& table, Seat& seat) {
     }
     account.state.get<KnockoutFee>().paid = 0;
     world.changeGoods(account, World::Good::Gold, prize.mirrun);
+    world.changeGoods(account, World::Good::Points, prize.points);
+    world.addExperience(account, prize.experience);
     world.changeMoney(account, prize.chips);
     account.state.get<MatchRecord>().knockouts.finish(place, prize.chips, place <= tier.paidPlaces());
     table.send(account.uid, Packet(MatchMessage::KNOCKOUT_USER_OUT)
                                 .i8(place)
                                 .i64(prize.chips)
                                 .i32(prize.mirrun)
-                                .i32(0)
+                                .i32(prize.points)
                                 .i64(prize.experience));
 }
 

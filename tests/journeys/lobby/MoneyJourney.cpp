@@ -125,7 +125,9 @@ constexpr int PAID_RUNS = 10;
 const std::set<int> CHIP_KINDS{devserver::ScheduledRun::CHIP, devserver::ScheduledRun::CHIP_SCORE,
                                devserver::ScheduledRun::VX_CHIP, devserver::ScheduledRun::SCORE_CHIP,
                                devserver::ScheduledRun::CHIP_VX};
-const devserver::Stage POT_TABLE{.rules = {.smallBlind = 100}};
+/// The tips that a hand's end queues, of its tasks and of a level that its experience reached, lie over the
+/// stand button; the pause between hands leaves the player the time to let them pass and stand.
+const devserver::Stage POT_TABLE{.rules = {.smallBlind = 100, .pause = TIPS_PASS + 5s}};
 /// The tournaments played to their end, each a run of its own whose entry is open, so that the sign-up leads
 /// to its table.
 constexpr int FIRST_PLAYED_RUN = 150;
@@ -645,6 +647,8 @@ public:
         callDown();
         waitUntil([] { return !SeatManager::selfInGame(); }, "the hand's end");
         expectTheSeatFollows("the hand's end");
+        claimATaskFromItsTip();
+        waitForNo(ofType<TopTipView>(), TIPS_PASS);
         tap(picture("room-head-icon-stand"));
         waitUntil([] { return !SeatManager::selfInSeat(); }, "the player to stand");
         // Four of a kind with a ticket wins a share of the pot, which the table claims at once.
@@ -666,8 +670,20 @@ public:
         advance(1s);
         boxesOpened += boxes.opened - openedBefore;
         advance(PAID_OUT);
-        // A task that the hand finished is claimed from its tip, now and then with a second tap. Tips come
-        // one after another, so the task's may follow the box's.
+        // Tips come one after another, so the task's may follow the box's.
+        claimATaskFromItsTip();
+        // The way back lies under the tips, and the lucky pot's notice may come late.
+        waitForNo(ofType<TopTipView>(), TIPS_PASS);
+        closeDialogs();
+        askToLeave();
+        waitForScreen(ScreenNames::MAIN_PAGE);
+        advance(1s);
+        if (sees(ofType<MatchCountDialog>()))
+            pressBack();
+    }
+
+    /// A task that the hand finished is claimed from its tip, now and then with a second tap.
+    void claimATaskFromItsTip() {
         const Query tip = ofType<TopTipView>();
         const Query claim = textOf("ACTIVITY.ACTIVITY_BTN_GET_REWARD").within(tip);
         waitUntil([&] { return sees(claim) || !sees(tip); }, "a task's tip or none", TIPS_PASS);
@@ -679,14 +695,6 @@ public:
                 tapAt(button);
             advance(2s);
         }
-        // The way back lies under the tips, and the lucky pot's notice may come late.
-        waitForNo(tip, TIPS_PASS);
-        closeDialogs();
-        askToLeave();
-        waitForScreen(ScreenNames::MAIN_PAGE);
-        advance(1s);
-        if (sees(ofType<MatchCountDialog>()))
-            pressBack();
     }
 
     /// Waits for the table to be left, and goes on from the hall it may lead to, to the main page.
@@ -1279,6 +1287,7 @@ public:
             if (!isLastChance)
                 spoil(operations);
             const qint64 before = server.world().balance(server.player());
+            const int levelBefore = devserver::levelOf(server.player().experience);
             const size_t movesBefore = server.world().moneyMoves().size();
             const Goods goodsBefore = goodsOf(server.player());
             const size_t goodsMovesBefore = server.world().goodsMoves().size();
@@ -1302,7 +1311,10 @@ public:
             if (!feature->playsHands) {
                 EXPECT_EQ(now - before, changed) << "the stand-in's balance moved only by what it granted";
             }
-            EXPECT_LE(grants, feature->claims + std::exchange(waiting, 0)) << "a grant paid twice";
+            // Each level that the experience of a hand or a place reached pays its own chips, once.
+            const int levelsReached = devserver::levelOf(server.player().experience) - levelBefore;
+            EXPECT_LE(grants, feature->claims + std::exchange(waiting, 0) + levelsReached)
+                << "a grant paid twice";
             // Gold, points and props too move only through the stand-in's ledger.
             Goods ledger;
             for (const auto& move : server.world().goodsMoves() | std::views::drop(goodsMovesBefore)) {

@@ -1,4 +1,5 @@
 #include "devserver/control/Journal.h"
+#include "devserver/features/DollBook.h"
 #include "devserver/features/Mailbox.h"
 #include "domain/CommandEventNames.h"
 #include "domain/ModelKeys.h"
@@ -254,16 +255,24 @@ TEST_F(Mail, EachLoadFreesItselfAndANoticeDuringALoadAsksForNothingMore) {
     EXPECT_EQ(model().getData(ModelKeys::USER_MESSAGE_LIST_ALL).size(), 3u);
 }
 
+// The doll that a friend's ask names goes from the player's collection to the friend's, once there is one.
 TEST_F(Mail, TheMessageEventsWithoutASenderReadSendAndDelete) {
     openMailbox();
     const auto friendly = model().getData(ModelKeys::USER_MESSAGE_LIST_FRIEND).at(0);
-    friendly->UserId = server.player().uid;
+    devserver::Account& asker = *server.world().account(*server.player().friends.begin());
+    friendly->UserId = asker.uid;
     friendly->dollId = 4;
+    server.player().state.get<devserver::DollBook>().counts[4] = 1;
     context().dispatchEventWith(MESSAGE_SEND_DOLL, friendly);
     waitFor(textOf("ACTIVITY.ACT_DOLL_COLLECT_PRESENT_DOLL_SUCCEED"));
     EXPECT_TRUE(friendly->hasReaded);
     EXPECT_EQ(server.journal().last("user/readmsg").text("id"), friendly->id);
     EXPECT_EQ(server.journal().last("doll/get").integer("dollid"), 4);
+    EXPECT_EQ(server.player().state.get<devserver::DollBook>().counts[4], 0);
+    EXPECT_EQ(asker.state.get<devserver::DollBook>().counts[4], 1);
+    advance(3s);
+    context().dispatchEventWith(MESSAGE_SEND_DOLL, friendly);
+    waitFor(textOf("ACTIVITY.ACT_DOLL_COLLECT_PRESENT_DOLL_INSUFFICIENT_QUANTITY"));
 
     context().dispatchEventWith(MESSAGE_DELETE, friendly);
     advance(1s);

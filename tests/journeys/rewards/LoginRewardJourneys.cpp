@@ -227,4 +227,35 @@ TEST_F(LoginReward, TheServersDailyRewardLeavesOneBalanceAndComesOncePerDay) {
     EXPECT_EQ(balance(), server.world().balance(server.player()));
 }
 
+// A VIP card's extra on the day's chips comes as a bubble of its own, in the figure that the card's
+// description announces, and is credited with the rest.
+TEST_F(LoginReward, AVipCardsExtraOnTheDaysChipsIsItsOwnBubble) {
+    constexpr int GOLD_CARD_GRADE = 3;
+    constexpr qint64 DAYS_CHIPS = 10'000;
+    constexpr qint64 GOLD_CARD_EXTRA = DAYS_CHIPS * 20 / 100;
+    constexpr int VIP = 3;
+    server.world().settings.grantsDailyReward = true;
+    server.player().vip = GOLD_CARD_GRADE;
+    logIn();
+    waitFor(PAGE);
+    advance(ENTRANCE);
+    ASSERT_EQ(bubbles().size(), 3u);
+    const auto shown = bubbles();
+    const auto found =
+        std::ranges::find_if(shown, [](const auto& bubble) { return bubble->data()->id == VIP; });
+    ASSERT_NE(found, shown.end());
+    const auto vip = *found;
+    EXPECT_EQ(vip->data()->chips, GOLD_CARD_EXTRA);
+    EXPECT_TRUE(vip->isLit()) << "collected now";
+    shot("rewards/daily-vip");
+    const qint64 before = balance();
+    tap(exactly(vip));
+    advance(0.7s);
+    EXPECT_EQ(balance(), before + GOLD_CARD_EXTRA);
+    tap(textOf("ACTIVITY.NEW_LOGIN_REWARD_BUTTON_LABEL", "42,000"));
+    waitForNo(PAGE, 3s);
+    EXPECT_EQ(balance(), server.world().balance(server.player()));
+    EXPECT_EQ(balance(), before + DAYS_CHIPS + GOLD_CARD_EXTRA);
+}
+
 } // namespace cardora

@@ -225,7 +225,8 @@ TEST_F(SngTable, ATournamentsResultOddBlindsAndASecondResultLeaveTheMatchAlone) 
     EXPECT_EQ(count(ofType<Dialog>()), 1) << "one result";
 }
 
-// The last player left at the table wins the first prize, paid once and shown in the result.
+// The last player left at the table wins the first prize, its chips, points, gold and experience, paid once
+// and shown in the result.
 TEST_F(SngTable, TheLastPlayerLeftWinsTheFirstPrizeOnce) {
     enterTier();
     const devserver::SngTier& tier = server.world().state.get<devserver::TournamentBook>().tiers[1];
@@ -233,9 +234,13 @@ TEST_F(SngTable, TheLastPlayerLeftWinsTheFirstPrizeOnce) {
     foldUntilBetweenHands();
     const qint64 before = server.player().money;
     const int experienceBefore = server.player().experience;
+    const int pointsBefore = server.player().score;
     bustBots(0);
     waitFor(ofType<NewKnockoutResult>(), 30s);
-    const qint64 prize = tier.prizeOf(1).chips;
+    const devserver::MatchPrize won = tier.prizeOf(1);
+    const qint64 prize = won.chips;
+    EXPECT_EQ(server.player().score, pointsBefore + won.points);
+    EXPECT_GE(server.player().experience, experienceBefore + won.experience) << "the place's and the hands'";
     // A level that the hands' experience reaches pays its own chips.
     qint64 levelChips = 0;
     for (int level = devserver::levelOf(experienceBefore) + 1;
@@ -245,7 +250,8 @@ TEST_F(SngTable, TheLastPlayerLeftWinsTheFirstPrizeOnce) {
     advance(3s);
     EXPECT_TRUE(sees(textOf("ROOM.KNOCKOUT_RESULT_RANKING", 1)));
     EXPECT_TRUE(sees(text(Localization::getText("COMMON.USER_CHIP", Formatter::formatNumberWithSplit(prize)) +
-                          " + " + Localization::getText("STORE.STORE_POPUP_VX_TEXT", 2))));
+                          " + " + Localization::getText("COMMON.USER_SCORE", won.points) + " + " +
+                          Localization::getText("STORE.STORE_POPUP_VX_TEXT", won.mirrun))));
     advance(20s);
     EXPECT_EQ(server.player().money, before + prize + levelChips) << "paid once";
     EXPECT_EQ(userData()->money(), server.player().money);
