@@ -46,11 +46,15 @@ void addProfile(World&, Account& account, Value& record) {
 }
 
 void addFortune(World& world, Account& account, Value& record) {
+    // The tournament tickets are the invitation cards among the props.
+    const auto cards = account.props.find(Prop::INVITATION_CARD);
+    const int tickets = cards == account.props.end() ? 0 : cards->second;
     setAll(record, {
                        {"money", world.balance(account)},
                        {"bank_money", account.bank},
                        {"mirrun", account.mirrun},
                        {"score", account.score},
+                       {"ticket", tickets},
                        {"win", account.wins},
                        {"lose", account.losses},
                        {"bestpoker", account.bestHand},
@@ -96,7 +100,6 @@ void addDefaults(World&, Account&, Value& record) {
                        {"tableLimit2", 80'000 * MILLION},
                        {"isSendChips", 1},
                        {"bank_password", 0},
-                       {"ticket", 0},
                        {"discount", 0},
                        {"itemDiscount", Value::object()},
                        {"loginRewardStep", 0},

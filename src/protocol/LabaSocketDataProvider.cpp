@@ -6,6 +6,7 @@
 #include "domain/room/RequestLoginData.h"
 #include "framework/FrameworkContext.h"
 #include "framework/model/Model.h"
+#include "protocol/BalanceCheck.h"
 #include "protocol/ServerCommand.h"
 #include "protocol/wire/PacketReader.h"
 #include "protocol/wire/PacketWriter.h"
@@ -48,6 +49,7 @@ void LabaSocketDataProvider::startConnect() {
     connectTo(proxyList().proxyIp(), userField("BROADCAST_PORT").toInt());
     _replyWait.cancel();
     _misses = 0;
+    _isReopening = false;
     _heartbeat.restart();
 }
 
@@ -69,9 +71,13 @@ void LabaSocketDataProvider::getInvitePlayGame(int friendUid) {
     send(packet.writeString(invitation(*user, *address, *table).toJson()));
 }
 
+// The link cannot say that the servers have forgotten the key, so a link opened again asks for the balances,
+// which a chip push may have changed meanwhile: servers that have forgotten the login answer with its end.
 void LabaSocketDataProvider::logIn() {
     _isDisplaced = false;
     sendUserLogin(LB_SVR_CMD_LOGIN);
+    if (std::exchange(_isReopening, false))
+        askForBalanceAgain();
 }
 
 void LabaSocketDataProvider::socketInputHandler(PacketReader& packet) {
@@ -96,6 +102,7 @@ void LabaSocketDataProvider::reconnect() {
     if (!userData())
         return;
     proxyList().proxyChange();
+    _isReopening = true;
     if (!_isDisplaced)
         connectAgain();
 }

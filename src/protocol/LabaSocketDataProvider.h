@@ -46,6 +46,9 @@ private:
 
     /// The account has logged in elsewhere, so the link does not open itself again.
     bool _isDisplaced = false;
+
+    /// The link is opened again after it was lost, and what it carried meanwhile is lost with it.
+    bool _isReopening = false;
 };
 
 } // namespace cardora

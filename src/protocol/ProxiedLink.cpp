@@ -81,6 +81,7 @@ bool ProxiedLink::hasServer() const {
 void ProxiedLink::dial(const QString& proxyIp, int proxyPort) {
     _retry.cancel();
     _startConnectTime = Clock::now();
+    _login = thisLogin().token();
     // An entry without an address is passed over like a proxy that refused; unreported, as nothing was tried.
     if (!isServerAddress(proxyIp, proxyPort)) {
         onAttemptFailed();
@@ -90,7 +91,7 @@ void ProxiedLink::dial(const QString& proxyIp, int proxyPort) {
 }
 
 void ProxiedLink::socketConnHandler() {
-    if (!userData())
+    if (!userData() || closeIfOutlived())
         return;
     goProxy();
     logIn();
@@ -104,12 +105,21 @@ void ProxiedLink::goProxy() {
 }
 
 void ProxiedLink::onInput(const QByteArray& bytes) {
+    if (closeIfOutlived())
+        return;
     try {
         PacketReader packet(bytes);
         socketInputHandler(packet);
     } catch (const MalformedPacket&) {
         // Nothing has been changed yet, and the next packet is as good as any.
     }
+}
+
+bool ProxiedLink::closeIfOutlived() {
+    if (!_login.expired())
+        return false;
+    closeSocket();
+    return true;
 }
 
 void ProxiedLink::onError() {

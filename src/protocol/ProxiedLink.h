@@ -8,7 +8,8 @@ class PacketReader;
 class PacketWriter;
 
 /// What the three links share: reaching a server through the current proxy, moving on to the next proxy,
-/// reporting every attempt, and dropping malformed packets.
+/// reporting every attempt, and dropping malformed packets. A connection belongs to the login under which it
+/// was dialled: once that has ended, it is closed at its next word, which is dropped.
 class ProxiedLink : public Owner {
 public:
     ProxiedLink();
@@ -50,10 +51,14 @@ private:
     void onInput(const QByteArray& bytes);
     void onError();
 
+    /// Closes a connection that the login which dialled it has outlived; true then.
+    bool closeIfOutlived();
+
     TcpSocket _socket;
     QString _ip;
     int _port = 0;
     Duration _startConnectTime{};
+    OwnerToken _login;
     Timeout _retry;
 };
 

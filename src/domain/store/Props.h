@@ -4,6 +4,9 @@
 
 namespace cardora {
 
+/// The kind of the tournament invitation card, which the user record counts as `ticket`.
+inline constexpr int INVITATION_CARD_KIND = 77;
+
 /// One kind of prop that the player owns.
 struct UserProp {
     int kind = 0;

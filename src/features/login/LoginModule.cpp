@@ -202,6 +202,7 @@ void LoginModule::logOut() {
     FrameworkGlobal::screenNavigator()->showScreen(ScreenNames::LOGIN_PAGE);
     loginEnded().emitGuarded();
     context().dispatchEventWith(CommandEventNames::USER_LOGGED_OUT);
+    endThisLogin();
 }
 
 void LoginModule::onServerStop(const QString& message) {

@@ -6,6 +6,7 @@
 #include "domain/mail/MessageVO.h"
 #include "features/mail/data/MessageReader.h"
 #include "features/mail/popup/MailPopUp.h"
+#include "framework/FrameworkContext.h"
 #include "framework/localization/Localization.h"
 #include "framework/model/UserData.h"
 #include "framework/service/ICookieService.h"
@@ -271,6 +272,9 @@ void MessageModule::onClaimed(const QString& reply) {
     const bool anyClaimed = std::ranges::any_of(entries, [](const Value& entry) { return succeeded(entry); });
     if (entries.size() > 1 && anyClaimed)
         Utils::showTopTipById("EMAIL.GET_ALL_ATTACH_TIPS");
+    // What a letter brought may be props, tournament tickets among them, of which no push tells.
+    if (anyClaimed)
+        context().dispatchEventWith(CommandEventNames::ROOM_GET_USER_PROPS);
     for (const auto& message : *list) {
         for (const Value& entry : entries) {
             if (entry["id"].toString() != message->id || !succeeded(entry))

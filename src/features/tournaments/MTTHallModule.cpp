@@ -123,22 +123,27 @@ void MTTHallModule::refreshList() {
 
 void MTTHallModule::apply(const TournamentApplication& application) {
     const Callback<> fail{this, [] { Utils::badNetworkHandler(); }};
-    httpService().POST({{"mod", "match"},
-                        {"act", applyAct()},
-                        {"mid", application.mid},
-                        {"time", application.time},
-                        {"payType", int(application.payType)},
-                        {"push", application.push}},
-                       {this, &MTTHallModule::onApplied}, fail, fail);
+    httpService().POST(
+        {{"mod", "match"},
+         {"act", applyAct()},
+         {"mid", application.mid},
+         {"time", application.time},
+         {"payType", int(application.payType)},
+         {"push", application.push}},
+        {this, [this, payType = application.payType](const QString& reply) { onApplied(reply, payType); }},
+        fail, fail);
 }
 
-void MTTHallModule::onApplied(const QString& reply) {
+void MTTHallModule::onApplied(const QString& reply, TournamentApplication::PayType payType) {
     if (reply.trimmed().isEmpty())
         return;
     const Value answer = Value::parse(reply);
     if (!answer.isObject())
         return Utils::badNetworkHandler();
 
+    // A ticket spent is told by no push: the halls' count follows the props list.
+    if (payType == TournamentApplication::INVITATION && SignUpAnswers::isSignedUp(answer))
+        context().dispatchEventWith(CommandEventNames::ROOM_GET_USER_PROPS);
     const SignUpAnswer result = SignUpAnswers::act(answer);
     if (result == SignUpAnswer::RELOAD_LIST)
         requestMTTList(_currentType);

@@ -1,11 +1,11 @@
 #pragma once
 
 #include "features/tournaments/data/MTTHallData.h"
+#include "features/tournaments/data/TournamentApplication.h"
 #include "framework/module/ModuleBase.h"
 
 namespace cardora {
 
-struct TournamentApplication;
 struct TournamentRun;
 struct TournamentVO;
 
@@ -29,7 +29,7 @@ private:
     void refreshList();
 
     void apply(const TournamentApplication& application);
-    void onApplied(const QString& reply);
+    void onApplied(const QString& reply, TournamentApplication::PayType payType);
 
     void reset();
 

@@ -19,4 +19,25 @@ Signal<>& loginEnded() {
     return *signal;
 }
 
+namespace {
+
+Owner& loginOwner() {
+    static Immortal<Owner> login;
+    return *login;
+}
+
+} // namespace
+
+const Owner& thisLogin() {
+    return loginOwner();
+}
+
+Callback<> forThisLogin(Callback<> callback) {
+    return {&thisLogin(), [callback = std::move(callback)] { callback(); }};
+}
+
+void endThisLogin() {
+    loginOwner().dropCallbacks();
+}
+
 } // namespace cardora

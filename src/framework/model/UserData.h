@@ -2,6 +2,7 @@
 
 #include "framework/model/Key.h"
 #include "framework/model/OpenRecord.h"
+#include "platform/core/Callback.h"
 
 namespace cardora {
 
@@ -30,5 +31,17 @@ public:
 /// Raised by the login module at logout. Whatever belongs to one player (busy flags, kept pop-ups, cached
 /// lists) subscribes to it and forgets.
 [[nodiscard]] Signal<>& loginEnded();
+
+/// The login under way as the owner of what it set going. The HTTP service and the links tie every request
+/// to it, and a feature ties a delayed step with `forThisLogin`: all of it is dropped, never called, when
+/// the login ends, after `loginEnded()` and the logout's notice have run, so what is asked for during the
+/// logout itself is dropped too. Between two logins it is the coming one's.
+[[nodiscard]] const Owner& thisLogin();
+
+/// The callback, for as long as both its owner and the login under which it is made last.
+[[nodiscard]] Callback<> forThisLogin(Callback<> callback);
+
+/// Drops all that the login set going. The login module calls it last when a login ends.
+void endThisLogin();
 
 } // namespace cardora

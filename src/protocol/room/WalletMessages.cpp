@@ -2,6 +2,7 @@
 
 #include "domain/ModelKeys.h"
 #include "framework/service/IHttpService.h"
+#include "protocol/BalanceCheck.h"
 #include "protocol/ServerCommand.h"
 #include "protocol/wire/PacketReader.h"
 
@@ -62,16 +63,7 @@ void WalletMessages::onReliefReported(const QString& reply) {
 }
 
 void WalletMessages::checkBalance() {
-    if (const auto user = userData())
-        httpService().POST(
-            {{"mod", "user"}, {"act", "getUserProperty"}},
-            {this, [this, uid = user->uid()](const QString& reply) { takeBalance(uid, reply); }});
-}
-
-void WalletMessages::takeBalance(int uid, const QString& reply) {
-    const auto money = Value::parse(reply)["money"].number();
-    if (const auto user = userData(); money && user && user->uid() == uid)
-        user->setMoney(Value(*money).toLong());
+    askForBalanceAgain();
 }
 
 } // namespace cardora

@@ -23,7 +23,6 @@ private:
     void userCrash(PacketReader& packet);
     void reportRelief();
     void onReliefReported(const QString& reply);
-    void takeBalance(int uid, const QString& reply);
 
     SharedRecord<LottoPurchase> _purchase;
     SharedRecord<UserCrashData> _relief;

@@ -14,6 +14,7 @@
 #include "framework/service/ICookieService.h"
 #include "framework/service/IHttpService.h"
 #include "platform/core/Owner.h"
+#include "platform/core/Timeout.h"
 #include "platform/display/Quad.h"
 #include "platform/display/Stage.h"
 #include "platform/motion/MovieClip.h"
@@ -453,6 +454,46 @@ TEST_P(AccountChange, AllThatALoginShowedOverTheScreensEndsWithIt) {
     if (GetParam() == Ending::LoginElsewhere) {
         EXPECT_TRUE(sees(textOf("COMMON.DOUBLE_LOGIN_ERROR"))) << "said over the login screen";
     }
+}
+
+// Nothing that a login asked for or set going reaches the next one: not the answers on their way when it
+// ends, nor those to what is asked while it ends, nor its delayed steps, nor a late answer that would stop
+// the servers and so end the next login for the last one's.
+TEST_P(AccountChange, WhatALoginAskedForOrSetGoingEndsWithIt) {
+    logInOnAnotherPhone();
+    int reached = 0;
+    Owner feature;
+    const HttpFailureCallback failed{&feature, [&] { ++reached; }};
+    const auto ask = [&](const char* act) {
+        httpService().POST({{"mod", "user"}, {"act", act}}, {&feature, [&](const QString&) { ++reached; }},
+                           failed, failed);
+    };
+    server.on("user/getUserProperty").delay(LATE);
+    server.on("user/getpay").reply(Value::object({{"uid", -100}, {"msg", STOP_NOTICE}})).delay(LATE);
+    ask("getUserProperty");
+    ask("getpay");
+    setTimeout(LATE, forThisLogin({&feature, [&] { ++reached; }}));
+    delayedCall(LATE, forThisLogin({&feature, [&] { ++reached; }}));
+    {
+        Owner ending;
+        loginEnded().add({&ending, [&] { ask("getUserProperty"); }});
+        context().addEventListener(CommandEventNames::USER_LOGGED_OUT, {&ending, [&] { ask("getpay"); }});
+        endLogin(GetParam());
+    }
+
+    logInOnAnotherPhone();
+    advance(2 * LATE);
+    EXPECT_EQ(reached, 0);
+    ASSERT_NE(userData(), nullptr) << "the next login was ended for the last one";
+    EXPECT_EQ(activeScreen(), ScreenNames::MAIN_PAGE);
+    EXPECT_FALSE(sees(text(STOP_NOTICE)));
+
+    // What the next login asks for and sets going reaches it.
+    server.restoreAll();
+    ask("getUserProperty");
+    setTimeout(1s, forThisLogin({&feature, [&] { ++reached; }}));
+    advance(SETTLE);
+    EXPECT_EQ(reached, 2);
 }
 
 std::string nameOf(const testing::TestParamInfo<Ending>& info) {

@@ -1,19 +1,26 @@
+#include "devserver/features/Mailbox.h"
 #include "devserver/features/TournamentBook.h"
 #include "domain/CommandEventNames.h"
+#include "domain/ScreenNames.h"
 #include "domain/UIEventNames.h"
 #include "domain/match/TournamentVO.h"
+#include "features/mail/popup/MailPopUp.h"
+#include "features/tournaments/hall/MatchHallHeader.h"
 #include "features/tournaments/signup/TournamentApplyPopUp.h"
 #include "framework/FrameworkContext.h"
 #include "framework/localization/Localization.h"
 #include "framework/model/UserData.h"
 #include "tests/support/Journey.h"
 #include "ui/inputs/SlotCheck.h"
+#include "ui/tips/TopTipView.h"
 
 namespace cardora {
 
 namespace {
 
 using devserver::TournamentBook;
+
+constexpr int FOR_A_TICKET = 111;
 
 /// The sign-up pop-up, opened as a pushed tip's button opens it, on the main page.
 class SignUp : public Journey {
@@ -31,6 +38,17 @@ protected:
         tournament->detailedReward = "10M##5M##2M##500K##200K";
         tournament->push = "true";
         return tournament;
+    }
+
+    /// The count of tickets in the tournament hall's header.
+    [[nodiscard]] bool hallCounts(int tickets) {
+        return sees(text(" " + QString::number(tickets)).within(ofType<MatchHallHeader>()));
+    }
+
+    void openHall() {
+        tap(picture("main_mtt_btn_icon"));
+        waitForScreen(ScreenNames::MTTHall);
+        advance(1s);
     }
 
     void open(int mid) {
@@ -76,6 +94,50 @@ TEST_F(SignUp, TheRewardsTurnToTheirSecondPageAndAnInvitationNeedsNoAmount) {
     tap(textOf("HALL.APPLY_TOURNAMENT"));
     advance(1s);
     EXPECT_EQ(server.journal().last("match/applyNewW").integer("payType"), 5);
+}
+
+// The servers alone count the tickets: the hall shows the letter's as soon as it is claimed, one fewer once a
+// sign-up has spent it, and the same after the next login.
+TEST_F(SignUp, TheHallsTicketsFollowALettersClaimASignUpAndTheNextLogin) {
+    server.player().props.erase(devserver::Prop::INVITATION_CARD);
+    devserver::deliverMail(server.world(), server.player(),
+                           {.kind = devserver::MailKind::PRIZE,
+                            .body = "1",
+                            .bodyFields = "<#rank##1#><#match##Đêm vàng#>",
+                            .title = "4",
+                            .titleFields = "<#match##Đêm vàng#>",
+                            .items = {{.name = "Vé giải đấu",
+                                       .count = 2,
+                                       .prop = devserver::Prop::INVITATION_CARD,
+                                       .picture = "ticket"}}});
+    logIn();
+    openHall();
+    EXPECT_TRUE(hallCounts(0));
+    tap(picture("backBtn"));
+    waitForScreen(ScreenNames::MAIN_PAGE);
+
+    tap(picture("main_email_btn_icon"));
+    waitFor(ofType<MailPopUp>());
+    advance(1s);
+    tap(textOf("EMAIL.GET_ATTACH").within(ofType<MailPopUp>()));
+    waitFor(textContaining("Vé giải đấu").within(ofType<TopTipView>()));
+    tap(named("close").within(ofType<MailPopUp>()));
+    advance(1s);
+    openHall();
+    EXPECT_TRUE(hallCounts(2)) << describeScreen().toStdString();
+    shot("tournaments/hall-tickets-claimed");
+
+    open(FOR_A_TICKET);
+    tap(textOf("HALL.APPLY_TOURNAMENT"));
+    waitFor(textOf("HALL.TOURNAMENT_APPLY_SUCC"));
+    advance(1s);
+    EXPECT_EQ(server.player().props[devserver::Prop::INVITATION_CARD], 1);
+    EXPECT_TRUE(hallCounts(1)) << describeScreen().toStdString();
+
+    logOut();
+    logIn();
+    openHall();
+    EXPECT_TRUE(hallCounts(1)) << describeScreen().toStdString();
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 #include "domain/store/Props.h"
 #include "framework/FrameworkContext.h"
 #include "framework/model/Model.h"
+#include "framework/model/UserData.h"
 #include "framework/service/IHttpService.h"
 #include "util/Utils.h"
 
@@ -47,6 +48,17 @@ Ref<UserProp> parseProp(const Value& prop) {
     });
 }
 
+/// The list is the server's whole account of what the player holds, so a kind that it leaves out is none:
+/// the tournament halls' count of tickets follows it after every claim and paid sign-up.
+void takeTickets(const RecordList<UserProp>& props) {
+    const auto user = userData();
+    if (!user)
+        return;
+    const auto card =
+        std::ranges::find(props, INVITATION_CARD_KIND, [](const auto& prop) { return prop->kind; });
+    user->set("ticket", card == props.end() ? 0 : (*card)->count);
+}
+
 void onProps(const QString& reply) {
     const Value list = Value::parse(reply);
     if (!list.isArray())
@@ -56,6 +68,7 @@ void onProps(const QString& reply) {
         if (std::ranges::count(KNOWN_KINDS, prop["a"].toInt()) > 0)
             props.push_back(parseProp(prop));
     }
+    takeTickets(props);
     model().setData(ModelKeys::ROOM_USER_PROP_DATA, std::move(props));
 }
 

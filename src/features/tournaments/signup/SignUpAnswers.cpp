@@ -101,6 +101,11 @@ void offerScoreTables() {
 
 } // namespace
 
+bool isSignedUp(const Value& answer) {
+    const int result = answer["ret"].toInt();
+    return result == SIGNED_UP || result == GO_TO_TABLE;
+}
+
 SignUpAnswer act(const Value& answer) {
     switch (answer["ret"].toInt()) {
     case SIGNED_UP:

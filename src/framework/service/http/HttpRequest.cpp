@@ -2,6 +2,7 @@
 
 #include "framework/FrameworkContext.h"
 #include "framework/FrameworkEventTypes.h"
+#include "framework/model/UserData.h"
 #include "framework/task/TaskExecutor.h"
 #include "platform/core/Faults.h"
 
@@ -28,8 +29,8 @@ void report(const HttpFailureCallback& callback, const HttpFailure& failure) {
 
 HttpRequest::HttpRequest(HttpMethod method, const QString& url, const Value& params, Duration timeout,
                          Callbacks callbacks, QString requestId)
-    : _url(url), _params(params), _requestId(std::move(requestId)), _callbacks(std::move(callbacks)),
-      _wantsReply(_callbacks.result) {
+    : _url(url), _params(params), _requestId(std::move(requestId)), _login(thisLogin().token()),
+      _callbacks(std::move(callbacks)), _wantsReply(_callbacks.result) {
     auto message = method == HttpMethod::Post ? HttpMessage::post(url, params.members())
                                               : HttpMessage::get(url, params.members());
     message.headers.emplace_back("Connection", "keep-alive");
@@ -48,6 +49,8 @@ void HttpRequest::cancel(bool forceError) {
 }
 
 void HttpRequest::onComplete(const QByteArray& body) {
+    if (outlivedItsLogin())
+        return;
     if (!_wantsReply) {
         dispose();
         return;
@@ -58,18 +61,32 @@ void HttpRequest::onComplete(const QByteArray& body) {
 }
 
 void HttpRequest::onCompleteTask() {
+    // Not even a server's stop: it would end the next login for the last one's.
+    if (outlivedItsLogin())
+        return;
     const auto callbacks = dispose();
     Faults::guard([&] { callbacks.result(_reply); });
     announceServerStop(_reply);
 }
 
 void HttpRequest::onError(const NetError& error) {
+    if (outlivedItsLogin())
+        return;
     report(dispose().error, error);
 }
 
 void HttpRequest::timeoutProxy() {
+    if (outlivedItsLogin())
+        return;
     const auto callbacks = dispose();
     report(callbacks.timeout ? callbacks.timeout : callbacks.error, std::nullopt);
+}
+
+bool HttpRequest::outlivedItsLogin() {
+    if (!_login.expired())
+        return false;
+    dispose();
+    return true;
 }
 
 HttpRequest::Callbacks HttpRequest::dispose() {

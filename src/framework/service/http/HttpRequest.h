@@ -6,7 +6,8 @@
 namespace cardora {
 
 /// One call of the HTTP service, from its start to the one way in which it ends: the reply's task, an error,
-/// the time-out or a cancel. It is held by `Ref`, since it lets go of itself before it calls back.
+/// the time-out or a cancel. It is held by `Ref`, since it lets go of itself before it calls back. It belongs
+/// to the login under which it was made: once that has ended, it ends without calling anything.
 class HttpRequest : public Owner {
 public:
     struct Callbacks {
@@ -35,9 +36,13 @@ private:
     /// Ends the request, and hands over the callbacks so that none can be called twice.
     Callbacks dispose();
 
+    /// Ends the request quietly when its login has ended; true then.
+    bool outlivedItsLogin();
+
     QString _url;
     Value _params;
     QString _requestId;
+    OwnerToken _login;
     Callbacks _callbacks;
     bool _wantsReply;
     QString _reply;
