@@ -316,6 +316,7 @@ Value paymentAddress(Site& site, const Call& call) {
                                  .price = row->price,
                                  .name = hasExtra ? QString(channel->title) : item.name};
     call.world.state.get<WebOrders>().orders[order] = {call.account.uid, channel, purchase};
+    noteOpenOrder(call.world, call.account, purchase);
     return result(0).set(
         "url", site.address(QString("%1?order=%2&uid=%3").arg(PAYMENT_PAGE, order).arg(call.account.uid)));
 }

@@ -227,14 +227,17 @@ void creditItem(World& world, Account& account, const Product& product) {
     }
 }
 
-Value historyEntry(const World& world, const StorePurchase& purchase) {
+/// The states of an order in the history, as the client names them. A state of 0 reads as none.
+enum class OrderState { Paid = 1, AwaitsPayment = 4 };
+
+Value historyEntry(const World& world, const StorePurchase& purchase, OrderState state) {
     const qint64 seconds = world.calendar.unixTime();
     Value entry = Value::object({{"appOrderId", purchase.order},
                                  {"detail", purchase.name},
                                  {"money", double(purchase.price)},
                                  {"buyTime", seconds},
                                  {"settleTime", seconds},
-                                 {"status", "1"}});
+                                 {"status", QString::number(int(state))}});
     const qint64 amount = withExtra(purchase.kind, purchase.num, purchase.extra);
     if (purchase.kind == StoreKind::Chips)
         entry.set("buyMoney", double(amount));
@@ -276,6 +279,17 @@ Value payCenterOrder(const Call& call) {
 
 Value balances(const Call& call) {
     return Value::object({{"money", call.world.balance(call.account)}, {"mirrun", call.account.mirrun}});
+}
+
+/// Puts the entry first, in the place of an earlier one of its order.
+void writeHistory(Account& account, const Value& entry) {
+    Value& history = account.state.get<PurchaseHistory>().purchases;
+    Value newest = Value::array({entry});
+    for (const Value& earlier : history.items()) {
+        if (earlier["appOrderId"] != entry["appOrderId"])
+            newest.append(earlier);
+    }
+    history = newest;
 }
 
 void keep(Keeper& keeper, Deliveries& deliveries) {
@@ -328,11 +342,11 @@ void deliverPurchase(World& world, Account& account, const StorePurchase& purcha
     }
     world.pushBalance(account);
     countPayment(world, account, double(purchase.price));
-    Value& history = account.state.get<PurchaseHistory>().purchases;
-    Value newest = Value::array({historyEntry(world, purchase)});
-    for (const Value& earlier : history.items())
-        newest.append(earlier);
-    history = newest;
+    writeHistory(account, historyEntry(world, purchase, OrderState::Paid));
+}
+
+void noteOpenOrder(World& world, Account& account, const StorePurchase& purchase) {
+    writeHistory(account, historyEntry(world, purchase, OrderState::AwaitsPayment));
 }
 
 QString goodsWords(const StorePurchase& purchase) {

@@ -81,7 +81,12 @@ struct StorePurchase {
 /// A purchase that waits for its payment outlives a restart.
 void keep(Keeper& keeper, StorePurchase& purchase);
 
-/// Credits the goods, tells the client its new balances and writes the purchase into the history.
+/// Writes an order that waits for its payment into the history, as waiting, so that a player who
+/// left it open finds it there.
+void noteOpenOrder(World& world, Account& account, const StorePurchase& purchase);
+
+/// Credits the goods, tells the client its new balances and writes the purchase into the history, in the
+/// place of its open order.
 void deliverPurchase(World& world, Account& account, const StorePurchase& purchase);
 
 /// The goods in the store's own words, as a payment page lists them: "55.000 chip", "5 Vàng", a card's name.

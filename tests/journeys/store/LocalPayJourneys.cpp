@@ -12,6 +12,7 @@
 #include "features/store/rows/NewStorePropsAndVipListItemRenderer.h"
 #include "framework/FrameworkContext.h"
 #include "framework/localization/LanguageLoader.h"
+#include "framework/localization/Localization.h"
 #include "framework/model/UserData.h"
 #include "platform/device/Device.h"
 #include "platform/device/vendor/DeviceUtilitiesExtension.h"
@@ -209,6 +210,41 @@ TEST_F(LocalPayJourney, EachRowOfAPaymentPagePaysWhatItShows) {
     EXPECT_TRUE(sees(textOf("STORE.BUY_XXX_CHIPS", "299,000")));
     EXPECT_TRUE(sees(text("Thẻ VIP Đồng")));
     shot("store/history-of-local-payments");
+}
+
+// An order left open when the game ends is the servers' to tell of at the next opening, through what the game
+// asks anyway: the login brings the balance that a later payment raised, and the history lists each order
+// with its state, one paid meanwhile as done and one never paid as waiting for its payment.
+TEST_F(LocalPayJourney, AnOrderLeftOpenAtTheEndShowsItsStateAtTheNextOpening) {
+    sitAt({.opponents = {}});
+    openFromTable();
+    QStringList pages;
+    const std::pair<const char*, const char*> orders[] = {{"saocard", "22,000 VND"},
+                                                          {"nganhang", "11,000 VND"}};
+    for (const auto& [stab, price] : orders) {
+        chooseChannel(stab, "2");
+        tap(text(price));
+        waitUntil([&] { return WebWindow::instance().isOpen() && !browser().page().loads.isEmpty(); },
+                  "the payment page");
+        pages << browser().page().loads.back();
+        tap(picture("common-close-btn-up").within(ofType<WebWindow>()));
+        advance(500ms);
+    }
+    const qint64 before = server.world().balance(server.player());
+    logOut();
+
+    EXPECT_TRUE(payAt(pages.front()).contains("Thanh toán thành công"));
+    logIn();
+    EXPECT_EQ(userData()->money(), before + 110'000);
+    context().dispatchEventWith(CommandEventNames::OPEN_STORE_POPUP,
+                                StoreRequest{StoreRequest::BUY_HISTORY_PAGE});
+    waitForRows<NewStoreBuyHistoryListItemRenderer>();
+    advance(500ms);
+    EXPECT_EQ(findAll(ofType<NewStoreBuyHistoryListItemRenderer>()).size(), 2U);
+    EXPECT_TRUE(sees(textOf("STORE.BUY_XXX_CHIPS", "110,000")));
+    EXPECT_TRUE(sees(text(*Localization::findMapText("STORE.ORDER_STATUS", "1"))));
+    EXPECT_TRUE(sees(text(*Localization::findMapText("STORE.ORDER_STATUS", "4"))));
+    shot("store/history-of-open-orders");
 }
 
 // A large SMS payment asks for the network first, and its order names the one chosen; the SMS goes to the

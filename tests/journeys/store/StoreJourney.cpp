@@ -157,7 +157,11 @@ QString StoreJourney::payOnThePaymentPage(bool postsTwice) {
         },
         "the payment page");
     browser().page().finishLoading();
-    const QString page = fetch({.url = browser().page().loads.back()});
+    return payAt(browser().page().loads.back(), postsTwice);
+}
+
+QString StoreJourney::payAt(const QString& address, bool postsTwice) {
+    const QString page = fetch({.url = address});
     static const QRegularExpression form(R"re(<form method="post" action="([^"]+)">)re");
     static const QRegularExpression hidden(R"re(<input type="hidden" name="([^"]+)" value="([^"]*)">)re");
     const auto action = form.match(page);

@@ -71,6 +71,8 @@ protected:
     /// page's form, and returns the page that answers; posted twice, as a reload sends the form again, the
     /// second answer.
     QString payOnThePaymentPage(bool postsTwice = false);
+    /// Pays the order of the payment page at that address as a browser outside the game would.
+    QString payAt(const QString& address, bool postsTwice = false);
 
 private:
     QString _page = "STORE_CHIPS_PAGE";

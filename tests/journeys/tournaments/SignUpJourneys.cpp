@@ -121,6 +121,7 @@ TEST_F(SignUp, TheHallsTicketsFollowALettersClaimASignUpAndTheNextLogin) {
     advance(1s);
     tap(textOf("EMAIL.GET_ATTACH").within(ofType<MailPopUp>()));
     waitFor(textContaining("Vé giải đấu").within(ofType<TopTipView>()));
+    waitForNo(ofType<TopTipView>());
     tap(named("close").within(ofType<MailPopUp>()));
     advance(1s);
     openHall();

@@ -26,17 +26,6 @@ void takeBalance(const Value& reply, const char* field, double shown) {
 
 } // namespace
 
-MoneyMonitor::MoneyMonitor() {
-    loginEnded().add({this, &MoneyMonitor::stop});
-}
-
-// Left running, it would take the next login's balance for the purchase's before the daily reward's page has
-// raised the balance shown by what the login brought, which the server's holds already.
-void MoneyMonitor::stop() {
-    _checksLeft = 0;
-    _next.cancel();
-}
-
 void MoneyMonitor::start() {
     _checksLeft = CHECKS;
     _next.cancel();
@@ -73,7 +62,8 @@ void MoneyMonitor::onBalances(const QString& reply) {
 }
 
 void MoneyMonitor::checkLater() {
-    _next = setTimeout(CHECK_INTERVAL, {this, &MoneyMonitor::check});
+    // Left running into the next login, it would take that login's balance for the purchase's.
+    _next = setTimeout(CHECK_INTERVAL, forThisLogin({this, &MoneyMonitor::check}));
 }
 
 } // namespace cardora
