@@ -9,6 +9,9 @@ namespace cardora {
 
 namespace {
 
+/// Long enough for the broadcast link's heartbeat to find the link gone and open it again.
+constexpr auto LINK_COMES_BACK = 25s;
+
 /// Servers that were started again without the logins that they held, as a fresh stand-in is.
 class ForgottenLogin : public TableJourney {
 protected:
@@ -30,7 +33,7 @@ protected:
 
 } // namespace
 
-TEST_F(ForgottenLogin, EndsWithASentenceOnTheLoginScreenFromTheMainPageAndFromATable) {
+TEST_F(ForgottenLogin, EndsWithASentenceOnTheLoginScreenFromTheMainPageATableAndAnIdleMainPage) {
     const std::pair<const char*, std::function<void()>> cases[] = {
         {"main-page",
          [&] {
@@ -45,12 +48,24 @@ TEST_F(ForgottenLogin, EndsWithASentenceOnTheLoginScreenFromTheMainPageAndFromAT
              forgetTheLogin();
              loseTheTableLinkAndRetry();
          }},
+        // Nothing is asked for on the main page, and the broadcast link, whose login has no answer, is turned
+        // away; opened again, it asks for the balances, which a push may have changed meanwhile.
+        {"idle-main-page",
+         [&] {
+             enterLobby();
+             server.restart();
+             advance(LINK_COMES_BACK);
+         }},
     };
+    // The journal starts afresh with a restart.
+    qsizetype ended = 0;
     for (const auto& [where, fault] : cases) {
         fault();
         seeTheLoginEndWithASentence(where);
+        ended += server.journal().endedLogins().size();
+        server.journal().clear();
     }
-    EXPECT_GE(server.journal().endedLogins().size(), 2);
+    EXPECT_GE(ended, 3);
 }
 
 } // namespace cardora
