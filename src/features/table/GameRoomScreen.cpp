@@ -89,6 +89,7 @@ void GameRoomScreen::initialize() {
 void GameRoomScreen::connectLayers() {
     SeatManager::setScreenActions({
         .setStandUpButton = {this, &GameRoomScreen::setStandUpButton},
+        .ownSeatMoving = &OperationManager::showDisabledCase,
         .switchRoom = {this, &GameRoomScreen::switchRoom},
     });
     ChipManager::setHandOutcome({

@@ -6,7 +6,6 @@
 #include "domain/UIEventNames.h"
 #include "domain/notices/NewerTipId.h"
 #include "domain/room/LoginSuccData.h"
-#include "features/actionbar/OperationManager.h"
 #include "features/tabletop/animation/AnimationManager.h"
 #include "features/tabletop/board/DealCardManager.h"
 #include "features/tabletop/chips/OwnStake.h"
@@ -155,7 +154,7 @@ void SeatLayer::sitDown(const TableUserData& player) {
 
 void SeatLayer::sitDownSelf(UserSeat& seat) {
     occupancy.hideAllSitDownButton();
-    OperationManager::showDisabledCase();
+    ownSeatMoving.emit();
     _own.buyInChips = seat.seatData()->seatChips;
     seat.sitDownAnimation(seat.positionId() == RingGeometry::FRONT_SLOT ? UserSeat::SLIDE_DURATION : 0s);
     takeOwnSeat(seat);
@@ -205,7 +204,7 @@ void SeatLayer::standUp(int seatId) {
 }
 
 void SeatLayer::standUpSelf() {
-    OperationManager::showDisabledCase();
+    ownSeatMoving.emit();
     endOwnHand();
     setOwnSeatId(Seats::NONE);
     ring->hideArrow();

@@ -26,6 +26,8 @@ public:
 
     /// Whether the screen is to offer standing up, now that the snapshot has seated the player.
     Signal<bool> ownSeatRestored;
+    /// As the player takes or leaves a seat, before the seat shows it: what he could do in the last is gone.
+    Signal<> ownSeatMoving;
 
     void showSnapshot(const LoginSuccData& table);
     void sitDown(const TableUserData& player);

@@ -50,6 +50,7 @@ void SeatManager::initialize(Sprite& screen, int childIndex) {
 
 void SeatManager::setScreenActions(ScreenActions actions) {
     layer().ownSeatRestored.add(actions.setStandUpButton);
+    layer().ownSeatMoving.add(actions.ownSeatMoving);
     layer().buyIn.setSwitchRoom(actions.switchRoom);
 }
 

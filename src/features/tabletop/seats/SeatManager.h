@@ -23,6 +23,8 @@ public:
     /// What the seats ask of the table's screen.
     struct ScreenActions {
         Callback<bool> setStandUpButton;
+        /// The player takes or leaves a seat, before the seat shows it.
+        Callback<> ownSeatMoving;
         /// Leaves this table, then calls back to enter the next.
         Callback<Callback<>> switchRoom;
     };
