@@ -1,4 +1,4 @@
-#include "features/gifts/GiftLoader.h"
+#include "ui/photos/GiftLoader.h"
 
 #include "domain/ModelKeys.h"
 #include "domain/gifts/GiftPictureNames.h"

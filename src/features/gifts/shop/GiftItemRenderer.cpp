@@ -2,7 +2,6 @@
 
 #include "domain/ModelKeys.h"
 #include "domain/gifts/GiftVO.h"
-#include "features/gifts/GiftLoader.h"
 #include "features/gifts/shop/GiftPrices.h"
 #include "framework/Layout.h"
 #include "framework/localization/Localization.h"
@@ -12,6 +11,7 @@
 #include "platform/display/NineSliceImage.h"
 #include "platform/widgets/Label.h"
 #include "ui/SlicedSkin.h"
+#include "ui/photos/GiftLoader.h"
 #include "util/TextFormatManager.h"
 
 namespace cardora {

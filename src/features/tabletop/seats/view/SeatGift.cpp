@@ -1,9 +1,9 @@
 #include "features/tabletop/seats/view/SeatGift.h"
 
-#include "features/gifts/GiftLoader.h"
 #include "features/tabletop/seats/UserSeat.h"
 #include "platform/display/Image.h"
 #include "platform/motion/Tween.h"
+#include "ui/photos/GiftLoader.h"
 
 namespace cardora {
 
