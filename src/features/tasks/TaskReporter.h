@@ -55,7 +55,7 @@ public:
     void getTaskListAll() { _list.getTaskListAll(); }
     [[nodiscard]] static int finishedTask() { return TaskList::finishedTask(); }
     void setTaskButton(const Ref<RoomIconButton>& button) { _list.setTaskButton(button); }
-    void setTaskItem(const Ref<HomeActivityItem>& item) { _list.setTaskItem(item); }
+    void setTaskItemTips(const Callback<QString>& showTips) { _list.setTaskItemTips(showTips); }
     [[nodiscard]] const Ref<TaskVO>& task(TaskCounter counter) const { return _list.task(counter); }
     /// A task claimed from a row: second to last in the day's list, last in the table's.
     void taskClaimed(const Ref<TaskVO>& task) { _list.moveToClaimed(task); }

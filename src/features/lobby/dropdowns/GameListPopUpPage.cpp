@@ -54,7 +54,7 @@ void GameListPopUpPage::addTiles(const RecordList<ActivityVO>& activities) {
         tile->setActVo(activity);
         tile->addEventListener(HomeActivityItem::TRIGGERED, {this, &GameListPopUpPage::openActivity});
         if (activity->id == ActivityVO::DAILY_TASKS)
-            TaskReporter::instance().setTaskItem(tile);
+            TaskReporter::instance().setTaskItemTips({tile.get(), &HomeActivityItem::setItemTips});
     }
     const bool hasPages = activities.size() > TILES_ON_PAGE;
     _row->setScrollPolicy(hasPages ? ScrollPolicy::On : ScrollPolicy::Off, ScrollPolicy::Off);

@@ -4,7 +4,6 @@
 #include "domain/UIEventNames.h"
 #include "domain/activity/TaskVO.h"
 #include "domain/notices/TopTipRequest.h"
-#include "features/lobby/dropdowns/HomeActivityItem.h"
 #include "features/tabletop/controls/RoomIconButton.h"
 #include "features/tasks/icons/TaskIconCache.h"
 #include "framework/FrameworkContext.h"
@@ -173,15 +172,14 @@ void TaskList::setTaskButton(const Ref<RoomIconButton>& button) {
     onFinishedTask(finishedTask());
 }
 
-void TaskList::setTaskItem(const Ref<HomeActivityItem>& item) {
-    _taskItem = item;
+void TaskList::setTaskItemTips(const Callback<QString>& showTips) {
+    _taskItemTips = showTips;
 }
 
 void TaskList::onFinishedTask(int count) {
     if (const auto button = _taskButton.lock())
         count > 0 ? button->startGlow() : button->stopGlow();
-    if (const auto item = _taskItem.lock())
-        item->setItemTips(count > 0 ? QString::number(count) : QString());
+    _taskItemTips(count > 0 ? QString::number(count) : QString());
 }
 
 // The tip waits for the task's icon, and never shows when the icon cannot be had.

@@ -3,13 +3,13 @@
 #include "domain/Lists.h"
 #include "features/tasks/counters/TaskCounter.h"
 #include "framework/service/http/RetryingRequest.h"
+#include "platform/core/Callback.h"
 
 #include <functional>
 
 namespace cardora {
 
 class DisplayObject;
-class HomeActivityItem;
 class RoomIconButton;
 struct TaskVO;
 
@@ -38,7 +38,8 @@ public:
     [[nodiscard]] static int finishedTask();
     void watchFinishedTask();
     void setTaskButton(const Ref<RoomIconButton>& button);
-    void setTaskItem(const Ref<HomeActivityItem>& item);
+    /// Shows the count of tasks finished but not claimed on the main page's tile of the tasks.
+    void setTaskItemTips(const Callback<QString>& showTips);
     void moveToClaimed(const Ref<TaskVO>& task);
 
 private:
@@ -59,7 +60,7 @@ private:
     RecordList<TaskVO> _roomTaskV;
     int _finishTask = 0;
     WeakRef<RoomIconButton> _taskButton;
-    WeakRef<HomeActivityItem> _taskItem;
+    Callback<QString> _taskItemTips;
 };
 
 } // namespace cardora
