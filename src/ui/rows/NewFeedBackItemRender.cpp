@@ -1,4 +1,4 @@
-#include "features/settings/feedback/NewFeedBackItemRender.h"
+#include "ui/rows/NewFeedBackItemRender.h"
 
 #include "domain/feedback/FeedbackVO.h"
 #include "framework/Layout.h"

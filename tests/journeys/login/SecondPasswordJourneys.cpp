@@ -2,11 +2,11 @@
 #include "features/login/gate/FbLoginFindPasswordPopUp.h"
 #include "features/login/gate/FbLoginPasswordPopUp.h"
 #include "features/login/gate/FbLoginResetPasswordPopUp.h"
-#include "features/settings/feedback/NewFeedBackItemRender.h"
 #include "framework/model/UserData.h"
 #include "platform/core/Digest.h"
 #include "platform/widgets/TextInput.h"
 #include "tests/journeys/login/LoginJourney.h"
+#include "ui/rows/NewFeedBackItemRender.h"
 
 namespace cardora {
 namespace {

@@ -9,7 +9,6 @@
 #include "features/settings/feedback/FeedbackMessageBox.h"
 #include "features/settings/feedback/HelpPopUpFeedBackPage.h"
 #include "features/settings/feedback/LoginFeedBackPage.h"
-#include "features/settings/feedback/NewFeedBackItemRender.h"
 #include "features/settings/help/HelpPopUp.h"
 #include "framework/FrameworkContext.h"
 #include "framework/RuntimeInfo.h"
@@ -25,6 +24,7 @@
 #include "platform/widgets/Button.h"
 #include "platform/widgets/TextInput.h"
 #include "tests/journeys/settings/HelpJourney.h"
+#include "ui/rows/NewFeedBackItemRender.h"
 
 #include <QBuffer>
 

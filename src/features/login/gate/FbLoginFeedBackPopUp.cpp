@@ -4,7 +4,6 @@
 #include "domain/UIEventNames.h"
 #include "domain/feedback/FeedbackVO.h"
 #include "domain/feedback/UserFeedback.h"
-#include "features/settings/feedback/NewFeedBackItemRender.h"
 #include "framework/FrameworkContext.h"
 #include "framework/Layout.h"
 #include "framework/localization/Localization.h"
@@ -12,6 +11,7 @@
 #include "platform/widgets/TextInput.h"
 #include "ui/Skins.h"
 #include "ui/effects/JuhuaAndHintManager.h"
+#include "ui/rows/NewFeedBackItemRender.h"
 #include "util/TextFormatManager.h"
 #include "util/Utils.h"
 
