@@ -25,6 +25,7 @@ struct TopTipRequest;
 struct TournamentVO;
 struct WebPageRequest;
 struct WheelPrizeContact;
+enum class LogoutSource;
 
 /// Events on the global context that open and close pop-ups, tips, pages and the panels of the table.
 namespace UIEventNames {
@@ -55,6 +56,8 @@ inline constexpr Event<> FB_LOGIN_OPEN_FEEDBACK_PAGE{"FB_LOGIN_OPEN_FEEDBACK_PAG
 
 // Main page and cash-game hall
 inline constexpr Event<> ENTER_MAIN_PAGE{"ENTER_MAIN_PAGE"};
+/// Asks to log out, from any screen.
+inline constexpr Event<LogoutSource> REQUEST_LOGOUT{"EVENT_REQUEST_LOGOUT"};
 inline constexpr Event<> HIDE_HOME_ACCOUNT_BUTTON{"HIDE_HOME_ACCOUNT_BUTTON"};
 inline constexpr Event<std::optional<RoomInfo>> QUICK_ENTER_ROOM{"QUICK_ENTER_ROOM"};
 inline constexpr Event<int> NEW_HALL_FILTER_TABLE_INFO{"NEW_HALL_FILTER_TABLE_INFO"};

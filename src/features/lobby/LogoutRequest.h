@@ -1,8 +1,8 @@
 #pragma once
 
-namespace cardora {
+#include "domain/notices/LogoutSource.h"
 
-enum class LogoutSource { Settings, BackKey };
+namespace cardora {
 
 /// False while a web page covers the game, and for a login that its own platform ends.
 [[nodiscard]] bool acceptsLogoutRequests();

@@ -128,7 +128,7 @@ void MainPageScreen::listenForComingsAndGoings() {
     for (const Event<> event : {NORMAL_HALL_2_MAIN_PAGE, MTT_HALL_2_MAIN_PAGE, KNOCKOUT_HALL_2_MAIN_PAGE})
         context().addEventListener(event, {this, &MainPageScreen::hidePages});
     context().addEventListener(UIEventNames::ENTER_MAIN_PAGE, {this, &MainPageScreen::onLoggedIn});
-    context().addEventListener(EVENT_REQUEST_LOGOUT, {this, &MainPageScreen::onLogoutRequested});
+    context().addEventListener(UIEventNames::REQUEST_LOGOUT, {this, &MainPageScreen::onLogoutRequested});
 
     ScreenNavigator& navigator = *FrameworkGlobal::screenNavigator();
     navigator.transitionStarted.add({this, &MainPageScreen::onTransitionStarted});
@@ -198,7 +198,7 @@ void MainPageScreen::onReturnFromTable() {
 }
 
 void MainPageScreen::onBackKey() {
-    context().dispatchEventWith(EVENT_REQUEST_LOGOUT, LogoutSource::BackKey);
+    context().dispatchEventWith(UIEventNames::REQUEST_LOGOUT, LogoutSource::BackKey);
 }
 
 void MainPageScreen::onMenuKey() {

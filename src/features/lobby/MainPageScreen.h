@@ -17,9 +17,6 @@ class UserRanking;
 /// banner, and sees the player off to the halls and tables and back.
 class MainPageScreen : public Screen {
 public:
-    /// Asks to log out, from any screen.
-    static constexpr Event<LogoutSource> EVENT_REQUEST_LOGOUT{"EVENT_REQUEST_LOGOUT"};
-
     /// The entrance, which runs at the first arrival.
     void playButton();
     void onBackKey() override;

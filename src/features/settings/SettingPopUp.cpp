@@ -3,7 +3,8 @@
 #include "domain/CommandEventNames.h"
 #include "domain/CookieKeys.h"
 #include "domain/LoginLocation.h"
-#include "features/lobby/MainPageScreen.h"
+#include "domain/UIEventNames.h"
+#include "domain/notices/LogoutSource.h"
 #include "features/settings/rows/SettingSection.h"
 #include "features/settings/sound/SoundChoices.h"
 #include "framework/FrameworkContext.h"
@@ -305,7 +306,7 @@ void SettingPopUp::onSummarySwitchChange(bool isOn) {
 void SettingPopUp::onLogoutBtnTriggered() {
     removeFromParent();
     AnalysisUtil::onEvent(AnalysisEventIds::HOME_PAGE_LOGOUT);
-    context().dispatchEventWith(MainPageScreen::EVENT_REQUEST_LOGOUT, LogoutSource::Settings);
+    context().dispatchEventWith(UIEventNames::REQUEST_LOGOUT, LogoutSource::Settings);
 }
 
 void SettingPopUp::scoreInAppstoreBtnTriggered() {

@@ -407,7 +407,7 @@ TEST_F(MainPage, TheLogoutPopUpOffersShortcutsAndTheSettingsOnlyAsk) {
     advance(0.5s);
     EXPECT_FALSE(sees(popUp));
 
-    context().dispatchEventWith(MainPageScreen::EVENT_REQUEST_LOGOUT, LogoutSource::Settings);
+    context().dispatchEventWith(UIEventNames::REQUEST_LOGOUT, LogoutSource::Settings);
     waitFor(textOf("LOGIN.USER_LOGOUT_CONFIRM_MESSAGE"));
     tap(textOf("COMMON.CONFIRM"));
     EXPECT_FALSE(userData());
