@@ -36,8 +36,12 @@ bool logInByKey(World& world, Connection& connection, const Packet& packet) {
 bool serveBroadcast(World& world, const ConnectionRef& connection, const Packet& packet) {
     switch (packet.command()) {
     case LINK_LOGIN:
-        if (logInByKey(world, *connection, packet))
+        if (logInByKey(world, *connection, packet)) {
             world.broadcast.attach(connection);
+            // What was pushed while the link was down is not sent again, but the figures as they stand are,
+            // so that a credit or a refund made meanwhile shows as soon as the link is back.
+            world.pushBalance(*world.account(connection->uid));
+        }
         return true;
     case BroadcastCommand::HEARTBEAT: connection->send(Packet(BroadcastCommand::HEARTBEAT)); return true;
     case BroadcastCommand::FOR_ONE: return relayInvitation(world, PacketReader(packet));

@@ -253,6 +253,25 @@ TEST_F(StandInKeeping, EveryKindOfStateThatMovedIsFoundAsItWasAfterARestart) {
         EXPECT_TRUE(row.isAsMoved()) << row.kind;
 }
 
+// A fee paid back at a restart is pushed to nobody, since every link is down then; the link that comes back
+// hears the balance as it stands, the fee among it.
+TEST_F(StandInKeeping, ALinkThatComesBackAfterARestartHearsTheBalanceWithWhatWasPaidBackMeanwhile) {
+    StandIn server(kept());
+    const WireClient guest(server, "guest");
+    const Chips before = guest.account().money;
+    const SngTier tier = server.world().state.get<TournamentBook>().tiers.front();
+    ASSERT_NE(KnockoutTables::seat(server.world(), tier.port, tier, guest.account()), nullptr);
+    guest.call("user/getUserFun");
+
+    server.restart();
+    Wire link(server, BROADCAST_PORT);
+    link.send(Packet(LINK_LOGIN).i32(guest.uid()).string(guest.account().keys.mtkey));
+    PacketReader push = link.await(BroadcastCommand::FOR_ONE);
+    EXPECT_EQ(push.i32(), guest.uid());
+    EXPECT_EQ(push.i32(), Push::CHIP_UPDATE);
+    EXPECT_EQ(Value::parse(push.string())["money"].toLong(), before);
+}
+
 // A hand cut short by a restart is called off: the player's chips at the table come back to hand as they
 // stood when the hand began, the bet in the pot among them.
 TEST_F(StandInKeeping, AHandCutShortByARestartGivesTheSeatsChipsBackAsTheyStoodAtItsStart) {

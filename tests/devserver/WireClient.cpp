@@ -62,6 +62,9 @@ Wire& WireClient::sit(int tableId, int seat, Chips chips) {
 std::unique_ptr<Wire> WireClient::open(int port) const {
     auto wire = std::make_unique<Wire>(_server, port);
     wire->send(Packet(LINK_LOGIN).i32(uid()).string(record["mtkey"].toString()));
+    // The broadcast link's login, when taken, brings the balance as it stands; a test hears what comes after.
+    if (port == BROADCAST_PORT && wire->isOpen())
+        wire->await(BroadcastCommand::FOR_ONE);
     return wire;
 }
 

@@ -254,6 +254,8 @@ TEST_F(Links, TheBroadcastLinkReopensItselfUntilTheAccountLogsInElsewhere) {
     device().activated.emit();
     frames(3);
     EXPECT_EQ(logins(Link::Broadcast), 4);
+    // The link's login brings the balance as it stands.
+    (void)log.take();
 
     // The next login's link walks on past a proxy that refuses, however the last one ended.
     EXPECT_EQ(receive(LABA, "9001"), "ROOM_DOUBLE_LOGIN_ERROR");

@@ -1,9 +1,12 @@
 #include "devserver/features/TournamentBook.h"
+#include "devserver/room/KnockoutTables.h"
 #include "domain/ScreenNames.h"
+#include "features/lobby/userbar/UserInfoGroup.h"
 #include "framework/model/UserData.h"
 #include "tests/journeys/store/StoreJourney.h"
 #include "tests/support/TournamentRuns.h"
 #include "ui/web/WebWindow.h"
+#include "util/Formatter.h"
 
 #include <QTemporaryDir>
 
@@ -49,6 +52,13 @@ public:
         waitForScreen(ScreenNames::MAIN_PAGE);
     }
 
+    /// Once its link is back, the game shows what the servers credited or paid back meanwhile, without a
+    /// new login or a request of the player's.
+    void expectTheServersBalanceShown() {
+        waitUntil([this] { return userData()->money() == serversBalance(); }, "the servers' balance",
+                  COMING_BACK);
+    }
+
     /// The player who opens the game again finds the balance that the servers hold.
     void expectTheServersBalanceAfterANewLogin() {
         logOut();
@@ -71,6 +81,7 @@ TEST_F(RestartJourney, AHandCutShortGivesTheChipsAtTheSeatBack) {
         << "a bet is in the pot";
     restartAndLeaveTheTable();
     EXPECT_EQ(serversBalance(), before);
+    expectTheServersBalanceShown();
     shot("world/after-a-restart-mid-hand");
     expectTheServersBalanceAfterANewLogin();
 }
@@ -91,7 +102,24 @@ TEST_F(RestartJourney, APaymentPageOpenedBeforeTheRestartPaysItsOrderAfterIt) {
     advance(0.5s);
     closeStore();
     leaveTheLostTable();
+    expectTheServersBalanceShown();
     expectTheServersBalanceAfterANewLogin();
+}
+
+// A sit-and-go's fee, paid back at the restart while every link was down, shows on the main page as soon as
+// the game's link is back, with nothing asked by the player.
+TEST_F(RestartJourney, WhatWasPaidBackWhileTheLinksWereDownShowsOnceTheyAreBack) {
+    logIn();
+    const devserver::SngTier tier = server.world().state.get<devserver::TournamentBook>().tiers.front();
+    const qint64 before = serversBalance();
+    ASSERT_NE(devserver::KnockoutTables::seat(server.world(), tier.port, tier, server.player()), nullptr);
+    advance(0.5s);
+    ASSERT_EQ(userData()->money(), before - tier.applyCharge - tier.serviceCharge) << "the fee's push";
+    server.restart();
+    ASSERT_EQ(serversBalance(), before);
+    expectTheServersBalanceShown();
+    EXPECT_TRUE(sees(text(Formatter::formatBigNumber(before)).within(ofType<UserInfoGroup>())));
+    shot("world/paid-back-while-the-links-were-down");
 }
 
 // A tournament that has begun loses its tables at the restart: the fee comes back to the entrant.
@@ -104,6 +132,7 @@ TEST_F(RestartJourney, ARunUnderWayIsCalledOffAndItsFeeComesBack) {
     runs.playUntilStarted();
     restartAndLeaveTheTable();
     EXPECT_EQ(serversBalance(), before);
+    expectTheServersBalanceShown();
     expectTheServersBalanceAfterANewLogin();
 }
 
