@@ -288,6 +288,13 @@ qint64 rankedFigure(const Account& account, int activity) {
     return activity == CARD_KING ? account.biggestWin : account.wins;
 }
 
+/// The figure as the row shows it, which the game takes as it is: the biggest pot as an amount of chips, and
+/// hands won grouped.
+QString rankedText(const Account& account, int activity) {
+    const qint64 figure = rankedFigure(account, activity);
+    return activity == CARD_KING ? chipsText(figure) : groupedAmount(figure);
+}
+
 /// The activity's thirty best players among those who have played, the house's players with them, by the
 /// figure that the activity counts; the same figure ranks the same player alike for everybody.
 Value topThirty(const Call& call) {
@@ -310,7 +317,7 @@ Value topThirty(const Call& call) {
             {"uid", account->uid},
             {"nick", account->nick},
             {"s_picture", account->picture},
-            {"number", QString::number(rankedFigure(*account, activity))},
+            {"number", rankedText(*account, activity)},
         }));
     }
     return rows;

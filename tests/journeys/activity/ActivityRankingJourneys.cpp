@@ -1,3 +1,4 @@
+#include "devserver/base/ChipsText.h"
 #include "devserver/world/World.h"
 #include "domain/UIEventNames.h"
 #include "domain/activity/ActivityNewestVO.h"
@@ -69,10 +70,12 @@ TEST_F(ActivityRankingJourney, ThirtyPlayersWithMedalsAndTheirCards) {
     EXPECT_FALSE(sees(text("01")));
     EXPECT_EQ(find<List<Ref<ActivityRankingVO>>>()->items().size(), 30u);
     EXPECT_EQ(row(0).uid, userData()->uid()) << "the biggest pot leads";
+    const auto biggestWin = [this](std::size_t place) {
+        return server.world().account(row(place).uid)->biggestWin;
+    };
     for (std::size_t place = 1; place < 30; ++place)
-        EXPECT_GE(row(place - 1).number.toLongLong(), row(place).number.toLongLong()) << place;
-    EXPECT_EQ(row(1).number.toLongLong(), server.world().account(row(1).uid)->biggestWin)
-        << "as its account holds it";
+        EXPECT_GE(biggestWin(place - 1), biggestWin(place)) << place;
+    EXPECT_EQ(row(1).number, devserver::chipsText(biggestWin(1))) << "as its account holds it, written out";
     shot("activity/ranking");
 
     const int second = row(1).uid;
@@ -122,7 +125,8 @@ TEST_F(ActivityRankingJourney, AFailedRankingSaysSoAndEachOpeningKeepsItsOwnRows
         return rows.empty() ? QString() : rows.front()->number;
     };
     const QString biggestPot = topNumber();
-    EXPECT_NE(biggestPot, QString::number(server.world().account(row(0).uid)->wins)) << "type 2's own rows";
+    EXPECT_NE(biggestPot, devserver::groupedAmount(server.world().account(row(0).uid)->wins))
+        << "type 2's own rows";
     advance(2s);
     EXPECT_EQ(topNumber(), biggestPot) << "the late answer of the first opening stays out";
 }
