@@ -7,6 +7,9 @@
 
 #include <QSet>
 
+#include <algorithm>
+#include <random>
+
 namespace cardora::devserver {
 
 namespace {
@@ -27,9 +30,13 @@ constexpr int VIP_PERCENT = 15;
 /// Every so many seated residents, one wears a gift.
 constexpr int GIFT_SPACING = 3;
 constexpr int IDLE_RESIDENTS = 12;
-/// Every so many residents, one is a friend of each newcomer.
-constexpr int SEATED_FRIEND_SPACING = 29;
-constexpr int IDLE_FRIEND_SPACING = 2;
+/// A newcomer's circle: so many of the house's players at tables, and of those away from them, some online
+/// and some gone for days.
+constexpr int SEATED_FRIENDS = 7;
+constexpr int ONLINE_FRIENDS = 3;
+constexpr int OFFLINE_FRIENDS = 3;
+/// Mixed into the world's seed with the user id, for the dice of one account's circle.
+constexpr std::uint32_t CIRCLE_SALT = 0x9e3779b9;
 
 struct TableKind {
     int seats;
@@ -134,6 +141,24 @@ void addEmailAccount(World& world) {
     account.passwordDigest = md5(world.settings.password);
 }
 
+/// Draws the account's own circle among the house's players, with dice of its own, so that each account has
+/// friends of its own and the world's dice draw as they would without it.
+void befriendCircle(World& world, Account& person) {
+    std::array<std::vector<Account*>, 3> groups;
+    for (auto& [uid, other] : world.accounts()) {
+        if (other.isBot)
+            groups[other.tableId != 0 ? 0 : other.daysOffline == 0 ? 1 : 2].push_back(&other);
+    }
+    std::mt19937 dice(world.settings.seed ^ (CIRCLE_SALT * person.uid));
+    constexpr std::array counts{SEATED_FRIENDS, ONLINE_FRIENDS, OFFLINE_FRIENDS};
+    for (std::size_t group = 0; group < groups.size(); ++group) {
+        std::vector<Account*> chosen;
+        std::ranges::sample(groups[group], std::back_inserter(chosen), counts[group], dice);
+        for (Account* other : chosen)
+            befriend(person, *other);
+    }
+}
+
 } // namespace
 
 void populate(World& world) {
@@ -187,11 +212,7 @@ Account& addNewcomer(World& world) {
                     {Prop::DOUBLE_EXPERIENCE, 1},
                     {Prop::SMALL_LOUDSPEAKER, 5},
                     {Prop::BIG_LOUDSPEAKER, 2}};
-    for (auto& [uid, other] : world.accounts()) {
-        if (other.isBot && uid % (other.tableId != 0 ? SEATED_FRIEND_SPACING : IDLE_FRIEND_SPACING) == 0) {
-            befriend(person, other);
-        }
-    }
+    befriendCircle(world, person);
     return person;
 }
 

@@ -1,3 +1,4 @@
+#include "devserver/world/Population.h"
 #include "devserver/StandIn.h"
 
 #include <gtest/gtest.h>
@@ -37,6 +38,26 @@ TEST(Population, NoTwoResidentsAtATableShareANameOrABuiltInFaceNorWearANewcomers
         for (const int seatId : {0, 1, 2, 3, 5, 6, 7, 8})
             full.opponents.push_back({.seat = seatId});
         expectFacesAndNamesOfTheirOwn(server.stage(full), seed);
+    }
+}
+
+// Each account has a circle of its own among the house's players, some at tables, some online away from them
+// and some gone for days, and every friendship goes both ways.
+TEST(Population, EachNewcomerHasACircleOfItsOwn) {
+    StandIn server;
+    World& world = server.world();
+    Account& first = addNewcomer(world);
+    Account& second = addNewcomer(world);
+    EXPECT_NE(first.friends, second.friends);
+    for (const Account* person : {&first, &second}) {
+        std::array<int, 3> kinds{};
+        for (const Uid uid : person->friends) {
+            const Account& other = *world.account(uid);
+            EXPECT_TRUE(other.isBot);
+            EXPECT_TRUE(other.friends.contains(person->uid));
+            ++kinds[other.tableId != 0 ? 0 : other.daysOffline == 0 ? 1 : 2];
+        }
+        EXPECT_EQ(kinds, (std::array{7, 3, 3})) << "seated, online, away";
     }
 }
 

@@ -55,6 +55,8 @@ struct Feature {
     bool placesThePlayer = false;
     /// Where the window lies when it is part of the screen, not above it.
     std::optional<Query> part = {};
+    /// Each account has a circle of its own, which the window lists.
+    bool listsOwnFriends = false;
 };
 
 /// Taps the texts in turn, those that show.
@@ -95,7 +97,7 @@ const std::vector<Feature>& features() {
          tapping({"Đạo cụ", "Lịch sử mua"})},
         {"the own props", opening(OPEN_STORE_POPUP, StoreRequest{.page = StoreRequest::OWNER_PROPS_PAGE})},
         {"the mailbox", opening(MESSAGE_POP_UP_OPENED)},
-        {"the friends", opening(OPEN_FRIEND_POP_UP)},
+        {"the friends", opening(OPEN_FRIEND_POP_UP), false, {}, false, {}, true},
         {"the rankings", opening(OPEN_RANKING_POP_UP, std::optional<int>()), false,
          tapping({"Cấp độ", "Bạn bè"}), true},
         {"the profile", opening(OPEN_USER_INFO_PAGE)},
@@ -119,7 +121,7 @@ const std::vector<Feature>& features() {
         {"the lucky pot", opening(SHOW_SUPER_LOTTO_POPUP), true,
          [](StageTest& game) { game.tap(textOf("LOTTO.BUY_LOTTO_AUTO")); }},
         {"the table's tasks", opening(SHOW_ROOM_TASK), true},
-        {"the table's invitations", opening(SHOW_INVITE_FRIENDS_DIALOG), true},
+        {"the table's invitations", opening(SHOW_INVITE_FRIENDS_DIALOG), true, {}, false, {}, true},
         {"the hand review", opening(OPEN_GAME_REVIEW_POP_UP), true},
         {"the slot machine", [](StageTest& game) { SlotDrawer(game).waitUntilIn(), SlotDrawer(game).open(); },
          true, [](StageTest& game) { game.tap(exactly(SlotDrawer(game).machine()->betButtons().back())); },
@@ -269,6 +271,20 @@ protected:
         server.restoreAll();
         if (feature.placesThePlayer)
             shown.replaceInStrings(QRegularExpression("\\d+"), "#");
+        if (feature.listsOwnFriends)
+            shown = withFriendsInGeneralTerms(shown);
+        return shown;
+    }
+
+    /// The rows of the player's own friends, each with a name, a face and chips, put in general terms.
+    [[nodiscard]] QStringList withFriendsInGeneralTerms(QStringList shown) {
+        for (const devserver::Uid uid : server.player().friends)
+            shown.replaceInStrings('"' + server.world().account(uid)->nick + '"', "\"<friend>\"");
+        shown.replaceInStrings(QRegularExpression("^\"Chip: .*\"$"), "\"Chip: #\"");
+        shown.replaceInStrings(QRegularExpression("^\\[(imgface_\\d+|room-default-\\w+-photo)\\]$"),
+                               "[face]");
+        shown.replaceInStrings(QRegularExpression("^\\[head_scale9image_frame_\\w+\\]$"), "[frame]");
+        shown.sort();
         return shown;
     }
 
