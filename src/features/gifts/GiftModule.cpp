@@ -179,8 +179,12 @@ void GiftModule::onOwnedGifts(bool overdueOnly, const QString& reply) {
     (overdueOnly ? loadDueBuzy : loadOwnBuzy) = false;
     const QString wantedTab = overdueOnly ? OVERDUE_TAB : ALL_OWNED_TAB;
     const Value answer = Value::parse(reply);
-    if (_popUp->myGiftSelectedTag() != wantedTab || reply.trimmed() == u"0" || !answer.isObject())
+    if (_popUp->myGiftSelectedTag() != wantedTab)
         return;
+    // A refusal or an answer that cannot be read fails as a lost one does, so that the tab never waits for
+    // ever.
+    if (reply.trimmed() == u"0" || !answer.isObject())
+        return onOwnedGiftsFailed(overdueOnly);
     RecordList<GiftVO> gifts =
         OwnedGifts::read(answer, overdueOnly ? OwnedGifts::Lists::OverdueOnly : OwnedGifts::Lists::All);
     if (gifts.empty()) {

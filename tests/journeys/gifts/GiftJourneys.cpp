@@ -19,6 +19,7 @@
 #include "features/players/cards/SelfUserInfoPopUp.h"
 #include "features/tabletop/seats/view/SeatGift.h"
 #include "framework/FrameworkContext.h"
+#include "framework/localization/Localization.h"
 #include "framework/model/Model.h"
 #include "framework/model/UserData.h"
 #include "platform/widgets/List.h"
@@ -227,6 +228,29 @@ TEST_F(Gifts, TheOwnGiftsTellTheirLifeAndAnOverdueOneSellsForItsShare) {
 namespace cardora {
 
 namespace {
+
+TEST_F(Gifts, AnOwnListThatIsLostRefusedOrUnreadableShowsTheRequestErrorInsteadOfWaiting) {
+    enterLobby();
+    for (const int kind : {0, 1, 2}) {
+        devserver::Override& answer = server.on("user/getUserGiftNew");
+        // Every load of the list while the shop opens gets this answer.
+        (void)(kind == 0 ? answer.refuse() : kind == 1 ? answer.rubbish() : answer.reply(QString("0")));
+        context().dispatchEventWith(UIEventNames::SHOW_USER_INFO, TableUserData::ofOwnRecord());
+        waitFor(ofType<SelfUserInfoPopUp>());
+        advance(0.5s);
+        tap(textOf("GIFT.MY_GIFT").within(ofType<SelfUserInfoPopUp>()));
+        waitFor(SHOP);
+        advance(1s);
+        const auto owned = model().findData(ModelKeys::GIFT_LIST_OWNED);
+        ASSERT_TRUE(owned) << "the tab would wait for ever, answer " << kind;
+        EXPECT_EQ(std::get<QString>(*owned), Localization::getText("COMMON.PHP_REQUEST_ERROR_MSG")) << kind;
+        EXPECT_EQ(count(ofType<GiftItemRenderer>().within(SHOP)), 0) << kind;
+        pressBack();
+        advance(0.5s);
+        pressBack();
+        advance(0.5s);
+    }
+}
 
 TEST_F(Gifts, AFriendGetsAPresentFromTheFriendWindow) {
     devserver::Account& person = *server.world().account(*server.player().friends.begin());
