@@ -44,13 +44,43 @@ struct DiamondBook {
     int spent = 0;
     /// 0 for a place below the top three.
     int yesterdayPlace = 0;
+    /// The place in yesterday's ranking, the podium's too; 0 for an account that earned nothing yesterday.
+    int yesterdayRank = 0;
     /// The day on which yesterday's reward was claimed.
     qint64 claimedOn = -1;
+    /// What the account's hands had earned when the day began.
+    int earnedBeforeToday = 0;
 };
+
+/// A row of a day's diamond ranking.
+struct DiamondStanding {
+    Uid uid = 0;
+    QString nick;
+    QString picture;
+    int diamonds = 0;
+};
+
+/// Yesterday's ranking as it stood when the day ended: the accounts that earned diamonds that day, most
+/// first.
+struct DiamondDays {
+    static constexpr std::string_view KEPT_AS = "diamondDays";
+
+    std::vector<DiamondStanding> yesterday;
+};
+
+void keep(Keeper& keeper, DiamondStanding& standing);
+void keep(Keeper& keeper, DiamondDays& days);
 
 void keep(Keeper& keeper, DiamondBook& book);
 
 /// What the account holds: the diamonds that its hands at the listed blinds earned, less those it spent.
 int diamondsOf(World& world, Account& account);
+/// What the account's hands have earned since the day began.
+int diamondsToday(World& world, Account& account);
+/// Today's ranking: the people and the house's players who have earned diamonds today, most first.
+std::vector<DiamondStanding> diamondStandingsToday(World& world);
+/// Ends the day of the ranking, as the calendar's next day begins: today's becomes yesterday's, with each
+/// account's place in it, and the next day counts from nothing.
+void closeDiamondDay(World& world);
 
 } // namespace cardora::devserver

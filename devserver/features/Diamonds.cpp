@@ -1,4 +1,3 @@
-#include "devserver/base/Chance.h"
 #include "devserver/base/ChipsText.h"
 #include "devserver/base/Keeper.h"
 #include "devserver/features/DiamondState.h"
@@ -7,7 +6,6 @@
 #include "devserver/world/Stakes.h"
 
 #include <algorithm>
-#include <numeric>
 
 namespace cardora::devserver {
 
@@ -22,22 +20,9 @@ constexpr int GRANTED = 1;
 constexpr int REFUSED = 0;
 constexpr int LISTED = 30;
 constexpr int PODIUM = 3;
-constexpr int TOP_DIAMONDS = 9'000;
-constexpr int DIAMONDS_PER_PLACE = 280;
-/// Yesterday's list starts up to this much above today's top and steps down by a drawn amount from one
-/// place to the next, never below nothing.
-constexpr int TOP_SPREAD = 600;
-constexpr int FEWEST_PER_PLACE = 100;
-constexpr int MOST_PER_PLACE = 290;
-static_assert(TOP_DIAMONDS > (LISTED - 1) * MOST_PER_PLACE);
-/// Keeps yesterday's draws apart from those of the other dice that the run's seed starts.
-constexpr std::uint32_t YESTERDAY_DICE = 0x9E37'79B9;
 constexpr Chips PODIUM_PRIZE[] = {5'000'000, 2'000'000, 1'000'000};
 /// The activity's number among those that the settings run.
 constexpr int DIAMOND_ACTIVITY = 17;
-
-const QStringList RIVALS{"Minh Khôi", "Thu Hà",    "Bảo Anh",   "Quốc Huy", "Lan Chi",   "Đức Anh",
-                         "Ngọc Mai",  "Tuấn Kiệt", "Phương Vy", "Hải Đăng", "Thanh Tâm", "Gia Bảo"};
 
 DiamondRules& rulesOf(World& world) {
     return world.state.get<DiamondRules>();
@@ -61,48 +46,27 @@ int openTier(const Call& call) {
     return 0;
 }
 
-int rivalDiamonds(int place) {
-    return TOP_DIAMONDS - (place - 1) * DIAMONDS_PER_PLACE;
-}
-
-/// One of the listed rivals, by their place in today's ranking.
-struct Rival {
-    int number;
-    int diamonds;
-};
-
-/// Today's rivals in place order.
-std::vector<Rival> todaysRivals() {
-    std::vector<Rival> rivals;
-    for (int place = 1; place <= LISTED; ++place)
-        rivals.push_back({place - 1, rivalDiamonds(place)});
-    return rivals;
-}
-
-/// Yesterday's: the same rivals in an order and with counts drawn from the run's seed, so the list stays the
-/// same for the whole run and differs from today's.
-std::vector<Rival> yesterdaysRivals(const World& world) {
-    Chance chance(world.settings.seed ^ YESTERDAY_DICE);
-    std::vector<int> order(LISTED);
-    std::iota(order.begin(), order.end(), 0);
-    for (int last = LISTED - 1; last > 0; --last)
-        std::swap(order[last], order[chance.between(0, last)]);
-    std::vector<Rival> rivals;
-    int diamonds = TOP_DIAMONDS + chance.between(0, TOP_SPREAD);
-    for (int number : order) {
-        rivals.push_back({number, diamonds});
-        diamonds -= chance.between(FEWEST_PER_PLACE, MOST_PER_PLACE);
+/// What the account's hands at the listed blinds have earned, spent or not.
+int earnedOf(World& world, Account& account) {
+    const DiamondRules& rules = rulesOf(world);
+    const auto& hands = account.state.get<PlayedHands>().bySmallBlind;
+    int earned = 0;
+    for (std::size_t position = 0; position < rules.blinds.size() && position < rules.rates.size();
+         ++position) {
+        if (const auto played = hands.find(rules.blinds[position]); played != hands.end())
+            earned += played->second * rules.rates[position];
     }
-    return rivals;
+    return earned;
+}
+
+/// The place in a ranking of the account, or the place of those that it does not list.
+int placeIn(const std::vector<DiamondStanding>& standings, const Call& call) {
+    const auto found = std::ranges::find(standings, call.account.uid, &DiamondStanding::uid);
+    return found == standings.end() ? rulesOf(call.world).outsidePlace : int(found - standings.begin()) + 1;
 }
 
 int todayPlace(const Call& call) {
-    const int diamonds = diamondsOf(call.world, call.account);
-    for (int place = 1; place <= LISTED; ++place) {
-        if (diamonds >= rivalDiamonds(place))
-            return place;
-    }
-    return rulesOf(call.world).outsidePlace;
+    return placeIn(diamondStandingsToday(call.world), call);
 }
 
 bool isOwed(const Call& call) {
@@ -136,30 +100,30 @@ Value exchange(const Call& call) {
     return result(diamondsOf(call.world, call.account));
 }
 
+/// A player on yesterday's podium keeps the place that the day's end gave, or that a claim still owes.
+int yesterdayPlace(const Call& call) {
+    const DiamondBook& book = call.account.state.get<DiamondBook>();
+    return book.yesterdayPlace >= 1  ? book.yesterdayPlace
+           : book.yesterdayRank >= 1 ? book.yesterdayRank
+                                     : rulesOf(call.world).outsidePlace;
+}
+
 Value ranking(const Call& call) {
     const bool isToday = call.form.integer("type") == TODAY;
-    const DiamondBook& book = call.account.state.get<DiamondBook>();
-    const int diamonds = diamondsOf(call.world, call.account);
-    const int place = isToday                    ? todayPlace(call)
-                      : book.yesterdayPlace >= 1 ? book.yesterdayPlace
-                                                 : rulesOf(call.world).outsidePlace;
-    Value reply = result(rulesOf(call.world).emptyRankings ? NO_RANKING : RANKED)
-                      .set("rank", place)
+    const std::vector<DiamondStanding> standings =
+        isToday ? diamondStandingsToday(call.world) : call.world.state.get<DiamondDays>().yesterday;
+    const bool isEmpty = rulesOf(call.world).emptyRankings;
+    Value reply = result(isEmpty ? NO_RANKING : RANKED)
+                      .set("rank", isToday ? placeIn(standings, call) : yesterdayPlace(call))
                       .set("see", isOwed(call) ? 0 : 1)
-                      .set("diamond", diamonds);
+                      .set("diamond", diamondsOf(call.world, call.account));
     Value rows = Value::array();
-    if (!rulesOf(call.world).emptyRankings) {
-        const std::vector<Rival> rivals = isToday ? todaysRivals() : yesterdaysRivals(call.world);
-        for (int row = 1; row <= LISTED; ++row) {
-            const bool isPlayer = row == place;
-            const Rival& rival = rivals[row - 1];
-            rows.append(Value::object({
-                {"nick", isPlayer ? call.account.nick : RIVALS[rival.number % RIVALS.size()]},
-                {"num", isPlayer && isToday ? diamonds : rival.diamonds},
-                {"s_picture", isPlayer ? call.account.picture : QString::number(1 + rival.number % 20)},
-                {"uid", isPlayer ? call.account.uid : 9'001 + rival.number},
-            }));
-        }
+    for (std::size_t row = 0; !isEmpty && row < standings.size() && row < LISTED; ++row) {
+        const DiamondStanding& standing = standings[row];
+        rows.append(Value::object({{"nick", standing.nick},
+                                   {"num", standing.diamonds},
+                                   {"s_picture", standing.picture},
+                                   {"uid", standing.uid}}));
     }
     return reply.set("data", rows);
 }
@@ -196,22 +160,52 @@ void addSwitch(World& world, Account&, Value& record) {
 } // namespace
 
 int diamondsOf(World& world, Account& account) {
-    const DiamondRules& rules = rulesOf(world);
-    const auto& hands = account.state.get<PlayedHands>().bySmallBlind;
-    int earned = 0;
-    for (std::size_t position = 0; position < rules.blinds.size() && position < rules.rates.size();
-         ++position) {
-        if (const auto played = hands.find(rules.blinds[position]); played != hands.end())
-            earned += played->second * rules.rates[position];
+    return earnedOf(world, account) - account.state.get<DiamondBook>().spent;
+}
+
+int diamondsToday(World& world, Account& account) {
+    return earnedOf(world, account) - account.state.get<DiamondBook>().earnedBeforeToday;
+}
+
+std::vector<DiamondStanding> diamondStandingsToday(World& world) {
+    std::vector<DiamondStanding> standings;
+    for (auto& [uid, account] : world.accounts()) {
+        if (const int diamonds = diamondsToday(world, account); diamonds > 0)
+            standings.push_back({uid, account.nick, account.picture, diamonds});
     }
-    return earned - account.state.get<DiamondBook>().spent;
+    std::ranges::stable_sort(standings, std::greater{}, &DiamondStanding::diamonds);
+    return standings;
+}
+
+void closeDiamondDay(World& world) {
+    std::vector<DiamondStanding> standings = diamondStandingsToday(world);
+    for (auto& [uid, account] : world.accounts()) {
+        DiamondBook& book = account.state.get<DiamondBook>();
+        const auto found = std::ranges::find(standings, uid, &DiamondStanding::uid);
+        book.yesterdayRank = found == standings.end() ? 0 : int(found - standings.begin()) + 1;
+        book.yesterdayPlace = book.yesterdayRank <= PODIUM ? book.yesterdayRank : 0;
+        book.earnedBeforeToday = earnedOf(world, account);
+    }
+    standings.resize(std::min<std::size_t>(standings.size(), LISTED));
+    world.state.get<DiamondDays>().yesterday = std::move(standings);
 }
 
 void keep(Keeper& keeper, DiamondBook& book) {
-    keeper("spent", book.spent)("yesterdayPlace", book.yesterdayPlace)("claimedOn", book.claimedOn);
+    keeper("spent", book.spent)("yesterdayPlace", book.yesterdayPlace)("yesterdayRank", book.yesterdayRank);
+    keeper("claimedOn", book.claimedOn)("earnedBeforeToday", book.earnedBeforeToday);
+}
+
+void keep(Keeper& keeper, DiamondStanding& standing) {
+    keeper("uid", standing.uid)("nick", standing.nick)("picture", standing.picture)("diamonds",
+                                                                                    standing.diamonds);
+}
+
+void keep(Keeper& keeper, DiamondDays& days) {
+    keeper("yesterday", days.yesterday);
 }
 
 void addDiamonds(Site& site) {
+    site.world().calendar.onNewDay([&world = site.world()](qint64) { closeDiamondDay(world); });
     site.operation("diamond/show", show);
     site.operation("diamond/reward", exchange);
     site.operation("diamond/check", [](const Call& call) { return result(openTier(call)); });

@@ -40,9 +40,9 @@ struct GroupReward {
     int smallLoudspeakers;
 };
 constexpr std::array<GroupReward, DollBook::GROUPS> GROUP_REWARDS{{
-    {200'000, "Túi quà: 10 đạo cụ", 10, 0, 0},
-    {1'000'000, "Túi quà: thẻ KN, 20 đạo cụ", 20, 1, 0},
-    {5'000'000, "Túi quà: 2 thẻ KN, 5 loa", 0, 2, 5},
+    {200'000, "Túi: 10 đạo cụ", 10, 0, 0},
+    {1'000'000, "Túi: 30 đạo cụ", 30, 0, 0},
+    {5'000'000, "Túi: 2 thẻ KN, 5 loa", 0, 2, 5},
 }};
 
 /// The mail templates of a friend's doll and of a friend's ask.

@@ -14,9 +14,12 @@ class Keeper;
 struct Account;
 class World;
 
-/// The lucky pot that the tables' tickets fill, and the prizes it has paid: a winner claims his own once.
+/// The lucky pot that the tables' tickets fill, and the prizes it has paid, the newest last: a winner claims
+/// his own once.
 struct LuckyPot {
     static constexpr std::string_view KEPT_AS = "luckyPot";
+    /// What the house puts in to open the pot.
+    static constexpr Chips OPENING_STAKE = 10'000'000;
 
     struct Prize {
         qint64 id;
@@ -27,23 +30,13 @@ struct LuckyPot {
         int handType;
         Cards cards;
         bool isClaimed = false;
+        /// Seconds of Unix time on the servers' calendar.
+        qint64 time = 0;
     };
 
-    Chips pool = 12'345'678;
-    /// Earlier winners at other tables, long claimed; the newest last.
-    std::vector<Prize> prizes{
-        {8001, 70'512, "Hoàng Long", "7", 1'480'000, 9, {1038, 782, 526, 270, 1036}, true},
-        {8002,
-         70'877,
-         "Mai Anh Thư - cô gái may mắn nhất phố cổ Hà Nội",
-         "16",
-         4'200'500,
-         10,
-         {776, 777, 778, 779, 780},
-         true},
-        {8003, 71'204, "Tuấn Kiệt", "", 980'000, 9, {525, 269, 781, 1037, 1028}, true},
-    };
-    qint64 nextId = 9001;
+    Chips pool = OPENING_STAKE;
+    std::vector<Prize> prizes{};
+    qint64 nextId = 1;
 };
 
 void keep(Keeper& keeper, LuckyPot& pot);

@@ -5,6 +5,8 @@
 #include "devserver/world/Account.h"
 #include "devserver/world/Deeds.h"
 
+#include <QDateTime>
+
 namespace cardora::devserver {
 
 namespace {
@@ -35,6 +37,10 @@ QByteArray betRanges() {
 }
 
 constexpr int LUCKY_POT_POOL = 0x2008;
+/// How the winners' list dates a prize.
+constexpr char PRIZE_TIME[] = "yyyy-MM-dd HH:mm:ss";
+/// The winners' list shows the newest prizes, this many.
+constexpr int WINNERS_LISTED = 30;
 constexpr int LUCKY_POT_PRIZE = 0x2007;
 
 /// The share of the pool, in per cent, that each prize hand wins.
@@ -52,7 +58,7 @@ Value rowOf(const LuckyPot::Prize& prize) {
                                {"url", prize.picture},
                                {"name", prize.name},
                                {"lotteryMoney", prize.money},
-                               {"time", "2026-12-28 21:05:11"},
+                               {"time", QDateTime::fromSecsSinceEpoch(prize.time).toString(PRIZE_TIME)},
                                {"type", prize.handType},
                                {"id", QString::number(prize.id)}});
     for (std::size_t i = 0; i < prize.cards.size(); ++i)
@@ -63,7 +69,7 @@ Value rowOf(const LuckyPot::Prize& prize) {
 Value winners(const Call& call) {
     Value rows = Value::array();
     const std::vector<LuckyPot::Prize>& prizes = call.world.state.get<LuckyPot>().prizes;
-    for (auto prize = prizes.rbegin(); prize != prizes.rend(); ++prize)
+    for (auto prize = prizes.rbegin(); prize != prizes.rend() && rows.size() < WINNERS_LISTED; ++prize)
         rows.append(rowOf(*prize));
     return Value::object({{"rewardUids", rows}});
 }
@@ -156,13 +162,15 @@ void winLuckyPot(World& world, Account& account, int handType, const Cards& card
     LuckyPot& pot = world.state.get<LuckyPot>();
     const Chips money = pot.pool * shareOf(handType) / 100;
     pot.pool -= money;
-    const LuckyPot::Prize& prize = pot.prizes.emplace_back(LuckyPot::Prize{.id = pot.nextId++,
-                                                                           .uid = account.uid,
-                                                                           .name = account.nick,
-                                                                           .picture = account.picture,
-                                                                           .money = money,
-                                                                           .handType = handType,
-                                                                           .cards = cards});
+    const LuckyPot::Prize& prize =
+        pot.prizes.emplace_back(LuckyPot::Prize{.id = pot.nextId++,
+                                                .uid = account.uid,
+                                                .name = account.nick,
+                                                .picture = account.picture,
+                                                .money = money,
+                                                .handType = handType,
+                                                .cards = cards,
+                                                .time = world.calendar.unixTime()});
     Packet fields = Packet::fields();
     fields.i32(prize.uid).string(prize.name).string(prize.picture).i64(prize.money).i32(prize.handType);
     for (const Card card : prize.cards)
@@ -170,17 +178,18 @@ void winLuckyPot(World& world, Account& account, int handType, const Cards& card
     world.broadcast.tellEverybody(LUCKY_POT_PRIZE, fields.i64(0).i64(prize.id));
 }
 
-/// A restart stands the player up, so the seconds of a sitting under way are not kept.
 void keep(Keeper& keeper, LuckyPot::Prize& prize) {
-    keeper("id", prize.id)("uid", prize.uid)("name", prize.name)("picture", prize.picture);
-    keeper("money", prize.money)("handType", prize.handType)("cards", prize.cards)("isClaimed",
-                                                                                   prize.isClaimed);
+    keeper("id", prize.id)("uid", prize.uid)("name", prize.name)("picture", prize.picture)("money",
+                                                                                           prize.money);
+    keeper("handType", prize.handType)("cards", prize.cards)("isClaimed", prize.isClaimed)("time",
+                                                                                           prize.time);
 }
 
 void keep(Keeper& keeper, LuckyPot& pot) {
     keeper("pool", pot.pool)("prizes", pot.prizes)("nextId", pot.nextId);
 }
 
+/// A restart stands the player up, so the seconds of a sitting under way are not kept.
 void keep(Keeper& keeper, TreasureBoxes& boxes) {
     keeper("next", boxes.next)("satSeconds", boxes.satSeconds)("opened", boxes.opened);
 }

@@ -20,6 +20,8 @@ constexpr int REFUSED = 0;
 constexpr int REACHED = 1;
 constexpr int TAKEN = 2;
 constexpr int RANKED = 1;
+/// The day ranking's `type` that asks for yesterday's.
+constexpr int YESTERDAY = 1;
 
 /// The account's penalty kick, its chances renewed at the first request of each day.
 PenaltyState& penaltyOf(const Call& call) {
@@ -45,6 +47,30 @@ void markReached(PenaltyState& penalty) {
     }
 }
 
+void countGoals(PenaltyState& penalty, qint64 today, int goals) {
+    if (penalty.goalsDay != today) {
+        penalty.goalsOfTheDayBefore = penalty.goalsDay == today - 1 ? penalty.goalsOfTheDay : 0;
+        penalty.goalsOfTheDay = 0;
+        penalty.goalsDay = today;
+    }
+    penalty.goalsOfTheDay += goals;
+    penalty.total += goals;
+}
+
+/// The three rankings of the tabs: the goals of today, of all time and of yesterday.
+enum class Ranked { Today, AllTime, Yesterday };
+
+int goalsOf(const PenaltyState& penalty, Ranked ranked, qint64 today) {
+    switch (ranked) {
+    case Ranked::Today: return penalty.goalsDay == today ? penalty.goalsOfTheDay : 0;
+    case Ranked::AllTime: return penalty.total;
+    case Ranked::Yesterday: break;
+    }
+    if (penalty.goalsDay == today)
+        return penalty.goalsOfTheDayBefore;
+    return penalty.goalsDay == today - 1 ? penalty.goalsOfTheDay : 0;
+}
+
 Value info(const Call& call) {
     const PenaltyState& penalty = penaltyOf(call);
     return Value::object({{"ret", INFO_OK},
@@ -61,7 +87,7 @@ Value report(const Call& call) {
     if (goals == 0)
         return Value::object({{"ret", REPORTED}, {"text", ""}});
     penalty.chances = std::max(penalty.chances - 1, 0);
-    penalty.total += goals;
+    countGoals(penalty, call.world.calendar.today(), goals);
     markReached(penalty);
     const Chips chips = goals * CHIPS_PER_GOAL;
     call.world.changeMoney(call.account, chips);
@@ -80,38 +106,49 @@ Value stepReward(const Call& call) {
     return Value::object({{"ret", CLAIMED}, {"text", chipsText(MILESTONE_CHIPS[step - 1])}, {"step", step}});
 }
 
-/// Everyone who has scored, best first.
-Value ranking(const Call& call) {
+/// Everyone who has scored in what the tab ranks, best first.
+Value ranking(const Call& call, Ranked ranked) {
+    const qint64 today = call.world.calendar.today();
     std::vector<std::pair<int, Account*>> scorers;
     for (auto& [uid, account] : call.world.accounts()) {
-        if (const int total = account.state.get<PenaltyState>().total; total > 0)
-            scorers.emplace_back(total, &account);
+        if (const int goals = goalsOf(account.state.get<PenaltyState>(), ranked, today); goals > 0)
+            scorers.emplace_back(goals, &account);
     }
     std::ranges::stable_sort(scorers, std::greater{}, &std::pair<int, Account*>::first);
     Value rows = Value::array();
     int rank = 0;
-    for (const auto& [total, account] : scorers) {
+    for (const auto& [goals, account] : scorers) {
         rows.append(Value::object({{"rank", ++rank},
                                    {"uid", QString::number(account->uid)},
                                    {"nick", account->nick},
-                                   {"num", total},
+                                   {"num", goals},
                                    {"s_picture", account->picture}}));
     }
     return Value::object({{"ret", RANKED}, {"data", rows}});
+}
+
+Value dayRanking(const Call& call) {
+    return ranking(call, call.form.integer("type") == YESTERDAY ? Ranked::Yesterday : Ranked::Today);
+}
+
+Value bestRanking(const Call& call) {
+    return ranking(call, Ranked::AllTime);
 }
 
 } // namespace
 
 void keep(Keeper& keeper, PenaltyState& penalty) {
     keeper("chances", penalty.chances)("day", penalty.day)("total", penalty.total)("steps", penalty.steps);
+    keeper("goalsDay", penalty.goalsDay)("goalsOfTheDay", penalty.goalsOfTheDay);
+    keeper("goalsOfTheDayBefore", penalty.goalsOfTheDayBefore);
 }
 
 void addPenaltyKick(Site& site) {
     site.operation("mobileCup/info", &info);
     site.operation("mobileCup/report", &report);
     site.operation("mobileCup/stepReward", &stepReward);
-    site.operation("mobileCup/rankData", &ranking);
-    site.operation("mobileCup/topRank", &ranking);
+    site.operation("mobileCup/rankData", &dayRanking);
+    site.operation("mobileCup/topRank", &bestRanking);
 }
 
 } // namespace cardora::devserver

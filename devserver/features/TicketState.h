@@ -20,11 +20,19 @@ struct Ticket {
     std::array<std::pair<int, long long>, 8> cells{};
 };
 
-/// A prize that the winners list shows.
+/// A prize that the winners list shows; its time in seconds of Unix time on the servers' calendar.
 struct TicketWinner {
     QString nick;
     long long money = 0;
     long long time = 0;
+};
+
+/// The prizes that the accounts' tickets have paid, the latest first, as the winners list shows them.
+struct ScratchWinners {
+    static constexpr std::string_view KEPT_AS = "scratchWinners";
+    static constexpr std::size_t LISTED = 20;
+
+    std::vector<TicketWinner> latest{};
 };
 
 /// An account's scratch tickets: how many it holds, the one dealt and not yet settled, and the ticket that a
@@ -38,10 +46,10 @@ struct TicketState {
     bool started = false;
     std::optional<Ticket> nextTicket{};
     int paidWinners = 0;
-    /// This account's prizes, the latest first.
-    std::vector<TicketWinner> won{};
 };
 
 void keep(Keeper& keeper, TicketState& tickets);
+void keep(Keeper& keeper, TicketWinner& winner);
+void keep(Keeper& keeper, ScratchWinners& winners);
 
 } // namespace cardora::devserver

@@ -15,15 +15,6 @@ constexpr Chips MULTIPLE = 10'000;
 constexpr Chips CELL_PRIZES[] = {5'000, 10'000, 20'000, 50'000, 100'000, 500'000, 1'000'000, 10'000'000};
 constexpr int HIGHEST_NUMBER = 99;
 
-const std::vector<TicketWinner>& earlierWinners() {
-    static const std::vector<TicketWinner> list{
-        {"Hoàng Long", 1'000'000, 1'766'800'000}, {"Minh Thư", 50'000, 1'766'700'000},
-        {"Tuấn Anh", 20'000, 1'766'600'000},      {"Bảo Ngọc", 500'000, 1'766'500'000},
-        {"Quốc Huy", 10'000, 1'766'400'000},      {"Lan Chi", 100'000, 1'766'300'000},
-    };
-    return list;
-}
-
 /// Eight distinct cell numbers, none a winning number, then one cell of a winner given a winning number.
 Ticket deal(Chance& chance) {
     Ticket ticket;
@@ -79,7 +70,11 @@ void keep(Keeper& keeper, TicketWinner& winner) {
 
 void keep(Keeper& keeper, TicketState& tickets) {
     keeper("count", tickets.count)("held", tickets.held)("started", tickets.started);
-    keeper("nextTicket", tickets.nextTicket)("paidWinners", tickets.paidWinners)("won", tickets.won);
+    keeper("nextTicket", tickets.nextTicket)("paidWinners", tickets.paidWinners);
+}
+
+void keep(Keeper& keeper, ScratchWinners& winners) {
+    keeper("latest", winners.latest);
 }
 
 void addTickets(Site& site) {
@@ -122,18 +117,16 @@ void addTickets(Site& site) {
         const Chips prize = prizeOf(ticket);
         call.world.changeMoney(call.account, prize);
         ++tickets.paidWinners;
-        tickets.won.insert(tickets.won.begin(), {call.account.nick, prize, call.world.calendar.unixTime()});
+        std::vector<TicketWinner>& latest = call.world.state.get<ScratchWinners>().latest;
+        latest.insert(latest.begin(), {call.account.nick, prize, call.world.calendar.unixTime()});
+        latest.resize(std::min(latest.size(), ScratchWinners::LISTED));
         return QString("1");
     });
     site.operation("ticket/show", [](const Call& call) {
         Value list = Value::array();
-        const std::vector<TicketWinner>* lists[] = {&call.account.state.get<TicketState>().won,
-                                                    &earlierWinners()};
-        for (const auto* winners : lists) {
-            for (const TicketWinner& winner : *winners)
-                list.append(
-                    Value::object({{"nick", winner.nick}, {"money", winner.money}, {"time", winner.time}}));
-        }
+        for (const TicketWinner& winner : call.world.state.get<ScratchWinners>().latest)
+            list.append(
+                Value::object({{"nick", winner.nick}, {"money", winner.money}, {"time", winner.time}}));
         return list;
     });
 }

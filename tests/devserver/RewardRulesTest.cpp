@@ -173,7 +173,7 @@ TEST(StandInRewards, ATradedGroupPaysItsChipsAndItsGiftBag) {
     };
     const Value rewards = guest.call("doll/id")["id"]["desc"];
     for (const Group& group :
-         {Group{1, 200'000, 10, 0, 0}, Group{2, 1'000'000, 20, 1, 0}, Group{3, 5'000'000, 0, 2, 5}}) {
+         {Group{1, 200'000, 10, 0, 0}, Group{2, 1'000'000, 30, 0, 0}, Group{3, 5'000'000, 0, 2, 5}}) {
         SCOPED_TRACE(group.group);
         const Chips money = account.money;
         const std::map<int, int> props = account.props;

@@ -335,8 +335,11 @@ TEST(StandInLuckyPot, ATicketWinsOnlyWithAPrizeHandShownDown) {
         room.send(move);
         room.await(GAME_OVER);
         const auto& prizes = server.world().state.get<LuckyPot>().prizes;
-        EXPECT_EQ(prizes.back().uid == guest.uid(), wins) << cards << (buysTicket ? " with a ticket" : "");
-        EXPECT_EQ(prizes.back().handType, 9) << "four aces, or an earlier winner's prize hand";
+        ASSERT_EQ(prizes.size(), wins ? 1u : 0u) << cards << (buysTicket ? " with a ticket" : "");
+        if (wins) {
+            EXPECT_EQ(prizes.back().uid, guest.uid());
+            EXPECT_EQ(prizes.back().handType, 9) << "four aces";
+        }
     }
 }
 

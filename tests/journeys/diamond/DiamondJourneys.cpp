@@ -25,6 +25,7 @@
 #include "platform/display/AssetManager.h"
 #include "platform/widgets/Button.h"
 #include "protocol/CommonFunction.h"
+#include "tests/journeys/diamond/DiamondDays.h"
 #include "tests/support/TableJourney.h"
 #include "ui/tabs/SteerableTabBar.h"
 #include "ui/tips/TopTipView.h"
@@ -98,7 +99,7 @@ protected:
     /// After the login's own check, which would have told of the place in a notice.
     void placeYesterday(int place) {
         advance(5s);
-        server.player().state.get<devserver::DiamondBook>().yesterdayPlace = place;
+        rankYesterday(server.world(), server.player(), place);
     }
 
     void chooseYesterday() {
@@ -237,6 +238,7 @@ TEST_F(DiamondJourney, TheRankingShowsTodayAndLetsYesterdaysSecondPlaceClaimOnce
 
 TEST_F(DiamondJourney, YesterdaysRankingIsItsOwnListAndStaysTheSame) {
     enterLobby();
+    placeYesterday(0);
     context().dispatchEventWith(UIEventNames::DIDMOND_WINNER_REWARD_RANK_POPUP);
     waitFor(ofType<ActDiamondWinnerRankPopup>());
     advance(1s);
@@ -312,6 +314,7 @@ TEST_F(DiamondJourney, EachKindOfFailedRankingEmptiesOrKeepsTheRowsAsItShould) {
                                         ++badNetworkTips;
                                 }});
     enterLobby();
+    placeYesterday(0);
     context().dispatchEventWith(UIEventNames::DIDMOND_WINNER_REWARD_RANK_POPUP);
     waitFor(ofType<ActDiamondWinnerRankPopup>());
     advance(1s);

@@ -84,6 +84,7 @@
 #include "platform/core/Random.h"
 #include "platform/widgets/List.h"
 #include "platform/widgets/TextInput.h"
+#include "tests/journeys/diamond/DiamondDays.h"
 #include "tests/journeys/minigames/SlotDrawer.h"
 #include "tests/journeys/penalty/PenaltyKicks.h"
 #include "tests/journeys/profile/AchievementCells.h"
@@ -851,10 +852,10 @@ public:
     /// Enough diamonds for one exchange of the first tier, and a place on yesterday's podium, both claimed.
     void claimDiamonds() {
         devserver::Account& player = server.player();
+        rankYesterday(server.world(), player, chance.between(1, 3));
         auto& book = player.state.get<devserver::DiamondBook>();
         const int earned = devserver::diamondsOf(server.world(), player) + book.spent;
         book.spent = earned - chance.between(20, 39);
-        book.yesterdayPlace = chance.between(1, 3);
         book.claimedOn = -1;
 
         const Query activity = ofType<ActDiamondWinner>();

@@ -83,7 +83,9 @@ TEST_F(LuckyPots, AnOwnWinIsClaimedAfterThreeFailuresAndARetry) {
     advance(300ms);
     EXPECT_EQ(claims(), 4);
     EXPECT_TRUE(popUp->isClaimedTextShown());
-    EXPECT_TRUE(tips.contains(Localization::getText("LOTTO.REWARD_SUCCEED", "1,234,567")));
+    EXPECT_TRUE(tips.contains(Localization::getText(
+        "LOTTO.REWARD_SUCCEED", Formatter::formatNumberWithSplit(
+                                    server.world().state.get<devserver::LuckyPot>().prizes.back().money))));
     shot("minigames/lotto-prize-claimed");
 }
 
@@ -154,7 +156,9 @@ TEST_F(LuckyPots, AClaimClosedBeforeItsAnswerEndsInADialogAndALogoutEndsIt) {
     waitFor(ofType<LottoRewardPopUp>());
     pressBack();
     waitForNo(ofType<LottoRewardPopUp>());
-    const QString paid = Localization::getText("LOTTO.REWARD_SUCCEED", QString("1,234,567"));
+    const QString paid = Localization::getText(
+        "LOTTO.REWARD_SUCCEED", Formatter::formatNumberWithSplit(
+                                    server.world().state.get<devserver::LuckyPot>().prizes.back().money));
     waitFor(text(paid).within(ofType<Dialog>()), 5s);
     advance(500ms);
     tap(textOf("COMMON.CONFIRM").within(ofType<Dialog>()));

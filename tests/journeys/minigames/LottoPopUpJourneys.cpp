@@ -88,6 +88,28 @@ protected:
 } // namespace
 
 TEST_F(LottoPopUps, StandingThePlayerReadsThePagesAndIsToldToSitToBuy) {
+    // Three earlier winners among the house's players, the newest last.
+    auto& prizes = server.world().state.get<devserver::LuckyPot>().prizes;
+    const std::pair<const char*, qint64> earlier[] = {
+        {"Hoàng Long", 1'480'000},
+        {"Mai Anh Thư - cô gái may mắn nhất phố cổ Hà Nội", 4'200'500},
+        {"Tuấn Kiệt", 980'000}};
+    for (const auto& [nick, money] : earlier) {
+        devserver::Account& house = *server.world().findAccount([&](const devserver::Account& account) {
+            return account.isBot &&
+                   std::ranges::none_of(prizes, [&](const auto& prize) { return prize.uid == account.uid; });
+        });
+        house.nick = nick;
+        prizes.push_back({.id = qint64(prizes.size() + 1),
+                          .uid = house.uid,
+                          .name = nick,
+                          .picture = house.picture,
+                          .money = money,
+                          .handType = 9,
+                          .cards = devserver::parseCards("As Ah Ac Ad Qs"),
+                          .isClaimed = true,
+                          .time = server.world().calendar.unixTime()});
+    }
     watch({.rules = {.smallBlind = 100}});
     openFromTheCorner();
     EXPECT_EQ(popUp()->poolText(), pool(server.world().state.get<devserver::LuckyPot>().pool))

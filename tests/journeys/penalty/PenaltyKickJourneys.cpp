@@ -228,14 +228,24 @@ TEST_F(PenaltyKickJourney, ClosingInTheCountInReportsNoGoalsAndTheNextAccountSee
     EXPECT_DOUBLE_EQ(game()->progressBar().segmentHeight(0), 80);
 }
 
+// Today's and yesterday's tabs rank the goals of their day, the masters' the goals of all time.
 TEST_F(PenaltyKickJourney, TheRulesAndTheThreeRankingsOpenFromTheirButtonsAndALateRankingIsDropped) {
     logIn();
-    penaltyOfPlayer().total = 12;
+    const qint64 today = server.world().calendar.today();
+    const auto scored = [today](devserver::PenaltyState& penalty, int goals) {
+        penalty = {.total = goals, .goalsDay = today, .goalsOfTheDay = goals, .goalsOfTheDayBefore = goals};
+    };
+    scored(penaltyOfPlayer(), 12);
     int others = 0;
+    devserver::Account* master = nullptr;
     for (auto& [uid, account] : server.world().accounts()) {
         if (&account != &server.player() && others < 7)
-            account.state.get<devserver::PenaltyState>().total = 40 - 4 * others++;
+            scored(account.state.get<devserver::PenaltyState>(), 40 - 4 * others++);
+        else if (&account != &server.player() && !master)
+            master = &account;
     }
+    ASSERT_TRUE(master);
+    master->state.get<devserver::PenaltyState>().total = 90;
     openGame();
 
     tap(named("rules"));
@@ -280,6 +290,13 @@ TEST_F(PenaltyKickJourney, TheRulesAndTheThreeRankingsOpenFromTheirButtonsAndALa
     advance(1s);
     EXPECT_EQ(server.journal().requests(RANK_DATA).back().integer("type"), 1);
     EXPECT_EQ(ranking->rows().size(), 8u);
+    EXPECT_EQ(ranking->rows().front().num, "40");
+    tapTab(1);
+    advance(1s);
+    ASSERT_EQ(ranking->rows().size(), 9u) << "a master who has not kicked these two days";
+    EXPECT_EQ(ranking->rows().front().nick, master->nick);
+    EXPECT_EQ(ranking->rows().front().num, "90");
+    shot("penalty/ranking-masters");
 
     // A day on which nobody has scored says so instead of showing a blank list.
     server.on(RANK_DATA).reply(Value::object({{"ret", 1}, {"data", Value::array()}})).once();

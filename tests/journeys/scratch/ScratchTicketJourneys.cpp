@@ -268,6 +268,8 @@ TEST_F(ScratchTicketJourney, BuyingDealsAtOnceOnlyWithoutAnUnsettledTicket) {
 }
 
 TEST_F(ScratchTicketJourney, TheWinnersListUnfoldsAtItsButtonAndFoldsOnTheBackKey) {
+    server.world().state.get<devserver::ScratchWinners>().latest = {
+        {"Hoàng Long", 1'000'000, server.world().calendar.unixTime()}};
     logIn();
     openTicket();
     shot("scratch/winners-folded");
