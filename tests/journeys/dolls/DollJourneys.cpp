@@ -95,6 +95,10 @@ TEST_F(Dolls, GivingToTwoMarkedFriendsSendsThemInRowOrderAndReloads) {
     EXPECT_EQ(server.journal().count(COLLECTION), loads + 1);
     expectTip("ACTIVITY.ACT_DOLL_COLLECT_PRESENT_DOLL_SUCCEED");
     EXPECT_EQ(book().counts[0], 0);
+    for (const int marked : {0, 2}) {
+        EXPECT_EQ(server.world().account(friends[marked]->uid)->state.get<devserver::DollBook>().counts[0], 1)
+            << "each marked friend holds the doll given";
+    }
 
     const Query ask = ofType<DollBlagPopup>();
     server.on("doll/getTimes").silence().once();
@@ -114,6 +118,32 @@ TEST_F(Dolls, GivingToTwoMarkedFriendsSendsThemInRowOrderAndReloads) {
     model().setData(ModelKeys::FRIEND_LIST_NEW, RecordList<FriendVO>{});
     advance(0.5s);
     EXPECT_EQ(count(ofType<BlagItemRender>()), 0) << "an empty friend list empties the rows";
+}
+
+// A friend among the house's players answers an ask at once: the reloaded collection lights the doll.
+TEST_F(Dolls, AnAskToAFriendOfTheHouseBringsTheDollIntoTheCollection) {
+    context().dispatchEventWith(CommandEventNames::FRIEND_REQUEST_REFRESH);
+    advance(2s);
+    const auto friends = model().getData(ModelKeys::FRIEND_LIST_NEW);
+    const auto house = std::ranges::find_if(
+        friends, [&](const auto& person) { return server.world().account(person->uid)->isBot; });
+    ASSERT_NE(house, friends.end());
+    collect({1, 1, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0});
+    const auto page = openCollection();
+    EXPECT_EQ(looks(*page), "LLLu ---- ----");
+    tap(named("doll-button-3").within(PAGE));
+    const Query ask = ofType<DollBlagPopup>();
+    waitFor(ask);
+    advance(1s);
+    tap(text((*house)->name).within(ask));
+    tap(named("send").within(ask));
+    expectTip("ACTIVITY.ACT_DOLL_COLLECT_BLAG_DOLL_SUCCEED");
+    advance(1s);
+    EXPECT_FALSE(sees(ask));
+    EXPECT_EQ(book().counts[3], 1);
+    EXPECT_EQ(looks(*page), "LLLL ---- ----") << "the full row";
+    EXPECT_TRUE(isRewardEnabled(1));
+    shot("dolls/asked-and-brought");
 }
 
 TEST_F(Dolls, ACollectorSeesTheOpenRowsAndLitDollsAndExchangesAFullRow) {
