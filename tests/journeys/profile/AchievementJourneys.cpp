@@ -1,11 +1,14 @@
 #include "devserver/features/ProfileState.h"
 #include "domain/CommandEventNames.h"
+#include "domain/ModelKeys.h"
 #include "features/profile/details/UserDetailsPage.h"
 #include "features/profile/glory/GloryPopUp.h"
 #include "features/profile/glory/achievements/GloryDetailPanel.h"
 #include "features/profile/glory/achievements/GloryItemChildrenBtn.h"
 #include "features/profile/glory/data/GloryVO.h"
 #include "framework/FrameworkContext.h"
+#include "framework/localization/Localization.h"
+#include "framework/model/Model.h"
 #include "framework/model/UserData.h"
 #include "tests/journeys/profile/AchievementCells.h"
 #include "tests/support/Journey.h"
@@ -168,6 +171,21 @@ TEST_F(Achievements, TheStatisticsFollowTheScopeWithoutAskingAgain) {
     advance(4s);
     EXPECT_TRUE(sees(text("75%"))) << "the scope chosen before the reply is the one shown";
     shot("profile/statistics-scope");
+}
+
+TEST_F(Achievements, AnswersThatCannotBeReadShowTheRequestErrorInsteadOfWaiting) {
+    server.on("user/GetUserChengJiu").rubbish();
+    server.on(STATISTICS).rubbish();
+    logIn();
+    cells.open();
+    showStatistics();
+    const QString error = Localization::getText("COMMON.PHP_REQUEST_ERROR_MSG");
+    const auto achievements = model().findData(ModelKeys::USER_GLORY_LIST);
+    ASSERT_TRUE(achievements) << "the achievements would wait for ever";
+    EXPECT_EQ(std::get<QString>(*achievements), error);
+    const auto statistics = model().findData(ModelKeys::USER_STAT_INFO_DISPLAYING);
+    ASSERT_TRUE(statistics) << "the statistics would wait for ever";
+    EXPECT_EQ(std::get<QString>(*statistics), error);
 }
 
 } // namespace cardora

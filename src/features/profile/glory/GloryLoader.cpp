@@ -67,9 +67,10 @@ void GloryLoader::onCountPageStatTimeChange(int scope) {
 }
 
 void GloryLoader::loadUserGloryCallback(const QString& text) {
+    // An answer that cannot be read fails as a lost one does, so that the page never waits for ever.
     const Value states = Value::parse(text);
     if (states.isAbsent())
-        return;
+        return defaultGloryErrorHandler();
     const auto groups = GloryList::groups(Localization::getXml("XML_RESOURCE.GLORY_LIST"), states);
     taskExecutor().callLater(Callback<RecordList<GloryGroup>>(&showGloryList), GLORY_LIST_DELAY_FRAMES,
                              groups);
@@ -78,7 +79,7 @@ void GloryLoader::loadUserGloryCallback(const QString& text) {
 void GloryLoader::loadStatCallback(const QString& text) {
     const Value reply = Value::parse(text);
     if (reply.isAbsent())
-        return;
+        return defaultStatErrorHandler();
     const auto info = make<StatisticsReport>(StatisticsReport{reply});
     model().setData(ModelKeys::USER_STAT_INFO, info);
     setStatData(*info, _statTimescopeSelectedIndex);
