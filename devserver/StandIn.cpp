@@ -104,6 +104,10 @@ void StandIn::receive(const ConnectionRef& connection, const QByteArray& bytes) 
     work([&] { _core->proxy.receive(connection, bytes); });
 }
 
+void StandIn::grant(Account& account, const Goods& goods) {
+    work([&] { devserver::grant(world(), account, goods); });
+}
+
 void StandIn::advanceDay() {
     work([this] { world().calendar.advanceDay(); });
 }

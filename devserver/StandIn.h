@@ -1,5 +1,6 @@
 #pragma once
 
+#include "devserver/control/Grants.h"
 #include "devserver/control/Journal.h"
 #include "devserver/control/Overrides.h"
 #include "devserver/http/Site.h"
@@ -64,6 +65,9 @@ public:
 
     /// Changes a field of the next login reply. An absent value removes the field.
     void nextLogin(const QString& field, const Value& value) { site().nextLoginField(field, value); }
+    /// Gives the guest, or another account, goods as the servers grant them; a new account holds none.
+    void grant(const Goods& goods) { grant(player(), goods); }
+    void grant(Account& account, const Goods& goods);
     /// Makes a table that every request for a quick seat gets from now on.
     Table& stage(const Stage& stage = {});
 

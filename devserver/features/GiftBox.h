@@ -25,11 +25,10 @@ struct OwnedGift {
     qint64 expire = 0;
 };
 
-/// The gifts that an account owns; a person starts with a few of each kind.
+/// The gifts that an account owns, bought, presented or won; a new account owns none.
 struct GiftBox {
     static constexpr std::string_view KEPT_AS = "gifts";
 
-    bool isFilled = false;
     std::vector<OwnedGift> gifts;
 };
 

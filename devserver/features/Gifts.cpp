@@ -196,19 +196,7 @@ Value sell(const Call& call) {
 } // namespace
 
 GiftBox& giftBoxOf(Account& account) {
-    GiftBox& box = account.state.get<GiftBox>();
-    if (!box.isFilled) {
-        box.isFilled = true;
-        if (!account.isBot) {
-            const qint64 made = account.createdAt;
-            box.gifts = {{19, "", ACHIEVED, 0},
-                         {1, "", BOUGHT, made + 5 * DAY + DAY / 2},
-                         {6, "Lan Anh", PRESENTED, made + 2 * DAY + DAY / 2},
-                         {2, "", BOUGHT, made - DAY},
-                         {14, "Khoa", PRESENTED, made - 3 * DAY}};
-        }
-    }
-    return box;
+    return account.state.get<GiftBox>();
 }
 
 void presentGift(const World& world, Account& account, int id, const QString& from) {
@@ -221,7 +209,7 @@ void keep(Keeper& keeper, OwnedGift& gift) {
 }
 
 void keep(Keeper& keeper, GiftBox& box) {
-    keeper("isFilled", box.isFilled)("gifts", box.gifts);
+    keeper("gifts", box.gifts);
 }
 
 void addGifts(Site& site) {

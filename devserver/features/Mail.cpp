@@ -20,10 +20,6 @@ constexpr int PICTURE_SIZE = 100;
 constexpr int EMOJI_SIZE = 56;
 /// The amount is written under the picture.
 constexpr int EMOJI_AREA = 76;
-constexpr qint64 HOUR = 3600;
-constexpr qint64 DAY = 24 * HOUR;
-/// The rose of the gift catalogue.
-constexpr int ROSE = 1;
 
 constexpr char TEMPLATE_FILE[] = R"(<?xml version="1.0" encoding="UTF-8"?>
 <msgtpl>
@@ -76,40 +72,6 @@ void keep(Keeper& keeper, Dashboard& dashboard) {
 
 qint64 now(const World& world) {
     return world.calendar.unixTime();
-}
-
-/// What a new account finds in its box.
-void fill(Mailbox& box, const Account& account) {
-    box.isFilled = true;
-    const qint64 time = account.createdAt;
-    const std::vector<Mail> first{
-        {.kind = MailKind::FROM_SYSTEM,
-         .body = "1",
-         .bodyFields = "<#nick##" + account.nick + "#>",
-         .title = "1",
-         .sent = time - HOUR,
-         .items = {{.name = "Chip", .chips = 100'000, .picture = "chips"},
-                   {.name = "Vé giải đấu", .count = 1, .prop = Prop::INVITATION_CARD, .picture = "ticket"}}},
-        {.kind = MailKind::FROM_FRIEND,
-         .body = "1",
-         .bodyFields = "<#name##Bích Yến#>",
-         .title = "5",
-         .titleFields = "<#name##Bích Yến#>",
-         .sent = time - DAY,
-         .items = {{.name = "Hoa hồng", .count = 1, .gift = ROSE, .picture = "gift"}},
-         .from = 1,
-         .sender = "Bích Yến"},
-        {.kind = MailKind::FROM_SYSTEM,
-         .body = "2",
-         .bodyFields = "<#time##02:00 ngày mai#>",
-         .title = "2",
-         .sent = time - 3 * DAY,
-         .isRead = true},
-    };
-    for (const Mail& mail : first) {
-        box.mails.push_back(mail);
-        box.mails.back().id = box.nextId++;
-    }
 }
 
 Value itemsOf(const Mail& mail) {
@@ -250,10 +212,7 @@ std::optional<QByteArray> mailPicture(const QString& name) {
 } // namespace
 
 Mailbox& mailboxOf(Account& account) {
-    Mailbox& box = account.state.get<Mailbox>();
-    if (!box.isFilled)
-        fill(box, account);
-    return box;
+    return account.state.get<Mailbox>();
 }
 
 Mail& deliverMail(World& world, Account& account, Mail mail) {
@@ -295,7 +254,7 @@ void keep(Keeper& keeper, DashboardNotice& notice) {
 }
 
 void keep(Keeper& keeper, Mailbox& box) {
-    keeper("isFilled", box.isFilled)("nextId", box.nextId)("mails", box.mails);
+    keeper("nextId", box.nextId)("mails", box.mails);
 }
 
 void addMail(Site& site) {

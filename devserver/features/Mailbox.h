@@ -64,7 +64,6 @@ void keep(Keeper& keeper, DashboardNotice& notice);
 struct Mailbox {
     static constexpr std::string_view KEPT_AS = "mailbox";
 
-    bool isFilled = false;
     int nextId = 1;
     std::vector<Mail> mails;
 };

@@ -35,12 +35,12 @@ struct ScratchWinners {
     std::vector<TicketWinner> latest{};
 };
 
-/// An account's scratch tickets: how many it holds, the one dealt and not yet settled, and the ticket that a
-/// test has chosen for the next deal.
+/// An account's scratch tickets: how many it holds (none until it buys or wins one), the one dealt and not
+/// yet settled, and the ticket that a test has chosen for the next deal.
 struct TicketState {
     static constexpr std::string_view KEPT_AS = "tickets";
 
-    int count = 3;
+    int count = 0;
     std::optional<Ticket> held{};
     /// The held ticket's "sub" has taken it from the count.
     bool started = false;

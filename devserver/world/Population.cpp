@@ -208,10 +208,6 @@ Account& addNewcomer(World& world) {
     Account& person = world.addAccount({.money = STARTING_CHIPS, .mostMoney = STARTING_CHIPS});
     person.nick = QString("Khách %1").arg(person.uid % 10'000, 4, 10, QChar('0'));
     person.picture = QString::number(NEWCOMERS_FACE);
-    person.props = {{Prop::THROWABLE, 20},
-                    {Prop::DOUBLE_EXPERIENCE, 1},
-                    {Prop::SMALL_LOUDSPEAKER, 5},
-                    {Prop::BIG_LOUDSPEAKER, 2}};
     befriendCircle(world, person);
     return person;
 }

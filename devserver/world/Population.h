@@ -16,7 +16,8 @@ Account& addResident(World& world, Chips money);
 /// A bot about to sit at the table, in a face that nobody there wears yet where one is left.
 Account& addResidentAt(World& world, Table& table, Chips money);
 
-/// A new person's account, with chips, props and some friends among the bots.
+/// A new person's account, with the house's chips for a newcomer and some friends among the bots: what else
+/// it comes to hold, the servers grant it as it plays.
 Account& addNewcomer(World& world);
 
 void befriend(Account& one, Account& other);

@@ -249,6 +249,7 @@ TEST_F(StandInRoom, RefusesBadSeatsAndLogins) {
 TEST_F(StandInRoom, TwoPeopleSeeEachOthersGesturesAndTheOwnerCanKick) {
     Table& table = server.stage({.rules = {.seats = 9, .owner = guest.uid()}, .opponents = {}});
     WireClient other(server, "other");
+    server.grant(guest.account(), {.props = {{Prop::THROWABLE, 1}}});
     const auto broadcast = other.open(BROADCAST_PORT);
     Wire& room = guest.sit(table.id(), 0, BUY_IN);
     Wire& seen = other.sit(table.id(), 3, BUY_IN);

@@ -50,6 +50,7 @@ TEST(StandInSite, LogsInGuestsByDeviceAndTheEmailAccountByPassword) {
 TEST(StandInSite, OnlyTheRenewalTakesOutdatedKeysAndASecondDeviceEndsTheFirstOnesLink) {
     StandIn server;
     WireClient old(server, "same");
+    server.grant(old.account(), {.props = {{Prop::THROWABLE, 20}}});
     const auto oldLink = old.open(BROADCAST_PORT);
     const WireClient current(server, "same");
     const auto link = current.open(BROADCAST_PORT);
@@ -165,6 +166,32 @@ TEST(StandInSite, EachWheelPrizePaysWhatItIs) {
     EXPECT_EQ(account.state.get<BigPrizes>().contacts, QStringList{"0987654321"});
 }
 
+// A new guest holds the house's chips and nothing that nobody gave it: no props, gifts, tickets or letters.
+// The e-mail account, made before any login, holds none of them either. What the newcomer reward's first step
+// brings is then all it holds.
+TEST(StandInSite, ANewAccountHoldsOnlyWhatItIsGiven) {
+    StandIn server;
+    server.world().settings.offersNewcomerReward = true;
+    const WireClient guest(server, "newcomer");
+    const auto holdings = [](const WireClient& client) {
+        const Value gifts = client.call("user/getUserGiftNew");
+        return QStringList{client.call("user/getUserProps").toJson(),
+                           QString::number(gifts["a"].size() + gifts["b"].size() + gifts["c"].size()),
+                           QString::number(client.call("ticket/get").toInt()),
+                           QString::number(client.call("msg/get").size())};
+    };
+    EXPECT_EQ(guest.account().money, STARTING_CHIPS);
+    EXPECT_EQ(holdings(guest), (QStringList{"[]", "0", "0", "0"}));
+    Account& email = *server.world().findAccount(
+        [&](const Account& each) { return each.email == server.world().settings.email; });
+    EXPECT_TRUE(email.props.empty());
+
+    EXPECT_EQ(guest.call("registerReward/reward")["ret"], 2);
+    EXPECT_EQ(guest.account().props,
+              (std::map<int, int>{{Prop::THROWABLE, 1}, {Prop::DOUBLE_EXPERIENCE, 1}}));
+    EXPECT_EQ(holdings(guest).mid(1), (QStringList{"0", "0", "0"}));
+}
+
 // A new account is offered a step of its newcomer reward on each of its first three days of logins, which
 // stands in for that day's login reward; the daily reward follows.
 TEST(StandInSite, ANewAccountIsOfferedItsNewcomerStepsADayAtATimeAndThenTheDailyReward) {
@@ -251,6 +278,7 @@ TEST(StandInSite, AQuickSeatFitsTheRequestAndThePurse) {
 TEST(StandInSite, RelaysInvitationsAndLoudspeakersAndCalculatesOdds) {
     StandIn server;
     const WireClient host(server, "host");
+    server.grant(host.account(), {.props = {{Prop::BIG_LOUDSPEAKER, 1}}});
     const WireClient guest(server, "guest");
     const auto link = guest.open(BROADCAST_PORT);
     const Packet invitation =
@@ -289,6 +317,7 @@ TEST(StandInSite, ServesFilesUnderTheirHashAndListsWhatItDoesNotKnow) {
 TEST(StandInSite, OverridesApplyInOrderAndThenGiveWay) {
     StandIn server;
     WireClient guest(server, "guest");
+    server.grant(guest.account(), {.props = {{Prop::THROWABLE, 20}}});
     const QString name = "user/getUserFun";
     server.on(name).silence().times(2);
     server.on(name).drop().once();

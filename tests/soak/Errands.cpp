@@ -306,14 +306,13 @@ bool Monkey::changeTheBankPassword() {
            awaits(ofType<BankPasswordModify>(), 2s);
 }
 
-// A tournament's invitation card, which the stand-in hands out with no prize of its own, shows among the
-// player's own items.
+// A tournament's invitation card, which a letter brings, shows among the player's own items.
 bool Monkey::lookAtAnInvitationCard() {
     devserver::Account* account = ownAccount();
     if (!account)
         return false;
-    int& cards = account->props[devserver::Prop::INVITATION_CARD];
-    cards = std::max(cards, 1);
+    if (account->props[devserver::Prop::INVITATION_CARD] == 0)
+        _game.server.grant(*account, {.props = {{devserver::Prop::INVITATION_CARD, 1}}});
     context().dispatchEventWith(CommandEventNames::OPEN_STORE_POPUP,
                                 StoreRequest{.page = StoreRequest::OWNER_PROPS_PAGE});
     const Query rows = ofType<NewStoreSelfPropsItemRenderer>();

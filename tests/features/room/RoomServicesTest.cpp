@@ -65,6 +65,7 @@ TEST_F(RoomServices, ABuyInHeedsTheTablesLimitAndTheSetting) {
 
 TEST_F(RoomServices, ChatAndLoudspeakersComeBackIntoOneHistory) {
     EXPECT_EQ(receive(LABA, R"(1002 '' 00002005 '{"nick":"An","text":"Sớm"}')"), "") << "outside a table";
+    server.grant({.props = {{devserver::Prop::SMALL_LOUDSPEAKER, 1}}});
     enterTable();
     context().dispatchEventWith(ROOM_CHAT_SEND_MESSAGE, "Chào");
     context().dispatchEventWith(ROOM_CHAT_SMALL_LABA, "Alo");

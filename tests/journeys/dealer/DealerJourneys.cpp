@@ -92,7 +92,7 @@ TEST_F(Dealer, TakesATipOrSaysWhyNot) {
 }
 
 TEST_F(Dealer, IsHitByAPropOnceAndThenOffersTheStore) {
-    server.player().props[devserver::Prop::THROWABLE] = 1;
+    server.grant({.props = {{devserver::Prop::THROWABLE, 1}}});
     sitAt();
     tapInPanel(picture("hddj-3"));
     EXPECT_FALSE(sees(ofType<DealerButtonGroup>()));
@@ -151,7 +151,6 @@ TEST_F(Dealer, AsksASpectatorToSitDown) {
 }
 
 TEST_F(Dealer, InTheTutorialTipsAndPropsAreOnlyShown) {
-    server.player().props[devserver::Prop::THROWABLE] = 0;
     sitAt();
     const TutoriaUIStatusData lesson{.isStart = true, .isShowDealer = true, .isListenerOfDealerClick = true};
     model().setData(ModelKeys::USER_IN_TUTOTIA, make<TutoriaUIStatusData>(lesson));

@@ -14,6 +14,7 @@
 #include "framework/service/IHttpService.h"
 #include "tests/devserver/WireClient.h"
 #include "tests/support/Journey.h"
+#include "tests/support/Letters.h"
 #include "ui/hub/UIControl.h"
 #include "ui/popups/Dialog.h"
 
@@ -179,6 +180,13 @@ public:
 };
 
 TEST_F(SeededRuns, EveryCountListAndBalanceIsTheServers) {
+    constexpr int BEER = 2;
+    constexpr int LUCKY_CAT = 14;
+    constexpr qint64 DAY = 86'400;
+    const devserver::Account& friendly = *server.world().account(*server.player().friends.begin());
+    server.grant(
+        {.gifts = {{.id = BEER, .expiresIn = -DAY}, {.id = LUCKY_CAT, .from = "Khoa", .expiresIn = -3 * DAY}},
+         .letters = {maintenanceNotice(), roseFrom(friendly), welcomeLetter(server.player())}});
     logIn();
     advance(21s);
     for (int run = 0; run < RUNS && !HasFatalFailure(); ++run) {

@@ -36,10 +36,24 @@ using namespace CommandEventNames;
 const Query SHOP = ofType<GiftPopupPage>();
 const Query BUYING = ofType<GiftOperatePopupPage>();
 constexpr int ROSE = 1;
+constexpr int BEER = 2;
 constexpr int CHOCOLATE_CAKE = 6;
+constexpr int LUCKY_CAT = 14;
+constexpr int GOLDEN_CUP = 19;
+constexpr qint64 DAY = 86'400;
 
 class Gifts : public TableJourney {
 public:
+    /// A cup won for ever, a rose bought and a cake from a friend with days left, and an overdue beer and
+    /// cat.
+    void holdGiftsOfEveryKind() {
+        server.grant({.gifts = {{.id = GOLDEN_CUP, .isWon = true},
+                                {.id = ROSE, .expiresIn = 5 * DAY + DAY / 2},
+                                {.id = CHOCOLATE_CAKE, .from = "Lan Anh", .expiresIn = 2 * DAY + DAY / 2},
+                                {.id = BEER, .expiresIn = -DAY},
+                                {.id = LUCKY_CAT, .from = "Khoa", .expiresIn = -3 * DAY}}});
+    }
+
     /// Sits down at a table where nothing moves while the player takes his time.
     void sitAtStillTable() {
         Staging staging{.opponents = {{.seat = 2}, {.seat = 6}}};
@@ -165,6 +179,7 @@ TEST_F(Gifts, DuringTheTutorialABuyOnlyClosesTheShop) {
 }
 
 TEST_F(Gifts, TheOwnGiftsTellTheirLifeAndAnOverdueOneSellsForItsShare) {
+    holdGiftsOfEveryKind();
     enterLobby();
     context().dispatchEventWith(UIEventNames::SHOW_USER_INFO, TableUserData::ofOwnRecord());
     waitFor(ofType<SelfUserInfoPopUp>());
@@ -178,7 +193,7 @@ TEST_F(Gifts, TheOwnGiftsTellTheirLifeAndAnOverdueOneSellsForItsShare) {
     EXPECT_TRUE(sees(textOf("GIFT.GIFT_BUY_BY_SELF").within(SHOP)));
     shot("gifts/own-gifts");
 
-    choose(19);
+    choose(GOLDEN_CUP);
     ASSERT_TRUE(sees(ofType<GloryGiftPopUpPage>()));
     EXPECT_TRUE(sees(textOf("GIFT.EXPIRED_DAYS", Localization::getText("GIFT.EXPIRED_DAYS_FOREVER"))));
     EXPECT_TRUE(sees(textOf("GIFT.USE")));
@@ -197,7 +212,7 @@ TEST_F(Gifts, TheOwnGiftsTellTheirLifeAndAnOverdueOneSellsForItsShare) {
     advance(1s);
     EXPECT_TRUE(sees(textOf("GIFT.SALE_ALL_DUE_GIFT_HINT")));
     shot("gifts/overdue-gifts");
-    choose(2);
+    choose(BEER);
     ASSERT_TRUE(sees(ofType<DueGiftPopupPage>()));
     EXPECT_TRUE(sees(textOf("GIFT.GIFT_PAST_DUE_PRICE", "300")));
     shot("gifts/overdue-gift");
@@ -273,11 +288,12 @@ TEST_F(Gifts, AFriendGetsAPresentFromTheFriendWindow) {
 }
 
 TEST_F(Gifts, AnUnreadableSaleAnswerKeepsTheShopForOneGiftAndClosesItForAll) {
+    holdGiftsOfEveryKind();
     enterLobby();
     openShop({.tabId = 2});
     tap(textOf("GIFT.GIFT_PAST_DUE").within(SHOP));
     advance(1s);
-    choose(2);
+    choose(BEER);
     server.on("shop/sell").rubbish().times(2);
     tap(textOf("GIFT.SALE_OVERDUE_GIFT"));
     advance(1s);

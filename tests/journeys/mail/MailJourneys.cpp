@@ -13,6 +13,7 @@
 #include "framework/model/UserData.h"
 #include "platform/widgets/List.h"
 #include "tests/journeys/login/LoginJourney.h"
+#include "tests/support/Letters.h"
 #include "ui/tips/TopTipView.h"
 
 namespace cardora {
@@ -31,6 +32,9 @@ constexpr char DELETE[] = "msg/ignore";
 class Mail : public LoginJourney {
 public:
     void SetUp() override {
+        devserver::Account& friendly = *server.world().account(*server.player().friends.begin());
+        friendly.nick = "Bích Yến";
+        server.grant({.letters = {maintenanceNotice(), roseFrom(friendly), welcomeLetter(server.player())}});
         launch();
         chooseGuest();
         waitForMainPage();

@@ -14,6 +14,7 @@
 #include "framework/model/Model.h"
 #include "platform/widgets/List.h"
 #include "tests/journeys/friends/FriendJourney.h"
+#include "tests/support/Letters.h"
 #include "ui/tabs/NewCommonTabBar.h"
 #include "util/Formatter.h"
 
@@ -227,6 +228,7 @@ TEST_F(Rankings, ASilentServerLeavesTheRankingEmpty) {
 TEST_F(Rankings, ALogoutWhileTheFriendsLoadLeavesTheNextPlayerOnlyTheirOwnRankingsAndMail) {
     devserver::Account& guestsFriend = devserver::addResident(server.world(), 7'000'000);
     befriendOnly({&guestsFriend});
+    server.grant({.letters = {maintenanceNotice(), welcomeLetter(server.player())}});
     enter();
     openFromTheStrip();
     chooseScope(FRIENDS);
@@ -251,6 +253,7 @@ TEST_F(Rankings, ALogoutWhileTheFriendsLoadLeavesTheNextPlayerOnlyTheirOwnRankin
     devserver::Account& ownFriend = devserver::addResident(server.world(), 9'000'000);
     server.world().player = &other;
     befriendOnly({&ownFriend});
+    server.grant({.letters = {welcomeLetter(other)}});
     logInByEmail();
     EXPECT_EQ(*model().getData(ModelKeys::FRIEND_UID_LIST), UidList{ownFriend.uid});
     openFromTheStrip();

@@ -34,8 +34,12 @@ devserver::Ticket ticketOf(bool wins) {
     return ticket;
 }
 
+constexpr int TICKETS_HELD = 3;
+
 class ScratchTicketJourney : public ActivityJourney {
 public:
+    ScratchTicketJourney() { server.grant({.scratchTickets = TICKETS_HELD}); }
+
     devserver::TicketState& ticketsOfPlayer() { return server.player().state.get<devserver::TicketState>(); }
 
     void openTicket() {
@@ -195,6 +199,7 @@ TEST_F(ScratchTicketJourney, AHalfWipedTicketSurvivesAReopeningAndTheNextAccount
     EXPECT_TRUE(ticket()->scratchCell(4).scratched());
 
     logInAsAnotherPlayer();
+    server.grant({.scratchTickets = TICKETS_HELD});
     openTicket();
     EXPECT_EQ(server.journal().count(USE), 3) << "a fresh pop-up deals for the new account";
     EXPECT_FALSE(ticket()->scratchCell(4).scratched());

@@ -450,7 +450,6 @@ TEST_F(Tutorial, AServerStopEndsTheTutorialAndTheNextAccountStartsAfresh) {
 }
 
 TEST_F(Tutorial, AtTheLastStepTipsPropsAndGiftsAreOnlyShownAndTheHandPointsAtWhatIsLeft) {
-    server.player().props[devserver::Prop::THROWABLE] = 0;
     logIn();
     const int gift = userField("user_gift").toInt();
     const qint64 money = server.player().money;

@@ -1,0 +1,32 @@
+#include "devserver/control/Grants.h"
+
+#include "devserver/features/GiftBox.h"
+#include "devserver/features/TicketState.h"
+
+namespace cardora::devserver {
+
+namespace {
+
+OwnedGift owned(const World& world, const HeldGift& gift) {
+    const char* type = gift.isWon            ? OwnedGift::ACHIEVED
+                       : gift.from.isEmpty() ? OwnedGift::BOUGHT
+                                             : OwnedGift::PRESENTED;
+    const qint64 expire = gift.expiresIn == 0 ? 0 : world.calendar.unixTime() + gift.expiresIn;
+    return {gift.id, gift.from, type, expire};
+}
+
+} // namespace
+
+void grant(World& world, Account& account, const Goods& goods) {
+    for (const auto& [kind, count] : goods.props)
+        world.changeGoods(account, World::Good::Prop, count, kind);
+    if (goods.gold != 0)
+        world.changeGoods(account, World::Good::Gold, goods.gold);
+    account.state.get<TicketState>().count += goods.scratchTickets;
+    for (const HeldGift& gift : goods.gifts)
+        giftBoxOf(account).gifts.push_back(owned(world, gift));
+    for (const Mail& letter : goods.letters)
+        deliverMail(world, account, letter);
+}
+
+} // namespace cardora::devserver
