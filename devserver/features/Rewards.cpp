@@ -16,6 +16,9 @@ constexpr int GRANTED = 2;
 constexpr int REFUSED = 1;
 constexpr int NOTHING_WON = 0;
 
+constexpr Chips CHIPS_PER_DAY_IN_A_ROW = 10'000;
+constexpr int MOST_DAYS_IN_A_ROW = 7;
+
 constexpr int NO_GIFT = 0;
 constexpr int TEDDY_BEAR = 9;
 constexpr int GOLDEN_DRAGON = 15;
@@ -41,13 +44,60 @@ const std::array<NewcomerDay, NewcomerBook::STEPS>& newcomerDays() {
     return days;
 }
 
-Value describeNewcomerDays(const Call&) {
+/// The days logged in a row that counting today makes; a day is counted once, by the reward that pays it.
+int daysInARowWith(const DailyLogins& logins, qint64 today) {
+    return logins.lastDay == today - 1 ? logins.daysInARow + 1 : 1;
+}
+
+Chips chipsForDaysInARow(int days) {
+    return CHIPS_PER_DAY_IN_A_ROW * std::min(days, MOST_DAYS_IN_A_ROW);
+}
+
+/// The chips that today's login earns when the reward that pays it comes now; 0 once it has been paid.
+Chips dayChipsOwed(const World& world, Account& account) {
+    const DailyLogins& logins = account.state.get<DailyLogins>();
+    const qint64 today = world.calendar.today();
+    if (!world.settings.grantsDailyReward || logins.lastDay == today)
+        return 0;
+    return chipsForDaysInARow(daysInARowWith(logins, today));
+}
+
+/// The VIP card's extra on a day's login chips.
+Chips vipExtraOn(Chips forLogin, const Account& account) {
+    return forLogin * vipLoginBonus(account.vip) / 100;
+}
+
+/// What a day's login pays on a newcomer's day, which shows no daily page: its chips and the VIP card's
+/// extra.
+Chips newcomersDayOwed(const World& world, Account& account) {
+    const Chips forLogin = dayChipsOwed(world, account);
+    return forLogin + vipExtraOn(forLogin, account);
+}
+
+/// Counts today as logged in, and gives the chips that it earns.
+Chips countTheDay(const World& world, Account& account) {
+    const Chips chips = dayChipsOwed(world, account);
+    DailyLogins& logins = account.state.get<DailyLogins>();
+    const qint64 today = world.calendar.today();
+    if (chips > 0) {
+        logins.daysInARow = daysInARowWith(logins, today);
+        logins.lastDay = today;
+    }
+    return chips;
+}
+
+/// A newcomer's day has no page of the daily reward, since a granted step ends the greeting before it: the
+/// step due pays the day's login chips with its own, and its first line says so.
+Value describeNewcomerDays(const Call& call) {
+    const int due = call.account.state.get<NewcomerBook>().dueOn(call.world.calendar.today());
     Value reply = Value::object({{"ret", 0}});
-    for (std::size_t step = 0; step < newcomerDays().size(); ++step) {
-        Value lines = Value::array({chipsText(newcomerDays()[step].chips)});
-        for (const QString& line : newcomerDays()[step].lines)
+    for (int step = 1; step <= NewcomerBook::STEPS; ++step) {
+        const NewcomerDay& day = newcomerDays()[step - 1];
+        const Chips chips = day.chips + (step == due ? newcomersDayOwed(call.world, call.account) : 0);
+        Value lines = Value::array({chipsText(chips)});
+        for (const QString& line : day.lines)
             lines.append(line);
-        reply.set(QString::number(step + 1), lines);
+        reply.set(QString::number(step), lines);
     }
     return reply;
 }
@@ -58,7 +108,8 @@ Value grantNewcomerStep(const Call& call) {
     if (book.dueOn(today) == 0)
         return result(REFUSED);
     const NewcomerDay& day = newcomerDays()[book.granted];
-    call.world.changeMoney(call.account, day.chips);
+    const Chips forTheDay = countTheDay(call.world, call.account);
+    call.world.changeMoney(call.account, day.chips + forTheDay + vipExtraOn(forTheDay, call.account));
     call.world.changeGoods(call.account, World::Good::Prop, day.experienceCards, Prop::DOUBLE_EXPERIENCE);
     call.world.changeGoods(call.account, World::Good::Prop, day.throwables, Prop::THROWABLE);
     if (day.gift != NO_GIFT)
@@ -152,9 +203,6 @@ Chips collectInvitations(World& world, Account& inviter) {
     return owed;
 }
 
-constexpr Chips CHIPS_PER_DAY_IN_A_ROW = 10'000;
-constexpr int MOST_DAYS_IN_A_ROW = 7;
-constexpr Chips FOR_HANDS_PLAYED = 30'000;
 constexpr int DAILY_LOGIN = 0;
 constexpr int HANDS_PLAYED = 2;
 constexpr int VIP_BONUS = 3;
@@ -163,11 +211,11 @@ constexpr int COLLECTABLE = 0;
 constexpr int NOT_YET = 1;
 
 /// The first login of a day brings chips for the days logged in a row, with the VIP card's extra on them, and
-/// shows those for the hands played, which a player earns only by playing today; any login brings what the
-/// players invited have earned the inviter since. The record has told the balance before the grant: the page
-/// adds what the player collects, so nothing is pushed. On a day that offers a step of the newcomer reward
-/// that step is the day's reward, since a claimed step ends the greeting before the daily page; a later login
-/// that day brings no other.
+/// shows the reward for the hands played, which a player earns only by playing today: a dark bubble without
+/// chips, so that the total on the page's button is what collecting pays. Any login brings what the players
+/// invited have earned the inviter since. The record has told the balance before the grant: the page adds
+/// what the player collects, so nothing is pushed. A day that offers a step of the newcomer reward has no
+/// page, whose chips the step pays when it is claimed.
 void addDayReward(World& world, Account& account, Value& record) {
     if (const int step = newcomerStepDue(world, account); step != 0) {
         record.set("loginRewardStep", step);
@@ -175,35 +223,27 @@ void addDayReward(World& world, Account& account, Value& record) {
     }
     if (account.isBot)
         return;
-    DailyLogins& logins = account.state.get<DailyLogins>();
-    const qint64 today = world.calendar.today();
-    const bool isSteppedToday = account.state.get<NewcomerBook>().lastDay == today;
     Value entries = Value::array();
     Chips granted = 0;
-    Chips shown = 0;
-    if (world.settings.grantsDailyReward && logins.lastDay != today && !isSteppedToday) {
-        logins.daysInARow = logins.lastDay == today - 1 ? logins.daysInARow + 1 : 1;
-        logins.lastDay = today;
-        const Chips forLogin = CHIPS_PER_DAY_IN_A_ROW * std::min(logins.daysInARow, MOST_DAYS_IN_A_ROW);
+    if (const Chips forLogin = countTheDay(world, account); forLogin > 0) {
+        const int days = account.state.get<DailyLogins>().daysInARow;
         entries.append(Value::object({{"id", DAILY_LOGIN},
                                       {"tag", COLLECTABLE},
                                       {"chips", forLogin},
-                                      {"days", QString::number(logins.daysInARow)}}));
-        entries.append(Value::object({{"id", HANDS_PLAYED}, {"tag", NOT_YET}, {"chips", FOR_HANDS_PLAYED}}));
-        const Chips forVip = forLogin * vipLoginBonus(account.vip) / 100;
+                                      {"days", QString::number(days)}}));
+        entries.append(Value::object({{"id", HANDS_PLAYED}, {"tag", NOT_YET}}));
+        const Chips forVip = vipExtraOn(forLogin, account);
         if (forVip > 0)
             entries.append(Value::object({{"id", VIP_BONUS}, {"tag", COLLECTABLE}, {"chips", forVip}}));
         granted += forLogin + forVip;
-        shown += forLogin + forVip + FOR_HANDS_PLAYED;
     }
     if (const Chips forInvitations = collectInvitations(world, account); forInvitations > 0) {
         entries.append(Value::object({{"id", INVITATIONS}, {"tag", COLLECTABLE}, {"chips", forInvitations}}));
         granted += forInvitations;
-        shown += forInvitations;
     }
     if (entries.size() == 0)
         return;
-    record.set("loginReward", Value::object({{"ret", 1}, {"chips", shown}, {"data", entries}}).toJson());
+    record.set("loginReward", Value::object({{"ret", 1}, {"chips", granted}, {"data", entries}}).toJson());
     world.moveMoney(account, granted);
 }
 

@@ -1,3 +1,4 @@
+#include "devserver/base/ChipsText.h"
 #include "devserver/features/DollBook.h"
 #include "devserver/features/SpringState.h"
 #include "devserver/features/TournamentBook.h"
@@ -192,8 +193,9 @@ TEST(StandInSite, ANewAccountHoldsOnlyWhatItIsGiven) {
     EXPECT_EQ(holdings(guest).mid(1), (QStringList{"0", "0", "0"}));
 }
 
-// A new account is offered a step of its newcomer reward on each of its first three days of logins, which
-// stands in for that day's login reward; the daily reward follows.
+// A new account is offered a step of its newcomer reward on each of its first three days of logins. Such a
+// day has no page of the daily reward, so the step pays the day's login chips with its own, as its first line
+// says; the daily reward follows, counting the days in a row that the steps paid.
 TEST(StandInSite, ANewAccountIsOfferedItsNewcomerStepsADayAtATimeAndThenTheDailyReward) {
     StandIn server;
     server.world().settings.offersNewcomerReward = true;
@@ -207,6 +209,7 @@ TEST(StandInSite, ANewAccountIsOfferedItsNewcomerStepsADayAtATimeAndThenTheDaily
         int day;
         bool claims;
         int step;
+        /// The step's chips and the day's login chips.
         Chips paid;
         /// The gift of the shop's catalogue that the step puts among the player's own.
         int gift = 0;
@@ -218,8 +221,8 @@ TEST(StandInSite, ANewAccountIsOfferedItsNewcomerStepsADayAtATimeAndThenTheDaily
                    gift["expire"].toLong() > 0;
         });
     };
-    for (const Day& day : {Day{0, true, 1, 20'000}, Day{1, false, 2, 0}, Day{2, true, 2, 50'000, 9},
-                           Day{3, true, 3, 100'000, 15}, Day{4, true, 0, 0}}) {
+    for (const Day& day : {Day{0, true, 1, 20'000 + 10'000}, Day{1, false, 2, 0},
+                           Day{2, true, 2, 50'000 + 10'000, 9}, Day{3, true, 3, 100'000 + 20'000, 15}}) {
         SCOPED_TRACE(day.day);
         const WireClient guest = dayOf(day.day);
         EXPECT_EQ(guest.record["loginRewardStep"], day.step);
@@ -227,16 +230,25 @@ TEST(StandInSite, ANewAccountIsOfferedItsNewcomerStepsADayAtATimeAndThenTheDaily
             << "the daily reward once the steps are done";
         if (!day.claims)
             continue;
+        EXPECT_EQ(guest.call("registerReward/text")[QString::number(day.step)].at(0), chipsText(day.paid));
         const Chips before = guest.account().money;
         const int throwables = guest.call("user/getUserFun").toInt();
-        EXPECT_EQ(guest.call("registerReward/reward")["ret"], day.step == 0 ? 1 : 2);
+        EXPECT_EQ(guest.call("registerReward/reward")["ret"], 2);
         EXPECT_EQ(guest.call("registerReward/reward")["ret"], 1) << "one step a day";
         EXPECT_EQ(guest.account().money, before + day.paid);
-        EXPECT_EQ(guest.call("user/getUserFun").toInt(), throwables + (day.step == 0 ? 0 : 1)) << "its prop";
+        EXPECT_EQ(guest.call("user/getUserFun").toInt(), throwables + 1) << "its prop";
         if (day.gift != 0) {
             EXPECT_EQ(newcomerGifts(guest, day.gift), 1) << "its gift, once";
         }
+        const WireClient later(server, "newcomer");
+        EXPECT_EQ(later.record["loginRewardStep"], 0) << "nothing more that day";
+        EXPECT_FALSE(later.record.has("loginReward"));
     }
+    const WireClient guest = dayOf(4);
+    EXPECT_EQ(guest.record["loginRewardStep"], 0);
+    const Value daily = Value::parse(guest.record["loginReward"].toString());
+    EXPECT_EQ(daily["data"].at(0)["chips"], 30'000) << "the third day in a row that a reward paid";
+    EXPECT_EQ(guest.call("registerReward/reward")["ret"], 1);
 }
 
 TEST(StandInSite, RunsTheActivitiesItIsGivenAndWithTheDiamondsTheirSkin) {

@@ -205,7 +205,7 @@ TEST_F(LoginReward, TheServersDailyRewardLeavesOneBalanceAndComesOncePerDay) {
     waitFor(PAGE);
     advance(ENTRANCE);
     ASSERT_EQ(bubbles().size(), 2u);
-    tap(textOf("ACTIVITY.NEW_LOGIN_REWARD_BUTTON_LABEL", "40,000"));
+    tap(textOf("ACTIVITY.NEW_LOGIN_REWARD_BUTTON_LABEL", "10,000"));
     waitForNo(PAGE, 3s);
     EXPECT_EQ(balance(), server.world().balance(server.player()));
 
@@ -222,7 +222,7 @@ TEST_F(LoginReward, TheServersDailyRewardLeavesOneBalanceAndComesOncePerDay) {
     waitFor(PAGE);
     advance(ENTRANCE);
     shot("rewards/daily-second-day");
-    tap(textOf("ACTIVITY.NEW_LOGIN_REWARD_BUTTON_LABEL", "50,000"));
+    tap(textOf("ACTIVITY.NEW_LOGIN_REWARD_BUTTON_LABEL", "20,000"));
     waitForNo(PAGE, 3s);
     EXPECT_EQ(balance(), server.world().balance(server.player()));
 }
@@ -252,7 +252,7 @@ TEST_F(LoginReward, AVipCardsExtraOnTheDaysChipsIsItsOwnBubble) {
     tap(exactly(vip));
     advance(0.7s);
     EXPECT_EQ(balance(), before + GOLD_CARD_EXTRA);
-    tap(textOf("ACTIVITY.NEW_LOGIN_REWARD_BUTTON_LABEL", "42,000"));
+    tap(textOf("ACTIVITY.NEW_LOGIN_REWARD_BUTTON_LABEL", "12,000"));
     waitForNo(PAGE, 3s);
     EXPECT_EQ(balance(), server.world().balance(server.player()));
     EXPECT_EQ(balance(), before + DAYS_CHIPS + GOLD_CARD_EXTRA);
