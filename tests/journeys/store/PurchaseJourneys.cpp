@@ -74,6 +74,17 @@ TEST_F(StoreJourney, ChipsBoughtAtTheTableRaiseTheBalanceAndJoinTheHistory) {
         sees(text(Formatter::formatNumberWithSplit(userData()->money())).within(ofType<StorePopUp>())));
 }
 
+TEST_F(StoreJourney, AHistoryThatCannotBeReadShowsTheRequestErrorInsteadOfWaiting) {
+    server.on("user/getpay").rubbish();
+    logIn();
+    context().dispatchEventWith(CommandEventNames::OPEN_STORE_POPUP,
+                                StoreRequest{StoreRequest::BUY_HISTORY_PAGE});
+    waitUntil([] { return model().hasData(ModelKeys::STORE_BUY_HISTORY); }, "the history's answer");
+    advance(500ms);
+    EXPECT_TRUE(sees(textOf("COMMON.PHP_REQUEST_ERROR_MSG").within(ofType<StorePopUp>())));
+    EXPECT_FALSE(sees(ofType<NewStoreBuyHistoryListItemRenderer>()));
+}
+
 // Each gold product costs what the app store asks for that product, the price rising with the amount, and
 // its rate line, with the bonus that a product carries, speaks of enough dong to buy a readable share of
 // gold.

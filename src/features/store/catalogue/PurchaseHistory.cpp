@@ -11,10 +11,15 @@ namespace cardora {
 
 namespace {
 
+void onHistoryFailed() {
+    model().setData(ModelKeys::STORE_BUY_HISTORY, Localization::getText("COMMON.PHP_REQUEST_ERROR_MSG"));
+}
+
+// An answer that cannot be read fails as a lost one does, so that the history never waits for ever.
 void onHistory(const QString& reply) {
     const Value history = Value::parse(reply);
     if (!history.isArray() && !history.isObject())
-        return;
+        return onHistoryFailed();
     RecordList<PayRecordVO> purchases;
     if (history.isArray()) {
         for (const Value& purchase : history.items())
@@ -24,10 +29,6 @@ void onHistory(const QString& reply) {
             purchases.push_back(make<PayRecordVO>(purchase));
     }
     model().setData(ModelKeys::STORE_BUY_HISTORY, purchases);
-}
-
-void onHistoryFailed() {
-    model().setData(ModelKeys::STORE_BUY_HISTORY, Localization::getText("COMMON.PHP_REQUEST_ERROR_MSG"));
 }
 
 } // namespace
