@@ -1,3 +1,4 @@
+#include "bench/OwnProcess.h"
 #include "bench/PaintedGame.h"
 #include "bench/Reference.h"
 #include "devserver/features/DollBook.h"
@@ -80,6 +81,7 @@ constexpr auto BUBBLES_BURSTING = 3s;
 constexpr int FEEDBACK_ENTRIES = 200;
 constexpr int FLINGS = 12;
 constexpr int UNFOLDINGS = 12;
+constexpr int COMMON_QUESTIONS_TAB = 0;
 constexpr int FEEDBACK_TAB = 3;
 constexpr int FRIENDS = 200;
 constexpr std::size_t DOLL_FRIENDS = 300;
@@ -112,24 +114,28 @@ constexpr int PAINTS_EVERY = 8;
 /// How long the player looks at each feature's page on the visit through all of them.
 constexpr auto FEATURE_LOOK = 3s;
 
-// A process holds one game, so the scenes run once each, in this file's order. Each begins by bringing the
-// game to the screen it starts from, so that any of them may be left out.
+// Each scene runs in a process of its own, forked for it, with a game that begins at the login page: it
+// brings the game to the screen it starts from and sets up all that it needs, so that it gives the same
+// figures alone as among the others.
 PaintedGame* game = nullptr;
 
-Duration referenceTime() {
-    static const Duration median = measureReference(device().facts.screenSize).percentile(50);
-    return median;
+/// The program's arguments, which each scene's application is made with.
+int argumentCount = 0;
+char** arguments = nullptr;
+
+void report(Outcome& outcome, const FrameTimes& times) {
+    outcome.time = times.percentile(50);
+    outcome.counters["painted"] = times.count();
+    outcome.counters["p99_ms"] = times.percentile(99).count();
+    // A scene of many frames can hide one slow frame beneath its 99th percentile.
+    outcome.counters["longest_ms"] = times.percentile(100).count();
 }
 
-void report(benchmark::State& state, const FrameTimes& times) {
-    for ([[maybe_unused]] auto iteration : state)
-        state.SetIterationTime(Seconds(times.percentile(50)).count());
-    state.counters["painted"] = times.count();
-    state.counters["p99_ms"] = times.percentile(99).count();
-    // A scene of many frames can hide one slow frame beneath its 99th percentile.
-    state.counters["longest_ms"] = times.percentile(100).count();
-    state.counters["reference_ms"] = referenceTime().count();
-    state.counters["median/reference"] = times.percentile(50) / referenceTime();
+/// Gives the time that `scene` takes as the outcome's, for a scene that is measured as a whole.
+void timeWhole(Outcome& outcome, const std::function<void()>& scene) {
+    const auto start = std::chrono::steady_clock::now();
+    scene();
+    outcome.time = std::chrono::steady_clock::now() - start;
 }
 
 double residentMegabytes() {
@@ -186,7 +192,7 @@ void sitAtAFullTable() {
     game->sitAt(staging);
 }
 
-/// Whatever a scene before left open is put away, as the player would with the back key.
+/// Whatever the way to a scene left open is put away, as the player would with the back key.
 void putAwayPopUps() {
     for (int left = MOST_POP_UPS; popUpManager().topModal(); --left) {
         if (left == 0)
@@ -208,52 +214,43 @@ void comeBack() {
 /// The main page, logged in, with nothing over it.
 void onTheMainPage() {
     game->enterLobby();
-    if (game->activeScreen() != ScreenNames::MAIN_PAGE)
-        throw std::logic_error("the scenes of the main page come before those of the table");
     putAwayPopUps();
 }
 
-/// Seated and playing at a full table with deep pockets, with nothing over it. A player whose turns ran out
-/// in a scene before is away, and takes the seat back.
+/// Seated and playing at a full table with deep pockets, with nothing over it.
 void atTheFullTable() {
-    if (!SeatManager::selfInSeat())
-        sitAtAFullTable();
+    sitAtAFullTable();
     putAwayPopUps();
-    comeBack();
 }
 
 /// The login page, before anyone has logged in.
 void onTheLoginPage() {
-    if (userData())
-        throw std::logic_error("the scenes of the login page come first");
-    if (!FrameworkGlobal::entry()) {
-        game->launch();
-        game->advance(5s);
-    }
+    game->launch();
+    game->advance(5s);
 }
 
-void stillLoginPage(benchmark::State& state) {
+void stillLoginPage(Outcome& outcome) {
     onTheLoginPage();
-    report(state, game->measure([] { game->advance(10s); }));
+    report(outcome, game->measure([] { game->advance(10s); }));
 }
 
-void mainPage(benchmark::State& state) {
+void mainPage(Outcome& outcome) {
     onTheLoginPage();
-    report(state, game->measure([] {
+    report(outcome, game->measure([] {
         game->enterLobby();
         game->advance(30s);
     }));
 }
 
 // The lucky wheel turning at top speed over the main page: its answer is held back, so it does not slow down.
-void theLuckyWheelAtTopSpeed(benchmark::State& state) {
+void theLuckyWheelAtTopSpeed(Outcome& outcome) {
     onTheMainPage();
     game->server.on("dazhuanpan/Play").silence().once();
     context().dispatchEventWith(UIEventNames::SHOW_ACT_WHEEL);
     game->advance(2s);
     game->tap(named("turn"));
     game->advance(WHEEL_SPEED_UP);
-    report(state, game->measure([] { game->advance(WHEEL_AT_TOP_SPEED); }));
+    report(outcome, game->measure([] { game->advance(WHEEL_AT_TOP_SPEED); }));
     game->tap(named("close"));
     // The held-back answer times out, and its tip goes.
     game->advance(WHEEL_SETTLING);
@@ -261,7 +258,7 @@ void theLuckyWheelAtTopSpeed(benchmark::State& state) {
 
 // Five lit bubbles of the daily page burst at once, by its collect-all button, while a claimed reward's chips
 // rain over them.
-void fiveBubblesBurstingUnderAChipRain(benchmark::State& state) {
+void fiveBubblesBurstingUnderAChipRain(Outcome& outcome) {
     onTheMainPage();
     Value bubbles = Value::array();
     for (int kind = 0; kind < DAILY_BUBBLES; ++kind)
@@ -278,13 +275,13 @@ void fiveBubblesBurstingUnderAChipRain(benchmark::State& state) {
     rain->setMessage(Localization::getText("ACTIVITY.ACT_TASK_CHIP_REWARD", "5,000"));
     rain->show();
     game->advance(CHIP_RAIN_OPENING);
-    report(state, game->measure([] {
+    report(outcome, game->measure([] {
         game->tap(textOf("ACTIVITY.NEW_LOGIN_REWARD_BUTTON_LABEL",
                          Formatter::formatNumberWithSplit(DAILY_BUBBLES * DAILY_BUBBLE_CHIPS)));
         game->advance(BUBBLES_BURSTING);
     }));
     if (game->sees(exactly(page)))
-        state.SkipWithError("the daily page did not close");
+        outcome.fail("the daily page did not close");
     game->advance(2s);
     // A guest who has collected the day's reward is reminded to make an account; the reminder is put away.
     if (game->sees(ofType<CreateAccountTipPopUp>())) {
@@ -295,7 +292,7 @@ void fiveBubblesBurstingUnderAChipRain(benchmark::State& state) {
 
 // A fast wipe of the scratch ticket over the main page: the finger sweeps both areas row by row, far enough
 // in each frame for several stamps.
-void aFastScratchWipe(benchmark::State& state) {
+void aFastScratchWipe(Outcome& outcome) {
     onTheMainPage();
     context().dispatchEventWith(UIEventNames::SHOW_ACT_LOTTERY);
     game->advance(2s);
@@ -312,7 +309,7 @@ void aFastScratchWipe(benchmark::State& state) {
         }
         game->release();
     };
-    report(state, game->measure([&] {
+    report(outcome, game->measure([&] {
         sweep(page->scratchArea());
         sweep(page->winningArea());
         game->advance(1s);
@@ -323,13 +320,13 @@ void aFastScratchWipe(benchmark::State& state) {
 
 // A round of the penalty kick: the count-in, then a kick every few tenths of a second past the walking
 // keeper, with balls in flight, landing and fading.
-void aRoundOfPenaltyKicks(benchmark::State& state) {
+void aRoundOfPenaltyKicks(Outcome& outcome) {
     onTheMainPage();
     context().dispatchEventWith(UIEventNames::SHOW_PENALTY_KICK_POPUP);
     game->waitFor(ofType<PenaltyKickGame>());
     game->advance(1s);
     const QPointF from = game->at(640, 660);
-    report(state, game->measure([&] {
+    report(outcome, game->measure([&] {
         game->tap(named("play"));
         game->advance(PENALTY_COUNT_IN);
         for (int kick = 0; kick < PENALTY_KICKS; ++kick) {
@@ -348,7 +345,7 @@ void aRoundOfPenaltyKicks(benchmark::State& state) {
 }
 
 // The tutorial's all-in step: the bobbing arrow and the climbing raise arrow over the hostess and the table.
-void theTutorialsRaiseHints(benchmark::State& state) {
+void theTutorialsRaiseHints(Outcome& outcome) {
     onTheMainPage();
     const BarControls& bar = OperationManager::controls();
     const auto next = [] {
@@ -370,19 +367,19 @@ void theTutorialsRaiseHints(benchmark::State& state) {
     next();
     act(bar.raiseButton);
     if (TutoriaOfNovice::currentStepNum != 12 || !bar.raiseSlider->isVisible())
-        state.SkipWithError("the tutorial did not reach its raise");
-    report(state, game->measure([] { game->advance(TUTORIAL_HINTS); }));
+        outcome.fail("the tutorial did not reach its raise");
+    report(outcome, game->measure([] { game->advance(TUTORIAL_HINTS); }));
     game->tap(named("tutoria-quit"));
     game->advance(2s);
 }
 
-void scrollingTheSeniorField(benchmark::State& state) {
+void scrollingTheSeniorField(Outcome& outcome) {
     onTheMainPage();
     game->tap(picture("main_normalgame_btn_icon"));
     game->advance(2s);
     game->tap(textOf("NEW_HALL.SENIOR_FIELD"));
     game->advance(2s);
-    report(state, game->measure([] {
+    report(outcome, game->measure([] {
         for (int round = 0; round < SCROLL_ROUNDS; ++round) {
             game->drag(game->at(640, 600), game->at(640, 250));
             game->drag(game->at(640, 250), game->at(640, 600));
@@ -393,7 +390,7 @@ void scrollingTheSeniorField(benchmark::State& state) {
 }
 
 // Two hundred tournaments fly past, thirty of them counting their last twenty minutes down.
-void scrollingTwoHundredTournaments(benchmark::State& state) {
+void scrollingTwoHundredTournaments(Outcome& outcome) {
     onTheMainPage();
     auto& runs = game->server.world().state.get<devserver::TournamentBook>().runs;
     const devserver::ScheduledRun pattern = runs.front();
@@ -411,7 +408,7 @@ void scrollingTwoHundredTournaments(benchmark::State& state) {
     }
     game->tap(picture("main_mtt_btn_icon"));
     game->advance(3s);
-    report(state, game->measure([] {
+    report(outcome, game->measure([] {
         for (int fling = 0; fling < FLINGS; ++fling) {
             const bool isUp = fling % 4 < 2;
             game->flick(game->at(640, isUp ? 620 : 220), game->at(640, isUp ? 220 : 620));
@@ -428,7 +425,7 @@ void openHelp(int tab) {
 }
 
 // Rows of differing heights, every other one with the staff's answer, come and go as the list flies.
-void flingingTheFeedbackHistory(benchmark::State& state) {
+void flingingTheFeedbackHistory(Outcome& outcome) {
     onTheMainPage();
     auto& messages = game->server.player().state.get<devserver::FeedbackBox>().messages;
     for (int entry = 0; entry < FEEDBACK_ENTRIES; ++entry) {
@@ -439,7 +436,7 @@ void flingingTheFeedbackHistory(benchmark::State& state) {
              .answerDue = entry % 2 == 0 ? Duration{} : Duration::max()});
     }
     openHelp(FEEDBACK_TAB);
-    report(state, game->measure([] {
+    report(outcome, game->measure([] {
         for (int fling = 0; fling < FLINGS; ++fling) {
             const bool isUp = fling % 4 < 2;
             game->flick(game->at(760, isUp ? 640 : 420), game->at(760, isUp ? 420 : 640));
@@ -449,10 +446,10 @@ void flingingTheFeedbackHistory(benchmark::State& state) {
 }
 
 // A question unfolds while the list lays its rows out again beneath it.
-void unfoldingAQuestion(benchmark::State& state) {
-    game->tap(text(Localization::getArrayText("SETTING.HELP_CATEGORY_ITEM", 0)));
-    game->advance(1s);
-    report(state, game->measure([] {
+void unfoldingAQuestion(Outcome& outcome) {
+    onTheMainPage();
+    openHelp(COMMON_QUESTIONS_TAB);
+    report(outcome, game->measure([] {
         for (int unfolding = 0; unfolding < UNFOLDINGS; ++unfolding) {
             game->tap(exactly(game->findAll(ofType<ProblemListRender>()).at(unfolding % 3)));
             game->advance(600ms);
@@ -463,7 +460,7 @@ void unfoldingAQuestion(benchmark::State& state) {
 }
 
 // Two hundred friends, most of them with built-in faces and some with photos to download, fly past.
-void scrollingTwoHundredFriends(benchmark::State& state) {
+void scrollingTwoHundredFriends(Outcome& outcome) {
     onTheMainPage();
     devserver::Account& player = game->server.player();
     for (int added = 0; added < FRIENDS; ++added)
@@ -472,7 +469,7 @@ void scrollingTwoHundredFriends(benchmark::State& state) {
     game->advance(21s);
     context().dispatchEventWith(CommandEventNames::OPEN_FRIEND_POP_UP);
     game->advance(2s);
-    report(state, game->measure([] {
+    report(outcome, game->measure([] {
         for (int fling = 0; fling < FLINGS; ++fling) {
             const bool isUp = fling % 4 < 2;
             game->flick(game->at(360, isUp ? 560 : 260), game->at(360, isUp ? 260 : 560));
@@ -485,7 +482,7 @@ void scrollingTwoHundredFriends(benchmark::State& state) {
 
 // Three hundred friends, most of them with built-in faces and some with photos to download, fly past in the
 // pop-up that gives a doll away.
-void givingADollAmongThreeHundredFriends(benchmark::State& state) {
+void givingADollAmongThreeHundredFriends(Outcome& outcome) {
     onTheMainPage();
     devserver::Account& player = game->server.player();
     while (player.friends.size() < DOLL_FRIENDS)
@@ -499,7 +496,7 @@ void givingADollAmongThreeHundredFriends(benchmark::State& state) {
     game->advance(1s);
     game->tap(named("doll-button-0"));
     game->advance(1s);
-    report(state, game->measure([] {
+    report(outcome, game->measure([] {
         for (int fling = 0; fling < FLINGS; ++fling) {
             const bool isUp = fling % 4 < 2;
             game->flick(game->at(760, isUp ? 540 : 240), game->at(760, isUp ? 240 : 540));
@@ -513,7 +510,7 @@ void givingADollAmongThreeHundredFriends(benchmark::State& state) {
 }
 
 // Sixty gifts of the player's, none of whose pictures has been loaded yet, fill the grid and scroll.
-void theGiftGridFromCold(benchmark::State& state) {
+void theGiftGridFromCold(Outcome& outcome) {
     onTheMainPage();
     for (int bought = 0; bought < OWNED_GIFTS; ++bought) {
         context().dispatchEventWith(CommandEventNames::GIFT_BUY_FOR_SELF,
@@ -521,7 +518,7 @@ void theGiftGridFromCold(benchmark::State& state) {
         game->advance(100ms);
     }
     game->advance(2s);
-    report(state, game->measure([] {
+    report(outcome, game->measure([] {
         context().dispatchEventWith(CommandEventNames::OPEN_GIFT_POPUP, GiftPopUpRequest{.tabId = 2});
         game->advance(3s);
         for (int fling = 0; fling < FLINGS; ++fling) {
@@ -535,7 +532,7 @@ void theGiftGridFromCold(benchmark::State& state) {
 }
 
 // A hundred messages, one in three bringing chips, are read one after the other while the column flies past.
-void scrollingAHundredMessages(benchmark::State& state) {
+void scrollingAHundredMessages(Outcome& outcome) {
     onTheMainPage();
     devserver::Mailbox& box = devserver::mailboxOf(game->server.player());
     for (int sent = 0; sent < MESSAGES; ++sent) {
@@ -550,7 +547,7 @@ void scrollingAHundredMessages(benchmark::State& state) {
     }
     context().dispatchEventWith(CommandEventNames::MESSAGE_POP_UP_OPENED);
     game->advance(2s);
-    report(state, game->measure([] {
+    report(outcome, game->measure([] {
         for (int fling = 0; fling < FLINGS; ++fling) {
             const bool isUp = fling % 4 < 2;
             game->flick(game->at(380, isUp ? 440 : 200), game->at(380, isUp ? 200 : 440));
@@ -565,7 +562,7 @@ void scrollingAHundredMessages(benchmark::State& state) {
 
 // A camera's photo is picked for the face: the upload task scales, encodes and writes it a step at a time
 // while the editor closes and the main page goes on.
-void uploadingALargePhoto(benchmark::State& state) {
+void uploadingALargePhoto(Outcome& outcome) {
     onTheMainPage();
     const QTemporaryDir folder;
     QImage photo(LARGE_PHOTO, QImage::Format_RGB32);
@@ -581,7 +578,7 @@ void uploadingALargePhoto(benchmark::State& state) {
     game->advance(1s);
     game->tap(ofType<HeadImageFrame>().within(ofType<UserDetailsPage>()));
     game->advance(1s);
-    report(state, game->measure([] {
+    report(outcome, game->measure([] {
         game->tap(picture("ingface_upload_m_up"));
         game->advance(4s);
     }));
@@ -606,11 +603,11 @@ void lookAtScreen(const Query& button) {
 
 // The player opens every feature's page in turn, from the main page to a full table and its drawers, and
 // goes back to the main page. The most memory held on the way counts from the start of the visit.
-void visitingEveryFeature(benchmark::State& state) {
+void visitingEveryFeature(Outcome& outcome) {
     onTheMainPage();
     // Resets the process's peak to what it holds now.
     std::ofstream("/proc/self/clear_refs") << "5";
-    for ([[maybe_unused]] auto iteration : state) {
+    timeWhole(outcome, [&outcome] {
         lookAt([] { game->tap(picture("main_shop_btn_icon")); });
         lookAt([] { context().dispatchEventWith(UIEventNames::SHOW_ACT_NEWEST, std::nullopt); });
         lookAt([] { context().dispatchEventWith(UIEventNames::SHOW_ACT_WHEEL); });
@@ -653,18 +650,18 @@ void visitingEveryFeature(benchmark::State& state) {
         game->waitForScreen(ScreenNames::MAIN_PAGE);
         game->advance(2s);
         putAwayPopUps();
-        state.counters["peak_MB"] = peakMegabytes();
-        state.counters["resident_MB"] = residentMegabytes();
-    }
+        outcome.counters["peak_MB"] = peakMegabytes();
+        outcome.counters["resident_MB"] = residentMegabytes();
+    });
 }
 
-void fullTable(benchmark::State& state) {
+void fullTable(Outcome& outcome) {
     sitAtAFullTable();
-    report(state, game->measure([] { playHands(TIMED_HANDS); }));
+    report(outcome, game->measure([] { playHands(TIMED_HANDS); }));
 }
 
 // The animated finish plays over the table: a badge that grows and slides, ribbons, a band and its labels.
-void theAnimatedResultOverATable(benchmark::State& state) {
+void theAnimatedResultOverATable(Outcome& outcome) {
     atTheFullTable();
     const auto finish = make<NewKnockoutResult>(game->screen());
     MatchUserOutData result;
@@ -673,7 +670,7 @@ void theAnimatedResultOverATable(benchmark::State& state) {
     result.mirrun = 3;
     result.isKnockOut = true;
     finish->setData(result);
-    report(state, game->measure([&] {
+    report(outcome, game->measure([&] {
         finish->open();
         game->advance(4s);
     }));
@@ -682,7 +679,7 @@ void theAnimatedResultOverATable(benchmark::State& state) {
 }
 
 // The review's table is drawn afresh for each hand that it turns to, while the real table plays on beneath.
-void turningTheHandReview(benchmark::State& state) {
+void turningTheHandReview(Outcome& outcome) {
     atTheFullTable();
     game->tap(picture("room-head-icon-return"));
     game->advance(500ms);
@@ -694,7 +691,7 @@ void turningTheHandReview(benchmark::State& state) {
             game->advance(500ms);
         }
     };
-    report(state, game->measure([&] {
+    report(outcome, game->measure([&] {
         turn("previous");
         turn("next");
     }));
@@ -716,13 +713,13 @@ void inTheStoreWithAnOffer() {
 }
 
 // The offer's count on every chips row is written again each second, and each row redrawn with it.
-void theChipsListWhileTheOfferTicks(benchmark::State& state) {
+void theChipsListWhileTheOfferTicks(Outcome& outcome) {
     inTheStoreWithAnOffer();
-    report(state, game->measure([] { game->advance(OFFER_TICKING); }));
+    report(outcome, game->measure([] { game->advance(OFFER_TICKING); }));
 }
 
 // The props rows open and close one after the other, moving the rows below them each time.
-void unfoldingPropsRows(benchmark::State& state) {
+void unfoldingPropsRows(Outcome& outcome) {
     inTheStoreWithAnOffer();
     game->tap(
         text(Localization::getArrayText("STORE.PRODUCT_CATEGORY_ITEM", 2)).within(ofType<StorePopUp>()));
@@ -736,7 +733,7 @@ void unfoldingPropsRows(benchmark::State& state) {
         const QRectF& row = rows.at(size_t(index));
         return QPointF(row.left() + game->at(PROPS_TOGGLE, 0).x(), row.top() + game->at(0, PROPS_TOGGLE).y());
     };
-    report(state, game->measure([&] {
+    report(outcome, game->measure([&] {
         for (int round = 0; round < PROPS_UNFOLDINGS; ++round) {
             game->tapAt(toggleOf(round % 2));
             game->advance(800ms);
@@ -748,7 +745,7 @@ void unfoldingPropsRows(benchmark::State& state) {
 
 // The store opens at the table's cash button and is put away, again and again, while the hands go on: each
 // opening dims the whole table beneath its shade.
-void openingTheStoreAtTheTable(benchmark::State& state) {
+void openingTheStoreAtTheTable(Outcome& outcome) {
     atTheFullTable();
     const auto openAndClose = [] {
         // The player's turn may run out while the store stands open.
@@ -762,33 +759,29 @@ void openingTheStoreAtTheTable(benchmark::State& state) {
     };
     // The store's pictures are made at its first opening.
     openAndClose();
-    report(state, game->measure([&] {
+    report(outcome, game->measure([&] {
         for (int opening = 0; opening < STORE_OPENINGS; ++opening)
             openAndClose();
     }));
 }
 
-void memoryOverAThousandHands(benchmark::State& state) {
-    // Run alone, the scene plays the full table's hands too.
+void memoryOverAThousandHands(Outcome& outcome) {
     atTheFullTable();
     game->paintEvery(PAINTS_EVERY);
-    for ([[maybe_unused]] auto iteration : state) {
-        const int before = playHands(0);
-        playHands(WARM_HANDS - before);
+    timeWhole(outcome, [&outcome] {
+        playHands(WARM_HANDS);
         const double warm = residentMegabytes();
         const double warmHeap = heapMegabytes();
-        state.counters["hands"] = playHands(ALL_HANDS - WARM_HANDS);
-        state.counters["growth_MB"] = residentMegabytes() - warm;
-        state.counters["heap_growth_MB"] = heapMegabytes() - warmHeap;
-        state.counters["peak_MB"] = peakMegabytes();
-    }
-    // The scenes after this one measure every frame again.
-    game->paintEvery(1);
+        outcome.counters["hands"] = playHands(ALL_HANDS - WARM_HANDS);
+        outcome.counters["growth_MB"] = residentMegabytes() - warm;
+        outcome.counters["heap_growth_MB"] = heapMegabytes() - warmHeap;
+        outcome.counters["peak_MB"] = peakMegabytes();
+    });
 }
 
-// Last, since it leaves the player's turns to time out: the slot machine's drawer stands open on auto play
+// The slot machine's drawer stands open on auto play
 // while the full table plays on, and its spins make no display object beyond the table's own.
-void theSlotDrawerOnAutoPlay(benchmark::State& state) {
+void theSlotDrawerOnAutoPlay(Outcome& outcome) {
     atTheFullTable();
     // The drawer lies beyond the screen's edge; its tab does not.
     const auto tabPicture = game->findAll(picture("slot-side-btn-bg")).at(0);
@@ -800,39 +793,86 @@ void theSlotDrawerOnAutoPlay(benchmark::State& state) {
     game->tap(exactly(autoPlay));
     game->advance(1s);
     const std::uint64_t made = DisplayObject::madeSoFar();
-    report(state, game->measure([] { game->advance(SLOT_SPAN); }));
-    state.counters["made_per_s"] = double(DisplayObject::madeSoFar() - made) / Seconds(SLOT_SPAN).count();
+    report(outcome, game->measure([] { game->advance(SLOT_SPAN); }));
+    outcome.counters["made_per_s"] = double(DisplayObject::madeSoFar() - made) / Seconds(SLOT_SPAN).count();
 }
 
-void once(benchmark::internal::Benchmark* scene) {
-    scene->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+/// How a scene is measured: by the median of its frames, against the reference, or as a whole.
+enum class Measure { Frames, Whole };
+
+struct Scene {
+    const char* name;
+    void (*play)(Outcome&);
+    Measure measure = Measure::Frames;
+};
+
+/// In the order of a player's evening, from the login page to the table.
+constexpr Scene SCENES[] = {
+    {"stillLoginPage", stillLoginPage},
+    {"mainPage", mainPage},
+    {"theLuckyWheelAtTopSpeed", theLuckyWheelAtTopSpeed},
+    {"aFastScratchWipe", aFastScratchWipe},
+    {"aRoundOfPenaltyKicks", aRoundOfPenaltyKicks},
+    {"fiveBubblesBurstingUnderAChipRain", fiveBubblesBurstingUnderAChipRain},
+    {"theTutorialsRaiseHints", theTutorialsRaiseHints},
+    {"scrollingTheSeniorField", scrollingTheSeniorField},
+    {"scrollingTwoHundredTournaments", scrollingTwoHundredTournaments},
+    {"flingingTheFeedbackHistory", flingingTheFeedbackHistory},
+    {"unfoldingAQuestion", unfoldingAQuestion},
+    {"scrollingTwoHundredFriends", scrollingTwoHundredFriends},
+    {"givingADollAmongThreeHundredFriends", givingADollAmongThreeHundredFriends},
+    {"theGiftGridFromCold", theGiftGridFromCold},
+    {"scrollingAHundredMessages", scrollingAHundredMessages},
+    {"uploadingALargePhoto", uploadingALargePhoto},
+    {"visitingEveryFeature", visitingEveryFeature, Measure::Whole},
+    {"fullTable", fullTable},
+    {"theAnimatedResultOverATable", theAnimatedResultOverATable},
+    {"turningTheHandReview", turningTheHandReview},
+    {"theChipsListWhileTheOfferTicks", theChipsListWhileTheOfferTicks},
+    {"unfoldingPropsRows", unfoldingPropsRows},
+    {"openingTheStoreAtTheTable", openingTheStoreAtTheTable},
+    {"memoryOverAThousandHands", memoryOverAThousandHands, Measure::Whole},
+    {"theSlotDrawerOnAutoPlay", theSlotDrawerOnAutoPlay},
+};
+
+/// The reference's median frame, measured once in a process of its own.
+Duration referenceTime() {
+    static const Outcome reference = inAProcessOfItsOwn([](Outcome& outcome) {
+        const Sandbox sandbox(argumentCount, arguments);
+        outcome.time = measureReference(device().facts.screenSize).percentile(50);
+    });
+    return reference.time;
 }
 
-BENCHMARK(stillLoginPage)->Apply(once);
-BENCHMARK(mainPage)->Apply(once);
-BENCHMARK(theLuckyWheelAtTopSpeed)->Apply(once);
-BENCHMARK(aFastScratchWipe)->Apply(once);
-BENCHMARK(aRoundOfPenaltyKicks)->Apply(once);
-BENCHMARK(fiveBubblesBurstingUnderAChipRain)->Apply(once);
-BENCHMARK(theTutorialsRaiseHints)->Apply(once);
-BENCHMARK(scrollingTheSeniorField)->Apply(once);
-BENCHMARK(scrollingTwoHundredTournaments)->Apply(once);
-BENCHMARK(flingingTheFeedbackHistory)->Apply(once);
-BENCHMARK(unfoldingAQuestion)->Apply(once);
-BENCHMARK(scrollingTwoHundredFriends)->Apply(once);
-BENCHMARK(givingADollAmongThreeHundredFriends)->Apply(once);
-BENCHMARK(theGiftGridFromCold)->Apply(once);
-BENCHMARK(scrollingAHundredMessages)->Apply(once);
-BENCHMARK(uploadingALargePhoto)->Apply(once);
-BENCHMARK(visitingEveryFeature)->Iterations(1)->Unit(benchmark::kSecond);
-BENCHMARK(fullTable)->Apply(once);
-BENCHMARK(theAnimatedResultOverATable)->Apply(once);
-BENCHMARK(turningTheHandReview)->Apply(once);
-BENCHMARK(theChipsListWhileTheOfferTicks)->Apply(once);
-BENCHMARK(unfoldingPropsRows)->Apply(once);
-BENCHMARK(openingTheStoreAtTheTable)->Apply(once);
-BENCHMARK(memoryOverAThousandHands)->Iterations(1)->Unit(benchmark::kSecond);
-BENCHMARK(theSlotDrawerOnAutoPlay)->Apply(once);
+void play(benchmark::State& state, const Scene& scene) {
+    const Outcome outcome = inAProcessOfItsOwn([&scene](Outcome& outcome) {
+        const Sandbox sandbox(argumentCount, arguments);
+        PaintedGame painted;
+        game = &painted;
+        scene.play(outcome);
+    });
+    if (!outcome.error.empty()) {
+        state.SkipWithError(outcome.error.c_str());
+        return;
+    }
+    for ([[maybe_unused]] auto iteration : state)
+        state.SetIterationTime(Seconds(outcome.time).count());
+    for (const auto& [name, value] : outcome.counters)
+        state.counters[name] = value;
+    if (scene.measure == Measure::Frames) {
+        state.counters["reference_ms"] = referenceTime().count();
+        state.counters["median/reference"] = outcome.time / referenceTime();
+    }
+}
+
+void registerScenes() {
+    for (const Scene& scene : SCENES) {
+        benchmark::RegisterBenchmark(scene.name, [&scene](benchmark::State& state) { play(state, scene); })
+            ->Iterations(1)
+            ->UseManualTime()
+            ->Unit(scene.measure == Measure::Frames ? benchmark::kMillisecond : benchmark::kSecond);
+    }
+}
 
 } // namespace
 
@@ -840,8 +880,8 @@ BENCHMARK(theSlotDrawerOnAutoPlay)->Apply(once);
 
 int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
-    const cardora::Sandbox sandbox(argc, argv);
-    cardora::PaintedGame game;
-    cardora::game = &game;
+    cardora::argumentCount = argc;
+    cardora::arguments = argv;
+    cardora::registerScenes();
     benchmark::RunSpecifiedBenchmarks();
 }
