@@ -1,13 +1,16 @@
 #include "tests/support/StageTest.h"
 
 #include "platform/core/Clock.h"
+#include "platform/core/Immortal.h"
 #include "platform/display/KeyboardFocus.h"
 #include "platform/display/Stage.h"
+#include "platform/display/paint/Renderer.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
+#include <QPainter>
 
 #include <iostream>
 #include <stdexcept>
@@ -144,10 +147,35 @@ void StageTest::pressBack() {
     runFrame();
 }
 
+namespace {
+
+/// The screen as the window paints it, over what it painted before.
+struct PaintedScreen {
+    Renderer renderer;
+    QImage pixels;
+};
+
+/// Paints what changed since the last shot, as the window would, so that a shot shows what a player sees
+/// and not only what the tree holds.
+const QImage& paintedScreen() {
+    static Immortal<PaintedScreen> screen;
+    const QSize size(qRound(stage().stageWidth()), qRound(stage().stageHeight()));
+    if (screen->pixels.size() != size) {
+        screen->pixels = QImage(size, QImage::Format_RGB32);
+        stage().repaintWhole();
+    }
+    QPainter painter(&screen->pixels);
+    for (const QRect& rect : screen->renderer.prepareFrame())
+        screen->renderer.paintInBands(painter, rect);
+    return screen->pixels;
+}
+
+} // namespace
+
 void StageTest::shot(const QString& name) const {
     const QFileInfo file(QCoreApplication::applicationDirPath() + "/../../shots/" + name + ".png");
     QDir().mkpath(file.path());
-    EXPECT_TRUE(stage().snapshot().save(file.filePath(), nullptr, PNG_QUALITY)) << name.toStdString();
+    EXPECT_TRUE(paintedScreen().save(file.filePath(), nullptr, PNG_QUALITY)) << name.toStdString();
 }
 
 void StageTest::TearDown() {
