@@ -13,10 +13,15 @@ namespace cardora {
 
 namespace {
 std::uint64_t made = 0;
+std::uint64_t paintings = 0;
 } // namespace
 
-DisplayObject::DisplayObject() {
+DisplayObject::DisplayObject() : _changedIn(paintings) {
     ++made;
+}
+
+std::uint64_t DisplayObject::beginPainting() {
+    return ++paintings;
 }
 
 std::uint64_t DisplayObject::madeSoFar() {
@@ -34,8 +39,16 @@ void DisplayObject::changeLooks(T& property, const T& value) {
 }
 
 void DisplayObject::requestPaint() const {
+    noteChange();
     if (_onStage)
         stage().setNeedsPaint();
+}
+
+void DisplayObject::noteChange() const {
+    // An object stamped already has ancestors stamped as late: a child that moves stamps its new parent.
+    for (const DisplayObject* object = this; object && object->_changedIn != paintings;
+         object = object->_parent)
+        object->_changedIn = paintings;
 }
 
 void DisplayObject::setPosition(QPointF position) {

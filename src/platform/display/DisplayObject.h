@@ -18,6 +18,7 @@ namespace cardora {
 class Canvas;
 class Glow;
 class Sprite;
+struct Retained;
 
 /// Anything in the display tree. Coordinates are screen pixels, in the space of the parent.
 class DisplayObject : public EventDispatcher {
@@ -135,6 +136,17 @@ public:
     /// the next painting makes them again.
     virtual void releasePictures() {}
 
+    /// Starts a drawing of the tree and gives its number; a change of looks is stamped with the number of the
+    /// drawing during or after which it happened.
+    static std::uint64_t beginPainting();
+    /// The drawing during or after which this object or one of its descendants last changed its looks.
+    [[nodiscard]] std::uint64_t changedIn() const { return _changedIn; }
+
+    /// What a container kept of its last drawing, made at first use; none for an object that keeps none.
+    [[nodiscard]] virtual Retained* retained() { return nullptr; }
+    /// Lets go of what a container kept of its last drawing, as when nothing shows it.
+    virtual void forgetRetained() {}
+
 protected:
     [[nodiscard]] virtual DisplayObject* hitTestContent(QPointF local);
 
@@ -154,6 +166,8 @@ private:
 
     template <class T>
     void changeLooks(T& property, const T& value);
+    /// Stamps this object and its ancestors with the drawing now under way or last made.
+    void noteChange() const;
     virtual void setOnStage(bool onStage);
     virtual void endCallbacks();
 
@@ -172,6 +186,7 @@ private:
     bool _visible = true;
     bool _touchable = true;
     bool _onStage = false;
+    mutable std::uint64_t _changedIn;
 };
 
 } // namespace cardora

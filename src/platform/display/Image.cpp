@@ -70,6 +70,8 @@ void Image::render(Canvas& canvas) {
         return;
     if (std::exchange(_textureRevision, _texture->revision()) != _texture->revision())
         invalidateRaster();
+    if (_texture->isDrawnOn())
+        canvas.showsDrawnOn(_texture);
     if (_corners)
         renderBetweenCorners(canvas);
     else

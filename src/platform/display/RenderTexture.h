@@ -14,6 +14,7 @@ public:
     /// Draws the object at its own position, with its own blend mode: `BlendMode::Erase` rubs out.
     void draw(DisplayObject& object);
     void clear();
+    [[nodiscard]] bool isDrawnOn() const override { return true; }
 
     /// Lets go of the pixels, for a texture that nothing shows for a while; the next drawing or clearing
     /// starts again from clear ones.

@@ -3,6 +3,7 @@
 #include "platform/core/Faults.h"
 #include "platform/core/FrameLoop.h"
 #include "platform/display/paint/Canvas.h"
+#include "platform/display/paint/Retained.h"
 
 #include <algorithm>
 #include <ranges>
@@ -100,8 +101,21 @@ void Sprite::render(Canvas& canvas) {
 }
 
 void Sprite::releasePictures() {
+    // What this sprite's pictures were drawn into is kept by its containers too.
+    for (DisplayObject* kept = this; kept; kept = kept->parent())
+        kept->forgetRetained();
     for (const auto& child : _children)
         child->releasePictures();
+}
+
+Retained* Sprite::retained() {
+    if (!_retained)
+        _retained = std::make_unique<Retained>();
+    return _retained.get();
+}
+
+void Sprite::forgetRetained() {
+    _retained.reset();
 }
 
 DisplayObject* Sprite::hitTestContent(QPointF local) {
@@ -116,6 +130,8 @@ DisplayObject* Sprite::hitTestContent(QPointF local) {
 
 void Sprite::setOnStage(bool onStage) {
     DisplayObject::setOnStage(onStage);
+    if (!isOnStage() && !_keepsPicturesOffStage && !arePicturesKeptOffStage())
+        _retained.reset();
     // Handlers may move children about, or even this sprite; each child follows what holds by then.
     for (const auto& child : std::vector(_children)) {
         if (child->_parent == this)

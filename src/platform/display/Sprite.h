@@ -2,6 +2,7 @@
 
 #include "platform/display/DisplayObject.h"
 
+#include <memory>
 #include <vector>
 
 namespace cardora {
@@ -44,6 +45,8 @@ public:
     [[nodiscard]] QRectF localBounds() const override;
     void render(Canvas& canvas) override;
     void releasePictures() override;
+    [[nodiscard]] Retained* retained() override;
+    void forgetRetained() override;
 
     /// The pictures of what leaves the stage with this sprite stay until `releasePictures`, for a pop-up
     /// that is put away and soon shown again. What leaves it on its own, as a page turned away from, lets
@@ -62,6 +65,7 @@ private:
     void endCallbacks() override;
 
     std::vector<Ref<DisplayObject>> _children;
+    std::unique_ptr<Retained> _retained;
     bool _keepsPicturesOffStage = false;
 };
 

@@ -58,6 +58,8 @@ public:
 
     [[nodiscard]] QRectF localBounds() const override { return {{}, _size}; }
     void render(Canvas& canvas) override;
+    /// The renderer keeps the stage's whole drawing.
+    [[nodiscard]] Retained* retained() override { return nullptr; }
 
 protected:
     [[nodiscard]] DisplayObject* hitTestContent(QPointF local) override;

@@ -55,6 +55,8 @@ public:
 
     /// Counts changes of the content, which only render textures have.
     [[nodiscard]] int revision() const { return _revision; }
+    /// Whether its pixels may be drawn on in place, which changes what shows it.
+    [[nodiscard]] virtual bool isDrawnOn() const { return false; }
 
     /// Frees the large scaled forms that nothing shows any more, all of them for a clip's frame that no clip
     /// holds, and the file's pixels once nothing shows any, but where a clip shows them as they are. Gives

@@ -158,6 +158,88 @@ TEST_F(Painting, RepaintingOnlyTheChangesGivesTheWholePicture) {
     }
 }
 
+/// A picture that counts how often it is asked to draw itself.
+class AskedPicture : public Image {
+public:
+    using Image::Image;
+
+    void render(Canvas& canvas) override {
+        ++asked;
+        Image::render(canvas);
+    }
+
+    int asked = 0;
+};
+
+void changeGroupAtRandom(Sprite& group, Random& random) {
+    switch (random.below(4)) {
+    case 0: group.setPosition(random.between(-20, 20), random.between(-20, 20)); break;
+    case 1: group.setAlpha(random.below(3) == 0 ? 1 : random.unit()); break;
+    case 2:
+        group.setClipRect(random.below(2) == 0
+                              ? std::nullopt
+                              : std::optional(QRectF(0, 0, random.between(40, SCREEN.width()),
+                                                     random.between(30, SCREEN.height()))));
+        break;
+    default: group.setRotation(random.below(2) == 0 ? 0 : random.unit()); break;
+    }
+}
+
+// Containers keep the commands of the parts of the tree that did not change. A change deep within, a
+// container moved, faded, clipped or turned, a picture moved to another container and one drawn on in place
+// all show in the frame that follows.
+TEST_F(Painting, KeptPartsOfTheTreeFollowEveryChangeWithin) {
+    const auto texture = cornered();
+    std::vector<Ref<Sprite>> groups;
+    std::vector<Ref<Image>> images;
+    for (int outer = 0; outer < 3; ++outer) {
+        groups.push_back(stage().add<Sprite>());
+        for (int inner = 0; inner < 2; ++inner) {
+            const auto nested = groups[std::size_t(outer * 3)]->add<Sprite>();
+            groups.push_back(nested);
+            for (int picture = 0; picture < 4; ++picture)
+                images.push_back(nested->add<Image>(texture));
+        }
+    }
+    const auto canvas = make<RenderTexture>(QSizeF(16, 16));
+    images.push_back(groups.back()->add<Image>(canvas));
+
+    Random random(11);
+    for (const auto& image : images)
+        image->setPosition(random.unit() * SCREEN.width(), random.unit() * SCREEN.height());
+    Quad brush(3, 3);
+    for (int frame = 0; frame < 300; ++frame) {
+        switch (random.below(4)) {
+        case 0: changeAtRandom(random.pick(images), random); break;
+        case 1: changeGroupAtRandom(*random.pick(groups), random); break;
+        case 2: random.pick(groups)->addChild(random.pick(images)); break;
+        default:
+            brush.setPosition(random.below(16), random.below(16));
+            brush.setColor(Color(random.below(WHITE)));
+            canvas->draw(brush);
+            break;
+        }
+        paintChanges();
+        ASSERT_LE(largestDifference(screen, stage().snapshot()), BLEND_ROUNDING) << "frame " << frame;
+    }
+}
+
+// A picture whose part of the tree stays the same is not asked to draw itself again while one beside it
+// moves.
+TEST_F(Painting, APictureIsNotAskedToDrawAgainWhileItsPartOfTheTreeStaysTheSame) {
+    const auto still = stage().add<Sprite>()->add<AskedPicture>(cornered());
+    const auto moving = stage().add<Sprite>()->add<AskedPicture>(cornered());
+    paintChanges();
+    const int stillAsked = still->asked;
+    const int movingAsked = moving->asked;
+    for (int frame = 1; frame <= 10; ++frame) {
+        moving->setX(frame);
+        paintFrame();
+    }
+    EXPECT_EQ(still->asked, stillAsked);
+    EXPECT_EQ(moving->asked, movingAsked + 10);
+}
+
 // What lies beneath a shade over the whole screen is kept as a picture where what lies above it changes, and
 // must follow every change; now and then all of it changes, as a screen that fades in, or the screen is
 // painted whole, and a pop-up fades in or out.

@@ -2,8 +2,11 @@
 
 #include "platform/display/Bitmaps.h"
 #include "platform/display/DisplayObject.h"
+#include "platform/display/Sprite.h"
+#include "platform/display/Texture.h"
 #include "platform/display/paint/Bands.h"
 #include "platform/display/paint/Glow.h"
+#include "platform/display/paint/Retained.h"
 
 #include <QCache>
 #include <QPainter>
@@ -49,16 +52,7 @@ struct Placed {
     qsizetype kilobytes;
 };
 
-struct Placement {
-    qint64 image;
-    QTransform transform;
-
-    bool operator==(const Placement&) const = default;
-};
-
-size_t qHash(const Placement& placement, size_t seed = 0) {
-    return qHashMulti(seed, placement.image, placement.transform);
-}
+using Placement = Retained::Placement;
 
 // Enough for the turned cards and lights of a full table; what a running animation leaves goes first.
 constexpr qsizetype MOST_PLACED_KILOBYTES = 8 * 1024;
@@ -167,9 +161,9 @@ bool isKeptFromTheFrameBefore(const Placement& placement) {
 
 /// Nothing when the picture would be too big to keep, or when it has not kept this placement since the frame
 /// before (`isMoving`): placed anew at every frame, a picture that moves would cost a copy of its whole
-/// extent in each, whether or not anything shows it.
+/// extent in each, whether or not anything shows it. A placement drawn is added to `used`.
 std::optional<Placed> placedOnce(const QImage& image, const QTransform& transform, const QRectF& extent,
-                                 bool& isMoving) {
+                                 bool& isMoving, std::vector<Placement>& used) {
     constexpr qsizetype LARGEST_KILOBYTES = MOST_PLACED_KILOBYTES / 4;
     auto& kept = placedPictures();
 
@@ -180,8 +174,10 @@ std::optional<Placed> placedOnce(const QImage& image, const QTransform& transfor
     const qsizetype cost = std::max<qsizetype>(1, kilobytes);
     const Placement placement{image.cacheKey(),
                               transform * QTransform::fromTranslate(-pixels.left(), -pixels.top())};
-    if (const QImage* placed = kept.object(placement))
+    if (const QImage* placed = kept.object(placement)) {
+        used.push_back(placement);
         return Placed{*placed, pixels.topLeft(), cost};
+    }
     isMoving = !isKeptFromTheFrameBefore(placement);
     if (isMoving)
         return std::nullopt;
@@ -198,19 +194,45 @@ std::optional<Placed> placedOnce(const QImage& image, const QTransform& transfor
     });
     painter.end();
     kept.insert(placement, new QImage(placed), cost);
+    used.push_back(placement);
     keepLately(placed);
     return Placed{placed, pixels.topLeft(), cost};
 }
 
+/// Counts what makes every kept drawing stale at once: the placed pictures let go of, as at a whole repaint.
+std::uint64_t forgottenPlacements = 0;
+
+bool isUnchanged(const Retained::DrawnOn& shown) {
+    const auto texture = shown.texture.lock();
+    return texture && texture->revision() == shown.revision;
+}
+
+/// Whether each placement that a kept drawing shows is still kept; asked in the order of the drawing, as
+/// drawing it again would, so that the cache lets go of the same ones.
+bool arePlacementsKept(const std::vector<Placement>& placements) {
+    auto& kept = placedPictures();
+    return std::ranges::all_of(placements,
+                               [&](const Placement& placement) { return kept.object(placement) != nullptr; });
+}
+
 } // namespace
 
-Canvas::Canvas(const QRect& viewport) : _state{.clip = viewport} {}
+Canvas::Canvas(const QRect& viewport) : _state{.clip = viewport}, _painting(DisplayObject::beginPainting()) {}
 
 void Canvas::forgetPlacedPictures() {
+    ++forgottenPlacements;
     placedPictures().clear();
     placedLately().clear();
     framedPictures().clear();
     seenPlacements() = {};
+}
+
+void Canvas::forgetRetained(DisplayObject& root) {
+    root.forgetRetained();
+    if (const auto* container = dynamic_cast<const Sprite*>(&root)) {
+        for (const auto& child : container->children())
+            forgetRetained(*child);
+    }
 }
 
 qsizetype Canvas::placedKilobytes() {
@@ -229,8 +251,11 @@ void Canvas::settlePlacedPictures() const {
 
 QImage Canvas::picture(DisplayObject& object, const QRect& area, QImage::Format format) {
     // A picture whose scale has just changed turns sharp at its second drawing.
-    Canvas(area).draw(object);
+    Canvas first(area);
+    first._retains = false;
+    first.draw(object);
     Canvas canvas(area);
+    canvas._retains = false;
     canvas.draw(object);
 
     QImage image(area.size(), format);
@@ -242,8 +267,11 @@ QImage Canvas::picture(DisplayObject& object, const QRect& area, QImage::Format 
 }
 
 void Canvas::draw(DisplayObject& object) {
-    if (!object.isVisible() || object.alpha() == 0 || object.scaleX() == 0 || object.scaleY() == 0)
+    if (!object.isVisible() || object.alpha() == 0 || object.scaleX() == 0 || object.scaleY() == 0) {
+        // What nothing shows need not be kept: it is drawn afresh when it shows again.
+        object.forgetRetained();
         return;
+    }
 
     const State outer = _state;
     _state.transform = object.transform() * outer.transform;
@@ -253,11 +281,47 @@ void Canvas::draw(DisplayObject& object) {
     if (const auto clip = object.clipRect())
         _state.clip &= nearestPixels(_state.transform.mapRect(*clip));
 
+    if (Retained* kept = _retains ? object.retained() : nullptr)
+        drawRetaining(object, *kept);
+    else
+        drawNow(object);
+    _state = outer;
+}
+
+void Canvas::drawNow(DisplayObject& object) {
     if (object.glow())
         drawGlowing(object);
     else if (!_state.clip.isEmpty())
         object.render(*this);
-    _state = outer;
+}
+
+void Canvas::drawRetaining(DisplayObject& object, Retained& kept) {
+    const Retained::Under under{_state.transform, _state.alpha, _state.blendMode, _state.clip};
+    const bool isStillTrue = kept.painting != 0 && object.changedIn() < kept.painting &&
+                             kept.placementsForgotten == forgottenPlacements && kept.under == under &&
+                             std::ranges::all_of(kept.drawnOn, isUnchanged);
+    if (isStillTrue && arePlacementsKept(kept.placements)) {
+        _commands.insert(_commands.end(), kept.commands.begin(), kept.commands.end());
+        _placements.insert(_placements.end(), kept.placements.begin(), kept.placements.end());
+        _drawnOn.insert(_drawnOn.end(), kept.drawnOn.begin(), kept.drawnOn.end());
+        _placedKilobytes += kept.placedKilobytes;
+        return;
+    }
+    const std::size_t firstCommand = _commands.size();
+    const std::size_t firstPlacement = _placements.size();
+    const std::size_t firstDrawnOn = _drawnOn.size();
+    const qsizetype kilobytesBefore = _placedKilobytes;
+    const bool wasSettled = std::exchange(_isSettled, true);
+    drawNow(object);
+    kept.under = under;
+    kept.commands.assign(_commands.begin() + std::ptrdiff_t(firstCommand), _commands.end());
+    kept.placements.assign(_placements.begin() + std::ptrdiff_t(firstPlacement), _placements.end());
+    kept.drawnOn.assign(_drawnOn.begin() + std::ptrdiff_t(firstDrawnOn), _drawnOn.end());
+    kept.placedKilobytes = _placedKilobytes - kilobytesBefore;
+    kept.placementsForgotten = forgottenPlacements;
+    // A picture still on its way to its placement is drawn otherwise in the next frame.
+    kept.painting = _isSettled ? _painting : 0;
+    _isSettled = wasSettled && _isSettled;
 }
 
 void Canvas::drawGlowing(DisplayObject& object) {
@@ -267,6 +331,10 @@ void Canvas::drawGlowing(DisplayObject& object) {
     halo.area &= _state.clip;
     if (!halo.area.isEmpty())
         _commands.insert(_commands.begin() + first, std::move(halo));
+}
+
+void Canvas::showsDrawnOn(const Ref<const Texture>& texture) {
+    _drawnOn.push_back({texture, texture->revision()});
 }
 
 void Canvas::drawImage(const QImage& image, const QRectF& target) {
@@ -288,7 +356,8 @@ void Canvas::drawImage(const QImage& image, const QTransform& placement, double 
         const QPoint origin(qRound(transform.dx()), qRound(transform.dy()));
         const auto snapped = QTransform::fromTranslate(origin.x(), origin.y());
         record({.image = image, .transform = snapped, .alpha = alpha}, {origin, image.size()});
-    } else if (bool isMoving = false; const auto placed = placedOnce(image, transform, extent, isMoving)) {
+    } else if (bool isMoving = false;
+               const auto placed = placedOnce(image, transform, extent, isMoving, _placements)) {
         _placedKilobytes += placed->kilobytes;
         const auto snapped = QTransform::fromTranslate(placed->origin.x(), placed->origin.y());
         record({.image = placed->image, .transform = snapped, .alpha = alpha},

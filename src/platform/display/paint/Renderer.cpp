@@ -275,6 +275,8 @@ std::vector<QRect> Renderer::prepareFrame() {
 
 void Renderer::forgetLastFrame() {
     _commands.clear();
+    Canvas::forgetRetained(stage());
+    Canvas::forgetRetained(stage().overlay());
     forgetBackdrop();
     Canvas::forgetPlacedPictures();
     Texture::trimAll();
