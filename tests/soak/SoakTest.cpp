@@ -116,8 +116,14 @@ private:
         if (tapIfShown(textOf("ROOM.KNOCKOUT_RESULT_RETURN").within(ofType<NewKnockoutResult>())))
             return;
         const bool isAtATable = activeScreen() == ScreenNames::GAME_ROOM;
-        if (isAtATable && tapIfShown(textOf("COMMON.CONFIRM")))
+        // A confirm that leaves its pop-up in place, as the bank password's with an empty field, is not
+        // tapped twice: the pop-up is left by the back key or its cross.
+        const auto top = popUpManager().topModal();
+        const bool confirmedItBefore = top && top->popUp == _confirmed.lock();
+        if (isAtATable && !confirmedItBefore && tapIfShown(textOf("COMMON.CONFIRM"))) {
+            _confirmed = top ? top->popUp : nullptr;
             return;
+        }
         if (isAtATable && tapIfShown(textOf("ROOM.RETURN_HALL")))
             return;
         // A tip in the banner stands in nobody's way. A pop-up that keeps the back key to itself has a cross.
@@ -166,6 +172,8 @@ private:
     QImage _screen{1280, 720, QImage::Format_RGB32};
     int _frameCount = 0;
     bool _askedToPlay = false;
+    /// The pop-up whose confirm the last step at a table tapped.
+    WeakRef<PopUp> _confirmed;
 };
 
 /// A guest's name carries a number of its own; a name without one may be a stock name that the stand-in's
