@@ -23,8 +23,11 @@ void grant(World& world, Account& account, const Goods& goods) {
     if (goods.gold != 0)
         world.changeGoods(account, World::Good::Gold, goods.gold);
     account.state.get<TicketState>().count += goods.scratchTickets;
-    for (const HeldGift& gift : goods.gifts)
+    world.recordGoods(account, World::Good::Ticket, goods.scratchTickets);
+    for (const HeldGift& gift : goods.gifts) {
         giftBoxOf(account).gifts.push_back(owned(world, gift));
+        world.recordGoods(account, World::Good::Gift, 1, gift.id);
+    }
     for (const Mail& letter : goods.letters)
         deliverMail(world, account, letter);
 }

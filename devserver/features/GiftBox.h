@@ -37,6 +37,6 @@ void keep(Keeper& keeper, GiftBox& box);
 GiftBox& giftBoxOf(Account& account);
 
 /// Puts a gift of the catalogue into the account's box, from that sender, for the gift's own lifetime.
-void presentGift(const World& world, Account& account, int id, const QString& from);
+void presentGift(World& world, Account& account, int id, const QString& from);
 
 } // namespace cardora::devserver

@@ -91,6 +91,12 @@ Value describe(const OwnedGift& gift) {
                           {"time", gift.expire == 0 ? 0 : gift.expire - DAY}});
 }
 
+/// Puts a gift into the account's box, and into the ledger.
+void giveGift(World& world, Account& account, OwnedGift gift) {
+    world.recordGoods(account, World::Good::Gift, 1, gift.id);
+    giftBoxOf(account).gifts.push_back(std::move(gift));
+}
+
 Value ownedGifts(const Call& call) {
     Value current = Value::array();
     Value achieved = Value::array();
@@ -127,7 +133,7 @@ Value buy(const Call& call) {
         return result(-1);
     if (!charge(call.world, call.account, *gift, 1))
         return result(0);
-    giftBoxOf(call.account).gifts.push_back({id, "", BOUGHT, lifetimeEnd(*gift, call.world)});
+    giveGift(call.world, call.account, {id, "", BOUGHT, lifetimeEnd(*gift, call.world)});
     return result(1);
 }
 
@@ -145,7 +151,8 @@ Value present(const Call& call) {
         return result(0);
     for (Account* receiver : receivers) {
         const QString sender = receiver == &call.account ? QString() : call.account.nick;
-        giftBoxOf(*receiver).gifts.push_back(
+        giveGift(
+            call.world, *receiver,
             {id, sender, receiver == &call.account ? BOUGHT : PRESENTED, lifetimeEnd(*gift, call.world)});
     }
     return result(1);
@@ -184,6 +191,7 @@ Value sell(const Call& call) {
         if (found == gifts.end())
             continue;
         gifts.erase(found);
+        call.world.recordGoods(call.account, World::Good::Gift, -1, id);
         credit += saleValue(id);
         ++sold;
     }
@@ -199,9 +207,9 @@ GiftBox& giftBoxOf(Account& account) {
     return account.state.get<GiftBox>();
 }
 
-void presentGift(const World& world, Account& account, int id, const QString& from) {
+void presentGift(World& world, Account& account, int id, const QString& from) {
     if (const CatalogueGift* gift = catalogued(id))
-        giftBoxOf(account).gifts.push_back({id, from, PRESENTED, lifetimeEnd(*gift, world)});
+        giveGift(world, account, {id, from, PRESENTED, lifetimeEnd(*gift, world)});
 }
 
 void keep(Keeper& keeper, OwnedGift& gift) {

@@ -58,6 +58,12 @@ Chips prizeOf(const Ticket& ticket) {
     return 0;
 }
 
+/// Takes tickets from the count or adds them, in the ledger too.
+void changeTickets(World& world, Account& account, TicketState& tickets, int change) {
+    tickets.count += change;
+    world.recordGoods(account, World::Good::Ticket, change);
+}
+
 } // namespace
 
 void keep(Keeper& keeper, Ticket& ticket) {
@@ -94,7 +100,7 @@ void addTickets(Site& site) {
         auto& tickets = call.account.state.get<TicketState>();
         if (tickets.held && !tickets.started) {
             tickets.started = true;
-            --tickets.count;
+            changeTickets(call.world, call.account, tickets, -1);
         }
         return Value(tickets.count);
     });
@@ -103,7 +109,8 @@ void addTickets(Site& site) {
         if (call.account.money < BUY_PRICE * MULTIPLE)
             return Value(0);
         call.world.changeMoney(call.account, -BUY_PRICE * MULTIPLE);
-        return Value(++tickets.count);
+        changeTickets(call.world, call.account, tickets, 1);
+        return Value(tickets.count);
     });
     site.operation("ticket/reward", [](const Call& call) {
         auto& tickets = call.account.state.get<TicketState>();
@@ -111,7 +118,7 @@ void addTickets(Site& site) {
             return QString("0");
         const Ticket ticket = *std::exchange(tickets.held, std::nullopt);
         if (!std::exchange(tickets.started, false))
-            --tickets.count;
+            changeTickets(call.world, call.account, tickets, -1);
         if (!ticket.wins)
             return QString("0");
         const Chips prize = prizeOf(ticket);

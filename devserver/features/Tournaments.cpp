@@ -146,11 +146,6 @@ std::vector<int> choicesOf(int kind) {
     }
 }
 
-void pushScore(const World& world, const Account& account) {
-    world.broadcast.tell(account.uid, Push::SCORE,
-                         Value::object({{"nowPoint", QString::number(account.score)}}));
-}
-
 /// Takes the fee, tells the client the balance that it has paid from, or says why it cannot.
 int pay(const Call& call, ScheduledRun& run, int payType) {
     const std::vector<int> choices = choicesOf(run.kind);
@@ -183,7 +178,6 @@ int pay(const Call& call, ScheduledRun& run, int payType) {
         }
         call.world.changeGoods(account, World::Good::Points, -run.points);
         run.fees[account.uid] = {.points = run.points};
-        pushScore(call.world, account);
         break;
     case INVITATION:
         if (account.props[Prop::INVITATION_CARD] <= 0) {

@@ -5,6 +5,8 @@
 #include "devserver/world/Levels.h"
 #include "platform/core/Value.h"
 
+#include <stdexcept>
+
 namespace cardora::devserver {
 
 namespace {
@@ -97,8 +99,19 @@ void World::changeGoods(Account& account, Good good, qint64 change, int kind) {
     case Good::Gold: account.mirrun += int(change); break;
     case Good::Points: account.score += int(change); break;
     case Good::Prop: account.props[kind] += int(change); break;
+    case Good::Gift:
+    case Good::Ticket: throw std::logic_error("gifts and tickets are moved by their features");
     }
-    _goodsMoves.push_back({account.uid, good, good == Good::Prop ? kind : 0, change});
+    recordGoods(account, good, change, good == Good::Prop ? kind : 0);
+    // Points have a push of their own; gold comes with the next balance push.
+    if (good == Good::Points)
+        broadcast.tell(account.uid, Push::SCORE,
+                       Value::object({{"nowPoint", QString::number(account.score)}}));
+}
+
+void World::recordGoods(const Account& account, Good good, qint64 change, int kind) {
+    if (change != 0)
+        _goodsMoves.push_back({account.uid, good, kind, change});
 }
 
 bool World::spendProp(Account& account, int kind) {

@@ -76,18 +76,23 @@ public:
     };
     [[nodiscard]] const std::vector<MoneyMove>& moneyMoves() const { return _moneyMoves; }
 
-    /// The goods besides chips that an account holds in its own fields.
-    enum class Good { Gold, Points, Prop };
+    /// The goods besides chips: gold, points and props, which an account holds in its own fields, and gifts
+    /// and scratch tickets, which their features hold.
+    enum class Good { Gold, Points, Prop, Gift, Ticket };
     struct GoodsMove {
         Uid uid = 0;
         Good good = Good::Gold;
-        /// The kind of prop; 0 for gold and points.
+        /// The kind of prop or the gift's id; 0 for the rest.
         int kind = 0;
         qint64 change = 0;
     };
     /// Changes an account's gold, points or props of a kind; every credit and debit of them goes through
-    /// here, so that the ledger is what moved them. The client hears of gold with the next balance push.
+    /// here, so that the ledger is what moved them. The client hears of points at once, and of gold with
+    /// the next balance push.
     void changeGoods(Account& account, Good good, qint64 change, int kind = 0);
+    /// Enters a gift or a scratch ticket that its feature has moved into the ledger, which so holds every
+    /// good that moved.
+    void recordGoods(const Account& account, Good good, qint64 change, int kind = 0);
     /// Uses one prop up; false when there is none.
     bool spendProp(Account& account, int kind);
     /// Every change of goods, in order, for the tests.

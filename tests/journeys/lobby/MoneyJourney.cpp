@@ -1,3 +1,4 @@
+#include "devserver/control/Grants.h"
 #include "devserver/features/ActivityProgress.h"
 #include "devserver/features/DailyLogins.h"
 #include "devserver/features/DiamondState.h"
@@ -101,6 +102,8 @@
 #include "ui/web/WebWindow.h"
 #include "util/Formatter.h"
 
+#include <set>
+
 namespace cardora {
 
 namespace {
@@ -183,16 +186,25 @@ devserver::Ticket ticketOf(bool wins) {
     return ticket;
 }
 
-/// An account's gold, points and props of each kind, as the stand-in's ledger names them.
+/// An account's gold, points, props of each kind, gifts of each id and scratch tickets, as the stand-in's
+/// ledger names them.
 using Goods = std::map<std::pair<devserver::World::Good, int>, qint64>;
 
-Goods goodsOf(const devserver::Account& account) {
+Goods goodsOf(devserver::Account& account) {
     using Good = devserver::World::Good;
-    Goods goods{{{Good::Gold, 0}, account.mirrun}, {{Good::Points, 0}, account.score}};
+    Goods goods{{{Good::Gold, 0}, account.mirrun},
+                {{Good::Points, 0}, account.score},
+                {{Good::Ticket, 0}, account.state.get<devserver::TicketState>().count}};
     for (const auto& [kind, count] : account.props)
         goods[{Good::Prop, kind}] = count;
+    for (const devserver::OwnedGift& gift : devserver::giftBoxOf(account).gifts)
+        ++goods[{Good::Gift, gift.id}];
     return goods;
 }
+
+/// The features whose grant an account takes once for all: a second one in a tour is a grant paid twice.
+const std::set<QString> ONCE_FOR_ALL{"quiz reward", "inviter code", "reward code", "serial code",
+                                     "golden week"};
 
 /// What moved from one to the other, without what did not.
 Goods movedBetween(const Goods& before, Goods after) {
@@ -810,7 +822,8 @@ public:
     /// A winning ticket now and then, else a losing one, scratched to its end; until one has won, a winner.
     void scratchATicket() {
         auto& served = server.player().state.get<devserver::TicketState>();
-        served.count = std::max(served.count, 1);
+        if (served.count == 0)
+            devserver::grant(server.world(), server.player(), {.scratchTickets = 1});
         if (!served.held)
             served.nextTicket = ticketOf(winnersScratched == 0 || chance.chance(0.7));
         context().dispatchEventWith(UIEventNames::SHOW_ACT_LOTTERY);
@@ -949,11 +962,14 @@ public:
         putOffTheAccountTip();
     }
 
-    /// The balance shown and the model's are the stand-in's.
+    /// The balance shown and the model's are the stand-in's, and so are the gold and the points that the
+    /// game holds.
     void expectOneBalance(const char* when) {
         SCOPED_TRACE(when);
         const qint64 now = server.world().balance(server.player());
         EXPECT_EQ(userData()->money(), now);
+        EXPECT_EQ(userData()->get("mirrun").toLong(), server.player().mirrun) << "gold";
+        EXPECT_EQ(userData()->get("score").toLong(), server.player().score) << "points";
         EXPECT_TRUE(sees(text(Formatter::formatBigNumber(now)).within(ofType<UserInfoGroup>())))
             << "the user bar shows " << Formatter::formatBigNumber(now).toStdString();
     }
@@ -962,10 +978,7 @@ public:
     void sellAGift() {
         constexpr qint64 HOUR = 3'600;
         const int id = chance.between(1, 7);
-        devserver::giftBoxOf(server.player())
-            .gifts.push_back({.id = id,
-                              .type = devserver::OwnedGift::BOUGHT,
-                              .expire = Clock::wallTime().toSecsSinceEpoch() - HOUR});
+        devserver::grant(server.world(), server.player(), {.gifts = {{.id = id, .expiresIn = -HOUR}}});
         const Query shop = ofType<GiftPopupPage>();
         context().dispatchEventWith(CommandEventNames::OPEN_GIFT_POPUP, GiftPopUpRequest{.tabId = 2});
         waitFor(shop);
@@ -1271,6 +1284,7 @@ public:
             lastUse[order[step]] = step;
 
         std::map<QString, int> moved;
+        std::map<std::pair<devserver::Uid, QString>, int> grantedOnceForAll;
         for (size_t step = 0; step < order.size(); ++step) {
             const Feature* feature = order[step];
             SCOPED_TRACE(feature->name);
@@ -1314,8 +1328,10 @@ public:
             }
             // Each level that the experience of a hand or a place reached pays its own chips, once.
             const int levelsReached = devserver::levelOf(server.player().experience) - levelBefore;
-            EXPECT_LE(grants, feature->claims + std::exchange(waiting, 0) + levelsReached)
-                << "a grant paid twice";
+            const int forEarlierMoves = std::exchange(waiting, 0);
+            EXPECT_LE(grants, feature->claims + forEarlierMoves + levelsReached) << "a grant paid twice";
+            if (ONCE_FOR_ALL.contains(feature->name) && grants > forEarlierMoves + levelsReached)
+                ++grantedOnceForAll[{player, feature->name}];
             // Gold, points and props too move only through the stand-in's ledger.
             Goods ledger;
             for (const auto& move : server.world().goodsMoves() | std::views::drop(goodsMovesBefore)) {
@@ -1328,6 +1344,9 @@ public:
         }
         for (const Feature& feature : features)
             EXPECT_GT(moved[feature.name], 0) << feature.name << " never moved a chip";
+        for (const auto& [grant, count] : grantedOnceForAll)
+            EXPECT_EQ(count, 1) << grant.second.toStdString() << " paid " << count << " times to "
+                                << grant.first;
     }
 };
 

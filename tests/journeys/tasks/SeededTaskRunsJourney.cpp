@@ -10,6 +10,7 @@
 #include "features/rewards/daily/NewLoginRewardBubble.h"
 #include "features/rewards/daily/NewLoginRewardPopup.h"
 #include "features/tasks/TaskReporter.h"
+#include "features/tasks/counters/TaskCounter.h"
 #include "features/tasks/popups/RoomTaskPopUp.h"
 #include "features/tasks/rows/RoomTaskItemRender.h"
 #include "framework/FrameworkContext.h"
@@ -42,7 +43,7 @@ constexpr int PLENTY = 1'000;
 /// A table that sells lucky-pot tickets, with two house players.
 const devserver::Stage POT_TABLE{.rules = {.smallBlind = 100}};
 
-/// The kinds whose progress both the game and the servers count, by the key of their task.
+/// The kinds whose tasks the run claims, by the key of their task.
 struct Counted {
     const char* key;
     TaskCounter counter;
@@ -196,17 +197,22 @@ protected:
         advance(0.5s);
     }
 
-    /// The game's count of each kind, for the tasks still under way or waiting for their claim, is what the
-    /// servers saw; a claimed task's count stays at its claim.
+    /// The game's count of every kind that the day's list holds, for the tasks still under way or waiting
+    /// for their claim, is what the servers saw; a claimed task's count stays at its claim.
     void expectCountsAgree(int run) {
-        for (const Counted& counted : COUNTED) {
-            const auto task = TaskReporter::instance().task(counted.counter);
-            ASSERT_TRUE(task) << counted.key;
-            if (task->status == TaskVO::STATUS_FINISHED)
+        for (const Counted& counted : COUNTED)
+            ASSERT_TRUE(TaskReporter::instance().task(counted.counter)) << counted.key;
+        for (const TaskCounterSpec& spec : TASK_COUNTERS) {
+            const auto task = TaskReporter::instance().task(spec.counter);
+            if (!task || task->status == TaskVO::STATUS_FINISHED)
                 continue;
-            const auto seen = devserver::seenToday(server.player(), counted.key);
-            ASSERT_EQ(TaskReporter::instance().counter(counted.counter), seen.value_or(-1))
-                << "run " << run << ", " << counted.key;
+            const auto seen = devserver::seenToday(server.player(), spec.taskKey.toString());
+            // The level's task counts the level itself, which the game holds in the user record.
+            const double counted = spec.counter == TaskCounter::levelNum
+                                       ? userField("level").toNumber()
+                                       : TaskReporter::instance().counter(spec.counter);
+            ASSERT_EQ(counted, double(seen.value_or(-1)))
+                << "run " << run << ", " << spec.taskKey.toString().toStdString();
         }
     }
 
