@@ -305,6 +305,15 @@ TEST_F(PenaltyKickJourney, TheRulesAndTheThreeRankingsOpenFromTheirButtonsAndALa
     EXPECT_TRUE(ranking->rows().empty());
     EXPECT_TRUE(sees(textOf("RANKING.NO_RANKING_DATA_HINT").within(ofType<PenaltyKickRankingPopUp>())));
     shot("penalty/ranking-nobody");
+
+    // Opened again while the ranking cannot be fetched, it keeps saying so, as it keeps the rows it showed.
+    server.on(RANK_DATA).refuse().once();
+    pressBack();
+    advance(1s);
+    tap(named("ranking"));
+    advance(1s);
+    EXPECT_EQ(server.journal().requests(RANK_DATA).back().integer("type"), 0);
+    EXPECT_TRUE(sees(textOf("RANKING.NO_RANKING_DATA_HINT").within(ofType<PenaltyKickRankingPopUp>())));
 }
 
 // Seeded rounds of seeded kicks, into the net, wide, at the posts and the keeper: each report tells the goals

@@ -92,7 +92,6 @@ const std::vector<PenaltyKickRankRecord>& PenaltyKickRankingPopUp::rows() const 
 
 void PenaltyKickRankingPopUp::requestSelectedTab() {
     const int tab = std::max(_tabs->tabSelectedIndex(), 0);
-    _nobody->setVisible(false);
     httpService().POST(requestOf(tab), {this, [this, tab](const QString& text) { onReply(tab, text); }},
                        &Utils::badNetworkHandler, &Utils::badNetworkHandler);
     JuhuaAndHintManager::showJuhua(*_list);
