@@ -15,6 +15,11 @@ constexpr int WRONG_PASSWORD = -2;
 constexpr int CHANGED = 1;
 constexpr int DIFFERENT = 0;
 
+/// The language file's multiple of the currency, by which the game reckons the chips it announces.
+constexpr Chips CURRENCY_MULTIPLE = 10'000;
+/// What the house gives a guest for making an own account, as the reminder and the creation page say.
+constexpr Chips ACCOUNT_CHIPS = 3'000 * CURRENCY_MULTIPLE;
+
 QString bare(int code) {
     return QString::number(code);
 }
@@ -33,8 +38,11 @@ Value bind(const Call& call) {
         return bare(EXISTS);
     if (call.form.text("encryptPassword1") != call.form.text("encryptPassword2"))
         return bare(BAD_EMAIL);
+    const bool isFirstAccount = call.account.email.isEmpty();
     call.account.email = email;
     call.account.passwordDigest = call.form.text("encryptPassword1");
+    if (isFirstAccount)
+        call.world.changeMoney(call.account, ACCOUNT_CHIPS);
     return bare(CREATED);
 }
 

@@ -167,9 +167,12 @@ TEST_F(Accounts, AGuestIsRemindedThenMakesAnAccountThatLogsInByEmail) {
     advance(0.5s);
     EXPECT_TRUE(sees(textOf("LOGIN.EXISTENT_VX_ACCOUNT")));
     advance(5s);
+    const qint64 before = server.world().balance(server.player());
     tap(textOf("COMMON.CREATE"));
     advance(1s);
     EXPECT_TRUE(sees(textOf("LOGIN.CREATE_ACCOUNT_SUCC")));
+    EXPECT_EQ(server.world().balance(server.player()), before + 30'000'000) << "the reminder's free chips";
+    EXPECT_EQ(userData()->money(), server.world().balance(server.player()));
     EXPECT_FALSE(sees(ofType<CreateMirrunAccountPopUp>()));
     EXPECT_EQ(server.journal().last(BIND).text("encryptPassword1"), md5("mat-khau-1"));
     EXPECT_EQ(cookieService().readString(CookieKeys::LOGIN_TYPE), "LOGIN_TYPE_VX");
