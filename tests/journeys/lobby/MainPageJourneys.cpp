@@ -199,9 +199,10 @@ TEST_F(MainPage, TheUserBarFollowsTasksAndCreditedChips) {
     server.nextLogin("m_picture", server.site().address("images/photos/large-7.png"));
     server.player().money = 1'000'000;
     arrive();
-    model().setData(ModelKeys::TASK_SPECIAL, task("Thắng 5 ván", 2, 5));
+    model().setData(ModelKeys::TASK_SPECIAL, task("Thắng 5 ván liền", 2, 5));
     model().setData(ModelKeys::ALL_TASK_LIST, {task("Tố", 2, 4), task("Chơi bài", 9, 10), task("Cấp", 1, 0)});
     EXPECT_TRUE(sees(text("2/5")) && sees(text("9/10")) && sees(text("Chơi bài")));
+    EXPECT_TRUE(sees(text("Thắng 5 ván liền"))) << "a long name is written smaller, not cut";
 
     context().dispatchEventWith(CommandEventNames::USER_CHIPS_CHANGE, {.money = 7, .isAddUserMoney = false});
     waitForNo(text("+7"));

@@ -9,6 +9,7 @@
 #include "ui/SlicedSkin.h"
 #include "util/TextFormatManager.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace cardora {
@@ -20,6 +21,8 @@ constexpr QRectF BAR{130, 0, 205, 34};
 constexpr Padding FILL_INSETS{8, 8.5, 8, 8};
 constexpr double FILL_CAP = 8;
 constexpr double FILL_MIDDLE = 4;
+/// A long task name is written smaller, down to this share of its style's size, before it is cut.
+constexpr double SMALLEST_NAME_SHARE = 0.7;
 
 /// A count without a fraction shows none, one with a fraction (a payment of 1.5) its first digits.
 QString countText(double count) {
@@ -63,9 +66,20 @@ void TaskProgressRow::reset() {
 }
 
 void TaskProgressRow::showProgress(const QString& name, const TaskVO& task) {
-    _name->setText(name);
+    fitName(name);
     _bar->setValue(task.ratio());
     _count->setText(QString("%1/%2").arg(countText(task.progress)).arg(task.target));
+}
+
+void TaskProgressRow::fitName(const QString& name) {
+    const TextFormat& style = textStyles().main_winTFmt;
+    _name->setFormat(style);
+    _name->setText(name);
+    _name->setTruncates(false);
+    const double needed = _name->textWidth();
+    _name->setTruncates(true);
+    if (needed > _name->width())
+        _name->setFormat(style.withSize(style.size * std::max(SMALLEST_NAME_SHARE, _name->width() / needed)));
 }
 
 } // namespace cardora

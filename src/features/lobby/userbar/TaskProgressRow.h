@@ -20,6 +20,7 @@ public:
 
 private:
     void showProgress(const QString& name, const TaskVO& task);
+    void fitName(const QString& name);
 
     QString _caption;
     Ref<Label> _name;
