@@ -59,20 +59,25 @@ Value rankingRow(World& world, const Account& account, qint64 score, int trend) 
     return row;
 }
 
+using Standings = std::vector<std::pair<qint64, const Account*>>;
+
+/// Equal scores share a place: the one after every greater score.
+int placeOf(const Standings& standings, qint64 score) {
+    return 1 +
+           int(std::ranges::count_if(standings, [score](const auto& each) { return each.first > score; }));
+}
+
 /// Every account by one measure, greatest first, with the player's place and the one above it.
 Value ranking(World& world, const Account& player, const Measure& measure) {
-    std::vector<std::pair<qint64, const Account*>> standings;
+    Standings standings;
     for (const auto& [uid, account] : world.accounts())
         standings.emplace_back(measure.of(world, account), &account);
     std::ranges::stable_sort(standings, [](const auto& a, const auto& b) { return a.first > b.first; });
 
     std::map<Uid, int>& last = world.state.get<LastPlaces>().places[measure.part];
     Value rows = Value::array();
-    int ownPlace = 0;
     for (int index = 0; index < std::ssize(standings); ++index) {
         const auto& [score, account] = standings[index];
-        if (account->uid == player.uid)
-            ownPlace = index + 1;
         if (std::size_t(index) < RANKING_LENGTH) {
             const auto before = last.find(account->uid);
             const int trend = before == last.end() || before->second == index + 1 ? 0
@@ -82,12 +87,14 @@ Value ranking(World& world, const Account& player, const Measure& measure) {
         }
         last[account->uid] = index + 1;
     }
-    const int abovePlace = std::max(1, ownPlace - 1);
+    const qint64 own = measure.of(world, player);
+    const int ownPlace = placeOf(standings, own);
+    const qint64 above = ownPlace == 1 ? own : standings[ownPlace - 2].first;
     return Value::object({{"list", rows},
                           {"rank", ownPlace},
-                          {"data", measure.of(world, player)},
-                          {"c_r", abovePlace},
-                          {"c_d", standings[abovePlace - 1].first}});
+                          {"data", own},
+                          {"c_r", placeOf(standings, above)},
+                          {"c_d", above}});
 }
 
 Value rankings(const Call& call) {

@@ -99,6 +99,22 @@ TEST_F(Rankings, TheWorldChipsRankingShowsMedalsThenPlacesAndTheGapToThePlaceAbo
     EXPECT_EQ(rows()[0]->chipTotal, rows()[0]->level) << "the level ranking";
 }
 
+TEST_F(Rankings, APlayerLevelWithAnotherSharesItsPlaceAndIsToldTheGapToTheRicherPlace) {
+    const devserver::Chips level = worldBalances()[4];
+    server.player().money = level;
+    enter();
+    openFromTheStrip();
+
+    const auto balances = worldBalances();
+    const int shared = int(std::ranges::find(balances, level) - balances.begin()) + 1;
+    const devserver::Chips richer = balances[shared - 2];
+    const int richerPlace = int(std::ranges::find(balances, richer) - balances.begin()) + 1;
+    EXPECT_TRUE(sees(textOf("RANKING.MY_RANKING", shared)));
+    EXPECT_TRUE(sees(text(gapText(richerPlace == 1 ? 6 : 9, richer - level, richerPlace))))
+        << "never 0 chips to a place that the player already shares";
+    shot("ranking/shared-place");
+}
+
 TEST_F(Rankings, FortyFriendsShowThirtyRowsAndThePlayerThirtyFifthEvenWhenTheListComesLate) {
     server.player().money = 50'000'000;
     const auto people = friendsAround(34, 6);
