@@ -11,7 +11,7 @@
 #include "platform/widgets/List.h"
 #include "ui/SlicedSkin.h"
 #include "ui/buttons/DynamicHitAreaButton.h"
-#include "ui/effects/JuhuaAndHintManager.h"
+#include "ui/hints/PageHint.h"
 #include "util/TextFormatManager.h"
 #include "util/Utils.h"
 
@@ -96,6 +96,7 @@ void GameReviewPopUp::addList() {
     _list->setItemSize(size);
     _list->setPosition(layoutCenter(0, POPUP_WIDTH, size.width()), HEADER_HEIGHT);
     _list->scrollCompleted.add({this, &GameReviewPopUp::showTurns});
+    _hint = add<PageHint>();
 }
 
 void GameReviewPopUp::show() {
@@ -114,11 +115,10 @@ void GameReviewPopUp::addToStageHandler() {
     const auto& hands = GameReviewRecorder::gameReviewVct();
     _list->clear();
     showTurns();
-    if (hands->empty()) {
-        JuhuaAndHintManager::showHint(*this, Localization::getText("ROOM.GAME_REVIEW_POP_UP_NO_REVIEW_TIPS"),
-                                      false);
-        return;
-    }
+    if (hands->empty())
+        return _hint->sayOver(_list->bounds(),
+                              Localization::getText("ROOM.GAME_REVIEW_POP_UP_NO_REVIEW_TIPS"));
+    _hint->clear();
     _list->setItems(*hands);
     _list->validate();
     _list->scrollToIndex(int(hands->size()) - 1);
@@ -133,6 +133,7 @@ void GameReviewPopUp::addKeptHand() {
     const bool wasEmpty = _list->itemCount() == 0;
     const bool dropsOldest = !wasEmpty && _list->items().front() != hands.front();
     const int page = wasEmpty ? int(hands.size()) - 1 : pageIndex() - (dropsOldest ? 1 : 0);
+    _hint->clear();
     _list->setItems(hands);
     _list->validate();
     _list->scrollToPage(std::max(0, page));

@@ -6,6 +6,7 @@ namespace cardora {
 
 class Button;
 class GameReviewListInfoPopUp;
+class PageHint;
 struct GameReviewData;
 template <class Item>
 class List;
@@ -42,6 +43,7 @@ private:
     Ref<Button> _previous;
     Ref<Button> _next;
     Ref<GameReviewListInfoPopUp> _detail;
+    Ref<PageHint> _hint;
 };
 
 } // namespace cardora

@@ -15,6 +15,7 @@
 #include "platform/widgets/Button.h"
 #include "platform/widgets/Label.h"
 #include "tests/journeys/friends/FriendJourney.h"
+#include "ui/effects/Juhua.h"
 #include "ui/hub/UIControl.h"
 #include "ui/popups/Dialog.h"
 #include "ui/tips/TopTipView.h"
@@ -270,6 +271,15 @@ TEST_F(FriendActions, TheInviteCodeIsThePlayersOwnAndTheNextPlayersAfterAChangeO
     ASSERT_NE(own, guest);
     EXPECT_EQ(refCast<Label>(find(named("inviteCode")))->text(), own);
     EXPECT_FALSE(sees(text(guest)));
+}
+
+TEST_F(FriendActions, TheColumnSpinsWhileTheFriendsLoad) {
+    server.on("friend/list").silence().once();
+    enter();
+    openFromToolBar();
+    advance(1s);
+    EXPECT_TRUE(sees(ofType<Juhua>().within(ofType<FriendPopUp>())));
+    shot("friends/loading");
 }
 
 TEST_F(FriendActions, TheNextPlayerSeesOnlyTheirOwnFriendsAfterALogoutDuringTheLoad) {

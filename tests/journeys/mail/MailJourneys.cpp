@@ -14,6 +14,7 @@
 #include "platform/widgets/List.h"
 #include "tests/journeys/login/LoginJourney.h"
 #include "tests/support/Letters.h"
+#include "ui/effects/Juhua.h"
 #include "ui/tips/TopTipView.h"
 
 namespace cardora {
@@ -257,6 +258,27 @@ TEST_F(Mail, EachLoadFreesItselfAndANoticeDuringALoadAsksForNothingMore) {
     advance(5s);
     EXPECT_EQ(server.journal().count("msg/get"), 1);
     EXPECT_EQ(model().getData(ModelKeys::USER_MESSAGE_LIST_ALL).size(), 3u);
+}
+
+TEST_F(Mail, TheBoxSpinsWhileItsLettersLoadAndSaysWhenItHasNone) {
+    logOut();
+    server.on("msg/get").delay(5s).once();
+    chooseGuest();
+    waitForMainPage();
+    openMailbox();
+    EXPECT_TRUE(sees(ofType<Juhua>().within(MAILBOX)));
+    shot("mail/loading");
+    advance(5s);
+    EXPECT_FALSE(sees(ofType<Juhua>()));
+    EXPECT_FALSE(messages().empty());
+
+    box().mails.clear();
+    closeMailbox();
+    context().dispatchEventWith(NEW_MESSAGE_NOTICE);
+    advance(2s);
+    openMailbox();
+    EXPECT_TRUE(sees(textOf("LOGIN.NO_MESSAGE_HINT").within(MAILBOX)));
+    shot("mail/empty");
 }
 
 // The doll that a friend's ask names goes from the player's collection to the friend's, once there is one.

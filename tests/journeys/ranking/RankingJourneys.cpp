@@ -15,6 +15,7 @@
 #include "platform/widgets/List.h"
 #include "tests/journeys/friends/FriendJourney.h"
 #include "tests/support/Letters.h"
+#include "ui/effects/Juhua.h"
 #include "ui/tabs/NewCommonTabBar.h"
 #include "util/Formatter.h"
 
@@ -226,7 +227,7 @@ TEST_F(Rankings, AnOpeningMayNameItsTabAndAnUnreadableFriendListChangesNothing) 
     EXPECT_TRUE(sees(text(buddy.nick).within(RANKING_ROW)));
 }
 
-TEST_F(Rankings, ASilentServerLeavesTheRankingEmpty) {
+TEST_F(Rankings, ASilentServerLeavesTheRankingEmptySayingWhy) {
     enter();
     openFromTheStrip();
     ASSERT_FALSE(rows().empty());
@@ -237,6 +238,9 @@ TEST_F(Rankings, ASilentServerLeavesTheRankingEmpty) {
     openFromTheStrip();
     advance(40s);
     EXPECT_TRUE(rows().empty());
+    EXPECT_FALSE(sees(ofType<Juhua>()));
+    EXPECT_TRUE(sees(textOf("COMMON.PHP_REQUEST_ERROR_MSG").within(RANKING)));
+    shot("ranking/failed");
     EXPECT_EQ(std::get<QString>(model().getData(ModelKeys::RANKING_LIST_DISPLAY)),
               Localization::getText("COMMON.PHP_REQUEST_ERROR_MSG"));
 }

@@ -180,6 +180,8 @@ TEST_F(Review, WithoutHandsTheDetailButtonSaysSo) {
     tapReviewEntry();
     advance(500ms);
     EXPECT_FALSE(sees(ofType<GameReviewTableRender>()));
+    EXPECT_TRUE(sees(textOf("ROOM.GAME_REVIEW_POP_UP_NO_REVIEW_TIPS").within(ofType<GameReviewPopUp>())));
+    shot("review/empty");
     tap(named("next").within(ofType<GameReviewPopUp>()));
     tap(named("detail"));
     waitFor(textOf("ROOM.GAME_REVIEW_POP_UP_NO_REVIEW_TIPS"));

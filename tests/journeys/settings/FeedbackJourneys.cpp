@@ -303,11 +303,14 @@ TEST_F(Feedback, AFailedAndAnEmptyHistoryBothShowNoRowsAndAnAnswerShowsAsTyped) 
         const auto history = model().findData(ModelKeys::USER_FEEDBACK_LIST);
         ASSERT_TRUE(history) << "the page would wait for ever, rubbish " << isRubbish;
         EXPECT_EQ(std::get<QString>(*history), Localization::getText("COMMON.PHP_REQUEST_ERROR_MSG"));
+        EXPECT_TRUE(sees(textOf("COMMON.PHP_REQUEST_ERROR_MSG"))) << "the page says so";
         close();
     }
     open();
     advance(1s);
     EXPECT_EQ(count(ofType<NewFeedBackItemRender>()), 0);
+    EXPECT_TRUE(sees(textOf("SETTING.NO_FEEDBACK_HINT")));
+    shot("feedback/empty-history");
     close();
 
     server.on(GET_LIST)

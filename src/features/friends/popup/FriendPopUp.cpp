@@ -19,7 +19,7 @@
 #include "platform/widgets/Label.h"
 #include "platform/widgets/List.h"
 #include "ui/SlicedSkin.h"
-#include "ui/effects/JuhuaAndHintManager.h"
+#include "ui/hints/PageHint.h"
 #include "ui/widgets/ListShades.h"
 #include "util/TextFormatManager.h"
 
@@ -96,6 +96,7 @@ void FriendPopUp::addList() {
     _list->setScrollPolicy(ScrollPolicy::Off, ScrollPolicy::On);
     _list->selectionChanged.add({this, &FriendPopUp::onSelection});
     _shades = addListShades(*leftContent, {});
+    _hint = leftContent->add<PageHint>();
 }
 
 void FriendPopUp::layOutColumn() {
@@ -106,6 +107,7 @@ void FriendPopUp::layOutColumn() {
     _list->setPosition(area.topLeft());
     _list->setSize(area.size());
     placeListShades(_shades, area);
+    _hint->moveOver(area);
 }
 
 void FriendPopUp::onAddedToStage() {
@@ -157,17 +159,17 @@ void FriendPopUp::onRemovedFromStage() {
 void FriendPopUp::onFriends(const RecordList<FriendVO>& friends) {
     if (!model().hasData(ModelKeys::FRIEND_LIST_NEW)) {
         _list->clear();
-        return JuhuaAndHintManager::showJuhua(*_list);
+        return _hint->waitOver(_list->bounds());
     }
     if (friends.empty()) {
         if (InviteChannels::offersInvites())
-            JuhuaAndHintManager::clear(*_list);
+            _hint->clear();
         else
-            JuhuaAndHintManager::showHint(*_list, Localization::getText("FRIEND.FRIEND_LIST_IS_NULL_TIPS"));
+            _hint->sayOver(_list->bounds(), Localization::getText("FRIEND.FRIEND_LIST_IS_NULL_TIPS"));
         context().dispatchEventWith(FRIEND_LIST_IS_NULL);
         return _list->clear();
     }
-    JuhuaAndHintManager::clear(*_list);
+    _hint->clear();
     _details->setVisible(true);
     RecordList<FriendVO> sorted = friends;
     std::ranges::stable_sort(sorted,

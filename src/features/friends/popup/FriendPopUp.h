@@ -13,6 +13,7 @@ class FriendInvitePage;
 class Image;
 class Label;
 class NineSliceImage;
+class PageHint;
 template <class Item>
 class List;
 struct FriendVO;
@@ -56,6 +57,7 @@ private:
     Ref<NineSliceImage> _inviteTabChosen;
     Ref<List<Ref<FriendVO>>> _list;
     std::array<Ref<DisplayObject>, 2> _shades;
+    Ref<PageHint> _hint;
     Ref<FriendDetailsPage> _details;
     Ref<FriendInvitePage> _invites;
     TouchHelper _tabTouch;

@@ -20,7 +20,7 @@
 #include "ui/SlicedSkin.h"
 #include "ui/buttons/DynamicHitAreaButton.h"
 #include "ui/buttons/VXButton.h"
-#include "ui/effects/JuhuaAndHintManager.h"
+#include "ui/hints/PageHint.h"
 #include "ui/tips/TopTipWithButton.h"
 #include "util/Questions.h"
 #include "util/TextFormatManager.h"
@@ -172,6 +172,7 @@ void MailPopUp::addEmptyHint() {
                             area.center().y() - (label->y() + label->height()) / 2);
     _emptyHint->setTouchable(false);
     _emptyHint->setVisible(false);
+    _hint = add<PageHint>();
 }
 
 void MailPopUp::addToStageHandler() {
@@ -193,15 +194,15 @@ void MailPopUp::onMessages(const RecordList<MessageVO>& messages) {
     _claimAll->setVisible(false);
     _view->setVisible(false);
     _emptyHint->setVisible(false);
+    _hint->clear();
     if (!model().hasData(ModelKeys::USER_MESSAGE_LIST_ALL)) {
         _list->clear();
         _count->setText(QString());
-        return;
+        return _hint->waitOver(layoutScale(VIEW));
     }
     if (messages.empty()) {
         curListPostions = 0;
         _emptyHint->setVisible(true);
-        JuhuaAndHintManager::showHint(*_list, Localization::getText("LOGIN.NO_MESSAGE_HINT"));
     } else {
         _deleteAll->setVisible(true);
         _claimAll->setVisible(true);

@@ -8,6 +8,7 @@ namespace cardora {
 
 class Button;
 class Label;
+class PageHint;
 class ScrollContainer;
 template <class Item>
 class List;
@@ -62,6 +63,7 @@ private:
     Ref<ScrollContainer> _attachments;
     Ref<Button> _claim;
     Ref<Sprite> _emptyHint;
+    Ref<PageHint> _hint;
 
     int curSelectIndex = 0;
     double curListPostions = 0;

@@ -12,7 +12,7 @@
 #include "framework/task/TaskExecutor.h"
 #include "platform/widgets/Label.h"
 #include "platform/widgets/List.h"
-#include "ui/effects/JuhuaAndHintManager.h"
+#include "ui/hints/PageHint.h"
 #include "ui/tabs/NewCommonTabBar.h"
 #include "ui/widgets/ListShades.h"
 #include "util/TextFormatManager.h"
@@ -63,6 +63,7 @@ void RankingPopUp::initialize() {
                       .padding = paddingOf(0, layoutScale(LIST_PADDING)),
                       .horizontalAlign = Align::Stretch});
     _shades = addListShades(*mainContent, area);
+    _hint = mainContent->add<PageHint>();
 
     model().watchProperty(UserData::KEY, "my_ranking_display", {this, &RankingPopUp::onMyRanking});
     model().watchProperty(UserData::KEY, "my_ranking_desc_display", {this, &RankingPopUp::onMyRankingDesc});
@@ -143,18 +144,18 @@ void RankingPopUp::onMyRankingDesc(const Value& desc) {
 void RankingPopUp::onRanking(const ListOrHint<RankingVO>& ranking) {
     if (!model().hasData(ModelKeys::RANKING_LIST_DISPLAY)) {
         _list->clear();
-        return JuhuaAndHintManager::showJuhua(*_list);
+        return _hint->waitOver(_list->bounds());
     }
     if (const auto* hint = std::get_if<QString>(&ranking)) {
         _list->clear();
-        return JuhuaAndHintManager::showHint(*_list, *hint);
+        return _hint->sayOver(_list->bounds(), *hint);
     }
     const auto& rows = std::get<RecordList<RankingVO>>(ranking);
     if (rows.empty()) {
         _list->clear();
-        return JuhuaAndHintManager::showHint(*_list, Localization::getText("RANKING.NO_RANKING_DATA_HINT"));
+        return _hint->sayOver(_list->bounds(), Localization::getText("RANKING.NO_RANKING_DATA_HINT"));
     }
-    JuhuaAndHintManager::clear(*_list);
+    _hint->clear();
     _list->setItems(rows);
 }
 

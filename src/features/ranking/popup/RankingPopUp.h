@@ -9,6 +9,7 @@ namespace cardora {
 
 class Label;
 class NewCommonTabBar;
+class PageHint;
 class Value;
 template <class Item>
 class List;
@@ -48,6 +49,7 @@ private:
     Ref<Label> _desc;
     Ref<List<Ref<RankingVO>>> _list;
     std::array<Ref<DisplayObject>, 2> _shades;
+    Ref<PageHint> _hint;
 };
 
 } // namespace cardora

@@ -16,7 +16,7 @@
 #include "platform/display/Texture.h"
 #include "platform/display/Touch.h"
 #include "platform/storage/Pictures.h"
-#include "ui/effects/JuhuaAndHintManager.h"
+#include "ui/hints/PageHint.h"
 #include "ui/hub/UIControl.h"
 #include "ui/rows/NewFeedBackItemRender.h"
 #include "ui/tabs/NewCommonTabBar.h"
@@ -106,6 +106,7 @@ void HelpPopUpFeedBackPage::addHistory(double top) {
     _history->setScrollBars(ScrollBars::None);
     fitTo(*_history, {0, top, _size.width(), _size.height() - top});
     _shades = addListShades(*this, {0, top, _size.width(), _size.height() - top});
+    _hint = add<PageHint>();
 }
 
 void HelpPopUpFeedBackPage::onTypeChange(int index) {
@@ -179,13 +180,13 @@ void HelpPopUpFeedBackPage::onHistory(const ListOrHint<FeedbackVO>& history) {
     const auto* entries = std::get_if<RecordList<FeedbackVO>>(&history);
     const bool hasEntries = entries && !entries->empty();
     showListShades(_shades, hasEntries);
-    JuhuaAndHintManager::clear(*_history);
+    _hint->clear();
     if (!model().hasData(ModelKeys::USER_FEEDBACK_LIST))
-        JuhuaAndHintManager::showJuhua(*_history);
+        _hint->waitOver(_history->bounds());
     else if (!entries)
-        JuhuaAndHintManager::showHint(*_history, std::get<QString>(history));
+        _hint->sayOver(_history->bounds(), std::get<QString>(history));
     else if (!hasEntries)
-        JuhuaAndHintManager::showHint(*_history, Localization::getText("SETTING.NO_FEEDBACK_HINT"), false);
+        _hint->sayOver(_history->bounds(), Localization::getText("SETTING.NO_FEEDBACK_HINT"));
     _history->setItems(hasEntries ? *entries : RecordList<FeedbackVO>{});
 }
 

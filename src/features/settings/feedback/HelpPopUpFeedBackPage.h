@@ -16,6 +16,7 @@ namespace cardora {
 class FeedbackMessageBox;
 class Image;
 class NewCommonTabBar;
+class PageHint;
 struct FeedbackVO;
 struct PickedImage;
 
@@ -56,6 +57,7 @@ private:
     Timeout _previewDelay;
     Ref<List<Ref<FeedbackVO>>> _history;
     std::array<Ref<DisplayObject>, 2> _shades;
+    Ref<PageHint> _hint;
 };
 
 } // namespace cardora

@@ -9,7 +9,6 @@
 #include "domain/store/Props.h"
 #include "features/store/localpay/StorePopUpLocalPayControl.h"
 #include "features/store/pages/ChannelProducts.h"
-#include "features/store/pages/PageHint.h"
 #include "features/store/pages/ThaiLocalPayRow.h"
 #include "features/store/rows/NewStoreBuyHistoryListItemRenderer.h"
 #include "features/store/rows/NewStoreChipsAndMirrunListItemRenderer.h"
@@ -24,6 +23,7 @@
 #include "framework/service/IHttpService.h"
 #include "platform/display/Image.h"
 #include "platform/widgets/List.h"
+#include "ui/hints/PageHint.h"
 
 #include <stdexcept>
 

@@ -1,4 +1,4 @@
-#include "features/store/pages/PageHint.h"
+#include "ui/hints/PageHint.h"
 
 #include "framework/Layout.h"
 #include "platform/widgets/Label.h"
@@ -26,14 +26,19 @@ PageHint::PageHint() {
 void PageHint::waitOver(const QRectF& area) {
     _text->setVisible(false);
     _spinner->setVisible(true);
-    _spinner->centerAt(area.center());
+    moveOver(area);
 }
 
 void PageHint::sayOver(const QRectF& area, const QString& text) {
     _spinner->setVisible(false);
     _text->setVisible(true);
-    _text->wrapAt(area.width() * TEXT_SHARE);
     _text->setText(text);
+    moveOver(area);
+}
+
+void PageHint::moveOver(const QRectF& area) {
+    _spinner->centerAt(area.center());
+    _text->wrapAt(area.width() * TEXT_SHARE);
     _text->centerAt(area.center());
 }
 
