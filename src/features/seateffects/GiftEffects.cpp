@@ -15,9 +15,12 @@
 #include "features/tasks/TaskReporter.h"
 #include "framework/FrameworkContext.h"
 #include "framework/Layout.h"
+#include "framework/localization/Localization.h"
 #include "framework/model/UserData.h"
 #include "framework/support/Singleton.h"
 #include "platform/motion/Tween.h"
+#include "util/Formatter.h"
+#include "util/Utils.h"
 #include "util/sound/VoiceIds.h"
 #include "util/sound/VoiceManager.h"
 
@@ -81,6 +84,9 @@ void GiftEffects::giveChips(UserSeat& sender, UserSeat& receiver, qint64 chips) 
         sender.setSeatChips(sender.seatData()->seatChips - chips);
         if (isPlayer(receiver.seatData()->uid))
             VoiceManager::play(VoiceIds::RECEIVE_CHIPS_FROM_USER);
+        if (isPlayer(sender.seatData()->uid))
+            Utils::showTopTip(Localization::getText(
+                "ROOM.SEND_CHIPS_GIVEN", Formatter::formatNumberWithSplit(chips), receiver.seatData()->name));
     }
     if (isAppDeactivated()) {
         receiver.setSeatChips(receiver.seatData()->seatChips + chips);

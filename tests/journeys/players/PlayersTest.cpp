@@ -13,6 +13,8 @@
 #include "features/players/invite/EnterPrivateRoomPopUp.h"
 #include "features/players/invite/RoomInviteFriendsItemRender.h"
 #include "features/players/invite/RoomInviteFriendsPage.h"
+#include "features/tabletop/seats/SeatManager.h"
+#include "features/tabletop/seats/UserSeat.h"
 #include "framework/FrameworkContext.h"
 #include "framework/FrameworkGlobal.h"
 #include "framework/model/Model.h"
@@ -138,15 +140,22 @@ TEST_F(PlayerCard, ThrowsTheLastPropAndThenOffersTheStore) {
     EXPECT_EQ(server.journal().count("user/useUserFun"), 1);
 }
 
-TEST_F(PlayerCard, AChipGiftChangesBothStacksAndATooLargeOneIsRefused) {
+TEST_F(PlayerCard, AChipGiftAsksFirstChangesBothStacksSaysWhatWasGivenAndATooLargeOneIsRefused) {
     sitAt();
     waitForOwnTurn();
     const qint64 own = chipsAt(OWN_SEAT);
     const qint64 others = chipsAt(OTHER_SEAT);
+    const QString& nick = SeatManager::getUserSeat(OTHER_SEAT)->seatData()->name;
 
     open();
     tap(textOf("ROOM.SEND_CHIPS"));
+    waitFor(textOf("ROOM.SEND_CHIPS_CONFIRM", "5,000,000", nick));
+    shot("players/chip-gift-question");
+    EXPECT_EQ(server.journal().count(Link::Room, RoomRequest::GIVE_CHIPS), 0)
+        << "nothing leaves before a yes";
+    confirmDialog();
     waitFor(ofType<SendChipSprite>());
+    EXPECT_TRUE(sees(textOf("ROOM.SEND_CHIPS_GIVEN", "5,000,000", nick)));
     advance(1.2s);
     shot("players/chip-gift");
     advance(2s);
@@ -157,8 +166,18 @@ TEST_F(PlayerCard, AChipGiftChangesBothStacksAndATooLargeOneIsRefused) {
     drag(centerOf(THUMB), centerOf(THUMB) + at(300, 0));
     EXPECT_TRUE(sees(text("$10,000,000").within(ofType<SendChipPanel>()))) << "the gift is written whole";
     tap(textOf("ROOM.SEND_CHIPS"));
+    confirmDialog();
     waitFor(textOf("ROOM.NOT_ENOUGH_CHIPS_TO_SEND"));
     EXPECT_EQ(chipsAt(OWN_SEAT), own - 5'000'000);
+
+    open();
+    drag(centerOf(THUMB), centerOf(THUMB) - at(400, 0));
+    EXPECT_TRUE(sees(text("$10,000").within(ofType<SendChipPanel>())))
+        << "one chip of the table's money at least";
+    tap(textOf("ROOM.SEND_CHIPS"));
+    pressBack();
+    advance(1s);
+    EXPECT_EQ(chipsAt(OWN_SEAT), own - 5'000'000) << "a gift put off gives nothing";
 }
 
 // A card opened while another player thinks closes as the own turn comes, and the bar takes the tap.
@@ -183,6 +202,7 @@ TEST_F(PlayerCard, TheGiftStartsWithinWhatTheStackCanGive) {
     EXPECT_TRUE(sees(text("$3,750,000").within(ofType<SendChipPanel>())));
     shot("players/gift-within-the-stack");
     tap(textOf("ROOM.SEND_CHIPS"));
+    confirmDialog();
     waitFor(ofType<SendChipSprite>());
     advance(3.5s);
     EXPECT_EQ(chipsAt(OWN_SEAT), 50'000);

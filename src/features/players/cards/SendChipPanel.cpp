@@ -45,9 +45,18 @@ constexpr double STEPS_PER_UNIT = 1000;
 
 /// The largest gift, in currency multiples.
 constexpr double MOST_MULTIPLES = 1000;
+/// Keeps a slider value that stands for a whole number of multiples from flooring to the one below.
+constexpr double ROUNDING_SLACK = 1e-9;
 
+/// A gift is a whole number of currency multiples, one at the least: a slider pushed to its left end gives
+/// the smallest chip of the table's money, not a single chip. Floored, so that the start stays within what
+/// can be given.
 double amountAt(double sliderValue) {
-    return std::max(1.0, sliderValue / SLIDER_END * Currency::multiple() * MOST_MULTIPLES);
+    const double unit = Currency::multiple();
+    if (!(unit > 0))
+        return 1;
+    const double multiples = std::floor(sliderValue / SLIDER_END * MOST_MULTIPLES + ROUNDING_SLACK);
+    return std::max(1.0, multiples) * unit;
 }
 
 /// The table keeps a small blind at the giver's seat; nothing is known away from a cash seat.

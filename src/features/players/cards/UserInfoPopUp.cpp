@@ -26,6 +26,8 @@
 #include "ui/Skins.h"
 #include "ui/buttons/DynamicHitAreaButton.h"
 #include "ui/effects/JuhuaAndHintManager.h"
+#include "util/Formatter.h"
+#include "util/Questions.h"
 #include "util/TextFormatManager.h"
 #include "util/Utils.h"
 #include "util/analytics/AnalysisEventIds.h"
@@ -214,9 +216,20 @@ void UserInfoPopUp::giveChips(double amount) {
     if (!SeatManager::selfInSeat())
         return Utils::showTopTipById("ROOM.SIT_DOWN_SEND_CHIPS");
 
-    context().dispatchEventWith(CommandEventNames::ROOM_BROADCAST_SEND_CHIP,
-                                {SeatManager::selfSeatId(), qint64(amount), _seatData.seatId});
-    removeFromParent();
+    // Chips go to another player only after the giver has said yes to the amount and the name.
+    const qint64 chips = qint64(amount);
+    const int receiver = _seatData.seatId;
+    askToConfirm({.message = Localization::getText("ROOM.SEND_CHIPS_CONFIRM",
+                                                   Formatter::formatNumberWithSplit(chips), _seatData.name),
+                  .confirm = Localization::getText("COMMON.CONFIRM"),
+                  .cancel = Localization::getText("COMMON.CANCEL")},
+                 {this, [this, chips, receiver] {
+                      if (!SeatManager::selfInSeat())
+                          return Utils::showTopTipById("ROOM.SIT_DOWN_SEND_CHIPS");
+                      context().dispatchEventWith(CommandEventNames::ROOM_BROADCAST_SEND_CHIP,
+                                                  {SeatManager::selfSeatId(), chips, receiver});
+                      removeFromParent();
+                  }});
 }
 
 void UserInfoPopUp::kick() {
