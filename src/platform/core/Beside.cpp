@@ -48,6 +48,11 @@ public:
         _done.notify_all();
     }
 
+    [[nodiscard]] bool isDone() {
+        const std::scoped_lock lock(_mutex);
+        return _stage == Stage::Done;
+    }
+
     void finish() {
         runIfUnclaimed();
         std::unique_lock lock(_mutex);
@@ -89,6 +94,9 @@ public:
         static Immortal<Helpers> helpers;
         return *helpers;
     }
+
+    /// Whether any thread beside takes errands; the main thread does them itself otherwise.
+    [[nodiscard]] bool hasThreads() const { return _hasThreads && !_threads.empty(); }
 
     void hand(std::shared_ptr<Errand> errand) {
         {
@@ -191,6 +199,13 @@ std::shared_ptr<Errand> hand(std::function<void()> work) {
 
 void finish(Errand& errand) {
     errand.finish();
+}
+
+// Without a thread beside, asking does the work, as waiting would.
+bool isDone(Errand& errand) {
+    if (!Helpers::all().hasThreads())
+        errand.runIfUnclaimed();
+    return errand.isDone();
 }
 
 struct Lock::Held {

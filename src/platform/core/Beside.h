@@ -23,6 +23,7 @@ class Errand;
 namespace detail {
 [[nodiscard]] std::shared_ptr<Errand> hand(std::function<void()> work);
 void finish(Errand& errand);
+[[nodiscard]] bool isDone(Errand& errand);
 
 /// A lock, kept out of sight so that no other file holds one of its own.
 class Lock {
@@ -62,6 +63,10 @@ public:
 
     /// Whether work was started and its value not yet taken.
     [[nodiscard]] bool isPending() const { return _errand != nullptr; }
+
+    /// Whether `take` would hand the value over without waiting: the main thread asks each frame, and goes on
+    /// with its own work meanwhile.
+    [[nodiscard]] bool isReady() const { return !_errand || detail::isDone(*_errand); }
 
     /// Returns once the work is done; at once when nothing is pending.
     void wait() const {

@@ -1,5 +1,7 @@
 #include "platform/device/ImagePicker.h"
 
+#include "platform/core/Clock.h"
+#include "platform/core/FrameLoop.h"
 #include "platform/device/PickerWords.h"
 #include "platform/storage/Disk.h"
 #include "platform/storage/Pictures.h"
@@ -14,6 +16,8 @@ namespace cardora {
 namespace {
 
 constexpr int JPEG_QUALITY = 90;
+/// Far longer than a phone takes to read the largest photo.
+constexpr Duration LONGEST_READING = 10s;
 
 /// The pictures' folder, or the home folder on a desktop that has none.
 QString picturesFolder() {
@@ -54,9 +58,24 @@ void ImagePicker::pick(const Callback<PickedImage>& result, const QImage& backdr
     _backdrop = backdrop;
     const auto onChosen = [this, result](const QString& fullPath) {
         _backdrop = {};
-        answerLater({this, [result, fullPath] { result(load(fullPath)); }});
+        _loadings.push_back(
+            {beside::start([fullPath] { return load(fullPath); }), result, Clock::now() + LONGEST_READING});
+        FrameLoop::instance().enterFrame.add({this, &ImagePicker::answerWhenLoaded});
     };
     _chooser({this, onChosen});
+}
+
+void ImagePicker::answerWhenLoaded() {
+    const auto isDone = [](const Loading& loading) {
+        return loading.picked.isReady() || Clock::now() >= loading.deadline;
+    };
+    while (!_loadings.empty() && isDone(_loadings.front())) {
+        Loading done = std::move(_loadings.front());
+        _loadings.pop_front();
+        answerLater({this, [result = done.result, picked = done.picked.take()] { result(picked); }});
+    }
+    if (_loadings.empty())
+        FrameLoop::instance().enterFrame.remove({this, &ImagePicker::answerWhenLoaded});
 }
 
 } // namespace cardora

@@ -1,8 +1,12 @@
 #pragma once
 
+#include "platform/core/Beside.h"
+#include "platform/core/Duration.h"
 #include "platform/device/vendor/VendorExtension.h"
 
 #include <QImage>
+
+#include <deque>
 
 namespace cardora {
 
@@ -24,15 +28,26 @@ public:
 
     [[nodiscard]] bool isAvailable() const { return !refuses(); }
 
-    /// The game goes on while the picker is open. A phone shows the backdrop behind its chooser while it is
-    /// open; the desktop's dialog has a window of its own and needs none.
+    /// The game goes on while the picker is open, and while the chosen file is read and decoded beside the
+    /// main thread: a photo of many megabytes costs the frames nothing. A phone shows the backdrop behind its
+    /// chooser while it is open; the desktop's dialog has a window of its own and needs none.
     void pick(const Callback<PickedImage>& result, const QImage& backdrop = {});
 
     void setChooser(Chooser chooser) { _chooser = std::move(chooser); }
 
 private:
+    void answerWhenLoaded();
+
     Chooser _chooser;
     QImage _backdrop;
+    struct Loading {
+        beside::Later<PickedImage> picked;
+        Callback<PickedImage> result;
+        /// Past it the main thread waits for the rest of the reading, so that an answer always comes in time.
+        Duration deadline;
+    };
+    /// The choices being read, each answered in its turn.
+    std::deque<Loading> _loadings;
 };
 
 } // namespace cardora

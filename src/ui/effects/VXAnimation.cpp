@@ -99,6 +99,10 @@ void VXAnimation::playMC(Duration delay) {
     if (_delay != 0ms) {
         _loops = false;
         withClip([](auto& clip) { clip.setLoop(false); });
+        // A sparkle's frames are unseen until they play: the first would otherwise stand still over what lies
+        // beneath. A timeline shows its first frame, as its own opening.
+        if (_frameClip)
+            _frameClip->setVisible(false);
         _delayedStart = setTimeout(_delay, {this, &VXAnimation::play});
     } else if (_loops) {
         play();

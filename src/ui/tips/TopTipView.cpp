@@ -25,6 +25,10 @@ TopTipView::TopTipView(double width)
       _textWindow(add<Sprite>()), _label(_textWindow->add<Label>()) {
     _background->setWidth(width);
     _backImg->setPosition(layoutScale(LABEL_X_GAP) + _backImg->width() / 2, layoutScale(IMG_TIP_HEIGHT) / 2);
+    // Only a tip's button takes a tap: the plate lies over the screen's top buttons (the stand-up and task
+    // buttons at a table, a pop-up's close button), which a tap on it reaches.
+    _background->setTouchable(false);
+    _backImg->setTouchable(false);
     _textWindow->setTouchable(false);
 }
 
@@ -41,6 +45,7 @@ void TopTipView::show(const TopTipData& tip) {
     const QRectF inner = localBounds() - paddingOf(layoutScale(LABEL_X_GAP), 0);
     _extras->removeChildren();
     if (tip.img) {
+        tip.img->setTouchable(false);
         _extras->addChild(tip.img);
         placeIn(*tip.img, inner, Align::Start);
         if (tip.hasImgLight)

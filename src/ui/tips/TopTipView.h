@@ -9,7 +9,7 @@ class NineSliceImage;
 struct TopTipData;
 
 /// The face of the top banner: its plate, picture, text and button. A plain line that is too long can be
-/// scrolled.
+/// scrolled. Touches pass through all but the button.
 class TopTipView : public Sprite {
 public:
     /// In screen pixels.

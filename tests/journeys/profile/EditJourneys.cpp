@@ -26,6 +26,7 @@ namespace {
 
 constexpr auto MODIFY = "user/modifyInfo";
 constexpr auto UPLOAD = "upload/photo";
+constexpr Duration READING = 11s;
 constexpr auto REGISTER = "user/uploadpic";
 
 class Editing : public LoginJourney {
@@ -66,9 +67,17 @@ public:
         extension<ImagePicker>().setChooser([path](const Callback<QString>& chosen) { chosen(path); });
     }
 
+    /// The picker reads the file beside the game, and answers within its longest reading with one of the
+    /// tips.
     void pickAndUpload() {
         tap(picture("ingface_upload_m_up"));
-        advance(3s);
+        waitUntil(
+            [this] {
+                return sees(textOf("LOGIN.HEAD_IMG_UPLOADING")) ||
+                       sees(textOf("LOGIN.HEAD_IMG_UPLOAD_CANCELED")) ||
+                       sees(textOf("COMMON.PICTURE_UNREADABLE"));
+            },
+            "the picker's answer", READING);
     }
 };
 

@@ -24,6 +24,7 @@
 #include "platform/widgets/Button.h"
 #include "platform/widgets/TextInput.h"
 #include "tests/journeys/settings/HelpJourney.h"
+#include "ui/effects/Juhua.h"
 #include "ui/rows/NewFeedBackItemRender.h"
 
 #include <QBuffer>
@@ -41,6 +42,8 @@ constexpr auto GET_LIST = "feedback/getList";
 constexpr auto UPLOAD = "upload/photo";
 constexpr auto EARLY = "feedback/setBeforeLogin";
 constexpr int FEEDBACK_TAB = 3;
+/// A picture is read and scaled beside the main thread; the game's clock runs on meanwhile.
+constexpr Duration READING = 60s;
 
 class Feedback : public HelpJourney {
 protected:
@@ -70,8 +73,13 @@ protected:
         advance(100ms);
     }
 
-    /// Lets the picker give a picture of that size, drawn as a PNG file.
+    /// Lets the picker give a picture of that size, drawn as a PNG file, and waits for its preview.
     void pickPicture(QSize size) {
+        choosePicture(size);
+        waitForNo(picture("feed-back-upload-btn-up-icon"), READING);
+    }
+
+    void choosePicture(QSize size) {
         QImage drawn(size, QImage::Format_RGB32);
         drawn.fill(QColor(40, 120, 200));
         const QString path =
@@ -155,10 +163,10 @@ TEST_F(Feedback, AnAdviceWithAPictureGoesUpSquaredAndItsAnswerShowsLater) {
     open();
     chooseKind(3);
     write("  Nên thêm bàn 6 người chơi nhanh hơn 😀 ");
-    pickPicture({1200, 600});
+    choosePicture({1200, 600});
     EXPECT_TRUE(sees(picture("feed-back-upload-btn-up-icon")));
-    advance(500ms);
-    EXPECT_FALSE(sees(picture("feed-back-upload-btn-up-icon")));
+    waitForNo(picture("feed-back-upload-btn-up-icon"), READING);
+    EXPECT_FALSE(sees(ofType<Juhua>()));
     shot("feedback/preview");
     send();
     EXPECT_EQ(historyTexts().value(0), "  Nên thêm bàn 6 người chơi nhanh hơn 😀 ");
@@ -190,6 +198,20 @@ TEST_F(Feedback, AnAdviceWithAPictureGoesUpSquaredAndItsAnswerShowsLater) {
     shot("feedback/answered");
 }
 
+// A photo of many megabytes is read and scaled while the frames go on, with a spinner over its button.
+TEST_F(Feedback, ALargePhotoTurnsASpinnerUntilItsPreviewIsThere) {
+    logIn();
+    open();
+    chooseKind(3);
+    choosePicture({6000, 4000});
+    advance(1100ms);
+    EXPECT_TRUE(sees(ofType<Juhua>()) || !sees(picture("feed-back-upload-btn-up-icon")))
+        << "the button shows the spinner until the preview comes";
+    waitForNo(picture("feed-back-upload-btn-up-icon"), READING);
+    EXPECT_FALSE(sees(ofType<Juhua>()));
+    shot("feedback/large-photo-preview");
+}
+
 TEST_F(Feedback, ALongReportCountsItsRoomAndSaysWhereItEndsAndAFileThatIsNoPictureIsNamed) {
     logIn();
     open();
@@ -209,8 +231,11 @@ TEST_F(Feedback, ALongReportCountsItsRoomAndSaysWhereItEndsAndAFileThatIsNoPictu
     QFile(empty).open(QIODevice::WriteOnly);
     extension<ImagePicker>().setChooser([empty](const Callback<QString>& chosen) { chosen(empty); });
     tap(picture("feed-back-upload-btn-up-icon"));
-    advance(1s);
-    EXPECT_EQ(tips.last(), Localization::getText("COMMON.PICTURE_UNREADABLE"));
+    waitUntil(
+        [this] {
+            return !tips.isEmpty() && tips.last() == Localization::getText("COMMON.PICTURE_UNREADABLE");
+        },
+        "the word on the file", READING);
     EXPECT_TRUE(sees(picture("feed-back-upload-btn-up-icon")));
 }
 

@@ -92,20 +92,23 @@ TEST_F(SeatEffectJourney, GiftsChipsAndAFriendRequestFlyBetweenTheSeats) {
     EXPECT_EQ(seat(2).seatData()->giftId, otherGift) << "that gift was for somebody else";
     EXPECT_EQ(sounds().count("woman/19"), 1);
     shot("table/gifts");
+    EXPECT_TRUE(sees(textOf("ROOM.SEND_CHIPS_GIVEN", "125,000", seat(3).seatData()->name)))
+        << "the giver is told what went to whom";
 
-    EXPECT_TRUE(sees(textOf("ROOM.ROOM_ADD_FRIEND_TIP", "<b>Tú</b>"))) << "a name shows as it is written";
+    advance(1s);
+    EXPECT_TRUE(liesOver(ofType<SendChipSprite>(), 3));
+    waitForNo(ofType<SendChipSprite>(), 1500ms);
+    frames(1);
+    EXPECT_EQ(chipsAt(3), receiversStack + 125'000);
+
+    waitFor(textOf("ROOM.ROOM_ADD_FRIEND_TIP", "<b>Tú</b>"));
     std::vector<int> befriended;
     context().addEventListener(CommandEventNames::ROOM_REQUEST_ADD_FRIEND,
                                {this, [&](int uid) { befriended.push_back(uid); }});
     tap(textOf("COMMON.CONFIRM"));
     EXPECT_EQ(befriended, std::vector{stranger});
-
     advance(1s);
-    EXPECT_TRUE(liesOver(ofType<SendChipSprite>(), 3));
     EXPECT_TRUE(sees(picture("room-add-friend"))) << "the answer flies back";
-    waitForNo(ofType<SendChipSprite>(), 1500ms);
-    frames(1);
-    EXPECT_EQ(chipsAt(3), receiversStack + 125'000);
 }
 
 TEST_F(SeatEffectJourney, AChipGiftIsCountedOnceWhenTheNextHandStartsDuringItsFlight) {

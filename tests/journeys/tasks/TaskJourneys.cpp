@@ -6,6 +6,7 @@
 #include "domain/activity/TaskVO.h"
 #include "features/table/GameRoomScreen.h"
 #include "features/tabletop/controls/RoomIconButton.h"
+#include "features/tabletop/seats/SeatManager.h"
 #include "features/tasks/TaskReporter.h"
 #include "features/tasks/reward/TaskRewardAnimation.h"
 #include "framework/FrameworkContext.h"
@@ -114,6 +115,21 @@ TEST_F(TaskJourney, HandsAtACashTableFinishTheirTasksAndTheTipClaimsOnce) {
     EXPECT_EQ(nextStage->status, TaskVO::STATUS_UNDER_WAY);
     EXPECT_DOUBLE_EQ(nextStage->progress, 2);
     EXPECT_EQ(server.journal().count(CLAIM), 1);
+}
+
+// The banner lies over the top bar's stand-up button, by its place, and lets a tap through to it.
+TEST_F(TaskJourney, ATapOnTheCompletionTipsPlateReachesTheStandUpButtonBeneath) {
+    sitAt(TWO_HANDS);
+    playHand();
+    const auto wins = task(TaskCounter::currentWinCount);
+    waitFor(text(Localization::getText("ACTIVITY.ACT_TASK_COMPLETE", wins->name) + wins->reward));
+    advance(1s);
+    const Query standUp = picture("room-head-icon-stand");
+    ASSERT_TRUE(find(ofType<TopTipView>())->stageBounds().intersects(find(standUp)->stageBounds()));
+    shot("tasks/completion-tip-over-the-stand-up-button");
+    tap(standUp);
+    waitUntil([&] { return sees(textOf("ROOM.LEAVE_TABLE_CONFIRM")) || !SeatManager::selfInSeat(); },
+              "the stand-up button took the tap");
 }
 
 TEST_F(TaskJourney, AnotherPlayerCountsFromNothingAndTheFirstKeepsItsCount) {

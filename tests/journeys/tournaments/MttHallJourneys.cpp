@@ -65,10 +65,6 @@ TEST_F(MttHall, ThreeTabsOfTilesFadeInBesideTheirDayAndNightMarkers) {
     advance(1500ms);
     tap(picture("main_mtt_btn_icon"));
     waitForScreen(ScreenNames::MTTHall);
-    advance(400ms);
-    // The first row is in, the rows below still coming, and nothing takes a touch meanwhile.
-    EXPECT_LT(find(ofType<MTTListRender>())->alpha(), 1);
-    shot("tournaments/mtt-hall-entrance");
     advance(SETTLE);
     EXPECT_EQ(server.journal().last("match/listNew").integer("type"), 1);
     EXPECT_GE(count(ofType<MTTListRender>()), 6);
@@ -113,6 +109,26 @@ TEST_F(MttHall, ThreeTabsOfTilesFadeInBesideTheirDayAndNightMarkers) {
         return std::ssize(findAll(ofType<MovieClip>().within(within)));
     };
     EXPECT_LE(clips(ofType<MatchBottom>()) - clips(ofType<CupContainer>()), 3);
+}
+
+// Half a second after the hall has come, every row, the first tile's countdown and the bar are there, and no
+// glint stands over the bar before it plays.
+TEST_F(MttHall, TheHallIsWholeHalfASecondAfterItCame) {
+    startIn(101, minutes(4));
+    enterLobby();
+    advance(1500ms);
+    tap(picture("main_mtt_btn_icon"));
+    waitForScreen(ScreenNames::MTTHall);
+    advance(500ms);
+    shot("tournaments/mtt-hall-half-a-second");
+    const auto tiles = findAll(ofType<MTTListRender>());
+    ASSERT_GE(std::ssize(tiles), 6);
+    for (const auto& tile : tiles)
+        EXPECT_EQ(tile->alpha(), 1) << "a row still fading";
+    EXPECT_TRUE(sees(text("03").within(tileOf(101)))) << "the minutes of the countdown";
+    EXPECT_NEAR(find<MatchBottom>()->stageBounds().bottom(), stageHeight(), 1);
+    EXPECT_FALSE(sees(ofType<MovieClip>().within(ofType<MatchBottom>()))) << "a glint before its time";
+    EXPECT_TRUE(sees(text("Giải Song Hành"))) << "a long name is whole";
 }
 
 TEST_F(MttHall, ASecondChoiceSignsUpInPointsAndTheTileTurnsBlue) {

@@ -21,6 +21,8 @@ TEST(DeviceFacts, FallBackOnTheDefaultScreen) {
 
 using Gallery = SteppedTest;
 
+constexpr int PATIENT_FRAMES = 6000;
+
 TEST_F(Gallery, GivesAPictureWithItsJpegOrNeitherAndTellsACancelFromAFileThatIsNoPicture) {
     const QTemporaryDir folder;
     QImage photo(30, 20, QImage::Format_RGB32);
@@ -34,7 +36,9 @@ TEST_F(Gallery, GivesAPictureWithItsJpegOrNeitherAndTellsACancelFromAFileThatIsN
         extension<ImagePicker>().pick({this, [&](const PickedImage& picked) { results.push_back(picked); }});
     }
     EXPECT_TRUE(results.empty());
-    advance(1s);
+    // The files are read beside the main thread, which goes on meanwhile.
+    for (int frame = 0; frame < PATIENT_FRAMES && results.size() < 3; ++frame)
+        frames(1);
     ASSERT_EQ(results.size(), 3);
     EXPECT_EQ(results[0].picture.pixelColor(0, 0), Qt::red);
     EXPECT_EQ(Pictures::decode(results[0].jpeg).size(), photo.size());

@@ -10,12 +10,15 @@
 #include "framework/localization/Localization.h"
 #include "framework/model/Model.h"
 #include "framework/model/UserData.h"
+#include "platform/core/Clock.h"
+#include "platform/core/FrameLoop.h"
 #include "platform/device/ImagePicker.h"
 #include "platform/display/Image.h"
 #include "platform/display/Stage.h"
 #include "platform/display/Texture.h"
 #include "platform/display/Touch.h"
 #include "platform/storage/Pictures.h"
+#include "ui/effects/Juhua.h"
 #include "ui/hints/PageHint.h"
 #include "ui/hub/UIControl.h"
 #include "ui/rows/NewFeedBackItemRender.h"
@@ -38,6 +41,8 @@ constexpr QSizeF PICTURE_BUTTON{160, 90};
 constexpr char PICTURE_UP[] = "feed-back-upload-btn-up-icon";
 constexpr char PICTURE_DOWN[] = "feed-back-upload-btn-down-icon";
 constexpr auto PREVIEW_DELAY = 500ms;
+/// Far longer than a phone takes to scale the largest photo; past it the preview waits for the rest.
+constexpr Duration LONGEST_FITTING = 5s;
 constexpr double ROW_GAP = 8;
 
 /// The kinds by tab, with the prompts that the empty field shows for them.
@@ -94,6 +99,8 @@ void HelpPopUpFeedBackPage::addPictureButton(const QRectF& area) {
     _pictureButton = add<Image>(PICTURE_UP);
     fitTo(*_pictureButton, area);
     _pictureButton->touched.add({this, &HelpPopUpFeedBackPage::onPictureTouch});
+    _waiting = make<Juhua>();
+    _waiting->setTouchable(false);
 }
 
 void HelpPopUpFeedBackPage::addHistory(double top) {
@@ -137,8 +144,10 @@ void HelpPopUpFeedBackPage::onPictureTouch(const Touch& touch) {
         _preview = {};
         _pictureButton->setTexture(Image(PICTURE_UP).texture());
         SoundManager::playButtonClickSound();
-        if (ImagePicker* found = picker(); found && found->isAvailable())
+        if (ImagePicker* found = picker(); found && found->isAvailable()) {
+            showWaiting(true);
             found->pick({this, &HelpPopUpFeedBackPage::onPicked}, stage().snapshot());
+        }
         break;
     case TouchHelper::TOUCH_MOVE: break;
     }
@@ -150,25 +159,48 @@ void HelpPopUpFeedBackPage::onPicked(const PickedImage& picked) {
         UIControl::instance().addTexturesRestoringTip();
     _upImage = picked.picture;
     _upData = picked.jpeg;
-    if (picked.isUnreadable)
+    if (picked.isUnreadable) {
+        showWaiting(false);
         return Utils::showTopTipById("COMMON.PICTURE_UNREADABLE");
+    }
     if (_upImage.isNull())
-        return;
-    const QImage picture = _upImage;
-    _previewDelay = setTimeout(PREVIEW_DELAY, {this, [this, picture] { showPreview(picture); }});
+        return showWaiting(false);
+    const QSize box = layoutScale(PICTURE_BUTTON).toSize();
+    _fitting = beside::start([picture = _upImage, box] { return Pictures::fitted(picture, box); });
+    _fittingDeadline = Clock::now() + LONGEST_FITTING;
+    _previewDelay = setTimeout(
+        PREVIEW_DELAY, {this, [this] {
+                            FrameLoop::instance().enterFrame.add({this, &HelpPopUpFeedBackPage::showPreview});
+                        }});
 }
 
-void HelpPopUpFeedBackPage::showPreview(const QImage& picture) {
-    if (picture.cacheKey() != _upImage.cacheKey() || !_pictureButton)
+// Once the picture has been scaled, which a large photo takes a while for.
+void HelpPopUpFeedBackPage::showPreview() {
+    if (_fitting.isPending() && !_fitting.isReady() && Clock::now() < _fittingDeadline)
         return;
-    const QSizeF box = layoutScale(PICTURE_BUTTON);
-    _preview = Pictures::fitted(picture, box.toSize());
+    FrameLoop::instance().enterFrame.remove({this, &HelpPopUpFeedBackPage::showPreview});
+    showWaiting(false);
+    if (!_fitting.isPending() || !_pictureButton)
+        return;
+    _preview = _fitting.take();
     _pictureButton->setTexture(Texture::fromImage(_preview));
-    _pictureButton->setSize(box);
+    _pictureButton->setSize(layoutScale(PICTURE_BUTTON));
+}
+
+void HelpPopUpFeedBackPage::showWaiting(bool isWaiting) {
+    if (!_pictureButton)
+        return;
+    if (!isWaiting)
+        return _waiting->removeFromParent();
+    addChild(_waiting);
+    _waiting->centerAt(_pictureButton->bounds().center());
 }
 
 void HelpPopUpFeedBackPage::cleanImageLoadData() {
     _previewDelay.cancel();
+    FrameLoop::instance().enterFrame.remove({this, &HelpPopUpFeedBackPage::showPreview});
+    _fitting = {};
+    showWaiting(false);
     if (!_preview.isNull() && _pictureButton)
         _pictureButton->setTexture(Image(PICTURE_UP).texture());
     _preview = {};

@@ -2,6 +2,7 @@
 
 #include "domain/Lists.h"
 #include "domain/feedback/UserFeedback.h"
+#include "platform/core/Beside.h"
 #include "platform/core/Timeout.h"
 #include "platform/widgets/Control.h"
 #include "platform/widgets/List.h"
@@ -15,6 +16,7 @@ namespace cardora {
 
 class FeedbackMessageBox;
 class Image;
+class Juhua;
 class NewCommonTabBar;
 class PageHint;
 struct FeedbackVO;
@@ -41,7 +43,8 @@ private:
     void send(const QString& text);
     void onPictureTouch(const Touch& touch);
     void onPicked(const PickedImage& picked);
-    void showPreview(const QImage& picture);
+    void showPreview();
+    void showWaiting(bool isWaiting);
     void onHistory(const ListOrHint<FeedbackVO>& history);
     void forgetLogin();
 
@@ -55,6 +58,11 @@ private:
     QImage _preview;
     TouchHelper _pictureTouches;
     Timeout _previewDelay;
+    /// The chosen picture scaled to the button, beside the main thread.
+    beside::Later<QImage> _fitting;
+    Duration _fittingDeadline{};
+    /// Turns over the button from the tap until the picture's preview is there.
+    Ref<Juhua> _waiting;
     Ref<List<Ref<FeedbackVO>>> _history;
     std::array<Ref<DisplayObject>, 2> _shades;
     Ref<PageHint> _hint;

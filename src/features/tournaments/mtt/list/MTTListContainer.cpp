@@ -89,8 +89,8 @@ void MTTListContainer::setData(const RecordList<TournamentVO>& list, bool playAn
     _list->setTouchable(!fades);
     _list->clear();
     _list->setItems(list);
-    if (!fades)
-        dispatchEventWith(LIST_SCROLL_TO_TOP);
+    // The bar comes up with the tiles, not after them.
+    dispatchEventWith(LIST_SCROLL_TO_TOP);
     taskExecutor().callLater({this, [this, list] { _strip->rebuild(list); }}, 1);
 }
 
@@ -126,18 +126,14 @@ void MTTListContainer::removeTip() {
     _notFound->setVisible(false);
 }
 
-// Only the rows of an entrance fade, one after the other; a list that takes touches shows them at once.
+// Only the rows of an entrance fade, all together, so that the hall is whole as soon as its fade is over; a
+// list that takes touches shows them at once.
 void MTTListContainer::onRowAdded(ItemRendererBase* row) {
     killTweensOf(row);
     row->setAlpha(1);
     if (_list->isTouchable())
         return;
-    const int rowIndex = row->index() / DayNightStrip::TILES_PER_ROW;
-    tween(row, FADE_TIME)
-        .alpha(0)
-        .from()
-        .delay(rowIndex * FADE_TIME)
-        .then({this, &MTTListContainer::onFadeEnded});
+    tween(row, FADE_TIME).alpha(0).from().then({this, &MTTListContainer::onFadeEnded});
 }
 
 void MTTListContainer::onFadeEnded() {
@@ -146,10 +142,8 @@ void MTTListContainer::onFadeEnded() {
 }
 
 void MTTListContainer::becomeReady() {
-    if (isLoading())
-        return;
-    _list->setTouchable(true);
-    dispatchEventWith(LIST_SCROLL_TO_TOP);
+    if (!isLoading())
+        _list->setTouchable(true);
 }
 
 void MTTListContainer::onScrolled() {

@@ -117,11 +117,14 @@ void MTTListRenderNormalStatus::addRewardIcon(const TournamentVO& tournament) {
 }
 
 void MTTListRenderNormalStatus::addTitle(const TournamentVO& tournament) {
+    // A long name is drawn a little smaller, whole, rather than cut.
     _title = add<Label>(tournament.reward, textStyles().mttHall_tittleFmt);
-    _title->setTruncates(true);
+    _title->setTruncates(false);
     const double left = _rewardIcon->bounds().right() + layoutScale(TITLE_GAP);
-    _title->setWidth(std::min(_title->width(), _background->width() - layoutScale(TITLE_RIGHT) - left));
-    _title->setPosition(left, layoutScale(TITLE_TOP));
+    const double room = _background->width() - layoutScale(TITLE_RIGHT) - left;
+    const double height = _title->height();
+    _title->setScale(std::min(1.0, room / _title->width()));
+    _title->setPosition(left, layoutScale(TITLE_TOP) + (height - _title->height()) / 2);
 }
 
 void MTTListRenderNormalStatus::addPlayerCount(const TournamentVO& tournament) {

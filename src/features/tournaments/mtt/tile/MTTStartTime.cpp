@@ -69,8 +69,8 @@ void MTTStartTime::startTicking() {
     _ticker.reset();
     _lastTick = Clock::now();
     _ticker.start();
-    _text->setVisible(false);
-    _countdown->setVisible(false);
+    // The tile shows its time at once, not only from the first tick a second later.
+    tick();
 }
 
 void MTTStartTime::tick() {
