@@ -124,6 +124,22 @@ protected:
 
 } // namespace
 
+// The open drawer brings the lever where the tab was; a second tap on that place spins nothing.
+TEST_F(SlotMachines, ASecondTapWhereTheTabWasSpinsNothing) {
+    SlotMachine& slot = sitAtSlotTable();
+    const QPointF tab = centerOf(exactly(refTo(&slot.sideButton())));
+    tapAt(tab);
+    advance(1s);
+    ASSERT_TRUE(slot.isShowing());
+    tapAt(tab);
+    advance(1s);
+    EXPECT_EQ(spins(), 0);
+    EXPECT_FALSE(slot.isSpinning());
+    drawer.tapTheLever();
+    advance(SPIN_TIME);
+    EXPECT_EQ(spins(), 1) << "the knob still pulls";
+}
+
 TEST_F(SlotMachines, ATapOnTheTabOpensTheDrawerAndADragPlaysTheChosenBet) {
     SlotMachine& slot = sitAtSlotTable();
     EXPECT_FALSE(slot.isShowing());

@@ -5,6 +5,8 @@
 #include "domain/ScreenNames.h"
 #include "domain/room/LoginSuccData.h"
 #include "features/table/relief/UserCrash.h"
+#include "features/tabletop/seats/SeatManager.h"
+#include "features/tabletop/seats/UserSeat.h"
 #include "framework/model/Model.h"
 #include "framework/model/UserData.h"
 #include "framework/service/ICookieService.h"
@@ -95,6 +97,33 @@ TEST_F(LinkJourney, WhenEchoesStopTheRetryRestoresTheSeat) {
     EXPECT_EQ(SeatManager::selfSeatId(), seatId);
     EXPECT_EQ(tableId(), table);
     EXPECT_EQ(logins(Link::Room), 2);
+}
+
+// Every frame after the retry draws each seat where it stays, none first at another place.
+TEST_F(LinkJourney, AfterTheRetryEachSeatIsDrawnInItsPlaceFromTheFirstFrame) {
+    sitAt({.opponents = {{.seat = 2}, {.seat = 4}}});
+    const auto placesNow = [] {
+        std::map<int, QPointF> places;
+        for (const auto& seat : SeatManager::userSeatV())
+            if (seat && !seat->isEmpty() && seat->isOnStage() && seat->isVisible())
+                places[seat->seatData()->uid] = seat->stageBounds().center();
+        return places;
+    };
+    const auto before = placesNow();
+    ASSERT_EQ(before.size(), 3u);
+    loseTheTableLinkAndRetry();
+    std::vector<std::map<int, QPointF>> frameByFrame;
+    for (int frame = 0; frame < 240; ++frame) {
+        frames(1);
+        frameByFrame.push_back(placesNow());
+    }
+    for (std::size_t frame = 0; frame < frameByFrame.size(); ++frame) {
+        for (const auto& [uid, place] : frameByFrame[frame]) {
+            if (before.contains(uid)) {
+                EXPECT_LT(QLineF(place, before.at(uid)).length(), 1.0) << "frame " << frame << " uid " << uid;
+            }
+        }
+    }
 }
 
 // A relief that the link broke on never shows, but its chips do once the player retries: the balance is asked

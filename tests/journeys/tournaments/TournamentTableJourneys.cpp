@@ -108,6 +108,17 @@ TEST_F(TournamentTable, TheBannerCountsDownAndTheStartTimeNamesTheRun) {
     shot("tournaments/tournament-table-countdown");
 }
 
+// The first hand of the run is dealt on a board that no countdown lies across.
+TEST_F(TournamentTable, TheCountdownGoesWithTheRunsFirstHand) {
+    enterRun(std::chrono::minutes(1));
+    waitFor(ofType<TournamentTip>());
+    model().clearData(ModelKeys::ROOM_GAME_START_DATA);
+    waitUntil([this] { return model().hasData(ModelKeys::ROOM_GAME_START_DATA); }, "the first hand", 2min);
+    advance(1s);
+    EXPECT_FALSE(sees(ofType<TournamentTip>()));
+    shot("tournaments/first-hand-of-the-run");
+}
+
 // Pushes that cannot belong to the table leave it playing: a sit-and-go's result, a result whose reward text
 // has no room for its closing zero, blinds and a start that no match has. Two results that come together
 // show one finish and ask for one prize.

@@ -13,7 +13,9 @@ namespace cardora {
 
 namespace {
 
-constexpr QRectF TOUCH_AREA{-80, -60, 160, 160};
+/// Around the knob, and no lower than the middle of the grip: the open drawer puts the lever's foot where the
+/// closed drawer's tab was, and a second tap there, meant for the tab, must not spin.
+constexpr QRectF TOUCH_AREA{-80, -60, 160, 100};
 constexpr double BASE_Y = 64;
 constexpr double GRIP_REST_Y = 24;
 constexpr double GRIP_PULLED_Y = 164;

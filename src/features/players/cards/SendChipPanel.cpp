@@ -11,6 +11,7 @@
 #include "platform/display/NineSliceImage.h"
 #include "platform/widgets/Button.h"
 #include "platform/widgets/Label.h"
+#include "platform/widgets/ShrinkInto.h"
 #include "platform/widgets/Slider.h"
 #include "ui/Skins.h"
 #include "util/Currency.h"
@@ -110,9 +111,7 @@ void SendChipPanel::addSendButton(const QRectF& area) {
     fitTo(*_sendButton->add<Image>("user-info-send-chip-text-bg"), layoutScale(AMOUNT_PLATE));
     _amountLabel = _sendButton->add<Label>(
         QString(), TextFormat::bitmap(NUMBER_FONT, textSize, AMOUNT_COLOR, TextAlign::Center));
-    _amountLabel->setVerticalAlign(Align::Center);
     _amountLabel->setTruncates(false);
-    fitTo(*_amountLabel, layoutScale(AMOUNT_PLATE));
 }
 
 void SendChipPanel::reset() {
@@ -128,6 +127,8 @@ void SendChipPanel::updateAmount() {
     // Whole, since it is what goes to the other player: 5,049,999 never reads as "$5M".
     _amountLabel->setText(Localization::getText("COMMON.NUMBER_CURRENCY_LABEL") +
                           Formatter::formatNumberWithSplit(qRound64(amount)));
+    // Seven digits and their separators are wider than the plate, and are drawn smaller to stay on it.
+    shrinkInto(*_amountLabel, layoutScale(AMOUNT_PLATE));
 }
 
 void SendChipPanel::send() {

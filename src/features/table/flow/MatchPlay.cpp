@@ -79,6 +79,14 @@ void MatchPlay::matchStart(bool hasStarted) {
     raiseMatchFlag();
 }
 
+void MatchPlay::handDealt() {
+    if (!_screen.isMatch() || _screen.match().isMatchStart)
+        return;
+    _screen.match().isMatchStart = true;
+    removeBanners();
+    raiseMatchFlag();
+}
+
 void MatchPlay::matchEnd(bool hasEnded) {
     if (hasEnded)
         return;

@@ -33,6 +33,9 @@ public:
     void blindChange(qint64 smallBlind);
     /// A new hand plays at the blind announced during the last.
     void applyPendingBlind();
+    /// A hand dealt at a match's table plays the match, whatever its countdown said last: no banner that
+    /// waits for its start stands over the board.
+    void handDealt();
     void matchRanking(const UserRankingData& standing);
     void matchStart(bool hasStarted);
     void matchEnd(bool hasEnded);

@@ -54,6 +54,7 @@ void TableWatchers::bindHand() {
     watchRecord(ROOM_GAME_START_DATA, {this, [this](const GameStartData& start) {
                                            _flow.gameStart(start);
                                            _match.applyPendingBlind();
+                                           _match.handDealt();
                                        }});
     watchRecord(ROOM_OPERATION_TURN_TO, {&_flow, &HandFlow::operationTurnTo});
     watchRecord(ROOM_OPERATION_RESULT, {&_flow, &HandFlow::operationResult});

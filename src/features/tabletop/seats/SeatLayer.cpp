@@ -109,7 +109,7 @@ void SeatLayer::restorePlayer(const Ref<TableUserData>& player, const LoginSuccD
 
     if (seat->isSelf()) {
         _own.inRound = _own.inGame = seat->inGame();
-        takeOwnSeat(*seat);
+        takeOwnSeat(*seat, true);
         ownSeatRestored.emit(canStandUpAt(table.roomType));
     }
     occupancy.add(seat);
@@ -157,17 +157,20 @@ void SeatLayer::sitDownSelf(UserSeat& seat) {
     ownSeatMoving.emit();
     _own.buyInChips = seat.seatData()->seatChips;
     seat.sitDownAnimation(seat.positionId() == RingGeometry::FRONT_SLOT ? UserSeat::SLIDE_DURATION : 0s);
-    takeOwnSeat(seat);
+    takeOwnSeat(seat, false);
 
     _waitingTip.cancel();
     _waitingTip = setTimeout(WAITING_TIP_DELAY, {this, &SeatLayer::showWaitingTip});
     occupancy.findEmptySeat();
 }
 
-void SeatLayer::takeOwnSeat(UserSeat& seat) {
+void SeatLayer::takeOwnSeat(UserSeat& seat, bool isRestored) {
     setOwnSeatId(seat.seatId());
     OwnStake::instance().take(seat.seatData()->seatChips);
-    ring->turnToFrontView(seat);
+    if (isRestored)
+        ring->placeInFrontView(seat);
+    else
+        ring->turnToFrontView(seat);
     if (const auto& acting = countdown.seat())
         AnimationManager::showTableLight(acting->seatId(), SeatManager::TURN_SEAT_DURATION);
 }

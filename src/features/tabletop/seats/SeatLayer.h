@@ -38,7 +38,8 @@ public:
 private:
     void restorePlayer(const Ref<TableUserData>& player, const LoginSuccData& table);
     void restoreTurn(int seatId);
-    void takeOwnSeat(UserSeat& seat);
+    /// At once when the table is shown with the player seated already; with the ring's turn after a sit-down.
+    void takeOwnSeat(UserSeat& seat, bool isRestored);
     void sitDownSelf(UserSeat& seat);
     void standUpSelf();
     void setOwnSeatId(int seatId);

@@ -49,6 +49,14 @@ Ref<UserSeat> SeatRing::seat(int seatId) const {
 }
 
 void SeatRing::turnToFrontView(UserSeat& own) {
+    turnRing(own, TURN);
+}
+
+void SeatRing::placeInFrontView(UserSeat& own) {
+    turnRing(own, 0s);
+}
+
+void SeatRing::turnRing(UserSeat& own, Duration turn) {
     own.holdHandCard();
     const int steps = RingGeometry::FRONT_SLOT - own.positionId();
     if (steps != 0)
@@ -60,24 +68,31 @@ void SeatRing::turnToFrontView(UserSeat& own) {
             seat->setPositionId(path.back());
             hideCardsOf(*seat);
         }
-        turnSeatAnimation(*seat, path);
+        turnSeatAnimation(*seat, path, turn);
     }
-    setDealerPosition(_dealerSeatId, TURN);
+    setDealerPosition(_dealerSeatId, turn);
 }
 
-void SeatRing::turnSeatAnimation(UserSeat& seat, const std::vector<int>& path) {
+void SeatRing::turnSeatAnimation(UserSeat& seat, const std::vector<int>& path, Duration turn) {
     const RingGeometry& geometry = RingGeometry::instance();
     if (path.empty() && seat.positionId() == RingGeometry::FRONT_SLOT) {
         turnCompleteHandler(seat);
         return;
     }
 
+    killTweensOf(&seat);
+    if (turn == 0s) {
+        if (!path.empty())
+            ChipManager::moveBetZoneSpriteNotAnimation(path.back(), seat);
+        seat.setPosition(geometry.seats[seat.positionId()]);
+        return turnCompleteHandler(seat);
+    }
     std::vector<QPointF> guides = placesAlong(path, geometry.seats);
     if (!guides.empty()) {
         guides.pop_back();
-        ChipManager::moveBetZoneSprite(path, TURN, seat);
+        ChipManager::moveBetZoneSprite(path, turn, seat);
     }
-    tween(&seat, TURN).curveTo(guides, geometry.seats[seat.positionId()]).then({this, [this, &seat] {
+    tween(&seat, turn).curveTo(guides, geometry.seats[seat.positionId()]).then({this, [this, &seat] {
                                                                                     turnCompleteHandler(seat);
                                                                                 }});
 }

@@ -23,6 +23,9 @@ public:
 
     /// Turns the shorter way. Bets, dealt cards and the dealer button go along.
     void turnToFrontView(UserSeat& own);
+    /// Stands every seat at its place from the player's point of view at once, as a table that is shown again
+    /// with the player seated already is first drawn.
+    void placeInFrontView(UserSeat& own);
     void hideArrow();
 
     /// Whether this table shows a dealer button at all.
@@ -33,7 +36,8 @@ public:
     void cleanUp();
 
 private:
-    void turnSeatAnimation(UserSeat& seat, const std::vector<int>& path);
+    void turnRing(UserSeat& own, Duration turn);
+    void turnSeatAnimation(UserSeat& seat, const std::vector<int>& path, Duration turn);
     void turnCompleteHandler(const UserSeat& seat);
     void showArrow();
 

@@ -12,6 +12,8 @@ namespace {
 
 constexpr QRectF TOP_BAND{4, 0, 100, 32};
 constexpr QRectF BOTTOM_BAND{0, 132, 108, 32};
+/// A name a little wider than the plate is drawn smaller, whole; only a longer one is cut.
+constexpr double SMALLEST_NAME_SCALE = 0.8;
 
 constexpr double STATUS_SIZE = 20;
 constexpr Color STATUS_COLOR = 0xFFCC00;
@@ -26,7 +28,7 @@ SeatCaptions::SeatCaptions() {
 
     _nameLabel = add<Label>();
     styles.tryUseTextField(*_nameLabel, styles.roomUserSeatNameFmt);
-    _nameLabel->setMaxWidth(layoutScale(TOP_BAND.width()));
+    _nameLabel->setMaxWidth(layoutScale(TOP_BAND.width()) / SMALLEST_NAME_SCALE);
 
     _statusLabel = add<Label>();
     const auto statusFormat = TextFormat::bitmap(SUB_MENU_TITLE_FMT, layoutScale(STATUS_SIZE), STATUS_COLOR);
@@ -38,7 +40,7 @@ SeatCaptions::SeatCaptions() {
 
 void SeatCaptions::setPlayerName(const QString& name) {
     _nameLabel->setText(name);
-    placeIn(*_nameLabel, layoutScale(TOP_BAND));
+    shrinkInto(*_nameLabel, layoutScale(TOP_BAND));
 }
 
 void SeatCaptions::setChips(qint64 chips) {
