@@ -42,6 +42,7 @@
 #include "platform/widgets/ToggleButton.h"
 #include "tests/support/RecordedSounds.h"
 #include "tests/support/Sandbox.h"
+#include "tests/support/TutorialSteps.h"
 #include "ui/photos/HeadImageFrame.h"
 #include "ui/popups/Dialog.h"
 #include "util/Formatter.h"
@@ -63,6 +64,9 @@ namespace {
 
 constexpr int SCROLL_ROUNDS = 20;
 constexpr auto TUTORIAL_HINTS = 5s;
+/// The tutorial's all-in step, and what its dealing takes before the player may raise there.
+constexpr int RAISE_STEP = 12;
+constexpr auto TUTORIAL_DEALING = 2100ms;
 constexpr auto WHEEL_SPEED_UP = 2s;
 constexpr auto WHEEL_AT_TOP_SPEED = 10s;
 constexpr auto WHEEL_SETTLING = 30s;
@@ -348,25 +352,12 @@ void aRoundOfPenaltyKicks(Outcome& outcome) {
 void theTutorialsRaiseHints(Outcome& outcome) {
     onTheMainPage();
     const BarControls& bar = OperationManager::controls();
-    const auto next = [] {
-        game->advance(3500ms);
-        game->tap(named("tutoria-next"));
-    };
-    const auto act = [](const Ref<OperationButton>& button) {
-        game->advance(2500ms);
-        game->tap(exactly(button));
-    };
     context().dispatchEventWith(CommandEventNames::USER_START_TUTORIA, {});
-    for (int step = 1; step <= 5; ++step)
-        next();
-    act(bar.callButton);
-    next();
-    act(bar.checkButton);
-    next();
-    act(bar.callButton);
-    next();
-    act(bar.raiseButton);
-    if (TutoriaOfNovice::currentStepNum != 12 || !bar.raiseSlider->isVisible())
+    // As a player does: each step's button once it lights, each move once the tutorial's dealing has ended.
+    TutorialSteps(*game).forwardTo(RAISE_STEP);
+    game->advance(TUTORIAL_DEALING);
+    game->tap(exactly(bar.raiseButton));
+    if (TutoriaOfNovice::currentStepNum != RAISE_STEP || !bar.raiseSlider->isVisible())
         outcome.fail("the tutorial did not reach its raise");
     report(outcome, game->measure([] { game->advance(TUTORIAL_HINTS); }));
     game->tap(named("tutoria-quit"));
