@@ -7,6 +7,7 @@
 #include "devserver/poker/Deck.h"
 #include "devserver/poker/Pots.h"
 #include "devserver/room/Chatter.h"
+#include "devserver/room/ClientPace.h"
 #include "devserver/room/Table.h"
 #include "devserver/room/TablePackets.h"
 #include "devserver/world/Deeds.h"
@@ -22,8 +23,9 @@ namespace cardora::devserver {
 namespace {
 
 constexpr Duration BEFORE_FIRST_HAND = 2s;
-constexpr Duration DEAL_PER_PLAYER = 200ms;
 constexpr Duration BEAT = 600ms;
+/// The first turn comes a moment after the hole cards show.
+constexpr Duration AFTER_THE_DEAL = 200ms;
 constexpr Duration GATHERING = 1500ms;
 /// Added to a turn, so that the client's countdown ends first.
 constexpr Duration GRACE = 1s;
@@ -32,8 +34,6 @@ constexpr int QUICKEST_THINKING_MS = 700;
 constexpr int SLOWEST_THINKING_MS = 2600;
 constexpr Duration SHOWING_A_POT = 2s;
 constexpr Duration CLEARING = 2500ms;
-/// How long the client runs the board out, by the street of the all-in.
-constexpr std::array<Duration, 3> RUN_OUTS{7500ms, 5500ms, 3000ms};
 
 constexpr int BOARD_SIZE = 5;
 constexpr int WINNER_EXPERIENCE = 4;
@@ -287,7 +287,7 @@ void Croupier::startHand() {
     _hand.emplace(players, _button, _table.rules.smallBlind, board);
     announce(_hand->smallBlind());
     announce(_hand->bigBlind());
-    next(DEAL_PER_PLAYER * std::ssize(seats) + BEAT, [this] { callTurn(); });
+    next(ClientPace::dealing(int(seats.size())) + AFTER_THE_DEAL, [this] { callTurn(); });
 }
 
 void Croupier::moveButton(const std::vector<Seat*>& seats, std::optional<int> wanted) {
@@ -349,7 +349,7 @@ void Croupier::closeRound() {
     if (_hand->liveCount() == 1 || _hand->street() == Street::River) {
         finishHand({});
     } else if (_hand->isBettingOver()) {
-        const Duration runOut = RUN_OUTS[static_cast<int>(_hand->street()) - 1];
+        const Duration runOut = ClientPace::RUN_OUTS[static_cast<int>(_hand->street()) - 1];
         _table.sendToAll(Packet(RoomMessage::ALL_IN));
         while (_hand->street() != Street::River) {
             dealStreet();

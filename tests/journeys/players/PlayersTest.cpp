@@ -104,6 +104,7 @@ using PrivateTable = TableJourney;
 
 TEST_F(PlayerCard, ShowsTheRankAndWinRateOfAnotherPlayer) {
     sitAt({.opponents = {{.seat = OTHER_SEAT, .nick = "Thu Hà"}}});
+    waitForOwnTurn();
     seat(OTHER_SEAT).seatData()->winRound = 1;
     seat(OTHER_SEAT).seatData()->loseRound = 7;
     seat(OTHER_SEAT).seatData()->vip = 2;
@@ -211,6 +212,7 @@ TEST_F(PlayerCard, TheGiftStartsWithinWhatTheStackCanGive) {
 
 TEST_F(PlayerCard, WhetherChipsMayBeGivenIsDecidedAtEachShowing) {
     sitAt();
+    waitForOwnTurn();
     open();
     EXPECT_TRUE(sees(THUMB));
     pressBack();
@@ -251,6 +253,7 @@ TEST_F(PlayerCard, AFriendRequestReachesTheTableAndTurnsTheButtonIntoAGift) {
 
 TEST_F(PlayerCard, TheOwnerOfAPrivateTableRemovesAPlayer) {
     sitAt({.rules = {.owner = server.player().uid}});
+    waitForOwnTurn();
     server.on("mobilePrivateRoom/kick").rubbish().once();
     open();
     shot("players/owner-card");

@@ -13,6 +13,7 @@
 #include "domain/room/UserPlayGameData.h"
 #include "features/table/leaving/QuickSettingPanel.h"
 #include "features/tabletop/buyin/BuyInPopUp.h"
+#include "features/tabletop/cards/HandCard.h"
 #include "features/tabletop/cards/PokerCard.h"
 #include "framework/FrameworkContext.h"
 #include "framework/FrameworkGlobal.h"
@@ -141,6 +142,27 @@ TEST_F(ComingAndGoing, AFullTableOffersAnotherAndTheSwitchButtonLeadsToAThird) {
     EXPECT_EQ(second.playerCount(), 0);
     EXPECT_TRUE(third.seatOf(server.player().uid));
     EXPECT_FALSE(sees(ofType<LabelLoading>()));
+}
+
+// At the table that the switch leads to, where the player is dealt last, the first turn comes with the two
+// hole cards turned up.
+TEST_F(ComingAndGoing, AtTheNextTableTheFirstTurnComesWithTheHoleCardsDrawn) {
+    sitAt({.opponents = {{.seat = 2}}});
+    waitForOwnTurn();
+    act(Move::fold());
+    advance(2s);
+    tap(STAND_UP);
+    advance(1s);
+    server.stage({.opponents = {{.seat = 2}, {.seat = 4}}});
+    tap(SWITCH_TABLE);
+    waitForTable();
+    waitForOwnTurn();
+    shot("table/first-turn-at-the-next-table");
+    const auto own = SeatManager::getSelfSeat();
+    ASSERT_TRUE(own);
+    EXPECT_TRUE(own->handCard()->isVisible() && own->handCard()->isOnStage());
+    for (const auto& card : own->handCard()->handCardV())
+        EXPECT_TRUE(card->isFaceUp()) << "a hole card still shows its back";
 }
 
 TEST_F(ComingAndGoing, LeavingAsksFirstAndCountsAHandOfTwoPotsAsOneWin) {

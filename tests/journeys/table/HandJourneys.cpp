@@ -13,6 +13,7 @@
 #include "framework/FrameworkContext.h"
 #include "framework/model/Model.h"
 #include "framework/model/UserData.h"
+#include "platform/core/Clock.h"
 #include "platform/core/Random.h"
 #include "tests/support/RecordedSounds.h"
 #include "tests/support/TableJourney.h"
@@ -65,6 +66,24 @@ protected:
 
 class FlushHand : public Hands, public testing::WithParamInterface<int> {
 protected:
+    FlushHand() {
+        const auto onTurn = [this] { _firstTurn = _firstTurn.value_or(Clock::now()); };
+        model().watchData(ModelKeys::ROOM_OPERATION_TURN_TO, {this, onTurn}, false);
+    }
+
+    /// Runs to the hand's first turn, and returns how long the player's hole cards had been up by then.
+    [[nodiscard]] std::optional<Duration> holeCardsUpBeforeTheFirstTurn(int own) {
+        std::optional<Duration> up;
+        waitUntil(
+            [&] {
+                if (!up && showsHand(own))
+                    up = Clock::now();
+                return _firstTurn.has_value();
+            },
+            "the first turn");
+        return up ? std::optional(*_firstTurn - *up) : std::nullopt;
+    }
+
     /// Everybody else calls to the end, with nothing that beats a flush.
     [[nodiscard]] static Staging staging(int seats) {
         const std::map<int, std::vector<int>> opponents{
@@ -95,6 +114,9 @@ protected:
         EXPECT_EQ(handName(), expectedHand);
         shoot(name);
     }
+
+private:
+    std::optional<Duration> _firstTurn;
 };
 
 } // namespace
@@ -112,6 +134,10 @@ TEST_P(FlushHand, IsCalledDownAndWon) {
     EXPECT_EQ(seat(own).positionId(), 4);
     shoot("1-seated");
 
+    // The player sits on the button, and so is dealt last.
+    const std::optional<Duration> lead = holeCardsUpBeforeTheFirstTurn(own);
+    ASSERT_TRUE(lead) << "the first turn came before the player's cards were up";
+    EXPECT_LT(*lead, 0.5s) << "the table waits for the dealing, and not much longer";
     waitForOwnTurn();
     advance(1s);
     EXPECT_TRUE(showsHand(own));
