@@ -14,7 +14,9 @@ namespace cardora {
 namespace {
 
 constexpr double GAP = 14;
-constexpr double DATE_MARGIN = 20;
+/// From the row's right edge to the right edge of the player's date, and of the staff's.
+constexpr double SENT_DATE_MARGIN = 20;
+constexpr double REPLY_DATE_MARGIN = 14;
 constexpr char DATE_PATTERN[] = "yyyy/MM/dd";
 
 } // namespace
@@ -39,7 +41,7 @@ void NewFeedBackItemRender::draw() {
         return;
     const FeedbackVO& entry = *data();
     const double gap = layoutScale(GAP);
-    double bottom = showSpeech(_question, entry.userFeedback, entry.sendDate, gap);
+    double bottom = showSpeech(_question, entry.userFeedback, entry.sendDate, gap, SENT_DATE_MARGIN);
 
     _status->setText(entry.status());
     _status->setPosition(_question.text->x(), _question.date->y());
@@ -53,7 +55,7 @@ void NewFeedBackItemRender::draw() {
 }
 
 double NewFeedBackItemRender::showSpeech(const Speech& speech, const QString& text, const QDateTime& date,
-                                         double top) const {
+                                         double top, double dateMargin) const {
     const double gap = layoutScale(GAP);
     speech.icon->setPosition(gap, top);
 
@@ -65,7 +67,7 @@ double NewFeedBackItemRender::showSpeech(const Speech& speech, const QString& te
     placeIn(*speech.text, block);
 
     speech.date->setText(Formatter::formatDate(date, DATE_PATTERN));
-    const QRectF line(0, block.bottom() + gap, actualWidth() - layoutScale(DATE_MARGIN), 0);
+    const QRectF line(0, block.bottom() + gap, actualWidth() - layoutScale(dateMargin), 0);
     placeIn(*speech.date, line, Align::End, Align::Start);
     return speech.date->bounds().bottom();
 }
@@ -74,7 +76,8 @@ double NewFeedBackItemRender::showReply(const FeedbackVO& entry, double top) con
     const double gap = layoutScale(GAP);
     _partingLine->setPosition(2 * gap, top);
     _partingLine->setWidth(actualWidth() - 4 * gap);
-    return showSpeech(_reply, entry.adminReply, entry.replyDate, _partingLine->bounds().bottom() + gap);
+    return showSpeech(_reply, entry.adminReply, entry.replyDate, _partingLine->bounds().bottom() + gap,
+                      REPLY_DATE_MARGIN);
 }
 
 } // namespace cardora

@@ -28,8 +28,9 @@ private:
 
     [[nodiscard]] static Speech addSpeech(Sprite& parent, const QString& icon, const TextFormat& format);
 
-    /// Returns the bottom of the date line.
-    double showSpeech(const Speech& speech, const QString& text, const QDateTime& date, double top) const;
+    /// Returns the bottom of the date line, whose right edge stands `dateMargin` in from the row's.
+    double showSpeech(const Speech& speech, const QString& text, const QDateTime& date, double top,
+                      double dateMargin) const;
     double showReply(const FeedbackVO& entry, double top) const;
 
     Ref<NineSliceImage> _background;

@@ -218,6 +218,25 @@ TEST_F(DiamondJourney, TheRankingShowsTodayAndLetsYesterdaysSecondPlaceClaimOnce
     EXPECT_TRUE(sees(text("2").within(ofType<ActDiamondWinnerRankPopup>())));
     shot("diamond/ranking-yesterday");
 
+    // A claim whose answer never comes, is empty or cannot be read says nothing and leaves the button to tap
+    // again.
+    int tips = 0;
+    context().addEventListener(UIEventNames::SHOW_TOP_TIP, {this, [&tips] { ++tips; }});
+    for (const auto& [what, answer] :
+         std::vector<std::pair<const char*, std::function<void(devserver::Override&)>>>{
+             {"an HTTP failure", [](devserver::Override& next) { next.refuse(); }},
+             {"an empty answer", [](devserver::Override& next) { next.reply(Value("")); }},
+             {"an answer that is not JSON", [](devserver::Override& next) { next.rubbish(); }}}) {
+        SCOPED_TRACE(what);
+        answer(server.on(CLAIM).once());
+        tap(named("claim").within(exactly(Ref<DisplayObject>(rows.front()))));
+        advance(1s);
+        EXPECT_TRUE(sees(named("claim").within(exactly(Ref<DisplayObject>(rows.front())))));
+        EXPECT_EQ(tips, 0);
+        EXPECT_EQ(DiamondVO::shared().rankStatus, 0);
+    }
+    EXPECT_EQ(server.journal().count(CLAIM), 3);
+
     server.on(CLAIM).reply(devserver::result(0)).once();
     tap(named("claim").within(exactly(Ref<DisplayObject>(rows.front()))));
     waitFor(textOf("ACTIVITY.ACT_DIAMOND_WINNER_REWARD_FAIL"));

@@ -98,17 +98,22 @@ TEST_F(Quiz, WrongAnswersTipAndShakeInPlaceAndRightOnesLeadToTheReward) {
     EXPECT_TRUE(showsPage(1)) << "a wrong answer never leaves the page";
 
     tap(named("cannotButton").within(QUIZ));
+    advance(0.3s);
     tap(named("cannotButton").within(QUIZ));
-    advance(0.5s);
-    ASSERT_TRUE(showsPage(2)) << "two quick right taps advance one page";
+    advance(0.15s);
+    ASSERT_TRUE(showsPage(2));
     EXPECT_FALSE(sees(pictureStartingWith("prevent-cheat-page-error-image").within(QUIZ)))
         << "the next page's marks are its own";
     shot("rewards/quiz-question-2");
 
-    // The unseen right mark lies at the right end of the right answer's button and lets the tap through.
-    tapAt(centerOf(named("correctA").within(QUIZ)) + QPointF(layoutScale(MARK_FROM_BUTTON_CENTRE), 0));
+    // The unseen right mark lies at the right end of the right answer's button and lets the tap through. The
+    // finger is down while the second right tap's moment on the first page passes: that tap changes nothing
+    // more, so the page under the finger stays and the press is not lost.
+    press(centerOf(named("correctA").within(QUIZ)) + QPointF(layoutScale(MARK_FROM_BUTTON_CENTRE), 0));
+    advance(0.3s);
+    release();
     advance(0.5s);
-    ASSERT_TRUE(showsPage(3));
+    ASSERT_TRUE(showsPage(3)) << "two right taps on the first page advance it one page only";
     answer("credible");
     EXPECT_EQ(tips.last(), Localization::getText("HALL.PREVENT_CHEAT_PAGE_3_ERROR_CHOICE_PROMPT"));
     shot("rewards/quiz-question-3");

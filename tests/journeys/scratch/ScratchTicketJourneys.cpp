@@ -234,6 +234,7 @@ TEST_F(ScratchTicketJourney, BuyingDealsAtOnceOnlyWithoutAnUnsettledTicket) {
     wipe(true, 0);
     expectTip("ACTIVITY.ACT_LOTTERY_NO_LOTTERY");
     EXPECT_EQ(server.journal().count(SUB), 0);
+    EXPECT_EQ(coverLeftIn(0, QPointF(20, 20)), 255) << "a touch without a ticket wipes nothing";
 
     server.on(ADD).reply("0").once();
     tap(named("operation"));

@@ -11,6 +11,7 @@
 #include "features/settings/feedback/LoginFeedBackPage.h"
 #include "features/settings/help/HelpPopUp.h"
 #include "framework/FrameworkContext.h"
+#include "framework/Layout.h"
 #include "framework/RuntimeInfo.h"
 #include "framework/localization/Localization.h"
 #include "framework/model/Model.h"
@@ -26,6 +27,7 @@
 #include "tests/journeys/settings/HelpJourney.h"
 #include "ui/effects/Juhua.h"
 #include "ui/rows/NewFeedBackItemRender.h"
+#include "util/Formatter.h"
 
 #include <QBuffer>
 
@@ -351,6 +353,15 @@ TEST_F(Feedback, AFailedAndAnEmptyHistoryBothShowNoRowsAndAnAnswerShowsAsTyped) 
     waitFor(text("<b>đậm</b> 🎉"));
     EXPECT_TRUE(sees(text("<font color='#f00'>Đã xử lý</font> ✅")));
     ASSERT_EQ(shownHistory().size(), 2);
+    // Both dates fall on one day: the player's stands 20 in from the row's right edge, the staff's below
+    // it 14.
+    auto dates =
+        findAll(text(Formatter::formatDate(QDateTime::fromSecsSinceEpoch(1766000000), "yyyy/MM/dd")));
+    ASSERT_EQ(dates.size(), 2u);
+    std::ranges::sort(dates, {}, [](const auto& date) { return date->stageBounds().top(); });
+    const double rowRight = find(ofType<NewFeedBackItemRender>())->stageBounds().right();
+    EXPECT_NEAR(rowRight - dates[0]->stageBounds().right(), layoutScale(20), 1);
+    EXPECT_NEAR(rowRight - dates[1]->stageBounds().right(), layoutScale(14), 1);
     EXPECT_FALSE(shownHistory()[1]->hasReply());
     EXPECT_EQ(shownHistory()[1]->status(), Localization::getArrayText("SETTING.FEEDBACK_MSG_STATUS", 0));
     shot("feedback/markup-and-emoji");

@@ -285,6 +285,24 @@ TEST_F(Tutorial, TheFirstLoginOffersItAndTheNewcomersRewardFollowsOnceItIsLeft) 
     EXPECT_TRUE(sees(ofType<NewRegisterRewardPopUp>()));
 }
 
+// Its shield takes a tap beside it, and the back key puts the offer off as its quit button does, so that the
+// greeting goes on.
+TEST_F(Tutorial, TheFirstLoginsOfferStaysUnderATapBesideItAndTheBackKeyPutsItOff) {
+    putsOffTheTutorial = false;
+    server.nextLogin("loginRewardStep", 1);
+    logIn();
+    waitFor(OFFER);
+    advance(1s);
+    tapAt(at(20, 700));
+    advance(1s);
+    EXPECT_TRUE(sees(OFFER));
+    pressBack();
+    advance(1s);
+    EXPECT_FALSE(sees(OFFER));
+    EXPECT_FALSE(sees(OVERLAY));
+    EXPECT_TRUE(sees(ofType<NewRegisterRewardPopUp>()));
+}
+
 TEST_F(Tutorial, GoingBackRedrawsEachEarlierStepAndReplaysIt) {
     logIn();
     start();
