@@ -260,6 +260,10 @@ TEST_F(Gifts, AnOwnListThatIsLostRefusedOrUnreadableShowsTheRequestErrorInsteadO
         ASSERT_TRUE(owned) << "the tab would wait for ever, answer " << kind;
         EXPECT_EQ(std::get<QString>(*owned), Localization::getText("COMMON.PHP_REQUEST_ERROR_MSG")) << kind;
         EXPECT_EQ(count(ofType<GiftItemRenderer>().within(SHOP)), 0) << kind;
+        EXPECT_TRUE(sees(textOf("COMMON.PHP_REQUEST_ERROR_MSG").within(SHOP)))
+            << "a bare grid, answer " << kind;
+        if (kind == 0)
+            shot("gifts/own-gifts-lost");
         pressBack();
         advance(0.5s);
         pressBack();

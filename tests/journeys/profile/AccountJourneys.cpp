@@ -167,6 +167,12 @@ TEST_F(Accounts, AGuestIsRemindedThenMakesAnAccountThatLogsInByEmail) {
     advance(0.5s);
     EXPECT_TRUE(sees(textOf("LOGIN.EXISTENT_VX_ACCOUNT")));
     advance(5s);
+    server.on(BIND).reply("1.5").once();
+    tap(textOf("COMMON.CREATE"));
+    advance(0.5s);
+    EXPECT_TRUE(sees(textOf("HALL.TOURNAMENT_TRACK_ERROR"))) << "a fraction is no answer that it was made";
+    EXPECT_EQ(cookieService().readString(CookieKeys::LOGIN_TYPE), "LOGIN_TYPE_GUEST");
+    advance(5s);
     const qint64 before = server.world().balance(server.player());
     tap(textOf("COMMON.CREATE"));
     advance(1s);

@@ -186,6 +186,11 @@ TEST_F(Achievements, AnswersThatCannotBeReadShowTheRequestErrorInsteadOfWaiting)
     const auto statistics = model().findData(ModelKeys::USER_STAT_INFO_DISPLAYING);
     ASSERT_TRUE(statistics) << "the statistics would wait for ever";
     EXPECT_EQ(std::get<QString>(*statistics), error);
+    EXPECT_TRUE(sees(text(error).within(ofType<GloryPopUp>()))) << "the statistics page would stand bare";
+    shot("profile/statistics-lost");
+    tap(text(Localization::getArrayText("GLORY.GLORY_CATEGORY_ITEM", 0)));
+    advance(0.5s);
+    EXPECT_TRUE(sees(text(error).within(ofType<GloryPopUp>()))) << "the career page would stand bare";
 }
 
 } // namespace cardora

@@ -20,6 +20,7 @@
 #include "platform/widgets/PopUpManager.h"
 #include "ui/Skins.h"
 #include "ui/buttons/DynamicHitAreaButton.h"
+#include "ui/hints/PageHint.h"
 #include "ui/tabs/TabNavigator.h"
 #include "util/TextFormatManager.h"
 
@@ -109,6 +110,7 @@ void GiftPopupPage::addGrid() {
     _grid->setItemSize(layoutScale(GiftItemRenderer::SIZE));
     _grid->setScrollPolicy(ScrollPolicy::Off, ScrollPolicy::On);
     fitTo(*_grid, _gridArea);
+    _hint = add<PageHint>();
 }
 
 void GiftPopupPage::addColumns() {
@@ -187,6 +189,7 @@ void GiftPopupPage::layOutGrid() {
     if (shorter)
         area.setHeight(area.height() - saleRoom);
     fitTo(*_grid, area);
+    _hint->moveOver(area);
     _quicklySalesGiftButton->validate();
     _quicklySalesGiftButton->setPosition(area.center().x() - _quicklySalesGiftButton->actualWidth() / 2,
                                          area.bottom() + layoutScale(SALE_GAP) / 2);
@@ -196,10 +199,18 @@ void GiftPopupPage::initDataWatcher() {
     model().watchData(ModelKeys::GIFT_LIST_DISPLAYING, {this, &GiftPopupPage::onDisplaying});
 }
 
+// The list's own hint and spinner calls draw nothing, so the page says itself why its grid is empty.
 void GiftPopupPage::onDisplaying(const ListOrHint<GiftVO>& shown) {
     const auto* gifts = std::get_if<RecordList<GiftVO>>(&shown);
-    if (!model().hasData(ModelKeys::GIFT_LIST_DISPLAYING) || !gifts)
-        return _grid->clear();
+    if (!model().hasData(ModelKeys::GIFT_LIST_DISPLAYING)) {
+        _grid->clear();
+        return _hint->waitOver(_grid->bounds());
+    }
+    if (!gifts) {
+        _grid->clear();
+        return _hint->sayOver(_grid->bounds(), std::get<QString>(shown));
+    }
+    _hint->clear();
     _grid->setItems(*gifts);
     layOutGrid();
     _grid->setVerticalScrollPosition(0);

@@ -15,6 +15,7 @@ class GiftOperatePopupPage;
 class GiftTagSelector;
 class GloryGiftPopUpPage;
 class NormalGiftPopUpPage;
+class PageHint;
 class TabNavigator;
 template <class Item>
 class List;
@@ -69,6 +70,7 @@ private:
     std::optional<int> selectedIndex;
     Ref<TabNavigator> _tabBar;
     Ref<List<Ref<GiftVO>>> _grid;
+    Ref<PageHint> _hint;
     Ref<GiftTagSelector> _shopTags;
     Ref<GiftTagSelector> _ownedTags;
     Ref<Button> _quicklySalesGiftButton;

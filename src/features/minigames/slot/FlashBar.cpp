@@ -14,8 +14,11 @@ namespace {
 
 constexpr auto FLASH_STEP = 100ms;
 
-[[nodiscard]] QString amount(double chips) {
-    return Localization::getText("COMMON.CURRENCY_LABEL") + Formatter::formatBigNumber(chips);
+/// The jackpot is a glance, written short; a win is what the player was paid, written whole.
+[[nodiscard]] QString amount(double chips, bool isPaid) {
+    const QString figure =
+        isPaid ? Formatter::formatNumberWithSplit(qint64(chips)) : Formatter::formatBigNumber(chips);
+    return Localization::getText("COMMON.CURRENCY_LABEL") + figure;
 }
 
 } // namespace
@@ -48,13 +51,13 @@ void FlashBar::showText(const QString& text) {
 
 void FlashBar::setJackpot(double jackpot) {
     _jackpot = jackpot;
-    showText(Localization::getText("ROOM.JACKPOT", amount(jackpot)));
+    showText(Localization::getText("ROOM.JACKPOT", amount(jackpot, false)));
 }
 
 void FlashBar::startFlash(double win) {
     _interval.start();
     _running = true;
-    showText(Localization::getText("ROOM.SLOT_WIN_TIP", amount(win)));
+    showText(Localization::getText("ROOM.SLOT_WIN_TIP", amount(win, true)));
 }
 
 void FlashBar::stopFlash() {

@@ -36,11 +36,6 @@ constexpr char BIND_SWITCH_ON[] = "1";
 enum Creation { EXISTS = 0, CREATED = 1, BAD_EMAIL = -1 };
 enum Check { ACCEPTED = 1, WRONG_EMAIL = -1, WRONG_PASSWORD = -2 };
 
-/// The reply as a number; none for an empty reply or one that is not a number.
-std::optional<double> numberOf(const QString& text) {
-    return Value::parse(text).number();
-}
-
 /// The device's id with the guest login's key, as the account server expects it; empty without an id.
 QString deviceIdentity(const QString& openUDID) {
     if (openUDID.isEmpty())
@@ -116,7 +111,7 @@ void AccountRequests::createAccount(const NewAccount& account) {
 void AccountRequests::onCreated(const QString& text, const QString& email, const QString& password) {
     if (text.isEmpty())
         return;
-    switch (const auto reply = numberOf(text); reply ? int(*reply) : INT_MIN) {
+    switch (Utils::wholeNumberOf(text).value_or(INT_MIN)) {
     case EXISTS: return Utils::showTopTipById("LOGIN.EXISTENT_VX_ACCOUNT");
     case CREATED:
         Utils::showTopTipById("LOGIN.CREATE_ACCOUNT_SUCC");
@@ -143,7 +138,7 @@ void AccountRequests::setDefaultAccount(const AccountCredentials& account) {
 void AccountRequests::onDefaultChecked(const QString& text, const QString& email, const QString& password) {
     if (text.isEmpty())
         return Utils::badNetworkHandler();
-    switch (const auto reply = numberOf(text); reply ? int(*reply) : INT_MIN) {
+    switch (Utils::wholeNumberOf(text).value_or(INT_MIN)) {
     case WRONG_PASSWORD: return Utils::showTopTipById("LOGIN.LOGIN_PASSWORD_ERROR");
     case WRONG_EMAIL: return Utils::showTopTipById("LOGIN.LOGIN_EMAIL_ERROR");
     case ACCEPTED:
@@ -174,7 +169,7 @@ void AccountRequests::modifyPassword(const NewPassword& change) {
 void AccountRequests::onPasswordModified(const QString& text, const QString& password) {
     if (text.isEmpty())
         return;
-    if (numberOf(text) != 1)
+    if (Utils::wholeNumberOf(text) != 1)
         return Utils::badNetworkHandler();
     ICookieService& store = cookieService();
     if (store.readString(CookieKeys::DEFAULT_VX_EMAIL) == store.readString(CookieKeys::LOGIN_VX_EMAIL))

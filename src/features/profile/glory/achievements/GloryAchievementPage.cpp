@@ -7,6 +7,7 @@
 #include "framework/model/Model.h"
 #include "platform/widgets/List.h"
 #include "ui/effects/JuhuaAndHintManager.h"
+#include "ui/hints/PageHint.h"
 
 namespace cardora {
 
@@ -37,6 +38,7 @@ void GloryAchievementPage::initialize() {
     _list->setLayout(
         Layout{.gap = layoutScale(ROW_GAP), .padding = {0, layoutScale(END_GAP), 0, layoutScale(END_GAP)}});
     _shades.addTo(*this, QRectF(QPointF(), actualSize()));
+    _hint = add<PageHint>();
     bindModelWatcher();
 }
 
@@ -44,18 +46,23 @@ void GloryAchievementPage::bindModelWatcher() {
     model().watchData(ModelKeys::USER_GLORY_LIST, {this, &GloryAchievementPage::showGroups});
 }
 
+// The hint and spinner calls draw nothing, so the page also says itself that it loads or why it is empty.
 void GloryAchievementPage::showGroups(const std::variant<std::vector<Ref<GloryGroup>>, QString>& list) {
     if (const auto* text = std::get_if<QString>(&list)) {
-        if (!text->isEmpty())
+        if (!text->isEmpty()) {
             _list->clear();
+            _hint->sayOver(_list->bounds(), *text);
+        }
         return;
     }
     const auto& groups = std::get<std::vector<Ref<GloryGroup>>>(list);
     if (groups.size() <= std::size_t(_group)) {
         _list->clear();
+        _hint->waitOver(_list->bounds());
         return JuhuaAndHintManager::showJuhua(*_list);
     }
     _list->setItems(inFours(groups[_group]->children));
+    _hint->clear();
     JuhuaAndHintManager::clear(*_list);
 }
 

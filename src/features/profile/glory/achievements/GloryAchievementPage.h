@@ -10,6 +10,7 @@ namespace cardora {
 
 template <class Item>
 class List;
+class PageHint;
 struct GloryGroup;
 
 /// The design that the career and the record pages share: one group of the achievement list in rows of four,
@@ -27,6 +28,7 @@ private:
 
     int _group;
     Ref<List<GloryRow>> _list;
+    Ref<PageHint> _hint;
     GloryListShades _shades;
 };
 

@@ -10,6 +10,7 @@
 #include "framework/model/Model.h"
 #include "platform/widgets/List.h"
 #include "ui/effects/JuhuaAndHintManager.h"
+#include "ui/hints/PageHint.h"
 #include "ui/tabs/NewCommonTabBar.h"
 
 namespace cardora {
@@ -44,6 +45,7 @@ void GloryPopUpCountPage::initialize() {
     _userCountList->setVariableItemSize(true);
     _userCountList->setLayout(Layout{.padding = {0, 0, 0, layoutScale(BELOW_LAST)}});
     _shades.addTo(*this, _userCountList->bounds());
+    _hint = add<PageHint>();
     bindDataWatcher();
 }
 
@@ -56,14 +58,18 @@ void GloryPopUpCountPage::showGroups(const std::variant<std::vector<Ref<Statisti
         if (!text->isEmpty()) {
             JuhuaAndHintManager::showHint(*_userCountList, *text, false);
             _userCountList->clear();
+            // The manager's hint draws nothing, so the page says it itself.
+            _hint->sayOver(_userCountList->bounds(), *text);
         }
         return;
     }
     const auto& shown = std::get<std::vector<Ref<StatisticsGroup>>>(groups);
     if (shown.empty()) {
         _userCountList->clear();
+        _hint->waitOver(_userCountList->bounds());
         return JuhuaAndHintManager::showJuhua(*_userCountList);
     }
+    _hint->clear();
     JuhuaAndHintManager::clear(*_userCountList);
     // The groups are the same records, filled again for each scope, so the rows redraw from their contents.
     _userCountList->setItems(shown);

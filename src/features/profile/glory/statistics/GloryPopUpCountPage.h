@@ -10,6 +10,7 @@ namespace cardora {
 template <class Item>
 class List;
 class NewCommonTabBar;
+class PageHint;
 struct StatisticsGroup;
 
 /// The play statistics, group by group, for the time scope chosen on the tab bar above them.
@@ -29,6 +30,7 @@ private:
     double _mHeight;
     Ref<NewCommonTabBar> _topTabGroup;
     Ref<List<Ref<StatisticsGroup>>> _userCountList;
+    Ref<PageHint> _hint;
     GloryListShades _shades;
 };
 
