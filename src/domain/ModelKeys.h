@@ -229,7 +229,7 @@ inline constexpr Key<RecordList<StatisticsGroup>> USER_STAT_WINDOW_INFO{"USER_ST
 inline constexpr Key<ListOrHint<StatisticsGroup>> USER_STAT_INFO_DISPLAYING{"USER_STAT_INFO_DISPLAYING"};
 
 // Friends and rankings
-inline constexpr Key<RecordList<FriendVO>> FRIEND_LIST_NEW{"FRIEND_LIST_NEW"};
+inline constexpr Key<ListOrHint<FriendVO>> FRIEND_LIST_NEW{"FRIEND_LIST_NEW"};
 inline constexpr Key<bool> FRIEND_LIST_IS_LOADING{"FRIEND_LIST_IS_LOADING"};
 /// Changed in place, without a notice, when a friend is added or deleted.
 inline constexpr Key<Ref<UidList>> FRIEND_UID_LIST{"FRIEND_UID_LIST"};

@@ -8,6 +8,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QPainter>
@@ -25,6 +26,9 @@ constexpr Duration REST_BEFORE_LIFTING = 200ms;
 
 // Light compression: the pictures are many, and only looked at.
 constexpr int PNG_QUALITY = 85;
+/// Beside the screenshots, each one's name and the test that took it, a line for each shot; `scripts/pixels`
+/// reads it to find a name that two tests take, whose pixels would depend on which of them ran last.
+constexpr auto WRITERS = "writers.tsv";
 
 [[noreturn]] void giveUp(const QString& why) {
     throw std::runtime_error(why.toStdString());
@@ -170,12 +174,27 @@ const QImage& paintedScreen() {
     return screen->pixels;
 }
 
+/// The whole name of the test that runs, with its parameter's index.
+QString runningTest() {
+    const auto* test = testing::UnitTest::GetInstance()->current_test_info();
+    return test ? QString("%1.%2").arg(test->test_suite_name(), test->name()) : QString();
+}
+
+/// One short line appended at once, so that the journeys that run side by side do not mix their lines.
+void noteWriter(const QDir& shots, const QString& name) {
+    QFile writers(shots.filePath(WRITERS));
+    if (writers.open(QIODevice::Append | QIODevice::Text))
+        writers.write((name + '\t' + runningTest() + '\n').toUtf8());
+}
+
 } // namespace
 
 void StageTest::shot(const QString& name) const {
-    const QFileInfo file(QCoreApplication::applicationDirPath() + "/../../shots/" + name + ".png");
+    const QDir shots(QCoreApplication::applicationDirPath() + "/../../shots");
+    const QFileInfo file(shots.filePath(name + ".png"));
     QDir().mkpath(file.path());
     EXPECT_TRUE(paintedScreen().save(file.filePath(), nullptr, PNG_QUALITY)) << name.toStdString();
+    noteWriter(shots, name);
 }
 
 void StageTest::TearDown() {

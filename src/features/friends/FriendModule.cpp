@@ -4,6 +4,7 @@
 #include "domain/ModelKeys.h"
 #include "domain/UIEventNames.h"
 #include "domain/notices/DialogRequest.h"
+#include "domain/social/FriendList.h"
 #include "domain/social/FriendVO.h"
 #include "features/friends/InviteChannels.h"
 #include "features/friends/popup/FriendPopUp.h"
@@ -42,6 +43,9 @@ void FriendModule::initialize() {
 void FriendModule::requestRefresh() {
     if (_provider.data() || _provider.isLoading())
         return;
+    // The screens wait again, instead of saying that the last load failed.
+    if (std::holds_alternative<QString>(model().getData(ModelKeys::FRIEND_LIST_NEW)))
+        model().clearData(ModelKeys::FRIEND_LIST_NEW);
     _provider.setLoading(true);
     const int login = _login;
     const auto failed = HttpFailureCallback(Callback<>{this, [this, login] { onLoadFailed(login); }});
@@ -53,22 +57,28 @@ void FriendModule::requestRefresh() {
 void FriendModule::getCallback(int login, const QString& reply) {
     if (login != _login)
         return;
-    _provider.setLoading(false);
     const Value rows = Value::parse(reply);
     if (!rows.isArray())
-        return;
+        return onLoadFailed(login);
+    _provider.setLoading(false);
     _provider.storeData(parseFriends(rows), FriendDataProvider::VALID_TIME);
-    model().setData(ModelKeys::FRIEND_LIST_NEW, *_provider.data());
+    model().setData(ModelKeys::FRIEND_LIST_NEW, ListOrHint<FriendVO>(*_provider.data()));
 }
 
+// A list loaded before stays as it was; without one the screens say why there is none, not that the player
+// has no friends.
 void FriendModule::onLoadFailed(int login) {
-    if (login == _login)
-        _provider.setLoading(false);
+    if (login != _login)
+        return;
+    _provider.setLoading(false);
+    if (!FriendList::hasCome())
+        model().setData(ModelKeys::FRIEND_LIST_NEW, Localization::getText("COMMON.PHP_REQUEST_ERROR_MSG"));
 }
 
 void FriendModule::openPopUp() {
     context().dispatchEventWith(FRIEND_REQUEST_REFRESH);
-    if (!model().getData(ModelKeys::FRIEND_LIST_NEW).empty() || InviteChannels::offersInvites())
+    // A list that has not come yet, or failed, shows in the window, which waits for it or says why.
+    if (!FriendList::isKnownEmpty() || InviteChannels::offersInvites())
         return _popUp->show();
     context().dispatchEventWith(UIEventNames::OPEN_DIALOG,
                                 {.message = Localization::getText("FRIEND.FRIEND_POPUP_NO_FRIEND_TIPS"),

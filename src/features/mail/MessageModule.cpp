@@ -181,8 +181,9 @@ void MessageModule::onUserMessages(const QString& reply) {
     _loading = false;
     const std::vector<Value> entries = entriesOf(reply);
     const auto templates = model().findData(ModelKeys::MESSAGE_TEMPLATE);
+    // Letters without their templates cannot be written: they fail as a lost answer does.
     if (!entries.empty() && !templates)
-        return;
+        return defaultErrorHandler();
     Messages friends;
     Messages system;
     Messages all;

@@ -15,6 +15,7 @@
 #include "features/tabletop/seats/view/ExpSprite.h"
 #include "features/tabletop/seats/view/SeatTimer.h"
 #include "framework/FrameworkContext.h"
+#include "framework/localization/Localization.h"
 #include "framework/model/Model.h"
 #include "framework/model/UserData.h"
 #include "platform/display/Quad.h"
@@ -193,6 +194,11 @@ TEST_F(SeatsAlone, OneFreeSeatInvitesAFriendWhileThePlayerSits) {
     EXPECT_FALSE(sees(SIT_DOWN_BUTTON));
     tap(INVITE_BUTTON);
     waitFor(textOf("FRIEND.NO_FRIEND"));
+    // A list that failed to load is not an empty one.
+    const QString failure = Localization::getText("COMMON.PHP_REQUEST_ERROR_MSG");
+    model().setData(ModelKeys::FRIEND_LIST_NEW, ListOrHint<FriendVO>(failure));
+    tap(INVITE_BUTTON);
+    waitFor(text(failure));
 
     SeatManager::setUserSitDown(other(4));
     EXPECT_TRUE(sees(at(6, INVITE_BUTTON)));

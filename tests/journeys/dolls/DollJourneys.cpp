@@ -5,6 +5,7 @@
 #include "domain/ModelKeys.h"
 #include "domain/UIEventNames.h"
 #include "domain/activity/DollChoice.h"
+#include "domain/social/FriendList.h"
 #include "domain/social/FriendVO.h"
 #include "features/dolls/DollCollectHelpPopup.h"
 #include "features/dolls/DollCollectPopupPage.h"
@@ -73,7 +74,7 @@ public:
 TEST_F(Dolls, GivingToTwoMarkedFriendsSendsThemInRowOrderAndReloads) {
     context().dispatchEventWith(CommandEventNames::FRIEND_REQUEST_REFRESH);
     advance(2s);
-    const auto friends = model().getData(ModelKeys::FRIEND_LIST_NEW);
+    const auto friends = FriendList::loaded();
     ASSERT_GE(friends.size(), 3u) << "the stand-in's friends";
     collect({2, 1, 1, 1, 0, 0, 0, 0, 0, 0, 0, 0});
     openCollection();
@@ -115,7 +116,7 @@ TEST_F(Dolls, GivingToTwoMarkedFriendsSendsThemInRowOrderAndReloads) {
     EXPECT_TRUE(sees(ask));
     shot("dolls/ask");
 
-    model().setData(ModelKeys::FRIEND_LIST_NEW, RecordList<FriendVO>{});
+    model().setData(ModelKeys::FRIEND_LIST_NEW, ListOrHint<FriendVO>(RecordList<FriendVO>{}));
     advance(0.5s);
     EXPECT_EQ(count(ofType<BlagItemRender>()), 0) << "an empty friend list empties the rows";
 }
@@ -124,7 +125,7 @@ TEST_F(Dolls, GivingToTwoMarkedFriendsSendsThemInRowOrderAndReloads) {
 TEST_F(Dolls, AnAskToAFriendOfTheHouseBringsTheDollIntoTheCollection) {
     context().dispatchEventWith(CommandEventNames::FRIEND_REQUEST_REFRESH);
     advance(2s);
-    const auto friends = model().getData(ModelKeys::FRIEND_LIST_NEW);
+    const auto friends = FriendList::loaded();
     const auto house = std::ranges::find_if(
         friends, [&](const auto& person) { return server.world().account(person->uid)->isBot; });
     ASSERT_NE(house, friends.end());

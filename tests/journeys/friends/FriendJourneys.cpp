@@ -282,6 +282,28 @@ TEST_F(FriendActions, TheColumnSpinsWhileTheFriendsLoad) {
     shot("friends/loading");
 }
 
+// The login's load and the opening's both fail: the column says so, not that the player has no friends, and
+// the next opening lists them.
+TEST_F(FriendActions, AFailedLoadSaysSoAndTheNextOpeningListsTheFriends) {
+    devserver::Account& online = idleBot(0);
+    befriendOnly({&online});
+    server.on("friend/list").refuse().times(2);
+    enter();
+    openFromToolBar();
+    advance(1s);
+    EXPECT_TRUE(sees(textOf("COMMON.PHP_REQUEST_ERROR_MSG").within(POP_UP)));
+    EXPECT_FALSE(sees(ofType<Juhua>().within(POP_UP)));
+    EXPECT_FALSE(sees(textOf("FRIEND.FRIEND_LIST_IS_NULL_TIPS")));
+    shot("friends/failed");
+
+    tap(named("close"));
+    advance(1s);
+    openFromToolBar();
+    advance(1s);
+    EXPECT_EQ(column(), QStringList{online.nick});
+    EXPECT_FALSE(sees(textOf("COMMON.PHP_REQUEST_ERROR_MSG")));
+}
+
 TEST_F(FriendActions, TheNextPlayerSeesOnlyTheirOwnFriendsAfterALogoutDuringTheLoad) {
     devserver::Account& guestsFriend = idleBot(0);
     befriendOnly({&guestsFriend});

@@ -4,6 +4,7 @@
 #include "domain/gifts/GiftRequests.h"
 #include "domain/gifts/GiftVO.h"
 #include "domain/mail/MessageVO.h"
+#include "domain/social/FriendList.h"
 #include "domain/social/FriendVO.h"
 #include "features/friends/popup/FriendPopUp.h"
 #include "features/friends/rows/FriendPageLeftListItemRenderer.h"
@@ -86,7 +87,7 @@ public:
     }
 
     void give() {
-        const auto friends = model().getData(ModelKeys::FRIEND_LIST_NEW);
+        const auto friends = FriendList::loaded();
         if (friends.empty())
             return;
         context().dispatchEventWith(OPEN_FRIEND_POP_UP);
@@ -103,21 +104,21 @@ public:
         advance(wait);
         UIControl::instance().removeAllPopup();
         const auto gives = serversGives();
-        for (const auto& person : model().getData(ModelKeys::FRIEND_LIST_NEW)) {
+        for (const auto& person : FriendList::loaded()) {
             ASSERT_TRUE(gives.contains(person->uid)) << person->name.toStdString() << " " << gives.size();
             ASSERT_EQ(person->sendChipTimes, gives.at(person->uid)) << person->name.toStdString();
         }
     }
 
     void deleteOne() {
-        const auto friends = model().getData(ModelKeys::FRIEND_LIST_NEW);
+        const auto friends = FriendList::loaded();
         if (friends.size() <= 2)
             return;
         const Duration wait = disturb("friend/DelPoker");
         FriendRemoval::request(friends[roll(int(friends.size()))]);
         advance(wait);
         std::set<int> shown;
-        for (const auto& person : model().getData(ModelKeys::FRIEND_LIST_NEW))
+        for (const auto& person : FriendList::loaded())
             shown.insert(person->uid);
         ASSERT_EQ(shown, std::set<int>(server.player().friends.begin(), server.player().friends.end()));
     }

@@ -17,6 +17,8 @@
 #include "ui/effects/Juhua.h"
 #include "ui/tips/TopTipView.h"
 
+#include <functional>
+
 namespace cardora {
 
 namespace {
@@ -148,7 +150,7 @@ TEST_F(Mail, DeletingAMessageThatStillBringsSomethingAsksFirstAndDeletingAllEmpt
     EXPECT_TRUE(box().mails.empty());
     EXPECT_TRUE(sees(text("(0)")));
     EXPECT_FALSE(sees(textOf("EMAIL.GET_ALL_ATTACH")));
-    shot("mail/empty");
+    shot("mail/emptied");
 
     // The next refresh finds the box still empty, and has nothing to choose.
     model().setData(ModelKeys::USER_MESSAGE_LIST_ALL, RecordList<MessageVO>{});
@@ -279,6 +281,33 @@ TEST_F(Mail, TheBoxSpinsWhileItsLettersLoadAndSaysWhenItHasNone) {
     openMailbox();
     EXPECT_TRUE(sees(textOf("LOGIN.NO_MESSAGE_HINT").within(MAILBOX)));
     shot("mail/empty");
+}
+
+// A refused and a lost load both end the spinner with the reason, and the next opening asks again.
+TEST_F(Mail, AFailedLoadSaysSoAndTheNextOpeningAsksAgain) {
+    struct Failure {
+        std::function<void()> fail;
+        Duration answered;
+        QString shot;
+    };
+    const Failure failures[] = {
+        {[&] { server.on("msg/get").refuse().once(); }, 1s, "mail/failed-refused"},
+        {[&] { server.on("msg/get").silence().once(); }, 25s, "mail/failed-lost"},
+    };
+    for (const auto& [fail, answered, name] : failures) {
+        fail();
+        openMailbox();
+        advance(answered);
+        EXPECT_TRUE(sees(textOf("COMMON.PHP_REQUEST_ERROR_MSG").within(MAILBOX)));
+        EXPECT_FALSE(sees(ofType<Juhua>().within(MAILBOX)));
+        EXPECT_TRUE(messages().empty());
+        shot(name);
+        closeMailbox();
+        openMailbox();
+        EXPECT_FALSE(sees(textOf("COMMON.PHP_REQUEST_ERROR_MSG")));
+        EXPECT_EQ(messages().size(), 3u);
+        closeMailbox();
+    }
 }
 
 // The doll that a friend's ask names goes from the player's collection to the friend's, once there is one.

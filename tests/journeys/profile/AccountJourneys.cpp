@@ -103,13 +103,15 @@ public:
         }
     }
 
-    void openCreation() {
+    /// Shoots the offer under that name, when one is given.
+    void openCreation(const QString& shotName = {}) {
         if (!sees(ofType<UserInfoEditPopupPage>()))
             openEditor();
         tap(textOf("LOGIN.UPGRADE_TO_VX_ACCOUNT").within(ofType<UserInfoEditPopupPage>()));
         advance(0.5s);
         ASSERT_TRUE(sees(ofType<AccountBindPopUp>()));
-        shot("profile/account-binding-offer");
+        if (!shotName.isEmpty())
+            shot(shotName);
         const auto buttons = findAll(textOf("HALL.FACEBOOK_ACCOUNT_BIND_BTN_TEXT"));
         ASSERT_EQ(buttons.size(), 2U);
         tapAt(buttons[1]->stageBounds().center());
@@ -149,7 +151,7 @@ TEST_F(Accounts, AGuestIsRemindedThenMakesAnAccountThatLogsInByEmail) {
     logInAgainAndCollect();
     EXPECT_FALSE(sees(ofType<CreateAccountTipPopUp>())) << "never again once its box is ticked";
 
-    openCreation();
+    openCreation("profile/account-binding-offer");
     ASSERT_TRUE(sees(ofType<CreateMirrunAccountPopUp>()));
     shot("profile/account-creation");
     fill<CreateMirrunAccountPopUp>("LOGIN.YOUR_EMAIL", {EMAIL, "mat-khau-1", "mat-khau-2"});

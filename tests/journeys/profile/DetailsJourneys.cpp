@@ -111,6 +111,7 @@ TEST_F(Details, TheNextAccountSeesOnlyItsOwnRecords) {
     openPanel();
     EXPECT_FALSE(sees(text("37.5%")) || sees(text("80,000,000")) || sees(picture("glory_13")));
     EXPECT_FALSE(sees(ofType<BestPoker>()));
+    EXPECT_FALSE(sees(textOf("LOGIN.BEST_CARD_NONE"))) << "nothing is said of records that have not come";
     EXPECT_TRUE(sees(text("0%")));
     shot("profile/details-waiting");
 }
@@ -130,7 +131,9 @@ TEST_F(Details, AFailedReloadKeepsTheRecordsAndOddHandsHideTheRow) {
         openPanel();
         openPanel();
         EXPECT_FALSE(sees(ofType<BestPoker>())) << hand;
+        EXPECT_TRUE(sees(textOf("LOGIN.BEST_CARD_NONE"))) << hand;
     }
+    shot("profile/details-without-a-best-hand");
 }
 
 } // namespace cardora

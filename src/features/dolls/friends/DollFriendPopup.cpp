@@ -142,14 +142,17 @@ void DollFriendPopup::addToStageHandler() {
         onFriends(model().getData(ModelKeys::FRIEND_LIST_NEW));
 }
 
-void DollFriendPopup::onFriends(const RecordList<FriendVO>& friends) {
+void DollFriendPopup::onFriends(const ListOrHint<FriendVO>& shown) {
     if (!model().hasData(ModelKeys::FRIEND_LIST_NEW))
         return _list->clear();
-    if (friends.empty()) {
+    const auto* friends = std::get_if<RecordList<FriendVO>>(&shown);
+    if (!friends || friends->empty()) {
         _list->clear();
-        return JuhuaAndHintManager::showHint(*this, Localization::getText("FRIEND.FRIEND_LIST_IS_NULL_TIPS"));
+        const QString why =
+            friends ? Localization::getText("FRIEND.FRIEND_LIST_IS_NULL_TIPS") : std::get<QString>(shown);
+        return JuhuaAndHintManager::showHint(*this, why);
     }
-    _list->setItems(friends);
+    _list->setItems(*friends);
 }
 
 void DollFriendPopup::send() {

@@ -51,7 +51,7 @@ protected:
     Ref<Label> countLine;
 
 private:
-    void onFriends(const RecordList<FriendVO>& friends);
+    void onFriends(const ListOrHint<FriendVO>& shown);
     void send();
     void onReply(const QString& text);
 

@@ -156,13 +156,16 @@ void FriendPopUp::onRemovedFromStage() {
                                        1);
 }
 
-void FriendPopUp::onFriends(const RecordList<FriendVO>& friends) {
+void FriendPopUp::onFriends(const ListOrHint<FriendVO>& shown) {
     if (!model().hasData(ModelKeys::FRIEND_LIST_NEW)) {
         _list->clear();
         return _hint->waitOver(_list->bounds());
     }
-    if (friends.empty()) {
-        if (InviteChannels::offersInvites())
+    const auto* friends = std::get_if<RecordList<FriendVO>>(&shown);
+    if (!friends || friends->empty()) {
+        if (!friends)
+            _hint->sayOver(_list->bounds(), std::get<QString>(shown));
+        else if (InviteChannels::offersInvites())
             _hint->clear();
         else
             _hint->sayOver(_list->bounds(), Localization::getText("FRIEND.FRIEND_LIST_IS_NULL_TIPS"));
@@ -171,7 +174,7 @@ void FriendPopUp::onFriends(const RecordList<FriendVO>& friends) {
     }
     _hint->clear();
     _details->setVisible(true);
-    RecordList<FriendVO> sorted = friends;
+    RecordList<FriendVO> sorted = *friends;
     std::ranges::stable_sort(sorted,
                              [](const auto& a, const auto& b) { return FriendOrder::compare(*a, *b) < 0; });
     _list->setItems(std::move(sorted));

@@ -36,7 +36,7 @@ private:
     void addList();
     void layOutColumn();
 
-    void onFriends(const RecordList<FriendVO>& friends);
+    void onFriends(const ListOrHint<FriendVO>& shown);
     void onListIsNull();
     void onSelection(int index);
     void onItemChange(const Ref<FriendVO>& person);

@@ -1,6 +1,7 @@
 #include "features/friends/rows/FriendRemoval.h"
 
 #include "domain/ModelKeys.h"
+#include "domain/social/FriendList.h"
 #include "domain/social/FriendVO.h"
 #include "framework/model/Model.h"
 #include "framework/service/IHttpService.h"
@@ -17,9 +18,9 @@ void onFailure() {
 void forget(const Ref<FriendVO>& person) {
     if (const auto uids = model().getData(ModelKeys::FRIEND_UID_LIST); uids && std::erase(*uids, person->uid))
         model().setData(ModelKeys::FRIEND_UID_LIST, uids);
-    auto friends = model().getData(ModelKeys::FRIEND_LIST_NEW);
+    auto friends = FriendList::loaded();
     if (std::erase(friends, person))
-        model().setData(ModelKeys::FRIEND_LIST_NEW, std::move(friends));
+        model().setData(ModelKeys::FRIEND_LIST_NEW, ListOrHint<FriendVO>(std::move(friends)));
 }
 
 } // namespace

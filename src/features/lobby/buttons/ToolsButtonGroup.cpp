@@ -4,6 +4,7 @@
 #include "domain/CookieKeys.h"
 #include "domain/LoginTypes.h"
 #include "domain/ModelKeys.h"
+#include "domain/social/FriendList.h"
 #include "domain/store/StoreRequest.h"
 #include "features/lobby/buttons/GameButtonGroup.h"
 #include "features/lobby/buttons/IconButton.h"
@@ -59,7 +60,7 @@ void playNowToFindFriends() {
 void openFriends() {
     AnalysisUtil::onEvent(AnalysisEventIds::MAIN_MENU_FRIEND);
     context().dispatchEventWith(CommandEventNames::FRIEND_REQUEST_REFRESH);
-    if (offersInvites() || !model().getData(ModelKeys::FRIEND_LIST_NEW).empty())
+    if (offersInvites() || !FriendList::isKnownEmpty())
         return context().dispatchEventWith(CommandEventNames::OPEN_FRIEND_POP_UP);
     askToConfirm({.message = Localization::getText("FRIEND.FRIEND_POPUP_NO_FRIEND_TIPS"),
                   .confirm = Localization::getText("FRIEND.FRIEND_POPUP_JOIN_ROOM_TIPS"),

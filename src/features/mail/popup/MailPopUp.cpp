@@ -98,6 +98,7 @@ void MailPopUp::initialize() {
     addView();
     addEmptyHint();
     model().watchData(ModelKeys::USER_MESSAGE_LIST_ALL, {this, &MailPopUp::onMessages});
+    model().watchData(ModelKeys::USER_MESSAGE_DISPLAYING, {this, &MailPopUp::onDisplaying});
 }
 
 void MailPopUp::addColumn() {
@@ -228,6 +229,13 @@ void MailPopUp::onMessages(const RecordList<MessageVO>& messages) {
         keepSelection(messages);
     }
     totalMail = int(messages.size());
+}
+
+// A failed load leaves the letters cleared, and its reason comes where they would be.
+void MailPopUp::onDisplaying(const ListOrHint<MessageVO>& displaying) {
+    const auto* failure = std::get_if<QString>(&displaying);
+    if (failure && !model().hasData(ModelKeys::USER_MESSAGE_LIST_ALL))
+        _hint->sayOver(layoutScale(VIEW), *failure);
 }
 
 // New messages come at the top, so the one shown last time has moved down by as many.

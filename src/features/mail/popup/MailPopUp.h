@@ -38,6 +38,7 @@ private:
     void addEmptyHint();
 
     void onMessages(const RecordList<MessageVO>& messages);
+    void onDisplaying(const ListOrHint<MessageVO>& displaying);
     void keepSelection(const RecordList<MessageVO>& messages);
     void onItemChange(const MailRow& row);
     void select(int index);

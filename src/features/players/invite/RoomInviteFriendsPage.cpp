@@ -2,6 +2,7 @@
 
 #include "domain/CommandEventNames.h"
 #include "domain/ModelKeys.h"
+#include "domain/social/FriendList.h"
 #include "domain/social/FriendVO.h"
 #include "features/players/invite/RoomInviteFriendsItemRender.h"
 #include "framework/FrameworkContext.h"
@@ -82,8 +83,9 @@ void RoomInviteFriendsPage::removeFromStageHandler() {
                                   {this, &RoomInviteFriendsPage::lock});
 }
 
-void RoomInviteFriendsPage::showFriends(const RecordList<FriendVO>& friends) {
-    RecordList<FriendVO> sorted = friends;
+// Only a loaded list opens the page; a later failed load keeps it, so a hint never reaches it.
+void RoomInviteFriendsPage::showFriends() {
+    RecordList<FriendVO> sorted = FriendList::loaded();
     std::ranges::stable_sort(sorted, {}, &placeOf);
     _list->setItems(std::move(sorted));
     showLocks();

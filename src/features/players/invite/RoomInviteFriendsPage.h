@@ -24,7 +24,7 @@ protected:
     void removeFromStageHandler() override;
 
 private:
-    void showFriends(const RecordList<FriendVO>& friends);
+    void showFriends();
     void lock(int uid);
     void showLocks();
 

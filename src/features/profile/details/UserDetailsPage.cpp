@@ -239,9 +239,9 @@ void UserDetailsPage::addRecords() {
     _winRate = addRecordLine("LOGIN.CARD_WIN_RATE_TEXT", LINE_HEIGHT);
     _winRate->setText("0%");
 
-    const auto cards = addRecordLine("LOGIN.BEST_CARD_TEXT", CARDS_LINE_HEIGHT);
-    _bestPoker = cards->parent()->add<BestPoker>();
-    _bestPoker->setPosition(cards->x(),
+    _noBestPoker = addRecordLine("LOGIN.BEST_CARD_TEXT", CARDS_LINE_HEIGHT);
+    _bestPoker = _noBestPoker->parent()->add<BestPoker>();
+    _bestPoker->setPosition(_noBestPoker->x(),
                             layoutCenter(0, recordHeight(CARDS_LINE_HEIGHT),
                                          layoutScale(PokerCard::SIZE.height() * BestPoker::CARD_SCALE)));
 
@@ -401,6 +401,9 @@ void UserDetailsPage::showDetails(const std::variant<Ref<UserDetails>, QString>&
     _maxAward->setText(Formatter::formatNumberWithSplit(std::max<qint64>(records.maxAward, 0)));
     _winRate->setText(winRate(records));
     _bestPoker->setCardValue(records.bestPoker);
+    // A player who has played no hand to its end yet has no best hand: the row says so, and how to get one.
+    _noBestPoker->setText(_bestPoker->isVisible() ? QString()
+                                                  : Localization::getText("LOGIN.BEST_CARD_NONE"));
     showAchievement(records.achievementIds);
 }
 
@@ -428,6 +431,7 @@ void UserDetailsPage::forgetRecords() {
     _maxAward->setText("0");
     _winRate->setText("0%");
     _bestPoker->setCardValue({});
+    _noBestPoker->setText({});
     showAchievement({});
 }
 

@@ -87,6 +87,8 @@ private:
     Ref<Label> _maxAward;
     Ref<Label> _winRate;
     Ref<BestPoker> _bestPoker;
+    /// Where the best hand would be, while there is none.
+    Ref<Label> _noBestPoker;
     Ref<Sprite> _achievement;
 
     Timeout _nickDelay;

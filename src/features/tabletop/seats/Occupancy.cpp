@@ -3,6 +3,7 @@
 #include "domain/ModelKeys.h"
 #include "domain/TutoriaUIStatusData.h"
 #include "domain/room/LoginSuccData.h"
+#include "domain/social/FriendList.h"
 #include "features/tabletop/seats/BasicRoomData.h"
 #include "features/tabletop/seats/SeatManager.h"
 #include "features/tabletop/seats/UserSeat.h"
@@ -22,10 +23,8 @@ int firstOf(std::span<const int> seatIds, const auto& matches) {
     return found == seatIds.end() ? Seats::NONE : *found;
 }
 
-/// A list that has not arrived yet may still hold friends.
 bool mayHaveFriends() {
-    const auto friends = model().findData(ModelKeys::FRIEND_LIST_NEW);
-    return !friends || !friends->empty();
+    return !FriendList::isKnownEmpty();
 }
 
 bool mayInvite() {

@@ -6,6 +6,7 @@
 #include "domain/UIEventNames.h"
 #include "domain/notices/NewerTipId.h"
 #include "domain/room/LoginSuccData.h"
+#include "domain/social/FriendList.h"
 #include "features/tabletop/animation/AnimationManager.h"
 #include "features/tabletop/board/DealCardManager.h"
 #include "features/tabletop/chips/OwnStake.h"
@@ -44,11 +45,15 @@ void copyNewcomer(const TableUserData& newcomer, TableUserData& record) {
     record.betInChips = leftBehind;
 }
 
+// Only a list that came empty means no friends; one that failed says so, and is asked for again.
 void inviteFriends() {
-    if (model().getData(ModelKeys::FRIEND_LIST_NEW).empty())
-        Utils::showTopTipById("FRIEND.NO_FRIEND");
-    else
-        context().dispatchEventWith(UIEventNames::SHOW_INVITE_FRIENDS_DIALOG);
+    if (!FriendList::loaded().empty())
+        return context().dispatchEventWith(UIEventNames::SHOW_INVITE_FRIENDS_DIALOG);
+    if (const auto why = FriendList::failure()) {
+        context().dispatchEventWith(CommandEventNames::FRIEND_REQUEST_REFRESH);
+        return Utils::showTopTip(*why);
+    }
+    Utils::showTopTipById("FRIEND.NO_FRIEND");
 }
 
 void showPlayerCard(const UserSeat& seat) {
