@@ -15,8 +15,6 @@ constexpr int WRONG_PASSWORD = -2;
 constexpr int CHANGED = 1;
 constexpr int DIFFERENT = 0;
 
-/// The language file's multiple of the currency, by which the game reckons the chips it announces.
-constexpr Chips CURRENCY_MULTIPLE = 10'000;
 /// What the house gives a guest for making an own account, as the reminder and the creation page say.
 constexpr Chips ACCOUNT_CHIPS = 3'000 * CURRENCY_MULTIPLE;
 

@@ -18,8 +18,9 @@ struct Account;
 enum class StoreKind { Chips = 1, Gold = 2, Props = 3, Vip = 4 };
 
 /// What one gold is worth in chips wherever the two meet: the store's first packs of chips and of gold sell
-/// them at this rate for the same money, and an expired gift priced in gold sells back by it.
-inline constexpr Chips CHIPS_PER_GOLD = 10'000;
+/// them at this rate for the same money, and an expired gift priced in gold sells back by it. The game
+/// reckons that sale with the currency multiple, so a gold is worth one multiple.
+inline constexpr Chips CHIPS_PER_GOLD = CURRENCY_MULTIPLE;
 
 /// The app-store orders that the pay CGI has credited, each once, over all accounts.
 [[nodiscard]] const std::set<QString>& deliveredOrders(World& world);

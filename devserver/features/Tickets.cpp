@@ -9,9 +9,8 @@ namespace cardora::devserver {
 
 namespace {
 
-/// The price of a ticket in units of the currency multiple, and that multiple.
+/// The price of a ticket in units of the currency multiple, as the game is told it.
 constexpr int BUY_PRICE = 1;
-constexpr Chips MULTIPLE = 10'000;
 constexpr Chips CELL_PRIZES[] = {5'000, 10'000, 20'000, 50'000, 100'000, 500'000, 1'000'000, 10'000'000};
 constexpr int HIGHEST_NUMBER = 99;
 
@@ -106,9 +105,9 @@ void addTickets(Site& site) {
     });
     site.operation("ticket/add", [](const Call& call) {
         auto& tickets = call.account.state.get<TicketState>();
-        if (call.account.money < BUY_PRICE * MULTIPLE)
+        if (call.account.money < BUY_PRICE * CURRENCY_MULTIPLE)
             return Value(0);
-        call.world.changeMoney(call.account, -BUY_PRICE * MULTIPLE);
+        call.world.changeMoney(call.account, -BUY_PRICE * CURRENCY_MULTIPLE);
         changeTickets(call.world, call.account, tickets, 1);
         return Value(tickets.count);
     });
