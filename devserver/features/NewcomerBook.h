@@ -19,6 +19,8 @@ struct NewcomerBook {
     int granted = 0;
     /// Counted from the clock's start.
     long long lastDay = -1;
+    /// The step that the account's last login offered, from 1, or 0: only an offered step is granted.
+    int offered = 0;
 
     /// The step that a login on that day offers, from 1; 0 once all are granted or one was granted that day.
     [[nodiscard]] int dueOn(long long day) const {

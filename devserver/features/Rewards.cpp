@@ -102,10 +102,11 @@ Value describeNewcomerDays(const Call& call) {
     return reply;
 }
 
+/// Grants the step that the login offered, once, and no other.
 Value grantNewcomerStep(const Call& call) {
     NewcomerBook& book = call.account.state.get<NewcomerBook>();
     const qint64 today = call.world.calendar.today();
-    if (book.dueOn(today) == 0)
+    if (book.offered == 0 || book.dueOn(today) != book.offered)
         return result(REFUSED);
     const NewcomerDay& day = newcomerDays()[book.granted];
     const Chips forTheDay = countTheDay(call.world, call.account);
@@ -116,18 +117,19 @@ Value grantNewcomerStep(const Call& call) {
         presentGift(call.world, call.account, day.gift, NEWCOMER_GIFT_FROM);
     ++book.granted;
     book.lastDay = today;
+    book.offered = 0;
     return result(GRANTED);
 }
 
-/// The step that a new account's login offers, when the stand-in offers the newcomer reward at all; an
-/// account that was not new when it first logged in here gets none.
-int newcomerStepDue(const World& world, Account& account) {
+/// The step that a new account's login offers, when the stand-in offers the newcomer reward at all, kept as
+/// the one that a claim may take; an account that was not new when it first logged in here gets none.
+int offerNewcomerStep(const World& world, Account& account) {
     if (!world.settings.offersNewcomerReward || account.isBot)
         return 0;
     NewcomerBook& book = account.state.get<NewcomerBook>();
-    if (!book.isNewcomer.emplace(book.isNewcomer.value_or(account.logins <= 1)))
-        return 0;
-    return book.dueOn(world.calendar.today());
+    const bool isNewcomer = book.isNewcomer.emplace(book.isNewcomer.value_or(account.logins <= 1));
+    book.offered = isNewcomer ? book.dueOn(world.calendar.today()) : 0;
+    return book.offered;
 }
 
 constexpr Chips QUIZ_REWARD = 10'000;
@@ -217,7 +219,7 @@ constexpr int NOT_YET = 1;
 /// what the player collects, so nothing is pushed. A day that offers a step of the newcomer reward has no
 /// page, whose chips the step pays when it is claimed.
 void addDayReward(World& world, Account& account, Value& record) {
-    if (const int step = newcomerStepDue(world, account); step != 0) {
+    if (const int step = offerNewcomerStep(world, account); step != 0) {
         record.set("loginRewardStep", step);
         return;
     }
@@ -254,7 +256,8 @@ void keep(Keeper& keeper, DailyLogins& logins) {
 }
 
 void keep(Keeper& keeper, NewcomerBook& book) {
-    keeper("granted", book.granted)("lastDay", book.lastDay)("isNewcomer", book.isNewcomer);
+    keeper("granted", book.granted)("lastDay", book.lastDay)("isNewcomer", book.isNewcomer)("offered",
+                                                                                            book.offered);
 }
 
 void keep(Keeper& keeper, QuizReward& reward) {

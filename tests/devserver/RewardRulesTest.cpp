@@ -189,4 +189,30 @@ TEST(StandInRewards, ATradedGroupPaysItsChipsAndItsGiftBag) {
     }
 }
 
+// A step of the newcomer reward is granted only to an account whose login offered it, and once: not to one
+// that the servers offered none, because they offer no newcomer reward or because it was not new when it
+// first logged in with them.
+TEST(StandInRewards, ANewcomerStepIsGrantedOnlyWhereTheLoginOfferedIt) {
+    struct Case {
+        const char* name;
+        bool offersBeforeTheFirstLogin;
+        bool offersAtTheClaim;
+        int offered;
+    };
+    for (const Case& each : {Case{"offered", true, true, 1}, Case{"never offered", false, false, 0},
+                             Case{"offered only after its first login", false, true, 0}}) {
+        SCOPED_TRACE(each.name);
+        StandIn server;
+        server.world().settings.offersNewcomerReward = each.offersBeforeTheFirstLogin;
+        const WireClient first(server, "newcomer");
+        server.world().settings.offersNewcomerReward = each.offersAtTheClaim;
+        const WireClient guest(server, "newcomer");
+        EXPECT_EQ(guest.record["loginRewardStep"], each.offered);
+        const Chips before = guest.account().money;
+        EXPECT_EQ(guest.call("registerReward/reward")["ret"], each.offered != 0 ? 2 : 1);
+        EXPECT_EQ(guest.call("registerReward/reward")["ret"], 1) << "once";
+        EXPECT_EQ(guest.account().money > before, each.offered != 0);
+    }
+}
+
 } // namespace cardora::devserver

@@ -46,7 +46,10 @@ protected:
                                    {this, [this](int rank) { diamondRanks.push_back(rank); }});
     }
 
+    /// A new guest's first login, which the servers offer the newcomer reward's first step; the login shows
+    /// the step named, which only the first is granted.
     void logInWithStep(int step) {
+        server.world().settings.offersNewcomerReward = true;
         server.nextLogin("loginRewardStep", step);
         logIn();
     }

@@ -162,7 +162,7 @@ protected:
 TEST_P(TutorialAtEachScreen, WalksThroughBothHandsToTheReward) {
     // The first login offers it, and the newcomer's reward is the chain's next step.
     putsOffTheTutorial = false;
-    server.nextLogin("loginRewardStep", 1);
+    server.world().settings.offersNewcomerReward = true;
     logIn();
     waitFor(OFFER);
     advance(500ms);
@@ -272,7 +272,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(Tutorial, TheFirstLoginOffersItAndTheNewcomersRewardFollowsOnceItIsLeft) {
     putsOffTheTutorial = false;
-    server.nextLogin("loginRewardStep", 1);
+    server.world().settings.offersNewcomerReward = true;
     logIn();
     waitFor(OFFER);
     EXPECT_FALSE(sees(ofType<NewRegisterRewardPopUp>()));
