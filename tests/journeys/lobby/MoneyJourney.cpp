@@ -163,6 +163,10 @@ struct ChannelThatCannotPay {
 };
 const std::vector<ChannelThatCannotPay> CHANNELS_THAT_CANNOT_PAY{
     {"tinnhan", "1", nullptr}, {"upoint", "2", "-93"}, {"atm_bca", "2", "-93"}};
+/// The banner tells one tip after another, so the refusal may wait behind an earlier form's tip and the one
+/// that says the message is being sent; the player watches the store for a while in any case.
+constexpr auto REFUSAL_TOLD = 15s;
+constexpr auto REFUSAL_SHOWN = 5s;
 /// From the day's reward until the check of yesterday's diamond place has been answered.
 constexpr auto RANK_CHECK = 5s;
 /// The achievements of the career page's first two rows, which all carry a reward.
@@ -355,7 +359,7 @@ public:
         const std::vector<Query> success{textOf("STORE.STORE_LOCAL_PAY_SMS_SEND_SUCC"), resultTip("0"),
                                          resultTip("-95"), ofType<StorePopUpAccountInputPage>()};
         bool wasTold = false;
-        for (auto waited = 0s; waited < 5s; waited += 1s) {
+        for (auto waited = 0s; waited < REFUSAL_SHOWN || (!wasTold && waited < REFUSAL_TOLD); waited += 1s) {
             wasTold = wasTold || sees(told);
             for (const Query& claim : success)
                 EXPECT_FALSE(sees(claim)) << stab.toStdString();
