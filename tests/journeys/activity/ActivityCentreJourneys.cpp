@@ -1,4 +1,5 @@
 #include "domain/ModelKeys.h"
+#include "domain/ScreenNames.h"
 #include "domain/UIEventNames.h"
 #include "domain/activity/ActivityEntry.h"
 #include "domain/store/StoreRequest.h"
@@ -7,6 +8,7 @@
 #include "features/activity/centre/NewestTabBar.h"
 #include "features/activity/centre/NewestTabBarButton.h"
 #include "features/activity/ranking/ActivityRankingPopUp.h"
+#include "features/lobby/banner/ActivityContainer.h"
 #include "features/lobby/banner/ActivityNewsPlayView.h"
 #include "framework/Layout.h"
 #include "framework/model/Model.h"
@@ -23,6 +25,8 @@ namespace {
 
 constexpr auto LIST = "act/list";
 constexpr auto CLAIM = "act/claim";
+/// The main page's activity banner, in design pixels.
+constexpr double BANNER_HEIGHT = 160;
 /// The least room between a button's ends and its label, in design pixels.
 constexpr double LABEL_ROOM = 8;
 
@@ -116,6 +120,54 @@ TEST_F(ActivityCentreJourney, TheBannerOpensTheCentreAtTheTabInView) {
     tap(named("close").within(centre));
     advance(0.5s);
     EXPECT_FALSE(sees(centre));
+}
+
+// A tap opens the tab of the slide that the player reads: while a roll is under way the leaving one, and the
+// first once the main page is back or the next login has filled the banner afresh.
+TEST_F(ActivityCentreJourney, TheBannerOpensTheLeavingSlideDuringARollAndTheFirstAfterAReturnOrALogin) {
+    logIn();
+    const auto banner = [this] { return find<ActivityNewsPlayView>(); };
+    const auto tabOpened = [&] {
+        tap(exactly(banner()));
+        waitFor(centre);
+        advance(1s);
+        int selected = -1;
+        for (int index = 0; index < 3; ++index)
+            selected = tab(index).selected() ? index : selected;
+        tap(named("close").within(centre));
+        advance(0.5s);
+        return selected;
+    };
+    const auto untilLaterSlide = [&] {
+        waitUntil([&] { return banner()->nowLabelsID() != 0; }, "a later slide", 20s);
+    };
+
+    // A slide on its way is neither in its place nor parked out of sight.
+    const auto isRolling = [&] {
+        for (const auto& slide : findAll(ofType<ActivityContainer>())) {
+            if (slide->y() != 0 && std::abs(slide->y()) < layoutScale(BANNER_HEIGHT))
+                return true;
+        }
+        return false;
+    };
+    waitUntil([&] { return banner()->nowLabelsID() == 1 && !isRolling(); }, "the second slide in place", 6s);
+    waitUntil(isRolling, "the next roll", 6s);
+    EXPECT_EQ(tabOpened(), 1) << "during the roll";
+
+    untilLaterSlide();
+    tap(picture("main_normalgame_btn_icon"));
+    waitForScreen(ScreenNames::NORMAL_HALL);
+    advance(1s);
+    tap(picture("backBtn"));
+    waitForScreen(ScreenNames::MAIN_PAGE);
+    advance(1s);
+    EXPECT_EQ(banner()->nowLabelsID(), 0);
+    EXPECT_EQ(tabOpened(), 0) << "after a return to the main page";
+
+    untilLaterSlide();
+    logInAsAnotherPlayer();
+    advance(1s);
+    EXPECT_EQ(tabOpened(), 0) << "after the next login";
 }
 
 TEST_F(ActivityCentreJourney, TabsWithoutAnActivityAreLockedAndSelectNothing) {
