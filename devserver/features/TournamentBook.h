@@ -96,8 +96,9 @@ struct ScheduledRun {
     std::set<Uid> field{};
     /// Those who have gone out, the last out first; a finished run's winner leads it.
     std::vector<Uid> leaders{};
-    /// Where each entrant was last asked to the run's tables: 0 away from the tables, or a cash table.
-    std::map<Uid, int> askedAt{};
+    /// Where each entrant was last asked to the run's tables, 0 away from the tables or a cash table, and
+    /// when.
+    std::map<Uid, std::pair<int, Duration>> askedAt{};
     /// Since when no person has watched its tables, once it has started.
     std::optional<Duration> unattendedSince{};
 

@@ -22,6 +22,9 @@ namespace {
 constexpr Duration CLOSE_AFTER_END = std::chrono::seconds(10);
 /// How often the runs are held to their times.
 constexpr Duration TICK = std::chrono::seconds(1);
+/// How often an entrant who has not come to a run under way is asked again away from the tables, so that a
+/// question turned down or missed does not keep the player from the seat for good.
+constexpr Duration ASK_AGAIN_AFTER = std::chrono::minutes(1);
 /// How long the house takes to play out a run whose tables no person watches.
 constexpr Duration UNATTENDED_RUN = std::chrono::minutes(20);
 constexpr int SEATS = 9;
@@ -258,9 +261,20 @@ std::optional<int> placeToAsk(World& world, const Account& account) {
     return seat && seat->isInHand ? std::optional(table->id()) : std::nullopt;
 }
 
-/// Asks the entrants who are not at the run's tables to come, once at each place that can take the question
-/// and, when `again`, also where they were asked before (except at the same cash table, which still holds
-/// it). Those nowhere to ask hear it the next time they are.
+/// Whether the entrant should be asked at the place it can take the question: the first time there, and away
+/// from the tables also when `again`, or once a while has passed since the last question in a run under way.
+/// A cash table still holds the question that it was asked.
+bool needsAsking(World& world, const ScheduledRun& run, Uid uid, int place, bool again) {
+    const auto asked = run.askedAt.find(uid);
+    if (asked == run.askedAt.end() || asked->second.first != place) {
+        return true;
+    }
+    const bool isDue = run.isStarted && world.scheduler.now() - asked->second.second >= ASK_AGAIN_AFTER;
+    return place == 0 && (again || isDue);
+}
+
+/// Asks the entrants who are not at the run's tables to come, wherever they can take the question. Those
+/// nowhere to ask hear it the next time they are.
 void askEntrants(World& world, ScheduledRun& run, bool again) {
     for (const Uid uid : run.entrants) {
         const Account* account = world.account(uid);
@@ -268,10 +282,8 @@ void askEntrants(World& world, ScheduledRun& run, bool again) {
             continue;
         }
         const std::optional<int> place = placeToAsk(world, *account);
-        const auto asked = run.askedAt.find(uid);
-        const bool isNew = asked == run.askedAt.end() || asked->second != place;
-        if (place && (isNew || (again && *place == 0))) {
-            run.askedAt[uid] = *place;
+        if (place && needsAsking(world, run, uid, *place, again)) {
+            run.askedAt[uid] = {*place, world.scheduler.now()};
             ask(world, run, uid);
         }
     }
@@ -363,7 +375,7 @@ void TournamentTables::keepTime(World& world) {
 
 void TournamentTables::noteAsked(World& world, ScheduledRun& run, const Account& account) {
     if (const std::optional<int> place = placeToAsk(world, account)) {
-        run.askedAt[account.uid] = *place;
+        run.askedAt[account.uid] = {*place, world.scheduler.now()};
     }
 }
 

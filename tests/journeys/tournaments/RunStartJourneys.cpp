@@ -97,6 +97,36 @@ TEST_P(RunStartFrom, TheSignedUpPlayerIsAskedSeatedAndPlays) {
     shot(QString("tournaments/run-seated-from-") + GetParam().name);
 }
 
+class RunStartTurnedDown : public RunStartFrom {};
+
+// A player who turns the question down at the start, away from the tables, is asked again while the run is
+// under way, and a yes then seats them with the run's chips: asked no more, the fee would be lost.
+TEST_P(RunStartTurnedDown, TheQuestionComesAgainAndAYesStillSeatsThePlayer) {
+    const Waiting place = GetParam().place;
+    signUpAhead();
+    waitIn(place);
+    run().start = server.world().scheduler.now() + minutes(1);
+    waitUntil([this] { return run().isStarted; }, "the start", 90s);
+    advance(2s);
+    // Asked at the entry's opening and again at the start.
+    while (sees(ofType<Dialog>())) {
+        tap(textOf("COMMON.CANCEL").within(ofType<Dialog>()));
+        advance(1s);
+    }
+
+    waitFor(textContaining(question(place)).within(ofType<Dialog>()), 70s);
+    shot(QString("tournaments/run-asked-again-") + GetParam().name);
+    tap(textOf("COMMON.CONFIRM").within(ofType<Dialog>()));
+    waitUntil([this] { return isAtTheRun(); }, "the run's table", 60s);
+    waitForTable();
+    EXPECT_EQ(ownTable().seatOf(server.player().uid)->chips, devserver::MatchOpening::MATCH_CHIPS);
+}
+
+INSTANTIATE_TEST_SUITE_P(Places, RunStartTurnedDown,
+                         testing::Values(Waited{"MainPage", Waiting::MainPage},
+                                         Waited{"TournamentHall", Waiting::TournamentHall}),
+                         [](const auto& each) { return each.param.name; });
+
 INSTANTIATE_TEST_SUITE_P(Places, RunStartFrom,
                          testing::Values(Waited{"MainPage", Waiting::MainPage},
                                          Waited{"TournamentHall", Waiting::TournamentHall},
