@@ -149,6 +149,11 @@ TEST_F(Help, TheIntroductionShowsTheRanksAndTheIllustratedShowdownFirst) {
     const auto showdown = find<ShowdownIllustration>();
     const auto plain = find(textContaining("Mục tiêu"));
     EXPECT_LT(showdown->stageBounds().top(), plain->stageBounds().top());
+    // Both blocks keep their titles 16 in from the page's left edge.
+    const double pageLeft = find<HelpPopUpGameIntroducePage>()->localToGlobal({0, 0}).x();
+    const auto showdownTitle = findAll(ofType<Label>().within(exactly(showdown))).front();
+    EXPECT_NEAR(showdownTitle->stageBounds().left() - pageLeft, layoutScale(16), 1);
+    EXPECT_NEAR(plain->stageBounds().left() - pageLeft, layoutScale(16), 1);
     EXPECT_TRUE(sees(text("Bộ bài\ncủa A")));
     shot("help/rules");
 
@@ -162,6 +167,11 @@ TEST_F(Help, TheLevelsExplainExperienceAndTableTheTwentyFiveLevels) {
     open(2);
     advance(500ms);
     EXPECT_TRUE(sees(textContaining("Kinh nghiệm là gì")));
+    // The table of experience keeps 16 on either side of the page.
+    const auto page = find<HelpPopUpRatingSystemPage>();
+    const double pageLeft = page->localToGlobal({0, 0}).x();
+    EXPECT_NEAR(find(text("Kết quả ván"))->stageBounds().left() - pageLeft, layoutScale(16), 1);
+    EXPECT_NEAR(pageLeft + page->width() - find(text("+4"))->stageBounds().right(), layoutScale(16), 1);
     shot("help/experience");
     openInnerTab("SETTING.RATING_SYSTEM_PAGE_ITEM", 1);
     EXPECT_TRUE(sees(text("Tân thủ")));

@@ -6,6 +6,7 @@
 #include "framework/localization/Localization.h"
 #include "platform/core/Xml.h"
 #include "platform/display/NineSliceImage.h"
+#include "platform/widgets/Control.h"
 #include "platform/widgets/Label.h"
 #include "platform/widgets/ScrollContainer.h"
 #include "ui/Skins.h"
@@ -102,8 +103,10 @@ void HelpPopUpGameIntroducePage::addRules(const Xml& page) {
     const auto area = addArea(top, _size.height() - layoutScale(TAB_BAR_HEIGHT) - 2 * unit, true);
     area->setLayout({.padding = {0, 0, 0, unit}});
 
-    const auto illustrated = area->content().add<Sprite>();
-    const auto plain = area->content().add<Sprite>();
+    // Sized to the page, so that the list places each block by the page's left edge and not by its leftmost
+    // part: the texts keep their margin and the showdown its middle.
+    const auto illustrated = area->content().add<Control>();
+    const auto plain = area->content().add<Control>();
     double illustratedTop = unit;
     double plainTop = 2 * unit;
     for (const Xml& section : page.children("section")) {
@@ -120,6 +123,8 @@ void HelpPopUpGameIntroducePage::addRules(const Xml& page) {
             plainTop = block->bounds().bottom() + layoutScale(SECTION_GAP);
         }
     }
+    for (const auto& block : {illustrated, plain})
+        block->setSize({_size.width(), block->localBounds().bottom()});
 }
 
 void HelpPopUpGameIntroducePage::addSections(const Xml& page) {

@@ -6,6 +6,7 @@
 #include "platform/core/Xml.h"
 #include "platform/display/Image.h"
 #include "platform/display/NineSliceImage.h"
+#include "platform/widgets/Control.h"
 #include "platform/widgets/Label.h"
 #include "platform/widgets/ScrollContainer.h"
 #include "ui/SlicedSkin.h"
@@ -152,7 +153,8 @@ void HelpPopUpRatingSystemPage::addExperience(const Xml& page) {
     fitTo(*box, {0, 0, width, tip1->height() + tip2->height() + layoutScale(NOTE_EXTRA)});
 
     oneLine(table.child("title").text(), styles.smallLightTextFormat);
-    const auto grid = items.add<Sprite>();
+    // Sized to the page, so that the list places it by the page's left edge and the texts keep their margins.
+    const auto grid = items.add<Control>();
     const auto left = table.child("body1").children("item");
     const auto right = table.child("body2").children("item");
     const std::size_t rows = std::min(left.size(), right.size());
@@ -169,12 +171,15 @@ void HelpPopUpRatingSystemPage::addExperience(const Xml& page) {
         grid->addChild(line);
         line->setY(layoutScale(TABLE_ROW * double(row + 1) - TABLE_DIVIDER_ABOVE) - line->height());
     }
+    grid->setSize({width, grid->localBounds().bottom()});
     oneLine(table.child("tip").text(), styles.ratingSystemPageContentFmt);
 }
 
 void HelpPopUpRatingSystemPage::addLevels(const Xml& page) {
     const auto list = _lists[1] = makeList(layoutScale(LEVEL_ITEM_GAP));
-    const auto table = list->content().add<Sprite>();
+    // Sized to the page once its rows are drawn, as the table of experience is, whether or not a boxed row
+    // reaches the page's left edge.
+    const auto table = list->content().add<Control>();
     const auto boxes = table->add<Sprite>();
     const auto& styles = textStyles();
     const double width = _size.width();
@@ -232,6 +237,7 @@ void HelpPopUpRatingSystemPage::addLevels(const Xml& page) {
             line->setY(top - layoutScale(LEVEL_DIVIDER_ABOVE));
         }
     }
+    table->setSize({width, table->localBounds().bottom()});
 }
 
 void HelpPopUpRatingSystemPage::onEnterStage() {
