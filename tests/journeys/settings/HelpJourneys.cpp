@@ -12,6 +12,7 @@
 #include "framework/Layout.h"
 #include "framework/localization/Localization.h"
 #include "platform/device/Device.h"
+#include "platform/display/Image.h"
 #include "platform/display/Stage.h"
 #include "platform/widgets/Label.h"
 #include "platform/widgets/ScrollContainer.h"
@@ -154,6 +155,11 @@ TEST_F(Help, TheIntroductionShowsTheRanksAndTheIllustratedShowdownFirst) {
     const auto showdownTitle = findAll(ofType<Label>().within(exactly(showdown))).front();
     EXPECT_NEAR(showdownTitle->stageBounds().left() - pageLeft, layoutScale(16), 1);
     EXPECT_NEAR(plain->stageBounds().left() - pageLeft, layoutScale(16), 1);
+    const double pageRight = pageLeft + find<HelpPopUpGameIntroducePage>()->width();
+    for (const auto& picture : findAll(ofType<Image>().within(exactly(showdown)))) {
+        EXPECT_GE(picture->stageBounds().left(), pageLeft - 0.5);
+        EXPECT_LE(picture->stageBounds().right(), pageRight + 0.5);
+    }
     EXPECT_TRUE(sees(text("Bộ bài\ncủa A")));
     shot("help/rules");
 

@@ -8,6 +8,7 @@
 #include "platform/widgets/Label.h"
 #include "util/TextFormatManager.h"
 
+#include <algorithm>
 #include <span>
 
 namespace cardora {
@@ -146,6 +147,10 @@ ShowdownIllustration::ShowdownIllustration(const QString& title, const Xml& capt
     const auto winner = add<Image>("help_winner");
     winner->setPosition(secondB->bounds().right() - layoutScale(WINNER_SHIFT),
                         secondB->bounds().center().y() - winner->height() / 2);
+    // Both marks keep inside the page, which the best fives of our cards would have them cross by a few
+    // pixels.
+    loser->setX(std::max(loser->x(), 0.0));
+    winner->setX(std::min(winner->x(), width - winner->width()));
     const auto winnerCaption = caption("winner", question);
     winnerCaption->setPosition(winner->bounds().center() -
                                QPointF(winnerCaption->width(), winnerCaption->height()) / 2);
