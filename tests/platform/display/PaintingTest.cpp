@@ -73,6 +73,15 @@ public:
         }
     }
 
+    /// Records a frame, and gives the rectangles in which it is to be painted.
+    std::vector<QRect> prepareFrame() { return _renderer.prepareFrame(); }
+
+    /// Paints the frame recorded last in `rect` of `on`.
+    void paintOn(QImage& on, const QRect& rect) {
+        QPainter painter(&on);
+        _renderer.paint(painter, rect);
+    }
+
     /// Records a frame and leaves it to be painted with the next, as a window that is late to paint does.
     /// Returns where it is to be painted.
     QRegion prepareOnly() {
@@ -489,6 +498,53 @@ TEST_F(Painting, APictureDrawnOnInPlaceRepaintsOnlyWhereItChanged) {
     EXPECT_EQ(paintChanges(), 3 * 2);
     EXPECT_EQ(screen.pixel(50, 15) & WHITE, BLACK);
     EXPECT_EQ(screen.pixel(49, 15) & WHITE, WHITE);
+}
+
+// A countdown's frame is tinted anew in each frame, so that all of its pixels change, but only its rim shows:
+// the box is painted along the rim, to the very pixels of the whole box painted at once, over translucent
+// pictures.
+TEST_F(Painting, AFrameTintedAnewRepaintsItsRimToThePixelsOfItsWholeBox) {
+    constexpr QRect BOX{13, 7, 150, 100};
+    constexpr int RIM = 5;
+    stage().add<Image>(cornered())->setSize(SCREEN.width(), SCREEN.height());
+    QImage veil = Bitmaps::transparent(SCREEN);
+    for (int y = 0; y < SCREEN.height(); ++y) {
+        for (int x = 0; x < SCREEN.width(); ++x)
+            veil.setPixel(x, y, qPremultiply(qRgba(x * 7, y * 5, 99, 40 + (x * 13 + y * 3) % 180)));
+    }
+    stage().add<Image>(Texture::fromImage(veil));
+    const auto texture = make<RenderTexture>(QSizeF(BOX.size()));
+    Quad brush(BOX.width(), BOX.height());
+    brush.setAlpha(0.55);
+    texture->draw(brush);
+    brush.setAlpha(1);
+    brush.setSize(BOX.width() - 2 * RIM, BOX.height() - 2 * RIM);
+    brush.setPosition(RIM, RIM);
+    brush.setBlendMode(BlendMode::Erase);
+    texture->draw(brush);
+    const auto frame = stage().add<Image>(texture);
+    frame->setPosition(BOX.topLeft());
+    frame->setAlpha(0.7);
+    paintChanges();
+
+    for (int step = 1; step <= 20; ++step) {
+        frame->setColor(Color(0x00FF00 + step * 0x0B0000));
+        brush.setSize(3, RIM);
+        brush.setPosition(20 + 3 * step, 0);
+        texture->draw(brush);
+        QImage whole = screen;
+        QRect all;
+        int pixels = 0;
+        for (const QRect& rect : prepareFrame()) {
+            paintOn(screen, rect);
+            all |= rect;
+            pixels += rect.width() * rect.height();
+        }
+        paintOn(whole, all);
+        ASSERT_EQ(all, BOX) << "step " << step;
+        ASSERT_EQ(screen, whole) << "step " << step;
+        EXPECT_LT(pixels, BOX.width() * BOX.height() / 2) << "step " << step;
+    }
 }
 
 TEST_F(Painting, TurnedAndMirroredPicturesLandWhereTheirTransformPutsThem) {

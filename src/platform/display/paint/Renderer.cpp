@@ -52,28 +52,80 @@ void addDamage(std::vector<QRect>& damage, QRect rect) {
     damage.insert(damage.end(), apart.begin(), apart.end());
 }
 
-/// The smallest rectangle that holds every pixel in which two pictures of one size and format differ; an
-/// empty one when they are alike.
-QRect differingPixels(const QImage& first, const QImage& second) {
+// A picture that changed in place is looked at in groups of this many columns, counted from the screen's
+// columns that are a multiple of it: the parts of it to paint are few, and cut where the painter's blending
+// of a row, some pixels at a time, begins a group anyway.
+constexpr int BLEND_GROUP_COLUMNS = 16;
+
+/// Runs of groups of columns, first and last group of each.
+using GroupRuns = std::vector<std::pair<int, int>>;
+
+/// Where two pictures of one size and format differ, in their own pixels: the smallest rectangle that holds
+/// every differing pixel, less its rows in which nothing differs and, in the others, less the groups of
+/// columns in which nothing does (`BLEND_GROUP_COLUMNS`, counted from the screen's column `left` at which the
+/// pictures lie). Nothing when they are alike.
+std::vector<QRect> differingParts(const QImage& first, const QImage& second, int left) {
     const auto rowOf = [](const QImage& image, int y) {
         return std::span(reinterpret_cast<const QRgb*>(image.constScanLine(y)), std::size_t(image.width()));
     };
+    // How far into its group the picture's first column lies.
+    const int lead = ((left % BLEND_GROUP_COLUMNS) + BLEND_GROUP_COLUMNS) % BLEND_GROUP_COLUMNS;
+    const auto groupAt = [&](int x) { return (x + lead) / BLEND_GROUP_COLUMNS; };
+    const auto groupLeft = [&](int group) { return std::max(0, group * BLEND_GROUP_COLUMNS - lead); };
+    const auto groupRight = [&](int group) {
+        return std::min(first.width(), (group + 1) * BLEND_GROUP_COLUMNS - lead) - 1;
+    };
+
+    struct Band {
+        int top;
+        int bottom;
+        GroupRuns runs;
+    };
+    std::vector<Band> bands;
     QRect differing;
     for (int y = 0; y < first.height(); ++y) {
         const auto one = rowOf(first, y);
         const auto other = rowOf(second, y);
-        const auto left = std::ranges::mismatch(one, other).in1;
-        if (left == one.end())
+        const auto from = std::ranges::mismatch(one, other).in1;
+        if (from == one.end())
             continue;
-        const auto right = std::ranges::mismatch(one | std::views::reverse, other | std::views::reverse).in1;
-        differing |= QRect(QPoint(int(left - one.begin()), y), QPoint(int(one.rend() - right) - 1, y));
+        const auto to = std::ranges::mismatch(one | std::views::reverse, other | std::views::reverse).in1;
+        const int leftmost = int(from - one.begin());
+        const int rightmost = int(one.rend() - to) - 1;
+        differing |= QRect(QPoint(leftmost, y), QPoint(rightmost, y));
+
+        GroupRuns runs;
+        for (int group = groupAt(leftmost); group <= groupAt(rightmost); ++group) {
+            const auto begin = std::max(groupLeft(group), leftmost);
+            const auto end = std::min(groupRight(group), rightmost) + 1;
+            if (std::equal(one.begin() + begin, one.begin() + end, other.begin() + begin))
+                continue;
+            if (!runs.empty() && runs.back().second == group - 1)
+                runs.back().second = group;
+            else
+                runs.emplace_back(group, group);
+        }
+        if (!bands.empty() && bands.back().bottom == y - 1 && bands.back().runs == runs)
+            bands.back().bottom = y;
+        else
+            bands.push_back({y, y, std::move(runs)});
     }
-    return differing;
+
+    // The parts' outer edges are those of the whole rectangle, as when all of it is painted.
+    std::vector<QRect> parts;
+    for (const Band& band : bands) {
+        for (const auto& [firstGroup, lastGroup] : band.runs)
+            parts.push_back(
+                QRect(QPoint(groupLeft(firstGroup), band.top), QPoint(groupRight(lastGroup), band.bottom)) &
+                differing);
+    }
+    return parts;
 }
 
 /// Where `after` paints otherwise than `before` when it is the same picture edited in place, as a countdown's
-/// frame that is rubbed out a little in each frame: nothing else about it may have changed.
-std::optional<QRect> changedInPlace(const DrawCommand& before, const DrawCommand& after) {
+/// frame that is rubbed out a little in each frame: nothing else about it may have changed. Its parts are
+/// those of `differingParts`, on the screen.
+std::optional<std::vector<QRect>> changedInPlace(const DrawCommand& before, const DrawCommand& after) {
     const bool isEditedInPlace =
         !before.image.isNull() && !after.image.isNull() && before.image.size() == after.image.size() &&
         before.image.format() == after.image.format() && after.image.depth() == 32 &&
@@ -82,7 +134,12 @@ std::optional<QRect> changedInPlace(const DrawCommand& before, const DrawCommand
     if (!isEditedInPlace)
         return std::nullopt;
     const QPoint origin(qRound(after.transform.dx()), qRound(after.transform.dy()));
-    return differingPixels(before.image, after.image).translated(origin) & after.area;
+    std::vector<QRect> parts;
+    for (const QRect& part : differingParts(before.image, after.image, origin.x())) {
+        if (const QRect shown = part.translated(origin) & after.area; !shown.isEmpty())
+            parts.push_back(shown);
+    }
+    return parts;
 }
 
 /// A command that is in both frames, the same, and opaque over `area`: what changes beneath it there shows in
@@ -129,8 +186,8 @@ std::vector<QRect> damageBetween(std::span<const DrawCommand> before, std::span<
             ++next;
         } else if (const auto changed =
                        next < before.size() ? changedInPlace(before[next], command) : std::nullopt) {
-            if (!changed->isEmpty())
-                changes.push_back({*changed, false, place});
+            for (const QRect& part : *changed)
+                changes.push_back({part, false, place});
             ++next;
         } else {
             changes.push_back({command.area, false, place});
