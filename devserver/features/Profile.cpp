@@ -1,4 +1,5 @@
 #include "devserver/base/Keeper.h"
+#include "devserver/features/PhotoFiles.h"
 #include "devserver/features/ProfileState.h"
 #include "devserver/http/Site.h"
 
@@ -6,6 +7,7 @@
 #include <QImage>
 
 #include <algorithm>
+#include <cstring>
 #include <limits>
 
 namespace cardora::devserver {
@@ -13,6 +15,9 @@ namespace cardora::devserver {
 namespace {
 
 constexpr int BUILT_IN_FACES = 20;
+/// Where the uploaded photos are served, each under the name that its upload was given.
+constexpr auto UPLOADS = "uploads/";
+constexpr auto PHOTO_EXTENSION = ".jpg";
 
 /// The chips of the achievements that carry a reward, as the game's list of achievements names them.
 const std::map<int, Chips> REWARDS{
@@ -155,7 +160,8 @@ void keep(Keeper& keeper, Uploads& uploads) {
     keeper("photos", uploads.photos)("count", uploads.count);
 }
 
-/// Takes a JPEG from a player whose keys it carries, and tells where it is served.
+/// Takes a JPEG from a player whose keys it carries, keeps it under a name of the servers' own, and tells
+/// where it is served.
 Value receivePhoto(Site& site, World& world, const Form& form) {
     Account* account = world.account(form.integer("uid"));
     if (!account || !account->holdsKey(form.text("mtkey")) || account->keys.skey != form.text("skey"))
@@ -164,10 +170,24 @@ Value receivePhoto(Site& site, World& world, const Form& form) {
     if (!photo || QImage::fromData(photo->content, "JPEG").isNull())
         return Value::object({{"error", "picture"}});
     auto& uploads = world.state.get<Uploads>();
-    const QString name = QString("%1-%2").arg(account->uid).arg(++uploads.count);
-    const QString address = site.file("uploads/" + name + ".jpg", photo->content);
+    const QString name = QString("%1-%2").arg(account->uid).arg(uploads.count + 1);
+    if (!keepPhotoFile(world, name, photo->content))
+        return Value::object({{"error", "storage"}});
+    ++uploads.count;
+    const QString address = site.address(UPLOADS + name + PHOTO_EXTENSION);
     uploads.photos[name] = {.owner = account->uid, .address = address};
     return Value::object({{"url", address}, {"key", name}});
+}
+
+/// An uploaded photo, to anyone who asks: the players' cards, rankings and tables show each other's. Only a
+/// name that an upload was given is looked for.
+std::optional<QByteArray> servePhoto(World& world, const QString& file) {
+    if (!file.endsWith(PHOTO_EXTENSION))
+        return std::nullopt;
+    const QString name = file.chopped(qsizetype(std::strlen(PHOTO_EXTENSION)));
+    if (!world.state.get<Uploads>().photos.contains(name))
+        return std::nullopt;
+    return photoFile(world, name);
 }
 
 /// Makes the caller's own uploaded photo the account's picture, at the address that its upload was given;
@@ -198,6 +218,7 @@ void addProfile(Site& site) {
     site.script("upload/photo",
                 [&site](World& world, const Form& form) { return receivePhoto(site, world, form); });
     site.loginField("UPLOAD_PIC", site.address("upload/photo"));
+    site.folder(UPLOADS, [&world = site.world()](const QString& file) { return servePhoto(world, file); });
     site.operation("user/uploadpic", registerPhoto);
     site.operation("user/main", details);
     site.operation("user/modifyInfo", modifyInfo);

@@ -2,8 +2,6 @@
 #include "platform/core/Digest.h"
 #include "tests/devserver/WireClient.h"
 
-#include <QBuffer>
-#include <QImage>
 #include <gtest/gtest.h>
 
 namespace cardora::devserver {
@@ -12,27 +10,6 @@ namespace {
 
 constexpr int BAD_TOKEN = -2;
 constexpr int WAIT = -4;
-
-/// Uploads a small JPEG with the guest's keys, as the game's photo upload does, and gives the reply.
-Value uploadPhoto(StandIn& server, const WireClient& guest) {
-    QImage image(8, 8, QImage::Format_RGB32);
-    image.fill(Qt::darkCyan);
-    QByteArray jpeg;
-    QBuffer buffer(&jpeg);
-    image.save(&buffer, "JPEG");
-    QByteArray body;
-    const auto field = [&body](const QByteArray& name, const QByteArray& value) {
-        body += "--cut\r\nContent-Disposition: form-data; name=\"" + name + "\"\r\n\r\n" + value + "\r\n";
-    };
-    for (const char* key : {"uid", "mtkey", "skey"})
-        field(key, guest.record[key].toString().toUtf8());
-    field("upload\"; filename=\"photo.jpg", jpeg);
-    body += "--cut--\r\n";
-    const HttpReply reply = server.site().answer(Form({.url = server.world().settings.address("upload/photo"),
-                                                       .body = body,
-                                                       .contentType = "multipart/form-data; boundary=cut"}));
-    return Value::parse(QString::fromUtf8(reply.body));
-}
 
 } // namespace
 

@@ -18,6 +18,7 @@
 #include "tests/devserver/WireClient.h"
 
 #include <QFile>
+#include <QImage>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -141,6 +142,33 @@ TEST_F(StandInKeeping, AnAccountOutlivesARestartWithItsStateAndItsSession) {
     const QString form = QString("mod=user&act=getUserFun&uid=%1&mtkey=%2&skey=%3").arg(before.uid);
     EXPECT_EQ(fetch(*server, server->site().address(Site::MAIN_CGI), form.arg(keys.mtkey, keys.skey))->status,
               HttpReply::OK);
+}
+
+// An uploaded photo is served at the address that its upload was given after the servers start again, from
+// a file named by the servers beside the world's; an address that no upload was given finds nothing.
+TEST_F(StandInKeeping, AnUploadedPhotoIsServedAtItsAddressAfterARestart) {
+    auto server = std::make_unique<StandIn>(kept());
+    const WireClient guest(*server, "guest");
+    const Value upload = uploadPhoto(*server, guest, 0xFFC85A28);
+    ASSERT_EQ(guest.call("user/uploadpic", "key=" + upload["key"].toString()), 1);
+    const QString address = upload["url"].toString();
+    const Uid uid = guest.uid();
+    const auto served = [&](const QString& url) { return server->site().answer(Form({.url = url})); };
+
+    for (const bool isSameProgram : {true, false}) {
+        SCOPED_TRACE(isSameProgram ? "restarted" : "a new program");
+        if (isSameProgram)
+            server->restart();
+        else
+            server = std::make_unique<StandIn>(kept());
+        EXPECT_EQ(server->world().account(uid)->picture, address);
+        const QImage photo = QImage::fromData(served(address).body, "JPEG");
+        ASSERT_FALSE(photo.isNull());
+        EXPECT_LE(qAbs(qRed(photo.pixel(4, 4)) - 0xC8) + qAbs(qBlue(photo.pixel(4, 4)) - 0x28), 12);
+    }
+    EXPECT_TRUE(QFile::exists(folder.filePath(QString("photos/%1-1.jpg").arg(uid))));
+    for (const QString& other : {QString("uploads/%1-2.jpg").arg(uid), QString("uploads/../world.sqlite")})
+        EXPECT_EQ(served(server->site().address(other)).status, HttpReply::NOT_FOUND) << other.toStdString();
 }
 
 // What the player was paid or told stays paid: the golden week claimed, a bought spin's answer under its

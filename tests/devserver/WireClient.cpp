@@ -1,5 +1,8 @@
 #include "tests/devserver/WireClient.h"
 
+#include <QBuffer>
+#include <QImage>
+
 namespace cardora::devserver {
 
 Wire::Wire(StandIn& server, int hopPort) : _server(server) {
@@ -66,6 +69,26 @@ std::unique_ptr<Wire> WireClient::open(int port) const {
     if (port == BROADCAST_PORT && wire->isOpen())
         wire->await(BroadcastCommand::FOR_ONE);
     return wire;
+}
+
+Value uploadPhoto(StandIn& server, const WireClient& guest, QRgb colour) {
+    QImage image(8, 8, QImage::Format_RGB32);
+    image.fill(colour);
+    QByteArray jpeg;
+    QBuffer buffer(&jpeg);
+    image.save(&buffer, "JPEG");
+    QByteArray body;
+    const auto field = [&body](const QByteArray& name, const QByteArray& value) {
+        body += "--cut\r\nContent-Disposition: form-data; name=\"" + name + "\"\r\n\r\n" + value + "\r\n";
+    };
+    for (const char* key : {"uid", "mtkey", "skey"})
+        field(key, guest.record[key].toString().toUtf8());
+    field("upload\"; filename=\"photo.jpg", jpeg);
+    body += "--cut--\r\n";
+    const HttpReply reply = server.site().answer(Form({.url = server.world().settings.address("upload/photo"),
+                                                       .body = body,
+                                                       .contentType = "multipart/form-data; boundary=cut"}));
+    return Value::parse(QString::fromUtf8(reply.body));
 }
 
 std::optional<HttpReply> fetch(StandIn& server, const QString& url, const QString& fields) {

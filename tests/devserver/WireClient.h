@@ -2,6 +2,8 @@
 
 #include "devserver/StandIn.h"
 
+#include <QRgb>
+
 namespace cardora::devserver {
 
 /// The client's end of one connection, which keeps the packets that arrive.
@@ -48,6 +50,10 @@ public:
 private:
     StandIn& _server;
 };
+
+/// Uploads a small JPEG of that colour with the guest's keys, as the game's photo upload does, and gives the
+/// reply.
+Value uploadPhoto(StandIn& server, const WireClient& guest, QRgb colour = 0xFF008B8B);
 
 /// Nothing when no reply comes at once.
 std::optional<HttpReply> fetch(StandIn& server, const QString& url, const QString& fields = {});

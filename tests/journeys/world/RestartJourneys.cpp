@@ -2,12 +2,21 @@
 #include "devserver/room/KnockoutTables.h"
 #include "domain/ScreenNames.h"
 #include "features/lobby/userbar/UserInfoGroup.h"
+#include "features/profile/details/UserDetailsPage.h"
+#include "features/profile/edit/UserInfoEditPopupPage.h"
 #include "framework/model/UserData.h"
+#include "platform/device/ImagePicker.h"
+#include "platform/device/vendor/VendorExtension.h"
+#include "platform/display/Image.h"
+#include "platform/display/Texture.h"
 #include "tests/journeys/store/StoreJourney.h"
 #include "tests/support/TournamentRuns.h"
+#include "ui/photos/HeadImageFrame.h"
+#include "ui/photos/PhotoLoader.h"
 #include "ui/web/WebWindow.h"
 #include "util/Formatter.h"
 
+#include <QImage>
 #include <QTemporaryDir>
 
 namespace cardora {
@@ -18,6 +27,9 @@ namespace {
 constexpr auto COMING_BACK = 30s;
 constexpr qint64 ROW_WITH_ITS_EXTRA = 55'000;
 constexpr int RUN = 102;
+/// The picker reads and scales the photo beside the game, and the upload follows.
+constexpr auto UPLOADED = 15s;
+constexpr QRgb PHOTO_COLOUR = 0xFFC85A28;
 
 /// A file of the test's own, which outlives the servers it is given to.
 devserver::Settings keptWorld() {
@@ -57,6 +69,33 @@ public:
     void expectTheServersBalanceShown() {
         waitUntil([this] { return userData()->money() == serversBalance(); }, "the servers' balance",
                   COMING_BACK);
+    }
+
+    /// The user bar's photo, once it has come.
+    [[nodiscard]] std::optional<QColor> barPhotoColour() {
+        const auto photo = refCast<PhotoLoader>(find(ofType<PhotoLoader>().within(ofType<UserInfoGroup>())));
+        if (!photo || !photo->image() || !photo->image()->texture())
+            return std::nullopt;
+        return photo->image()->texture()->pixels().pixelColor(0, 0);
+    }
+
+    /// A photo of one colour, picked in the profile's editor and uploaded.
+    void uploadAPhoto(const QTemporaryDir& folder) {
+        QImage image(120, 120, QImage::Format_RGB32);
+        image.fill(PHOTO_COLOUR);
+        const QString path = folder.filePath("photo.png");
+        ASSERT_TRUE(image.save(path));
+        extension<ImagePicker>().setChooser([path](const Callback<QString>& chosen) { chosen(path); });
+        tap(picture("main_user_image_cover"));
+        advance(0.6s);
+        tap(ofType<HeadImageFrame>().within(ofType<UserDetailsPage>()));
+        advance(0.6s);
+        tap(picture("ingface_upload_m_up"));
+        waitFor(textOf("LOGIN.HEAD_IMG_UPLOAD_SUCCESS"), UPLOADED);
+        tap(textOf("LOGIN.SAVE"));
+        advance(0.5s);
+        tapAt(at(1268, 300));
+        waitForNo(ofType<UserDetailsPage>());
     }
 
     /// The player who opens the game again finds the balance that the servers hold.
@@ -134,6 +173,30 @@ TEST_F(RestartJourney, ARunUnderWayIsCalledOffAndItsFeeComesBack) {
     EXPECT_EQ(serversBalance(), before);
     expectTheServersBalanceShown();
     expectTheServersBalanceAfterANewLogin();
+}
+
+// A photo that the player uploaded is the account's after the servers start again: its address is served
+// with the photo, and the user bar shows it at the next login.
+TEST_F(RestartJourney, AnUploadedPhotoIsShownAfterARestart) {
+    logIn();
+    const QTemporaryDir pictures;
+    uploadAPhoto(pictures);
+    const QString address = server.player().picture;
+    ASSERT_TRUE(address.contains("uploads/"));
+    server.restart();
+    logOut();
+    logIn();
+    EXPECT_EQ(server.player().picture, address);
+    EXPECT_FALSE(
+        QImage::fromData(server.site().answer(devserver::Form({.url = address})).body, "JPEG").isNull())
+        << "the photo is served";
+    waitUntil([this] { return barPhotoColour().has_value(); }, "the user bar's photo");
+    const QColor shown = *barPhotoColour();
+    EXPECT_LE(std::abs(shown.red() - qRed(PHOTO_COLOUR)) + std::abs(shown.green() - qGreen(PHOTO_COLOUR)) +
+                  std::abs(shown.blue() - qBlue(PHOTO_COLOUR)),
+              12)
+        << shown.name().toStdString();
+    shot("world/photo-after-a-restart");
 }
 
 } // namespace cardora
