@@ -30,6 +30,7 @@
 #include "domain/gifts/GiftRequests.h"
 #include "domain/gifts/GiftVO.h"
 #include "domain/room/UserCrashData.h"
+#include "domain/store/Props.h"
 #include "features/activity/centre/ActivityNewestPopupPage.h"
 #include "features/activity/centre/NewestContent.h"
 #include "features/activity/codes/RewardCodePopUp.h"
@@ -179,6 +180,8 @@ constexpr int GOLDEN_WEEK_PAGE = 0;
 constexpr int INVITATIONS = 4;
 constexpr auto GOLDEN_WEEK_CLAIM = "act/claim";
 constexpr int GOLDEN_HOUR_PAGE = 2;
+/// The gift shop's tab of all the player's own gifts.
+constexpr auto ALL_OWN_GIFTS = "0";
 
 /// Eight cells paying 5K to 40K chips; a winner has a winning number in cell 5, paying 700K.
 devserver::Ticket ticketOf(bool wins) {
@@ -439,6 +442,8 @@ public:
     void claimMail() {
         devserver::deliverMail(server.world(), server.player(),
                                {.items = {{.name = "Chip", .chips = 1'000 * chance.between(1, 90)}}});
+        // A task's tip that an earlier move finished lies over the button, with its own button.
+        waitForNo(ofType<TopTipView>(), TIPS_PASS);
         tap(picture("main_email_btn_icon"));
         waitFor(ofType<MailPopUp>());
         advance(1s);
@@ -554,7 +559,16 @@ public:
             tap(textOf("COMMON.CONFIRM").within(ofType<Dialog>()));
             advance(1s);
         }
+        expectTheTicketsShown();
         tap(named("close").within(ofType<LotteryTicketPopupPage>()));
+    }
+
+    /// The scratch tickets that the lottery's pop-up counts, the one place where the game shows them.
+    void expectTheTicketsShown() {
+        advance(1s);
+        EXPECT_EQ(find<LotteryTicketPopupPage>()->lotteryNum(),
+                  server.player().state.get<devserver::TicketState>().count)
+            << "the scratch tickets";
     }
 
     void redeemACode() {
@@ -847,7 +861,7 @@ public:
             // A claim that fails is sent again, after a silent one's time-out.
             waitUntil([&] { return !ticket->hasUnsettledTicket(); }, "the ticket settled", 60s);
         }
-        advance(1s);
+        expectTheTicketsShown();
         tap(named("close").within(ofType<LotteryTicketPopupPage>()));
     }
 
@@ -954,8 +968,19 @@ public:
         logOut();
         cookieService().writeString(CookieKeys::ANDROID_MAC, inviterPhone);
         logIn();
-        // The day's reward came with the inviter's earlier login today: the page holds the invitation alone.
+        // A newcomer's day whose step an earlier claim left unpaid greets with the step, which shows no daily
+        // page: the invitation waits for the next login.
         const Query page = ofType<NewLoginRewardPopup>();
+        const Query newcomer = ofType<NewRegisterRewardPopUp>();
+        waitUntil([&] { return sees(page) || sees(newcomer); }, "the day's greeting");
+        if (sees(newcomer)) {
+            ++waiting;
+            claimTheNewcomerStep();
+            putOffTheAccountTip();
+            logOut();
+            logIn();
+        }
+        // The day's reward came with the inviter's earlier login today: the page holds the invitation alone.
         waitFor(page);
         const auto& bubbles = find<NewLoginRewardPopup>()->bubbles();
         ASSERT_EQ(bubbles.size(), 1U);
@@ -967,7 +992,7 @@ public:
     }
 
     /// The balance shown and the model's are the stand-in's, and so are the gold and the points that the
-    /// game holds.
+    /// game holds, and the props, tournament tickets and gifts that it shows.
     void expectOneBalance(const char* when) {
         SCOPED_TRACE(when);
         const qint64 now = server.world().balance(server.player());
@@ -976,6 +1001,56 @@ public:
         EXPECT_EQ(userData()->get("score").toLong(), server.player().score) << "points";
         EXPECT_TRUE(sees(text(Formatter::formatBigNumber(now)).within(ofType<UserInfoGroup>())))
             << "the user bar shows " << Formatter::formatBigNumber(now).toStdString();
+        expectThePropsShown();
+        expectTheGiftsShown();
+    }
+
+    /// The props of the store's list of the player's own, asked for as that list asks, and the tournament
+    /// tickets of the halls, which follow the list.
+    void expectThePropsShown() {
+        model().clearData(ModelKeys::ROOM_USER_PROP_DATA);
+        context().dispatchEventWith(CommandEventNames::ROOM_GET_USER_PROPS);
+        waitUntil([] { return model().hasData(ModelKeys::ROOM_USER_PROP_DATA); }, "the own props",
+                  REQUEST_TIME_OUT);
+        std::map<int, int> shown;
+        for (const auto& prop : model().getData(ModelKeys::ROOM_USER_PROP_DATA))
+            shown[prop->kind] += prop->count;
+        std::erase_if(shown, [](const auto& entry) { return entry.second == 0; });
+        std::map<int, int> held = server.player().props;
+        std::erase_if(held, [](const auto& entry) { return entry.second == 0; });
+        EXPECT_EQ(shown, held) << "the props";
+        EXPECT_EQ(userData()->get("ticket").toInt(), held[devserver::Prop::INVITATION_CARD])
+            << "the tournament tickets";
+    }
+
+    /// The gifts of the gift shop's tab of the player's own, by id.
+    void expectTheGiftsShown() {
+        const Query shop = ofType<GiftPopupPage>();
+        context().dispatchEventWith(CommandEventNames::OPEN_GIFT_POPUP, GiftPopUpRequest{.tabId = 2});
+        waitFor(shop);
+        advance(1s);
+        // The tab shows the overdue gifts, as a sale there left it, or all. It asks for its list a moment
+        // after it has changed, so the list of the tab that it leaves is not read for it.
+        if (find<GiftPopupPage>()->myGiftSelectedTag() != ALL_OWN_GIFTS) {
+            tap(textOf("GIFT.ALL").within(shop));
+            advance(0.5s);
+        }
+        ASSERT_EQ(find<GiftPopupPage>()->myGiftSelectedTag(), ALL_OWN_GIFTS);
+        waitUntil([] { return model().hasData(ModelKeys::GIFT_LIST_OWNED); }, "the own gifts",
+                  REQUEST_TIME_OUT);
+        std::multiset<int> shown;
+        const auto owned = model().getData(ModelKeys::GIFT_LIST_OWNED);
+        if (const auto* gifts = std::get_if<RecordList<GiftVO>>(&owned)) {
+            for (const auto& gift : *gifts)
+                shown.insert(gift->numericId());
+        }
+        std::multiset<int> held;
+        for (const devserver::OwnedGift& gift : devserver::giftBoxOf(server.player()).gifts)
+            held.insert(gift.id);
+        EXPECT_EQ(shown, held) << "the gifts";
+        pressBack();
+        waitForNo(shop);
+        advance(0.5s);
     }
 
     /// A gift that ran out an hour ago, sold alone or with every other overdue gift of the account.
