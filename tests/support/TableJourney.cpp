@@ -222,7 +222,10 @@ void TableJourney::waitForGameOver() {
 }
 
 devserver::Table& TableJourney::ownTable() {
-    return *server.world().table(server.player().tableId);
+    devserver::Table* table = server.world().table(server.player().tableId);
+    if (!table)
+        throw std::runtime_error("the player sits at no table");
+    return *table;
 }
 
 void TableJourney::foldUntilBetweenHands() {

@@ -57,6 +57,7 @@ public:
     void waitForGameOver();
 
     /// The table that the player sits at in the stand-in, which for a match is not the one staged.
+    /// Throws when the player sits at no table.
     [[nodiscard]] devserver::Table& ownTable();
     /// Folds until the player's table is between two hands, where the seats are tidied before the next.
     void foldUntilBetweenHands();

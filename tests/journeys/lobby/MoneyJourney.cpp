@@ -262,6 +262,8 @@ public:
     int waiting = 0;
     /// Whether the move's next answer goes unanswered, so that its request may go again once timed out.
     bool silenced = false;
+    /// Whether one of the move's answers fails in some way.
+    bool isSpoiled = false;
     /// Whether the move is the last of a feature that has not moved a chip yet in the tour, which then meets
     /// no fault and takes a prize of chips where it may win another.
     bool isLastChance = false;
@@ -274,6 +276,7 @@ public:
     void spoil(const QStringList& operations) {
         if (operations.isEmpty() || chance.chance(0.6))
             return;
+        isSpoiled = true;
         devserver::Override& fault = server.on(chance.pick(operations));
         switch (chance.below(4)) {
         case 0:
@@ -563,9 +566,12 @@ public:
         tap(named("close").within(ofType<LotteryTicketPopupPage>()));
     }
 
-    /// The scratch tickets that the lottery's pop-up counts, the one place where the game shows them.
+    /// The scratch tickets that the lottery's pop-up counts, the one place where the game shows them. A count
+    /// that a failed answer left stale is asked for again at the next opening.
     void expectTheTicketsShown() {
         advance(1s);
+        if (isSpoiled)
+            return;
         EXPECT_EQ(find<LotteryTicketPopupPage>()->lotteryNum(),
                   server.player().state.get<devserver::TicketState>().count)
             << "the scratch tickets";
@@ -1378,6 +1384,7 @@ public:
             const QStringList operations = QString(feature->operations).split(' ', Qt::SkipEmptyParts);
             // Whatever the draw, each feature is once used as it should move chips, which the end checks.
             isLastChance = step == lastUse[feature] && moved[feature->name] == 0;
+            isSpoiled = false;
             if (!isLastChance)
                 spoil(operations);
             const qint64 before = server.world().balance(server.player());
