@@ -52,6 +52,7 @@ TEST_F(Details, ThePhotoOpensTheRecordsAndEachWayOutClosesThePanel) {
     EXPECT_TRUE(sees(text("80,000,000")) && sees(text("1,250,000")));
     EXPECT_TRUE(sees(ofType<BestPoker>()));
     EXPECT_TRUE(sees(picture("glory_13")) && sees(text("Thùng")));
+    EXPECT_FALSE(sees(textOf("LOGIN.BEST_CARD_NONE")) || sees(textOf("LOGIN.NEWEST_ACHI_NONE")));
     EXPECT_EQ(server.journal().count(RECORDS), 1);
     shot("profile/details-panel");
 
@@ -111,9 +112,18 @@ TEST_F(Details, TheNextAccountSeesOnlyItsOwnRecords) {
     openPanel();
     EXPECT_FALSE(sees(text("37.5%")) || sees(text("80,000,000")) || sees(picture("glory_13")));
     EXPECT_FALSE(sees(ofType<BestPoker>()));
-    EXPECT_FALSE(sees(textOf("LOGIN.BEST_CARD_NONE"))) << "nothing is said of records that have not come";
+    EXPECT_FALSE(sees(textOf("LOGIN.BEST_CARD_NONE")) || sees(textOf("LOGIN.NEWEST_ACHI_NONE")))
+        << "nothing is said of records that have not come";
     EXPECT_TRUE(sees(text("0%")));
     shot("profile/details-waiting");
+}
+
+TEST_F(Details, ANewPlayersRowsSayThatNoBestHandAndNoAchievementAreYetRecorded) {
+    enterLobby();
+    openPanel();
+    EXPECT_TRUE(sees(textOf("LOGIN.BEST_CARD_NONE")));
+    EXPECT_TRUE(sees(textOf("LOGIN.NEWEST_ACHI_NONE")));
+    shot("profile/details-of-a-new-player");
 }
 
 TEST_F(Details, AFailedReloadKeepsTheRecordsAndOddHandsHideTheRow) {

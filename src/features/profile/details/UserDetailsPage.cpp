@@ -245,11 +245,11 @@ void UserDetailsPage::addRecords() {
                             layoutCenter(0, recordHeight(CARDS_LINE_HEIGHT),
                                          layoutScale(PokerCard::SIZE.height() * BestPoker::CARD_SCALE)));
 
-    const auto newest = addRecordLine("LOGIN.NEWEST_ACHI_TEXT", LINE_HEIGHT);
-    _achievement = newest->parent()->add<Sprite>();
-    _achievement->setPosition(newest->x(), 0);
+    _noAchievement = addRecordLine("LOGIN.NEWEST_ACHI_TEXT", LINE_HEIGHT);
+    _achievement = _noAchievement->parent()->add<Sprite>();
+    _achievement->setPosition(_noAchievement->x(), 0);
     _achievement->setTouchable(false);
-    const auto more = newest->parent()->add<DynamicHitAreaButton>(GOLD_UP, GOLD_DOWN);
+    const auto more = _noAchievement->parent()->add<DynamicHitAreaButton>(GOLD_UP, GOLD_DOWN);
     more->setLabel(Localization::getText("LOGIN.USER_INFO_PAGE_MORE_GLORY_BTN_LABEL"),
                    textStyles().userDetailPageGloryBtnFmt);
     more->setPadding(layoutScale(paddingOf(16, 0)));
@@ -401,10 +401,12 @@ void UserDetailsPage::showDetails(const std::variant<Ref<UserDetails>, QString>&
     _maxAward->setText(Formatter::formatNumberWithSplit(std::max<qint64>(records.maxAward, 0)));
     _winRate->setText(winRate(records));
     _bestPoker->setCardValue(records.bestPoker);
-    // A player who has played no hand to its end yet has no best hand: the row says so, and how to get one.
+    showAchievement(records.achievementIds);
+    // A new player has neither yet: the rows say so, rather than stand bare.
     _noBestPoker->setText(_bestPoker->isVisible() ? QString()
                                                   : Localization::getText("LOGIN.BEST_CARD_NONE"));
-    showAchievement(records.achievementIds);
+    _noAchievement->setText(_achievement->children().empty() ? Localization::getText("LOGIN.NEWEST_ACHI_NONE")
+                                                             : QString());
 }
 
 void UserDetailsPage::showAchievement(const QStringList& ids) {
@@ -433,6 +435,7 @@ void UserDetailsPage::forgetRecords() {
     _bestPoker->setCardValue({});
     _noBestPoker->setText({});
     showAchievement({});
+    _noAchievement->setText({});
 }
 
 } // namespace cardora

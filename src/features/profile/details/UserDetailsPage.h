@@ -87,8 +87,9 @@ private:
     Ref<Label> _maxAward;
     Ref<Label> _winRate;
     Ref<BestPoker> _bestPoker;
-    /// Where the best hand would be, while there is none.
+    /// Where the best hand and the newest achievement would be, while there are none.
     Ref<Label> _noBestPoker;
+    Ref<Label> _noAchievement;
     Ref<Sprite> _achievement;
 
     Timeout _nickDelay;
