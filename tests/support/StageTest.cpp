@@ -147,7 +147,7 @@ void StageTest::retype(const Query& input, const QString& text) {
 }
 
 void StageTest::pressBack() {
-    stage().backPressed.emit();
+    stage().pressBack();
     runFrame();
 }
 

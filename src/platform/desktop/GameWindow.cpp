@@ -124,7 +124,7 @@ void GameWindow::touch(TouchPhase phase, const QMouseEvent& event) {
 void GameWindow::keyPressEvent(QKeyEvent* event) {
     const bool isPhoneKey = event->key() == Qt::Key_Escape || event->key() == Qt::Key_Menu;
     if (isPhoneKey && !event->isAutoRepeat())
-        (event->key() == Qt::Key_Escape ? stage().backPressed : stage().menuPressed).emitGuarded();
+        event->key() == Qt::Key_Escape ? stage().pressBack() : stage().pressMenu();
     else if (auto* focus = stage().focus(); focus && !isPhoneKey)
         Faults::guard([&] { focus->keyPressed(*event); });
 }

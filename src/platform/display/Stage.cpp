@@ -1,9 +1,12 @@
 #include "platform/display/Stage.h"
 
+#include "platform/core/Clock.h"
 #include "platform/core/Immortal.h"
 #include "platform/display/KeyboardFocus.h"
 #include "platform/display/TouchRouter.h"
 #include "platform/display/paint/Canvas.h"
+
+#include <algorithm>
 
 namespace cardora {
 
@@ -35,9 +38,32 @@ void Stage::touch(TouchPhase phase, QPointF position) {
         _touches->follow(phase, position);
         return;
     }
+    if (isRefused(position))
+        return;
     const auto target = refTo(hitTestContent(position));
     dropFocusUnlessWithin(target.get());
     _touches->begin(target, position);
+}
+
+void Stage::pressBack() {
+    if (!isRefused(std::nullopt))
+        backPressed.emitGuarded();
+}
+
+void Stage::pressMenu() {
+    menuPressed.emitGuarded();
+}
+
+void Stage::refuseWhatWasMeantFor(QRectF area, Duration until) {
+    _refusals.push_back({area, until});
+}
+
+bool Stage::isRefused(std::optional<QPointF> position) {
+    const Duration now = Clock::now();
+    std::erase_if(_refusals, [now](const Refusal& refusal) { return refusal.until <= now; });
+    return std::ranges::any_of(_refusals, [position](const Refusal& refusal) {
+        return !position || refusal.area.contains(*position);
+    });
 }
 
 void Stage::setFocus(const Ref<DisplayObject>& object) {

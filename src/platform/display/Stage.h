@@ -1,8 +1,11 @@
 #pragma once
 
+#include "platform/core/Duration.h"
 #include "platform/display/Sprite.h"
 
+#include <optional>
 #include <utility>
+#include <vector>
 
 class QImage;
 
@@ -33,6 +36,14 @@ public:
 
     /// The one finger, in stage coordinates.
     void touch(TouchPhase phase, QPointF position);
+
+    /// The phone's keys, as the player presses them: they raise `backPressed` and `menuPressed`.
+    void pressBack();
+    void pressMenu();
+
+    /// For a window that has just left without the player's doing: a touch that begins within `area`, and
+    /// the back key, before `until` were meant for the window, and reach nothing.
+    void refuseWhatWasMeantFor(QRectF area, Duration until);
 
     /// Gives the keyboard to an object that implements `KeyboardFocus`, or to nobody.
     /// A press outside that object takes it away, before the pressed object hears of the press.
@@ -65,7 +76,14 @@ protected:
     [[nodiscard]] DisplayObject* hitTestContent(QPointF local) override;
 
 private:
+    struct Refusal {
+        QRectF area;
+        Duration until;
+    };
+
     void dropFocusUnlessWithin(const DisplayObject* pressed);
+    /// Anywhere, for the back key.
+    [[nodiscard]] bool isRefused(std::optional<QPointF> position);
 
     QSize _size{1280, 720};
     Color _color = BLACK;
@@ -74,6 +92,7 @@ private:
     Ref<Sprite> _overlay;
     WeakRef<DisplayObject> _focus;
     std::unique_ptr<TouchRouter> _touches;
+    std::vector<Refusal> _refusals;
 };
 
 [[nodiscard]] Stage& stage();
