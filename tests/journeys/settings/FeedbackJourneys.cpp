@@ -241,6 +241,22 @@ TEST_F(Feedback, ALongReportCountsItsRoomAndSaysWhereItEndsAndAFileThatIsNoPictu
     EXPECT_TRUE(sees(picture("feed-back-upload-btn-up-icon")));
 }
 
+// Closing the help drops a picture chosen but not sent, so that the next message does not carry it unseen.
+TEST_F(Feedback, APictureLeftUnsentGoesWithTheClosingOfTheHelp) {
+    logIn();
+    open();
+    pickPicture({600, 600});
+    advance(600ms);
+    close();
+    open();
+    EXPECT_TRUE(sees(picture("feed-back-upload-btn-up-icon")));
+    write("Chỉ có chữ");
+    send();
+    waitUntil([this] { return server.journal().count(SET_NEW) == 1; }, "the message");
+    EXPECT_EQ(server.journal().count(UPLOAD), 0);
+    EXPECT_FALSE(server.journal().last(SET_NEW).has("url"));
+}
+
 TEST_F(Feedback, AFailedUploadSendsNoMessageAndLeavesNoEntry) {
     logIn();
     for (const bool isSilent : {false, true}) {
