@@ -48,6 +48,10 @@ public:
     /// The pages that exist, oldest first.
     std::vector<RecordedPage*> pages;
 
+    /// As a browser whose sandbox cannot start.
+    bool showsPages = true;
+    [[nodiscard]] bool canShowPages() const override { return showsPages; }
+
     /// The newest page; throws when there is none.
     [[nodiscard]] RecordedPage& page() const { return *pages.at(pages.size() - 1); }
 

@@ -19,9 +19,14 @@ WebEngine* engine() {
 
 } // namespace
 
+bool NativeWebView::canShowPages() {
+    const auto* browser = engine();
+    return browser && browser->canShowPages();
+}
+
 NativeWebView::NativeWebView() {
-    if (auto* browser = engine())
-        _page = browser->createPage(*this, host);
+    if (canShowPages())
+        _page = engine()->createPage(*this, host);
 }
 
 NativeWebView::~NativeWebView() = default;

@@ -31,6 +31,10 @@ public:
     NativeWebView();
     ~NativeWebView() override;
 
+    /// Whether this machine has a browser that can show pages: it may be missing, or unable to start, as its
+    /// sandbox is under root. Loads the browser at the first asking.
+    [[nodiscard]] static bool canShowPages();
+
     /// Each time a page has finished loading.
     Signal<> completed;
 

@@ -46,6 +46,9 @@ class WebEngine {
 public:
     virtual ~WebEngine() = default;
 
+    /// Whether pages can be made on this machine; none may be asked for otherwise.
+    [[nodiscard]] virtual bool canShowPages() const { return true; }
+
     /// The page is hidden at first. Without a host it is a window of its own.
     [[nodiscard]] virtual std::unique_ptr<WebPage> createPage(WebPageClient& client, QWidget* host) = 0;
 };

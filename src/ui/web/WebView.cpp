@@ -10,6 +10,7 @@
 #include "ui/web/PageCalls.h"
 #include "ui/web/TapCover.h"
 #include "ui/web/WebAddresses.h"
+#include "util/Utils.h"
 #include "util/sound/SoundManager.h"
 
 namespace cardora {
@@ -47,6 +48,9 @@ QRectF WebView::pageArea() const {
 }
 
 void WebView::openAndGo(const QString& url, double width, double height, bool full, bool isLoadRad) {
+    // Without a browser the view would open on a spinner that never ends.
+    if (!NativeWebView::canShowPages())
+        return Utils::showTopTipById("COMMON.WEB_PAGE_UNAVAILABLE");
     if (!_view)
         makeNativeView(placeFor(width, height, full));
     if (!isOpen()) {

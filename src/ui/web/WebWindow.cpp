@@ -71,6 +71,9 @@ QRectF WebWindow::pageArea() const {
 void WebWindow::openAndGo(const QString& url, bool withProxy, std::optional<double> width,
                           std::optional<double> height, const QStringList& autoCloseUrlArr,
                           const LocationCallback& locationChangeCallback, bool isLoadRad) {
+    // Without a browser the window would open on nothing, and the player would not know why.
+    if (!NativeWebView::canShowPages())
+        return Utils::showTopTipById("COMMON.WEB_PAGE_UNAVAILABLE");
     _cover->cover();
     _autoCloseUrls = QStringList(WebAddresses::CLOSE_WINDOW_URL) + autoCloseUrlArr;
     _autoCloseUrls.removeAll(QString());

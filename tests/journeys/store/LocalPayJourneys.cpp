@@ -212,6 +212,26 @@ TEST_F(LocalPayJourney, EachRowOfAPaymentPagePaysWhatItShows) {
     shot("store/history-of-local-payments");
 }
 
+// On a machine whose browser cannot start, as under root with its sandbox on, the payment page does not open
+// on nothing and end the game: the player reads why, the store stays, and nothing is charged.
+TEST_F(LocalPayJourney, APaymentPageThatTheMachineCannotShowSaysSoAndChargesNothing) {
+    browser().showsPages = false;
+    sitAt({.opponents = {}});
+    openFromTable();
+    chooseChannel("saocard", "2");
+    const qint64 before = server.world().balance(server.player());
+    tap(text("22,000 VND"));
+    waitFor(textOf("COMMON.WEB_PAGE_UNAVAILABLE"));
+    advance(500ms);
+    shot("store/payment-page-that-cannot-open");
+    advance(500ms);
+    EXPECT_FALSE(WebWindow::instance().isOpen());
+    EXPECT_TRUE(browser().pages.empty());
+    EXPECT_EQ(server.world().balance(server.player()), before);
+    EXPECT_EQ(userData()->money(), before);
+    browser().showsPages = true;
+}
+
 // An order left open when the game ends is the servers' to tell of at the next opening, through what the game
 // asks anyway: the login brings the balance that a later payment raised, and the history lists each order
 // with its state, one paid meanwhile as done and one never paid as waiting for its payment.

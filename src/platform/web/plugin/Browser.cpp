@@ -5,6 +5,8 @@
 #include <QWebEngineProfile>
 #include <QWebEngineView>
 
+#include <unistd.h>
+
 namespace cardora {
 
 namespace {
@@ -23,6 +25,14 @@ void configureEngine() {
     qputenv("QTWEBENGINE_CHROMIUM_FLAGS", flags + qgetenv("QTWEBENGINE_CHROMIUM_FLAGS"));
 }
 
+// Under root the engine's sandbox cannot start, and the engine then ends the whole process as its first page
+// is made, unless the sandbox has been turned off by hand.
+bool canStart() {
+    const bool sandboxIsOff = qEnvironmentVariableIsSet("QTWEBENGINE_DISABLE_SANDBOX") ||
+                              qgetenv("QTWEBENGINE_CHROMIUM_FLAGS").contains("--no-sandbox");
+    return ::geteuid() != 0 || sandboxIsOff;
+}
+
 // The engine shuts down with the application, and no page may outlive it.
 void closeAllPages() {
     auto views = QApplication::allWidgets();
@@ -30,21 +40,27 @@ void closeAllPages() {
     qDeleteAll(views);
 }
 
-/// The real browser. It keeps cookies for the run and writes nothing to the disk.
+/// The real browser. It keeps cookies for the run and writes nothing to the disk. The engine starts with the
+/// first page.
 class Browser : public WebEngine {
 public:
-    Browser() {
-        configureEngine();
-        _profile = new QWebEngineProfile(QCoreApplication::instance());
-        qAddPostRoutine(&closeAllPages);
-    }
+    [[nodiscard]] bool canShowPages() const override { return canStart(); }
 
     std::unique_ptr<WebPage> createPage(WebPageClient& client, QWidget* host) override {
-        return std::make_unique<BrowserView>(*_profile, client, host);
+        return std::make_unique<BrowserView>(profile(), client, host);
     }
 
 private:
-    QWebEngineProfile* _profile;
+    QWebEngineProfile& profile() {
+        if (!_profile) {
+            configureEngine();
+            _profile = new QWebEngineProfile(QCoreApplication::instance());
+            qAddPostRoutine(&closeAllPages);
+        }
+        return *_profile;
+    }
+
+    QWebEngineProfile* _profile = nullptr;
 };
 
 } // namespace
