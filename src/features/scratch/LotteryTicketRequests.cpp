@@ -140,7 +140,8 @@ void LotteryTicketPopupPage::onAdd(const QString& text) {
         return Utils::badNetworkHandler();
     if (*count == 0)
         return Utils::showTopTipById("ROOM.NOT_ENOUGH_CHIPS");
-    Utils::showTopTipById("ACTIVITY.ACT_WHEEL_BUY_TIMES_SUCCEED");
+    // A ticket of its own words: the wheel's, which the design shares here, speak of a spin.
+    Utils::showTopTipById("ACTIVITY.ACT_LOTTERY_BUY_SUCCEED");
     if (!_newFlag)
         sendUse({[] { Utils::badNetworkHandler(); }});
     _lotteryNum = *count;

@@ -250,7 +250,7 @@ TEST_F(ScratchTicketJourney, BuyingDealsAtOnceOnlyWithoutAnUnsettledTicket) {
     const qint64 before = userData()->money();
     tap(named("operation"));
     confirmDialog();
-    expectTip("ACTIVITY.ACT_WHEEL_BUY_TIMES_SUCCEED");
+    expectTip("ACTIVITY.ACT_LOTTERY_BUY_SUCCEED");
     advance(0.5s);
     EXPECT_EQ(server.journal().count(USE), 2) << "the bought ticket is dealt at once";
     EXPECT_TRUE(ticket()->hasUnsettledTicket());
