@@ -42,6 +42,9 @@ void leave(Request& request) {
     if (request.table.rules.owner == request.account.uid) {
         request.table.sendToAll(Packet(RoomMessage::OWNER_LEFT).i32(request.account.uid));
     }
+    if (request.seat) {
+        MatchTables::leave(request.table.world(), request.table, *request.seat);
+    }
     request.table.dismiss(request.account.uid);
 }
 
@@ -140,13 +143,9 @@ void bet(Request& request, Seat& seat) {
     }
 }
 
-/// Standing up in a match puts the player out of it, in the place that the seat held.
 void standUp(Request& request, Seat& seat) {
-    Table& table = request.table;
-    if (table.isMatch() && table.onOut) {
-        table.onOut(table, seat);
-    }
-    table.stand(seat);
+    MatchTables::leave(request.table.world(), request.table, seat);
+    request.table.stand(seat);
 }
 
 void standAfterHand(Request& request, Seat& seat) {

@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <optional>
+#include <utility>
 
 namespace cardora::devserver {
 
@@ -89,6 +90,16 @@ void startKnockout(const SngTier& tier, Table& table) {
 
 void keep(Keeper& keeper, KnockoutFee& fee) {
     keeper("paid", fee.paid);
+}
+
+void KnockoutTables::withdraw(World& world, Account& account) {
+    KnockoutFee& fee = account.state.get<KnockoutFee>();
+    if (fee.paid == 0) {
+        return;
+    }
+    world.changeMoney(account, std::exchange(fee.paid, 0));
+    --account.state.get<Deeds>().knockouts;
+    --account.state.get<MatchRecord>().knockouts.entries;
 }
 
 void KnockoutTables::refundInterrupted(World& world) {

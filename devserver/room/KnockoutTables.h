@@ -31,6 +31,8 @@ namespace KnockoutTables {
 [[nodiscard]] int waiting(World& world, const SngTier& tier);
 /// Null when the player cannot pay the fee.
 [[nodiscard]] Table* seat(World& world, int port, const SngTier& tier, Account& account);
+/// Pays the fee back to a player who leaves before the match has begun, which then counts as not played.
+void withdraw(World& world, Account& account);
 /// Pays back the fee of every match that a restart cut short.
 void refundInterrupted(World& world);
 

@@ -2,6 +2,7 @@
 
 #include "devserver/features/TournamentBook.h"
 #include "devserver/room/KnockoutTables.h"
+#include "devserver/room/Table.h"
 #include "devserver/room/TournamentTables.h"
 #include "devserver/world/World.h"
 
@@ -16,6 +17,20 @@ Table* MatchTables::seat(World& world, int port, Account& account) {
         return TournamentTables::seat(world, port, *run, account);
     }
     return nullptr;
+}
+
+void MatchTables::leave(World& world, Table& table, Seat& seat) {
+    if (!table.isMatch()) {
+        return;
+    }
+    if (!table.isAwaitingStart) {
+        // The last one left has won, and has been told so.
+        if (table.onOut && table.playerCount() > 1) {
+            table.onOut(table, seat);
+        }
+    } else if (world.state.get<TournamentBook>().tierAt(table.rules.serverPort)) {
+        KnockoutTables::withdraw(world, *seat.account);
+    }
 }
 
 } // namespace cardora::devserver

@@ -194,6 +194,9 @@ void balanceRun(World& world, ScheduledRun& run, Table& table) {
 void watchTournamentTable(Table& table, int mid) {
     table.onOut = [mid](Table& at, Seat& seat) {
         ScheduledRun* run = at.world().state.get<TournamentBook>().run(mid);
+        if (run && (run->isEnd || hasGoneOut(*run, seat.account->uid))) {
+            return;
+        }
         if (run) {
             run->leaders.insert(run->leaders.begin(), seat.account->uid);
         }

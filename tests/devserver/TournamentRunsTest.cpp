@@ -1,8 +1,10 @@
 #include "devserver/features/TournamentBook.h"
 #include "devserver/room/MatchOpening.h"
 #include "devserver/room/Table.h"
+#include "devserver/room/TournamentTables.h"
 #include "tests/devserver/WireClient.h"
 
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 namespace cardora::devserver {
@@ -46,8 +48,8 @@ void advanceTo(StandIn& server, Duration moment) {
     server.advance(moment - server.world().scheduler.now());
 }
 
-/// The table at which the stand-in seated the guest after a login at the run's own server.
-Table& enterRun(StandIn& server, const WireClient& guest, const ScheduledRun& run, Wire& link) {
+/// The table at which the stand-in seated the guest after a login at a match's own server.
+Table& enterRun(StandIn& server, const WireClient& guest, Wire& link) {
     link.send(Packet(RoomRequest::LOGIN)
                   .i32(0)
                   .i32(guest.uid())
@@ -56,9 +58,13 @@ Table& enterRun(StandIn& server, const WireClient& guest, const ScheduledRun& ru
                   .i32(0));
     Table* table = server.world().table(guest.account().tableId);
     if (!table)
-        throw std::runtime_error("not seated at the run");
-    EXPECT_EQ(table->rules.level, run.mid);
+        throw std::runtime_error("not seated at the match");
     return *table;
+}
+
+/// Leaves the match's table as the client does, by choice.
+void leave(Wire& link) {
+    link.send(Packet(RoomRequest::LEAVE));
 }
 
 } // namespace
@@ -123,7 +129,8 @@ TEST(StandInTournaments, TheEntrantIsAskedAtTheEntryAndNoHandIsDealtBeforeTheSta
     EXPECT_NEAR(double(asked["time"].toLong()), double(server.world().calendar.unixTime(run.start)), 5);
 
     Wire link(server, run.port());
-    Table& table = enterRun(server, guest, run, link);
+    Table& table = enterRun(server, guest, link);
+    EXPECT_EQ(table.rules.level, run.mid);
     EXPECT_TRUE(guest.post("match/track", QStringLiteral("trackUid=%1").arg(guest.uid()))
                     ->body.contains(QStringLiteral("<port>%1</port>").arg(run.port()).toUtf8()))
         << "a player at a run is found at the run's server";
@@ -158,6 +165,75 @@ TEST(StandInTournaments, ARunThatNobodyAttendsStartsAndIsPlayedOut) {
     for (const Value& finished : over["list"].items())
         isListedAsFinished |= finished["mid"].toInt() == FREE_RUN && finished["hasReuslt"].toInt() == 1;
     EXPECT_TRUE(isListedAsFinished);
+}
+
+// Leaving a sit-and-go's seat before its match begins is a withdrawal that pays the fee back; leaving it
+// under way puts the player out in the place that the seat held, so that no fee is left to pay back at a
+// restart for a match that was given up.
+TEST(StandInTournaments, LeavingASitAndGoGivesTheFeeBackBeforeItsStartAndAPlaceAfterIt) {
+    const QTemporaryDir folder;
+    Settings kept;
+    kept.worldFile = folder.filePath("world.sqlite");
+    StandIn server(kept);
+    const WireClient guest(server, "guest");
+    const SngTier& tier = bookOf(server).tiers.front();
+    const Chips before = guest.account().money;
+    const Chips fee = tier.applyCharge + tier.serviceCharge;
+    {
+        Wire link(server, tier.port);
+        const Table& forming = enterRun(server, guest, link);
+        ASSERT_TRUE(forming.isAwaitingStart);
+        leave(link);
+        EXPECT_EQ(guest.account().money, before) << "withdrawn before the start";
+    }
+    Wire link(server, tier.port);
+    Table& table = enterRun(server, guest, link);
+    server.advance(std::chrono::seconds(5));
+    ASSERT_FALSE(table.isAwaitingStart) << "under way";
+    const int place = table.playerCount();
+    leave(link);
+    EXPECT_EQ(guest.account().money, before - fee + tier.prizeOf(place).chips);
+    EXPECT_EQ(guest.account().tableId, 0);
+
+    server.restart();
+    EXPECT_EQ(server.world().account(guest.uid())->money, before - fee + tier.prizeOf(place).chips)
+        << "nothing paid back for a match given up";
+}
+
+// A tournament's entrant who leaves its table before the start is still entered and is seated again at the
+// next login there; one who leaves under way is out, in the last place held, and is not seated again with a
+// new stack.
+TEST(StandInTournaments, LeavingARunBeforeItsStartKeepsTheEntryAndAfterItPutsThePlayerOut) {
+    StandIn server;
+    const WireClient guest(server, "guest");
+    const ScheduledRun& run = *bookOf(server).run(PAID_RUN);
+    ASSERT_EQ(signUp(server, guest, run), "1");
+    advanceTo(server, run.start - std::chrono::minutes(1));
+    {
+        Wire link(server, run.port());
+        enterRun(server, guest, link);
+        leave(link);
+        EXPECT_EQ(guest.account().tableId, 0);
+    }
+    Wire link(server, run.port());
+    enterRun(server, guest, link);
+    advanceTo(server, run.start + std::chrono::seconds(5));
+    ASSERT_TRUE(run.isStarted);
+    const auto players = TournamentTables::standings(server.world(), run).size();
+    leave(link);
+    ASSERT_FALSE(run.leaders.empty());
+    EXPECT_EQ(run.leaders.front(), guest.uid()) << "out";
+    EXPECT_EQ(guest.account().state.get<MatchRecord>().tournaments.entries, 1);
+    EXPECT_EQ(TournamentTables::standings(server.world(), run).size(), players - 1);
+
+    Wire again(server, run.port());
+    again.send(Packet(RoomRequest::LOGIN)
+                   .i32(0)
+                   .i32(guest.uid())
+                   .string(guest.record["mtkey"].toString())
+                   .string("1")
+                   .i32(0));
+    EXPECT_EQ(guest.account().tableId, 0) << "not seated again";
 }
 
 } // namespace cardora::devserver
