@@ -55,14 +55,22 @@ TEST_F(SngHall, TiersSlideInAndTheTierForTheBalanceIsMarked) {
     server.player().score = 1'000'000'000;
     openHall();
     const auto& tiers = server.world().state.get<devserver::TournamentBook>().tiers;
+    // Written whole, as the places are paid.
     const auto firstPrize = [&](int tier) {
-        return Formatter::formatBigNumber(tiers[tier].prizeOf(1).chips);
+        return Formatter::formatNumberWithSplit(tiers[tier].prizeOf(1).chips);
     };
     EXPECT_EQ(count(ofType<ItemBase>()), 4);
     EXPECT_TRUE(isMarked<IntermediateItem>());
     EXPECT_TRUE(textsOf<IntermediateItem>().contains(firstPrize(1)));
     EXPECT_TRUE(textsOf<IntermediateItem>().contains("100,000+10,000"));
     EXPECT_TRUE(sees(text(" 600K")));
+    for (int tier = 0; tier < 4; ++tier) {
+        for (const int place : {1, 2}) {
+            EXPECT_TRUE(textsIn(ofType<ItemBase>())
+                            .contains(Formatter::formatNumberWithSplit(tiers[tier].prizeOf(place).chips)))
+                << "tier " << tier << " place " << place;
+        }
+    }
     const QRectF bar = find<MatchBottom>()->stageBounds();
     EXPECT_NEAR(bar.bottom(), stageHeight(), 1);
     EXPECT_EQ(server.journal().last("match/matchPointRank").text("type"), "2");

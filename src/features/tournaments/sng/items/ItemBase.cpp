@@ -43,6 +43,16 @@ const TextFormat& prizeFormat() {
     return Localization::isArabic() ? textStyles().newCupLabelFmt_ar : textStyles().newCupLabelFmt;
 }
 
+/// A prize wider than the cup's room is drawn smaller, and whole.
+void fitPrize(Label& label) {
+    const TextFormat& style = prizeFormat();
+    label.setFormat(style);
+    label.setTruncates(false);
+    const double needed = label.textWidth();
+    if (const double room = layoutScale(PRIZE_WIDTH); needed > room)
+        label.setFormat(style.withSize(style.size * room / needed));
+}
+
 } // namespace
 
 ItemBase::ItemBase(Look look) : _look(look) {
@@ -97,6 +107,8 @@ void ItemBase::draw() {
         label.setPosition(at.x() + iconHeight + iconRoom, at.y() + (iconHeight - label.height()) / 2);
     };
     const double cupHeight = layoutScale(44.0);
+    fitPrize(*_firstPrize);
+    fitPrize(*_secondPrize);
     besideIcon(*_firstPrize, FIRST_CUP, cupHeight, PRIZE_WIDTH);
     besideIcon(*_secondPrize, SECOND_CUP, cupHeight, PRIZE_WIDTH);
     besideIcon(*_fee, MONEY_ICON, layoutScale(36.0), FEE_WIDTH);
@@ -121,9 +133,11 @@ void ItemBase::showInfo(const NewKnockoutVO& tier) {
     showCharge(QString::number(tier.applyCharge), QString::number(tier.applyPoints), tier.serviceCharge);
 }
 
+// Whole, since it is what the place is paid: "3,250,000", where the short form would promise "3.3M".
 void ItemBase::showPrize(const QStringList& prizes) {
-    _firstPrize->setText(Formatter::formatBigNumber(Value(prizes.value(0)).toNumber()));
-    _secondPrize->setText(Formatter::formatBigNumber(Value(prizes.value(1)).toNumber()));
+    _firstPrize->setText(Formatter::formatNumberWithSplit(Value(prizes.value(0)).toNumber()));
+    _secondPrize->setText(Formatter::formatNumberWithSplit(Value(prizes.value(1)).toNumber()));
+    invalidate();
 }
 
 // Whole, since it is what the player pays: "20,000+2,000", never "20K+2000".
