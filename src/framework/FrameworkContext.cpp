@@ -10,7 +10,8 @@ void FrameworkContext::armDayPassTimer() {
     const QDateTime now = Clock::wallTime();
     const QDateTime midnight = now.date().addDays(1).startOfDay();
     _dayPassTimeout.cancel();
-    _dayPassTimeout = setTimeout(Duration(now.msecsTo(midnight)), {this, &FrameworkContext::onDayPassed});
+    _dayPassTimeout =
+        forTheRun::setTimeout(Duration(now.msecsTo(midnight)), {this, &FrameworkContext::onDayPassed});
 }
 
 void FrameworkContext::onDayPassed() {

@@ -114,7 +114,7 @@ void LabaSocketDataProvider::beat() {
         return;
     }
     send(PacketWriter(LB_SVR_CMD_HEARTBEAT));
-    _replyWait = setTimeout(REPLY_WAIT, {this, &LabaSocketDataProvider::onMiss});
+    _replyWait = forTheRun::setTimeout(REPLY_WAIT, {this, &LabaSocketDataProvider::onMiss});
 }
 
 void LabaSocketDataProvider::onMiss() {

@@ -53,8 +53,8 @@ void ProxiedLink::connectAgain() {
     ProxiedLink::closeSocket();
     if (!hasServer())
         return;
-    _retry = setTimeout(RETRY_DELAY, {this, [this, ip = proxyList().proxyIp(),
-                                             port = proxyList().proxyPort()] { dial(ip, port); }});
+    _retry = forTheRun::setTimeout(RETRY_DELAY, {this, [this, ip = proxyList().proxyIp(),
+                                                        port = proxyList().proxyPort()] { dial(ip, port); }});
 }
 
 void ProxiedLink::send(const PacketWriter& packet) {

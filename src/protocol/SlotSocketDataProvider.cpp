@@ -69,7 +69,7 @@ void SlotSocketDataProvider::awaitReply(bool& hasReply) {
         if (!hasReply)
             onMiss();
     };
-    setTimeout(REPLY_WAIT, {&_replyWaits, check});
+    forTheRun::setTimeout(REPLY_WAIT, {&_replyWaits, check});
 }
 
 void SlotSocketDataProvider::onMiss() {
@@ -97,8 +97,8 @@ void SlotSocketDataProvider::onOdds(PacketReader& packet) {
 
     _hasOddsReply = true;
     _oddsPublication.cancel();
-    _oddsPublication =
-        setTimeout(ODDS_DELAY, {this, [odds] { model().setData(ModelKeys::ROOM_CALCULATOR_DATA, odds); }});
+    _oddsPublication = forTheRun::setTimeout(
+        ODDS_DELAY, {this, [odds] { model().setData(ModelKeys::ROOM_CALCULATOR_DATA, odds); }});
 }
 
 void SlotSocketDataProvider::onSpin(PacketReader& packet) {

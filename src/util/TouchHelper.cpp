@@ -51,7 +51,7 @@ void TouchHelper::delayCheck(const Touch& touch, const DisplayObject& object, co
     if (touch.began()) {
         _cancelClick = false;
         _restTimeout.cancel();
-        _restTimeout = setTimeout(REST_TIME, {this, [this] { _onBegin(); }});
+        _restTimeout = forTheRun::setTimeout(REST_TIME, {this, [this] { _onBegin(); }});
     } else if (!_cancelClick && (touch.ended() || isDrag(touch, object))) {
         _cancelClick = true;
         _restTimeout.cancel();

@@ -12,7 +12,9 @@ namespace {
 /// A notice that is passed on in the next frame, unless `owner` is gone by then.
 template <class... Args>
 Callback<Args...> deferred(const Owner* owner, const Callback<Args...>& notice) {
-    return {owner, [=](const Args&... args) { setTimeout(0ms, {owner, [=] { notice(args...); }}); }};
+    return {owner, [=](const Args&... args) {
+                forTheRun::setTimeout(0ms, {owner, [=] { notice(args...); }});
+            }};
 }
 
 } // namespace

@@ -48,7 +48,7 @@ void PushRegistration::onRefused() {
     if (_retryTimes <= 0)
         return;
     --_retryTimes;
-    setTimeout(RETRY_DELAY, {this, &PushRegistration::registerForPush});
+    forTheRun::setTimeout(RETRY_DELAY, {this, &PushRegistration::registerForPush});
 }
 
 void PushRegistration::startXinGe() {

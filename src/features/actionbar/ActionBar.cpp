@@ -13,6 +13,7 @@
 #include "framework/FrameworkContext.h"
 #include "framework/localization/Localization.h"
 #include "framework/model/Model.h"
+#include "framework/task/LoginTime.h"
 #include "util/Formatter.h"
 #include "util/sound/SoundManager.h"
 

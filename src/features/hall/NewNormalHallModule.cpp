@@ -8,7 +8,7 @@
 #include "framework/FrameworkGlobal.h"
 #include "framework/model/UserData.h"
 #include "framework/service/IHttpService.h"
-#include "platform/core/Timeout.h"
+#include "framework/task/LoginTime.h"
 #include "platform/device/Device.h"
 #include "platform/widgets/PopUpManager.h"
 #include "ui/hub/KeptPopUp.h"

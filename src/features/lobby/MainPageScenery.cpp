@@ -4,6 +4,7 @@
 #include "framework/FrameworkGlobal.h"
 #include "framework/Layout.h"
 #include "framework/RuntimeInfo.h"
+#include "framework/task/LoginTime.h"
 #include "platform/display/AssetManager.h"
 #include "platform/display/Image.h"
 #include "platform/display/Texture.h"

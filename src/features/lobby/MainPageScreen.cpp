@@ -25,7 +25,7 @@
 #include "framework/entry/PluginCallbacks.h"
 #include "framework/model/Model.h"
 #include "framework/model/UserData.h"
-#include "platform/core/Timeout.h"
+#include "framework/task/LoginTime.h"
 #include "platform/display/Image.h"
 #include "platform/motion/Tween.h"
 #include "platform/widgets/Button.h"

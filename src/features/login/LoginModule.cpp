@@ -199,6 +199,8 @@ void LoginModule::logOut() {
     httpService().clearDefaultParams();
     context().dispatchEventWith(UIEventNames::REMOVE_ALL_POPUP);
     UIControl::instance().removeEverythingShown();
+    // Its hand-over, which would take the loading away, ends with it.
+    context().dispatchEventWith(UIEventNames::REMOVE_LOGIN_LOADING);
     FrameworkGlobal::screenNavigator()->showScreen(ScreenNames::LOGIN_PAGE);
     loginEnded().emitGuarded();
     context().dispatchEventWith(CommandEventNames::USER_LOGGED_OUT);

@@ -3,6 +3,7 @@
 #include "features/penalty/widgets/CountDownEffect.h"
 #include "features/penalty/widgets/DotsNumber.h"
 #include "framework/Layout.h"
+#include "framework/task/LoginTime.h"
 #include "platform/display/Image.h"
 #include "platform/display/ThreeSliceImage.h"
 #include "platform/motion/Tween.h"

@@ -14,7 +14,7 @@
 #include "framework/model/UserData.h"
 #include "framework/service/IHttpService.h"
 #include "framework/support/Singleton.h"
-#include "platform/core/Timeout.h"
+#include "framework/task/LoginTime.h"
 
 namespace cardora {
 

@@ -11,6 +11,7 @@
 #include "framework/localization/Localization.h"
 #include "framework/model/Model.h"
 #include "framework/service/IHttpService.h"
+#include "framework/task/LoginTime.h"
 #include "protocol/LabaSocketDataProvider.h"
 #include "protocol/SlotSocketDataProvider.h"
 #include "protocol/room/RoomSocketDataProvider.h"

@@ -17,6 +17,7 @@
 #include "framework/model/Model.h"
 #include "framework/model/UserData.h"
 #include "framework/service/ICookieService.h"
+#include "framework/task/LoginTime.h"
 #include "platform/device/Device.h"
 #include "platform/display/Image.h"
 #include "platform/widgets/Button.h"

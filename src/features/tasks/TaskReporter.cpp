@@ -6,7 +6,7 @@
 #include "framework/model/Model.h"
 #include "framework/service/IHttpService.h"
 #include "framework/support/Singleton.h"
-#include "platform/core/Timeout.h"
+#include "framework/task/LoginTime.h"
 
 namespace cardora {
 
@@ -40,9 +40,7 @@ void postActivityReport(const char* mod) {
 
 } // namespace
 
-TaskReporter::TaskReporter() : _list([this](TaskCounter counter) { return startingProgress(counter); }) {
-    loginEnded().add({this, [this] { _pendingHands.dropCallbacks(); }});
-}
+TaskReporter::TaskReporter() : _list([this](TaskCounter counter) { return startingProgress(counter); }) {}
 
 TaskReporter& TaskReporter::instance() {
     return Singleton::getInstance<TaskReporter>();
@@ -113,7 +111,7 @@ void TaskReporter::reportData(const Ref<TaskVO>& task, double value) {
 }
 
 void TaskReporter::reportGameOverAfter(Duration delay, const HandResult& hand) {
-    setTimeout(delay, {&_pendingHands, [this, hand] {
+    setTimeout(delay, {this, [this, hand] {
                            reportGameOver(hand.tableId, hand.roomType, hand.tableLevel, hand.roundCount,
                                           hand.winChip);
                        }});

@@ -71,8 +71,6 @@ private:
     TaskCounters _counters;
     HandStreaks _streaks;
     TaskList _list;
-    /// The hands that wait for their table to pay out; a logout drops them.
-    Owner _pendingHands;
 };
 
 } // namespace cardora

@@ -20,6 +20,7 @@
 #include "framework/localization/Localization.h"
 #include "framework/model/Model.h"
 #include "framework/model/UserData.h"
+#include "framework/task/LoginTime.h"
 #include "platform/display/Sprite.h"
 #include "platform/widgets/Button.h"
 #include "ui/SlicedSkin.h"

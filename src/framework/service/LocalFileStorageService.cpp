@@ -37,7 +37,7 @@ void LocalFileStorageService::writeObjectToLocalFile(const Ref<Record>& object, 
     const auto content = object->serialize();
     const bool written = content && Files::write(path, *content);
     if (callback)
-        setTimeout(0ms, {this, [=] { callback(written, object); }});
+        forTheRun::setTimeout(0ms, {this, [=] { callback(written, object); }});
 }
 
 void LocalFileStorageService::writeXmlToLocalFile(const Xml& xml, const QString& path) {
@@ -47,7 +47,7 @@ void LocalFileStorageService::writeXmlToLocalFile(const Xml& xml, const QString&
 
 void LocalFileStorageService::readLocalFile(const QString& path, const Callback<QByteArray>& callback) {
     if (isLocalFileExists(path))
-        setTimeout(0ms, {this, [this, path, callback] { callback(syncReadLocalFile(path)); }});
+        forTheRun::setTimeout(0ms, {this, [this, path, callback] { callback(syncReadLocalFile(path)); }});
     else
         Faults::guard([&] { callback({}); });
 }

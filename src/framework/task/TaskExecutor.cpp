@@ -1,5 +1,6 @@
 #include "framework/task/TaskExecutor.h"
 
+#include "framework/model/UserData.h"
 #include "framework/support/Singleton.h"
 #include "framework/task/SimpleTask.h"
 #include "framework/task/StopWatch.h"
@@ -58,8 +59,17 @@ void TaskExecutor::removeTask(const Ref<ITask>& task) {
         removeEnterframeCallback({this, &TaskExecutor::taskEnterframe});
 }
 
-void TaskExecutor::delay(const AnyCallback& function, Call call, int framesDelay) {
-    _callLaterQueue.push_back({function, std::move(call), framesDelay});
+void TaskExecutor::delay(const AnyCallback& function, Call call, int framesDelay, Tenure tenure) {
+    std::optional<OwnerToken> login;
+    if (tenure == Tenure::login) {
+        login = thisLogin().token();
+        // Also when the login ends after the call has been queued, within the same frame's slice.
+        call = [call = std::move(call), token = *login] {
+            if (!token.expired())
+                call();
+        };
+    }
+    _callLaterQueue.push_back({function, std::move(call), framesDelay, std::move(login)});
     const Callback<> runner{this, &TaskExecutor::callLaterEnterframe};
     if (!hasEnterframeCallback(runner))
         _enterframeCallbacks.prepend(runner);
@@ -93,7 +103,7 @@ void TaskExecutor::onEnterFrame() {
 
 void TaskExecutor::callLaterEnterframe() {
     for (auto& waiting : _callLaterQueue) {
-        if (--waiting.framesDelay <= 0 && waiting.function)
+        if (--waiting.framesDelay <= 0 && waiting.isLive())
             queue(QStringLiteral("CallLater"), waiting.function, std::move(waiting.call), true);
     }
     std::erase_if(_callLaterQueue, [](const CallLaterTask& waiting) { return waiting.framesDelay <= 0; });

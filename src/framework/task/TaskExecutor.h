@@ -6,6 +6,7 @@
 #include <QString>
 
 #include <deque>
+#include <optional>
 
 namespace cardora {
 
@@ -31,11 +32,19 @@ public:
     [[nodiscard]] bool hasEnterframeCallback(const Callback<>& callback) const;
 
     /// Queues the call `framesDelay` frames from now, at the earliest in the next. Calls of one function that
-    /// fall due together run once, with the arguments of the first.
+    /// fall due together run once, with the arguments of the first. The call belongs to the login under way,
+    /// as a feature's delays do, and is dropped when that login ends before it is due.
     template <class... Args>
     void callLater(const Function<Args...>& function, int framesDelay, Args... args) {
         delay(
-            function, [=] { function(args...); }, framesDelay);
+            function, [=] { function(args...); }, framesDelay, Tenure::login);
+    }
+
+    /// The same for a call that outlives the login.
+    template <class... Args>
+    void callLaterForTheRun(const Function<Args...>& function, int framesDelay, Args... args) {
+        delay(
+            function, [=] { function(args...); }, framesDelay, Tenure::run);
     }
 
     /// A `unique` command is dropped while another of the same function waits, whatever its arguments.
@@ -56,13 +65,19 @@ public:
 private:
     using Call = std::function<void()>;
 
+    enum class Tenure { login, run };
+
     struct CallLaterTask {
         AnyCallback function;
         Call call;
         int framesDelay;
+        /// Empty for a call of the whole run.
+        std::optional<OwnerToken> login;
+
+        [[nodiscard]] bool isLive() const { return function && !(login && login->expired()); }
     };
 
-    void delay(const AnyCallback& function, Call call, int framesDelay);
+    void delay(const AnyCallback& function, Call call, int framesDelay, Tenure tenure);
     void queue(const QString& name, const AnyCallback& function, Call call, bool unique);
     [[nodiscard]] Ref<ITask> findCommand(const std::function<bool(const SimpleTask&)>& matches) const;
     [[nodiscard]] bool isIdle() const { return !_currentTask && _taskQueue.empty(); }

@@ -11,6 +11,8 @@ void Timeout::cancel() {
         _queue->cancel(_ticket);
 }
 
+namespace forTheRun {
+
 Timeout setTimeout(Duration delay, Callback<> callback) {
     return {TimerQueue::realTime(), delay, std::move(callback)};
 }
@@ -18,5 +20,7 @@ Timeout setTimeout(Duration delay, Callback<> callback) {
 Timeout delayedCall(Duration delay, Callback<> callback) {
     return {TimerQueue::animationTime(), delay, std::move(callback)};
 }
+
+} // namespace forTheRun
 
 } // namespace cardora

@@ -18,10 +18,17 @@ private:
     TimerQueue::Ticket _ticket;
 };
 
+/// Delayed calls that belong to the whole run. The game's features have forms of their own that end with
+/// the login (`framework/task/LoginTime.h`); these are for the layers beneath them and for what must outlive
+/// a login.
+namespace forTheRun {
+
 /// Calls back once after `delay` of real time, in the background too.
 Timeout setTimeout(Duration delay, Callback<> callback);
 
 /// Calls back once after `delay` on the animation clock, which stands still while animations are paused.
 Timeout delayedCall(Duration delay, Callback<> callback);
+
+} // namespace forTheRun
 
 } // namespace cardora

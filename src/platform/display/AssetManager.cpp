@@ -63,16 +63,16 @@ void AssetManager::enqueue(const QString& path) {
 }
 
 void AssetManager::loadQueue(const Callback<double>& onProgress) {
-    setTimeout(0ms, {this, [this, files = std::exchange(_queue, {}), onProgress] {
-                         loadStep(files, 0, onProgress);
-                     }});
+    forTheRun::setTimeout(0ms, {this, [this, files = std::exchange(_queue, {}), onProgress] {
+                                    loadStep(files, 0, onProgress);
+                                }});
 }
 
 void AssetManager::loadStep(QStringList files, qsizetype done, Callback<double> onProgress) {
     if (done < files.size())
         loadFile(files[done++]);
     if (done < files.size())
-        setTimeout(0ms, {this, [=, this] { loadStep(files, done, onProgress); }});
+        forTheRun::setTimeout(0ms, {this, [=, this] { loadStep(files, done, onProgress); }});
     onProgress(done < files.size() ? double(done) / double(files.size()) : 1.0);
 }
 
@@ -142,7 +142,7 @@ std::vector<Ref<Texture>> AssetManager::getTextures(const QString& prefix, const
 
 void AssetManager::trimSoon() {
     if (!_pendingTrim.isPending())
-        _pendingTrim = setTimeout(TRIM_DELAY, {this, &AssetManager::trim});
+        _pendingTrim = forTheRun::setTimeout(TRIM_DELAY, {this, &AssetManager::trim});
 }
 
 void AssetManager::trim() const {

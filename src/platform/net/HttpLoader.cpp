@@ -11,7 +11,7 @@ void HttpLoader::load(const HttpMessage& message, Duration idleTimeout, std::opt
     _idleTimeout = idleTimeout;
     restartIdleTime();
     if (deadline)
-        _deadline = setTimeout(*deadline, {this, &HttpLoader::onDeadline});
+        _deadline = forTheRun::setTimeout(*deadline, {this, &HttpLoader::onDeadline});
     _exchange = Transport::current().request(message, {
                                                           .sent = {this, &HttpLoader::onSent},
                                                           .receiving = {this, &HttpLoader::restartIdleTime},
@@ -28,7 +28,7 @@ void HttpLoader::close() {
 
 void HttpLoader::restartIdleTime() {
     _idleDeadline.cancel();
-    _idleDeadline = setTimeout(_idleTimeout, {this, &HttpLoader::onIdle});
+    _idleDeadline = forTheRun::setTimeout(_idleTimeout, {this, &HttpLoader::onIdle});
 }
 
 void HttpLoader::onSent(qint64 sent, qint64 total) {

@@ -14,13 +14,14 @@ constexpr auto PICTURE_DEADLINE = 20s;
 
 } // namespace
 
-ImageLoader::ImageLoader() {
+ImageLoader::ImageLoader(const Owner* tenure) : _tenure(tenure) {
     _download.completed.add({this, &ImageLoader::onContent});
     _download.failed.add({this, &ImageLoader::onFailed});
 }
 
 void ImageLoader::load(const QString& url) {
     close();
+    ask();
     HttpMessage message = HttpMessage::get(url);
     message.largestReply = LARGEST_PICTURE;
     _download.load(message, HttpLoader::DEFAULT_IDLE_TIMEOUT, PICTURE_DEADLINE);
@@ -28,8 +29,9 @@ void ImageLoader::load(const QString& url) {
 
 void ImageLoader::loadFile(const QString& path) {
     close();
-    _fileRead =
-        setTimeout(0ms, {this, [this, path] { onContent(Files::read(path).value_or(QByteArray())); }});
+    ask();
+    _fileRead = forTheRun::setTimeout(
+        0ms, {this, [this, path] { onContent(Files::read(path).value_or(QByteArray())); }});
 }
 
 void ImageLoader::close() {
@@ -37,7 +39,18 @@ void ImageLoader::close() {
     _fileRead.cancel();
 }
 
+void ImageLoader::ask() {
+    if (_tenure)
+        _askedUnder = _tenure->token();
+}
+
+bool ImageLoader::isAsked() const {
+    return !_tenure || !_askedUnder.expired();
+}
+
 void ImageLoader::onContent(const QByteArray& content) {
+    if (!isAsked())
+        return;
     if (const auto picture = Pictures::decode(content); !picture.isNull())
         completed.emit(picture);
     else
@@ -45,6 +58,8 @@ void ImageLoader::onContent(const QByteArray& content) {
 }
 
 void ImageLoader::onFailed(const NetError& error) {
+    if (!isAsked())
+        return;
     failed.emit(error);
 }
 

@@ -10,7 +10,10 @@ namespace cardora {
 /// as a lost transfer does. Its notices never come from inside a call made to it.
 class ImageLoader : public Owner {
 public:
-    ImageLoader();
+    /// Each load belongs to `tenure` as it is when the load is asked for, as the game's login under way: once
+    /// that owner has dropped its callbacks the load raises nothing. Null for the loads of a cache of the
+    /// whole run, which ties whoever waits for the picture instead.
+    explicit ImageLoader(const Owner* tenure);
 
     Signal<QImage> completed;
     Signal<NetError> failed;
@@ -27,6 +30,11 @@ private:
     void onContent(const QByteArray& content);
     void onFailed(const NetError& error);
 
+    void ask();
+    [[nodiscard]] bool isAsked() const;
+
+    const Owner* _tenure;
+    OwnerToken _askedUnder;
     HttpLoader _download;
     Timeout _fileRead;
 };

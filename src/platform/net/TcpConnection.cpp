@@ -8,7 +8,7 @@ TcpConnection::~TcpConnection() {
 
 void TcpConnection::connect(const QString& host, int port) {
     close();
-    _deadline = setTimeout(_connectTimeout, {this, &TcpConnection::onTimeout});
+    _deadline = forTheRun::setTimeout(_connectTimeout, {this, &TcpConnection::onTimeout});
     _stream = Transport::current().connect(host, port,
                                            {
                                                .connected = {this, &TcpConnection::onConnected},

@@ -37,7 +37,7 @@ void RoomHeartbeat::onEcho() {
 
 void RoomHeartbeat::beat() {
     _sentAt = Clock::now();
-    _echoWait = setTimeout(ECHO_WAIT, {this, &RoomHeartbeat::onMiss});
+    _echoWait = forTheRun::setTimeout(ECHO_WAIT, {this, &RoomHeartbeat::onMiss});
     due.emit();
 }
 

@@ -59,7 +59,7 @@ void RoomSocketDataProvider::setRequestLoginData(const Ref<RequestLoginData>& re
         return;
     _requestLoginData = request;
     model().setData(ModelKeys::ROOM_REQUEST_LOGIN_DATA, request);
-    setTimeout(START_DELAY, {&_pendingStarts, [this] { startConnect(); }});
+    forTheRun::setTimeout(START_DELAY, {&_pendingStarts, [this] { startConnect(); }});
 }
 
 void RoomSocketDataProvider::closeSocket() {
@@ -87,7 +87,7 @@ void RoomSocketDataProvider::startConnect() {
 
 void RoomSocketDataProvider::startConnectTimer() {
     _connectTimeout.cancel();
-    _connectTimeout = setTimeout(LOGIN_TIMEOUT, {this, &RoomSocketDataProvider::onConnectTimeout});
+    _connectTimeout = forTheRun::setTimeout(LOGIN_TIMEOUT, {this, &RoomSocketDataProvider::onConnectTimeout});
 }
 
 void RoomSocketDataProvider::onConnectTimeout() {

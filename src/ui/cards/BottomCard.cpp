@@ -43,7 +43,7 @@ constexpr SlicedSkin BACKGROUND{"interactive-pane-background", {16, 16, 8, 16}};
 
 } // namespace
 
-BottomCard::BottomCard() {
+BottomCard::BottomCard() : _pictureLoader(&thisLogin()) {
     build();
     setPosition(layoutScale(SCREEN_MARGIN), stageHeight());
     _pictureLoader.completed.add(
@@ -105,7 +105,7 @@ void BottomCard::playNext() {
     setTouchable(true);
     popUpManager().addPopUp(refTo(this), {.modal = false, .centered = false});
     tween(this, SLIDE).delay(RISE_DELAY).y(stageHeight() - height() - layoutScale(SCREEN_MARGIN));
-    _stay = setTimeout(STAY, {this, &BottomCard::hide});
+    _stay = forTheRun::setTimeout(STAY, {this, &BottomCard::hide});
 }
 
 // A name is a picture of the feed folder, which comes when it has been read; without one the card shows none.

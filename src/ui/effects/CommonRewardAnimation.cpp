@@ -36,7 +36,8 @@ QPointF CommonRewardAnimation::chipCounter() {
 void CommonRewardAnimation::show(QPointF sPoint, QPointF gPoint) {
     _goal = gPoint;
     start(sPoint);
-    _sound = delayedCall(SOUND_DELAY, {this, [] { SoundManager::playSound(Sounds::ChipDropping); }});
+    _sound =
+        forTheRun::delayedCall(SOUND_DELAY, {this, [] { SoundManager::playSound(Sounds::ChipDropping); }});
 }
 
 int CommonRewardAnimation::maxInFlight() const {

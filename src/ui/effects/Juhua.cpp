@@ -14,7 +14,7 @@ Juhua::Juhua(const QString& pictureName) : TurningImage(pictureName, turnsPerSec
 
 void Juhua::hideForAWhile() {
     setAlpha(0);
-    _timeInterval = setTimeout(UNSEEN_FOR, {this, &Juhua::reveal});
+    _timeInterval = forTheRun::setTimeout(UNSEEN_FOR, {this, &Juhua::reveal});
 }
 
 void Juhua::reveal() {

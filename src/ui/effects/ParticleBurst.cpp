@@ -48,7 +48,7 @@ void ParticleBurst::start(QPointF origin) {
     _budget = BUDGET;
     _isEnding = false;
     stage().addChild(refTo(this));
-    _beginning = delayedCall(DELAY_BEFORE_STEPS, {this, &ParticleBurst::opening});
+    _beginning = forTheRun::delayedCall(DELAY_BEFORE_STEPS, {this, &ParticleBurst::opening});
 }
 
 void ParticleBurst::beginSteps() {
@@ -70,7 +70,7 @@ void ParticleBurst::step(Duration elapsed) {
         stampParticles();
     } else if (!_isEnding) {
         _isEnding = true;
-        _ending = delayedCall(LINGER_AFTER_LAST, {this, &ParticleBurst::end});
+        _ending = forTheRun::delayedCall(LINGER_AFTER_LAST, {this, &ParticleBurst::end});
     }
 }
 

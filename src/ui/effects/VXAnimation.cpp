@@ -103,7 +103,7 @@ void VXAnimation::playMC(Duration delay) {
         // beneath. A timeline shows its first frame, as its own opening.
         if (_frameClip)
             _frameClip->setVisible(false);
-        _delayedStart = setTimeout(_delay, {this, &VXAnimation::play});
+        _delayedStart = forTheRun::setTimeout(_delay, {this, &VXAnimation::play});
     } else if (_loops) {
         play();
     }

@@ -14,7 +14,7 @@ void VXAnimationLoader::load(const QString& id, EffectType type, const Callback<
         assets().enqueue("eff_frame/" + id + ".xml");
         assets().loadQueue({this, &VXAnimationLoader::onAtlasProgress});
     } else {
-        setTimeout(0ms, {this, [this] { finish({.bundle = TimelineBundle::load(_id)}); }});
+        forTheRun::setTimeout(0ms, {this, [this] { finish({.bundle = TimelineBundle::load(_id)}); }});
     }
 }
 

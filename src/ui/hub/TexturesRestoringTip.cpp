@@ -32,7 +32,7 @@ void TexturesRestoringTip::show() {
                       layoutCenter(0, stageHeight(), TEXT_BOX.height()));
     stage().overlay().addChild(text);
     _stageText = text;
-    _timeout = setTimeout(LONGEST, {this, &TexturesRestoringTip::onTexturesRestored});
+    _timeout = forTheRun::setTimeout(LONGEST, {this, &TexturesRestoringTip::onTexturesRestored});
 }
 
 void TexturesRestoringTip::onTexturesRestored() {

@@ -44,7 +44,7 @@ void TutorialFlow::userCompleteTutoriaHandler() {
 
 void TutorialFlow::userQuitTutoriaHandler() {
     _callback();
-    _lingering = setTimeout(VIEW_LINGERS, {this, &TutorialFlow::removeView});
+    _lingering = forTheRun::setTimeout(VIEW_LINGERS, {this, &TutorialFlow::removeView});
     restoreGift();
 }
 

@@ -59,14 +59,15 @@ void GiftLoader::loadAndSetGift(const Ref<Sprite>& container, const QString& gif
     Singleton::getInstance<GiftLoader>().request(container, giftId);
 }
 
-GiftLoader::GiftLoader() {
+GiftLoader::GiftLoader() : _loader(nullptr) {
     _loader.completed.add({this, &GiftLoader::onLoaderComplete});
     _loader.failed.add({this, &GiftLoader::processNextInQueue});
 }
 
 void GiftLoader::request(const Ref<Sprite>& container, const QString& giftId) {
     std::erase_if(_waiting, [&](const Request& earlier) {
-        return earlier.container.expired() || earlier.container.lock() == container;
+        return earlier.container.expired() || earlier.login.expired() ||
+               earlier.container.lock() == container;
     });
     // Held before the container lets go of it, as it may be the picture that the container showed.
     const auto loaded = _giftIdTextureMapping.find(giftId);
@@ -80,7 +81,7 @@ void GiftLoader::request(const Ref<Sprite>& container, const QString& giftId) {
         return;
     }
 
-    _waiting.push_back({container, giftId});
+    _waiting.push_back({container, giftId, thisLogin().token()});
     if (std::ranges::find(_loadQueue, giftId) != _loadQueue.end())
         return;
     _loadQueue.push_back(giftId);
@@ -109,8 +110,8 @@ void GiftLoader::download() {
 }
 
 void GiftLoader::onLoaderComplete(const QImage& picture) {
-    taskExecutor().callLater<QImage>({this, &GiftLoader::keepDownload}, PAUSE_FRAMES,
-                                     picture.copy(picture.rect() & LARGEST_PICTURE));
+    taskExecutor().callLaterForTheRun<QImage>({this, &GiftLoader::keepDownload}, PAUSE_FRAMES,
+                                              picture.copy(picture.rect() & LARGEST_PICTURE));
 }
 
 void GiftLoader::keepDownload(const QImage& picture) {
@@ -124,7 +125,7 @@ void GiftLoader::keepTexture(const QImage& picture) {
     _ready = Texture::fromImage(picture, layoutScale(DESIGN_PIXELS_PER_PIXEL), giftKey(giftId));
     std::erase_if(_giftIdTextureMapping, [](const auto& entry) { return entry.second.expired(); });
     _giftIdTextureMapping[giftId] = _ready;
-    taskExecutor().callLater({this, &GiftLoader::onGiftReady}, PAUSE_FRAMES);
+    taskExecutor().callLaterForTheRun({this, &GiftLoader::onGiftReady}, PAUSE_FRAMES);
 }
 
 void GiftLoader::onGiftReady() {
@@ -133,8 +134,9 @@ void GiftLoader::onGiftReady() {
     const auto nextWaiting = [&] { return std::ranges::find(_waiting, giftId, &Request::giftId); };
     for (auto next = nextWaiting(); next != _waiting.end(); next = nextWaiting()) {
         const auto container = next->container.lock();
+        const bool asked = !next->login.expired();
         _waiting.erase(next);
-        if (container)
+        if (container && asked)
             fill(*container, _ready);
     }
     _ready = nullptr;
@@ -144,7 +146,7 @@ void GiftLoader::onGiftReady() {
 void GiftLoader::processNextInQueue() {
     _loadQueue.pop_front();
     if (!_loadQueue.empty())
-        taskExecutor().callLater({this, &GiftLoader::runJob}, PAUSE_FRAMES);
+        taskExecutor().callLaterForTheRun({this, &GiftLoader::runJob}, PAUSE_FRAMES);
 }
 
 } // namespace cardora

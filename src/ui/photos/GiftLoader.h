@@ -15,7 +15,8 @@ class Texture;
 
 /// Fills containers with the pictures of gifts: from memory while any container shows them, else from a
 /// cache file, else from the server. It loads one picture at a time and pauses between the steps, so that a
-/// list of gifts never stalls a frame.
+/// list of gifts never stalls a frame. The pictures are anybody's and outlive a login, but a container is
+/// filled only while the login under which it asked lasts.
 class GiftLoader : public Owner {
 public:
     /// Dispatched on a container once it holds its picture.
@@ -31,6 +32,7 @@ private:
     struct Request {
         WeakRef<Sprite> container;
         QString giftId;
+        OwnerToken login;
     };
 
     void request(const Ref<Sprite>& container, const QString& giftId);

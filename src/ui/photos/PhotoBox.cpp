@@ -1,5 +1,6 @@
 #include "ui/photos/PhotoBox.h"
 
+#include "framework/model/UserData.h"
 #include "platform/display/AssetManager.h"
 #include "platform/display/Image.h"
 #include "platform/display/Texture.h"
@@ -10,7 +11,7 @@ namespace {
 constexpr int LONGEST_FACE_NUMBER = 5;
 }
 
-PhotoBox::PhotoBox(double width, double height) : _box(int(width), int(height)) {
+PhotoBox::PhotoBox(double width, double height) : _box(int(width), int(height)), _loader(&thisLogin()) {
     _loader.completed.add({this, &PhotoBox::onDownloaded});
     _loader.failed.add({this, [this](const NetError& error) { failed.emit(error); }});
 }

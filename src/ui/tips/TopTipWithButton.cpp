@@ -57,7 +57,7 @@ void TopTipWithButton::show() {
 
 void TopTipWithButton::slideIn() {
     tween(this, SLIDE).y(layoutScale(RESTING_Y));
-    _timeout = setTimeout(LIFE, {this, &TopTipWithButton::slideOut});
+    _timeout = forTheRun::setTimeout(LIFE, {this, &TopTipWithButton::slideOut});
 }
 
 // A second press on the leaving banner must not take the offer up twice.

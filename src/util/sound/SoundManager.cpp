@@ -52,7 +52,7 @@ void alert() {
 
 void doubleAlert() {
     alert();
-    delayedCall(DOUBLE_ALERT_GAP, &alert);
+    forTheRun::delayedCall(DOUBLE_ALERT_GAP, &alert);
 }
 
 void lastAlert() {
@@ -97,12 +97,12 @@ double SoundManager::soundTransform() {
 void SoundManager::playAlertSound() {
     cancelAlertSound();
     alertStep = 0;
-    alertSteps[0] = setTimeout(FIRST_ALERT_DELAY, &playNextAlertStep);
+    alertSteps[0] = forTheRun::setTimeout(FIRST_ALERT_DELAY, &playNextAlertStep);
     if (!userData() || isTutoriaRunning())
         return;
     const Seconds turn(countdown());
-    alertSteps[1] = setTimeout(turn * DOUBLE_ALERT_SHARE, &playNextAlertStep);
-    alertSteps[2] = setTimeout(turn * CLOCK_SHARE, &playNextAlertStep);
+    alertSteps[1] = forTheRun::setTimeout(turn * DOUBLE_ALERT_SHARE, &playNextAlertStep);
+    alertSteps[2] = forTheRun::setTimeout(turn * CLOCK_SHARE, &playNextAlertStep);
 }
 
 void SoundManager::cancelAlertSound() {

@@ -1,5 +1,6 @@
 #include "domain/CommandEventNames.h"
 #include "domain/CookieKeys.h"
+#include "domain/ModelKeys.h"
 #include "domain/ScreenNames.h"
 #include "domain/UIEventNames.h"
 #include "domain/gifts/GiftRequests.h"
@@ -8,13 +9,19 @@
 #include "features/minigames/slot/BetChip.h"
 #include "features/minigames/slot/SlotMachine.h"
 #include "features/profile/details/UserDetailsPage.h"
+#include "features/rewards/invite/NewInviteCodePopup.h"
+#include "features/tasks/TaskReporter.h"
 #include "framework/FrameworkContext.h"
 #include "framework/FrameworkGlobal.h"
+#include "framework/RuntimeInfo.h"
+#include "framework/model/Model.h"
 #include "framework/model/UserData.h"
 #include "framework/service/ICookieService.h"
 #include "framework/service/IHttpService.h"
+#include "framework/service/IRemoteCacheService.h"
+#include "framework/task/LoginTime.h"
+#include "framework/task/TaskExecutor.h"
 #include "platform/core/Owner.h"
-#include "platform/core/Timeout.h"
 #include "platform/display/Quad.h"
 #include "platform/display/Stage.h"
 #include "platform/motion/MovieClip.h"
@@ -130,10 +137,24 @@ const std::vector<Feature>& features() {
     return all;
 }
 
+class AccountChange;
+
+/// What a feature sets going for later under one login, and what the next login would be shown or counted of
+/// it if it came.
+struct LaterStep {
+    const char* name;
+    std::function<void(AccountChange&)> setGoing;
+    std::function<QString(AccountChange&)> reachedTheNext;
+};
+
+const QString OFFER_REPLY = R"({"ret":1,"info":{"discount":40,"expire":%1,"detail":{"1":40,"2":40}}})";
+
 /// One player opens a window and is logged out in one of three ways; the next player, on another phone,
 /// opens the same window and sees nothing of the first, not even while the servers keep their answers back.
 class AccountChange : public TableJourney, public testing::WithParamInterface<Ending> {
 protected:
+    [[nodiscard]] static const std::vector<LaterStep>& laterSteps();
+
     struct Account {
         QString nick;
         QString uid;
@@ -170,7 +191,8 @@ protected:
         advance(1s);
     }
 
-    void endLogin(Ending ending) {
+    /// Then waits a little on the login screen, unless told otherwise.
+    void endLogin(Ending ending, Duration settle = SETTLE) {
         switch (ending) {
         case Ending::Logout:
             context().dispatchEventWith(CommandEventNames::LOGOUT);
@@ -192,8 +214,18 @@ protected:
             break;
         }
         }
-        advance(SETTLE);
+        advance(settle);
         ASSERT_EQ(userData(), nullptr);
+    }
+
+    /// The address of a house player's photo, which any login may show.
+    [[nodiscard]] QString aBotsPhoto() {
+        for (const auto& [uid, account] : server.world().accounts()) {
+            if (account.picture.contains("images/photos/"))
+                return account.picture;
+        }
+        ADD_FAILURE() << "no house player has a photo";
+        return {};
     }
 
     /// Whatever is visible that names the account, in the fields too, masked or not.
@@ -473,8 +505,9 @@ TEST_P(AccountChange, AllThatALoginShowedOverTheScreensEndsWithIt) {
 }
 
 // Nothing that a login asked for or set going reaches the next one: not the answers on their way when it
-// ends, nor those to what is asked while it ends, nor its delayed steps, nor a late answer that would stop
-// the servers and so end the next login for the last one's.
+// ends, nor those to what is asked while it ends, nor its delayed steps and pictures, nor a late answer that
+// would stop the servers and so end the next login for the last one's. A feature's delays are the login's
+// without its saying so.
 TEST_P(AccountChange, WhatALoginAskedForOrSetGoingEndsWithIt) {
     logInOnAnotherPhone();
     int reached = 0;
@@ -484,12 +517,17 @@ TEST_P(AccountChange, WhatALoginAskedForOrSetGoingEndsWithIt) {
         httpService().POST({{"mod", "user"}, {"act", act}}, {&feature, [&](const QString&) { ++reached; }},
                            failed, failed);
     };
+    const Callback<> step{&feature, [&] { ++reached; }};
+    const QString photo = aBotsPhoto();
     server.on("user/getUserProperty").delay(LATE);
     server.on("user/getpay").reply(Value::object({{"uid", -100}, {"msg", STOP_NOTICE}})).delay(LATE);
+    server.on(QString(photo).remove(QRegularExpression("^.*/(?=images/)"))).delay(LATE);
     ask("getUserProperty");
     ask("getpay");
-    setTimeout(LATE, forThisLogin({&feature, [&] { ++reached; }}));
-    delayedCall(LATE, forThisLogin({&feature, [&] { ++reached; }}));
+    setTimeout(LATE, step);
+    delayedCall(LATE, step);
+    taskExecutor().callLater(step, int(Seconds(LATE).count() * runtimeInfo().frameRate()));
+    const Ref<Sprite> picture = remoteCacheService().cacheImage(photo);
     {
         Owner ending;
         loginEnded().add({&ending, [&] { ask("getUserProperty"); }});
@@ -500,6 +538,7 @@ TEST_P(AccountChange, WhatALoginAskedForOrSetGoingEndsWithIt) {
     logInOnAnotherPhone();
     advance(2 * LATE);
     EXPECT_EQ(reached, 0);
+    EXPECT_EQ(picture->numChildren(), 0) << "the picture asked for by the last login";
     ASSERT_NE(userData(), nullptr) << "the next login was ended for the last one";
     EXPECT_EQ(activeScreen(), ScreenNames::MAIN_PAGE);
     EXPECT_FALSE(sees(text(STOP_NOTICE)));
@@ -507,9 +546,85 @@ TEST_P(AccountChange, WhatALoginAskedForOrSetGoingEndsWithIt) {
     // What the next login asks for and sets going reaches it.
     server.restoreAll();
     ask("getUserProperty");
-    setTimeout(1s, forThisLogin({&feature, [&] { ++reached; }}));
+    setTimeout(1s, step);
+    taskExecutor().callLater(step, 1);
+    remoteCacheService().cacheImage(photo, picture);
     advance(SETTLE);
-    EXPECT_EQ(reached, 2);
+    EXPECT_EQ(reached, 3);
+    EXPECT_EQ(picture->numChildren(), 1);
+}
+
+const std::vector<LaterStep>& AccountChange::laterSteps() {
+    static const std::vector<LaterStep> all{
+        {"the inviter's code after the newcomer's reward",
+         [](AccountChange& game) {
+             game.server.nextLogin("inviteCodeStatus", "1");
+             game.logInOnAnotherPhone();
+             context().dispatchEventWith(UIEventNames::REGISTER_REWARD_REMOVED);
+         },
+         [](AccountChange& game) {
+             return game.sees(ofType<NewInviteCodePopup>()) ? QString("the code's pop-up") : QString();
+         }},
+        // The hand is counted toward the tasks once the table has paid it, and a higher table is offered a
+        // little after, to both players alike; the login ends as soon as the hand does.
+        {"the end of a hand at a table",
+         [](AccountChange& game) {
+             const auto outgrowTheTable = [&] {
+                 game.server.nextLogin("tableLimit1", 1'000'000);
+                 game.server.nextLogin("tableLimit2", 900'000'000);
+             };
+             outgrowTheTable();
+             game.logInOnAnotherPhone();
+             game.sitAt();
+             outgrowTheTable();
+             game.callDown();
+         },
+         [](AccountChange& game) {
+             QString reached;
+             if (TaskReporter::instance().counter(TaskCounter::currentPokerCount) != 0)
+                 reached += "the hand counted toward the tasks; ";
+             if (game.sees(textOf("ROOM.TO_HIGH_LEVEL_TABLE")))
+                 reached += "the higher table offered";
+             return reached;
+         }},
+        {"the cash offer counting down in the store",
+         [](AccountChange& game) {
+             game.server.on("break/getInfo").reply(Value::parse(OFFER_REPLY.arg(100)));
+             game.logInOnAnotherPhone();
+             opening(CommandEventNames::OPEN_STORE_POPUP,
+                     StoreRequest{.page = StoreRequest::CHIPS_PAGE})(game);
+             game.waitFor(text("00:01:40"));
+             // The next player's own answer, slow to come, would put the last one's right.
+             game.server.on("break/getInfo").reply(Value::parse(OFFER_REPLY.arg(0))).delay(3 * LATE);
+         },
+         [](AccountChange& game) {
+             QString reached;
+             if (model().hasData(ModelKeys::USER_CASH_DISCOUNT_DATA))
+                 reached += "the offer's discount; ";
+             opening(CommandEventNames::OPEN_STORE_POPUP,
+                     StoreRequest{.page = StoreRequest::CHIPS_PAGE})(game);
+             game.advance(2s);
+             if (game.sees(text("+40%")) || game.sees(textContaining("00:01:3")))
+                 reached += "the offer in the store";
+             return reached;
+         }},
+    };
+    return all;
+}
+
+// Each feature's step set going for later ends with the login without the feature's listening for it: the
+// next account, logged in at once, sees and counts only its own.
+TEST_P(AccountChange, NoStepThatAFeatureSetGoingReachesTheNextLogin) {
+    for (const LaterStep& step : laterSteps()) {
+        SCOPED_TRACE(step.name);
+        step.setGoing(*this);
+        endLogin(GetParam(), 0s);
+        logInOnAnotherPhone();
+        advance(LATE);
+        EXPECT_EQ(step.reachedTheNext(*this), QString()) << describeScreen().toStdString();
+        server.restoreAll();
+        endLogin(Ending::Logout);
+    }
 }
 
 std::string nameOf(const testing::TestParamInfo<Ending>& info) {

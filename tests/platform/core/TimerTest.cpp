@@ -10,10 +10,10 @@ using Timers = SteppedTest;
 
 TEST_F(Timers, FireByTimeThenInTheOrderSet) {
     QString order;
-    setTimeout(101ms, {this, [&] { order += 'b'; }});
-    setTimeout(101ms, {this, [&] { order += 'c'; }});
-    setTimeout(100.5ms, {this, [&] { order += 'a'; }});
-    setTimeout(50ms, {this, [&] { order += 'x'; }}).cancel();
+    forTheRun::setTimeout(101ms, {this, [&] { order += 'b'; }});
+    forTheRun::setTimeout(101ms, {this, [&] { order += 'c'; }});
+    forTheRun::setTimeout(100.5ms, {this, [&] { order += 'a'; }});
+    forTheRun::setTimeout(50ms, {this, [&] { order += 'x'; }}).cancel();
     advance(100ms);
     EXPECT_EQ(order, "");
     frames(1);
@@ -36,8 +36,8 @@ TEST_F(Timers, RepeatWithoutDriftAndComplete) {
 
 TEST_F(Timers, OnlyTheAnimationClockPauses) {
     QString fired;
-    setTimeout(1s, {this, [&] { fired += "real "; }});
-    delayedCall(1s, {this, [&] { fired += "animated"; }});
+    forTheRun::setTimeout(1s, {this, [&] { fired += "real "; }});
+    forTheRun::delayedCall(1s, {this, [&] { fired += "animated"; }});
     FrameLoop::instance().setAnimationsPaused(true);
     advance(5s);
     EXPECT_EQ(fired, "real ");
@@ -51,9 +51,9 @@ TEST_F(Timers, OnlyTheAnimationClockPauses) {
 TEST_F(Timers, TheFramesRestUntilTheNextTimer) {
     FrameLoop& loop = FrameLoop::instance();
     EXPECT_EQ(loop.restingTime(), 1s);
-    setTimeout(300ms, {this, [] {}});
+    forTheRun::setTimeout(300ms, {this, [] {}});
     EXPECT_NEAR(loop.restingTime() / 1ms, 300, 1e-6);
-    delayedCall(100ms, {this, [] {}});
+    forTheRun::delayedCall(100ms, {this, [] {}});
     EXPECT_NEAR(loop.restingTime() / 1ms, 100, 1e-6);
     loop.setAnimationsPaused(true);
     EXPECT_NEAR(loop.restingTime() / 1ms, 300, 1e-6);

@@ -74,7 +74,7 @@ TEST_F(DisplayTree, AnObjectMayRemoveItselfAndTakesItsCallbacksAlong) {
                              removeFromParent();
                              setAlpha(0.5);
                          }});
-            setTimeout(1s, {this, &Toast::mustNotRun});
+            forTheRun::setTimeout(1s, {this, &Toast::mustNotRun});
             tween(this, 1s).x(1).then({this, &Toast::mustNotRun});
             timer.start();
         }

@@ -15,6 +15,7 @@
 #include "framework/Layout.h"
 #include "framework/localization/Localization.h"
 #include "framework/model/Model.h"
+#include "framework/task/LoginTime.h"
 #include "platform/motion/Tween.h"
 #include "platform/widgets/Button.h"
 #include "util/Formatter.h"

@@ -3,6 +3,7 @@
 #include "domain/ModelKeys.h"
 #include "domain/social/FriendVO.h"
 #include "framework/model/Model.h"
+#include "framework/task/LoginTime.h"
 
 namespace cardora {
 

@@ -146,14 +146,14 @@ void FriendPopUp::onRemovedFromStage() {
     context().removeEventListener(FRIEND_LIST_ITEM_CHANGE, {this, &FriendPopUp::onItemChange});
     context().removeEventListener(FRIEND_LIST_IS_NULL, {this, &FriendPopUp::onListIsNull});
     attach(_details, false);
-    TaskExecutor::instance().callLater(Callback<>{this,
-                                                  [this] {
-                                                      if (isOnStage())
-                                                          return;
-                                                      _list->removeFromParent();
-                                                      showListShades(_shades, false);
-                                                  }},
-                                       1);
+    TaskExecutor::instance().callLaterForTheRun(Callback<>{this,
+                                                           [this] {
+                                                               if (isOnStage())
+                                                                   return;
+                                                               _list->removeFromParent();
+                                                               showListShades(_shades, false);
+                                                           }},
+                                                1);
 }
 
 void FriendPopUp::onFriends(const ListOrHint<FriendVO>& shown) {

@@ -2,6 +2,7 @@
 
 #include "framework/Layout.h"
 #include "framework/localization/Localization.h"
+#include "framework/task/LoginTime.h"
 #include "platform/widgets/Label.h"
 #include "util/TextFormatManager.h"
 

@@ -2,6 +2,7 @@
 
 #include "framework/Layout.h"
 #include "framework/localization/Localization.h"
+#include "framework/task/LoginTime.h"
 #include "platform/core/Angle.h"
 #include "platform/display/Image.h"
 #include "platform/motion/Tween.h"

@@ -5,6 +5,7 @@
 #include "features/hall/NewNormalHallModule.h"
 #include "features/hall/tiles/BringGroupsRender.h"
 #include "framework/Layout.h"
+#include "framework/task/LoginTime.h"
 #include "framework/task/TaskExecutor.h"
 #include "platform/display/Image.h"
 #include "platform/widgets/Widget.h"

@@ -9,6 +9,7 @@
 #include "framework/Layout.h"
 #include "framework/model/Model.h"
 #include "framework/service/ICookieService.h"
+#include "framework/task/LoginTime.h"
 #include "platform/motion/Tween.h"
 
 namespace cardora {
@@ -96,7 +97,7 @@ void LoginButtonColumn::startGlows() {
     for (const auto& button : _buttons)
         button->flash();
     _glowCycle.cancel();
-    _glowCycle = setTimeout(GLOW_PERIOD, {this, &LoginButtonColumn::startGlows});
+    _glowCycle = forTheRun::setTimeout(GLOW_PERIOD, {this, &LoginButtonColumn::startGlows});
 }
 
 void LoginButtonColumn::stopGlows() {

@@ -6,6 +6,7 @@
 #include "framework/FrameworkContext.h"
 #include "framework/localization/Localization.h"
 #include "framework/service/IHttpService.h"
+#include "framework/task/LoginTime.h"
 
 #include <QRegularExpression>
 

@@ -7,6 +7,7 @@
 #include "framework/Layout.h"
 #include "framework/localization/Localization.h"
 #include "framework/model/Model.h"
+#include "framework/task/LoginTime.h"
 #include "platform/display/Image.h"
 #include "platform/display/Touch.h"
 #include "platform/motion/Tween.h"

@@ -19,6 +19,7 @@
 #include "framework/model/Model.h"
 #include "framework/model/UserData.h"
 #include "framework/service/IRemoteCacheService.h"
+#include "framework/task/LoginTime.h"
 #include "platform/display/Image.h"
 #include "platform/display/ThreeSliceImage.h"
 #include "platform/display/Touch.h"

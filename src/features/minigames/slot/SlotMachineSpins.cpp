@@ -20,6 +20,7 @@
 #include "framework/model/UserData.h"
 #include "framework/service/ICookieService.h"
 #include "framework/service/IHttpService.h"
+#include "framework/task/LoginTime.h"
 #include "platform/core/Value.h"
 #include "platform/display/Image.h"
 #include "platform/motion/Tween.h"

@@ -3,6 +3,7 @@
 #include "features/minigames/slot/TurningPoker.h"
 #include "features/tabletop/cards/PokerCard.h"
 #include "framework/Layout.h"
+#include "framework/task/LoginTime.h"
 #include "platform/core/Random.h"
 #include "platform/motion/Tween.h"
 

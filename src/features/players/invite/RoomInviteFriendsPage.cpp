@@ -10,7 +10,7 @@
 #include "framework/localization/Localization.h"
 #include "framework/model/Model.h"
 #include "framework/model/UserData.h"
-#include "platform/core/Timeout.h"
+#include "framework/task/LoginTime.h"
 #include "platform/widgets/List.h"
 #include "ui/SlicedSkin.h"
 

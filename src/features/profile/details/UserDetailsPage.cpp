@@ -15,6 +15,7 @@
 #include "framework/model/Model.h"
 #include "framework/model/UserData.h"
 #include "framework/service/ICookieService.h"
+#include "framework/task/LoginTime.h"
 #include "platform/display/AssetManager.h"
 #include "platform/display/Image.h"
 #include "platform/motion/Tween.h"

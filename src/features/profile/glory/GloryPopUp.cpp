@@ -45,12 +45,12 @@ void GloryPopUp::OnShowComplete() {
 
 void GloryPopUp::onRemovedFromStage() {
     CommonPagePopUp::onRemovedFromStage();
-    taskExecutor().callLater({this,
-                              [this] {
-                                  if (!isOnStage())
-                                      mainContent->removeFromParent();
-                              }},
-                             1);
+    taskExecutor().callLaterForTheRun({this,
+                                       [this] {
+                                           if (!isOnStage())
+                                               mainContent->removeFromParent();
+                                       }},
+                                      1);
 }
 
 void GloryPopUp::onToggleGroup() {

@@ -11,8 +11,8 @@
 #include "framework/model/Model.h"
 #include "framework/model/UserData.h"
 #include "framework/service/ICookieService.h"
+#include "framework/task/LoginTime.h"
 #include "platform/core/Clock.h"
-#include "platform/core/Timeout.h"
 
 namespace cardora {
 
@@ -26,10 +26,6 @@ bool isLoggedInAs(const char* loginType) {
 
 } // namespace
 
-RewardPrompts::RewardPrompts() {
-    loginEnded().add({this, [this] { _inviteCodeWaits.dropCallbacks(); }});
-}
-
 void RewardPrompts::onLoginRewardRemoved() {
     remindOfAccount();
     askForNewPassword();
@@ -38,7 +34,7 @@ void RewardPrompts::onLoginRewardRemoved() {
 
 void RewardPrompts::onRegisterRewardRemoved() {
     if (userField("inviteCodeStatus").toString() == "1")
-        setTimeout(INVITE_CODE_DELAY, {&_inviteCodeWaits, [] { showInviteCode(); }});
+        setTimeout(INVITE_CODE_DELAY, {this, [] { showInviteCode(); }});
     const Value message = userField("inviteCodeMsg");
     if (message.isString() && !message.toString().isEmpty())
         context().dispatchEventWith(UIEventNames::OPEN_DIALOG, DialogRequest{.message = message.toString()});

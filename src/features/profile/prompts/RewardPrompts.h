@@ -11,8 +11,6 @@ class RewardPrompts : public Owner {
 public:
     static constexpr auto ACCOUNT_TIP_INTERVAL_MS = 259'200'000.0;
 
-    RewardPrompts();
-
     void onLoginRewardRemoved();
     void onRegisterRewardRemoved();
 
@@ -20,8 +18,6 @@ private:
     static void remindOfAccount();
     static void askForNewPassword();
     static void showInviteCode();
-
-    Owner _inviteCodeWaits;
 };
 
 } // namespace cardora

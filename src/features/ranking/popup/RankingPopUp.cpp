@@ -104,14 +104,14 @@ void RankingPopUp::OnShowComplete() {
 
 void RankingPopUp::onRemovedFromStage() {
     CommonPagePopUp::onRemovedFromStage();
-    taskExecutor().callLater({this,
-                              [this] {
-                                  if (!isOnStage()) {
-                                      _list->removeFromParent();
-                                      showListShades(_shades, false);
-                                  }
-                              }},
-                             1);
+    taskExecutor().callLaterForTheRun({this,
+                                       [this] {
+                                           if (!isOnStage()) {
+                                               _list->removeFromParent();
+                                               showListShades(_shades, false);
+                                           }
+                                       }},
+                                      1);
 }
 
 void RankingPopUp::onToggleGroup() {

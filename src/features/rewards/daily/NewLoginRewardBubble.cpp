@@ -4,6 +4,7 @@
 #include "framework/FrameworkContext.h"
 #include "framework/Layout.h"
 #include "framework/localization/Localization.h"
+#include "framework/task/LoginTime.h"
 #include "platform/core/FrameLoop.h"
 #include "platform/core/Random.h"
 #include "platform/display/AssetManager.h"

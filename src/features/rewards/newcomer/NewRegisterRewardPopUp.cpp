@@ -4,6 +4,7 @@
 #include "framework/FrameworkContext.h"
 #include "framework/Layout.h"
 #include "framework/localization/Localization.h"
+#include "framework/task/LoginTime.h"
 #include "framework/task/TaskExecutor.h"
 #include "platform/core/FrameLoop.h"
 #include "platform/core/Value.h"

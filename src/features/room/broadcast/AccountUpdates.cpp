@@ -8,7 +8,7 @@
 #include "features/tasks/TaskReporter.h"
 #include "framework/FrameworkContext.h"
 #include "framework/model/Model.h"
-#include "platform/core/Timeout.h"
+#include "framework/task/LoginTime.h"
 #include "util/ExpUtil.h"
 #include "util/sound/SoundManager.h"
 #include "util/sound/VoiceManager.h"

@@ -16,7 +16,7 @@
 #include "framework/localization/Localization.h"
 #include "framework/model/Model.h"
 #include "framework/service/IHttpService.h"
-#include "platform/core/Timeout.h"
+#include "framework/task/LoginTime.h"
 #include "platform/core/Xml.h"
 #include "platform/display/AssetManager.h"
 #include "platform/display/Image.h"

@@ -10,6 +10,7 @@
 #include "framework/localization/Localization.h"
 #include "framework/model/Model.h"
 #include "framework/model/UserData.h"
+#include "framework/task/LoginTime.h"
 #include "platform/core/Clock.h"
 #include "platform/core/FrameLoop.h"
 #include "platform/device/ImagePicker.h"

@@ -3,6 +3,7 @@
 #include "domain/ModelKeys.h"
 #include "features/tasks/TaskReporter.h"
 #include "framework/model/Model.h"
+#include "framework/task/LoginTime.h"
 #include "util/Utils.h"
 
 namespace cardora {

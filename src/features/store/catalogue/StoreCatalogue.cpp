@@ -11,6 +11,7 @@
 #include "framework/model/UserData.h"
 #include "framework/service/IRemoteCacheService.h"
 #include "framework/service/ServiceLocator.h"
+#include "framework/task/LoginTime.h"
 
 #include <array>
 

@@ -10,6 +10,7 @@
 #include "framework/Layout.h"
 #include "framework/model/Model.h"
 #include "framework/model/UserData.h"
+#include "framework/task/LoginTime.h"
 #include "framework/task/TaskExecutor.h"
 #include "platform/display/AssetManager.h"
 #include "platform/display/Stage.h"
@@ -150,8 +151,9 @@ void StorePopUp::onAddedToStage() {
 
 void StorePopUp::onRemovedFromStage() {
     CommonPagePopUp::onRemovedFromStage();
-    _contentRemoval = setTimeout(0ms, {this, [this] { removeChild(mainContent); }});
-    _pictureRelease = setTimeout(PICTURES_KEPT, {this, &StorePopUp::releaseKeptPictures});
+    // The store is kept for the run, and is put away at the end of a login too.
+    _contentRemoval = forTheRun::setTimeout(0ms, {this, [this] { removeChild(mainContent); }});
+    _pictureRelease = forTheRun::setTimeout(PICTURES_KEPT, {this, &StorePopUp::releaseKeptPictures});
 }
 
 void StorePopUp::releaseKeptPictures() {

@@ -4,6 +4,7 @@
 #include "framework/model/Model.h"
 #include "framework/model/UserData.h"
 #include "framework/service/IHttpService.h"
+#include "framework/task/LoginTime.h"
 
 #include <cmath>
 
@@ -63,7 +64,7 @@ void MoneyMonitor::onBalances(const QString& reply) {
 
 void MoneyMonitor::checkLater() {
     // Left running into the next login, it would take that login's balance for the purchase's.
-    _next = setTimeout(CHECK_INTERVAL, forThisLogin({this, &MoneyMonitor::check}));
+    _next = setTimeout(CHECK_INTERVAL, {this, &MoneyMonitor::check});
 }
 
 } // namespace cardora

@@ -17,6 +17,7 @@
 #include "framework/model/UserData.h"
 #include "framework/service/IHttpService.h"
 #include "framework/service/ServiceLocator.h"
+#include "framework/task/LoginTime.h"
 #include "framework/task/TaskExecutor.h"
 #include "platform/device/Device.h"
 #include "platform/device/vendor/DeviceUtilitiesExtension.h"

@@ -111,10 +111,9 @@ void NewStoreChipsAndMirrunListItemRenderer::initialize() {
     touched.add({this, &NewStoreChipsAndMirrunListItemRenderer::onTouch});
 }
 
+// No offer at all, as after the end of the login that it was made to, is one that has ended.
 void NewStoreChipsAndMirrunListItemRenderer::userCashTimeHandler(const Ref<CashOffer>& offer) {
-    if (!offer)
-        return;
-    if (!offer->isRunning()) {
+    if (!offer || !offer->isRunning()) {
         _isShowCashDiscount = false;
         _cashDiscountData.clear();
     } else {

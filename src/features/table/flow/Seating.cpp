@@ -21,6 +21,7 @@
 #include "framework/model/Model.h"
 #include "framework/model/UserData.h"
 #include "framework/service/ICookieService.h"
+#include "framework/task/LoginTime.h"
 #include "util/Questions.h"
 #include "util/Utils.h"
 #include "util/sound/SoundManager.h"

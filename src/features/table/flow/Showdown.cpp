@@ -24,6 +24,7 @@
 #include "framework/model/Model.h"
 #include "framework/model/UserData.h"
 #include "framework/service/ICookieService.h"
+#include "framework/task/LoginTime.h"
 #include "util/Currency.h"
 #include "util/ExpUtil.h"
 #include "util/sound/SoundManager.h"
@@ -85,9 +86,7 @@ bool deservesApplause(const GameOverData::Pot& pot) {
 } // namespace
 
 Showdown::Showdown(GameRoomScreen& screen, HandState& hand, TableOffers& offers)
-    : _screen(screen), _hand(hand), _offers(offers) {
-    loginEnded().add({this, [this] { _offer.cancel(); }});
-}
+    : _screen(screen), _hand(hand), _offers(offers) {}
 
 void Showdown::prizePoolInfo(const std::vector<qint64>& pots) {
     _hand.totalPrizePoolChips = std::reduce(pots.begin(), pots.end());

@@ -17,6 +17,7 @@
 #include "framework/localization/Localization.h"
 #include "framework/model/Model.h"
 #include "framework/model/UserData.h"
+#include "framework/task/LoginTime.h"
 #include "platform/core/Random.h"
 #include "platform/display/Stage.h"
 #include "ui/hints/NewerTipManager.h"

@@ -16,6 +16,7 @@
 #include "framework/FrameworkContext.h"
 #include "framework/model/Model.h"
 #include "framework/model/UserData.h"
+#include "framework/task/LoginTime.h"
 #include "protocol/CommonFunction.h"
 #include "ui/loading/LabelLoading.h"
 

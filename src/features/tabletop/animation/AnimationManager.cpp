@@ -8,7 +8,7 @@
 #include "features/tabletop/seats/ring/RingGeometry.h"
 #include "framework/Layout.h"
 #include "framework/support/Singleton.h"
-#include "platform/core/Timeout.h"
+#include "framework/task/LoginTime.h"
 
 namespace cardora {
 

@@ -4,6 +4,7 @@
 #include "features/tabletop/seats/SeatManager.h"
 #include "framework/Layout.h"
 #include "framework/support/Singleton.h"
+#include "framework/task/LoginTime.h"
 #include "util/sound/SoundManager.h"
 
 #include <algorithm>

@@ -1,6 +1,7 @@
 #include "features/tabletop/cards/HandCard.h"
 
 #include "framework/Layout.h"
+#include "framework/task/LoginTime.h"
 #include "platform/core/Angle.h"
 #include "platform/motion/Tween.h"
 #include "util/sound/SoundManager.h"

@@ -4,6 +4,7 @@
 #include "features/tabletop/cards/CardFace.h"
 #include "features/tabletop/cards/FlipingImage.h"
 #include "framework/Layout.h"
+#include "framework/task/LoginTime.h"
 #include "framework/task/TaskExecutor.h"
 #include "platform/core/Random.h"
 #include "platform/display/AssetManager.h"

@@ -8,6 +8,7 @@
 #include "features/tabletop/seats/UserSeat.h"
 #include "features/tabletop/seats/ring/RingGeometry.h"
 #include "framework/Layout.h"
+#include "framework/task/LoginTime.h"
 #include "platform/motion/Tween.h"
 
 #include <algorithm>

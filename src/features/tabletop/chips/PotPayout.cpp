@@ -9,6 +9,7 @@
 #include "features/tabletop/seats/SeatManager.h"
 #include "features/tabletop/seats/UserSeat.h"
 #include "framework/localization/Localization.h"
+#include "framework/task/LoginTime.h"
 #include "util/sound/SoundManager.h"
 
 #include <algorithm>

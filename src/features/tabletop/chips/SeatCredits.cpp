@@ -6,7 +6,7 @@
 #include "features/tabletop/seats/UserSeat.h"
 #include "framework/model/Model.h"
 #include "framework/support/Singleton.h"
-#include "platform/core/Timeout.h"
+#include "framework/task/LoginTime.h"
 
 namespace cardora {
 

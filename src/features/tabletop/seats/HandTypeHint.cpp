@@ -11,6 +11,7 @@
 #include "features/tabletop/seats/view/CardTypeTip.h"
 #include "framework/Layout.h"
 #include "framework/model/Model.h"
+#include "framework/task/LoginTime.h"
 #include "util/hand/CalculateCardType.h"
 
 namespace cardora {

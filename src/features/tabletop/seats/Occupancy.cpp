@@ -9,6 +9,7 @@
 #include "features/tabletop/seats/UserSeat.h"
 #include "features/tabletop/seats/ring/SeatRing.h"
 #include "framework/model/Model.h"
+#include "framework/task/LoginTime.h"
 
 #include <algorithm>
 

@@ -16,6 +16,7 @@
 #include "features/tabletop/seats/ring/SeatRing.h"
 #include "framework/FrameworkContext.h"
 #include "framework/model/Model.h"
+#include "framework/task/LoginTime.h"
 #include "ui/hints/NewerTipManager.h"
 #include "util/Utils.h"
 #include "util/analytics/AnalysisEventIds.h"

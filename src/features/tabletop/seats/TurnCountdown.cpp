@@ -5,6 +5,7 @@
 #include "features/tabletop/seats/UserSeat.h"
 #include "features/tabletop/seats/view/SeatTimer.h"
 #include "framework/model/UserData.h"
+#include "framework/task/LoginTime.h"
 
 namespace cardora {
 

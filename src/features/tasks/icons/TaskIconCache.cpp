@@ -55,7 +55,7 @@ void TaskIconCache::addIcon(const TaskVO& taskVO, const Ref<Sprite>& container, 
         _awaited.erase(container.get());
         return fill(*container, make<Image>(DEFAULT_ICON), imageWidth, imageHeight);
     }
-    _awaited[container.get()] = {container, taskVO.id};
+    _awaited[container.get()] = {container, taskVO.id, thisLogin().token()};
 
     const Ref<TaskIconLoader> loader = loaderPool.retrive();
     loader->imageWidth = imageWidth;
@@ -90,7 +90,8 @@ bool TaskIconCache::takeAwaited(const Ref<Sprite>& container, int taskId) {
     const auto awaited = _awaited.find(container.get());
     if (awaited == _awaited.end())
         return false;
-    const bool isAwaited = awaited->second.container.lock() == container && awaited->second.taskId == taskId;
+    const bool isAwaited = awaited->second.container.lock() == container &&
+                           awaited->second.taskId == taskId && !awaited->second.login.expired();
     if (isAwaited || !awaited->second.container.lock())
         _awaited.erase(awaited);
     return isAwaited;

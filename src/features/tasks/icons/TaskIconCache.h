@@ -38,9 +38,11 @@ private:
     bool takeAwaited(const Ref<Sprite>& container, int taskId);
 
     /// The task whose icon each container waits for: a row given another task meanwhile waits for that one.
+    /// The icon is kept for the run, but shown only while the login under which it was asked for lasts.
     struct Awaited {
         WeakRef<Sprite> container;
         int taskId = 0;
+        OwnerToken login;
     };
 
     QHash<QString, Ref<Texture>> caches;

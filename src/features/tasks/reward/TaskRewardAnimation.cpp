@@ -1,6 +1,7 @@
 #include "features/tasks/reward/TaskRewardAnimation.h"
 
 #include "framework/Layout.h"
+#include "framework/task/LoginTime.h"
 #include "platform/core/Random.h"
 #include "platform/display/Image.h"
 #include "platform/motion/Tween.h"

@@ -2,6 +2,7 @@
 
 #include "domain/ModelKeys.h"
 #include "framework/model/Model.h"
+#include "framework/task/LoginTime.h"
 
 namespace cardora {
 

@@ -16,6 +16,7 @@
 #include "features/tutorial/hints/TutoriaTipsArrow.h"
 #include "features/tutorial/hints/TutoriaTipsHanderAnimation.h"
 #include "framework/Layout.h"
+#include "framework/task/LoginTime.h"
 #include "platform/display/NineSliceImage.h"
 #include "platform/widgets/Button.h"
 #include "platform/widgets/Slider.h"

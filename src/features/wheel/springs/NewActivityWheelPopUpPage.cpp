@@ -14,7 +14,7 @@
 #include "framework/model/Model.h"
 #include "framework/service/IHttpService.h"
 #include "framework/service/IRemoteCacheService.h"
-#include "platform/core/Timeout.h"
+#include "framework/task/LoginTime.h"
 #include "platform/core/Value.h"
 #include "platform/display/Image.h"
 #include "platform/motion/Tween.h"

@@ -7,7 +7,7 @@
 namespace cardora {
 
 ImageResultHandler::ImageResultHandler(QString url, QString filepath, Callback<QImage> finished)
-    : _url(std::move(url)), _filepath(std::move(filepath)), _finished(std::move(finished)) {
+    : _url(std::move(url)), _filepath(std::move(filepath)), _finished(std::move(finished)), _loader(nullptr) {
     _loader.completed.add({this, &ImageResultHandler::onDownloaded});
     _loader.failed.add({this, &ImageResultHandler::onFailed});
     localFileStorageService().readObjectFromLocalFile<BitmapdataPersistantWrapper>(

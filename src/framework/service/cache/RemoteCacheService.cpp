@@ -1,6 +1,7 @@
 #include "framework/service/cache/RemoteCacheService.h"
 
 #include "framework/RuntimeInfo.h"
+#include "framework/model/UserData.h"
 #include "framework/service/IHttpService.h"
 #include "framework/service/ILocalFileStorageService.h"
 #include "framework/service/cache/ImageResultHandler.h"
@@ -34,12 +35,15 @@ void show(Sprite& container, const Ref<Texture>& texture) {
 
 void RemoteCacheService::cacheXML(const QString& url, const Callback<Xml>& resultHandler,
                                   const Callback<>& errorHandler) {
-    const XMLResultHandlerAdapter request{url, "xmlcache/" + md5(url), resultHandler, errorHandler};
+    const XMLResultHandlerAdapter request{url, "xmlcache/" + md5(url), resultHandler, errorHandler,
+                                          thisLogin().token()};
     localFileStorageService().readXmlFromLocalFile(
         request.filepath, {this, [this, request](const Xml& document) { onXmlFileRead(request, document); }});
 }
 
 void RemoteCacheService::onXmlFileRead(const XMLResultHandlerAdapter& request, const Xml& document) {
+    if (request.login.expired())
+        return;
     if (document) {
         request.targetResultHandler(document);
         return;
@@ -80,18 +84,18 @@ Ref<Sprite> RemoteCacheService::cacheImage(const QString& url, Ref<Sprite> conta
 bool RemoteCacheService::isWaiting(const Ref<Sprite>& container, const QString& url) const {
     const auto load = _loads.find(url);
     return load != _loads.end() && std::ranges::any_of(load->second.waiting, [&](const auto& each) {
-               return each.lock() == container;
+               return each.container.lock() == container && !each.login.expired();
            });
 }
 
 void RemoteCacheService::stopWaiting(const Ref<Sprite>& container) {
     for (auto& [url, load] : _loads)
-        std::erase_if(load.waiting, [&](const auto& each) { return each.lock() == container; });
+        std::erase_if(load.waiting, [&](const auto& each) { return each.container.lock() == container; });
 }
 
 void RemoteCacheService::wait(const Ref<Sprite>& container, const QString& url) {
     auto& load = _loads[url];
-    load.waiting.push_back(container);
+    load.waiting.push_back({container, thisLogin().token()});
     if (load.handler)
         return;
     const Callback<QImage> finished{this,
@@ -111,10 +115,10 @@ void RemoteCacheService::onPictureLoaded(const QString& url, const QImage& pictu
     // One at a time, since a listener may point a container that still waits at another picture.
     auto& waiting = _loads[url].waiting;
     while (!waiting.empty()) {
-        const auto container = waiting.back().lock();
+        const auto [container, login] = std::move(waiting.back());
         waiting.pop_back();
-        if (container)
-            show(*container, texture);
+        if (const auto shown = container.lock(); shown && !login.expired())
+            show(*shown, texture);
     }
     _loads.erase(url);
 }

@@ -14,7 +14,8 @@ class Texture;
 
 /// Keeps each download in a file named after the digest of its address. A picture stays in memory while
 /// anything shows it, and the pictures shown last a while after; any other is read from its file again. A
-/// file that turns out to be damaged is dropped and downloaded again.
+/// file that turns out to be damaged is dropped and downloaded again. What a login asks for reaches only
+/// that login: a container asked for under one that has ended is not filled, though its picture is kept.
 class RemoteCacheService : public IRemoteCacheService, public Owner {
 public:
     void cacheXML(const QString& url, const Callback<Xml>& resultHandler,
@@ -27,11 +28,17 @@ private:
         QString filepath;
         Callback<Xml> targetResultHandler;
         Callback<> targetErrorHandler;
+        OwnerToken login;
+    };
+
+    struct Waiting {
+        WeakRef<Sprite> container;
+        OwnerToken login;
     };
 
     struct PictureLoad {
         Ref<ImageResultHandler> handler;
-        std::vector<WeakRef<Sprite>> waiting;
+        std::vector<Waiting> waiting;
     };
 
     void onXmlFileRead(const XMLResultHandlerAdapter& request, const Xml& document);

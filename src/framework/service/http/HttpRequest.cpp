@@ -38,7 +38,7 @@ HttpRequest::HttpRequest(HttpMethod method, const QString& url, const Value& par
     _loader.failed.add({this, &HttpRequest::onError});
 
     // Set before the loader's idle time-out of the same length, so that silence counts as a time-out.
-    _deadline = setTimeout(timeout, {this, &HttpRequest::timeoutProxy});
+    _deadline = forTheRun::setTimeout(timeout, {this, &HttpRequest::timeoutProxy});
     _loader.load(message, timeout);
 }
 

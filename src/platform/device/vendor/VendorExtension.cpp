@@ -24,7 +24,7 @@ void VendorExtension::record(const QString& function, Value::Array arguments) {
 }
 
 void VendorExtension::answerLater(const Callback<>& answer) {
-    setTimeout(ANSWER_DELAY, answer);
+    forTheRun::setTimeout(ANSWER_DELAY, answer);
 }
 
 } // namespace cardora
