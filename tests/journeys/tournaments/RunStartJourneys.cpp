@@ -122,6 +122,20 @@ TEST_P(RunStartTurnedDown, TheQuestionComesAgainAndAYesStillSeatsThePlayer) {
     EXPECT_EQ(ownTable().seatOf(server.player().uid)->chips, devserver::MatchOpening::MATCH_CHIPS);
 }
 
+// A player who was away from the game when the run began, logged out, is asked to it once back, and seated.
+TEST_F(RunStart, APlayerWhoLogsInAfterTheStartIsAskedAndSeated) {
+    signUpAhead();
+    logOut();
+    run().start = server.world().scheduler.now() + minutes(1);
+    waitUntil([this] { return run().isStarted; }, "the start", 90s);
+    logIn();
+    waitFor(textContaining(question(Waiting::MainPage)).within(ofType<Dialog>()), 70s);
+    tap(textOf("COMMON.CONFIRM").within(ofType<Dialog>()));
+    waitUntil([this] { return isAtTheRun(); }, "the run's table", 60s);
+    waitForTable();
+    EXPECT_EQ(ownTable().seatOf(server.player().uid)->chips, devserver::MatchOpening::MATCH_CHIPS);
+}
+
 INSTANTIATE_TEST_SUITE_P(Places, RunStartTurnedDown,
                          testing::Values(Waited{"MainPage", Waiting::MainPage},
                                          Waited{"TournamentHall", Waiting::TournamentHall}),
