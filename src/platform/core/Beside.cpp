@@ -1,5 +1,6 @@
 #include "platform/core/Beside.h"
 
+#include "platform/core/Clock.h"
 #include "platform/core/Immortal.h"
 
 #include <algorithm>
@@ -25,7 +26,10 @@ constexpr unsigned MOST_HELPING_THREADS = 3;
 /// for it, runs it.
 class Errand {
 public:
-    explicit Errand(std::function<void()> work) : _work(std::move(work)) {}
+    explicit Errand(std::function<void()> work) : _work(std::move(work)), _handedAt(Clock::now()) {}
+
+    /// When the main thread handed it over, by the game's clock.
+    [[nodiscard]] Duration handedAt() const { return _handedAt; }
 
     /// Runs the work unless somebody has claimed it already.
     void runIfUnclaimed() {
@@ -53,10 +57,16 @@ public:
         return _stage == Stage::Done;
     }
 
-    void finish() {
+    /// Returns once the work is done, by whoever ran it; a failure waits to be thrown by `finish`.
+    void settle() {
         runIfUnclaimed();
         std::unique_lock lock(_mutex);
         _done.wait(lock, [&] { return _stage == Stage::Done; });
+    }
+
+    void finish() {
+        settle();
+        const std::scoped_lock lock(_mutex);
         if (auto failure = std::exchange(_failure, nullptr))
             std::rethrow_exception(failure);
     }
@@ -65,6 +75,7 @@ private:
     enum class Stage { Waiting, Running, Done };
 
     std::function<void()> _work;
+    const Duration _handedAt;
     std::mutex _mutex;
     std::condition_variable _done;
     Stage _stage = Stage::Waiting;
@@ -187,6 +198,12 @@ private:
     std::vector<std::thread> _threads;
 };
 
+/// Only the main thread asks for it and sets it.
+std::optional<Duration>& settlingPace() {
+    static std::optional<Duration> pace;
+    return pace;
+}
+
 } // namespace
 
 namespace detail {
@@ -201,8 +218,15 @@ void finish(Errand& errand) {
     errand.finish();
 }
 
-// Without a thread beside, asking does the work, as waiting would.
+// On a stepped clock the work is ready at its pace. Without a thread beside, asking does the work, as waiting
+// would.
 bool isDone(Errand& errand) {
+    if (const auto& pace = settlingPace()) {
+        if (Clock::now() < errand.handedAt() + *pace)
+            return false;
+        errand.settle();
+        return true;
+    }
     if (!Helpers::all().hasThreads())
         errand.runIfUnclaimed();
     return errand.isDone();
@@ -224,6 +248,10 @@ void Lock::unlock() {
 }
 
 } // namespace detail
+
+void settleAfter(std::optional<Duration> pace) {
+    settlingPace() = pace;
+}
 
 void sideBySide(int count, const std::function<void(int)>& work) {
     Helpers::all().paint(count, work);

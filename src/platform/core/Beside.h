@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/core/Duration.h"
+
 #include <functional>
 #include <memory>
 #include <optional>
@@ -87,6 +89,11 @@ private:
     std::shared_ptr<Errand> _errand;
     std::shared_ptr<std::optional<Stored>> _value;
 };
+
+/// On a stepped clock, makes work begun with `start` ready exactly this long after it began, by the game's
+/// clock, however soon the thread beside finishes it: the main thread waits for it then. So the frame in
+/// which a value is taken does not depend on the machine's speed or load. `std::nullopt` ends it.
+void settleAfter(std::optional<Duration> pace);
 
 /// Starts `work` on a thread beside the main thread.
 template <typename Work>

@@ -1,5 +1,7 @@
 #include "platform/core/Beside.h"
 
+#include "platform/core/Clock.h"
+
 #include <QString>
 #include <gtest/gtest.h>
 
@@ -37,6 +39,21 @@ TEST(Beside, WaitingForWorkThatNoThreadStartedDoesItThere) {
     int status = 0;
     ASSERT_EQ(waitpid(child, &status, 0), child);
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+}
+
+// However soon the thread finishes, the work is ready at its pace and not a frame before.
+TEST(Beside, OnASteppedClockWorkIsReadyExactlyAtItsPace) {
+    Clock::freeze(QDateTime({2025, 3, 14}, {20, 0}));
+    beside::settleAfter(200ms);
+    auto quick = beside::start([] { return 3; });
+    auto failing = beside::start([]() -> int { throw std::runtime_error("unreadable"); });
+    Clock::step(199ms);
+    EXPECT_FALSE(quick.isReady() || failing.isReady());
+    Clock::step(1ms);
+    EXPECT_TRUE(quick.isReady() && failing.isReady());
+    EXPECT_EQ(quick.take(), 3);
+    EXPECT_THROW(failing.take(), std::runtime_error) << "a failure still comes with the value";
+    beside::settleAfter(std::nullopt);
 }
 
 TEST(Beside, EveryPieceIsDoneOnceWhileErrandsRun) {
