@@ -90,7 +90,7 @@ void reviewTableVisit() {
     const auto visit = model().getData(ModelKeys::ROOM_USER_PLAY_GAME_DATA);
     if (!visit)
         return;
-    const qint64 winnings = visit->userCurrentOwnMoney - visit->userBeforeOwnMoney;
+    const qint64 winnings = visit->userOwnMoneyChange;
     const bool wantsSummary =
         cookieService().readBoolean(ownKey(CookieKeys::MATCK_COUNT_DIALOG_ON_OFF), true);
     if (wantsSummary && visit->userPlayGameCounts > 0 && winnings >= 0)

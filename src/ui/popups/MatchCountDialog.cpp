@@ -139,7 +139,7 @@ void MatchCountDialog::addControls() {
 }
 
 void MatchCountDialog::showResult(const UserPlayGameData& visit) {
-    const qint64 result = visit.userCurrentOwnMoney - visit.userBeforeOwnMoney;
+    const qint64 result = visit.userOwnMoneyChange;
     _winnings = std::max<qint64>(result, 0);
     _share->setVisible(result > 0);
     _result->setText(resultText(result));

@@ -74,7 +74,8 @@ TEST_F(OwnChips, TheMoneyFollowsTheHandsAndTheVisitCountsOnlyThem) {
     const auto visit = model().getData(ModelKeys::ROOM_USER_PLAY_GAME_DATA);
     ASSERT_TRUE(visit);
     EXPECT_EQ(visit->userOwnMoneyChange, movedByHands);
-    EXPECT_EQ(visit->userCurrentOwnMoney - visit->userBeforeOwnMoney, movedByHands);
+    EXPECT_EQ(visit->userBeforeOwnMoney, BEFORE_SITTING);
+    EXPECT_EQ(visit->userCurrentOwnMoney, balance()) << "the summary's chips are those that the player holds";
 }
 
 // A player who brought 10M of 10.5M and lost 9M of it holds 1.5M: standing up to buy in 10M again would

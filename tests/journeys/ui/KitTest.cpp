@@ -47,7 +47,8 @@ public:
                         make<UserPlayGameData>(UserPlayGameData{.userPlayGameCounts = played,
                                                                 .userPlayGameWinCounts = won,
                                                                 .userBeforeOwnMoney = before,
-                                                                .userCurrentOwnMoney = after}));
+                                                                .userCurrentOwnMoney = after,
+                                                                .userOwnMoneyChange = after - before}));
         context().dispatchEventWith(SHOW_MATCH_COUNTS_DIALOG);
         frames(1);
     }

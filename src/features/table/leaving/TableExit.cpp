@@ -195,8 +195,9 @@ void TableExit::publishVisit() {
         .userPlayGameCounts = _hand.userPlayGameCounts,
         .userPlayGameWinCounts = _hand.userPlayGameWinCounts,
         .userBeforeOwnMoney = table->userChips,
-        // Chips bought, given or banked meanwhile are no winnings: the visit tells what the hands moved.
-        .userCurrentOwnMoney = table->userChips + _hand.userPlayGameMoneyChange,
+        // The chips that the player holds as the visit ends. Those bought, given or banked meanwhile are no
+        // winnings, so the visit's result is what the hands moved, apart.
+        .userCurrentOwnMoney = user->money(),
         .userOwnMoneyChange = _hand.userPlayGameMoneyChange,
     };
     model().setData(ModelKeys::ROOM_USER_PLAY_GAME_DATA, make<UserPlayGameData>(visit));
