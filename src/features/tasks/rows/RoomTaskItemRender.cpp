@@ -21,6 +21,8 @@ namespace {
 constexpr double SIDE_MARGINS = 224;
 constexpr double HEIGHT = 80;
 constexpr double DESIGN_WIDTH = 736;
+/// From the status column's end to the row's, at every width.
+constexpr double END_GAP = 20;
 constexpr double EDGE = 16;
 constexpr double ICON = 52;
 constexpr double TEXT_X = 100;
@@ -44,8 +46,10 @@ void RoomTaskItemRender::initialize() {
     _divider->setTouchable(false);
 }
 
+// The columns from the text on stretch with a wider row, and the status keeps its place at the row's end, so
+// that a long screen leaves no bare strip at the right.
 double RoomTaskItemRender::stretch() const {
-    return actualWidth() / layoutScale(DESIGN_WIDTH);
+    return (actualWidth() - layoutScale(TEXT_X + END_GAP)) / layoutScale(DESIGN_WIDTH - TEXT_X - END_GAP);
 }
 
 TaskRow::Styles RoomTaskItemRender::styles() const {
