@@ -43,9 +43,13 @@ enum class Seen {
     LEVEL,
 };
 
+/// One step of a task. A later step names its own target, as a real server's list does; the first takes
+/// the task's name and words.
 struct Stage {
     int target;
     Chips money;
+    QString name{};
+    QString desc{};
 };
 
 struct Task {
@@ -65,7 +69,12 @@ struct Task {
 const std::vector<Task>& tasks() {
     static const std::vector<Task> all{
         {"pays", 101, "Nạp chip", "Nạp chip bất kỳ trong ngày", Seen::PAYMENTS, {{1, 20'000}}},
-        {"wins", 102, "Thắng 1 ván", "Thắng một ván ở bàn thường", Seen::WINS, {{1, 3'000}, {3, 8'000}}},
+        {"wins",
+         102,
+         "Thắng 1 ván",
+         "Thắng một ván ở bàn thường",
+         Seen::WINS,
+         {{1, 3'000}, {3, 8'000, "Thắng 3 ván", "Thắng ba ván ở bàn thường"}}},
         {"twoWinningStreak",
          103,
          "Thắng 2 ván liền",
@@ -79,7 +88,12 @@ const std::vector<Task>& tasks() {
          "Thắng ba ván liên tiếp ở bàn thường",
          Seen::THREE_WIN_STREAKS,
          {{1, 15'000}}},
-        {"pokers", 105, "Chơi 2 ván", "Chơi hai ván ở bàn thường", Seen::HANDS, {{2, 5'000}, {5, 10'000}}},
+        {"pokers",
+         105,
+         "Chơi 2 ván",
+         "Chơi hai ván ở bàn thường",
+         Seen::HANDS,
+         {{2, 5'000}, {5, 10'000, "Chơi 5 ván", "Chơi năm ván ở bàn thường"}}},
         {"maxWinChips",
          106,
          "Thắng lớn",
@@ -203,11 +217,12 @@ qint64 seenCount(const Call& call, const TaskBook& book, Seen seen) {
 Value describe(const Call& call, const TaskBook& book, const Task& task) {
     const std::size_t stage =
         std::min(book.stages.count(task.id) ? book.stages.at(task.id) : 0, task.stages.size() - 1);
+    const Stage& step = task.stages[stage];
     Value object = Value::object({{"id", task.id},
-                                  {"name", task.name},
-                                  {"desc", task.desc},
-                                  {"rewardDesc", chipsText(task.stages[stage].money)},
-                                  {"target", task.stages[stage].target},
+                                  {"name", step.name.isEmpty() ? task.name : step.name},
+                                  {"desc", step.desc.isEmpty() ? task.desc : step.desc},
+                                  {"rewardDesc", chipsText(step.money)},
+                                  {"target", step.target},
                                   {"status", book.done.contains(task.id) ? 2 : 0}});
     if (task.special)
         object.set("special", 1);

@@ -112,6 +112,7 @@ TEST_F(TaskJourney, HandsAtACashTableFinishTheirTasksAndTheTipClaimsOnce) {
     advance(1s);
     const auto nextStage = task(TaskCounter::currentPokerCount);
     EXPECT_EQ(nextStage->target, 5) << "the next stage";
+    EXPECT_EQ(nextStage->name, "Chơi 5 ván") << "named for its own target, not the first stage's two hands";
     EXPECT_EQ(nextStage->status, TaskVO::STATUS_UNDER_WAY);
     EXPECT_DOUBLE_EQ(nextStage->progress, 2);
     EXPECT_EQ(server.journal().count(CLAIM), 1);
