@@ -9,6 +9,7 @@
 #include "features/mail/rows/MailItemRender.h"
 #include "framework/FrameworkContext.h"
 #include "framework/Layout.h"
+#include "framework/localization/Localization.h"
 #include "framework/model/Model.h"
 #include "framework/model/UserData.h"
 #include "platform/widgets/List.h"
@@ -218,6 +219,52 @@ TEST_F(Mail, TheSelectionStaysWithTheMessageWhenNewOnesArriveOnTop) {
     ASSERT_EQ(messages().size(), 5u);
     EXPECT_EQ(find<List<Ref<MessageVO>>>()->selectedIndex(), 4);
     EXPECT_TRUE(sees(textContaining("bảo trì lúc 02:00 ngày mai")));
+}
+
+// A long letter scrolls in the room above its sender line, and its last words can be brought into view.
+TEST_F(Mail, ALongLetterScrollsAboveTheSenderLineToItsLastWord) {
+    QString notice;
+    for (int line = 1; line <= 12; ++line)
+        notice += QString("đợt %1 từ 02:00 đến 03:00 sáng, các bàn chơi tạm đóng và mở lại ngay sau đó, ")
+                      .arg(line);
+    notice += "hết thư";
+    devserver::deliverMail(server.world(), server.player(),
+                           {.body = "2", .bodyFields = "<#time##" + notice + "#>", .title = "2"});
+    advance(2s);
+    openMailbox(); // the newest letter is the one shown
+
+    const Query body = textContaining("hết thư").within(MAILBOX);
+    const auto label = find(body);
+    ASSERT_TRUE(label);
+    const DisplayObject* box = label->parent();
+    while (box && !box->clipRect())
+        box = box->parent();
+    ASSERT_TRUE(box) << "the body is shown through a window";
+    const QRectF window = box->transformToStage().mapRect(*box->clipRect());
+    const QRectF sender =
+        find(textContaining(Localization::getText("EMAIL.FROM")).within(MAILBOX))->stageBounds();
+    EXPECT_LE(window.bottom(), sender.top()) << "the body stops above the sender line";
+    EXPECT_GT(label->stageBounds().bottom(), window.bottom()) << "the letter is longer than its window";
+    EXPECT_NEAR(label->stageBounds().top(), window.top(), 1) << "a letter opens at its first line";
+    shot("mail/long-letter");
+
+    const QPointF start = window.center();
+    press(start);
+    for (int step = 1; step <= 10; ++step)
+        moveTo(start - QPointF(0, step * window.height() / 4));
+    release();
+    advance(2s);
+    EXPECT_LE(label->stageBounds().bottom(), window.bottom() + 1) << "the last line comes into view";
+    EXPECT_GT(label->stageBounds().bottom(), window.top());
+    shot("mail/long-letter-end");
+
+    tap(text("Quà chào mừng").within(MAIL_ROW));
+    advance(0.5s);
+    const auto rows = findAll(MAIL_ROW);
+    tap(exactly(
+        *std::ranges::min_element(rows, {}, [](const auto& row) { return row->stageBounds().top(); })));
+    advance(0.5s);
+    EXPECT_NEAR(label->stageBounds().top(), window.top(), 1) << "shown again, the letter starts at its top";
 }
 
 TEST_F(Mail, ClaimingAllTipsOnlyWhenSomethingWasClaimed) {

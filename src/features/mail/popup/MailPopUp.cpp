@@ -59,6 +59,8 @@ constexpr double BODY_WIDTH = 440;
 constexpr double TITLE_TOP = 24;
 constexpr double BODY_TOP = 82;
 constexpr double SENDER_BOTTOM = 250;
+/// A long body scrolls in the room above the sender line.
+constexpr double BODY_CLEARANCE = 12;
 constexpr double ATTACHMENTS_BOTTOM = 96;
 constexpr double ATTACHMENTS_WIDTH = 320;
 constexpr double ATTACHMENT_GAP = 10;
@@ -138,10 +140,16 @@ void MailPopUp::addView() {
     _title->setTruncates(true);
     _title->setMaxWidth(area.width() - 2 * padding);
     _title->setPosition(padding, layoutScale(TITLE_TOP));
-    _body = _view->add<Label>(QString(), textStyles().mailContentFmt);
-    _body->wrapAt(layoutScale(BODY_WIDTH));
-    _body->setPosition(padding, layoutScale(BODY_TOP));
     _sender = _view->add<Label>(QString(), textStyles().mailContentFmt);
+    _sender->setPosition(padding, area.height() - layoutScale(SENDER_BOTTOM));
+    _bodyBox = _view->add<ScrollContainer>();
+    _bodyBox->setScrollPolicy(ScrollPolicy::Off, ScrollPolicy::Auto);
+    _bodyBox->setScrollBars(ScrollBars::Fixed);
+    _bodyBox->setPosition(padding, layoutScale(BODY_TOP));
+    _bodyBox->setSize(area.width() - padding,
+                      _sender->y() - layoutScale(BODY_CLEARANCE) - layoutScale(BODY_TOP));
+    _body = _bodyBox->content().add<Label>(QString(), textStyles().mailContentFmt);
+    _body->wrapAt(layoutScale(BODY_WIDTH));
 
     _attachments =
         _view->add<ScrollContainer>(Layout{.flow = Flow::Horizontal, .gap = layoutScale(ATTACHMENT_GAP)});
@@ -150,7 +158,6 @@ void MailPopUp::addView() {
     _attachments->setSize(layoutScale(QSizeF(ATTACHMENTS_WIDTH, PropItemRender::SIZE)));
     _attachments->setPosition((area.width() - _attachments->width()) / 2,
                               area.height() - layoutScale(ATTACHMENTS_BOTTOM) - _attachments->height());
-    _sender->setPosition(padding, area.height() - layoutScale(SENDER_BOTTOM));
 
     _claim = yellowButton(Localization::getText("EMAIL.GET_ATTACH"));
     _view->addChild(_claim);
@@ -275,6 +282,8 @@ void MailPopUp::updateSigleMail(const Ref<MessageVO>& message) {
     _title->setText(message->msgTitle.isEmpty() ? Localization::getText("EMAIL.SYSTEM_MSG")
                                                 : message->msgTitle);
     _body->setText(message->message);
+    _bodyBox->invalidate();
+    _bodyBox->setVerticalScrollPosition(0);
     const QString from = Localization::getText("EMAIL.FROM");
     const QString sender = Localization::getText(message->fromType == 0 ? "EMAIL.SYSTEM" : "EMAIL.PALYER");
     if (Localization::currentLocaleId() == LOCALE_WITH_PLAIN_SENDER)

@@ -59,6 +59,7 @@ private:
 
     Ref<Sprite> _view;
     Ref<Label> _title;
+    Ref<ScrollContainer> _bodyBox;
     Ref<Label> _body;
     Ref<Label> _sender;
     Ref<ScrollContainer> _attachments;
