@@ -657,7 +657,7 @@ void theAnimatedResultOverATable(Outcome& outcome) {
     const auto finish = make<NewKnockoutResult>(game->screen());
     MatchUserOutData result;
     result.ranking = 1;
-    result.chip = 150'000;
+    result.chip = Amount(150'000);
     result.mirrun = 3;
     result.isKnockOut = true;
     finish->setData(result);

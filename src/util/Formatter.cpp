@@ -92,12 +92,11 @@ QString formatChipsForNumberFont(const Value& amount) {
 }
 
 QString formatNumberWithSplit(const Value& amount) {
-    QString text = QString::number(amount.toLong());
-    const qsizetype firstDigit = text.startsWith('-') ? 1 : 0;
-    const QString separator = Localization::getText("COMMON.NUMBER_SPLIT_QUOTE");
-    for (qsizetype place = text.size() - GROUP_DIGITS; place > firstDigit; place -= GROUP_DIGITS)
-        text.insert(place, separator);
-    return text;
+    return Amount::of(amount).text();
+}
+
+QString glance(Amount amount, bool special) {
+    return formatBigNumber(amount.value(), special);
 }
 
 QString formatCount(const Value& count) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "domain/Amount.h"
 #include "platform/core/Value.h"
 
 class QDateTime;
@@ -24,6 +25,10 @@ namespace cardora::Formatter {
 
 /// 1234567 as "1,234,567": the exact amount. A fraction is dropped.
 [[nodiscard]] QString formatNumberWithSplit(const Value& amount);
+
+/// An amount that is paid, given or won, written short for a glance, where the whole figure stands near:
+/// `formatBigNumber` of its value.
+[[nodiscard]] QString glance(Amount amount, bool special = true);
 
 /// A count against a target, whole and grouped like an amount, with up to two decimals where it has a
 /// fraction: 19950 as "19,950", 1.5 as "1.5" (a decimal comma in the locales that write one).

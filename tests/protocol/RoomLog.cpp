@@ -107,6 +107,8 @@ QString describe(const T& value) {
         return value.isEmpty() ? "-" : value;
     } else if constexpr (std::is_integral_v<T> || std::is_enum_v<T>) {
         return QString::number(qint64(value));
+    } else if constexpr (std::is_same_v<T, Amount>) {
+        return QString::number(value.value());
     } else if constexpr (std::ranges::range<T>) {
         QStringList items;
         for (const auto& item : value)

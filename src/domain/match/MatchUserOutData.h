@@ -1,5 +1,7 @@
 #pragma once
 
+#include "domain/Amount.h"
+
 #include <QString>
 
 namespace cardora {
@@ -12,7 +14,8 @@ struct MatchUserOutData {
     void refresh() { *this = {.isKnockOut = isKnockOut}; }
 
     int ranking = 0;
-    qint64 chip = 0;
+    /// The prize in chips.
+    Amount chip;
     int mirrun = 0;
     int score = 0;
     qint64 exp = 0;

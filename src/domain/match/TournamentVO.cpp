@@ -26,7 +26,7 @@ Ref<TournamentVO> parseCommonFields(const Value& fields) {
     run->isLight = fields["lig"].toInt() == 1;
 
     run->buyInType = TournamentVO::BuyIn{fields["am"].toInt()};
-    run->chipBuyIn = fields["chips"].toLong();
+    run->chipBuyIn = Amount::of(fields["chips"]);
     run->mirrunBuyIn = fields["mirrun"].toLong();
     run->scoreBuyIn = fields["point"].toLong();
     run->oldBuyIn = fields["obi"].toString();

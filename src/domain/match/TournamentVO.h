@@ -1,5 +1,6 @@
 #pragma once
 
+#include "domain/Amount.h"
 #include "platform/core/Duration.h"
 #include "platform/core/Ref.h"
 
@@ -68,7 +69,7 @@ struct TournamentVO {
     bool isLight = false;
 
     BuyIn buyInType = CHIP;
-    qint64 chipBuyIn = 0;
+    Amount chipBuyIn;
     qint64 mirrunBuyIn = 0;
     qint64 scoreBuyIn = 0;
     qint64 ticketBuyIn = 0;

@@ -80,7 +80,7 @@ void MatchMessages::publishRanking(PacketReader& packet, int count, int ranking)
 void MatchMessages::userOutT(PacketReader& packet) {
     MatchUserOutData out = refreshedElimination();
     out.ranking = packet.readInt32();
-    out.chip = packet.readChips();
+    out.chip = Amount(packet.readChips());
     out.exp = packet.readInt32();
     out.mirrun = packet.readInt32();
     out.reward = packet.readWholeString();
@@ -92,7 +92,7 @@ void MatchMessages::userOutT(PacketReader& packet) {
 void MatchMessages::userOutK(PacketReader& packet) {
     MatchUserOutData out = refreshedElimination();
     out.ranking = packet.readInt8();
-    out.chip = packet.readChips();
+    out.chip = Amount(packet.readChips());
     out.mirrun = packet.readInt32();
     out.score = packet.readInt32();
     out.exp = packet.readInt64();

@@ -122,7 +122,7 @@ void MatchCountDialog::addTexts() {
 void MatchCountDialog::addControls() {
     addCloseButton(*this, {layoutScale(DIALOG.width()), 0}, {this, &MatchCountDialog::removeFromParent});
 
-    const auto fill = [this](ShareFeed* feed) { feed->message.replace("{0}", QString::number(_winnings)); };
+    const auto fill = [this](ShareFeed* feed) { feed->message.replace("{0}", _winnings); };
     _share = add<ShareButton>("statWin", FeedFiller{this, fill}, layoutScale(SHARE.width()),
                               layoutScale(SHARE.height()));
     _share->setSkins(Skins::greenUpScale3Textures, Skins::greenDownScale3Textures,
@@ -140,7 +140,7 @@ void MatchCountDialog::addControls() {
 
 void MatchCountDialog::showResult(const UserPlayGameData& visit) {
     const qint64 result = visit.userOwnMoneyChange;
-    _winnings = std::max<qint64>(result, 0);
+    _winnings = Amount(std::max<qint64>(result, 0));
     _share->setVisible(result > 0);
     _result->setText(resultText(result));
     if (const QString cheer = pickCheer(result); !cheer.isEmpty())

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "domain/Amount.h"
 #include "platform/widgets/PopUp.h"
 
 namespace cardora {
@@ -31,7 +32,7 @@ private:
 
     bool _checkIsSelect = false;
     /// Of the stay shown, for the post.
-    qint64 _winnings = 0;
+    Amount _winnings;
 
     Ref<Label> _title;
     Ref<DisplayObject> _chips;

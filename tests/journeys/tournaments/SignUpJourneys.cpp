@@ -31,7 +31,7 @@ protected:
         tournament->mid = mid;
         tournament->time = server.world().calendar.unixTime(run.start);
         tournament->buyInType = TournamentVO::BuyIn(run.kind);
-        tournament->chipBuyIn = run.chips;
+        tournament->chipBuyIn = Amount(run.chips);
         tournament->mirrunBuyIn = run.mirrun;
         tournament->scoreBuyIn = run.points;
         tournament->startTime = "20:30 29/12";

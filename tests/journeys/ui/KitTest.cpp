@@ -79,7 +79,7 @@ TEST_F(Kit, TheSummaryOfAStayCheersAWinAndItsBoxStopsSummariesForThatPlayerOnly)
     EXPECT_TRUE(sees(text(cheer(0))) || sees(text(cheer(1))) || sees(text(cheer(2))));
     shot("ui/match-count");
     tap(textOf("SOCIAL.SHARE"));
-    EXPECT_TRUE(post.contains("1250000 chip")) << post.toStdString();
+    EXPECT_TRUE(post.contains("1,250,000 chip")) << post.toStdString();
     EXPECT_TRUE(sees(SUMMARY));
 
     bool switchedOff = false;

@@ -156,8 +156,7 @@ NewKnockoutResult::Case NewKnockoutResult::resultCase() const {
 QString NewKnockoutResult::rewardLine() const {
     if (resultCase() != Case::KNOCKOUT)
         return _data.reward;
-    // A prize is written whole, as every amount won is.
-    QString text = Localization::getText("COMMON.USER_CHIP", Formatter::formatNumberWithSplit(_data.chip));
+    QString text = Localization::getText("COMMON.USER_CHIP", _data.chip);
     if (_data.score > 0)
         text += " + " + Localization::getText("COMMON.USER_SCORE", _data.score);
     if (_data.mirrun > 0)
@@ -281,7 +280,7 @@ void NewKnockoutResult::addButtons(Sprite& group, double top) {
     const MatchUserOutData data = _data;
     const FeedFiller fill{this, [data](ShareFeed* feed) {
                               feed->message.replace("{0}", QString::number(data.ranking));
-                              feed->message.replace("{1}", QString::number(data.chip));
+                              feed->message.replace("{1}", data.chip);
                           }};
     _share = group.add<ShareButton>("knockoutHall", fill, layoutScale(BUTTON_WIDTH), _greenButton->height());
     _share->setPosition(_greenButton->position());

@@ -70,9 +70,7 @@ std::optional<std::pair<Choice, Choice>> choicesOf(int kind) {
 
 QString feeText(const TournamentVO& tournament, Choice choice) {
     switch (choice) {
-    case CHIPS:
-        return Localization::getText("HALL.TOURNAMENT_APPLY_2_FEE_CHIP",
-                                     Formatter::formatNumberWithSplit(tournament.chipBuyIn));
+    case CHIPS: return Localization::getText("HALL.TOURNAMENT_APPLY_2_FEE_CHIP", tournament.chipBuyIn);
     case VX: return Localization::getText("HALL.TOURNAMENT_APPLY_2_FEE_VX", tournament.mirrunBuyIn);
     case SCORE: return Localization::getText("HALL.TOURNAMENT_APPLY_2_FEE_SCORE", tournament.scoreBuyIn);
     }

@@ -69,7 +69,7 @@ struct Sign {
     case TournamentVO::FREE: return {{}, Localization::getText("MTTHALL.MTTHALL_SIGN_FREE")};
     case TournamentVO::SCORE: return {"mttList-point-icon", QString::number(tournament.scoreBuyIn)};
     case TournamentVO::INVITATION: return {"mttList-ticket-icon", QString::number(tournament.ticketBuyIn)};
-    default: return {"mttList-chip-icon", Formatter::formatNumberWithSplit(tournament.chipBuyIn)};
+    default: return {"mttList-chip-icon", tournament.chipBuyIn};
     }
 }
 

@@ -130,7 +130,7 @@ void ItemBase::showInfo(const NewKnockoutVO& tier) {
     _tier = tier;
     setPersonNum(QString::number(tier.playerCount));
     showPrize(tier.detailedReward);
-    showCharge(QString::number(tier.applyCharge), QString::number(tier.applyPoints), tier.serviceCharge);
+    showCharge(Amount(tier.applyCharge), Amount(tier.serviceCharge));
 }
 
 // Whole, since it is what the place is paid: "3,250,000", where the short form would promise "3.3M".
@@ -140,12 +140,9 @@ void ItemBase::showPrize(const QStringList& prizes) {
     invalidate();
 }
 
-// Whole, since it is what the player pays: "20,000+2,000", never "20K+2000".
-void ItemBase::showCharge(const QString& chips, const QString& /*points*/, qint64 serviceCharge) {
-    QString fee = Formatter::formatNumberWithSplit(Value(chips).toNumber());
-    if (serviceCharge > 0)
-        fee += "+" + Formatter::formatNumberWithSplit(serviceCharge);
-    _fee->setText(fee);
+// What the player pays: "20,000+2,000".
+void ItemBase::showCharge(Amount fee, Amount serviceCharge) {
+    _fee->setText(serviceCharge.value() > 0 ? fee.text() + '+' + serviceCharge.text() : fee.text());
 }
 
 void ItemBase::setPersonNum(const QString& players) {

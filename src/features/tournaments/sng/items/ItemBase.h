@@ -1,5 +1,6 @@
 #pragma once
 
+#include "domain/Amount.h"
 #include "domain/match/NewKnockoutVO.h"
 #include "features/tournaments/sng/items/IItem.h"
 #include "platform/widgets/Control.h"
@@ -32,7 +33,7 @@ public:
     [[nodiscard]] bool isMarked() const;
 
     void showPrize(const QStringList& prizes);
-    void showCharge(const QString& chips, const QString& points, qint64 serviceCharge);
+    void showCharge(Amount fee, Amount serviceCharge);
     void setPersonNum(const QString& players);
 
 protected:
