@@ -1,5 +1,6 @@
 #pragma once
 
+#include "domain/Amount.h"
 #include "platform/core/Ref.h"
 
 #include <QString>
@@ -11,7 +12,7 @@ namespace cardora {
 /// Something sent along with a message, which the player claims.
 struct MailAttachment {
     QString name;
-    qint64 val = 0;
+    Amount val;
     /// Written after the amount, where there is one.
     QString unit;
     /// The picture, under the user record's "CNDURL".

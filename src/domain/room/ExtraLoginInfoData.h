@@ -1,5 +1,7 @@
 #pragma once
 
+#include "domain/Amount.h"
+
 #include <QString>
 
 namespace cardora {
@@ -13,7 +15,7 @@ struct ExtraLoginInfoData {
     qint64 dealerCharge = 0;
     int autoBuyLotto = 0;
     int buyNextLotto = 0;
-    qint64 lottoPrice = 0;
+    Amount lottoPrice;
 
     /// The share of the pool, in per cent, that each hand wins.
     int royalFlushScale = 0;

@@ -32,7 +32,7 @@ void FriendVO::parse(const Value& row) {
         parseTable(row);
     title = row["title"].toString();
     isMobile = row["mobile"].toInt() == 1;
-    sendChipLimit = row["sdchip"].toLong();
+    sendChipLimit = Amount::of(row["sdchip"]);
     sendChipTimes = row["send"].toInt();
 }
 

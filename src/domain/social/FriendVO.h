@@ -1,5 +1,7 @@
 #pragma once
 
+#include "domain/Amount.h"
+
 #include <QString>
 
 namespace cardora {
@@ -52,7 +54,7 @@ struct FriendVO {
     bool isOperate = false;
     bool isMobile = false;
     /// The chips that one gift sends, and the number of gifts still allowed.
-    qint64 sendChipLimit = 0;
+    Amount sendChipLimit;
     int sendChipTimes = 0;
 
 private:

@@ -55,7 +55,7 @@ QString listed(const MessageVO& message) {
     QStringList items;
     for (const MailAttachment& item : message.attachs) {
         const QString unit = item.unit.isEmpty() ? QString() : ' ' + item.unit;
-        items += Formatter::formatNumberWithSplit(item.val) + unit + ' ' + item.name;
+        items += item.val.text() + unit + ' ' + item.name;
     }
     return items.join(", ");
 }

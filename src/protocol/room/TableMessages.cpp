@@ -143,7 +143,7 @@ void TableMessages::extraLoginInfo(PacketReader& packet) {
         .dealerCharge = packet.readChips(),
         .autoBuyLotto = packet.readInt32(),
         .buyNextLotto = packet.readInt32(),
-        .lottoPrice = packet.readChips(),
+        .lottoPrice = Amount(packet.readChips()),
         .royalFlushScale = packet.readInt8(),
         .straightFlushScale = packet.readInt8(),
         .fourKindScale = packet.readInt8(),

@@ -40,11 +40,11 @@ void WalletMessages::buyLottoSucceed(PacketReader& packet) {
 }
 
 void WalletMessages::userCrash(PacketReader& packet) {
-    const UserCrashData relief{.times = packet.readInt8(), .subsidizeChips = packet.readChips()};
+    const UserCrashData relief{.times = packet.readInt8(), .subsidizeChips = Amount(packet.readChips())};
     reportRelief();
     _relief.publish(ModelKeys::ROOM_USER_CRASH_DATA, relief);
     if (const auto user = userData())
-        user->addMoney(relief.subsidizeChips);
+        user->addMoney(relief.subsidizeChips.value());
 }
 
 void WalletMessages::reportRelief() {

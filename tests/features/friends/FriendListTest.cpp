@@ -106,7 +106,7 @@ TEST_F(TrackButton, SaysWhereTheFriendIsAndWhatTheButtonDoes) {
         {{.status = 3, .days = 360, .isMobile = true}, text("FRIEND.OFF_LINE_YEARS", 1), Action::None},
     };
     for (const auto& each : cases) {
-        const TrackButtonState state = TrackButtonState::of(make(each.person), 50'000);
+        const TrackButtonState state = TrackButtonState::of(make(each.person), Amount(50'000));
         EXPECT_EQ(state.status, each.status) << each.person.days;
         EXPECT_EQ(state.action, each.action) << each.status.toStdString();
         const char* label =

@@ -42,7 +42,7 @@ TEST(MessageTemplates, ReadTheMessagesOfTheirKindAndTheirTitles) {
     EXPECT_TRUE(message->hasReaded);
     EXPECT_TRUE(message->hasGetAttachs);
     ASSERT_EQ(message->attachs.size(), 1u);
-    EXPECT_EQ(message->attachs[0].val, 500);
+    EXPECT_EQ(message->attachs[0].val.value(), 500);
 
     const auto unknown =
         MessageReader::playerMessage(Value::parse(R"({"a":8,"b":302,"f":"9","k":"9"})"), templates);

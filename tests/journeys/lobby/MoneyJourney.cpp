@@ -795,7 +795,7 @@ public:
             advance(1s);
             const auto crash = model().getData(ModelKeys::ROOM_USER_CRASH_DATA);
             const qint64 granted = relief == Relief::GRANTED ? devserver::RELIEF_CHIPS : 0;
-            EXPECT_EQ(crash->subsidizeChips, granted);
+            EXPECT_EQ(crash->subsidizeChips.value(), granted);
             EXPECT_EQ(server.world().balance(player), granted);
             EXPECT_EQ(userData()->money(), granted);
             EXPECT_EQ(server.journal().count("break/report") - reports,

@@ -18,7 +18,8 @@ protected:
     void SetUp() override { logIn(); }
 
     void grant(int times) {
-        model().setData(ModelKeys::ROOM_USER_CRASH_DATA, make<UserCrashData>(UserCrashData{times, 500'000}));
+        model().setData(ModelKeys::ROOM_USER_CRASH_DATA,
+                        make<UserCrashData>(UserCrashData{times, Amount(500'000)}));
         advance(500ms);
     }
 

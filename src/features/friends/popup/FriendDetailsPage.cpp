@@ -196,7 +196,7 @@ void FriendDetailsPage::showVip(int vip) {
 }
 
 void FriendDetailsPage::showButtons(const FriendVO& person) {
-    const TrackButtonState state = TrackButtonState::of(person, userField("CALLBACK_REWARD").toLong());
+    const TrackButtonState state = TrackButtonState::of(person, Amount::of(userField("CALLBACK_REWARD")));
     const bool isLit = state.action == TrackButtonState::Action::Track;
     _trackButton->setLabel(state.label, isLit ? textStyles().friendPageBtnUpTextFmt
                                               : textStyles().friendPageBtnDownTextFmt);
@@ -205,8 +205,7 @@ void FriendDetailsPage::showButtons(const FriendVO& person) {
     _status->setFormat(isLit ? textStyles().friendStatueTextFmt : textStyles().friendStatueDisabledTextFmt);
     _status->setText(state.status);
 
-    _giveButton->setLabel(
-        text("FRIEND.GIVE_CHIP_BUTTON", Formatter::formatNumberWithSplit(person.sendChipLimit)));
+    _giveButton->setLabel(text("FRIEND.GIVE_CHIP_BUTTON", person.sendChipLimit));
     _giveButton->setEnabled(person.sendChipTimes > 0);
     _giveButton->setVisible(userField("isSendChips").toString() != u"0");
     layOutButtons();
@@ -240,8 +239,7 @@ void FriendDetailsPage::giveChips() {
     if (!_friend || _giveChipFriend)
         return;
     const Ref<FriendVO> person = _friend;
-    askToConfirm({.message = text("FRIEND.GIVE_CHIP_CONFIRM",
-                                  Formatter::formatNumberWithSplit(person->sendChipLimit), person->name),
+    askToConfirm({.message = text("FRIEND.GIVE_CHIP_CONFIRM", person->sendChipLimit, person->name),
                   .confirm = text("COMMON.CONFIRM"),
                   .cancel = text("COMMON.CANCEL")},
                  {this, [this, person] { sendGive(person); }});
@@ -273,10 +271,9 @@ void FriendDetailsPage::onGiveAnswer(const Ref<FriendVO>& person, const QString&
                             &offerStore);
     case 1: return Utils::showTopTipById("FRIEND.GIVE_CHIP_COUNT_OUT");
     case 2:
-        Utils::showTopTip(
-            text("FRIEND.GIVE_CHIP_SUCCESS", Formatter::formatNumberWithSplit(person->sendChipLimit)));
+        Utils::showTopTip(text("FRIEND.GIVE_CHIP_SUCCESS", person->sendChipLimit));
         person->sendChipTimes = std::max(0, person->sendChipTimes - 1);
-        person->chip += person->sendChipLimit;
+        person->chip += person->sendChipLimit.value();
         if (_friend == person)
             showFriend(person);
         return;
@@ -306,7 +303,7 @@ void FriendDetailsPage::trackOrCallBack() {
             track(person);
         return;
     }
-    if (TrackButtonState::of(person, 0).action == TrackButtonState::Action::CallBack)
+    if (TrackButtonState::of(person, Amount()).action == TrackButtonState::Action::CallBack)
         callBack(person);
 }
 

@@ -43,7 +43,7 @@ QString absence(int days) {
 
 } // namespace
 
-TrackButtonState TrackButtonState::of(const FriendVO& person, qint64 callbackReward) {
+TrackButtonState TrackButtonState::of(const FriendVO& person, Amount callbackReward) {
     const QString track = text("FRIEND.TRACK_BUTTON");
     if (person.status == FriendVO::STATUS_AT_PLAY && person.isSupportTable())
         return {text(fieldTextId(person.tableLevel), blinds(person.smallBlind)), track, Action::Track};
@@ -51,9 +51,8 @@ TrackButtonState TrackButtonState::of(const FriendVO& person, qint64 callbackRew
         return {text("FRIEND.USER_FRIEND_STATUE_IN_HALL"), track};
     const int days = person.offLineDays;
     if (days >= DAYS_IN_WEEK && days < DAYS_IN_YEAR && person.isMobile)
-        return {
-            text("FRIEND.FRIEND_POPUP_CALLBACK_BTN_TEXT", Formatter::formatNumberWithSplit(callbackReward)),
-            text("FRIEND.FRIEND_POPUP_CALLBACK"), Action::CallBack};
+        return {text("FRIEND.FRIEND_POPUP_CALLBACK_BTN_TEXT", callbackReward),
+                text("FRIEND.FRIEND_POPUP_CALLBACK"), Action::CallBack};
     return {absence(days), track};
 }
 

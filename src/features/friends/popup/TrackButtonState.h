@@ -1,5 +1,7 @@
 #pragma once
 
+#include "domain/Amount.h"
+
 #include <QString>
 
 namespace cardora {
@@ -18,7 +20,7 @@ struct TrackButtonState {
     [[nodiscard]] bool isEnabled() const { return action != Action::None; }
 
     /// `callbackReward` is what the server pays for a friend called back.
-    [[nodiscard]] static TrackButtonState of(const FriendVO& person, qint64 callbackReward);
+    [[nodiscard]] static TrackButtonState of(const FriendVO& person, Amount callbackReward);
 };
 
 } // namespace cardora

@@ -29,7 +29,7 @@ std::vector<MailAttachment> attachmentsOf(const Value& items) {
         if (!item.isObject())
             continue;
         attachments.push_back({.name = item["name"].toString(),
-                               .val = item["val"].toLong(),
+                               .val = Amount::of(item["val"]),
                                .unit = item["unit"].toString(),
                                .pic = item["pic"].toString()});
     }

@@ -29,7 +29,7 @@ PropItemRender::PropItemRender() {
 
 void PropItemRender::updatedata(const MailAttachment& attachment) {
     remoteCacheService().cacheImage(userField("CNDURL").toString() + attachment.pic, _picture);
-    _amount->setText("x" + Formatter::formatBigNumber(attachment.val));
+    _amount->setText("x" + Formatter::glance(attachment.val));
     const double size = layoutScale(SIZE);
     _amount->setPosition((size - _amount->width()) / 2,
                          size - layoutScale(AMOUNT_BOTTOM) - _amount->height());

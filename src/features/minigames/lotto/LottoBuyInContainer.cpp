@@ -98,8 +98,7 @@ QString LottoBuyInContainer::priceText() const {
 void LottoBuyInContainer::onTableInfo(const Ref<ExtraLoginInfoData>& info) {
     if (!info || !model().hasData(ROOM_EXTRA_LOGIN_INFO))
         return;
-    _price->setText(Localization::getText("LOTTO.BUY_LOTTO_TEXT",
-                                          Formatter::formatNumberWithSplit(double(info->lottoPrice))));
+    _price->setText(Localization::getText("LOTTO.BUY_LOTTO_TEXT", info->lottoPrice));
     const std::array shares{info->royalFlushScale, info->straightFlushScale, info->fourKindScale};
     for (std::size_t i = 0; i < PRIZE_HANDS.size(); ++i)
         _groups[i]->setDistributionScale(

@@ -75,7 +75,7 @@ void UserCrash::draw() {
 }
 
 QString UserCrash::description() const {
-    const QString subsidy = ' ' + Formatter::formatNumberWithSplit(_data.subsidizeChips) + ' ';
+    const QString subsidy = ' ' + _data.subsidizeChips.text() + ' ';
     switch (_data.times) {
     case 1: return Localization::getText("ROOM.CRASH_DESC_TEXT1", subsidy);
     case 2: return Localization::getText("ROOM.CRASH_DESC_TEXT2", subsidy);
