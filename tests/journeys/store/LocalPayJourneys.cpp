@@ -26,6 +26,8 @@
 #include "ui/web/WebWindow.h"
 #include "util/Formatter.h"
 
+#include <QRegularExpression>
+
 namespace cardora {
 
 namespace {
@@ -153,6 +155,36 @@ TEST_F(LocalPayJourney, ThePropsPageAsksForItsOwnChannelsAndItsRowsNameTheirProp
     EXPECT_TRUE(sees(text("10 quả cà chua").within(row)));
     EXPECT_TRUE(sees(text("50 quả bom").within(row)));
     shot("store/props-card-channel");
+}
+
+// A card channel sells props and VIP cards through its form alone: each row shows its price without a
+// button, and a tap on the price asks for no purchase.
+TEST_F(LocalPayJourney, ACardChannelsPropsAndVipRowsBuyNothingWhenTapped) {
+    // What the servers were asked by HTTP, leaving the table's own commands aside.
+    const auto requests = [this] {
+        return server.journal().names().filter(QRegularExpression("^[^ ]+/")).join(" ").toStdString();
+    };
+    int purchases = 0;
+    context().addEventListener(CommandEventNames::STORE_MAKE_PURCHASE,
+                               {this, [&purchases](const Ref<ProductVO>&) { ++purchases; }});
+    sitAt({.opponents = {}});
+    openFromTable();
+    const Query row = ofType<NewStorePropsAndVipListItemRenderer>();
+    for (const auto& [page, tab, price] :
+         {std::tuple{"STORE_PROPS_PAGE", 2, "22,000 VND"}, std::tuple{"STORE_VIP_PAGE", 3, "45,000 VND"}}) {
+        SCOPED_TRACE(page);
+        tapTab(tab);
+        onPage(page);
+        chooseChannel("saocard", "1");
+        EXPECT_FALSE(sees(picture("store_buy_button_up").within(row)));
+        const auto asked = requests();
+        tap(text(price).within(row));
+        advance(1s);
+        EXPECT_EQ(purchases, 0);
+        EXPECT_EQ(requests(), asked);
+        EXPECT_FALSE(WebWindow::instance().isOpen());
+    }
+    shot("store/vip-card-channel");
 }
 
 // A row of a channel's payment page pays what the row shows, whatever gives its extra: its own, the
