@@ -21,6 +21,7 @@
 #include "platform/widgets/TextInput.h"
 #include "tests/journeys/store/StoreJourney.h"
 #include "tests/support/RecordedBrowser.h"
+#include "ui/effects/Juhua.h"
 #include "ui/popups/Dialog.h"
 #include "ui/web/PageActions.h"
 #include "ui/web/WebWindow.h"
@@ -430,6 +431,36 @@ TEST_F(LocalPayJourney, RowsOfAChannelLeftBeforeTheyArriveAreDropped) {
         ASSERT_TRUE(product && product->localPayData);
         EXPECT_EQ(product->localPayData->stab(), "tinnhan");
     }
+}
+
+// A channel whose rows cannot be had, lost, unreadable or refused, ends its spinner and leaves the rows that
+// the page showed, so that the player may choose again.
+TEST_F(LocalPayJourney, AChannelWhoseRowsFailEndsItsSpinnerAndKeepsTheRowsShown) {
+    struct Case {
+        const char* failure;
+        const char* stab;
+        std::function<void(devserver::Override&)> fail;
+    };
+    const std::vector<Case> cases{
+        {"lost", "nganhang", [](devserver::Override& rule) { rule.refuse(); }},
+        {"unreadable", "quacard", [](devserver::Override& rule) { rule.rubbish(); }},
+        {"refused", "upoint", [](devserver::Override& rule) { rule.reply(Value::parse(R"({"ret":"-1"})")); }},
+    };
+    sitAt({.opponents = {}});
+    openFromTable();
+    chooseChannel("tinnhan", "1");
+    ASSERT_TRUE(sees(text("550,000 VND")));
+    for (const Case& row : cases) {
+        SCOPED_TRACE(row.failure);
+        row.fail(server.on("morePay/getPayDetail").once());
+        const int asked = server.journal().count("morePay/getPayDetail");
+        chooseChannel(row.stab, "2");
+        advance(2s);
+        EXPECT_EQ(server.journal().count("morePay/getPayDetail"), asked + 1);
+        EXPECT_FALSE(sees(ofType<Juhua>()));
+        EXPECT_TRUE(sees(text("550,000 VND")));
+    }
+    shot("store/channel-rows-failed");
 }
 
 // The gateway's account form: the order comes first, then the top-up with what was typed, on the channel

@@ -262,7 +262,7 @@ void StorePopUpSubPage::onChannelChosen(const LocalPayChoice& choice) {
     const Ref<LocalPayChannel> channel = _currentChannel;
     const HttpResultCallback answer{
         this, [this, channel](const QString& reply) { onChannelProducts(channel, reply); }};
-    const HttpFailureCallback failed{this, [this, channel] { onChannelProducts(channel, {}); }};
+    const HttpFailureCallback failed{this, [this, channel] { onChannelFailed(channel); }};
     httpService().POST({{"mod", "morePay"},
                         {"act", "getPayDetail"},
                         {"tab", channel->tab()},
@@ -270,6 +270,13 @@ void StorePopUpSubPage::onChannelChosen(const LocalPayChoice& choice) {
                         {"type", kindOf(_name).typeCode},
                         {"stab", channel->stab()}},
                        answer, failed, failed);
+}
+
+// A lost request leaves the rows shown, as a refusal does, and ends the spinner over them, so that the player
+// may choose again.
+void StorePopUpSubPage::onChannelFailed(const Ref<LocalPayChannel>& channel) {
+    if (channel == _currentChannel && _list)
+        _hint->clear();
 }
 
 // Rows of a channel that the player has left meanwhile are dropped.

@@ -60,6 +60,7 @@ private:
 
     void onChannelChosen(const LocalPayChoice& choice);
     void onChannelProducts(const Ref<LocalPayChannel>& channel, const QString& reply);
+    void onChannelFailed(const Ref<LocalPayChannel>& channel);
 
     QString _name;
     QSizeF _size;
