@@ -87,8 +87,10 @@ public:
     }
 };
 
-Ref<TaskVO> task(const QString& name, int progress, int target) {
-    return make<TaskVO>(TaskVO{.name = name, .progress = double(progress), .target = target});
+Ref<TaskVO> task(const QString& name, int progress, int target,
+                 TaskVO::Status status = TaskVO::STATUS_UNDER_WAY) {
+    return make<TaskVO>(
+        TaskVO{.name = name, .progress = double(progress), .target = target, .status = status});
 }
 
 } // namespace
@@ -203,6 +205,10 @@ TEST_F(MainPage, TheUserBarFollowsTasksAndCreditedChips) {
     model().setData(ModelKeys::ALL_TASK_LIST, {task("Tố", 2, 4), task("Chơi bài", 9, 10), task("Cấp", 1, 0)});
     EXPECT_TRUE(sees(text("2/5")) && sees(text("9/10")) && sees(text("Chơi bài")));
     EXPECT_TRUE(sees(text("Thắng 5 ván liền"))) << "a long name is written smaller, not cut";
+    model().setData(ModelKeys::ALL_TASK_LIST,
+                    {task("Mở rương", 1, 1, TaskVO::STATUS_FINISHED), task("Chơi bài", 3, 5)});
+    EXPECT_TRUE(sees(text("3/5")) && sees(text("Chơi bài")))
+        << "a task whose reward was taken is done, not near";
 
     context().dispatchEventWith(CommandEventNames::USER_CHIPS_CHANGE, {.money = 7, .isAddUserMoney = false});
     waitForNo(text("+7"));

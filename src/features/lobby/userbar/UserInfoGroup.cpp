@@ -27,6 +27,7 @@
 #include "util/TextFormatManager.h"
 
 #include <algorithm>
+#include <ranges>
 
 namespace cardora {
 
@@ -147,9 +148,15 @@ void UserInfoGroup::showLevel(const Value& level) {
     _level->setText(ExpUtil::levelText(level));
 }
 
+// A task whose reward has been taken is no longer near completion but done, and would stand at 1/1 for the
+// rest of the day over those still to play for; it shows only when every task is done.
 void UserInfoGroup::showNearestTask(const RecordList<TaskVO>& tasks) {
-    if (!tasks.empty())
-        _nearestTask->show(std::ranges::max(tasks, {}, &TaskVO::ratio));
+    if (tasks.empty())
+        return;
+    const auto isOpen = [](const Ref<TaskVO>& task) { return task->status != TaskVO::STATUS_FINISHED; };
+    auto open = tasks | std::views::filter(isOpen);
+    _nearestTask->show(open.empty() ? std::ranges::max(tasks, {}, &TaskVO::ratio)
+                                    : std::ranges::max(open, {}, &TaskVO::ratio));
 }
 
 void UserInfoGroup::onChipsCredited(const ChipsChange& change) {
