@@ -33,6 +33,8 @@ const char* refusalTextId(int code) {
     case LoginSuccData::ERROR_LOGIN_ROOM_FULL: return "COMMON.ROOM_FULL";
     case LoginSuccData::ERROR_LOGIN_SERVER_STOP: return "ROOM.LEAVE_TABLE_CONFIRM";
     case LoginSuccData::ERROR_LOGIN_KICKOUT: return "ROOM.AGAIN_ENTER_ROOM_FAIL";
+    // Not the network's fault: the table is gone, as a tournament's that a restart of the servers called off.
+    case LoginSuccData::ERROR_LOGIN_TABLE_NOTEXIST: return "COMMON.ROOM_CLOSED";
     default: return "COMMON.CONNECT_ROOM_FAIL";
     }
 }

@@ -70,6 +70,7 @@ TEST_F(TableEntryTest, ARefusalOrAFailedRenewalSaysWhyAndLeaves) {
         {0x9002, "", "COMMON.USER_FORBIDDEN"},      {0x9008, "", "ROOM.LEAVE_TABLE_CONFIRM"},
         {0x9009, "", "ROOM.AGAIN_ENTER_ROOM_FAIL"}, {0x810A, "", "COMMON.CONNECT_ROOM_FAIL"},
         {0x9001, "", "COMMON.CONNECT_ROOM_FAIL"},   {0x9005, R"({"ret":-1})", "COMMON.CONNECT_ROOM_FAIL"},
+        {0x810B, "", "COMMON.ROOM_CLOSED"},
     };
     for (const auto& [code, renewal, message] : refusals) {
         server.on(Link::Room, devserver::LINK_LOGIN).refuse(code);

@@ -199,4 +199,24 @@ TEST_F(RestartJourney, AnUploadedPhotoIsShownAfterARestart) {
     shot("world/photo-after-a-restart");
 }
 
+// A player who reconnects to a run that the restart called off is told that its table is gone, not to look at
+// the network, and the way out leads off the table with the fee back.
+TEST_F(RestartJourney, AReconnectToARunCalledOffSaysThatItsTableIsGone) {
+    const TournamentRuns runs{*this};
+    const qint64 before = serversBalance();
+    runs.enter(RUN, 12s);
+    runs.playUntilStarted();
+    server.restart();
+    waitFor(textOf("ROOM.ROOM_LOSE_NETWORK_DESC"), COMING_BACK);
+    advance(500ms);
+    tap(textOf("ROOM.ROOM_LOSE_NETWORK_RETRY"));
+    waitFor(textOf("COMMON.ROOM_CLOSED"), COMING_BACK);
+    EXPECT_FALSE(sees(textOf("COMMON.CONNECT_ROOM_FAIL")));
+    shot("world/a-run-called-off-when-reconnected");
+    tap(textOf("COMMON.CONFIRM"));
+    waitUntil([this] { return activeScreen() != ScreenNames::GAME_ROOM; }, "the way out");
+    EXPECT_EQ(serversBalance(), before);
+    expectTheServersBalanceShown();
+}
+
 } // namespace cardora
