@@ -5,6 +5,7 @@
 #include "devserver/room/Table.h"
 #include "domain/CommandEventNames.h"
 #include "domain/CookieKeys.h"
+#include "domain/LoginTypes.h"
 #include "domain/ScreenNames.h"
 #include "domain/UIEventNames.h"
 #include "features/login/gate/GatePopUp.h"
@@ -228,9 +229,12 @@ void Monkey::pickUpANewPhone() {
                                 QString("02:00:00:00:01:%1").arg(_changes, 2, 16, QChar('0')));
 }
 
+// Only the guest's account, since the monkey comes back by the guest's button: that leads to the phone's
+// guest, not to an account of the social network or of an e-mail that was used on it.
 void Monkey::rememberThisPhone() {
     const int uid = userField("uid").toInt();
-
+    if (cookieService().readString(CookieKeys::LOGIN_TYPE) != LoginTypes::LOGIN_TYPE_GUEST)
+        return;
     if (std::ranges::find(_phones, uid, &Phone::uid) == _phones.end())
         _phones.push_back({cookieService().readString(CookieKeys::ANDROID_MAC), uid});
 }
