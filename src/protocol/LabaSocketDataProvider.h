@@ -40,7 +40,7 @@ private:
     void onMiss();
 
     Listener& _listener;
-    Timer _heartbeat;
+    forTheRun::Timer _heartbeat;
     Timeout _replyWait;
     int _misses = 0;
 

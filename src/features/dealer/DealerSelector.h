@@ -1,7 +1,7 @@
 #pragma once
 
 #include "features/dealer/DealerRing.h"
-#include "platform/core/Timer.h"
+#include "framework/task/LoginTime.h"
 #include "platform/motion/Tween.h"
 
 namespace cardora {

@@ -2,8 +2,8 @@
 
 #include "features/penalty/PenaltyPitch.h"
 #include "framework/support/ObjectPool.h"
+#include "framework/task/LoginTime.h"
 #include "platform/core/Timeout.h"
-#include "platform/core/Timer.h"
 #include "platform/widgets/PopUp.h"
 
 #include <optional>

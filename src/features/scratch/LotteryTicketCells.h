@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/core/Timer.h"
+#include "framework/task/LoginTime.h"
 #include "platform/display/Image.h"
 #include "platform/widgets/Widget.h"
 

@@ -7,8 +7,8 @@
 #include "domain/room/OperationTurnToData.h"
 #include "domain/room/SendGiftsData.h"
 #include "domain/room/TablePublicCard.h"
+#include "framework/task/LoginTime.h"
 #include "platform/core/Timeout.h"
-#include "platform/core/Timer.h"
 #include "platform/widgets/Control.h"
 
 namespace cardora {

@@ -12,4 +12,17 @@ Timeout delayedCall(Duration delay, Callback<> callback) {
     return forTheRun::delayedCall(delay, forThisLogin(std::move(callback)));
 }
 
+Timer::Timer(Duration delay, int repeatCount) : forTheRun::Timer(delay, repeatCount) {
+    endWithTheLogin();
+}
+
+Timer::Timer(Duration delay, const Callback<>& onTick, int repeatCount)
+    : forTheRun::Timer(delay, onTick, repeatCount) {
+    endWithTheLogin();
+}
+
+void Timer::endWithTheLogin() {
+    loginEnded().add({this, &Timer::reset});
+}
+
 } // namespace cardora

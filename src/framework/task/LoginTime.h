@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/core/Timeout.h"
+#include "platform/core/Timer.h"
 
 namespace cardora {
 
@@ -14,5 +15,16 @@ Timeout setTimeout(Duration delay, Callback<> callback);
 
 /// Calls back once after `delay` on the animation clock, while the login lasts.
 Timeout delayedCall(Duration delay, Callback<> callback);
+
+/// A feature's repeating timer: when the login ends it stops, as by `reset`, and runs again only once it is
+/// started under the next.
+class Timer : public forTheRun::Timer {
+public:
+    explicit Timer(Duration delay = 1s, int repeatCount = FOREVER);
+    Timer(Duration delay, const Callback<>& onTick, int repeatCount = FOREVER);
+
+private:
+    void endWithTheLogin();
+};
 
 } // namespace cardora

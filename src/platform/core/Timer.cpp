@@ -2,7 +2,7 @@
 
 #include "platform/core/Clock.h"
 
-namespace cardora {
+namespace cardora::forTheRun {
 
 Timer::Timer(Duration delay, int repeatCount) : _delay(delay), _repeatCount(repeatCount) {}
 
@@ -62,4 +62,4 @@ void Timer::tick() {
         completed.emit();
 }
 
-} // namespace cardora
+} // namespace cardora::forTheRun

@@ -3,9 +3,10 @@
 #include "platform/core/Signal.h"
 #include "platform/core/TimerQueue.h"
 
-namespace cardora {
+namespace cardora::forTheRun {
 
-/// A repeating timer in real time, meant to be a member of its user: it stops when it is destroyed.
+/// A repeating timer in real time, meant to be a member of its user: it stops when it is destroyed. It
+/// belongs to the whole run; a feature's own stops with the login (`framework/task/LoginTime.h`).
 class Timer : public Owner {
 public:
     static constexpr int FOREVER = 0;
@@ -46,4 +47,4 @@ private:
     TimerQueue::Ticket _next;
 };
 
-} // namespace cardora
+} // namespace cardora::forTheRun

@@ -43,7 +43,7 @@ private:
     Ref<Sprite> _selection;
     Ref<TextImage> _text;
     Ref<Quad> _caret;
-    Timer _blinkTimer;
+    forTheRun::Timer _blinkTimer;
 };
 
 } // namespace cardora

@@ -26,7 +26,7 @@ private:
     void onMiss();
     void showDelay() const;
 
-    Timer _pace;
+    forTheRun::Timer _pace;
     Timeout _echoWait;
     Duration _sentAt{};
     int _misses = 0;

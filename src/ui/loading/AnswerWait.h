@@ -41,7 +41,7 @@ private:
     Ref<NineSliceImage> _plate;
     Ref<Label> _status;
     Ref<Label> _slowWord;
-    Timer _slowTimer;
+    forTheRun::Timer _slowTimer;
 };
 
 } // namespace cardora

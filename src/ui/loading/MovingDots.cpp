@@ -17,7 +17,7 @@ constexpr auto STEP = 200ms;
 MovingDots::MovingDots() : _timer(STEP, {this, &MovingDots::step}) {
     for (int dot = 0; dot < DOTS; ++dot)
         add<Image>("room-label-loading-dot")->setX(layoutScale(dot * PITCH));
-    addedToStage.add({&_timer, &Timer::start});
+    addedToStage.add({&_timer, &forTheRun::Timer::start});
     removedFromStage.add({this, &MovingDots::rest});
 }
 

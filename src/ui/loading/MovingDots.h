@@ -14,7 +14,7 @@ private:
     void step();
     void rest();
 
-    Timer _timer;
+    forTheRun::Timer _timer;
     /// The pair of dots that changes next, counted from the outside.
     int _pair = 0;
     bool _isHiding = true;

@@ -49,8 +49,8 @@ private:
     Ref<Image> _star;
     Ref<CommonCheck> _notPrompt;
 
-    Timer _lightTimer;
-    Timer _starTimer;
+    forTheRun::Timer _lightTimer;
+    forTheRun::Timer _starTimer;
     double _lightStep = 0;
     bool _starRising = true;
     double _starStep = 0;

@@ -13,7 +13,7 @@ constexpr double FONT_SIZE = 26;
 TimeLabel::TimeLabel(Color textColor) : Label({}, textStyles().numberStyle(FONT_SIZE, textColor)) {
     addedToStage.add({this, &TimeLabel::readClock});
     device().activated.add({this, &TimeLabel::readClock});
-    removedFromStage.add({&_nextMinute, &Timer::stop});
+    removedFromStage.add({&_nextMinute, &forTheRun::Timer::stop});
     readClock();
 }
 

@@ -14,7 +14,7 @@ public:
 private:
     void readClock();
 
-    Timer _nextMinute{1min, {this, &TimeLabel::readClock}, 1};
+    forTheRun::Timer _nextMinute{1min, {this, &TimeLabel::readClock}, 1};
 };
 
 } // namespace cardora

@@ -527,6 +527,8 @@ TEST_P(AccountChange, WhatALoginAskedForOrSetGoingEndsWithIt) {
     setTimeout(LATE, step);
     delayedCall(LATE, step);
     taskExecutor().callLater(step, int(Seconds(LATE).count() * runtimeInfo().frameRate()));
+    Timer once(LATE, step, 1);
+    once.start();
     const Ref<Sprite> picture = remoteCacheService().cacheImage(photo);
     {
         Owner ending;
@@ -539,6 +541,7 @@ TEST_P(AccountChange, WhatALoginAskedForOrSetGoingEndsWithIt) {
     advance(2 * LATE);
     EXPECT_EQ(reached, 0);
     EXPECT_EQ(picture->numChildren(), 0) << "the picture asked for by the last login";
+    EXPECT_FALSE(once.isRunning());
     ASSERT_NE(userData(), nullptr) << "the next login was ended for the last one";
     EXPECT_EQ(activeScreen(), ScreenNames::MAIN_PAGE);
     EXPECT_FALSE(sees(text(STOP_NOTICE)));
@@ -549,8 +552,10 @@ TEST_P(AccountChange, WhatALoginAskedForOrSetGoingEndsWithIt) {
     setTimeout(1s, step);
     taskExecutor().callLater(step, 1);
     remoteCacheService().cacheImage(photo, picture);
+    once.setDelay(1s);
+    once.start();
     advance(SETTLE);
-    EXPECT_EQ(reached, 3);
+    EXPECT_EQ(reached, 4);
     EXPECT_EQ(picture->numChildren(), 1);
 }
 

@@ -23,7 +23,7 @@ TEST_F(Timers, FireByTimeThenInTheOrderSet) {
 TEST_F(Timers, RepeatWithoutDriftAndComplete) {
     FrameLoop::instance().setFrameRate(52);
     int completions = 0;
-    Timer timer(100ms, 100);
+    forTheRun::Timer timer(100ms, 100);
     timer.completed.add({this, [&] { ++completions; }});
     timer.start();
     advance(9950ms);

@@ -81,7 +81,7 @@ TEST_F(DisplayTree, AnObjectMayRemoveItselfAndTakesItsCallbacksAlong) {
 
         void mustNotRun() { ADD_FAILURE() << "a callback outlived its owner"; }
 
-        Timer timer{1s, {this, &Toast::mustNotRun}};
+        forTheRun::Timer timer{1s, {this, &Toast::mustNotRun}};
     };
     const WeakRef<Toast> toast = stage().add<Toast>();
     tapAt({10, 10});

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "features/actionbar/controls/TextPlate.h"
-#include "platform/core/Timer.h"
+#include "framework/task/LoginTime.h"
 
 #include <QStringList>
 

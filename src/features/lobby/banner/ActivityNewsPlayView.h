@@ -1,7 +1,7 @@
 #pragma once
 
 #include "domain/Lists.h"
-#include "platform/core/Timer.h"
+#include "framework/task/LoginTime.h"
 #include "platform/display/Sprite.h"
 #include "util/TouchHelper.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/core/Timer.h"
+#include "framework/task/LoginTime.h"
 #include "platform/display/Sprite.h"
 
 namespace cardora {

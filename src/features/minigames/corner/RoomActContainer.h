@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/core/Timer.h"
+#include "framework/task/LoginTime.h"
 #include "platform/widgets/Control.h"
 #include "util/TouchHelper.h"
 

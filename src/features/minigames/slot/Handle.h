@@ -1,7 +1,7 @@
 #pragma once
 
+#include "framework/task/LoginTime.h"
 #include "platform/core/Signal.h"
-#include "platform/core/Timer.h"
 #include "platform/display/Sprite.h"
 #include "util/TouchHelper.h"
 

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "features/minigames/slot/SlotBets.h"
+#include "framework/task/LoginTime.h"
 #include "platform/core/Timeout.h"
-#include "platform/core/Timer.h"
 #include "platform/widgets/Control.h"
 #include "ui/widgets/EdgeDrawerDrag.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "framework/task/LoginTime.h"
 #include "platform/core/Owner.h"
-#include "platform/core/Timer.h"
 
 #include <QString>
 

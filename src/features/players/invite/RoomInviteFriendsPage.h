@@ -1,7 +1,7 @@
 #pragma once
 
 #include "domain/Lists.h"
-#include "platform/core/Timer.h"
+#include "framework/task/LoginTime.h"
 #include "ui/popups/DefaultPopUp.h"
 
 namespace cardora {

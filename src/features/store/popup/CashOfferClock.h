@@ -1,7 +1,7 @@
 #pragma once
 
 #include "framework/service/http/RetryingRequest.h"
-#include "platform/core/Timer.h"
+#include "framework/task/LoginTime.h"
 
 namespace cardora {
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "domain/room/Seats.h"
-#include "platform/core/Timer.h"
+#include "framework/task/LoginTime.h"
 
 #include <vector>
 

@@ -2,7 +2,7 @@
 
 #include "domain/room/UserCrashData.h"
 #include "framework/service/http/RetryingRequest.h"
-#include "platform/core/Timer.h"
+#include "framework/task/LoginTime.h"
 #include "ui/popups/DefaultPopUp.h"
 
 namespace cardora {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "features/tournaments/room/WaitingBanner.h"
-#include "platform/core/Timer.h"
+#include "framework/task/LoginTime.h"
 
 namespace cardora {
 
