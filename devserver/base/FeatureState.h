@@ -124,6 +124,7 @@ private:
     void make(Slot& slot) {
         slot.value.emplace<State>();
         if constexpr (KeptState<State>) {
+            checkKeepsEveryFieldOnce<State>();
             slot.name = nameOf<State>();
             slot.write = [](const std::any& value, const Keeper& keeper) {
                 return keeper.written(std::any_cast<const State&>(value));

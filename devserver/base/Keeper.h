@@ -7,11 +7,17 @@
 #include <QList>
 
 #include <array>
+#include <cstddef>
+#include <cstring>
 #include <deque>
 #include <map>
+#include <new>
 #include <optional>
 #include <set>
+#include <stdexcept>
+#include <string>
 #include <type_traits>
+#include <typeinfo>
 #include <vector>
 
 namespace cardora::devserver {
@@ -48,21 +54,47 @@ public:
         return Keeper(record, true, now);
     }
 
+    /// Where a field that a keep function names lies.
+    struct Span {
+        const void* at;
+        std::size_t size;
+    };
+    /// Notes where each field named lies and keeps nothing, for the check that a keep function names them
+    /// all.
+    [[nodiscard]] static Keeper tracing(std::vector<Span>& spans) {
+        Keeper keeper(Value::object(), false, Now{Duration::zero(), 0});
+        keeper._spans = &spans;
+        return keeper;
+    }
+
     [[nodiscard]] bool isReading() const { return _isReading; }
     [[nodiscard]] const Value& record() const { return _record; }
 
     template <typename Field>
     Keeper& operator()(const QString& name, Field& field) {
-        if (!_isReading)
+        if (_spans)
+            _spans->push_back({&field, sizeof(Field)});
+        else if (!_isReading)
             _record.set(name, written(field));
         else if (const Value& stored = _record[name]; !stored.isAbsent())
             read(stored, field);
         return *this;
     }
 
+    /// A field that the check that a keep function names every field passes over: one kept by another name,
+    /// or one not kept on purpose, such as what a restart renews.
+    template <typename Field>
+    Keeper& passOver(Field& field) {
+        if (_spans)
+            _spans->push_back({&field, sizeof(Field)});
+        return *this;
+    }
+
     /// A moment of the scheduler's clock, kept as the date that it stands for.
     Keeper& moment(const QString& name, Duration& moment) {
-        if (!_isReading) {
+        if (_spans) {
+            _spans->push_back({&moment, sizeof(Duration)});
+        } else if (!_isReading) {
             const auto from = std::chrono::floor<std::chrono::milliseconds>(moment - _now.onClock).count();
             _record.set(name, static_cast<long long>(_now.unixMilliseconds + from));
         } else if (const Value& stored = _record[name]; !stored.isAbsent()) {
@@ -83,7 +115,53 @@ private:
     Value _record;
     bool _isReading;
     Now _now;
+    std::vector<Span>* _spans = nullptr;
 };
+
+/// Throws when the keep function of a type leaves one of its fields unnamed, which a restart would then
+/// lose. A byte of a value that no named field holds must be padding, and padding is what two values made
+/// over different fillings of the same memory do not agree on. A field without an initializer reads as
+/// padding too, so every kept field has one.
+template <Kept Type>
+void checkKeepsEveryField() {
+    static_assert(std::is_default_constructible_v<Type>, "a kept type is made empty before it is read");
+    alignas(Type) std::byte place[sizeof(Type)];
+    const auto make = [&place](int filling) {
+        std::memset(place, filling, sizeof(Type));
+        return new (place) Type;
+    };
+    std::array<std::byte, sizeof(Type)> overZeroes;
+    Type* value = make(0x00);
+    std::memcpy(overZeroes.data(), place, sizeof(Type));
+    value->~Type();
+    value = make(0xFF);
+    std::vector<Keeper::Span> spans;
+    Keeper keeper = Keeper::tracing(spans);
+    keep(keeper, *value);
+    std::vector<bool> isNamed(sizeof(Type), false);
+    for (const Keeper::Span& span : spans) {
+        const auto from = static_cast<const std::byte*>(span.at) - place;
+        for (std::ptrdiff_t at = std::max<std::ptrdiff_t>(from, 0);
+             at < from + std::ptrdiff_t(span.size) && at < std::ptrdiff_t(sizeof(Type)); ++at)
+            isNamed[std::size_t(at)] = true;
+    }
+    std::size_t unnamed = sizeof(Type);
+    for (std::size_t at = 0; at < sizeof(Type) && unnamed == sizeof(Type); ++at) {
+        if (!isNamed[at] && overZeroes[at] == place[at])
+            unnamed = at;
+    }
+    value->~Type();
+    if (unnamed != sizeof(Type))
+        throw std::logic_error(std::string("the keep function of ") + typeid(Type).name() +
+                               " names no field at byte " + std::to_string(unnamed));
+}
+
+/// The check above, once for each type.
+template <Kept Type>
+void checkKeepsEveryFieldOnce() {
+    static const bool checked = (checkKeepsEveryField<Type>(), true);
+    (void)checked;
+}
 
 namespace keeping {
 
@@ -152,6 +230,7 @@ Value Keeper::written(const Field& field) const {
         return items;
     } else {
         static_assert(Kept<Field>, "a field's type must be kept: give it a keep(Keeper&, Type&)");
+        checkKeepsEveryFieldOnce<Field>();
         Keeper keeper = writing(_now);
         keep(keeper, const_cast<Field&>(field));
         return keeper.record();

@@ -131,6 +131,8 @@ void keep(Keeper& keeper, BankState& bank) {
     keeper("passwordDigest", bank.passwordDigest)("refusesDeposits", bank.refusesDeposits)("wrongInRow",
                                                                                            bank.wrongInRow)
         .moment("locksUntil", bank.locksUntil);
+    // The login outlives a restart, and so do its token and the password that it has given.
+    keeper("token", bank.token)("tokenLogin", bank.tokenLogin)("isUnlocked", bank.isUnlocked);
 }
 
 void addBank(Site& site) {

@@ -391,6 +391,7 @@ void keep(Keeper& keeper, Orders& orders) {
 void keep(Keeper& keeper, WebOrder& order) {
     QString stab = order.channel ? order.channel->stab : "";
     keeper("uid", order.uid)("channel", stab)("purchase", order.purchase)("isPaid", order.isPaid);
+    keeper.passOver(order.channel);
     order.channel = channelOf(stab);
 }
 

@@ -192,6 +192,8 @@ void keep(Keeper& keeper, LuckyPot& pot) {
 /// A restart stands the player up, so the seconds of a sitting under way are not kept.
 void keep(Keeper& keeper, TreasureBoxes& boxes) {
     keeper("next", boxes.next)("satSeconds", boxes.satSeconds)("opened", boxes.opened);
+    // The house's ladder, which a test may change, and the sitting that a restart ends.
+    keeper.passOver(boxes.ladder).passOver(boxes.satSince);
 }
 
 void addMiniGames(Site& site) {

@@ -141,6 +141,8 @@ void keep(Keeper& keeper, PenaltyState& penalty) {
     keeper("chances", penalty.chances)("day", penalty.day)("total", penalty.total)("steps", penalty.steps);
     keeper("goalsDay", penalty.goalsDay)("goalsOfTheDay", penalty.goalsOfTheDay);
     keeper("goalsOfTheDayBefore", penalty.goalsOfTheDayBefore);
+    // What a test has the next report say.
+    keeper.passOver(penalty.nextReportText);
 }
 
 void addPenaltyKick(Site& site) {

@@ -356,11 +356,15 @@ void keep(Keeper& keeper, ScheduledRun& run) {
         .moment("startedAt", run.startedAt)
         .moment("endedAt", run.endedAt);
     keeper("entrants", run.entrants)("fees", run.fees)("leaders", run.leaders)("field", run.field);
+    // A restart calls a run under way off, and asks the entrants of one to come again.
+    keeper.passOver(run.askedAt).passOver(run.unattendedSince);
 }
 
 /// The schedule and its sign-ups; the tiers are the house's and the rest is set by tests.
 void keep(Keeper& keeper, TournamentBook& book) {
     keeper("runs", book.runs);
+    // The tiers are the house's, made with the servers; the answer and the prize are a test's.
+    keeper.passOver(book.tiers).passOver(book.applyAnswer).passOver(book.prize);
 }
 
 /// The tables of a run under way are gone after a restart, so the run is called off: each entrant gets the

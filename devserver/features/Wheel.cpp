@@ -105,6 +105,8 @@ void keep(Keeper& keeper, BigPrizes& prizes) {
 
 void keep(Keeper& keeper, WheelState& wheel) {
     keeper("times", wheel.times)("day", wheel.day)("bought", wheel.bought);
+    // Where a test makes the next spin land.
+    keeper.passOver(wheel.nextPrize);
 }
 
 void addWheel(Site& site) {

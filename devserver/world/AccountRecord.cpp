@@ -13,7 +13,7 @@ void keep(Keeper& keeper, Deeds& deeds) {
     keeper("middleWins", deeds.middleWins)("seniorWins", deeds.seniorWins);
     keeper("twoWinStreaks", deeds.twoWinStreaks)("threeWinStreaks", deeds.threeWinStreaks);
     keeper("biggestWinToday", deeds.biggestWinToday)("payments", deeds.payments)("shares", deeds.shares);
-    keeper("invitations", deeds.invitations);
+    keeper("invitations", deeds.invitations)("pairRun", deeds.pairRun)("threeRun", deeds.threeRun);
 }
 
 void keep(Keeper& keeper, PlayedHands& hands) {
@@ -37,6 +37,10 @@ void keep(Keeper& keeper, Account& account) {
     keeper("logins", account.logins)("loginDay", account.loginDay)("previousLoginDay",
                                                                    account.previousLoginDay);
     keeper("createdAt", account.createdAt)("keys", account.keys)("outdatedKeys", account.outdatedKeys);
+    // A restart stands the player up and ends the renewal under way; the feature state has records of its
+    // own.
+    keeper.passOver(account.tableId).passOver(account.replacedKeys).passOver(account.replacedKeysExpire);
+    keeper.passOver(account.state);
 }
 
 } // namespace cardora::devserver

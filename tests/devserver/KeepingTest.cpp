@@ -58,6 +58,30 @@ void keep(Keeper& keeper, SecondPurse& purse) {
     keeper("coins", purse.coins);
 }
 
+/// A till whose keep function leaves out its field of that number (a bool beside padding, a number, a text
+/// and the last), none for 0, or passes the last over for -1.
+template <int LeftOut>
+struct Till {
+    bool isOpen = false;
+    qint64 coins = 0;
+    QString owner{};
+    int notes = 0;
+};
+
+template <int LeftOut>
+void keep(Keeper& keeper, Till<LeftOut>& till) {
+    if (LeftOut != 1)
+        keeper("isOpen", till.isOpen);
+    if (LeftOut != 2)
+        keeper("coins", till.coins);
+    if (LeftOut != 3)
+        keeper("owner", till.owner);
+    if (LeftOut == -1)
+        keeper.passOver(till.notes);
+    else if (LeftOut != 4)
+        keeper("notes", till.notes);
+}
+
 class StandInKeeping : public testing::Test {
 protected:
     [[nodiscard]] Settings kept() const {
@@ -76,6 +100,17 @@ protected:
 };
 
 } // namespace
+
+// A keep function that forgets a field of its type is refused the first time that the type is kept, where a
+// restart would lose the field without a word; a field passed over on purpose and the padding pass.
+TEST(FeatureStateKeeping, AKeepFunctionThatForgetsAFieldIsRefused) {
+    EXPECT_NO_THROW(checkKeepsEveryField<Till<0>>());
+    EXPECT_NO_THROW(checkKeepsEveryField<Till<-1>>()) << "one passed over";
+    EXPECT_THROW(checkKeepsEveryField<Till<1>>(), std::logic_error) << "the bool";
+    EXPECT_THROW(checkKeepsEveryField<Till<2>>(), std::logic_error) << "the number";
+    EXPECT_THROW(checkKeepsEveryField<Till<3>>(), std::logic_error) << "the text";
+    EXPECT_THROW(checkKeepsEveryField<Till<4>>(), std::logic_error) << "the last";
+}
 
 // A kind read back is there when first asked for, one in use is read over, one that nothing asked for is
 // written back as it came, and two kinds under one name are refused rather than one lost.
@@ -200,15 +235,23 @@ TEST_F(StandInKeeping, OnceOnlyRewardsAndTheBanksPasswordOutliveARestart) {
     StandIn server(kept());
     WireClient guest(server, "guest");
     guest.account().state.get<BankState>().passwordDigest = "e10adc3949ba59abbe56e057f20f883e";
+    guest.account().bank = 1'000;
+    const QString token = guest.call("mobileBank/bankClick")["token"].toString();
+    ASSERT_EQ(guest.call("mobileBank/bankCheckpsw",
+                         "token=" + token + "&password=e10adc3949ba59abbe56e057f20f883e")["tag"],
+              1);
     guest.call("user/reward");
     guest.call("reward/cheat");
     const Chips money = guest.account().money;
 
     server.restart();
+    EXPECT_EQ(guest.call("mobileBank/bankGetMoney", "money=10&token=" + token)["tag"], 1)
+        << "the login goes on, and so does its bank opened by the password";
     const WireClient same(server, "guest");
     same.call("user/reward");
     same.call("reward/cheat");
-    EXPECT_EQ(same.account().money, money) << "neither the tutorial's nor the quiz's reward is paid again";
+    EXPECT_EQ(same.account().money, money + 10)
+        << "neither the tutorial's nor the quiz's reward is paid again";
     EXPECT_EQ(same.account().state.get<BankState>().passwordDigest, "e10adc3949ba59abbe56e057f20f883e");
 }
 
