@@ -96,6 +96,32 @@ TEST_F(SignUp, TheRewardsTurnToTheirSecondPageAndAnInvitationNeedsNoAmount) {
     EXPECT_EQ(server.journal().last("match/applyNewW").integer("payType"), 5);
 }
 
+// A run without a fee says so, and one of a kind the client does not know shows no fee at all rather than the
+// last run's, and signs up with no choice.
+TEST_F(SignUp, AFreeRunSaysSoAndAnUnknownKindShowsNoFeeOfTheRunBefore) {
+    logIn();
+    open(105); // chips or points
+    ASSERT_EQ(findAll(ofType<SlotCheck>()).size(), 2u);
+    const auto reopen = [this](int kind) {
+        auto tournament = tournamentOf(105);
+        tournament->buyInType = TournamentVO::BuyIn(kind);
+        context().dispatchEventWith(UIEventNames::SHOW_TOURNAMENT_APPLY, tournament);
+        advance(500ms);
+    };
+    reopen(TournamentVO::FREE);
+    EXPECT_TRUE(
+        sees(textOf("HALL.TOURNAMENT_APPLY_1_FEE", Localization::getText("MTTHALL.MTTHALL_SIGN_FREE"))));
+    EXPECT_FALSE(sees(ofType<SlotCheck>()));
+
+    reopen(12);
+    EXPECT_FALSE(sees(textContaining(Localization::getText("MTTHALL.MTTHALL_SIGN_FREE"))));
+    EXPECT_FALSE(sees(ofType<SlotCheck>()));
+    EXPECT_TRUE(sees(textOf("HALL.TOURNAMENT_APPLY_1_TIME", "20:30 29/12")));
+    tap(textOf("HALL.APPLY_TOURNAMENT"));
+    advance(1s);
+    EXPECT_EQ(server.journal().last("match/applyNewW").integer("payType"), 0);
+}
+
 // The servers alone count the tickets: the hall shows the letter's as soon as it is claimed, one fewer once a
 // sign-up has spent it, and the same after the next login.
 TEST_F(SignUp, TheHallsTicketsFollowALettersClaimASignUpAndTheNextLogin) {
