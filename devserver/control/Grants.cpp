@@ -22,12 +22,9 @@ void grant(World& world, Account& account, const Goods& goods) {
         world.changeGoods(account, World::Good::Prop, count, kind);
     if (goods.gold != 0)
         world.changeGoods(account, World::Good::Gold, goods.gold);
-    account.state.get<TicketState>().count += goods.scratchTickets;
-    world.recordGoods(account, World::Good::Ticket, goods.scratchTickets);
-    for (const HeldGift& gift : goods.gifts) {
-        giftBoxOf(account).gifts.push_back(owned(world, gift));
-        world.recordGoods(account, World::Good::Gift, 1, gift.id);
-    }
+    account.state.get<TicketState>().change(world.enter(account, World::Good::Ticket, goods.scratchTickets));
+    for (const HeldGift& gift : goods.gifts)
+        giftBoxOf(account).add(owned(world, gift), world.enter(account, World::Good::Gift, 1, gift.id));
     for (const Mail& letter : goods.letters)
         deliverMail(world, account, letter);
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "devserver/world/World.h"
+
 #include <QString>
 
 #include <string_view>
@@ -8,8 +10,6 @@
 namespace cardora::devserver {
 
 class Keeper;
-struct Account;
-class World;
 
 struct OwnedGift {
     /// How it was come by.
@@ -25,11 +25,22 @@ struct OwnedGift {
     qint64 expire = 0;
 };
 
-/// The gifts that an account owns, bought, presented or won; a new account owns none.
-struct GiftBox {
+/// The gifts that an account owns, bought, presented or won; a new account owns none. A gift comes and goes
+/// only by the ledger's entry of it.
+class GiftBox {
+public:
     static constexpr std::string_view KEPT_AS = "gifts";
 
-    std::vector<OwnedGift> gifts;
+    [[nodiscard]] const std::vector<OwnedGift>& gifts() const { return _gifts; }
+    /// Takes in the gift that the entry enters, one of its id.
+    void add(OwnedGift gift, const World::Entry& entry);
+    /// Gives up the gift that the entry takes out, one of its id.
+    void remove(std::vector<OwnedGift>::const_iterator gift, const World::Entry& entry);
+
+private:
+    friend void keep(Keeper& keeper, GiftBox& box);
+
+    std::vector<OwnedGift> _gifts{};
 };
 
 void keep(Keeper& keeper, GiftBox& box);

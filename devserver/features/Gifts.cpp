@@ -91,17 +91,17 @@ Value describe(const OwnedGift& gift) {
                           {"time", gift.expire == 0 ? 0 : gift.expire - DAY}});
 }
 
-/// Puts a gift into the account's box, and into the ledger.
+/// Puts a gift into the account's box, by the ledger.
 void giveGift(World& world, Account& account, OwnedGift gift) {
-    world.recordGoods(account, World::Good::Gift, 1, gift.id);
-    giftBoxOf(account).gifts.push_back(std::move(gift));
+    const int id = gift.id;
+    giftBoxOf(account).add(std::move(gift), world.enter(account, World::Good::Gift, 1, id));
 }
 
 Value ownedGifts(const Call& call) {
     Value current = Value::array();
     Value achieved = Value::array();
     Value overdue = Value::array();
-    for (const OwnedGift& gift : giftBoxOf(call.account).gifts) {
+    for (const OwnedGift& gift : giftBoxOf(call.account).gifts()) {
         Value& list = isOverdue(gift, call.world)                 ? overdue
                       : gift.type == ACHIEVED || gift.expire == 0 ? achieved
                                                                   : current;
@@ -161,7 +161,7 @@ Value present(const Call& call) {
 /// Only a gift that the player owns and that is still current can be worn.
 Value wear(const Call& call) {
     const int id = call.form.integer("id");
-    const auto& gifts = giftBoxOf(call.account).gifts;
+    const auto& gifts = giftBoxOf(call.account).gifts();
     const bool owns = std::ranges::any_of(
         gifts, [&](const OwnedGift& gift) { return gift.id == id && !isOverdue(gift, call.world); });
     if (!owns)
@@ -179,7 +179,8 @@ Chips saleValue(int id) {
 }
 
 Value sell(const Call& call) {
-    auto& gifts = giftBoxOf(call.account).gifts;
+    GiftBox& box = giftBoxOf(call.account);
+    const auto& gifts = box.gifts();
     Chips credit = 0;
     int sold = 0;
     for (const QString& entry : call.form.text("id").split(',', Qt::SkipEmptyParts)) {
@@ -190,8 +191,7 @@ Value sell(const Call& call) {
         });
         if (found == gifts.end())
             continue;
-        gifts.erase(found);
-        call.world.recordGoods(call.account, World::Good::Gift, -1, id);
+        box.remove(found, call.world.enter(call.account, World::Good::Gift, -1, id));
         credit += saleValue(id);
         ++sold;
     }
@@ -217,7 +217,19 @@ void keep(Keeper& keeper, OwnedGift& gift) {
 }
 
 void keep(Keeper& keeper, GiftBox& box) {
-    keeper("gifts", box.gifts);
+    keeper("gifts", box._gifts);
+}
+
+void GiftBox::add(OwnedGift gift, const World::Entry& entry) {
+    if (entry.good() != World::Good::Gift || entry.change() != 1 || entry.kind() != gift.id)
+        throw std::logic_error("a gift comes in by the ledger's entry of it");
+    _gifts.push_back(std::move(gift));
+}
+
+void GiftBox::remove(std::vector<OwnedGift>::const_iterator gift, const World::Entry& entry) {
+    if (entry.good() != World::Good::Gift || entry.change() != -1 || entry.kind() != gift->id)
+        throw std::logic_error("a gift goes out by the ledger's entry of it");
+    _gifts.erase(gift);
 }
 
 void addGifts(Site& site) {

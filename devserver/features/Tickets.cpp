@@ -42,7 +42,7 @@ Value replyOf(const TicketState& tickets) {
     return Value::object(
         {{"ret", 1},
          {"buyprice", BUY_PRICE},
-         {"number", Value::object({{"num", tickets.count},
+         {"number", Value::object({{"num", tickets.count()},
                                    {"tag", ticket.wins ? 1 : 0},
                                    {"win", Value::array({ticket.winning[0], ticket.winning[1]})},
                                    {"lose", lose}})}});
@@ -57,10 +57,9 @@ Chips prizeOf(const Ticket& ticket) {
     return 0;
 }
 
-/// Takes tickets from the count or adds them, in the ledger too.
+/// Takes tickets from the count or adds them, by the ledger.
 void changeTickets(World& world, Account& account, TicketState& tickets, int change) {
-    tickets.count += change;
-    world.recordGoods(account, World::Good::Ticket, change);
+    tickets.change(world.enter(account, World::Good::Ticket, change));
 }
 
 } // namespace
@@ -74,7 +73,7 @@ void keep(Keeper& keeper, TicketWinner& winner) {
 }
 
 void keep(Keeper& keeper, TicketState& tickets) {
-    keeper("count", tickets.count)("held", tickets.held)("started", tickets.started);
+    keeper("count", tickets._count)("held", tickets.held)("started", tickets.started);
     keeper("nextTicket", tickets.nextTicket)("paidWinners", tickets.paidWinners);
 }
 
@@ -86,7 +85,7 @@ void addTickets(Site& site) {
     site.operation("ticket/use", [](const Call& call) {
         auto& tickets = call.account.state.get<TicketState>();
         // A ticket not yet settled is dealt again, so that reopening shows the same one.
-        if (!tickets.held && tickets.count > 0) {
+        if (!tickets.held && tickets.count() > 0) {
             tickets.held = tickets.nextTicket ? *std::exchange(tickets.nextTicket, std::nullopt)
                                               : deal(call.world.chance);
             tickets.started = false;
@@ -94,14 +93,14 @@ void addTickets(Site& site) {
         return replyOf(tickets);
     });
     site.operation("ticket/get",
-                   [](const Call& call) { return Value(call.account.state.get<TicketState>().count); });
+                   [](const Call& call) { return Value(call.account.state.get<TicketState>().count()); });
     site.operation("ticket/sub", [](const Call& call) {
         auto& tickets = call.account.state.get<TicketState>();
         if (tickets.held && !tickets.started) {
             tickets.started = true;
             changeTickets(call.world, call.account, tickets, -1);
         }
-        return Value(tickets.count);
+        return Value(tickets.count());
     });
     site.operation("ticket/add", [](const Call& call) {
         auto& tickets = call.account.state.get<TicketState>();
@@ -109,7 +108,7 @@ void addTickets(Site& site) {
             return Value(0);
         call.world.changeMoney(call.account, -BUY_PRICE * CURRENCY_MULTIPLE);
         changeTickets(call.world, call.account, tickets, 1);
-        return Value(tickets.count);
+        return Value(tickets.count());
     });
     site.operation("ticket/reward", [](const Call& call) {
         auto& tickets = call.account.state.get<TicketState>();

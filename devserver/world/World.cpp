@@ -100,16 +100,23 @@ void World::changeGoods(Account& account, Good good, qint64 change, int kind) {
     case Good::Points: account.score += int(change); break;
     case Good::Prop: account.props[kind] += int(change); break;
     case Good::Gift:
-    case Good::Ticket: throw std::logic_error("gifts and tickets are moved by their features");
+    case Good::Ticket: throw std::logic_error("gifts and tickets are moved by their features, with an entry");
     }
-    recordGoods(account, good, change, good == Good::Prop ? kind : 0);
+    record(account, good, change, good == Good::Prop ? kind : 0);
     // Points have a push of their own; gold comes with the next balance push.
     if (good == Good::Points)
         broadcast.tell(account.uid, Push::SCORE,
                        Value::object({{"nowPoint", QString::number(account.score)}}));
 }
 
-void World::recordGoods(const Account& account, Good good, qint64 change, int kind) {
+World::Entry World::enter(const Account& account, Good good, qint64 change, int kind) {
+    if (good != Good::Gift && good != Good::Ticket)
+        throw std::logic_error("gold, points and props are moved by changeGoods");
+    record(account, good, change, kind);
+    return Entry(good, kind, change);
+}
+
+void World::record(const Account& account, Good good, qint64 change, int kind) {
     if (change != 0)
         _goodsMoves.push_back({account.uid, good, kind, change});
 }

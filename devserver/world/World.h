@@ -86,13 +86,33 @@ public:
         int kind = 0;
         qint64 change = 0;
     };
+    /// A move of goods that the ledger holds. Only the world makes one, and the gifts and scratch tickets
+    /// that their features hold change only by one, so that no good moves without its record.
+    class Entry {
+    public:
+        Entry(const Entry&) = delete;
+        Entry& operator=(const Entry&) = delete;
+
+        [[nodiscard]] Good good() const { return _good; }
+        [[nodiscard]] int kind() const { return _kind; }
+        [[nodiscard]] qint64 change() const { return _change; }
+
+    private:
+        friend class World;
+        Entry(Good good, int kind, qint64 change) : _good(good), _kind(kind), _change(change) {}
+
+        Good _good;
+        int _kind;
+        qint64 _change;
+    };
+
     /// Changes an account's gold, points or props of a kind; every credit and debit of them goes through
     /// here, so that the ledger is what moved them. The client hears of points at once, and of gold with
     /// the next balance push.
     void changeGoods(Account& account, Good good, qint64 change, int kind = 0);
-    /// Enters a gift or a scratch ticket that its feature has moved into the ledger, which so holds every
-    /// good that moved.
-    void recordGoods(const Account& account, Good good, qint64 change, int kind = 0);
+    /// Enters a move of a gift (its id the kind) or of scratch tickets into the ledger, for the feature that
+    /// holds them to make with the entry, which so holds every good that moved.
+    [[nodiscard]] Entry enter(const Account& account, Good good, qint64 change, int kind = 0);
     /// Uses one prop up; false when there is none.
     bool spendProp(Account& account, int kind);
     /// Every change of goods, in order, for the tests.
@@ -103,6 +123,8 @@ public:
     void addExperience(Account& account, int gain);
 
 private:
+    void record(const Account& account, Good good, qint64 change, int kind);
+
     std::map<Uid, Account> _accounts;
     std::vector<std::unique_ptr<Table>> _tables;
     std::vector<MoneyMove> _moneyMoves;

@@ -1,3 +1,4 @@
+#include "devserver/control/Grants.h"
 #include "devserver/features/ActivityProgress.h"
 #include "devserver/features/BankState.h"
 #include "devserver/features/DiamondState.h"
@@ -151,7 +152,7 @@ TEST_F(StandInKeeping, AnAccountOutlivesARestartWithItsStateAndItsSession) {
         std::map<int, int> props;
         Keys keys;
     } before{account.uid, account.money, account.props, account.keys};
-    const auto gifts = giftBoxOf(account).gifts.size();
+    const auto gifts = giftBoxOf(account).gifts().size();
 
     for (const bool isSameProgram : {true, false}) {
         SCOPED_TRACE(isSameProgram ? "restarted" : "a new program");
@@ -164,7 +165,7 @@ TEST_F(StandInKeeping, AnAccountOutlivesARestartWithItsStateAndItsSession) {
         EXPECT_EQ(after.experience, 777);
         EXPECT_EQ(after.props, before.props);
         EXPECT_EQ(after.keys, before.keys);
-        EXPECT_EQ(giftBoxOf(after).gifts.size(), gifts);
+        EXPECT_EQ(giftBoxOf(after).gifts().size(), gifts);
         EXPECT_EQ(WireClient(*server, "another").uid(), before.uid + 1) << "a new phone, a new account";
         const WireClient same(*server, "guest");
         EXPECT_EQ(same.uid(), before.uid);
@@ -286,8 +287,8 @@ TEST_F(StandInKeeping, EveryKindOfStateThatMovedIsFoundAsItWasAfterARestart) {
         std::function<bool()> isAsMoved;
     };
     const std::vector<Row> rows{
-        {"scratch tickets", [&] { account().state.get<TicketState>().count = 9; },
-         [&] { return account().state.get<TicketState>().count == 9; }},
+        {"scratch tickets", [&] { grant(world, account(), {.scratchTickets = 9}); },
+         [&] { return account().state.get<TicketState>().count() == 9; }},
         {"diamonds", [&] { account().state.get<DiamondBook>().spent = 12; },
          [&] { return account().state.get<DiamondBook>().spent == 12; }},
         {"achievements", [&] { account().state.get<ProfileState>().gain(5, true); },

@@ -1,3 +1,4 @@
+#include "devserver/control/Grants.h"
 #include "devserver/features/DiamondState.h"
 #include "devserver/features/LuckyPot.h"
 #include "devserver/features/PenaltyState.h"
@@ -24,9 +25,9 @@ Ticket winningTicket(Chips prize) {
     return ticket;
 }
 
-void scratchAWinner(const WireClient& guest, Chips prize) {
+void scratchAWinner(StandIn& server, const WireClient& guest, Chips prize) {
     TicketState& tickets = guest.account().state.get<TicketState>();
-    tickets.count = 1;
+    grant(server.world(), guest.account(), {.scratchTickets = 1});
     tickets.nextTicket = winningTicket(prize);
     guest.call("ticket/use");
     guest.call("ticket/sub");
@@ -49,9 +50,9 @@ TEST(StandInLiveLists, TheScratchWinnersAreTheAccountsThatWonWhenTheyWon) {
     const WireClient first(server, "first");
     const WireClient second(server, "second");
     EXPECT_EQ(second.call("ticket/show").size(), 0) << "nobody has won yet";
-    scratchAWinner(first, 500'000);
+    scratchAWinner(server, first, 500'000);
     server.advanceDay();
-    scratchAWinner(second, 20'000);
+    scratchAWinner(server, second, 20'000);
 
     const Value shown = first.call("ticket/show");
     EXPECT_EQ(nicksOf(shown, "nick"), QStringList({second.account().nick, first.account().nick}));

@@ -1,5 +1,7 @@
 #include "devserver/base/ChipsText.h"
 #include "devserver/features/DollBook.h"
+#include "devserver/features/GiftBox.h"
+#include "devserver/features/TicketState.h"
 #include "devserver/room/TablePackets.h"
 #include "platform/core/Clock.h"
 #include "tests/devserver/WireClient.h"
@@ -213,6 +215,32 @@ TEST(StandInRewards, ANewcomerStepIsGrantedOnlyWhereTheLoginOfferedIt) {
         EXPECT_EQ(guest.call("registerReward/reward")["ret"], 1) << "once";
         EXPECT_EQ(guest.account().money > before, each.offered != 0);
     }
+}
+
+// A gift or a scratch ticket moves only by the ledger's entry of that very move, which the ledger then holds;
+// an entry of another good or of another gift is refused, and so are the goods that accounts hold themselves.
+TEST(StandInRewards, AGiftOrATicketMovesOnlyByTheLedgersEntryOfIt) {
+    StandIn server;
+    World& world = server.world();
+    Account& account = WireClient(server, "guest").account();
+    const auto moves = world.goodsMoves().size();
+    GiftBox& box = giftBoxOf(account);
+    box.add({.id = 3}, world.enter(account, World::Good::Gift, 1, 3));
+    account.state.get<TicketState>().change(world.enter(account, World::Good::Ticket, 2));
+    EXPECT_EQ(box.gifts().size(), 1U);
+    EXPECT_EQ(account.state.get<TicketState>().count(), 2);
+    EXPECT_EQ(world.goodsMoves().size(), moves + 2) << "both in the ledger";
+
+    EXPECT_THROW(box.add({.id = 4}, world.enter(account, World::Good::Gift, 1, 3)), std::logic_error);
+    EXPECT_THROW(box.add({.id = 3}, world.enter(account, World::Good::Ticket, 1)), std::logic_error);
+    EXPECT_THROW(box.remove(box.gifts().begin(), world.enter(account, World::Good::Gift, 1, 3)),
+                 std::logic_error);
+    EXPECT_THROW(account.state.get<TicketState>().change(world.enter(account, World::Good::Gift, 1, 3)),
+                 std::logic_error);
+    EXPECT_THROW((void)world.enter(account, World::Good::Gold, 5), std::logic_error);
+    EXPECT_THROW(world.changeGoods(account, World::Good::Gift, 1, 3), std::logic_error);
+    EXPECT_EQ(box.gifts().size(), 1U);
+    EXPECT_EQ(account.state.get<TicketState>().count(), 2);
 }
 
 } // namespace cardora::devserver

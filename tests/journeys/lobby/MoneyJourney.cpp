@@ -201,10 +201,10 @@ Goods goodsOf(devserver::Account& account) {
     using Good = devserver::World::Good;
     Goods goods{{{Good::Gold, 0}, account.mirrun},
                 {{Good::Points, 0}, account.score},
-                {{Good::Ticket, 0}, account.state.get<devserver::TicketState>().count}};
+                {{Good::Ticket, 0}, account.state.get<devserver::TicketState>().count()}};
     for (const auto& [kind, count] : account.props)
         goods[{Good::Prop, kind}] = count;
-    for (const devserver::OwnedGift& gift : devserver::giftBoxOf(account).gifts)
+    for (const devserver::OwnedGift& gift : devserver::giftBoxOf(account).gifts())
         ++goods[{Good::Gift, gift.id}];
     return goods;
 }
@@ -573,7 +573,7 @@ public:
         if (isSpoiled)
             return;
         EXPECT_EQ(find<LotteryTicketPopupPage>()->lotteryNum(),
-                  server.player().state.get<devserver::TicketState>().count)
+                  server.player().state.get<devserver::TicketState>().count())
             << "the scratch tickets";
     }
 
@@ -846,7 +846,7 @@ public:
     /// A winning ticket now and then, else a losing one, scratched to its end; until one has won, a winner.
     void scratchATicket() {
         auto& served = server.player().state.get<devserver::TicketState>();
-        if (served.count == 0)
+        if (served.count() == 0)
             devserver::grant(server.world(), server.player(), {.scratchTickets = 1});
         if (!served.held)
             served.nextTicket = ticketOf(winnersScratched == 0 || chance.chance(0.7));
@@ -1051,7 +1051,7 @@ public:
                 shown.insert(gift->numericId());
         }
         std::multiset<int> held;
-        for (const devserver::OwnedGift& gift : devserver::giftBoxOf(server.player()).gifts)
+        for (const devserver::OwnedGift& gift : devserver::giftBoxOf(server.player()).gifts())
             held.insert(gift.id);
         EXPECT_EQ(shown, held) << "the gifts";
         pressBack();
