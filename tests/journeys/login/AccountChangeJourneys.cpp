@@ -51,6 +51,11 @@ const QString STOP_NOTICE = "Máy chủ đang bảo trì";
 /// The three ways in which a login ends without the player's choosing the next account.
 enum class Ending { Logout, LoginElsewhere, ServerStop };
 
+std::string endingName(Ending ending) {
+    constexpr std::array NAMES{"Logout", "LoginElsewhere", "ServerStop"};
+    return NAMES[size_t(ending)];
+}
+
 /// A window that a player can open, whether it lives at a table, and what a player does there beyond
 /// typing into its fields.
 struct Feature {
@@ -609,6 +614,7 @@ const std::vector<LaterStep>& AccountChange::laterSteps() {
              opening(CommandEventNames::OPEN_STORE_POPUP,
                      StoreRequest{.page = StoreRequest::CHIPS_PAGE})(game);
              game.advance(2s);
+             game.shot(QString("login/next-store-by-%1").arg(endingName(game.GetParam()).c_str()));
              if (game.sees(text("+40%")) || game.sees(textContaining("00:01:3")))
                  reached += "the offer in the store";
              return reached;
@@ -633,8 +639,7 @@ TEST_P(AccountChange, NoStepThatAFeatureSetGoingReachesTheNextLogin) {
 }
 
 std::string nameOf(const testing::TestParamInfo<Ending>& info) {
-    constexpr std::array NAMES{"Logout", "LoginElsewhere", "ServerStop"};
-    return NAMES[size_t(info.param)];
+    return endingName(info.param);
 }
 
 INSTANTIATE_TEST_SUITE_P(By, AccountChange,
