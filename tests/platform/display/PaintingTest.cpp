@@ -21,6 +21,8 @@
 #include <QTemporaryDir>
 #include <QThread>
 
+#include <functional>
+
 namespace cardora {
 namespace {
 
@@ -500,10 +502,10 @@ TEST_F(Painting, APictureDrawnOnInPlaceRepaintsOnlyWhereItChanged) {
     EXPECT_EQ(screen.pixel(49, 15) & WHITE, WHITE);
 }
 
-// A countdown's frame is tinted anew in each frame, so that all of its pixels change, but only its rim shows:
-// the box is painted along the rim, to the very pixels of the whole box painted at once, over translucent
-// pictures.
-TEST_F(Painting, AFrameTintedAnewRepaintsItsRimToThePixelsOfItsWholeBox) {
+// A countdown's frame round a seat is tinted anew in each frame, so that all of its pixels change, and comes
+// and fades, but only its rim shows: the box is painted along the rim, to the very pixels of the whole box
+// painted at once, over translucent pictures.
+TEST_F(Painting, AFrameWhoseMiddleIsClearRepaintsOnlyItsRimToThePixelsOfItsWholeBox) {
     constexpr QRect BOX{13, 7, 150, 100};
     constexpr int RIM = 5;
     stage().add<Image>(cornered())->setSize(SCREEN.width(), SCREEN.height());
@@ -513,37 +515,61 @@ TEST_F(Painting, AFrameTintedAnewRepaintsItsRimToThePixelsOfItsWholeBox) {
             veil.setPixel(x, y, qPremultiply(qRgba(x * 7, y * 5, 99, 40 + (x * 13 + y * 3) % 180)));
     }
     stage().add<Image>(Texture::fromImage(veil));
-    const auto texture = make<RenderTexture>(QSizeF(BOX.size()));
-    Quad brush(BOX.width(), BOX.height());
-    brush.setAlpha(0.55);
-    texture->draw(brush);
-    brush.setAlpha(1);
-    brush.setSize(BOX.width() - 2 * RIM, BOX.height() - 2 * RIM);
-    brush.setPosition(RIM, RIM);
-    brush.setBlendMode(BlendMode::Erase);
-    texture->draw(brush);
-    const auto frame = stage().add<Image>(texture);
-    frame->setPosition(BOX.topLeft());
-    frame->setAlpha(0.7);
-    paintChanges();
 
-    for (int step = 1; step <= 20; ++step) {
-        frame->setColor(Color(0x00FF00 + step * 0x0B0000));
-        brush.setSize(3, RIM);
-        brush.setPosition(20 + 3 * step, 0);
+    struct Case {
+        const char* change;
+        std::function<void(Image&, RenderTexture&, int step)> make;
+    };
+    const Case cases[] = {
+        {"tinted anew and rubbed out a little",
+         [](Image& frame, RenderTexture& texture, int step) {
+             frame.setColor(Color(0x00FF00 + step * 0x0B0000));
+             Quad brush(3, RIM);
+             brush.setBlendMode(BlendMode::Erase);
+             brush.setPosition(20 + 3 * step, 0);
+             texture.draw(brush);
+         }},
+        {"fading", [](Image& frame, RenderTexture&, int step) { frame.setAlpha(0.7 - 0.03 * step); }},
+        {"coming and going",
+         [](Image& frame, RenderTexture&, int step) {
+             if (step % 2 == 0)
+                 stage().addChild(refTo(&frame));
+             else
+                 frame.removeFromParent();
+         }},
+    };
+    for (const Case& test : cases) {
+        const auto texture = make<RenderTexture>(QSizeF(BOX.size()));
+        Quad brush(BOX.width(), BOX.height());
+        brush.setAlpha(0.55);
         texture->draw(brush);
-        QImage whole = screen;
-        QRect all;
-        int pixels = 0;
-        for (const QRect& rect : prepareFrame()) {
-            paintOn(screen, rect);
-            all |= rect;
-            pixels += rect.width() * rect.height();
+        brush.setAlpha(1);
+        brush.setSize(BOX.width() - 2 * RIM, BOX.height() - 2 * RIM);
+        brush.setPosition(RIM, RIM);
+        brush.setBlendMode(BlendMode::Erase);
+        texture->draw(brush);
+        const auto frame = stage().add<Image>(texture);
+        frame->setPosition(BOX.topLeft());
+        frame->setAlpha(0.7);
+        paintChanges();
+
+        for (int step = 1; step <= 20; ++step) {
+            test.make(*frame, *texture, step);
+            QImage whole = screen;
+            QRect all;
+            int pixels = 0;
+            for (const QRect& rect : prepareFrame()) {
+                paintOn(screen, rect);
+                all |= rect;
+                pixels += rect.width() * rect.height();
+            }
+            paintOn(whole, all);
+            ASSERT_EQ(all, BOX) << test.change << ", step " << step;
+            ASSERT_EQ(screen, whole) << test.change << ", step " << step;
+            EXPECT_LT(pixels, BOX.width() * BOX.height() / 2) << test.change << ", step " << step;
         }
-        paintOn(whole, all);
-        ASSERT_EQ(all, BOX) << "step " << step;
-        ASSERT_EQ(screen, whole) << "step " << step;
-        EXPECT_LT(pixels, BOX.width() * BOX.height() / 2) << "step " << step;
+        frame->removeFromParent();
+        paintChanges();
     }
 }
 

@@ -7,11 +7,13 @@
 #include "platform/display/paint/Bands.h"
 #include "platform/display/paint/Canvas.h"
 
+#include <QCache>
 #include <QPaintEngine>
 #include <QPainter>
 #include <QRegion>
 
 #include <algorithm>
+#include <numeric>
 #include <optional>
 #include <ranges>
 #include <span>
@@ -52,28 +54,36 @@ void addDamage(std::vector<QRect>& damage, QRect rect) {
     damage.insert(damage.end(), apart.begin(), apart.end());
 }
 
-// A picture that changed in place is looked at in groups of this many columns, counted from the screen's
-// columns that are a multiple of it: the parts of it to paint are few, and cut where the painter's blending
-// of a row, some pixels at a time, begins a group anyway.
+// A picture is looked at in groups of this many columns, counted from the screen's columns that are a
+// multiple of it: the parts of it to paint are few, and cut where the painter's blending of a row, some
+// pixels at a time, begins a group anyway.
 constexpr int BLEND_GROUP_COLUMNS = 16;
+
+/// Past so many parts a picture is painted whole: the rectangles to paint are joined one by one.
+constexpr std::size_t MOST_PARTS = 12;
 
 /// Runs of groups of columns, first and last group of each.
 using GroupRuns = std::vector<std::pair<int, int>>;
 
-/// Where two pictures of one size and format differ, in their own pixels: the smallest rectangle that holds
-/// every differing pixel, less its rows in which nothing differs and, in the others, less the groups of
-/// columns in which nothing does (`BLEND_GROUP_COLUMNS`, counted from the screen's column `left` at which the
-/// pictures lie). Nothing when they are alike.
-std::vector<QRect> differingParts(const QImage& first, const QImage& second, int left) {
-    const auto rowOf = [](const QImage& image, int y) {
-        return std::span(reinterpret_cast<const QRgb*>(image.constScanLine(y)), std::size_t(image.width()));
-    };
+using Row = std::span<const QRgb>;
+
+Row rowOf(const QImage& image, int y) {
+    return {reinterpret_cast<const QRgb*>(image.constScanLine(y)), std::size_t(image.width())};
+}
+
+/// The parts of a picture of `size` that lie at the screen's column `left` in which something is marked: the
+/// smallest rectangle that holds every marked pixel, less its rows in which nothing is and, in the others,
+/// less the groups of columns in which nothing is (`BLEND_GROUP_COLUMNS`). `span(y)` gives the first and last
+/// column marked in row `y`, if any, and `isMarked(y, begin, end)` whether any is among its columns from
+/// `begin` up to `end`.
+template <class Span, class IsMarked>
+std::vector<QRect> markedParts(QSize size, int left, const Span& span, const IsMarked& isMarked) {
     // How far into its group the picture's first column lies.
     const int lead = ((left % BLEND_GROUP_COLUMNS) + BLEND_GROUP_COLUMNS) % BLEND_GROUP_COLUMNS;
     const auto groupAt = [&](int x) { return (x + lead) / BLEND_GROUP_COLUMNS; };
     const auto groupLeft = [&](int group) { return std::max(0, group * BLEND_GROUP_COLUMNS - lead); };
     const auto groupRight = [&](int group) {
-        return std::min(first.width(), (group + 1) * BLEND_GROUP_COLUMNS - lead) - 1;
+        return std::min(size.width(), (group + 1) * BLEND_GROUP_COLUMNS - lead) - 1;
     };
 
     struct Band {
@@ -82,23 +92,18 @@ std::vector<QRect> differingParts(const QImage& first, const QImage& second, int
         GroupRuns runs;
     };
     std::vector<Band> bands;
-    QRect differing;
-    for (int y = 0; y < first.height(); ++y) {
-        const auto one = rowOf(first, y);
-        const auto other = rowOf(second, y);
-        const auto from = std::ranges::mismatch(one, other).in1;
-        if (from == one.end())
+    QRect marked;
+    for (int y = 0; y < size.height(); ++y) {
+        const std::optional<std::pair<int, int>> columns = span(y);
+        if (!columns)
             continue;
-        const auto to = std::ranges::mismatch(one | std::views::reverse, other | std::views::reverse).in1;
-        const int leftmost = int(from - one.begin());
-        const int rightmost = int(one.rend() - to) - 1;
-        differing |= QRect(QPoint(leftmost, y), QPoint(rightmost, y));
+        const auto [leftmost, rightmost] = *columns;
+        marked |= QRect(QPoint(leftmost, y), QPoint(rightmost, y));
 
         GroupRuns runs;
         for (int group = groupAt(leftmost); group <= groupAt(rightmost); ++group) {
-            const auto begin = std::max(groupLeft(group), leftmost);
-            const auto end = std::min(groupRight(group), rightmost) + 1;
-            if (std::equal(one.begin() + begin, one.begin() + end, other.begin() + begin))
+            if (!isMarked(y, std::max(groupLeft(group), leftmost),
+                          std::min(groupRight(group), rightmost) + 1))
                 continue;
             if (!runs.empty() && runs.back().second == group - 1)
                 runs.back().second = group;
@@ -111,15 +116,98 @@ std::vector<QRect> differingParts(const QImage& first, const QImage& second, int
             bands.push_back({y, y, std::move(runs)});
     }
 
+    std::size_t count = 0;
+    for (const Band& band : bands)
+        count += band.runs.size();
+    if (count > MOST_PARTS)
+        return {marked};
     // The parts' outer edges are those of the whole rectangle, as when all of it is painted.
     std::vector<QRect> parts;
     for (const Band& band : bands) {
         for (const auto& [firstGroup, lastGroup] : band.runs)
             parts.push_back(
                 QRect(QPoint(groupLeft(firstGroup), band.top), QPoint(groupRight(lastGroup), band.bottom)) &
-                differing);
+                marked);
     }
     return parts;
+}
+
+/// Where two pictures of one size and format that lie at the screen's column `left` differ, in their own
+/// pixels (`markedParts`). Nothing when they are alike.
+std::vector<QRect> differingParts(const QImage& first, const QImage& second, int left) {
+    const auto span = [&](int y) -> std::optional<std::pair<int, int>> {
+        const Row one = rowOf(first, y);
+        const Row other = rowOf(second, y);
+        const auto from = std::ranges::mismatch(one, other).in1;
+        if (from == one.end())
+            return std::nullopt;
+        const auto to = std::ranges::mismatch(one | std::views::reverse, other | std::views::reverse).in1;
+        return std::pair(int(from - one.begin()), int(one.rend() - to) - 1);
+    };
+    const auto differs = [&](int y, int begin, int end) {
+        const Row one = rowOf(first, y);
+        return !std::equal(one.begin() + begin, one.begin() + end, rowOf(second, y).begin() + begin);
+    };
+    return markedParts(first.size(), left, span, differs);
+}
+
+bool isBlank(QRgb pixel) {
+    return pixel == 0;
+}
+
+/// Where a picture that lies at the screen's column `left` paints anything at all, in its own pixels
+/// (`markedParts`): a pixel with nothing in it leaves the screen as it was, whatever the blending.
+std::vector<QRect> paintedParts(const QImage& image, int left) {
+    const auto span = [&](int y) -> std::optional<std::pair<int, int>> {
+        const Row row = rowOf(image, y);
+        const auto from = std::ranges::find_if_not(row, isBlank);
+        if (from == row.end())
+            return std::nullopt;
+        const auto to = std::ranges::find_if_not(row | std::views::reverse, isBlank);
+        return std::pair(int(from - row.begin()), int(row.rend() - to) - 1);
+    };
+    const auto paints = [&](int y, int begin, int end) {
+        const Row row = rowOf(image, y);
+        return !std::all_of(row.begin() + begin, row.begin() + end, isBlank);
+    };
+    return markedParts(image.size(), left, span, paints);
+}
+
+// The painted parts of the pictures drawn lately, by picture and where it lies within its groups of columns.
+constexpr int PAINTED_PARTS_KEPT = 1024;
+
+/// Whether the painter paints the command's pixels otherwise at the ends of a run than in its middle: a
+/// picture turned or stretched, which it samples, or a fill that it blends.
+bool roundsByRuns(const DrawCommand& command) {
+    if (!command.image.isNull())
+        return command.transform.type() > QTransform::TxTranslate;
+    return command.transform.type() > QTransform::TxScale || command.alpha < 1 ||
+           command.blendMode != BlendMode::Normal;
+}
+
+/// Where a command paints anything: of a picture drawn pixel for pixel only its painted parts, as a frame
+/// round a seat whose middle is clear, which comes and fades.
+std::vector<QRect> partsOf(const DrawCommand& command) {
+    const bool isLookedInto = !command.image.isNull() && command.image.hasAlphaChannel() &&
+                              command.image.depth() == 32 &&
+                              command.transform.type() <= QTransform::TxTranslate;
+    if (!isLookedInto)
+        return {command.area};
+    static QCache<std::pair<qint64, int>, std::vector<QRect>> kept(PAINTED_PARTS_KEPT);
+    const QPoint origin(qRound(command.transform.dx()), qRound(command.transform.dy()));
+    const std::pair key(command.image.cacheKey(),
+                        ((origin.x() % BLEND_GROUP_COLUMNS) + BLEND_GROUP_COLUMNS) % BLEND_GROUP_COLUMNS);
+    std::vector<QRect>* parts = kept.object(key);
+    if (!parts) {
+        parts = new std::vector<QRect>(paintedParts(command.image, origin.x()));
+        kept.insert(key, parts);
+    }
+    std::vector<QRect> shown;
+    for (const QRect& part : *parts) {
+        if (const QRect onScreen = part.translated(origin) & command.area; !onScreen.isEmpty())
+            shown.push_back(onScreen);
+    }
+    return shown;
 }
 
 /// Where `after` paints otherwise than `before` when it is the same picture edited in place, as a countdown's
@@ -169,12 +257,29 @@ std::vector<QRect> damageBetween(std::span<const DrawCommand> before, std::span<
         placesBefore.emplace_back(before[place].fingerprint(), place);
     std::ranges::sort(placesBefore);
 
+    // The painter samples a turned or stretched picture in runs of pixels whose ends round otherwise than
+    // their middles, so a change is painted in parts only where no such picture lies.
+    std::vector<QRect> rounding;
+    for (const auto frame : {before, after}) {
+        for (const DrawCommand& command : frame) {
+            if (roundsByRuns(command))
+                rounding.push_back(command.area);
+        }
+    }
     std::vector<Change> changes;
+    const auto addChange = [&](const std::vector<QRect>& parts, const QRect& whole, bool isBefore,
+                               std::size_t place) {
+        const bool isCut = parts.size() != 1 || parts.front() != whole;
+        if (isCut && std::ranges::any_of(rounding, [&](const QRect& area) { return area.intersects(whole); }))
+            return changes.push_back({whole, isBefore, place});
+        for (const QRect& part : parts)
+            changes.push_back({part, isBefore, place});
+    };
     std::vector<Cover> covers;
     std::size_t next = 0;
     const auto dropUpTo = [&](std::size_t end) {
         for (; next < end; ++next)
-            changes.push_back({before[next].area, true, next});
+            addChange(partsOf(before[next]), before[next].area, true, next);
     };
     for (std::size_t place = 0; place < after.size(); ++place) {
         const DrawCommand& command = after[place];
@@ -186,11 +291,13 @@ std::vector<QRect> damageBetween(std::span<const DrawCommand> before, std::span<
             ++next;
         } else if (const auto changed =
                        next < before.size() ? changedInPlace(before[next], command) : std::nullopt) {
-            for (const QRect& part : *changed)
-                changes.push_back({part, false, place});
+            if (!changed->empty()) {
+                const QRect whole = std::accumulate(changed->begin(), changed->end(), QRect(), std::bit_or());
+                addChange(*changed, whole, false, place);
+            }
             ++next;
         } else {
-            changes.push_back({command.area, false, place});
+            addChange(partsOf(command), command.area, false, place);
         }
     }
     dropUpTo(before.size());
