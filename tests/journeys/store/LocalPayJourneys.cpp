@@ -260,6 +260,7 @@ TEST_F(LocalPayJourney, APaymentPageThatTheMachineCannotShowSaysSoAndChargesNoth
     advance(500ms);
     EXPECT_FALSE(WebWindow::instance().isOpen());
     EXPECT_TRUE(browser().pages.empty());
+    EXPECT_EQ(server.journal().count("morePay/url"), 0) << "no order waits for a page that cannot open";
     EXPECT_EQ(server.world().balance(server.player()), before);
     EXPECT_EQ(userData()->money(), before);
     browser().showsPages = true;

@@ -21,6 +21,7 @@
 #include "framework/task/TaskExecutor.h"
 #include "platform/device/Device.h"
 #include "platform/device/vendor/DeviceUtilitiesExtension.h"
+#include "platform/web/NativeWebView.h"
 #include "ui/loading/AnswerWait.h"
 #include "ui/web/WebWindow.h"
 #include "util/Formatter.h"
@@ -58,6 +59,10 @@ bool isProps(const ProductVO& product) {
 bool isLocale(std::initializer_list<const char*> locales) {
     const QString current = Localization::currentLocaleId();
     return std::ranges::any_of(locales, [&](const char* locale) { return current == locale; });
+}
+
+bool opensInTheSystemBrowser() {
+    return isLocale({"de_DE"});
 }
 
 // The amount that the row showed, by the row's own rule, so that the question and the row agree on what is
@@ -165,6 +170,9 @@ int PurchaseRouting::kindCode(const ProductVO& product) const {
 // its page is closed the balances and the props are asked for, since a push may have gone with a link that
 // broke.
 void PurchaseRouting::payOnWebPage(const Ref<ProductVO>& product, bool isFree) {
+    // A page that this machine cannot show is not ordered, or its order would wait in the history for ever.
+    if (!opensInTheSystemBrowser() && !NativeWebView::canShowPages())
+        return Utils::showTopTipById("COMMON.WEB_PAGE_UNAVAILABLE");
     const LocalPayChannel& channel = *product->localPayData;
     AnswerWait::begin(Localization::getText("STORE.STORE_PAY_CREATE_MSG"));
     const HttpResultCallback answer{this, [this, pid = product->pid](const QString& reply) {
@@ -193,10 +201,12 @@ void PurchaseRouting::onWebOrderFailed() {
 }
 
 void PurchaseRouting::openPaymentPage(const QString& url) {
-    if (isLocale({"de_DE"}))
+    if (opensInTheSystemBrowser())
         return device().openUrl(url);
     WebWindow& window = WebWindow::instance();
     window.openAndGo(url, false, {}, {}, {}, {}, false);
+    if (!window.isOpen())
+        return;
     _isPaymentPageOpen = true;
     window.removedFromStage.add({this, &PurchaseRouting::onPaymentPageClosed});
 }
