@@ -1,6 +1,7 @@
 #include "platform/display/Quad.h"
 #include "platform/display/Stage.h"
 #include "platform/widgets/Label.h"
+#include "platform/widgets/LayoutGroup.h"
 #include "platform/widgets/Slider.h"
 #include "platform/widgets/TextInput.h"
 #include "platform/widgets/ToggleButton.h"
@@ -33,6 +34,20 @@ TEST_F(WidgetTest, ALabelsMeasuresAreNeverStaleAndItsTextIsPlain) {
     label->setWordWrap(true);
     EXPECT_EQ(label->shownText(), "Xin chào bạn");
     EXPECT_EQ(label->height(), 2 * size.height());
+}
+
+// A plain group keeps the margin that its content has from its origin, as a control keeps its own, and one
+// whose content reaches out left of or above its origin is placed with that content in the column.
+TEST_F(WidgetTest, AColumnKeepsAPlainGroupsMarginAndAReachingGroupInside) {
+    const auto column = stage().add<LayoutGroup>(Layout{.gap = 10});
+    const auto indented = column->add<Sprite>();
+    indented->add<Quad>(50, 20)->setPosition(16, 4);
+    const auto reaching = column->add<Sprite>();
+    reaching->add<Quad>(30, 10)->setPosition(-6, -2);
+    column->validate();
+    EXPECT_EQ(indented->position(), QPointF(0, 0));
+    EXPECT_EQ(reaching->bounds().topLeft(), QPointF(0, 34));
+    EXPECT_EQ(column->size(), QSizeF(66, 44));
 }
 
 TEST_F(WidgetTest, ABalancedLabelSharesItsWordsOutOverTheLinesItNeeds) {
