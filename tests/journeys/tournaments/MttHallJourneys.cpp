@@ -15,6 +15,7 @@
 #include "features/tournaments/signup/TournamentApplyPopUp.h"
 #include "framework/Layout.h"
 #include "framework/localization/Localization.h"
+#include "platform/device/Device.h"
 #include "platform/motion/MovieClip.h"
 #include "tests/support/TableJourney.h"
 #include "ui/effects/Juhua.h"
@@ -328,6 +329,59 @@ TEST_F(MttHall, TheRulesOpenOverTheHallAndTheBackKeyClosesThemFirst) {
     pressBack();
     waitForScreen(ScreenNames::MAIN_PAGE);
 }
+
+/// The hall on the screens that lay the rules button over a tile of the list's last row.
+class MttHallAtEachScreen : public MttHall, public testing::WithParamInterface<QSize> {
+protected:
+    MttHallAtEachScreen() { device().facts.screenSize = GetParam(); }
+
+    /// Leaves the evening's runs up to the one given in the normal list, and shows that list again.
+    void listUpTo(int lastMid) {
+        std::erase_if(book().runs,
+                      [lastMid](const ScheduledRun& run) { return run.mid > lastMid && !run.isEnd; });
+        tap(textOf("MTTHALL.MTTHALL_HOT_LIST"));
+        advance(SETTLE);
+        tap(textOf("MTTHALL.MTTHALL_NORMAL_LIST"));
+        advance(SETTLE);
+    }
+
+    void scrollToTheEnd() {
+        for (int flicks = 0; flicks < 2; ++flicks) {
+            flick(at(640, 560), at(640, 160));
+            advance(SETTLE);
+        }
+    }
+};
+
+// The last row of a long list and of a short one that fits the screen can be brought clear of the rules
+// button, so that each tile's price button takes a tap to its very corner.
+TEST_P(MttHallAtEachScreen, TheLastRowsPriceButtonsLieClearOfTheRules) {
+    openHall();
+    for (const int lastMid : {109, 106}) {
+        listUpTo(lastMid);
+        scrollToTheEnd();
+        const QString name = QString::number(lastMid);
+        const QRectF price = find(picture("mttList-signBtn-bg").within(tileOf(lastMid)))->stageBounds();
+        const QRectF rules = find(picture("HelpBtn"))->stageBounds();
+        EXPECT_FALSE(price.intersects(rules)) << name.toStdString();
+        shot(QString("tournaments/mtt-hall-%1x%2-last-row-%3")
+                 .arg(GetParam().width())
+                 .arg(GetParam().height())
+                 .arg(name));
+        tapAt(price.bottomRight() - QPointF(2, 2));
+        waitFor(ofType<TournamentApplyPopUp>());
+        EXPECT_FALSE(sees(ofType<TournamentRulePopUp>())) << name.toStdString();
+        pressBack();
+        waitForNo(ofType<TournamentApplyPopUp>());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Screens, MttHallAtEachScreen,
+    testing::Values(QSize(1280, 720), QSize(1920, 1080), QSize(2400, 1080), QSize(1024, 768)),
+    [](const testing::TestParamInfo<QSize>& size) {
+        return QString("%1x%2").arg(size.param.width()).arg(size.param.height()).toStdString();
+    });
 
 } // namespace
 

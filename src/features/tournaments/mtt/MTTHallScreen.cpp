@@ -52,7 +52,10 @@ MTTHallScreen::MTTHallScreen() {
 
 void MTTHallScreen::initialize() {
     add<ViewBackground>("GameHall-bg");
-    _list = add<MTTListContainer>();
+    // The rules lie over the list's lower right corner: its last row can be scrolled up clear of them.
+    _rules = VXButton::withIcon("HelpBtn");
+    const double rulesTop = barShownY() - _rules->height() - layoutScale(RULES_ABOVE_BAR);
+    _list = add<MTTListContainer>(stageHeight() - rulesTop + layoutScale(RULES_ABOVE_BAR));
     _list->addEventListener(MTTListContainer::LIST_SCROLL_TO_TOP, {this, &MTTHallScreen::barToTop});
     _list->addEventListener(MTTListContainer::LIST_SCROLL_START, {this, &MTTHallScreen::followList});
 
@@ -71,11 +74,9 @@ void MTTHallScreen::initialize() {
     _bar->validate();
     _bar->setY(stageHeight());
 
-    _rules = VXButton::withIcon("HelpBtn");
     _rules->triggered.add({this, [] { make<TournamentRulePopUp>()->open(); }});
     addChild(_rules);
-    _rules->setPosition(layoutRight(_rules->width() + layoutScale(RULES_MARGIN)),
-                        barShownY() - _rules->height() - layoutScale(RULES_ABOVE_BAR));
+    _rules->setPosition(layoutRight(_rules->width() + layoutScale(RULES_MARGIN)), rulesTop);
 
     model().watchData(ModelKeys::MTT_HALL_CURRENT_MATCH_DATA, {this, &MTTHallScreen::showList});
     model().watchData(ModelKeys::SNG_MTT_DATA, {this, &MTTHallScreen::showStanding});

@@ -45,7 +45,7 @@ constexpr auto FADE_TIME = 0.4s;
 
 } // namespace
 
-MTTListContainer::MTTListContainer() {
+MTTListContainer::MTTListContainer(double endRoom) : _endRoom(endRoom) {
     addedToStage.add({this, &MTTListContainer::onArrival});
     removedFromStage.add({this, &MTTListContainer::onDeparture});
 }
@@ -63,6 +63,7 @@ void MTTListContainer::initialize() {
     _list->setLayout({.flow = Flow::TiledRows,
                       .gap = layoutScale(HORIZONTAL_GAP),
                       .lineGap = layoutScale(VERTICAL_GAP),
+                      .padding = {0, 0, 0, _endRoom},
                       .horizontalAlign = Align::Center});
     _list->setScrollPolicy(ScrollPolicy::Off, ScrollPolicy::Auto);
     _list->setScrollBars(ScrollBars::None);

@@ -23,7 +23,9 @@ public:
     static constexpr double LEFT_DISTANCE = 95;
     static constexpr double TOP_DISTANCE = 155;
 
-    MTTListContainer();
+    /// `endRoom` is the height at the list's foot that the last row can be scrolled clear of: what the
+    /// hall lays over the list's lower end.
+    explicit MTTListContainer(double endRoom);
 
     void setData(const RecordList<TournamentVO>& list, bool playAni = false);
     void addLoading();
@@ -50,6 +52,7 @@ private:
     Ref<DayNightStrip> _strip;
     Ref<Juhua> _spinner;
     Ref<Label> _notFound;
+    double _endRoom;
     int _fadesEnded = 0;
     int _fadesAwaited = 0;
     Owner _whileShown;

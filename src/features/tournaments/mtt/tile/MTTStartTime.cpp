@@ -23,6 +23,7 @@ constexpr double BOX_GAP = 14;
 
 MTTStartTime::MTTStartTime(double width) : _width(width) {
     _ticker.ticked.add({this, &MTTStartTime::tick});
+    addedToStage.add({this, &MTTStartTime::onArrival});
     removedFromStage.add({this, &MTTStartTime::stop});
 }
 
@@ -50,14 +51,19 @@ void MTTStartTime::initialize() {
 void MTTStartTime::update(const Ref<TournamentVO>& tournament) {
     if (!tournament || tournament == _tournament)
         return;
-    validate();
     _tournament = tournament;
-    _text->setText(tournament->startTime);
+    show();
+}
+
+void MTTStartTime::show() {
+    validate();
+    const TournamentVO& tournament = *_tournament;
+    _text->setText(tournament.startTime);
     shrinkInto(*_text, {0, 0, _width, _text->height()});
-    _remaining = tournament->remainStartTime - (Clock::now() - tournament->listedAt);
-    if (tournament->remainStartTime > 0s && tournament->remainStartTime <= TIME_START_ANIMATION) {
-        _reloadPending = tournament->remainStartTime >= TIME_TEN_MINITE &&
-                         tournament->status != TournamentVO::Status::SIGN_UP;
+    _remaining = tournament.remainStartTime - (Clock::now() - tournament.listedAt);
+    if (tournament.remainStartTime > 0s && tournament.remainStartTime <= TIME_START_ANIMATION) {
+        _reloadPending = tournament.remainStartTime >= TIME_TEN_MINITE &&
+                         tournament.status != TournamentVO::Status::SIGN_UP;
         startTicking();
         return;
     }
@@ -112,6 +118,12 @@ void MTTStartTime::showCountdown() {
 
 void MTTStartTime::stop() {
     _ticker.stop();
+}
+
+// A tile scrolled out of view and back with the same run counts on from the list again.
+void MTTStartTime::onArrival() {
+    if (_tournament)
+        show();
 }
 
 } // namespace cardora

@@ -34,6 +34,8 @@ private:
     void showText();
     void showCountdown();
     void stop();
+    void show();
+    void onArrival();
 
     double _width;
     Ref<TournamentVO> _tournament;
