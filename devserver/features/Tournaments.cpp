@@ -45,6 +45,7 @@ Value describeTier(World& world, const SngTier& tier) {
 }
 
 Value sngList(const Call& call) {
+    KnockoutTables::forgetMatchCutShort(call.account);
     Value tiers = Value::array();
     for (const SngTier& tier : call.world.state.get<TournamentBook>().tiers) {
         tiers.append(describeTier(call.world, tier));

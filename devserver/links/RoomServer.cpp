@@ -1,6 +1,7 @@
 #include "devserver/links/Servers.h"
 
 #include "devserver/features/LuckyPot.h"
+#include "devserver/room/KnockoutTables.h"
 #include "devserver/room/MatchTables.h"
 
 #include "devserver/room/Table.h"
@@ -235,7 +236,10 @@ void logIn(World& world, const ConnectionRef& connection, PacketReader body) {
     if (isKnown && tableId == 0 && connection->serverPort != ROOM_PORT) {
         Table* own = world.table(account->tableId);
         if (account->tableId == 0) {
-            table = MatchTables::seat(world, connection->serverPort, *account);
+            // A game that comes back to a sit-and-go that a restart ended finds it gone, and pays no new fee.
+            if (!KnockoutTables::isBackAtAMatchCutShort(*account, connection->serverPort)) {
+                table = MatchTables::seat(world, connection->serverPort, *account);
+            }
         } else if (own && own->rules.serverPort == connection->serverPort) {
             table = own;
         }

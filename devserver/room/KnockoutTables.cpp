@@ -89,7 +89,7 @@ void startKnockout(const SngTier& tier, Table& table) {
 } // namespace
 
 void keep(Keeper& keeper, KnockoutFee& fee) {
-    keeper("paid", fee.paid);
+    keeper("paid", fee.paid)("port", fee.port)("cutShortAt", fee.cutShortAt);
 }
 
 void KnockoutTables::withdraw(World& world, Account& account) {
@@ -107,7 +107,19 @@ void KnockoutTables::refundInterrupted(World& world) {
         if (KnockoutFee* fee = account.state.find<KnockoutFee>(); fee && fee->paid > 0) {
             world.moveMoney(account, fee->paid);
             fee->paid = 0;
+            fee->cutShortAt = fee->port;
         }
+    }
+}
+
+bool KnockoutTables::isBackAtAMatchCutShort(Account& account, int port) {
+    KnockoutFee* fee = account.state.find<KnockoutFee>();
+    return fee && fee->cutShortAt != 0 && std::exchange(fee->cutShortAt, 0) == port;
+}
+
+void KnockoutTables::forgetMatchCutShort(Account& account) {
+    if (KnockoutFee* fee = account.state.find<KnockoutFee>()) {
+        fee->cutShortAt = 0;
     }
 }
 
@@ -122,7 +134,7 @@ Table* KnockoutTables::seat(World& world, int port, const SngTier& tier, Account
     }
     Table* table = tableOf(world, rulesOf(tier), port);
     world.changeMoney(account, -fee);
-    account.state.get<KnockoutFee>().paid = fee;
+    account.state.get<KnockoutFee>() = {.paid = fee, .port = port};
     table->seatForMatch(account, freeSeat(*table), MATCH_CHIPS);
     ++account.state.get<Deeds>().knockouts;
     ++account.state.get<MatchRecord>().knockouts.entries;

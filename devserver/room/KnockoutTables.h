@@ -13,11 +13,16 @@ struct Account;
 struct SngTier;
 
 /// The fee of the sit-and-go that an account sits in, until the match gives it a place. A restart ends the
-/// match with its table, so the fee goes back.
+/// match with its table, so the fee goes back, and the tier's port is remembered until the player has been
+/// told: the game that comes back to that port asks for the match it had, not for a new one.
 struct KnockoutFee {
     static constexpr std::string_view KEPT_AS = "knockoutFee";
 
     Chips paid = 0;
+    /// The tier's port of the match paid for.
+    int port = 0;
+    /// The tier's port of a match that a restart ended under the player, who has not come back to it yet.
+    int cutShortAt = 0;
 };
 
 void keep(Keeper& keeper, KnockoutFee& fee);
@@ -35,6 +40,11 @@ namespace KnockoutTables {
 void withdraw(World& world, Account& account);
 /// Pays back the fee of every match that a restart cut short.
 void refundInterrupted(World& world);
+/// Whether a login to the tier's port is the player's game coming back to a match that a restart ended, which
+/// is then told that its table is gone instead of paying for a new one; it is told once.
+[[nodiscard]] bool isBackAtAMatchCutShort(Account& account, int port);
+/// The player looks at the tiers again, so a login that follows is a new sign-up.
+void forgetMatchCutShort(Account& account);
 
 } // namespace KnockoutTables
 

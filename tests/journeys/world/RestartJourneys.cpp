@@ -219,4 +219,37 @@ TEST_F(RestartJourney, AReconnectToARunCalledOffSaysThatItsTableIsGone) {
     expectTheServersBalanceShown();
 }
 
+// A player who reconnects to a sit-and-go that the restart ended is told that its table is gone, pays no new
+// fee and sits at no new match; the tiers looked at again sign the player up as before.
+TEST_F(RestartJourney, AReconnectToASitAndGoEndedByTheRestartTakesNoNewFee) {
+    server.player().money = 600'000;
+    enterLobby();
+    advance(1500ms);
+    enterSitAndGo();
+    waitFor(textOf("ROOM.MATCH_START"));
+    const qint64 paid = serversBalance();
+    server.restart();
+    waitFor(textOf("ROOM.ROOM_LOSE_NETWORK_DESC"), COMING_BACK);
+    advance(500ms);
+    tap(textOf("ROOM.ROOM_LOSE_NETWORK_RETRY"));
+    waitFor(textOf("COMMON.ROOM_CLOSED"), COMING_BACK);
+    shot("world/a-sit-and-go-ended-when-reconnected");
+    const qint64 before = serversBalance();
+    EXPECT_GT(before, paid) << "the fee of the match ended comes back";
+    EXPECT_EQ(server.player().tableId, 0);
+    tap(textOf("COMMON.CONFIRM"));
+    waitUntil([this] { return activeScreen() != ScreenNames::GAME_ROOM; }, "the way out");
+    advance(1s);
+    if (activeScreen() != ScreenNames::MAIN_PAGE)
+        pressBack();
+    waitForScreen(ScreenNames::MAIN_PAGE);
+    EXPECT_EQ(serversBalance(), before);
+    EXPECT_EQ(server.player().tableId, 0);
+    expectTheServersBalanceShown();
+
+    enterSitAndGo();
+    EXPECT_NE(server.player().tableId, 0);
+    EXPECT_LT(serversBalance(), before) << "a new sign-up pays its fee";
+}
+
 } // namespace cardora
