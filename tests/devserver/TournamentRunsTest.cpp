@@ -192,11 +192,13 @@ TEST(StandInTournaments, LeavingASitAndGoGivesTheFeeBackBeforeItsStartAndAPlaceA
     ASSERT_FALSE(table.isAwaitingStart) << "under way";
     const int place = table.playerCount();
     leave(link);
-    EXPECT_EQ(guest.account().money, before - fee + tier.prizeOf(place).chips);
+    // The tier lives in the running world, which a restart replaces.
+    const Chips afterThePlace = before - fee + tier.prizeOf(place).chips;
+    EXPECT_EQ(guest.account().money, afterThePlace);
     EXPECT_EQ(guest.account().tableId, 0);
 
     server.restart();
-    EXPECT_EQ(server.world().account(guest.uid())->money, before - fee + tier.prizeOf(place).chips)
+    EXPECT_EQ(server.world().account(guest.uid())->money, afterThePlace)
         << "nothing paid back for a match given up";
 }
 
