@@ -91,6 +91,14 @@ protected:
         return settings;
     }
 
+    /// The servers start again on the kept world: restarted within the program, or as a new program.
+    void startAgain(std::unique_ptr<StandIn>& server, bool isSameProgram) const {
+        if (isSameProgram)
+            server->restart();
+        else
+            server = std::make_unique<StandIn>(kept());
+    }
+
     /// What the file holds for an account, as a second program that opens it would read it.
     [[nodiscard]] Value keptAccount(Uid uid) const {
         const WorldFile file(kept().worldFile);
@@ -156,10 +164,7 @@ TEST_F(StandInKeeping, AnAccountOutlivesARestartWithItsStateAndItsSession) {
 
     for (const bool isSameProgram : {true, false}) {
         SCOPED_TRACE(isSameProgram ? "restarted" : "a new program");
-        if (isSameProgram)
-            server->restart();
-        else
-            server = std::make_unique<StandIn>(kept());
+        startAgain(server, isSameProgram);
         Account& after = *server->world().account(before.uid);
         EXPECT_EQ(after.money, before.money);
         EXPECT_EQ(after.experience, 777);
@@ -193,10 +198,7 @@ TEST_F(StandInKeeping, AnUploadedPhotoIsServedAtItsAddressAfterARestart) {
 
     for (const bool isSameProgram : {true, false}) {
         SCOPED_TRACE(isSameProgram ? "restarted" : "a new program");
-        if (isSameProgram)
-            server->restart();
-        else
-            server = std::make_unique<StandIn>(kept());
+        startAgain(server, isSameProgram);
         EXPECT_EQ(server->world().account(uid)->picture, address);
         const QImage photo = QImage::fromData(served(address).body, "JPEG");
         ASSERT_FALSE(photo.isNull());

@@ -56,7 +56,12 @@ public:
     void leaveTheLostTable() {
         waitFor(textOf("ROOM.ROOM_LOSE_NETWORK_DESC"), COMING_BACK);
         advance(500ms);
-        tap(textOf("ROOM.ROOM_LOSE_NETWORK_GOBACK_ROOM"));
+        leaveBy("ROOM.ROOM_LOSE_NETWORK_GOBACK_ROOM");
+    }
+
+    /// Taps the dialog's way off the table and follows it to the main page.
+    void leaveBy(const QString& button) {
+        tap(textOf(button));
         waitUntil([this] { return activeScreen() != ScreenNames::GAME_ROOM; }, "the way out");
         advance(1s);
         if (activeScreen() != ScreenNames::MAIN_PAGE)
@@ -237,12 +242,7 @@ TEST_F(RestartJourney, AReconnectToASitAndGoEndedByTheRestartTakesNoNewFee) {
     const qint64 before = serversBalance();
     EXPECT_GT(before, paid) << "the fee of the match ended comes back";
     EXPECT_EQ(server.player().tableId, 0);
-    tap(textOf("COMMON.CONFIRM"));
-    waitUntil([this] { return activeScreen() != ScreenNames::GAME_ROOM; }, "the way out");
-    advance(1s);
-    if (activeScreen() != ScreenNames::MAIN_PAGE)
-        pressBack();
-    waitForScreen(ScreenNames::MAIN_PAGE);
+    leaveBy("COMMON.CONFIRM");
     EXPECT_EQ(serversBalance(), before);
     EXPECT_EQ(server.player().tableId, 0);
     expectTheServersBalanceShown();
