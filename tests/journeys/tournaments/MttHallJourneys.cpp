@@ -330,7 +330,7 @@ TEST_F(MttHall, TheRulesOpenOverTheHallAndTheBackKeyClosesThemFirst) {
     waitForScreen(ScreenNames::MAIN_PAGE);
 }
 
-/// The hall on the screens that lay the rules button over a tile of the list's last row.
+/// The hall on each screen size, where the rules button stands at the lower right over the list.
 class MttHallAtEachScreen : public MttHall, public testing::WithParamInterface<QSize> {
 protected:
     MttHallAtEachScreen() { device().facts.screenSize = GetParam(); }
@@ -351,10 +351,47 @@ protected:
             advance(SETTLE);
         }
     }
+
+    /// The runs whose price button shows under the rules button, while it shows.
+    [[nodiscard]] QStringList pricesUnderTheRules() const {
+        QStringList covered;
+        const auto rules = findAll(picture("HelpBtn"));
+        if (rules.empty())
+            return covered;
+        for (const auto& object : findAll(ofType<MTTListRender>())) {
+            const auto& tile = static_cast<const MTTListRender&>(*object);
+            const auto price = findAll(picture("mttList-signBtn-bg").within(tileOf(tile.data()->mid)));
+            if (!price.empty() && price.front()->stageBounds().intersects(rules.front()->stageBounds()))
+                covered << QString::number(tile.data()->mid);
+        }
+        return covered;
+    }
+
+    [[nodiscard]] QString screenName() const {
+        return QString("%1x%2").arg(GetParam().width()).arg(GetParam().height());
+    }
 };
 
+// From the list's top, through every place where a slow drag leaves it, to its end and back over the top.
+TEST_P(MttHallAtEachScreen, TheRulesLieOverNoPriceButtonAtAnyPlaceOfTheList) {
+    openHall();
+    EXPECT_TRUE(sees(picture("HelpBtn")));
+    EXPECT_EQ(pricesUnderTheRules(), QStringList()) << "at the top";
+    shot("tournaments/mtt-hall-" + screenName() + "-top");
+    for (const double step : {-24.0, 24.0, 16.0, 40.0, 40.0, 40.0, 60.0, 60.0, 120.0, 200.0}) {
+        drag(at(640, 400), at(640, 400 - step));
+        advance(SETTLE);
+        EXPECT_EQ(pricesUnderTheRules(), QStringList()) << "after a drag of " << step;
+    }
+    flick(at(640, 200), at(640, 600));
+    advance(SETTLE);
+    EXPECT_TRUE(sees(picture("HelpBtn")));
+    tap(picture("HelpBtn"));
+    waitFor(ofType<TournamentRulePopUp>());
+}
+
 // The last row of a long list and of a short one that fits the screen can be brought clear of the rules
-// button, so that each tile's price button takes a tap to its very corner.
+// button and the bar, so that each tile's price button takes a tap to its very corner.
 TEST_P(MttHallAtEachScreen, TheLastRowsPriceButtonsLieClearOfTheRules) {
     openHall();
     for (const int lastMid : {109, 106}) {
@@ -362,12 +399,8 @@ TEST_P(MttHallAtEachScreen, TheLastRowsPriceButtonsLieClearOfTheRules) {
         scrollToTheEnd();
         const QString name = QString::number(lastMid);
         const QRectF price = find(picture("mttList-signBtn-bg").within(tileOf(lastMid)))->stageBounds();
-        const QRectF rules = find(picture("HelpBtn"))->stageBounds();
-        EXPECT_FALSE(price.intersects(rules)) << name.toStdString();
-        shot(QString("tournaments/mtt-hall-%1x%2-last-row-%3")
-                 .arg(GetParam().width())
-                 .arg(GetParam().height())
-                 .arg(name));
+        EXPECT_EQ(pricesUnderTheRules(), QStringList()) << name.toStdString();
+        shot("tournaments/mtt-hall-" + screenName() + "-last-row-" + name);
         tapAt(price.bottomRight() - QPointF(2, 2));
         waitFor(ofType<TournamentApplyPopUp>());
         EXPECT_FALSE(sees(ofType<TournamentRulePopUp>())) << name.toStdString();

@@ -26,6 +26,7 @@
 #include "ui/widgets/ViewBackground.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace cardora {
 
@@ -36,8 +37,11 @@ constexpr QRectF CHIPS_PLATE{-398, 28, 188, 46};
 constexpr QRectF TICKETS_PLATE{-202, 28, 96, 46};
 constexpr double TAB_BAR_SCALE = 0.86;
 constexpr double RULES_MARGIN = 22;
-constexpr double RULES_ABOVE_BAR = 8;
+/// The rules' foot lies on the bar's top edge, above its cups, which leaves the price buttons of the last
+/// row in view clear above them at every screen size.
+constexpr double RULES_ON_BAR = 20;
 constexpr auto RULES_FADE = 1s;
+constexpr auto RULES_QUICK_FADE = 0.15s;
 
 [[nodiscard]] int listTypeOf(int tab) {
     return tab + 1;
@@ -52,10 +56,8 @@ MTTHallScreen::MTTHallScreen() {
 
 void MTTHallScreen::initialize() {
     add<ViewBackground>("GameHall-bg");
-    // The rules lie over the list's lower right corner: its last row can be scrolled up clear of them.
-    _rules = VXButton::withIcon("HelpBtn");
-    const double rulesTop = barShownY() - _rules->height() - layoutScale(RULES_ABOVE_BAR);
-    _list = add<MTTListContainer>(stageHeight() - rulesTop + layoutScale(RULES_ABOVE_BAR));
+    // The last row can be scrolled up clear of the bar.
+    _list = add<MTTListContainer>(layoutScale(MatchBottom::BAR_HEIGHT));
     _list->addEventListener(MTTListContainer::LIST_SCROLL_TO_TOP, {this, &MTTHallScreen::barToTop});
     _list->addEventListener(MTTListContainer::LIST_SCROLL_START, {this, &MTTHallScreen::followList});
 
@@ -74,9 +76,11 @@ void MTTHallScreen::initialize() {
     _bar->validate();
     _bar->setY(stageHeight());
 
-    _rules->triggered.add({this, [] { make<TournamentRulePopUp>()->open(); }});
+    _rules = VXButton::withIcon("HelpBtn");
     addChild(_rules);
-    _rules->setPosition(layoutRight(_rules->width() + layoutScale(RULES_MARGIN)), rulesTop);
+    _rules->triggered.add({this, [] { make<TournamentRulePopUp>()->open(); }});
+    _rules->setPosition(layoutRight(_rules->width() + layoutScale(RULES_MARGIN)),
+                        barShownY() + layoutScale(RULES_ON_BAR) - _rules->height());
 
     model().watchData(ModelKeys::MTT_HALL_CURRENT_MATCH_DATA, {this, &MTTHallScreen::showList});
     model().watchData(ModelKeys::SNG_MTT_DATA, {this, &MTTHallScreen::showStanding});
@@ -115,7 +119,7 @@ void MTTHallScreen::onTransitionStarted() {
 void MTTHallScreen::onTransitionCompleted() {
     if (!isActive())
         return;
-    tween(_rules, RULES_FADE).alpha(1);
+    tween(_rules, RULES_FADE).alpha(_rules->isTouchable() ? 1 : 0);
     context().dispatchEventWith(CommandEventNames::GET_SNG_MTT_REFRESH, 1);
 }
 
@@ -172,16 +176,26 @@ double MTTHallScreen::barShownY() const {
 }
 
 void MTTHallScreen::barToTop() {
+    showRules(true);
     taskExecutor().callLater({this, [this] { _bar->movePlay(barShownY()); }}, 1);
 }
 
-// The bar follows the list out of view as it scrolls down, and back as it returns.
+// The bar follows the list out of view as it scrolls down, and back as it returns. The rules stand over
+// the list only while it rests at its top, so that no tile's price button ever passes under them.
 void MTTHallScreen::followList(double offsetY) {
+    showRules(std::abs(offsetY) < 0.5);
     const double barHeight = layoutScale(MatchBottom::BAR_HEIGHT);
     const bool mostlyHidden = _bar->y() > stageHeight() - barHeight / 2;
     if (offsetY == 0 && mostlyHidden)
         return;
     _bar->setY(std::clamp(barShownY() + offsetY, barShownY(), stageHeight()));
+}
+
+void MTTHallScreen::showRules(bool shown) {
+    if (shown == _rules->isTouchable())
+        return;
+    _rules->setTouchable(shown);
+    tween(_rules, RULES_QUICK_FADE).alpha(shown ? 1 : 0);
 }
 
 void MTTHallScreen::enterTable(const RoomInfo& table) {

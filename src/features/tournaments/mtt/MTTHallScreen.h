@@ -37,6 +37,7 @@ private:
     void showStanding(const Ref<SngMttVO>& standing);
     void barToTop();
     void followList(double offsetY);
+    void showRules(bool shown);
     [[nodiscard]] double barShownY() const;
 
     void enterTable(const RoomInfo& table);
