@@ -1,4 +1,5 @@
 #include "domain/CommandEventNames.h"
+#include "domain/ModelKeys.h"
 #include "domain/store/LocalPayChannel.h"
 #include "domain/store/ProductVO.h"
 #include "domain/store/StoreRequest.h"
@@ -13,6 +14,7 @@
 #include "framework/FrameworkContext.h"
 #include "framework/localization/LanguageLoader.h"
 #include "framework/localization/Localization.h"
+#include "framework/model/Model.h"
 #include "framework/model/UserData.h"
 #include "platform/device/Device.h"
 #include "platform/device/vendor/DeviceUtilitiesExtension.h"
@@ -434,34 +436,61 @@ TEST_F(LocalPayJourney, RowsOfAChannelLeftBeforeTheyArriveAreDropped) {
     }
 }
 
-// A channel whose rows cannot be had, lost, unreadable or refused, ends its spinner and leaves the rows that
-// the page showed, so that the player may choose again.
-TEST_F(LocalPayJourney, AChannelWhoseRowsFailEndsItsSpinnerAndKeepsTheRowsShown) {
+// A channel whose rows cannot be had, lost, unreadable or refused, shows none of the rows of the channel
+// chosen before it, which would pay through that one under its name, nor the app store's when the store's
+// goods arrive meanwhile: it says why over an empty list, and its button asks again for its own rows.
+TEST_F(LocalPayJourney, AChannelWhoseRowsFailShowsNoOtherChannelsRowsAndAsksAgain) {
     struct Case {
         const char* failure;
         const char* stab;
         std::function<void(devserver::Override&)> fail;
+        const char* reason;
     };
     const std::vector<Case> cases{
-        {"lost", "nganhang", [](devserver::Override& rule) { rule.refuse(); }},
-        {"unreadable", "quacard", [](devserver::Override& rule) { rule.rubbish(); }},
-        {"refused", "upoint", [](devserver::Override& rule) { rule.reply(Value::parse(R"({"ret":"-1"})")); }},
+        {"lost", "nganhang", [](devserver::Override& rule) { rule.refuse(); },
+         "STORE.STORE_LOCAL_PAY_ROWS_LOST"},
+        {"unreadable", "quacard", [](devserver::Override& rule) { rule.rubbish(); },
+         "STORE.STORE_LOCAL_PAY_ROWS_LOST"},
+        {"refused", "upoint", [](devserver::Override& rule) { rule.reply(Value::parse(R"({"ret":"-1"})")); },
+         "STORE.STORE_LOCAL_PAY_ROWS_REFUSED"},
+    };
+    const auto rowChannels = [this] {
+        QStringList channels;
+        for (const auto& row : findAll(ofType<NewStoreChipsAndMirrunListItemRenderer>())) {
+            const auto& product =
+                std::dynamic_pointer_cast<NewStoreChipsAndMirrunListItemRenderer>(row)->data();
+            channels.append(product && product->localPayData ? product->localPayData->stab() : "app store");
+        }
+        channels.removeDuplicates();
+        return channels;
     };
     sitAt({.opponents = {}});
     openFromTable();
     chooseChannel("tinnhan", "1");
-    ASSERT_TRUE(sees(text("550,000 VND")));
+    ASSERT_EQ(rowChannels(), QStringList{"tinnhan"});
     for (const Case& row : cases) {
         SCOPED_TRACE(row.failure);
         row.fail(server.on("morePay/getPayDetail").once());
         const int asked = server.journal().count("morePay/getPayDetail");
-        chooseChannel(row.stab, "2");
+        tapChannel(row.stab, "2");
         advance(2s);
         EXPECT_EQ(server.journal().count("morePay/getPayDetail"), asked + 1);
         EXPECT_FALSE(sees(ofType<Juhua>()));
-        EXPECT_TRUE(sees(text("550,000 VND")));
+        EXPECT_EQ(rowChannels(), QStringList{});
+        EXPECT_TRUE(sees(textOf(row.reason)));
+        model().setData(ModelKeys::STORE_PRODUCT_LIST_CHIPS,
+                        model().getData(ModelKeys::STORE_PRODUCT_LIST_CHIPS));
+        advance(100ms);
+        EXPECT_EQ(rowChannels(), QStringList{}) << "the app store's goods, come meanwhile";
+        shot(QString("store/channel-rows-%1").arg(row.failure));
+
+        tap(textOf("COMMON.RETRY"));
+        waitUntil([&] { return !rowChannels().isEmpty(); }, "the channel's own rows");
+        EXPECT_EQ(server.journal().count("morePay/getPayDetail"), asked + 2);
+        EXPECT_EQ(rowChannels(), QStringList{row.stab});
+        EXPECT_FALSE(sees(textOf(row.reason)));
+        EXPECT_FALSE(sees(textOf("COMMON.RETRY")));
     }
-    shot("store/channel-rows-failed");
 }
 
 // The gateway's account form: the order comes first, then the top-up with what was typed, on the channel

@@ -114,6 +114,15 @@ Ref<LocalPayButton> StoreJourney::button(const QString& stab, const QString& pay
 }
 
 void StoreJourney::chooseChannel(const QString& stab, const QString& payType) {
+    tapChannel(stab, payType);
+    if (_page == "STORE_PROPS_PAGE" || _page == "STORE_VIP_PAGE")
+        waitForRows<NewStorePropsAndVipListItemRenderer>();
+    else
+        waitForRows<NewStoreChipsAndMirrunListItemRenderer>();
+    advance(500ms);
+}
+
+void StoreJourney::tapChannel(const QString& stab, const QString& payType) {
     if (!chipsControl()->isLocalPayPageShown())
         openChannels();
     const auto chosen = button(stab, payType);
@@ -124,11 +133,6 @@ void StoreJourney::chooseChannel(const QString& stab, const QString& payType) {
     }
     tap(exactly(chosen));
     waitUntil([this] { return !chipsControl()->isLocalPayPageShown(); }, "the drop-down closes");
-    if (_page == "STORE_PROPS_PAGE" || _page == "STORE_VIP_PAGE")
-        waitForRows<NewStorePropsAndVipListItemRenderer>();
-    else
-        waitForRows<NewStoreChipsAndMirrunListItemRenderer>();
-    advance(500ms);
 }
 
 Ref<TextInput> StoreJourney::field(int index) const {

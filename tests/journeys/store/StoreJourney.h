@@ -62,6 +62,8 @@ protected:
     [[nodiscard]] Ref<LocalPayButton> button(const QString& stab, const QString& payType);
     /// Opens the drop-down, finds the channel's button, scrolling either way if need be, and chooses it.
     void chooseChannel(const QString& stab, const QString& payType);
+    /// The same, without waiting for the channel's rows.
+    void tapChannel(const QString& stab, const QString& payType);
     /// The fields of the chips tab's form, in order.
     [[nodiscard]] Ref<TextInput> field(int index) const;
     void typeInto(int index, const QString& text);

@@ -22,8 +22,11 @@
 #include "framework/model/UserData.h"
 #include "framework/service/IHttpService.h"
 #include "platform/display/Image.h"
+#include "platform/widgets/Button.h"
 #include "platform/widgets/List.h"
+#include "ui/Skins.h"
 #include "ui/hints/PageHint.h"
+#include "util/TextFormatManager.h"
 
 #include <stdexcept>
 
@@ -37,6 +40,15 @@ constexpr double THAI_ROW_GAP = 8;
 constexpr double LOCAL_PAY_TOP = 6;
 constexpr char THAI[] = "th_TH";
 constexpr char LOCAL_PAY_ON[] = "1";
+
+/// The ask-again button under a channel's failure, and how far the two stand from the list's middle.
+constexpr QSizeF RETRY_SIZE{180, 62};
+constexpr double FAILURE_ABOVE_MIDDLE = 36;
+constexpr double RETRY_BELOW_MIDDLE = 40;
+
+/// Why a channel's rows are not shown: they could not be had, or the servers refused to price the channel.
+constexpr char ROWS_LOST[] = "STORE.STORE_LOCAL_PAY_ROWS_LOST";
+constexpr char ROWS_REFUSED[] = "STORE.STORE_LOCAL_PAY_ROWS_REFUSED";
 
 /// What each page shows, and the kind code that its channel requests carry.
 struct PageKind {
@@ -78,7 +90,7 @@ bool isThai() {
 } // namespace
 
 StorePopUpSubPage::StorePopUpSubPage(const QString& name, double width, double height)
-    : _name(name), _size(width, height), _currentChannel(make<LocalPayChannel>(Value::object())) {
+    : _name(name), _size(width, height), _currentChannel(LocalPayChannel::appStore()) {
     kindOf(name);
     setSize(_size);
     // Whether a channel bar or the Thai row shows depends on the player, who may have changed meanwhile.
@@ -107,7 +119,17 @@ void StorePopUpSubPage::initialize() {
         _thaiRow = add<ThaiLocalPayRow>(_name, _size.width());
         _thaiRow->setVisible(false);
     }
+    if (isProductPage())
+        addRetryButton();
     bind();
+}
+
+void StorePopUpSubPage::addRetryButton() {
+    _retry = add<Button>(Skins::greenUpScale9Textures, Skins::greenDownScale9Textures);
+    _retry->setLabel(Localization::getText("COMMON.RETRY"), textStyles().middleLightTextFormat);
+    _retry->setSize(layoutScale(RETRY_SIZE));
+    _retry->setVisible(false);
+    _retry->triggered.add({this, &StorePopUpSubPage::askForChannelRows});
 }
 
 void StorePopUpSubPage::addList() {
@@ -173,7 +195,14 @@ void StorePopUpSubPage::showEmptyHint(bool isEmpty) {
         _hint->clear();
 }
 
+// While a local channel is chosen the app store's goods are only kept: shown under the channel's name, a
+// tap would buy through the app store.
 void StorePopUpSubPage::showProducts(const ListOrHint<ProductVO>& products) {
+    if (!_currentChannel->isAppStore()) {
+        if (const auto* goods = std::get_if<RecordList<ProductVO>>(&products))
+            _storeList = *goods;
+        return;
+    }
     const auto* rows = rowsToShow(products, model().hasData(productKeyOf(_name)));
     if (!rows)
         return _products->clear();
@@ -250,19 +279,28 @@ void StorePopUpSubPage::onChannelChosen(const LocalPayChoice& choice) {
     if (!choice.data || choice.pageName != _name)
         return;
     _currentChannel = choice.data;
+    if (!_products)
+        return;
+    _retry->setVisible(false);
     if (_currentChannel->isAppStore()) {
-        if (_products)
-            _products->setItems(_storeList);
-        if (_list)
-            _hint->clear();
+        _products->setItems(_storeList);
+        _hint->clear();
         return;
     }
-    if (_list)
-        _hint->waitOver(_list->bounds());
+    askForChannelRows();
+}
+
+// The rows shown until then belong to another channel, or to the app store, and a tap on one would pay
+// through it under this channel's name: they go at once, and only this channel's own rows come back.
+void StorePopUpSubPage::askForChannelRows() {
+    _retry->setVisible(false);
+    _channelList.clear();
+    _products->setItems(_channelList);
+    _hint->waitOver(_list->bounds());
     const Ref<LocalPayChannel> channel = _currentChannel;
     const HttpResultCallback answer{
         this, [this, channel](const QString& reply) { onChannelProducts(channel, reply); }};
-    const HttpFailureCallback failed{this, [this, channel] { onChannelFailed(channel); }};
+    const HttpFailureCallback failed{this, [this, channel] { onChannelFailed(channel, ROWS_LOST); }};
     httpService().POST({{"mod", "morePay"},
                         {"act", "getPayDetail"},
                         {"tab", channel->tab()},
@@ -272,25 +310,31 @@ void StorePopUpSubPage::onChannelChosen(const LocalPayChoice& choice) {
                        answer, failed, failed);
 }
 
-// A lost request leaves the rows shown, as a refusal does, and ends the spinner over them, so that the player
-// may choose again.
-void StorePopUpSubPage::onChannelFailed(const Ref<LocalPayChannel>& channel) {
-    if (channel == _currentChannel && _list)
-        _hint->clear();
-}
-
 // Rows of a channel that the player has left meanwhile are dropped.
 void StorePopUpSubPage::onChannelProducts(const Ref<LocalPayChannel>& channel, const QString& reply) {
-    if (reply.isEmpty() || channel != _currentChannel)
+    if (channel != _currentChannel)
         return;
-    if (_list)
-        _hint->clear();
     const Value products = Value::parse(reply);
-    if (!products.isObject() || products["ret"].toString() != "0")
-        return;
+    if (!products.isObject() || !products.has("ret"))
+        return onChannelFailed(channel, ROWS_LOST);
+    if (products["ret"].toString() != "0")
+        return onChannelFailed(channel, ROWS_REFUSED);
+    _hint->clear();
     _channelList = channelProducts(products, _name, channel);
-    if (_products)
-        _products->setItems(_channelList);
+    _products->setItems(_channelList);
+    showEmptyHint(_channelList.empty());
+}
+
+void StorePopUpSubPage::onChannelFailed(const Ref<LocalPayChannel>& channel, const char* reason) {
+    if (channel == _currentChannel)
+        sayChannelFailed(reason);
+}
+
+void StorePopUpSubPage::sayChannelFailed(const char* reason) {
+    const QRectF area = _list->bounds();
+    _hint->sayOver(area.translated(0, -layoutScale(FAILURE_ABOVE_MIDDLE)), Localization::getText(reason));
+    _retry->centerAt(area.center() + QPointF(0, layoutScale(RETRY_BELOW_MIDDLE)));
+    _retry->setVisible(true);
 }
 
 } // namespace cardora

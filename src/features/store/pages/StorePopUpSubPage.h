@@ -5,6 +5,7 @@
 
 namespace cardora {
 
+class Button;
 class Image;
 class ListBase;
 class PageHint;
@@ -59,8 +60,12 @@ private:
     [[nodiscard]] bool showsLocalPayControl() const;
 
     void onChannelChosen(const LocalPayChoice& choice);
+    void askForChannelRows();
     void onChannelProducts(const Ref<LocalPayChannel>& channel, const QString& reply);
-    void onChannelFailed(const Ref<LocalPayChannel>& channel);
+    void onChannelFailed(const Ref<LocalPayChannel>& channel, const char* reason);
+    void addRetryButton();
+    /// Over the empty list: why the chosen channel has no rows, and the button that asks for them again.
+    void sayChannelFailed(const char* reason);
 
     QString _name;
     QSizeF _size;
@@ -69,6 +74,7 @@ private:
     Ref<List<Ref<UserProp>>> _props;
     Ref<List<Ref<PayRecordVO>>> _history;
     Ref<PageHint> _hint;
+    Ref<Button> _retry;
     Ref<Image> _topShadow;
     Ref<Image> _bottomShadow;
     Ref<ThaiLocalPayRow> _thaiRow;
