@@ -32,6 +32,9 @@ enum Answer : int {
 
 enum PayType : int { NO_CHOICE = 0, CHIPS = 1, VX = 2, SCORE = 3, INVITATION = 5 };
 
+/// The invitation cards that a run of that kind takes as its fee.
+constexpr int INVITATION_CARDS = 1;
+
 Value describeTier(World& world, const SngTier& tier) {
     return Value::object({{"ty", tier.type},
                           {"applyCharge", tier.applyCharge},
@@ -74,6 +77,29 @@ Value leadersOf(const Call& call, const ScheduledRun& run) {
     return leaders;
 }
 
+/// The currencies that a kind of buy-in accepts, the first named first.
+std::vector<int> choicesOf(int kind) {
+    switch (kind) {
+    case ScheduledRun::CHIP: return {CHIPS};
+    case ScheduledRun::VX: return {VX};
+    case ScheduledRun::SCORE: return {SCORE};
+    case ScheduledRun::CHIP_SCORE: return {CHIPS, SCORE};
+    case ScheduledRun::VX_SCORE: return {VX, SCORE};
+    case ScheduledRun::VX_CHIP: return {VX, CHIPS};
+    case ScheduledRun::SCORE_CHIP: return {SCORE, CHIPS};
+    case ScheduledRun::SCORE_VX: return {SCORE, VX};
+    case ScheduledRun::CHIP_VX: return {CHIPS, VX};
+    case ScheduledRun::INVITATION: return {INVITATION};
+    default: return {};
+    }
+}
+
+/// Whether the run takes its fee in that currency.
+bool takes(const ScheduledRun& run, int payType) {
+    const std::vector<int> choices = choicesOf(run.kind);
+    return std::ranges::find(choices, payType) != choices.end();
+}
+
 Value describeRun(const Call& call, const ScheduledRun& run) {
     const bool isSignedUp = run.entrants.contains(call.account.uid);
     Value record = Value::object({{"mid", run.mid},
@@ -90,9 +116,11 @@ Value describeRun(const Call& call, const ScheduledRun& run) {
                                   {"drew", run.prizeList()},
                                   {"mtype", run.matchType},
                                   {"am", run.kind},
-                                  {"chips", run.chips},
-                                  {"mirrun", run.mirrun},
-                                  {"point", run.points},
+                                  // Only the fees that the run takes, as it charges them.
+                                  {"chips", takes(run, CHIPS) ? run.chips : 0},
+                                  {"mirrun", takes(run, VX) ? run.mirrun : 0},
+                                  {"point", takes(run, SCORE) ? run.points : 0},
+                                  {"ticket", takes(run, INVITATION) ? INVITATION_CARDS : 0},
                                   {"isSupportRebuy", run.isSupportRebuy ? 1 : 0}});
     if (run.isEnd) {
         record.set("hasReuslt", run.hasResult ? 1 : 0).set("playerArr", leadersOf(call, run));
@@ -130,23 +158,6 @@ Value listNew(const Call& call) {
     return Value::object({{"type", type}, {"list", list}});
 }
 
-/// The currencies that a kind of buy-in accepts, the first named first.
-std::vector<int> choicesOf(int kind) {
-    switch (kind) {
-    case ScheduledRun::CHIP: return {CHIPS};
-    case ScheduledRun::VX: return {VX};
-    case ScheduledRun::SCORE: return {SCORE};
-    case ScheduledRun::CHIP_SCORE: return {CHIPS, SCORE};
-    case ScheduledRun::VX_SCORE: return {VX, SCORE};
-    case ScheduledRun::VX_CHIP: return {VX, CHIPS};
-    case ScheduledRun::SCORE_CHIP: return {SCORE, CHIPS};
-    case ScheduledRun::SCORE_VX: return {SCORE, VX};
-    case ScheduledRun::CHIP_VX: return {CHIPS, VX};
-    case ScheduledRun::INVITATION: return {INVITATION};
-    default: return {};
-    }
-}
-
 /// Takes the fee, tells the client the balance that it has paid from, or says why it cannot.
 int pay(const Call& call, ScheduledRun& run, int payType) {
     const std::vector<int> choices = choicesOf(run.kind);
@@ -181,11 +192,11 @@ int pay(const Call& call, ScheduledRun& run, int payType) {
         run.fees[account.uid] = {.points = run.points};
         break;
     case INVITATION:
-        if (account.props[Prop::INVITATION_CARD] <= 0) {
+        if (account.props[Prop::INVITATION_CARD] < INVITATION_CARDS) {
             return CLOSED;
         }
-        call.world.changeGoods(account, World::Good::Prop, -1, Prop::INVITATION_CARD);
-        run.fees[account.uid] = {.cards = 1};
+        call.world.changeGoods(account, World::Good::Prop, -INVITATION_CARDS, Prop::INVITATION_CARD);
+        run.fees[account.uid] = {.cards = INVITATION_CARDS};
         break;
     default: break;
     }

@@ -29,6 +29,8 @@ Ref<TournamentVO> parseCommonFields(const Value& fields) {
     run->chipBuyIn = Amount::of(fields["chips"]);
     run->mirrunBuyIn = fields["mirrun"].toLong();
     run->scoreBuyIn = fields["point"].toLong();
+    // The invitation cards that the run takes, which its tile shows as its fee.
+    run->ticketBuyIn = fields["ticket"].toLong();
     run->oldBuyIn = fields["obi"].toString();
     run->nowBuyIn = fields["nbi"].toString();
 

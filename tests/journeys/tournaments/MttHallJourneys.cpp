@@ -20,6 +20,7 @@
 #include "tests/support/TableJourney.h"
 #include "ui/effects/Juhua.h"
 #include "ui/popups/Dialog.h"
+#include "util/Formatter.h"
 
 namespace cardora {
 
@@ -154,6 +155,66 @@ TEST_F(MttHall, ASecondChoiceSignsUpInPointsAndTheTileTurnsBlue) {
     tap(tileOf(TWO_FEES));
     waitFor(textOf("MTTHALL.MTTHALL_CANNOT_ENTER_NOW"));
     EXPECT_FALSE(sees(ofType<TournamentApplyPopUp>()));
+}
+
+// A run that takes no chips shows the fee that its sign-up offers first, and a run that takes chips shows
+// those; the sign-up offers the tile's fee, and a sign-up with its first choice pays it.
+TEST_F(MttHall, EachTileShowsAFeeThatItsSignUpOffersAndThatASignUpPays) {
+    server.player().score = 1000;
+    server.player().mirrun = 100;
+    openHall();
+    const auto chips = [this](int mid) { return Formatter::formatNumberWithSplit(run(mid).chips); };
+    const auto gold = [this](int mid) { return QString::number(run(mid).mirrun); };
+    const auto points = [this](int mid) { return QString::number(run(mid).points); };
+    const auto oneFee = [](const char* fee, const QString& amount) {
+        return Localization::getText("HALL.TOURNAMENT_APPLY_1_FEE", Localization::getText(fee, amount));
+    };
+    struct Case {
+        int mid;
+        const char* icon;
+        QString tileFee;
+        QString signUpFee;
+    };
+    const Case cases[] = {
+        {102, "mttList-chip-icon", chips(102), oneFee("HALL.TOURNAMENT_APPLY_2_FEE_CHIP", chips(102))},
+        {103, "mttList-gold-icon", gold(103), oneFee("HALL.TOURNAMENT_APPLY_2_FEE_VX", gold(103))},
+        {106, "mttList-gold-icon", gold(106),
+         Localization::getText("HALL.TOURNAMENT_APPLY_2_FEE_VX", gold(106))},
+        {107, "mttList-chip-icon", chips(107),
+         Localization::getText("HALL.TOURNAMENT_APPLY_2_FEE_CHIP", chips(107))},
+        {109, "mttList-point-icon", points(109),
+         Localization::getText("HALL.TOURNAMENT_APPLY_2_FEE_SCORE", points(109))},
+        {111, "mttList-ticket-icon", "1",
+         Localization::getText("HALL.TOURNAMENT_APPLY_1_FEE",
+                               Localization::getText("STORE.STORE_USER_PRO_INVITE_CARD"))},
+    };
+    for (const Case& each : cases) {
+        const std::string name = std::to_string(each.mid);
+        if (centerOf(tileOf(each.mid)).y() > stageHeight() * 3 / 4) {
+            flick(at(640, 560), at(640, 160));
+            advance(SETTLE);
+        }
+        EXPECT_TRUE(sees(picture(each.icon).within(tileOf(each.mid)))) << name;
+        EXPECT_TRUE(sees(text(each.tileFee).within(tileOf(each.mid)))) << name;
+        tap(tileOf(each.mid));
+        waitFor(ofType<TournamentApplyPopUp>());
+        advance(500ms);
+        EXPECT_TRUE(sees(text(each.signUpFee))) << name;
+        if (each.mid == 109)
+            shot("tournaments/sign-up-points-first");
+        pressBack();
+        waitForNo(ofType<TournamentApplyPopUp>());
+    }
+    shot("tournaments/mtt-hall-fees");
+
+    tap(tileOf(109));
+    waitFor(ofType<TournamentApplyPopUp>());
+    advance(500ms);
+    tap(textOf("HALL.APPLY_TOURNAMENT"));
+    waitFor(textOf("HALL.TOURNAMENT_APPLY_SUCC"));
+    EXPECT_EQ(server.journal().last("match/applyNewW").integer("payType"), 3);
+    EXPECT_EQ(server.player().score, 1000 - run(109).points);
+    EXPECT_EQ(server.player().mirrun, 100);
 }
 
 TEST_F(MttHall, TheReloadTenMinutesOutOpensTheEntryAndATapSeatsThePlayer) {

@@ -65,9 +65,13 @@ struct Sign {
     case Status::ENTRY_OPEN: return {"mttList-signed-icon", Localization::getText("MTTHALL.MTTHALL_SIGNED")};
     default: break;
     }
+    // A run that takes no chips shows the fee that its sign-up offers first; the others show their chips.
     switch (tournament.buyInType) {
     case TournamentVO::FREE: return {{}, Localization::getText("MTTHALL.MTTHALL_SIGN_FREE")};
-    case TournamentVO::SCORE: return {"mttList-point-icon", QString::number(tournament.scoreBuyIn)};
+    case TournamentVO::VX:
+    case TournamentVO::VX_SCORE: return {"mttList-gold-icon", QString::number(tournament.mirrunBuyIn)};
+    case TournamentVO::SCORE:
+    case TournamentVO::SCORE_VX: return {"mttList-point-icon", QString::number(tournament.scoreBuyIn)};
     case TournamentVO::INVITATION: return {"mttList-ticket-icon", QString::number(tournament.ticketBuyIn)};
     default: return {"mttList-chip-icon", tournament.chipBuyIn};
     }
