@@ -15,6 +15,7 @@
 #include "features/review/table/GameReviewPublicCard.h"
 #include "features/review/table/GameReviewTableRender.h"
 #include "features/review/table/GameReviewUserSeat.h"
+#include "features/review/table/GameReviewUserSeatLabel.h"
 #include "features/tabletop/cards/PokerCard.h"
 #include "framework/FrameworkContext.h"
 #include "framework/Layout.h"
@@ -162,6 +163,26 @@ TEST_F(Review, APageTurnsTheTableSoThatThePlayerSitsAtTheBottom) {
     EXPECT_EQ(slotOfSeat(1), layoutScale(QPointF(180, 80)));
     EXPECT_EQ(slotOfSeat(7), layoutScale(QPointF(180, 322)));
     EXPECT_EQ(page->board().card(0).overlay(), PokerCard::Overlay::Highlight);
+
+    // Each name stands in the middle of its plate, over the seat's cards, and no line of one seat runs into
+    // another seat's, so that neither a hand type nor a fold reads as part of the next seat's.
+    constexpr double CLEARANCE = 10;
+    std::vector<std::pair<int, QRectF>> lines;
+    for (int seatId = 0; seatId < 9; ++seatId) {
+        const GameReviewUserSeatLabel& label = page->seatLabel(seatId);
+        const QPointF cards = page->seat(seatId).localToGlobal();
+        const double middle = cards.x() + layoutScale(GameReviewUserSeat::cardsSize().width()) / 2;
+        EXPECT_NEAR(label.nameLine().stageBounds().center().x(), middle, 1) << seatId;
+        for (const Label* line : {&label.nameLine(), &label.resultLine(), &label.cardTypeLine()})
+            if (line->isVisible())
+                lines.emplace_back(seatId, line->stageBounds());
+    }
+    const double clearance = layoutScale(CLEARANCE);
+    for (const auto& [seat, line] : lines)
+        for (const auto& [other, otherLine] : lines)
+            EXPECT_TRUE(seat >= other ||
+                        !line.adjusted(-clearance, -clearance, clearance, clearance).intersects(otherLine))
+                << "seats " << seat << " and " << other;
 
     // Nine rows do not fit, so the detail scrolls under its headers.
     tap(named("detail"));

@@ -27,21 +27,23 @@ constexpr QRgb TIME_COLOR = 0xF5F5F5;
 constexpr double TIME_BOX_RISE = 18;
 constexpr int OWN_SLOT = 4;
 
+/// Where a seat's cards stand, and how far above them its label's origin lies. The label is centred on the
+/// cards, as the seat's plate is.
 struct SeatSlot {
     QPointF seat;
-    QPointF labelOffset;
+    double labelRise;
 };
 
 constexpr std::array<SeatSlot, 9> SLOTS{{
-    {{522, 80}, {42, -60}},
-    {{680, 144}, {42, -60}},
-    {{680, 268}, {42, -20}},
-    {{522, 322}, {42, -26}},
-    {{360, 322}, {42, -26}},
-    {{180, 322}, {42, -26}},
-    {{50, 268}, {42, -20}},
-    {{50, 144}, {42, -60}},
-    {{180, 80}, {42, -60}},
+    {{522, 80}, 60},
+    {{680, 144}, 60},
+    {{680, 268}, 20},
+    {{522, 322}, 26},
+    {{360, 322}, 26},
+    {{180, 322}, 26},
+    {{50, 268}, 20},
+    {{50, 144}, 60},
+    {{180, 80}, 60},
 }};
 
 Ref<Label> addTimeLabel(Sprite& box, double size) {
@@ -109,7 +111,8 @@ void GameReviewTableRender::showHand(const GameReviewData& hand) {
         seat.setData(_shown);
         label.setData(_shown);
         seat.setPosition(layoutScale(slot.seat));
-        label.setPosition(layoutScale(slot.seat + slot.labelOffset));
+        label.setPosition(
+            layoutScale(slot.seat + QPointF(GameReviewUserSeat::cardsSize().width() / 2, -slot.labelRise)));
         seat.setSeatPostion(style);
         label.setSeatPostion(style);
     }

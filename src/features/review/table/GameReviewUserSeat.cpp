@@ -31,6 +31,10 @@ bool isSameCard(Card a, Card b) {
 
 } // namespace
 
+QSizeF GameReviewUserSeat::cardsSize() {
+    return {RIGHT_CARD_OFFSET + PokerCard::SIZE.width() * CARD_SCALE, PokerCard::SIZE.height() * CARD_SCALE};
+}
+
 GameReviewUserSeat::GameReviewUserSeat(int seatId) : _seatId(seatId) {
     setTouchable(false);
 }
@@ -121,8 +125,8 @@ void GameReviewUserSeat::layOut() {
     const bool iconOnRight =
         _seatPostion == Label::SEAT_POSITION_RIGHT_TOP || _seatPostion == Label::SEAT_POSITION_RIGHT_DOWN;
 
-    const double cardsRight = _rightCard->x() + layoutScale(PokerCard::SIZE.width() * CARD_SCALE);
-    const double cardHeight = layoutScale(PokerCard::SIZE.height() * CARD_SCALE);
+    const double cardsRight = layoutScale(cardsSize().width());
+    const double cardHeight = layoutScale(cardsSize().height());
     const QSizeF plate = layoutScale(PLATE_SIZE);
     const double plateY =
         plateAbove ? -plate.height() - layoutScale(PLATE_GAP) : cardHeight + layoutScale(PLATE_GAP);

@@ -15,6 +15,9 @@ class GameReviewUserSeat : public Control {
 public:
     static constexpr double CARD_SCALE = 0.6;
 
+    /// The two cards side by side, in design pixels from the seat's corner, which they stand at.
+    [[nodiscard]] static QSizeF cardsSize();
+
     explicit GameReviewUserSeat(int seatId);
 
     [[nodiscard]] int seatId() const { return _seatId; }
