@@ -7,6 +7,7 @@
 #include "platform/display/Image.h"
 #include "platform/widgets/Button.h"
 #include "platform/widgets/PopUpManager.h"
+#include "ui/tips/TipMargins.h"
 #include "ui/tips/TopTipView.h"
 #include "util/TextFormatManager.h"
 
@@ -15,7 +16,6 @@
 namespace cardora {
 
 namespace {
-constexpr double TIP_X_GAP = 100;
 constexpr double TIP_Y_GAP = -8;
 
 // In design pixels a second.
@@ -27,11 +27,15 @@ constexpr auto STAY = 3s;
 constexpr auto STAY_WITH_BUTTON = 6s;
 constexpr auto WAIT_BEFORE_SCROLL = 1.2s;
 constexpr auto WAIT_AFTER_SCROLL = 1.8s;
+
+double sideGapOf(const TopTipData& tip) {
+    return layoutScale(tip.button ? TipMargins::WITH_BUTTON : TipMargins::PLAIN);
+}
 } // namespace
 
 TopTip::TopTip()
-    : _view(add<TopTipView>(stageWidth() - layoutScale(2 * TIP_X_GAP))),
-      _imageLaba(make<Image>("icon_toptip_laba")), _imageMsg(make<Image>("icon_toptip_message")) {
+    : _view(add<TopTipView>()), _imageLaba(make<Image>("icon_toptip_laba")),
+      _imageMsg(make<Image>("icon_toptip_message")) {
     loginEnded().add({this, &TopTip::dropButtonTips});
 }
 
@@ -110,7 +114,7 @@ void TopTip::playNext() {
     }
     display(_waitQueue.front());
     _waitQueue.pop_front();
-    setPosition(layoutScale(TIP_X_GAP), hiddenY());
+    setY(hiddenY());
     enter(Step::SHOWING);
     // Each tip comes in anew, above any pop-up that was opened during the last one.
     removeFromParent();
@@ -135,7 +139,8 @@ void TopTip::display(const TopTipData& tip) {
     _currentData = tip;
     listenToButton(true);
     _scrollPos = 0;
-    _view->show(tip);
+    _view->show(tip, stageWidth() - 2 * sideGapOf(tip));
+    setX(sideGapOf(tip));
 }
 
 void TopTip::listenToButton(bool listen) {

@@ -19,14 +19,13 @@ constexpr int WRAPPED_LINES = 2;
 constexpr double BUTTON_RIGHT_GAP = 20;
 } // namespace
 
-TopTipView::TopTipView(double width)
+TopTipView::TopTipView()
     : _background(Skins::topTipBackground.addTo(*this)),
       _backImg(add<TurningImage>("top-tip-turn", TurningImage::turnsPerSecond(1))), _extras(add<Sprite>()),
       _textWindow(add<Sprite>()), _label(_textWindow->add<Label>()) {
-    _background->setWidth(width);
     _backImg->setPosition(layoutScale(LABEL_X_GAP) + _backImg->width() / 2, layoutScale(IMG_TIP_HEIGHT) / 2);
-    // Only a tip's button takes a tap: the plate lies over the screen's top buttons (the stand-up and task
-    // buttons at a table, a pop-up's close button), which a tap on it reaches.
+    // Only a tip's button takes a tap: the plate of a tip without one lies over the screen's top buttons (the
+    // stand-up and task buttons at a table), which a tap on it reaches.
     _background->setTouchable(false);
     _backImg->setTouchable(false);
     _textWindow->setTouchable(false);
@@ -36,9 +35,9 @@ QRectF TopTipView::localBounds() const {
     return _background->bounds();
 }
 
-void TopTipView::show(const TopTipData& tip) {
+void TopTipView::show(const TopTipData& tip, double width) {
     const bool isTall = tip.hasImgLight || tip.button;
-    _background->setHeight(layoutScale(isTall ? IMG_TIP_HEIGHT : TIP_HEIGHT));
+    _background->setSize(width, layoutScale(isTall ? IMG_TIP_HEIGHT : TIP_HEIGHT));
     _backImg->setVisible(tip.hasImgLight);
     setTouchable(tip.button != nullptr);
 

@@ -12,11 +12,10 @@ struct TopTipData;
 /// scrolled. Touches pass through all but the button.
 class TopTipView : public Sprite {
 public:
-    /// In screen pixels.
-    explicit TopTipView(double width);
+    TopTipView();
 
-    /// Lays the tip out, scrolled to its start.
-    void show(const TopTipData& tip);
+    /// Lays the tip out on a plate of that width in screen pixels, scrolled to its start.
+    void show(const TopTipData& tip, double width);
 
     /// How far the text has to scroll; 0 when it fits.
     [[nodiscard]] double scrollLength() const { return _scrollLength; }

@@ -8,12 +8,12 @@
 #include "platform/widgets/PopUpManager.h"
 #include "ui/Skins.h"
 #include "ui/buttons/DynamicHitAreaButton.h"
+#include "ui/tips/TipMargins.h"
 #include "util/TextFormatManager.h"
 
 namespace cardora {
 
 namespace {
-constexpr double SIDE_MARGIN = 100;
 constexpr double HEIGHT = 92;
 constexpr double RESTING_Y = -8;
 constexpr double INSET = 10;
@@ -26,9 +26,9 @@ constexpr auto LIFE = 4.5s;
 
 TopTipWithButton::TopTipWithButton(const QString& text, const Callback<>& callBack, const QString& btnText)
     : _callBack(callBack) {
-    const QRectF banner(0, 0, stageWidth() - layoutScale(2 * SIDE_MARGIN), layoutScale(HEIGHT));
+    const QRectF banner(0, 0, stageWidth() - layoutScale(2 * TipMargins::WITH_BUTTON), layoutScale(HEIGHT));
     setSize(banner.size());
-    setPosition(layoutScale(SIDE_MARGIN, -HEIGHT));
+    setPosition(layoutScale(TipMargins::WITH_BUTTON, -HEIGHT));
     Skins::topTipBackground.addTo(*this, banner);
 
     const QRectF textArea = banner - layoutScale(Padding(INSET, 0, BUTTON_SIZE.width() + INSET, 0));

@@ -3,21 +3,27 @@
 #include "domain/CookieKeys.h"
 #include "domain/ModelKeys.h"
 #include "domain/ScreenNames.h"
+#include "domain/UIEventNames.h"
 #include "domain/activity/TaskVO.h"
+#include "domain/social/Invitations.h"
 #include "features/table/GameRoomScreen.h"
+#include "features/table/frame/TopBar.h"
 #include "features/tabletop/controls/RoomIconButton.h"
-#include "features/tabletop/seats/SeatManager.h"
 #include "features/tasks/TaskReporter.h"
+#include "features/tasks/popups/RoomTaskPopUp.h"
 #include "features/tasks/reward/TaskRewardAnimation.h"
 #include "framework/FrameworkContext.h"
+#include "framework/Layout.h"
 #include "framework/localization/Localization.h"
 #include "framework/model/Model.h"
 #include "framework/model/UserData.h"
 #include "framework/service/ICookieService.h"
 #include "platform/core/Clock.h"
+#include "platform/device/Device.h"
 #include "platform/widgets/Button.h"
 #include "tests/support/TableJourney.h"
 #include "ui/tips/TopTipView.h"
+#include "ui/tips/TopTipWithButton.h"
 
 namespace cardora {
 
@@ -30,6 +36,8 @@ constexpr auto CLAIM = "taskNew/reward";
 /// From a hand's end until the table has paid it out and reported it.
 constexpr auto PAID_OUT = 8s;
 constexpr int USER_PAY = 0x10004;
+/// How far round its picture a button of the table's top bar takes a touch.
+constexpr double TOP_BAR_TOUCH_MARGIN = 8;
 
 /// One heads-up hand that the player wins with aces and one that the player loses.
 const devserver::Stage TWO_HANDS{
@@ -118,20 +126,52 @@ TEST_F(TaskJourney, HandsAtACashTableFinishTheirTasksAndTheTipClaimsOnce) {
     EXPECT_EQ(server.journal().count(CLAIM), 1);
 }
 
-// The banner lies over the top bar's stand-up button, by its place, and lets a tap through to it.
-TEST_F(TaskJourney, ATapOnTheCompletionTipsPlateReachesTheStandUpButtonBeneath) {
+/// The table on each of the screens that a phone may have.
+class TaskJourneyAtEachScreen : public TaskJourney, public testing::WithParamInterface<QSize> {
+protected:
+    TaskJourneyAtEachScreen() { device().facts.screenSize = GetParam(); }
+};
+
+// The banners with a button, the completion tip whose button claims the task and a friend's invitation whose
+// button leaves for the friend's table, lie clear of every button of the table's top bar with its touch
+// margin, so that a tap meant for the task icon beside them opens the task panel and does nothing else.
+TEST_P(TaskJourneyAtEachScreen, TheBannersWithAButtonLieClearOfTheTopBar) {
+    const auto expectClearOfTheTopBar = [this](const Query& banner, const char* what) {
+        const QRectF plate = find(banner)->stageBounds();
+        const QRectF button = find(ofType<Button>().within(banner))->stageBounds();
+        const double margin = layoutScale(TOP_BAR_TOUCH_MARGIN);
+        for (const auto& control : findAll(ofType<RoomIconButton>().within(ofType<TopBar>()))) {
+            const QRectF touched = control->stageBounds() + QMarginsF(margin, margin, margin, margin);
+            EXPECT_FALSE(plate.intersects(touched)) << what << "'s plate";
+            EXPECT_FALSE(button.intersects(touched)) << what << "'s button";
+        }
+    };
     sitAt(TWO_HANDS);
     playHand();
     const auto wins = task(TaskCounter::currentWinCount);
     waitFor(text(Localization::getText("ACTIVITY.ACT_TASK_COMPLETE", wins->name) + wins->reward));
     advance(1s);
-    const Query standUp = picture("room-head-icon-stand");
-    ASSERT_TRUE(find(ofType<TopTipView>())->stageBounds().intersects(find(standUp)->stageBounds()));
-    shot("tasks/completion-tip-over-the-stand-up-button");
-    tap(standUp);
-    waitUntil([&] { return sees(textOf("ROOM.LEAVE_TABLE_CONFIRM")) || !SeatManager::selfInSeat(); },
-              "the stand-up button took the tap");
+    expectClearOfTheTopBar(ofType<TopTipView>(), "the completion tip");
+    shot(QString("tasks/completion-tip-%1x%2").arg(GetParam().width()).arg(GetParam().height()));
+    tapAt(find(picture("room-head-icon-task"))->stageBounds().center());
+    waitFor(ofType<RoomTaskPopUp>());
+    advance(1s);
+    EXPECT_EQ(server.journal().count(CLAIM), 0);
+    EXPECT_EQ(task(TaskCounter::currentWinCount)->status, TaskVO::STATUS_CAN_REWARD);
+    pressBack();
+    waitForNo(ofType<RoomTaskPopUp>());
+
+    context().dispatchEventWith(UIEventNames::SHOW_FRIENDS_INVITE, {"Thu Hà", {.tid = 77}});
+    advance(600ms);
+    expectClearOfTheTopBar(ofType<TopTipWithButton>(), "a friend's invitation");
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Screens, TaskJourneyAtEachScreen,
+    testing::Values(QSize(1280, 720), QSize(1024, 768), QSize(1920, 1080), QSize(2400, 1080)),
+    [](const testing::TestParamInfo<QSize>& size) {
+        return QString("%1x%2").arg(size.param.width()).arg(size.param.height()).toStdString();
+    });
 
 TEST_F(TaskJourney, AnotherPlayerCountsFromNothingAndTheFirstKeepsItsCount) {
     sitAt(TWO_HANDS);
