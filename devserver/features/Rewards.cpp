@@ -67,13 +67,6 @@ Chips vipExtraOn(Chips forLogin, const Account& account) {
     return forLogin * vipLoginBonus(account.vip) / 100;
 }
 
-/// What a day's login pays on a newcomer's day, which shows no daily page: its chips and the VIP card's
-/// extra.
-Chips newcomersDayOwed(const World& world, Account& account) {
-    const Chips forLogin = dayChipsOwed(world, account);
-    return forLogin + vipExtraOn(forLogin, account);
-}
-
 /// Counts today as logged in, and gives the chips that it earns.
 Chips countTheDay(const World& world, Account& account) {
     const Chips chips = dayChipsOwed(world, account);
@@ -86,15 +79,12 @@ Chips countTheDay(const World& world, Account& account) {
     return chips;
 }
 
-/// A newcomer's day has no page of the daily reward, since a granted step ends the greeting before it: the
-/// step due pays the day's login chips with its own, and its first line says so.
-Value describeNewcomerDays(const Call& call) {
-    const int due = call.account.state.get<NewcomerBook>().dueOn(call.world.calendar.today());
+/// The three days as the newcomer's pop-up shows them from the first: each figure is what its step pays.
+Value describeNewcomerDays(const Call&) {
     Value reply = Value::object({{"ret", 0}});
     for (int step = 1; step <= NewcomerBook::STEPS; ++step) {
         const NewcomerDay& day = newcomerDays()[step - 1];
-        const Chips chips = day.chips + (step == due ? newcomersDayOwed(call.world, call.account) : 0);
-        Value lines = Value::array({chipsText(chips)});
+        Value lines = Value::array({chipsText(day.chips)});
         for (const QString& line : day.lines)
             lines.append(line);
         reply.set(QString::number(step), lines);
@@ -109,8 +99,10 @@ Value grantNewcomerStep(const Call& call) {
     if (book.offered == 0 || book.dueOn(today) != book.offered)
         return result(REFUSED);
     const NewcomerDay& day = newcomerDays()[book.granted];
-    const Chips forTheDay = countTheDay(call.world, call.account);
-    call.world.changeMoney(call.account, day.chips + forTheDay + vipExtraOn(forTheDay, call.account));
+    // A newcomer's day shows no page of the daily reward, since a granted step ends the greeting before it:
+    // it counts among the days logged in a row, and pays what its step promised on the first day, no more.
+    countTheDay(call.world, call.account);
+    call.world.changeMoney(call.account, day.chips);
     call.world.changeGoods(call.account, World::Good::Prop, day.experienceCards, Prop::DOUBLE_EXPERIENCE);
     call.world.changeGoods(call.account, World::Good::Prop, day.throwables, Prop::THROWABLE);
     if (day.gift != NO_GIFT)
@@ -217,7 +209,7 @@ constexpr int NOT_YET = 1;
 /// chips, so that the total on the page's button is what collecting pays. Any login brings what the players
 /// invited have earned the inviter since. The record has told the balance before the grant: the page adds
 /// what the player collects, so nothing is pushed. A day that offers a step of the newcomer reward has no
-/// page, whose chips the step pays when it is claimed.
+/// page: the step's claim counts it among the days in a row.
 void addDayReward(World& world, Account& account, Value& record) {
     if (const int step = offerNewcomerStep(world, account); step != 0) {
         record.set("loginRewardStep", step);

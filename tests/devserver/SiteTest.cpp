@@ -1,5 +1,6 @@
 #include "devserver/base/ChipsText.h"
 #include "devserver/features/DollBook.h"
+#include "devserver/features/NewcomerBook.h"
 #include "devserver/features/SpringState.h"
 #include "devserver/features/TournamentBook.h"
 #include "devserver/features/TreasureBoxes.h"
@@ -193,9 +194,9 @@ TEST(StandInSite, ANewAccountHoldsOnlyWhatItIsGiven) {
     EXPECT_EQ(holdings(guest).mid(1), (QStringList{"0", "0", "0"}));
 }
 
-// A new account is offered a step of its newcomer reward on each of its first three days of logins. Such a
-// day has no page of the daily reward, so the step pays the day's login chips with its own, as its first line
-// says; the daily reward follows, counting the days in a row that the steps paid.
+// A new account is offered a step of its newcomer reward on each of its first three days of logins, each
+// paying what the first day showed for it. Such a day has no page of the daily reward; the daily reward
+// follows, counting the days in a row whose steps were claimed.
 TEST(StandInSite, ANewAccountIsOfferedItsNewcomerStepsADayAtATimeAndThenTheDailyReward) {
     StandIn server;
     server.world().settings.offersNewcomerReward = true;
@@ -209,7 +210,7 @@ TEST(StandInSite, ANewAccountIsOfferedItsNewcomerStepsADayAtATimeAndThenTheDaily
         int day;
         bool claims;
         int step;
-        /// The step's chips and the day's login chips.
+        /// The step's chips.
         Chips paid;
         /// The gift of the shop's catalogue that the step puts among the player's own.
         int gift = 0;
@@ -221,16 +222,21 @@ TEST(StandInSite, ANewAccountIsOfferedItsNewcomerStepsADayAtATimeAndThenTheDaily
                    gift["expire"].toLong() > 0;
         });
     };
-    for (const Day& day : {Day{0, true, 1, 20'000 + 10'000}, Day{1, false, 2, 0},
-                           Day{2, true, 2, 50'000 + 10'000, 9}, Day{3, true, 3, 100'000 + 20'000, 15}}) {
+    QStringList shownOnTheFirstDay;
+    for (const Day& day : {Day{0, true, 1, 20'000}, Day{1, false, 2, 0}, Day{2, true, 2, 50'000, 9},
+                           Day{3, true, 3, 100'000, 15}}) {
         SCOPED_TRACE(day.day);
         const WireClient guest = dayOf(day.day);
+        const Value described = guest.call("registerReward/text");
+        for (int step = 1; day.day == 0 && step <= NewcomerBook::STEPS; ++step)
+            shownOnTheFirstDay.append(described[QString::number(step)].at(0).toString());
         EXPECT_EQ(guest.record["loginRewardStep"], day.step);
         EXPECT_EQ(guest.record.has("loginReward"), day.step == 0)
             << "the daily reward once the steps are done";
         if (!day.claims)
             continue;
-        EXPECT_EQ(guest.call("registerReward/text")[QString::number(day.step)].at(0), chipsText(day.paid));
+        EXPECT_EQ(described[QString::number(day.step)].at(0), chipsText(day.paid));
+        EXPECT_EQ(shownOnTheFirstDay.at(day.step - 1), chipsText(day.paid)) << "as promised on the first day";
         const Chips before = guest.account().money;
         const int throwables = guest.call("user/getUserFun").toInt();
         EXPECT_EQ(guest.call("registerReward/reward")["ret"], 2);

@@ -3,8 +3,12 @@
 #include "features/rewards/daily/NewLoginRewardPopup.h"
 #include "features/rewards/newcomer/NewRegisterRewardPopUp.h"
 #include "framework/model/UserData.h"
+#include "platform/widgets/Label.h"
 #include "tests/support/DailyRewardPage.h"
 #include "tests/support/Journey.h"
+
+#include <ranges>
+#include <span>
 
 namespace cardora {
 
@@ -16,7 +20,7 @@ constexpr auto DESCRIPTIONS = 1s;
 constexpr auto CLAIM_SETTLES = 3s;
 
 /// A day of a new account's: the step of the newcomer reward that it offers, 0 for the daily page, and the
-/// chips that its reward shows and pays, the day's login chips among them.
+/// chips that its reward shows and pays.
 struct Day {
     int step;
     qint64 chips;
@@ -63,6 +67,7 @@ protected:
     void claimTheStep(qint64 chips, const QString& shotName) {
         waitFor(NEWCOMER);
         advance(DESCRIPTIONS);
+        _columns = columnChips();
         EXPECT_TRUE(sees(textContaining(devserver::chipsText(chips)).within(NEWCOMER)))
             << "the day's column says what it pays";
         shot(shotName);
@@ -86,22 +91,44 @@ protected:
         collectTheDailyBubbles(*this);
         advance(CLAIM_SETTLES);
     }
+
+    /// The chips of the newcomer pop-up's days, the first lines of their texts, from left to right.
+    [[nodiscard]] QStringList columnChips() const {
+        std::vector<Ref<Label>> texts;
+        for (const auto& object : findAll(ofType<Label>().within(NEWCOMER))) {
+            if (const auto label = refCast<Label>(object); label->text().contains('\n'))
+                texts.push_back(label);
+        }
+        std::ranges::sort(texts, {}, [](const Ref<Label>& label) { return label->x(); });
+        QStringList chips;
+        for (const auto& label : texts)
+            chips.append(label->text().section('\n', 0, 0));
+        return chips;
+    }
+
+    /// As the last newcomer pop-up showed them.
+    QStringList _columns;
 };
 
 } // namespace
 
-// A new account's first three days each bring a step of the newcomer reward, which pays that day's login
-// chips with its own, since a granted step ends the greeting before the daily page; the fourth day brings the
-// page, counting the days in a row. A day missed starts the count again.
+// A new account's first three days each bring a step of the newcomer reward, which pays what the first
+// day's pop-up showed for it; the fourth day brings the daily page, counting the days in a row. A day missed
+// starts the count again.
 TEST_F(NewcomerDays, EachDaysRewardIsShownCreditedAndRecordedAsOne) {
-    collect({1, 20'000 + 10'000}, "rewards/newcomer-first-day");
+    const std::vector<Day> days{{1, 20'000}, {2, 50'000}, {3, 100'000}, {0, 40'000}};
+    collect(days.front(), "rewards/newcomer-first-day");
+    for (const Day& later : days | std::views::filter([](const Day& day) { return day.step != 0; })) {
+        EXPECT_EQ(_columns.value(later.step - 1), devserver::chipsText(later.chips))
+            << "the first day promises what day " << later.step << " pays";
+    }
     logOut();
     logIn();
     advance(CLAIM_SETTLES);
     EXPECT_FALSE(sees(NEWCOMER) || sees(DAILY)) << "a later login of the day brings nothing more";
     EXPECT_EQ(userData()->money(), server.world().balance(server.player()));
 
-    for (const Day& day : {Day{2, 50'000 + 20'000}, Day{3, 100'000 + 30'000}, Day{0, 40'000}}) {
+    for (const Day& day : std::span(days).subspan(1)) {
         SCOPED_TRACE(day.step);
         logOut();
         nextDay();
@@ -116,8 +143,8 @@ TEST_F(NewcomerDays, EachDaysRewardIsShownCreditedAndRecordedAsOne) {
 
 // A second account on the same day is a newcomer of its own, whatever the first has claimed.
 TEST_F(NewcomerDays, AnotherAccountGetsItsOwnFirstDay) {
-    collect({1, 30'000}, "rewards/newcomer-first-account");
-    collect({1, 30'000}, "rewards/newcomer-second-account", [this] { logInAsAnotherPlayer(); });
+    collect({1, 20'000}, "rewards/newcomer-first-account");
+    collect({1, 20'000}, "rewards/newcomer-second-account", [this] { logInAsAnotherPlayer(); });
 }
 
 } // namespace cardora
