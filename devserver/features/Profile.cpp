@@ -119,12 +119,10 @@ std::array<int, ProfileState::COUNTERS> countersOf(const ProfileState& profile, 
     return sum;
 }
 
-/// Scopes "a" to "e" of the 24 counters, from the hands of their days; an account that has played none
-/// answers 0, the failure.
+/// Scopes "a" to "e" of the 24 counters, from the hands of their days; an account that has played none has
+/// every counter at 0, which is no failure.
 Value pokerStatistics(const Call& call) {
     const auto& profile = call.account.state.get<ProfileState>();
-    if (profile.statistics.empty() && profile.daily.empty())
-        return "0";
     const auto starts = scopeStarts(call.world.calendar.today());
     Value reply = Value::object();
     for (std::size_t index = 0; index < starts.size(); ++index) {

@@ -7,9 +7,11 @@
 #include "features/profile/glory/achievements/GloryItemChildrenBtn.h"
 #include "features/profile/glory/data/GloryVO.h"
 #include "framework/FrameworkContext.h"
+#include "framework/Layout.h"
 #include "framework/localization/Localization.h"
 #include "framework/model/Model.h"
 #include "framework/model/UserData.h"
+#include "platform/widgets/Label.h"
 #include "tests/journeys/profile/AchievementCells.h"
 #include "tests/support/Journey.h"
 
@@ -65,6 +67,12 @@ TEST_F(Achievements, TheCellsShowTheirStatesAndATapTellsTheDetail) {
     EXPECT_TRUE(cells.isClaimable("6") && cells.isClaimable("7") && !cells.isClaimable("5") &&
                 !cells.isClaimable("2"));
     shot("profile/achievements-career");
+    // Each name keeps within its own cell, clear of its sides, so that two names side by side never meet.
+    for (const auto& object : findAll(ofType<GloryItemChildrenBtn>())) {
+        const QRectF cell = object->stageBounds().adjusted(layoutScale(8), 0, -layoutScale(8), 0);
+        for (const auto& name : findAll(ofType<Label>().within(exactly(object))))
+            EXPECT_TRUE(cell.contains(name->stageBounds())) << refCast<Label>(name)->text().toStdString();
+    }
 
     tap(exactly(cells.cell("2")));
     advance(0.3s);
@@ -171,6 +179,16 @@ TEST_F(Achievements, TheStatisticsFollowTheScopeWithoutAskingAgain) {
     advance(4s);
     EXPECT_TRUE(sees(text("75%"))) << "the scope chosen before the reply is the one shown";
     shot("profile/statistics-scope");
+}
+
+TEST_F(Achievements, ANewPlayersStatisticsAreNoughtsRatherThanAFailure) {
+    server.player().state.get<devserver::ProfileState>().statistics.clear();
+    logIn();
+    cells.open();
+    showStatistics();
+    EXPECT_FALSE(sees(textOf("COMMON.PHP_REQUEST_ERROR_MSG")));
+    EXPECT_TRUE(sees(text("0%").within(ofType<GloryPopUp>())));
+    shot("profile/statistics-new-player");
 }
 
 TEST_F(Achievements, AnswersThatCannotBeReadShowTheRequestErrorInsteadOfWaiting) {

@@ -26,6 +26,8 @@ namespace {
 
 constexpr double ICON_BOTTOM = 82;
 constexpr double TEXT_TOP = 90;
+/// A name keeps this far from its cell's sides, so that the names of two cells side by side never meet.
+constexpr double NAME_INSET = 10;
 constexpr double BAR_GAP = 4;
 constexpr QSizeF BAR{100, 12};
 constexpr Padding BAR_PADDING{2, 1, 2, 1};
@@ -66,7 +68,7 @@ void GloryItemChildrenBtn::setGloryData(const Ref<GloryVO>& gloryVO, double widt
     setMinWidth(width);
     setMinHeight(height);
     validate();
-    _careerName->wrapAt(width);
+    _careerName->wrapAt(width - layoutScale(2 * NAME_INSET));
     _receiveRewordBtn->setMaxWidth(width);
     invalidate(Invalid::Data);
 }
