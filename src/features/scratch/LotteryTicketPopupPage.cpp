@@ -33,14 +33,15 @@ constexpr PopUpGrowth GROWTH{.opening = 0.3s, .openingAlpha = 0.5, .closing = 0.
 constexpr QRectF SCRATCH_FRAME{330, 24, 436, 440};
 constexpr double AREA_INSET = 10;
 constexpr double COLUMN_CENTRE = 170;
-constexpr double TITLE_CENTRE_Y = 26;
-constexpr QPointF PRIZE_COLUMN_AT{30, 48};
-constexpr double TOP_LABEL_Y = 66;
-constexpr double CHIP_LABEL_Y = 96;
-constexpr QRectF WINNING_FRAME{28, 198, 284, 166};
-constexpr double COUNT_Y = 366;
-constexpr QRectF OPERATION_BUTTON{70, 392, 200, 60};
-constexpr double RULE_Y = 454;
+constexpr double TITLE_CENTRE_Y = 24;
+constexpr QPointF PRIZE_COLUMN_AT{30, 44};
+constexpr double TOP_LABEL_Y = 62;
+constexpr double CHIP_LABEL_Y = 92;
+constexpr QRectF WINNING_FRAME{28, 190, 284, 166};
+constexpr double COUNT_Y = 358;
+constexpr QRectF OPERATION_BUTTON{70, 382, 200, 60};
+/// The rule ends above the rim that the background draws inside its saw-tooth edge.
+constexpr double RULE_Y = 442;
 constexpr double RULE_WIDTH = 300;
 constexpr double CLOSE_INSET = 12;
 constexpr double SAWTOOTH = 10;

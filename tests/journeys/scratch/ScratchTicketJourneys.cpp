@@ -314,6 +314,12 @@ TEST_P(ScratchTicketAtEachScreen, TheWinnersButtonHoldsItsLabelWithRoomAtBothEnd
         << "the label spans " << label.left() << ".." << label.right() << " of the button's " << button.left()
         << ".." << button.right();
     shot(QString("scratch/%1x%2-ticket").arg(GetParam().width()).arg(GetParam().height()));
+
+    // The rule under the button ends inside the rim that the ticket draws 8 from its edge.
+    constexpr double RIM = 9;
+    const QRectF ticket = find(picture("lotter-ticket-background"))->stageBounds();
+    const QRectF rule = find(textOf("ACTIVITY.ACT_LOTTERY_RULE_DESCRIBE"))->stageBounds();
+    EXPECT_LE(rule.bottom(), ticket.bottom() - layoutScale(RIM));
 }
 
 INSTANTIATE_TEST_SUITE_P(
