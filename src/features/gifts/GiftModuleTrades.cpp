@@ -7,8 +7,8 @@
 #include "domain/gifts/GiftVO.h"
 #include "domain/room/OwnSeat.h"
 #include "features/gifts/data/GiftCatalogue.h"
+#include "features/gifts/data/SeatedPlayers.h"
 #include "features/gifts/shop/GiftPopupPage.h"
-#include "features/tabletop/seats/UserSeat.h"
 #include "framework/localization/Localization.h"
 #include "framework/model/UserData.h"
 #include "framework/service/IHttpService.h"
@@ -42,24 +42,6 @@ void tipResult(const char* mapId, const QString& code) {
 
 void useGift(int giftId) {
     context().dispatchEventWith(GIFT_USE, {.giftId = giftId, .showTips = false});
-}
-
-struct Seated {
-    std::vector<int> uids;
-    std::vector<int> seatIds;
-};
-
-Seated seatedPlayers() {
-    Seated seated;
-    if (const auto seats = model().getData(ModelKeys::ROOM_SIT_DOWN_USERS)) {
-        for (const auto& seat : *seats) {
-            if (!seat || !seat->seatData())
-                continue;
-            seated.uids.push_back(seat->seatData()->uid);
-            seated.seatIds.push_back(seat->seatData()->seatId);
-        }
-    }
-    return seated;
 }
 
 QString joined(const std::vector<int>& numbers) {
@@ -126,9 +108,8 @@ void GiftModule::onBuyGiftForPerson(const GiftPurchase& purchase) {
 void GiftModule::onBuyGiftForTable(int giftId) {
     if (stopsForTutorial())
         return;
-    const Seated seated = seatedPlayers();
-    const int self = userField("uid").toInt();
-    if (std::ranges::find(seated.uids, self) == seated.uids.end())
+    const SeatedPlayers seated = SeatedPlayers::atTheTable();
+    if (!seated.includes(userField("uid").toInt()))
         return Utils::showTopTip(Localization::getArrayText("GIFT.GIFT_MSG_ARR", NOT_SEATED_TIP));
     httpService().POST({{"mod", "shop"}, {"act", "present"}, {"list", joined(seated.uids)}, {"id", giftId}},
                        {this,

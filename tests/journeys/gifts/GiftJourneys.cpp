@@ -1,6 +1,7 @@
 #include "devserver/control/Journal.h"
 #include "devserver/features/StoreLedger.h"
 #include "devserver/wire/Commands.h"
+#include "domain/Amount.h"
 #include "domain/CommandEventNames.h"
 #include "domain/ModelKeys.h"
 #include "domain/ScreenNames.h"
@@ -127,10 +128,21 @@ TEST_F(Gifts, TheOwnSeatsGiftBuysOneToWearThatTheSeatShows) {
     shot("gifts/worn-at-the-seat");
 }
 
+// It says beforehand what it costs, a gift for each player seated, and costs that.
 TEST_F(Gifts, AGiftForTheTableGoesToEverySeatedPlayer) {
     sitAtStillTable();
     tapGiftOf(ownSeatId());
     choose(CHOCOLATE_CAKE);
+    const auto players = qint64(table().seats().size());
+    const auto catalogue = model().getData(ModelKeys::GIFT_ALL_DATA);
+    const auto cake = std::ranges::find_if(
+        catalogue, [](const auto& gift) { return gift->id == QString::number(CHOCOLATE_CAKE); });
+    ASSERT_NE(cake, catalogue.end());
+    const qint64 total = qint64((*cake)->price) * players;
+    EXPECT_TRUE(sees(textOf("GIFT.BUY_FOR_TABLE_TOTAL", players,
+                            Localization::getText("STORE.STORE_POPUP_CHIPS_TEXT", Amount(total).text()))));
+    shot("gifts/for-the-table-total");
+    const qint64 money = server.player().money;
     tap(textOf("GIFT.BUY_FOR_TABLE"));
     waitUntil(
         [&] { return server.journal().count(devserver::Link::Room, devserver::RoomRequest::GIFT) == 1; },
@@ -141,6 +153,7 @@ TEST_F(Gifts, AGiftForTheTableGoesToEverySeatedPlayer) {
     EXPECT_EQ(server.journal().last("shop/present").text("list").split(',').size(), seated.size());
     EXPECT_EQ(server.journal().count("shop/present"), 1);
     advance(2s);
+    EXPECT_EQ(server.player().money, money - total);
     for (const devserver::Seat* each : table().seats())
         EXPECT_EQ(seat(each->id).seatData()->giftId, CHOCOLATE_CAKE) << each->id;
     shot("gifts/for-the-table");

@@ -5,6 +5,7 @@
 #include "domain/gifts/GiftRequests.h"
 #include "domain/gifts/GiftShelves.h"
 #include "domain/gifts/GiftVO.h"
+#include "features/gifts/data/SeatedPlayers.h"
 #include "features/gifts/shop/GiftItemRenderer.h"
 #include "features/gifts/shop/GiftPrices.h"
 #include "framework/FrameworkContext.h"
@@ -74,6 +75,8 @@ void GiftDetailPopUp::initialize() {
     expiredDays = add<Label>(QString(), textStyles().giftExpiredDaysNormalFmt);
     giftSalePrice = add<Label>(QString(), textStyles().giftOperatePriceFmt);
     giftSalePrice->setVisible(false);
+    _tableTotal = add<Label>(QString(), textStyles().giftOperatePriceFmt);
+    _tableTotal->setVisible(false);
 
     if (_style.slimButtons) {
         _buttonBlue = add<DynamicHitAreaButton>(BLUE_UP, BLUE_DOWN, DISABLED);
@@ -93,7 +96,8 @@ void GiftDetailPopUp::initialize() {
         button->triggered.add({this, [this, raw = button.get()] { onPress(raw->label()); }});
     }
     _isBuilt = true;
-    refresh();
+    // A gift for the table is paid once for each player seated when it is bought.
+    model().watchData(ModelKeys::ROOM_SIT_DOWN_USERS, {this, &GiftDetailPopUp::refresh});
 }
 
 void GiftDetailPopUp::setReceiver(const GiftReceiver& receiver) {
@@ -123,6 +127,7 @@ void GiftDetailPopUp::refresh() {
     _giftItem->setData(_gift);
     expiredDays->setText({});
     giftSalePrice->setVisible(false);
+    _tableTotal->setVisible(false);
     if (_gift && _gift->isOwn)
         showOwnedGift(*_gift);
     else if (_gift)
@@ -145,6 +150,16 @@ void GiftDetailPopUp::showShopGift(const GiftVO& gift) {
         showForever();
     else
         expiredDays->setText(text("GIFT.EXPIRED_DAYS", text("GIFT.EXPIRED_DAYS_NUM", qint64(gift.expire))));
+    if (_blueLabel == text("GIFT.BUY_FOR_TABLE") || _greenLabel == text("GIFT.BUY_FOR_TABLE"))
+        showTableTotal(gift);
+}
+
+void GiftDetailPopUp::showTableTotal(const GiftVO& gift) {
+    const auto players = qint64(SeatedPlayers::atTheTable().uids.size());
+    if (players == 0)
+        return;
+    _tableTotal->setText(text("GIFT.BUY_FOR_TABLE_TOTAL", players, GiftPrices::formatPriceOf(gift, players)));
+    _tableTotal->setVisible(true);
 }
 
 void GiftDetailPopUp::showOwnedGift(const GiftVO& gift) {
@@ -210,6 +225,7 @@ void GiftDetailPopUp::layOut() {
     const double below = _priceOrDesc->y() + _priceOrDesc->height() + gap;
     expiredDays->setPosition(left, below);
     giftSalePrice->setPosition(_priceOrDesc->x(), below);
+    _tableTotal->setPosition(left, expiredDays->y() + expiredDays->height() + gap);
     layOutButtons();
 }
 

@@ -55,6 +55,8 @@ protected:
 private:
     void refresh();
     void showShopGift(const GiftVO& gift);
+    /// What a gift for the whole table costs, shown beside its button: a gift for each player seated now.
+    void showTableTotal(const GiftVO& gift);
     void showOwnedGift(const GiftVO& gift);
     [[nodiscard]] Ref<GiftVO> catalogued(const QString& id) const;
     void layOut();
@@ -74,6 +76,7 @@ private:
     Ref<Image> _iconChip;
     Ref<Image> _iconMirrun;
     Ref<Label> _priceOrDesc;
+    Ref<Label> _tableTotal;
     Ref<Button> _buttonBlue;
     Ref<Button> _buttonGreen;
 };

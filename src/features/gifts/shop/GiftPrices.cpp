@@ -17,10 +17,10 @@ QString formatPrice(double price) {
     return Formatter::formatNumberWithSplit(qint64(price));
 }
 
-QString formatPriceOf(const GiftVO& gift) {
+QString formatPriceOf(const GiftVO& gift, qint64 count) {
     const bool inChips = gift.type == GiftVO::CHIPS;
     return Localization::getText(inChips ? "STORE.STORE_POPUP_CHIPS_TEXT" : "STORE.STORE_POPUP_VX_TEXT",
-                                 formatPrice(gift.price));
+                                 formatPrice(gift.price * double(count)));
 }
 
 int daysLeft(double expireSeconds) {

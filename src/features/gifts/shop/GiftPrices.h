@@ -11,8 +11,8 @@ namespace GiftPrices {
 
 /// Whole and grouped by thousands, since it is what the player pays: "20,000", never a rounded "20K".
 [[nodiscard]] QString formatPrice(double price);
-/// A catalogue gift's price with its currency's name: "20K Chip", "5 Vàng".
-[[nodiscard]] QString formatPriceOf(const GiftVO& gift);
+/// A catalogue gift's price with its currency's name, for that many of it: "20,000 Chip", "5 Vàng".
+[[nodiscard]] QString formatPriceOf(const GiftVO& gift, qint64 count = 1);
 
 /// Whole days from now until the end given in seconds since 1970, counting a part of a day as one; 0 once
 /// past.
