@@ -190,7 +190,7 @@ void sitAtAFullTable() {
                                  .opponents = {}};
     for (int seat = 1; seat < 9; ++seat)
         staging.opponents.push_back({.seat = seat, .chips = 5'000'000'000});
-    game->server.player().money = DEEP_POCKETS;
+    game->server.hold({.chips = DEEP_POCKETS});
     // The game knows of the chips as a login would have told it, so that its buy-in desk lets the player sit.
     userData()->set("money", DEEP_POCKETS);
     game->sitAt(staging);

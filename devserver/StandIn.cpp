@@ -104,6 +104,10 @@ void StandIn::receive(const ConnectionRef& connection, const QByteArray& bytes) 
     work([&] { _core->proxy.receive(connection, bytes); });
 }
 
+void StandIn::hold(Account& account, const Holding& holding) {
+    work([&] { devserver::hold(world(), account, holding); });
+}
+
 void StandIn::grant(Account& account, const Goods& goods) {
     work([&] { devserver::grant(world(), account, goods); });
 }

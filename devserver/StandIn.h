@@ -68,6 +68,9 @@ public:
     /// Gives the guest, or another account, goods as the servers grant them; a new account holds none.
     void grant(const Goods& goods) { grant(player(), goods); }
     void grant(Account& account, const Goods& goods);
+    /// Makes the guest, or another account, hold these figures, moved by the ledger as the servers move them.
+    void hold(const Holding& holding) { hold(player(), holding); }
+    void hold(Account& account, const Holding& holding);
     /// Makes a table that every request for a quick seat gets from now on.
     Table& stage(const Stage& stage = {});
 

@@ -3,6 +3,8 @@
 #include "devserver/features/GiftBox.h"
 #include "devserver/features/TicketState.h"
 
+#include <stdexcept>
+
 namespace cardora::devserver {
 
 namespace {
@@ -27,6 +29,28 @@ void grant(World& world, Account& account, const Goods& goods) {
         giftBoxOf(account).add(owned(world, gift), world.enter(account, World::Good::Gift, 1, gift.id));
     for (const Mail& letter : goods.letters)
         deliverMail(world, account, letter);
+}
+
+void hold(World& world, Account& account, const Holding& holding) {
+    if (holding.bank) {
+        // Chips for the bank come in through the hand, and go out the same way.
+        const Chips change = *holding.bank - account.bank();
+        if (change > 0 && !(world.moveMoney(account, change) && world.moveToBank(account, change)))
+            throw std::logic_error("the bank's chips could not be granted");
+        if (change < 0 && !(world.moveToBank(account, change) && world.moveMoney(account, change)))
+            throw std::logic_error("the bank's chips could not be taken");
+    }
+    const bool held =
+        (!holding.chips || world.moveMoney(account, *holding.chips - account.money())) &&
+        (!holding.gold || world.changeGoods(account, World::Good::Gold, *holding.gold - account.gold())) &&
+        (!holding.points ||
+         world.changeGoods(account, World::Good::Points, *holding.points - account.points()));
+    if (!held)
+        throw std::logic_error("an account cannot hold less than nothing");
+    for (const auto& [kind, count] : holding.props) {
+        if (!world.changeGoods(account, World::Good::Prop, count - account.prop(kind), kind))
+            throw std::logic_error("an account cannot hold less than no props");
+    }
 }
 
 } // namespace cardora::devserver

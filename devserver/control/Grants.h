@@ -3,6 +3,7 @@
 #include "devserver/features/Mailbox.h"
 
 #include <map>
+#include <optional>
 #include <vector>
 
 namespace cardora::devserver {
@@ -32,5 +33,19 @@ struct Goods {
 };
 
 void grant(World& world, Account& account, const Goods& goods);
+
+/// The figures that a test wants an account to hold, each left as it is where absent; the props of a kind
+/// named are set, the rest kept.
+struct Holding {
+    std::optional<Chips> chips{};
+    std::optional<Chips> bank{};
+    std::optional<int> gold{};
+    std::optional<int> points{};
+    std::map<int, int> props{};
+};
+
+/// Makes the account hold those figures by the ledger, as a grant or a charge of each difference, without
+/// telling the client.
+void hold(World& world, Account& account, const Holding& holding);
 
 } // namespace cardora::devserver

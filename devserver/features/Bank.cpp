@@ -52,12 +52,12 @@ bool holdsToken(const Call& call) {
 Value state(const Call& call) {
     const QString token = tokenOf(call);
     return tag(isGuarded(call.account.state.get<BankState>()) ? HAS_PASSWORD : NO_PASSWORD)
-        .set("bankmoney", call.account.bank)
+        .set("bankmoney", call.account.bank())
         .set("token", token);
 }
 
 Value balances(const Call& call) {
-    return tag(DONE).set("bankmoney", call.account.bank).set("gameMoney", call.world.balance(call.account));
+    return tag(DONE).set("bankmoney", call.account.bank()).set("gameMoney", call.world.balance(call.account));
 }
 
 Value deposit(const Call& call) {
@@ -66,10 +66,9 @@ Value deposit(const Call& call) {
     if (call.account.state.get<BankState>().refusesDeposits)
         return tag(REFUSED);
     const Chips chips = call.form.number("money");
-    if (chips <= 0 || chips > call.account.money)
-        return tag(SHORT).set("bankmoney", call.account.bank);
-    call.account.bank += chips;
-    call.world.changeMoney(call.account, -chips);
+    if (chips <= 0 || !call.world.moveToBank(call.account, chips))
+        return tag(SHORT).set("bankmoney", call.account.bank());
+    call.world.pushBalance(call.account);
     return balances(call);
 }
 
@@ -77,10 +76,9 @@ Value withdraw(const Call& call) {
     if (!holdsToken(call))
         return tag(BAD_TOKEN);
     const Chips chips = call.form.number("money");
-    if (chips <= 0 || chips > call.account.bank)
-        return tag(SHORT).set("bankmoney", call.account.bank);
-    call.account.bank -= chips;
-    call.world.changeMoney(call.account, chips);
+    if (chips <= 0 || !call.world.moveToBank(call.account, -chips))
+        return tag(SHORT).set("bankmoney", call.account.bank());
+    call.world.pushBalance(call.account);
     return balances(call);
 }
 

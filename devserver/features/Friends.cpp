@@ -72,7 +72,7 @@ Value describeFriend(World& world, Account& player, const Account& person) {
                                {"siteid", QString::number(person.uid)},
                                {"money", world.balance(person)},
                                {"exp", person.experience},
-                               {"ach", person.score},
+                               {"ach", person.points()},
                                {"type", status},
                                {"vip", person.vip},
                                {"fri", person.isBot ? 1 : 2},
@@ -109,7 +109,7 @@ Value giveChips(const Call& call) {
     int& used = friendshipsOf(call.account).givesUsed[person->uid];
     if (used >= GIVES_PER_FRIEND)
         return result(NO_GIVES_LEFT);
-    if (call.account.money < GIFT_OF_CHIPS + POVERTY_LINE)
+    if (call.account.money() < GIFT_OF_CHIPS + POVERTY_LINE)
         return result(TOO_POOR);
     ++used;
     call.world.changeMoney(call.account, -GIFT_OF_CHIPS);

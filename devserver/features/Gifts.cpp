@@ -114,16 +114,12 @@ Value ownedGifts(const Call& call) {
 bool charge(World& world, Account& payer, const CatalogueGift& gift, int count) {
     const Chips total = gift.price * count;
     if (gift.currency == CURRENCY) {
-        if (payer.mirrun < total)
+        if (!world.changeGoods(payer, World::Good::Gold, -total))
             return false;
-        world.changeGoods(payer, World::Good::Gold, -total);
         world.pushBalance(payer);
         return true;
     }
-    if (payer.money < total)
-        return false;
-    world.changeMoney(payer, -total);
-    return true;
+    return world.changeMoney(payer, -total);
 }
 
 Value buy(const Call& call) {
@@ -142,8 +138,11 @@ Value present(const Call& call) {
     const CatalogueGift* gift = catalogued(id);
     std::vector<Account*> receivers;
     for (const QString& uid : call.form.text("list").split(',', Qt::SkipEmptyParts)) {
-        if (Account* receiver = call.world.account(uid.toInt()))
-            receivers.push_back(receiver);
+        Account* receiver = call.world.account(uid.toInt());
+        // A list that names somebody unknown is refused whole, rather than charged for part of it.
+        if (!receiver)
+            return result(-1);
+        receivers.push_back(receiver);
     }
     if (!gift || gift->price == 0 || receivers.empty())
         return result(-1);

@@ -15,7 +15,7 @@ constexpr int LONGEST_ANNOUNCEMENT = 500;
 Value listProps(const Call& call) {
     Value list = Value::array();
     const qint64 cardLeft = experienceCardLeft(call.world, call.account);
-    for (const auto& [kind, count] : call.account.props) {
+    for (const auto& [kind, count] : call.account.props()) {
         const qint64 left = kind == Prop::DOUBLE_EXPERIENCE ? cardLeft : 0;
         if (count > 0 || left > 0) {
             const char* unit = kind == Prop::THROWABLE ? "lần" : "cái";
@@ -62,7 +62,7 @@ Value speak(const Call& call) {
 void addProps(Site& site) {
     site.operation("user/getUserProps", listProps);
     site.operation("user/useprops", useProp);
-    site.operation("user/getUserFun", [](const Call& call) { return call.account.props[Prop::THROWABLE]; });
+    site.operation("user/getUserFun", [](const Call& call) { return call.account.prop(Prop::THROWABLE); });
     site.operation("user/useUserFun", throwProp);
     site.operation("lb/speak", speak);
 }

@@ -23,7 +23,7 @@ const std::vector<Measure>& measures() {
     static const std::vector<Measure> all{
         {"money", [](const World& world, const Account& account) { return world.balance(account); }},
         {"exp", [](const World&, const Account& account) { return qint64(levelOf(account.experience)); }},
-        {"achi", [](const World&, const Account& account) { return qint64(account.score); }},
+        {"achi", [](const World&, const Account& account) { return qint64(account.points()); }},
     };
     return all;
 }
@@ -49,7 +49,7 @@ Value rankingRow(World& world, const Account& account, qint64 score, int trend) 
         {"money", world.balance(account)},
         {"level", levelOf(account.experience)},
         {"title", titleOf(account.experience)},
-        {"ach", account.score},
+        {"ach", account.points()},
         {"win", account.wins},
         {"lose", account.losses},
         {"stat", trend},

@@ -278,7 +278,7 @@ Value payCenterOrder(const Call& call) {
 }
 
 Value balances(const Call& call) {
-    return Value::object({{"money", call.world.balance(call.account)}, {"mirrun", call.account.mirrun}});
+    return Value::object({{"money", call.world.balance(call.account)}, {"mirrun", call.account.gold()}});
 }
 
 /// Puts the entry first, in the place of an earlier one of its order.

@@ -41,7 +41,7 @@ Value describePlayer(const Call& call) {
         {"img", shown->picture},
         {"level", levelOf(shown->experience)},
         {"money", balance},
-        {"score", shown->score},
+        {"score", shown->points()},
         {"vip", shown->vip},
         {"win", shown->wins},
         {"lose", shown->losses},

@@ -104,9 +104,8 @@ void addTickets(Site& site) {
     });
     site.operation("ticket/add", [](const Call& call) {
         auto& tickets = call.account.state.get<TicketState>();
-        if (call.account.money < BUY_PRICE * CURRENCY_MULTIPLE)
+        if (!call.world.changeMoney(call.account, -BUY_PRICE * CURRENCY_MULTIPLE))
             return Value(0);
-        call.world.changeMoney(call.account, -BUY_PRICE * CURRENCY_MULTIPLE);
         changeTickets(call.world, call.account, tickets, 1);
         return Value(tickets.count());
     });

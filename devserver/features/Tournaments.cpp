@@ -169,33 +169,30 @@ int pay(const Call& call, ScheduledRun& run, int payType) {
     }
     Account& account = call.account;
     switch (payType) {
+    // Each fee comes from what the account holds in hand, and the ledger refuses one that it cannot pay.
     case CHIPS:
-        if (call.world.balance(account) < run.chips) {
+        if (!call.world.changeMoney(account, -run.chips)) {
             return NOT_ENOUGH_CHIPS;
         }
-        call.world.changeMoney(account, -run.chips);
         run.fees[account.uid] = {.chips = run.chips};
         break;
     case VX:
-        if (account.mirrun < run.mirrun) {
+        if (!call.world.changeGoods(account, World::Good::Gold, -run.mirrun)) {
             return NOT_ENOUGH_VX;
         }
-        call.world.changeGoods(account, World::Good::Gold, -run.mirrun);
         run.fees[account.uid] = {.mirrun = run.mirrun};
         call.world.pushBalance(account);
         break;
     case SCORE:
-        if (account.score < run.points) {
+        if (!call.world.changeGoods(account, World::Good::Points, -run.points)) {
             return NOT_ENOUGH_SCORE;
         }
-        call.world.changeGoods(account, World::Good::Points, -run.points);
         run.fees[account.uid] = {.points = run.points};
         break;
     case INVITATION:
-        if (account.props[Prop::INVITATION_CARD] < INVITATION_CARDS) {
+        if (!call.world.changeGoods(account, World::Good::Prop, -INVITATION_CARDS, Prop::INVITATION_CARD)) {
             return CLOSED;
         }
-        call.world.changeGoods(account, World::Good::Prop, -INVITATION_CARDS, Prop::INVITATION_CARD);
         run.fees[account.uid] = {.cards = INVITATION_CARDS};
         break;
     default: break;
@@ -310,9 +307,9 @@ Value pointRank(const Call& call) {
     int ahead = 0;
     std::optional<int> nextUp;
     for (const auto& [uid, account] : call.world.accounts()) {
-        if (account.score > player.score) {
+        if (account.points() > player.points()) {
             ++ahead;
-            nextUp = std::min(nextUp.value_or(account.score), account.score);
+            nextUp = std::min(nextUp.value_or(account.points()), account.points());
         }
     }
     const MatchRecord& record = call.account.state.get<MatchRecord>();
@@ -321,7 +318,7 @@ Value pointRank(const Call& call) {
     enum Trend : int { UNKNOWN = 0, UP = 1, DOWN = 2 };
     const int trend = !results.wasLastPaid ? UNKNOWN : *results.wasLastPaid ? UP : DOWN;
     return Value::object({{"rank", QString::number(ahead + 1)},
-                          {"dits", QString::number(nextUp.value_or(player.score) - player.score)},
+                          {"dits", QString::number(nextUp.value_or(player.points()) - player.points())},
                           {"inCome", shortAmount(results.won)},
                           {"chain", trend},
                           {"prize", QStringLiteral("%1,%2,%3,%4")
@@ -329,7 +326,7 @@ Value pointRank(const Call& call) {
                                         .arg(results.podiums[0])
                                         .arg(results.podiums[1])
                                         .arg(results.podiums[2])},
-                          {"soc", QString::number(player.score)}});
+                          {"soc", QString::number(player.points())}});
 }
 
 /// What the place of the run asked for wins, unless a test has set the prize.

@@ -47,13 +47,12 @@ void addProfile(World&, Account& account, Value& record) {
 
 void addFortune(World& world, Account& account, Value& record) {
     // The tournament tickets are the invitation cards among the props.
-    const auto cards = account.props.find(Prop::INVITATION_CARD);
-    const int tickets = cards == account.props.end() ? 0 : cards->second;
+    const int tickets = account.prop(Prop::INVITATION_CARD);
     setAll(record, {
                        {"money", world.balance(account)},
-                       {"bank_money", account.bank},
-                       {"mirrun", account.mirrun},
-                       {"score", account.score},
+                       {"bank_money", account.bank()},
+                       {"mirrun", account.gold()},
+                       {"score", account.points()},
                        {"ticket", tickets},
                        {"win", account.wins},
                        {"lose", account.losses},

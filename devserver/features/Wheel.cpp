@@ -88,10 +88,8 @@ Value buySpin(const Call& call) {
     if (const auto answered = bought.find(order); !order.isEmpty() && answered != bought.end())
         return answered->second;
     QString answer = NOT_ENOUGH_CHIPS;
-    if (call.account.money >= SPIN_PRICE) {
-        call.world.changeMoney(call.account, -SPIN_PRICE);
+    if (call.world.changeMoney(call.account, -SPIN_PRICE))
         answer = spin(call).toString();
-    }
     if (!order.isEmpty())
         bought[order] = answer;
     return answer;

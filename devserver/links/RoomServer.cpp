@@ -107,11 +107,10 @@ void giveChips(Request& request) {
 void tipDealer(Request& request) {
     World& world = request.table.world();
     const Chips tip = request.table.rules.dealerTip();
-    if (!request.seat || request.account.money < tip) {
+    if (!request.seat || !world.moveMoney(request.account, -tip)) {
         request.refuse();
         return;
     }
-    world.moveMoney(request.account, -tip);
     world.takings += tip;
     Packet tipped(RoomMessage::DEALER_TIPPED);
     request.table.sendToAll(

@@ -129,11 +129,11 @@ int KnockoutTables::waiting(World& world, const SngTier& tier) {
 
 Table* KnockoutTables::seat(World& world, int port, const SngTier& tier, Account& account) {
     const Chips fee = tier.applyCharge + tier.serviceCharge;
-    if (world.balance(account) < fee) {
+    // The fee comes from the chips in hand: those at a cash table are the seat's until it stands up.
+    if (!world.changeMoney(account, -fee)) {
         return nullptr;
     }
     Table* table = tableOf(world, rulesOf(tier), port);
-    world.changeMoney(account, -fee);
     account.state.get<KnockoutFee>() = {.paid = fee, .port = port};
     table->seatForMatch(account, freeSeat(*table), MATCH_CHIPS);
     ++account.state.get<Deeds>().knockouts;

@@ -56,7 +56,7 @@ void spinSlot(World& world, Connection& connection, PacketReader body) {
     }
     SlotMachine& machine = world.state.get<SlotMachine>();
     const Chips before = world.balance(*account);
-    if (stake > account->money) {
+    if (stake > account->money()) {
         ++machine.refusals;
         connection.send(Packet(SlotCommand::REFUSED).i64(before).i64(stake).i64(0));
         return;

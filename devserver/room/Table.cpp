@@ -119,11 +119,11 @@ void Table::stand(Seat& seat) {
     const int seatId = seat.id;
     // A match's chips are not the player's money.
     if (!isMatch()) {
-        account.money += seat.chips;
+        _world.moveFromSeat(account, seat.chips);
     }
     account.tableId = 0;
     _seats.erase(seatId);
-    sendToAll(Packet(RoomMessage::STOOD_UP).i8(seatId).i64(account.money));
+    sendToAll(Packet(RoomMessage::STOOD_UP).i8(seatId).i64(account.money()));
 
     const auto viewer = _viewers.find(account.uid);
     if (viewer != _viewers.end() && viewer->second->isOpen()) {
@@ -138,7 +138,7 @@ void Table::moveTo(Seat& seat, Table& other, int seatId) {
     const Chips chips = seat.chips;
     const int seatIdHere = seat.id;
     _seats.erase(seatIdHere);
-    sendToAll(Packet(RoomMessage::STOOD_UP).i8(seatIdHere).i64(account.money));
+    sendToAll(Packet(RoomMessage::STOOD_UP).i8(seatIdHere).i64(account.money()));
     other.seatForMatch(account, seatId, chips);
     if (auto viewer = _viewers.extract(account.uid)) {
         viewer.mapped()->tableId = other.id();
@@ -171,14 +171,14 @@ void Table::markBack(Seat& seat) {
 void Table::tidySeats() {
     for (Seat* seat : seats()) {
         const bool isBroke = seat->chips == 0;
-        const bool canRefill = !isMatch() && seat->buysInAgain && seat->account->money >= rules.minBuyIn();
+        const bool canRefill = !isMatch() && seat->buysInAgain && seat->account->money() >= rules.minBuyIn();
         if (isMatch() && isBroke && onOut) {
             onOut(*this, *seat);
         }
         if (seat->standsAfterHand || (isBroke && !canRefill)) {
             stand(*seat);
         } else if (isBroke) {
-            buyIn(*seat, std::min(seat->buyIn, seat->account->money));
+            buyIn(*seat, std::min(seat->buyIn, seat->account->money()));
         }
     }
     if (onTidied) {
@@ -196,7 +196,7 @@ std::optional<int> Table::refusalOf(const Account& account, int seatId, Chips ch
     if (_seats.contains(seatId)) {
         return Refusal::SEAT_TAKEN;
     }
-    if (chips < rules.minBuyIn() || chips > account.money) {
+    if (chips < rules.minBuyIn() || chips > account.money()) {
         return Refusal::BAD_BUY_IN;
     }
     if (chips > rules.maxBuyIn()) {
@@ -206,13 +206,14 @@ std::optional<int> Table::refusalOf(const Account& account, int seatId, Chips ch
 }
 
 void Table::buyIn(Seat& seat, Chips chips) {
-    seat.account->money -= chips;
+    if (!_world.moveToSeat(*seat.account, chips))
+        return;
     seat.chips += chips;
     sendToAll(sitDownPacket(seat));
 }
 
 void Table::grantRelief(Account& account) {
-    if (account.money + account.bank >= LOWEST_BUY_IN) {
+    if (account.money() + account.bank() >= LOWEST_BUY_IN) {
         return;
     }
     if (const std::int64_t today = _world.calendar.today(); account.reliefDay != today) {

@@ -15,7 +15,7 @@ constexpr int WINNING_CARDS = 5;
 constexpr std::array LOTTO_PERCENTS{80, 30, 10};
 
 Chips wealthOf(const Seat& seat) {
-    return seat.account->money + seat.chips;
+    return seat.account->money() + seat.chips;
 }
 
 /// The fields that end both a snapshot's seat entry and a sit-down.

@@ -5,10 +5,15 @@
 
 #include <QString>
 
+#include <map>
 #include <set>
 #include <vector>
 
 namespace cardora::devserver {
+
+class Keeper;
+class World;
+struct Account;
 
 /// The kinds of prop that an account can own.
 namespace Prop {
@@ -28,6 +33,41 @@ struct Keys {
     bool operator==(const Keys&) const = default;
 };
 
+/// What an account holds when it is made, the only goods that come to it without a move of the ledger.
+struct Opening {
+    Chips chips = 0;
+    Chips bank = 0;
+    int gold = 0;
+    int points = 0;
+    std::map<int, int> props{};
+};
+
+/// What an account holds that the ledger moves: chips in hand and in the bank, gold, points and props. Only
+/// the world changes it, each time by a move that its ledger records, and the keeper reads it back from the
+/// world's file; a copy would be a second purse, so there is none.
+class Holdings {
+public:
+    Holdings() = default;
+    Holdings(const Holdings&) = delete;
+    Holdings& operator=(const Holdings&) = delete;
+    Holdings(Holdings&&) = default;
+    Holdings& operator=(Holdings&&) = default;
+    ~Holdings() = default;
+
+private:
+    friend class World;
+    friend struct Account;
+    friend void keep(Keeper& keeper, Account& account);
+
+    /// The chips in hand, without those at a table.
+    Chips _money = 0;
+    Chips _bank = 0;
+    int _gold = 0;
+    int _points = 0;
+    /// Counts by kind of `Prop`; a kind never held is absent.
+    std::map<int, int> _props{};
+};
+
 /// A person or a bot. What only one feature needs goes into `state`, not here.
 struct Account {
     Uid uid = 0;
@@ -38,15 +78,10 @@ struct Account {
     QString picture = "1";
     QString hometown{};
 
-    /// The chips in hand, without those at a table.
-    Chips money = 0;
-    Chips bank = 0;
-    int mirrun = 0;
-    int score = 0;
+    Holdings holdings{};
     int vip = 0;
     int giftId = 0;
     int dealerId = 6;
-    std::map<int, int> props{};
 
     int experience = 0;
     int wins = 0;
@@ -89,6 +124,17 @@ struct Account {
     Duration replacedKeysExpire{};
 
     FeatureState state{};
+
+    /// The chips in hand, without those at a table.
+    [[nodiscard]] Chips money() const { return holdings._money; }
+    [[nodiscard]] Chips bank() const { return holdings._bank; }
+    [[nodiscard]] int gold() const { return holdings._gold; }
+    [[nodiscard]] int points() const { return holdings._points; }
+    [[nodiscard]] int prop(int kind) const {
+        const auto held = holdings._props.find(kind);
+        return held == holdings._props.end() ? 0 : held->second;
+    }
+    [[nodiscard]] const std::map<int, int>& props() const { return holdings._props; }
 
     [[nodiscard]] QString gender() const { return isMale ? "m" : "f"; }
     [[nodiscard]] bool holdsKey(const QString& mtkey) const {

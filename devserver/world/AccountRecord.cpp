@@ -23,9 +23,12 @@ void keep(Keeper& keeper, PlayedHands& hands) {
 void keep(Keeper& keeper, Account& account) {
     keeper("uid", account.uid)("isBot", account.isBot)("nick", account.nick)("isMale", account.isMale);
     keeper("picture", account.picture)("hometown", account.hometown);
-    keeper("money", account.money)("bank", account.bank)("mirrun", account.mirrun)("score", account.score);
+    // The holdings are read back as they were written, by the names that worlds kept before them used.
+    Holdings& holdings = account.holdings;
+    keeper("money", holdings._money)("bank", holdings._bank)("mirrun", holdings._gold)("score",
+                                                                                       holdings._points);
     keeper("vip", account.vip)("giftId", account.giftId)("dealerId", account.dealerId)("props",
-                                                                                       account.props);
+                                                                                       holdings._props);
     keeper("experience", account.experience)("wins", account.wins)("losses", account.losses);
     keeper("bestHand", account.bestHand)("biggestWin", account.biggestWin)("mostMoney", account.mostMoney);
     keeper("reliefs", account.reliefs)("reliefDay", account.reliefDay);

@@ -125,22 +125,6 @@ void addTable(World& world, Stake stake, TableKind kind) {
     seatBots(world, world.addTable(rules), world.chance.between(kind.fewestBots, kind.mostBots));
 }
 
-void addEmailAccount(World& world) {
-    Account& account = addNewcomer(world);
-    account.nick = "Nguyễn An";
-    account.picture = QString::number(MALE_FACES[2]);
-    account.hometown = HOMETOWNS.front();
-    account.money = 320 * MILLION;
-    account.bank = 150 * MILLION;
-    account.mirrun = 120;
-    account.experience = 2'600;
-    account.wins = 214;
-    account.losses = 498;
-    account.logins = 40;
-    account.email = world.settings.email;
-    account.passwordDigest = md5(world.settings.password);
-}
-
 /// Draws the account's own circle among the house's players, with dice of its own, so that each account has
 /// friends of its own and the world's dice draw as they would without it.
 void befriendCircle(World& world, Account& person) {
@@ -157,6 +141,29 @@ void befriendCircle(World& world, Account& person) {
         for (Account* other : chosen)
             befriend(person, *other);
     }
+}
+
+/// A person's account, opening with what it is given, with some friends among the bots.
+Account& addPerson(World& world, Opening opening) {
+    const Chips chips = opening.chips;
+    Account& person = world.addAccount({.mostMoney = chips}, std::move(opening));
+    person.nick = QString("Khách %1").arg(person.uid % 10'000, 4, 10, QChar('0'));
+    person.picture = QString::number(NEWCOMERS_FACE);
+    befriendCircle(world, person);
+    return person;
+}
+
+void addEmailAccount(World& world) {
+    Account& account = addPerson(world, {.chips = 320 * MILLION, .bank = 150 * MILLION, .gold = 120});
+    account.nick = "Nguyễn An";
+    account.picture = QString::number(MALE_FACES[2]);
+    account.hometown = HOMETOWNS.front();
+    account.experience = 2'600;
+    account.wins = 214;
+    account.losses = 498;
+    account.logins = 40;
+    account.email = world.settings.email;
+    account.passwordDigest = md5(world.settings.password);
 }
 
 } // namespace
@@ -180,7 +187,7 @@ void populate(World& world) {
 
 Account& addResident(World& world, Chips money) {
     Chance& chance = world.chance;
-    Account& bot = world.addAccount({.isBot = true, .isMale = chance.percent(55), .money = money});
+    Account& bot = world.addAccount({.isBot = true, .isMale = chance.percent(55)}, {.chips = money});
     bot.nick = QString(chance.oneOf(bot.isMale ? MALE_FIRST : FEMALE_FIRST)) + ' ';
     bot.nick += chance.oneOf(bot.isMale ? MALE_NAMES : FEMALE_NAMES);
     bot.picture = chance.percent(PHOTO_PERCENT)
@@ -191,7 +198,7 @@ Account& addResident(World& world, Chips money) {
     bot.wins = chance.between(20, 3'000);
     bot.losses = bot.wins * chance.between(150, 400) / 100;
     bot.experience = 4 * bot.wins + bot.losses;
-    bot.score = chance.between(0, 5'000);
+    world.changeGoods(bot, World::Good::Points, chance.between(0, 5'000));
     bot.mostMoney = money + money / 2;
     bot.biggestWin = money / 5;
     return bot;
@@ -205,11 +212,7 @@ Account& addResidentAt(World& world, Table& table, Chips money) {
 }
 
 Account& addNewcomer(World& world) {
-    Account& person = world.addAccount({.money = STARTING_CHIPS, .mostMoney = STARTING_CHIPS});
-    person.nick = QString("Khách %1").arg(person.uid % 10'000, 4, 10, QChar('0'));
-    person.picture = QString::number(NEWCOMERS_FACE);
-    befriendCircle(world, person);
-    return person;
+    return addPerson(world, {.chips = STARTING_CHIPS});
 }
 
 void befriend(Account& one, Account& other) {

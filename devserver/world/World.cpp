@@ -23,6 +23,26 @@ QString randomKey(Chance& chance) {
     return key;
 }
 
+/// Adds the change to a count that the holdings keep; false, and the count as it was, when it would take more
+/// than the count holds.
+template <typename Count>
+bool moveCount(Count& held, qint64 change) {
+    if (held + change < 0)
+        return false;
+    held = static_cast<Count>(held + change);
+    return true;
+}
+
+/// The same for a kind of prop, which a refused move does not add to the kinds held.
+bool moveProps(std::map<int, int>& props, int kind, qint64 change) {
+    const auto held = props.find(kind);
+    if (held == props.end()) {
+        int none = 0;
+        return moveCount(none, change) && props.emplace(kind, none).second;
+    }
+    return moveCount(held->second, change);
+}
+
 } // namespace
 
 World::World(Settings settings)
@@ -32,16 +52,22 @@ World::World(Settings settings)
 
 World::~World() = default;
 
-Account& World::addAccount(Account account) {
+Account& World::addAccount(Account account, Opening opening) {
     const Uid uid = FIRST_UID + static_cast<Uid>(_accounts.size());
     account.uid = uid;
     account.createdAt = calendar.unixTime();
-    return _accounts[uid] = std::move(account);
+    Holdings& holdings = account.holdings;
+    holdings._money = opening.chips;
+    holdings._bank = opening.bank;
+    holdings._gold = opening.gold;
+    holdings._points = opening.points;
+    holdings._props = std::move(opening.props);
+    return _accounts.insert_or_assign(uid, std::move(account)).first->second;
 }
 
 Account& World::restoreAccount(Account account) {
     const Uid uid = account.uid;
-    return _accounts[uid] = std::move(account);
+    return _accounts.insert_or_assign(uid, std::move(account)).first->second;
 }
 
 Account* World::account(Uid uid) {
@@ -79,34 +105,62 @@ Chips World::balance(const Account& account) const {
     // A match's chips are not money.
     Table* seatedAt = table(account.tableId);
     const bool holdsChips = seatedAt && !seatedAt->isMatch();
-    return account.money + (holdsChips ? seatedAt->seatOf(account.uid)->chips : 0);
+    return account.money() + (holdsChips ? seatedAt->seatOf(account.uid)->chips : 0);
 }
 
-void World::changeMoney(Account& account, Chips change) {
-    moveMoney(account, change);
+bool World::changeMoney(Account& account, Chips change) {
+    if (!moveMoney(account, change))
+        return false;
     pushBalance(account);
+    return true;
 }
 
-void World::moveMoney(Account& account, Chips change) {
-    account.money += change;
-    _moneyMoves.push_back({account.uid, change});
+bool World::moveMoney(Account& account, Chips change) {
+    if (!moveCount(account.holdings._money, change))
+        return false;
+    if (change != 0)
+        _moneyMoves.push_back({account.uid, change});
+    return true;
 }
 
-void World::changeGoods(Account& account, Good good, qint64 change, int kind) {
+bool World::moveToBank(Account& account, Chips chips) {
+    Holdings& holdings = account.holdings;
+    if (holdings._money < chips || holdings._bank < -chips)
+        return false;
+    holdings._bank += chips;
+    return moveMoney(account, -chips);
+}
+
+bool World::moveToSeat(Account& account, Chips chips) {
+    return chips >= 0 && moveCount(account.holdings._money, -chips);
+}
+
+void World::moveFromSeat(Account& account, Chips chips) {
+    if (chips < 0)
+        throw std::logic_error("a seat gives chips back, it takes none");
+    account.holdings._money += chips;
+}
+
+bool World::changeGoods(Account& account, Good good, qint64 change, int kind) {
     if (change == 0)
-        return;
+        return true;
+    Holdings& holdings = account.holdings;
+    bool moved = false;
     switch (good) {
-    case Good::Gold: account.mirrun += int(change); break;
-    case Good::Points: account.score += int(change); break;
-    case Good::Prop: account.props[kind] += int(change); break;
+    case Good::Gold: moved = moveCount(holdings._gold, change); break;
+    case Good::Points: moved = moveCount(holdings._points, change); break;
+    case Good::Prop: moved = moveProps(holdings._props, kind, change); break;
     case Good::Gift:
     case Good::Ticket: throw std::logic_error("gifts and tickets are moved by their features, with an entry");
     }
+    if (!moved)
+        return false;
     record(account, good, change, good == Good::Prop ? kind : 0);
     // Points have a push of their own; gold comes with the next balance push.
     if (good == Good::Points)
         broadcast.tell(account.uid, Push::SCORE,
-                       Value::object({{"nowPoint", QString::number(account.score)}}));
+                       Value::object({{"nowPoint", QString::number(holdings._points)}}));
+    return true;
 }
 
 World::Entry World::enter(const Account& account, Good good, qint64 change, int kind) {
@@ -122,17 +176,14 @@ void World::record(const Account& account, Good good, qint64 change, int kind) {
 }
 
 bool World::spendProp(Account& account, int kind) {
-    const bool owns = account.props[kind] > 0;
-    if (owns)
-        changeGoods(account, Good::Prop, -1, kind);
-    return owns;
+    return changeGoods(account, Good::Prop, -1, kind);
 }
 
 void World::pushBalance(const Account& account) const {
     broadcast.tell(account.uid, Push::CHIP_UPDATE,
-                   Value::object({{"money", account.money},
-                                  {"chips", balance(account) - account.money},
-                                  {"mirrun", account.mirrun}}));
+                   Value::object({{"money", account.money()},
+                                  {"chips", balance(account) - account.money()},
+                                  {"mirrun", account.gold()}}));
 }
 
 void World::addExperience(Account& account, int gain) {

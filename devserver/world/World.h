@@ -34,8 +34,8 @@ public:
     /// The table that every request for a quick seat gets, when set.
     Table* stagedTable = nullptr;
 
-    /// Gives it the next user id.
-    Account& addAccount(Account account);
+    /// Gives it the next user id and what it opens with.
+    Account& addAccount(Account account, Opening opening = {});
     /// Puts a kept account back under its own user id.
     Account& restoreAccount(Account account);
     /// Called once a kept world has been put back, for what a restart cuts short.
@@ -65,10 +65,16 @@ public:
 
     /// The chips in hand and at a table together, which is what the client shows.
     [[nodiscard]] Chips balance(const Account& account) const;
-    /// Changes the chips in hand and tells the client.
-    void changeMoney(Account& account, Chips change);
+    /// Changes the chips in hand and tells the client. Like every move of the ledger, it refuses to take more
+    /// than the account holds, and a refused move changes nothing and leaves no record.
+    bool changeMoney(Account& account, Chips change);
     /// Changes the chips in hand without telling the client, who asks for them itself.
-    void moveMoney(Account& account, Chips change);
+    bool moveMoney(Account& account, Chips change);
+    /// Moves chips from the hand into the bank, or back with a negative amount, without telling the client.
+    bool moveToBank(Account& account, Chips chips);
+    /// Moves chips from the hand to a seat at a cash table, or back from it; the seat holds them meanwhile.
+    bool moveToSeat(Account& account, Chips chips);
+    void moveFromSeat(Account& account, Chips chips);
     /// Every change of chips in hand that was not a move to or from a seat, in order, for the tests.
     struct MoneyMove {
         Uid uid = 0;
@@ -76,8 +82,8 @@ public:
     };
     [[nodiscard]] const std::vector<MoneyMove>& moneyMoves() const { return _moneyMoves; }
 
-    /// The goods besides chips: gold, points and props, which an account holds in its own fields, and gifts
-    /// and scratch tickets, which their features hold.
+    /// The goods besides chips: gold, points and props, which an account's holdings hold, and gifts and
+    /// scratch tickets, which their features hold.
     enum class Good { Gold, Points, Prop, Gift, Ticket };
     struct GoodsMove {
         Uid uid = 0;
@@ -109,7 +115,7 @@ public:
     /// Changes an account's gold, points or props of a kind; every credit and debit of them goes through
     /// here, so that the ledger is what moved them. The client hears of points at once, and of gold with
     /// the next balance push.
-    void changeGoods(Account& account, Good good, qint64 change, int kind = 0);
+    bool changeGoods(Account& account, Good good, qint64 change, int kind = 0);
     /// Enters a move of a gift (its id the kind) or of scratch tickets into the ledger, for the feature that
     /// holds them to make with the entry, which so holds every good that moved.
     [[nodiscard]] Entry enter(const Account& account, Good good, qint64 change, int kind = 0);

@@ -58,7 +58,7 @@ void restoreAccount(World& world, const Value& record) {
     account.state.read(record[STATE], nowOf(world));
     account.tableId = account.isBot ? seatedAt : 0;
     if (account.tableId == 0)
-        account.money += record[AT_TABLE].toLong();
+        world.moveFromSeat(account, record[AT_TABLE].toLong());
 }
 
 } // namespace

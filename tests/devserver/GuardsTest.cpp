@@ -16,7 +16,7 @@ constexpr int WAIT = -4;
 TEST(StandInGuards, ABanksTokenOpensOnlyWithItsOwnLoginsRightPasswordAndWrongOnesCostAGrowingWait) {
     StandIn server;
     WireClient guest(server, "guest");
-    guest.account().bank = 1'000;
+    server.hold(guest.account(), {.bank = 1'000});
     guest.account().state.get<BankState>().passwordDigest = md5(md5("két"));
     const QString token = guest.call("mobileBank/bankClick")["token"].toString();
     EXPECT_EQ(guest.call("mobileBank/bankClick")["token"], token) << "one token for the whole login";
@@ -42,7 +42,7 @@ TEST(StandInGuards, ABanksTokenOpensOnlyWithItsOwnLoginsRightPasswordAndWrongOne
     EXPECT_NE(next, token);
     EXPECT_EQ(again.call("mobileBank/bankGetMoney", "money=10&token=" + next)["tag"], BAD_TOKEN)
         << "a new login gives the password again";
-    EXPECT_EQ(guest.account().bank, 990);
+    EXPECT_EQ(guest.account().bank(), 990);
 }
 
 TEST(StandInGuards, APhotoIsRegisteredOnlyByItsOwnerAndAtTheAddressThatItsUploadWasGiven) {

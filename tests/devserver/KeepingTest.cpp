@@ -159,16 +159,16 @@ TEST_F(StandInKeeping, AnAccountOutlivesARestartWithItsStateAndItsSession) {
         Chips money;
         std::map<int, int> props;
         Keys keys;
-    } before{account.uid, account.money, account.props, account.keys};
+    } before{account.uid, account.money(), account.props(), account.keys};
     const auto gifts = giftBoxOf(account).gifts().size();
 
     for (const bool isSameProgram : {true, false}) {
         SCOPED_TRACE(isSameProgram ? "restarted" : "a new program");
         startAgain(server, isSameProgram);
         Account& after = *server->world().account(before.uid);
-        EXPECT_EQ(after.money, before.money);
+        EXPECT_EQ(after.money(), before.money);
         EXPECT_EQ(after.experience, 777);
-        EXPECT_EQ(after.props, before.props);
+        EXPECT_EQ(after.props(), before.props);
         EXPECT_EQ(after.keys, before.keys);
         EXPECT_EQ(giftBoxOf(after).gifts().size(), gifts);
         EXPECT_EQ(WireClient(*server, "another").uid(), before.uid + 1) << "a new phone, a new account";
@@ -220,7 +220,7 @@ TEST_F(StandInKeeping, RewardsPaidAndAnswersGivenOutliveARestart) {
     account.state.get<NewcomerBook>().isNewcomer = false;
     guest.call("act/claim", "actid=1");
     const QString bought = guest.call("dazhuanpan/moneyPlay", "order=first").toJson();
-    const Chips money = account.money;
+    const Chips money = account.money();
 
     server.restart();
     const WireClient same(server, "guest");
@@ -228,7 +228,7 @@ TEST_F(StandInKeeping, RewardsPaidAndAnswersGivenOutliveARestart) {
     EXPECT_TRUE(after.state.get<ActivityProgress>().isRewarded);
     EXPECT_EQ(same.call("dazhuanpan/moneyPlay", "order=first").toJson(), bought)
         << "answered, not charged again";
-    EXPECT_EQ(after.money, money);
+    EXPECT_EQ(after.money(), money);
     EXPECT_EQ(after.state.get<SlotLuck>().awaited.count("later"), 1U);
     EXPECT_EQ(after.state.get<NewcomerBook>().isNewcomer, std::optional(false));
 }
@@ -238,14 +238,14 @@ TEST_F(StandInKeeping, OnceOnlyRewardsAndTheBanksPasswordOutliveARestart) {
     StandIn server(kept());
     WireClient guest(server, "guest");
     guest.account().state.get<BankState>().passwordDigest = "e10adc3949ba59abbe56e057f20f883e";
-    guest.account().bank = 1'000;
+    server.hold(guest.account(), {.bank = 1'000});
     const QString token = guest.call("mobileBank/bankClick")["token"].toString();
     ASSERT_EQ(guest.call("mobileBank/bankCheckpsw",
                          "token=" + token + "&password=e10adc3949ba59abbe56e057f20f883e")["tag"],
               1);
     guest.call("user/reward");
     guest.call("reward/cheat");
-    const Chips money = guest.account().money;
+    const Chips money = guest.account().money();
 
     server.restart();
     EXPECT_EQ(guest.call("mobileBank/bankGetMoney", "money=10&token=" + token)["tag"], 1)
@@ -253,7 +253,7 @@ TEST_F(StandInKeeping, OnceOnlyRewardsAndTheBanksPasswordOutliveARestart) {
     const WireClient same(server, "guest");
     same.call("user/reward");
     same.call("reward/cheat");
-    EXPECT_EQ(same.account().money, money + 10)
+    EXPECT_EQ(same.account().money(), money + 10)
         << "neither the tutorial's nor the quiz's reward is paid again";
     EXPECT_EQ(same.account().state.get<BankState>().passwordDigest, "e10adc3949ba59abbe56e057f20f883e");
 }
@@ -265,7 +265,7 @@ TEST_F(StandInKeeping, EachAnswerLeavesOnlyOnceWhatItChangedIsInTheFile) {
     const WireClient guest(server, "guest");
     const QString friendship = QString("touid=%1").arg(*guest.account().friends.begin());
     ASSERT_EQ(guest.call("friend/giveChipsNew", friendship)["ret"], GIVEN);
-    EXPECT_EQ(keptAccount(guest.uid())["money"].toLong(), guest.account().money);
+    EXPECT_EQ(keptAccount(guest.uid())["money"].toLong(), guest.account().money());
 }
 
 // Each kind of state that a player or the house moved is found as it was after a restart: one row per kind,
@@ -276,7 +276,7 @@ TEST_F(StandInKeeping, EveryKindOfStateThatMovedIsFoundAsItWasAfterARestart) {
     const Uid uid = guest.uid();
     World& world = server.world();
     const auto account = [&]() -> Account& { return *server.world().account(uid); };
-    const Chips moneyBefore = account().money;
+    const Chips moneyBefore = account().money();
     const SngTier tier = world.state.get<TournamentBook>().tiers.front();
     ASSERT_NE(KnockoutTables::seat(world, tier.port, tier, account()), nullptr);
     // A moment of the clock is kept as the date that it stands for.
@@ -316,7 +316,7 @@ TEST_F(StandInKeeping, EveryKindOfStateThatMovedIsFoundAsItWasAfterARestart) {
         {"dashboard", [&] { postDashboardNotice(world, {.text = "7"}); },
          [&] { return guest.call("msg/dashboard").at(0)["e"] == "7"; }},
         {"sit-and-go fee", [] {},
-         [&] { return account().money == moneyBefore && account().state.get<KnockoutFee>().paid == 0; }},
+         [&] { return account().money() == moneyBefore && account().state.get<KnockoutFee>().paid == 0; }},
     };
     for (const Row& row : rows)
         row.move();
@@ -332,7 +332,7 @@ TEST_F(StandInKeeping, EveryKindOfStateThatMovedIsFoundAsItWasAfterARestart) {
 TEST_F(StandInKeeping, ALinkThatComesBackAfterARestartHearsTheBalanceWithWhatWasPaidBackMeanwhile) {
     StandIn server(kept());
     const WireClient guest(server, "guest");
-    const Chips before = guest.account().money;
+    const Chips before = guest.account().money();
     const SngTier tier = server.world().state.get<TournamentBook>().tiers.front();
     ASSERT_NE(KnockoutTables::seat(server.world(), tier.port, tier, guest.account()), nullptr);
     guest.call("user/getUserFun");
@@ -351,7 +351,7 @@ TEST_F(StandInKeeping, ALinkThatComesBackAfterARestartHearsTheBalanceWithWhatWas
 TEST_F(StandInKeeping, AHandCutShortByARestartGivesTheSeatsChipsBackAsTheyStoodAtItsStart) {
     StandIn server(kept());
     WireClient guest(server, "guest");
-    const Chips before = guest.account().money;
+    const Chips before = guest.account().money();
     Table& table = server.stage({.opponents = {{.seat = 2}}});
     Wire& room = guest.sit(table.id(), 0, BUY_IN);
     room.await(RoomMessage::TO_ACT);
@@ -362,7 +362,7 @@ TEST_F(StandInKeeping, AHandCutShortByARestartGivesTheSeatsChipsBackAsTheyStoodA
     server.restart();
     const Account& after = *server.world().account(guest.uid());
     EXPECT_EQ(after.tableId, 0);
-    EXPECT_EQ(after.money, before);
+    EXPECT_EQ(after.money(), before);
     EXPECT_EQ(server.world().balance(after), before);
 }
 
@@ -371,7 +371,7 @@ TEST_F(StandInKeeping, AHandCutShortByARestartGivesTheSeatsChipsBackAsTheyStoodA
 TEST_F(StandInKeeping, ARunUnderWayIsCalledOffWithItsFeesAndOneToComeKeepsItsEntrants) {
     StandIn server(kept());
     const WireClient guest(server, "guest");
-    const Chips before = guest.account().money;
+    const Chips before = guest.account().money();
     auto& book = server.world().state.get<TournamentBook>();
     const auto signUp = [&](int mid) {
         ScheduledRun& run = *book.run(mid);
@@ -383,13 +383,13 @@ TEST_F(StandInKeeping, ARunUnderWayIsCalledOffWithItsFeesAndOneToComeKeepsItsEnt
     ASSERT_EQ(signUp(102)["ret"], SIGNED_UP);
     ASSERT_EQ(signUp(105)["ret"], SIGNED_UP);
     const Chips fees = book.run(102)->chips + book.run(105)->chips;
-    ASSERT_EQ(guest.account().money, before - fees);
+    ASSERT_EQ(guest.account().money(), before - fees);
     book.run(102)->isStarted = true;
     guest.call("user/getUserFun");
 
     server.restart();
     auto& kept = server.world().state.get<TournamentBook>();
-    EXPECT_EQ(server.world().account(guest.uid())->money, before - kept.run(105)->chips);
+    EXPECT_EQ(server.world().account(guest.uid())->money(), before - kept.run(105)->chips);
     EXPECT_TRUE(kept.run(102)->entrants.empty());
     EXPECT_TRUE(kept.run(105)->entrants.contains(guest.uid()));
     EXPECT_NEAR((kept.run(105)->start - server.world().scheduler.now()) / 1s, 3599, 2) << "at its hour";

@@ -142,11 +142,11 @@ TEST(StandInLiveLists, TheDiamondRankingRanksTheDaysEarningsAndItsEndPlacesThePo
     EXPECT_EQ(yesterday["see"], 0) << "the third place's prize is owed";
     EXPECT_EQ(third.call("diamond/rank", "type=0")["data"].size(), 0) << "nobody has earned any today";
 
-    const Chips before = third.account().money;
+    const Chips before = third.account().money();
     EXPECT_EQ(third.call("diamond/rankReward", "id=1")["ret"], 0) << "not the third's place";
     EXPECT_EQ(third.call("diamond/rankReward", "id=3")["ret"], 1);
     EXPECT_EQ(third.call("diamond/rankReward", "id=3")["ret"], 0) << "once";
-    EXPECT_EQ(third.account().money - before, 1'000'000);
+    EXPECT_EQ(third.account().money() - before, 1'000'000);
     EXPECT_EQ(first.call("diamond/checkRank")["ret"], 1);
 }
 

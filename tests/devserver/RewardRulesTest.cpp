@@ -48,12 +48,13 @@ TEST(StandInRewards, TheDaysLoginRewardPaysTheVipCardsAnnouncedExtra) {
     server.advanceDay();
     for (const Grade& grade : grades) {
         SCOPED_TRACE(grade.vip);
-        const Chips before = server.world().account(uids[grade.vip])->money;
+        const Chips before = server.world().account(uids[grade.vip])->money();
         const WireClient guest(server, deviceOf(grade));
         const Value entry = rewardEntry(guest, VIP_BONUS);
         EXPECT_EQ(entry.exists(), grade.bonus > 0);
         EXPECT_EQ(entry["chips"].toLong(), grade.bonus);
-        EXPECT_EQ(guest.account().money - before, 20'000 + grade.bonus) << "two days in a row, and the extra";
+        EXPECT_EQ(guest.account().money() - before, 20'000 + grade.bonus)
+            << "two days in a row, and the extra";
     }
 }
 
@@ -81,7 +82,7 @@ TEST(StandInRewards, ADoubleExperienceCardAndTheGoldenHourDoubleAHandsExperience
         server.world().settings.activities = run.activities;
         WireClient guest(server, "guest");
         Account& account = guest.account();
-        account.props[DOUBLE_EXPERIENCE_CARD] = run.cards;
+        server.hold(account, {.props = {{DOUBLE_EXPERIENCE_CARD, run.cards}}});
         for (int card = 1; card <= run.cards; ++card) {
             const Value use = guest.call("user/useprops", QString("id=%1").arg(DOUBLE_EXPERIENCE_CARD));
             EXPECT_EQ(use["expire"].toLong(), card * HOURS_OF_A_CARD) << "a second card adds its hours";
@@ -177,13 +178,13 @@ TEST(StandInRewards, ATradedGroupPaysItsChipsAndItsGiftBag) {
     for (const Group& group :
          {Group{1, 200'000, 10, 0, 0}, Group{2, 1'000'000, 30, 0, 0}, Group{3, 5'000'000, 0, 2, 5}}) {
         SCOPED_TRACE(group.group);
-        const Chips money = account.money;
-        const std::map<int, int> props = account.props;
+        const Chips money = account.money();
+        const std::map<int, int> props = account.props();
         const auto gained = [&](int kind) {
-            return account.props[kind] - (props.contains(kind) ? props.at(kind) : 0);
+            return account.prop(kind) - (props.contains(kind) ? props.at(kind) : 0);
         };
         EXPECT_EQ(guest.call("doll/exchange", QString("group=%1").arg(group.group))["ret"], 1);
-        EXPECT_EQ(account.money - money, group.chips);
+        EXPECT_EQ(account.money() - money, group.chips);
         EXPECT_EQ(gained(Prop::THROWABLE), group.throwables);
         EXPECT_EQ(gained(Prop::DOUBLE_EXPERIENCE), group.experienceCards);
         EXPECT_EQ(gained(Prop::SMALL_LOUDSPEAKER), group.loudspeakers);
@@ -210,10 +211,10 @@ TEST(StandInRewards, ANewcomerStepIsGrantedOnlyWhereTheLoginOfferedIt) {
         server.world().settings.offersNewcomerReward = each.offersAtTheClaim;
         const WireClient guest(server, "newcomer");
         EXPECT_EQ(guest.record["loginRewardStep"], each.offered);
-        const Chips before = guest.account().money;
+        const Chips before = guest.account().money();
         EXPECT_EQ(guest.call("registerReward/reward")["ret"], each.offered != 0 ? 2 : 1);
         EXPECT_EQ(guest.call("registerReward/reward")["ret"], 1) << "once";
-        EXPECT_EQ(guest.account().money > before, each.offered != 0);
+        EXPECT_EQ(guest.account().money() > before, each.offered != 0);
     }
 }
 

@@ -79,7 +79,7 @@ TEST_F(StandInRoom, AnAllInRunsOutInOrderAndTheNextHandWaitsForIt) {
     EXPECT_EQ(room.await(SAT_DOWN).i8(), 0);
     EXPECT_EQ(room.await(HAND_START).i32(), 2);
     EXPECT_GE(now() - end, 11.5s);
-    EXPECT_EQ(guest.account().money, STARTING_CHIPS - 2 * BUY_IN);
+    EXPECT_EQ(guest.account().money(), STARTING_CHIPS - 2 * BUY_IN);
 }
 
 TEST_F(StandInRoom, NobodyIsSentCardsThatWereNotShownDown) {
@@ -190,7 +190,7 @@ TEST_F(StandInRoom, EachHandAtACashTableTellsTheLuckyPotsPool) {
 }
 
 TEST_F(StandInRoom, ABrokePlayerIsStoodUpAndGivenReliefWithoutAPush) {
-    guest.account().money = BUY_IN;
+    server.hold(guest.account(), {.chips = BUY_IN});
     const auto broadcast = guest.open(BROADCAST_PORT);
     Wire& room = guest.sit(stageLosingHand().id(), 0, BUY_IN);
     room.await(TO_ACT);
@@ -198,7 +198,7 @@ TEST_F(StandInRoom, ABrokePlayerIsStoodUpAndGivenReliefWithoutAPush) {
     room.await(STOOD_UP);
     PacketReader relief = room.await(RELIEF);
     EXPECT_EQ(relief.i8(), 1);
-    EXPECT_EQ(relief.i64(), guest.account().money);
+    EXPECT_EQ(relief.i64(), guest.account().money());
     EXPECT_EQ(std::ranges::count(broadcast->commands(), BroadcastCommand::FOR_ONE), 0);
 }
 
@@ -206,7 +206,7 @@ TEST_F(StandInRoom, PastTheDaysLastReliefABrokePlayerIsToldThatNoneIsLeftUntilTh
     // The relief's count and chips.
     using Relief = std::pair<int, Chips>;
     const auto goBroke = [this] {
-        guest.account().money = BUY_IN;
+        server.hold(guest.account(), {.chips = BUY_IN});
         Wire& room = guest.sit(stageLosingHand().id(), 0, BUY_IN);
         room.await(TO_ACT);
         room.send(pay(BUY_IN));
@@ -218,16 +218,16 @@ TEST_F(StandInRoom, PastTheDaysLastReliefABrokePlayerIsToldThatNoneIsLeftUntilTh
     guest.account().reliefs = MOST_RELIEFS;
     guest.account().reliefDay = server.world().calendar.today();
     EXPECT_EQ(goBroke(), (Relief{MOST_RELIEFS + 1, 0}));
-    EXPECT_EQ(guest.account().money, 0);
+    EXPECT_EQ(guest.account().money(), 0);
 
     server.advanceDay();
     EXPECT_EQ(goBroke(), (Relief{1, RELIEF_CHIPS}));
-    EXPECT_EQ(guest.account().money, RELIEF_CHIPS);
+    EXPECT_EQ(guest.account().money(), RELIEF_CHIPS);
 }
 
 TEST_F(StandInRoom, RefusesBadSeatsAndLogins) {
     Table& table = stageLosingHand();
-    guest.account().money = 30 * MILLION;
+    server.hold(guest.account(), {.chips = 30 * MILLION});
     Wire& room = guest.enter(table.id());
     const std::vector<std::tuple<int, Chips, int>> sitDowns{{1, BUY_IN, Refusal::SEAT_TAKEN},
                                                             {9, BUY_IN, Refusal::NO_SUCH_SEAT},

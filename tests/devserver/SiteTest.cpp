@@ -30,7 +30,7 @@ bool endsTheLogin(const std::optional<HttpReply>& reply) {
 
 TEST(StandInSite, LogsInGuestsByDeviceAndTheEmailAccountByPassword) {
     StandIn server;
-    server.player().money = 123;
+    server.hold({.chips = 123});
     server.nextLogin("fbPwdBit", 1);
     server.nextLogin("nick", {});
     const Value first = logIn(server, "mobile_request=one");
@@ -146,7 +146,7 @@ TEST(StandInSite, EachWheelPrizePaysWhatItIs) {
           Spin{"the gold card", false, 12, 0, 3}, Spin{"the bronze card again", true, 9, 0, 3}}) {
         SCOPED_TRACE(spin.prize);
         const int throwablesBefore = guest.call("user/getUserFun").toInt();
-        const Chips moneyBefore = account.money;
+        const Chips moneyBefore = account.money();
         if (spin.isLucky) {
             account.state.get<WheelState>().nextPrize = spin.reward;
             EXPECT_EQ(guest.call("dazhuanpan/moneyPlay").toInt(), spin.reward);
@@ -156,7 +156,7 @@ TEST(StandInSite, EachWheelPrizePaysWhatItIs) {
         }
         EXPECT_EQ(guest.call("user/getUserFun").toInt(), throwablesBefore + spin.throwables);
         EXPECT_EQ(account.vip, spin.vip);
-        EXPECT_LE(account.money, moneyBefore) << "no chips";
+        EXPECT_LE(account.money(), moneyBefore) << "no chips";
     }
 
     const QString contact = "phoneNum=0912345678&email=an%40cardora.vn&id=8";
@@ -182,14 +182,14 @@ TEST(StandInSite, ANewAccountHoldsOnlyWhatItIsGiven) {
                            QString::number(client.call("ticket/get").toInt()),
                            QString::number(client.call("msg/get").size())};
     };
-    EXPECT_EQ(guest.account().money, STARTING_CHIPS);
+    EXPECT_EQ(guest.account().money(), STARTING_CHIPS);
     EXPECT_EQ(holdings(guest), (QStringList{"[]", "0", "0", "0"}));
     Account& email = *server.world().findAccount(
         [&](const Account& each) { return each.email == server.world().settings.email; });
-    EXPECT_TRUE(email.props.empty());
+    EXPECT_TRUE(email.props().empty());
 
     EXPECT_EQ(guest.call("registerReward/reward")["ret"], 2);
-    EXPECT_EQ(guest.account().props,
+    EXPECT_EQ(guest.account().props(),
               (std::map<int, int>{{Prop::THROWABLE, 1}, {Prop::DOUBLE_EXPERIENCE, 1}}));
     EXPECT_EQ(holdings(guest).mid(1), (QStringList{"0", "0", "0"}));
 }
@@ -237,11 +237,11 @@ TEST(StandInSite, ANewAccountIsOfferedItsNewcomerStepsADayAtATimeAndThenTheDaily
             continue;
         EXPECT_EQ(described[QString::number(day.step)].at(0), chipsText(day.paid));
         EXPECT_EQ(shownOnTheFirstDay.at(day.step - 1), chipsText(day.paid)) << "as promised on the first day";
-        const Chips before = guest.account().money;
+        const Chips before = guest.account().money();
         const int throwables = guest.call("user/getUserFun").toInt();
         EXPECT_EQ(guest.call("registerReward/reward")["ret"], 2);
         EXPECT_EQ(guest.call("registerReward/reward")["ret"], 1) << "one step a day";
-        EXPECT_EQ(guest.account().money, before + day.paid);
+        EXPECT_EQ(guest.account().money(), before + day.paid);
         EXPECT_EQ(guest.call("user/getUserFun").toInt(), throwables + 1) << "its prop";
         if (day.gift != 0) {
             EXPECT_EQ(newcomerGifts(guest, day.gift), 1) << "its gift, once";
@@ -411,8 +411,8 @@ TEST(StandInSite, AnInviteCodePaysThePlayerAtOnceAndTheInviterOnceThePlayerHasRe
     const Value prompt = Value::parse(news.string());
     EXPECT_EQ(prompt["type"], 2);
     EXPECT_TRUE(prompt["msg"].toString().contains(invited.account().nick));
-    EXPECT_EQ(inviter.account().money, STARTING_CHIPS);
-    EXPECT_EQ(invited.account().money, STARTING_CHIPS + 50'000);
+    EXPECT_EQ(inviter.account().money(), STARTING_CHIPS);
+    EXPECT_EQ(invited.account().money(), STARTING_CHIPS + 50'000);
 
     const auto invitationsPaid = [&] {
         const Value page = Value::parse(WireClient(server, "inviter").record["loginReward"].toString());
@@ -424,7 +424,7 @@ TEST(StandInSite, AnInviteCodePaysThePlayerAtOnceAndTheInviterOnceThePlayerHasRe
     EXPECT_EQ(invitationsPaid(), 0) << "before the level";
     server.world().addExperience(invited.account(), 520);
     EXPECT_EQ(invitationsPaid(), 200'000);
-    EXPECT_EQ(inviter.account().money, STARTING_CHIPS + 200'000);
+    EXPECT_EQ(inviter.account().money(), STARTING_CHIPS + 200'000);
     EXPECT_EQ(invitationsPaid(), 0) << "once";
 }
 
@@ -440,7 +440,7 @@ TEST(StandInSite, ALocalPayPagePaysItsOrderOnceAndTellsTheClient) {
     const WireClient buyer(server, "buyer");
     const WireClient other(server, "other");
     const auto link = buyer.open(BROADCAST_PORT);
-    const Chips before = buyer.account().money;
+    const Chips before = buyer.account().money();
     const auto moves = [&] {
         return std::ranges::count_if(server.world().moneyMoves(),
                                      [&](const World::MoneyMove& move) { return move.uid == buyer.uid(); });
@@ -460,10 +460,10 @@ TEST(StandInSite, ALocalPayPagePaysItsOrderOnceAndTellsTheClient) {
             fetch(server, url, QString("%1&uid=%2&pay=1").arg(order).arg(payer.uid()))->body);
     };
     EXPECT_TRUE(pay(other).contains("Không tìm thấy đơn hàng")) << "the order is the buyer's";
-    EXPECT_EQ(buyer.account().money, before);
+    EXPECT_EQ(buyer.account().money(), before);
     EXPECT_TRUE(pay(buyer).contains("Thanh toán thành công"));
     EXPECT_TRUE(pay(buyer).contains("đã được thanh toán"));
-    EXPECT_EQ(buyer.account().money, before + 299'000);
+    EXPECT_EQ(buyer.account().money(), before + 299'000);
     EXPECT_EQ(moves(), movesBefore + 1);
     PacketReader push = link->await(BroadcastCommand::FOR_ONE);
     EXPECT_EQ(push.i32(), buyer.uid());

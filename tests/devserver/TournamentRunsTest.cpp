@@ -122,9 +122,9 @@ TEST(StandInTournaments, TheEntrantIsAskedAtTheEntryAndNoHandIsDealtBeforeTheSta
     const WireClient guest(server, "guest");
     const auto broadcast = guest.open(BROADCAST_PORT);
     const ScheduledRun& run = *bookOf(server).run(PAID_RUN);
-    const Chips before = guest.account().money;
+    const Chips before = guest.account().money();
     ASSERT_EQ(signUp(server, guest, run), "1");
-    EXPECT_EQ(guest.account().money, before - run.chips);
+    EXPECT_EQ(guest.account().money(), before - run.chips);
     EXPECT_EQ(listed(guest, PAID_RUN)["num"].toInt(), TournamentBook::HOUSE_PLAYERS + 1);
 
     advanceTo(server, run.start - TournamentBook::ENTRY_OPENS + std::chrono::seconds(2));
@@ -182,14 +182,14 @@ TEST(StandInTournaments, LeavingASitAndGoGivesTheFeeBackBeforeItsStartAndAPlaceA
     StandIn server(kept);
     const WireClient guest(server, "guest");
     const SngTier& tier = bookOf(server).tiers.front();
-    const Chips before = guest.account().money;
+    const Chips before = guest.account().money();
     const Chips fee = tier.applyCharge + tier.serviceCharge;
     {
         Wire link(server, tier.port);
         const Table& forming = enterRun(server, guest, link);
         ASSERT_TRUE(forming.isAwaitingStart);
         leave(link);
-        EXPECT_EQ(guest.account().money, before) << "withdrawn before the start";
+        EXPECT_EQ(guest.account().money(), before) << "withdrawn before the start";
     }
     Wire link(server, tier.port);
     Table& table = enterRun(server, guest, link);
@@ -199,11 +199,11 @@ TEST(StandInTournaments, LeavingASitAndGoGivesTheFeeBackBeforeItsStartAndAPlaceA
     leave(link);
     // The tier lives in the running world, which a restart replaces.
     const Chips afterThePlace = before - fee + tier.prizeOf(place).chips;
-    EXPECT_EQ(guest.account().money, afterThePlace);
+    EXPECT_EQ(guest.account().money(), afterThePlace);
     EXPECT_EQ(guest.account().tableId, 0);
 
     server.restart();
-    EXPECT_EQ(server.world().account(guest.uid())->money, afterThePlace)
+    EXPECT_EQ(server.world().account(guest.uid())->money(), afterThePlace)
         << "nothing paid back for a match given up";
 }
 

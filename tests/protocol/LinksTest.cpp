@@ -77,7 +77,7 @@ TEST_F(Links, CarryAHandFromTheQuickSeatToTheLeave) {
     EXPECT_EQ(log.take("ROOM_SOCKET_CLOSE"), "ROOM_SOCKET_CLOSE");
     advance(30s);
     EXPECT_TRUE(log.dialogs.empty());
-    EXPECT_EQ(userData()->money(), server.player().money);
+    EXPECT_EQ(userData()->money(), server.player().money());
     EXPECT_EQ(server.journal().unknown().join(", "), "");
 }
 
@@ -244,7 +244,7 @@ TEST_F(Links, TheBroadcastLinkReopensItselfUntilTheAccountLogsInElsewhere) {
 
     server.world().changeMoney(server.player(), -7);
     frames(2);
-    EXPECT_EQ(userData()->money(), server.player().money);
+    EXPECT_EQ(userData()->money(), server.player().money());
 
     (void)log.take();
     EXPECT_EQ(receive(LABA, "9001"), "ROOM_DOUBLE_LOGIN_ERROR");

@@ -311,7 +311,7 @@ bool Monkey::lookAtAnInvitationCard() {
     devserver::Account* account = ownAccount();
     if (!account)
         return false;
-    if (account->props[devserver::Prop::INVITATION_CARD] == 0)
+    if (account->prop(devserver::Prop::INVITATION_CARD) == 0)
         _game.server.grant(*account, {.props = {{devserver::Prop::INVITATION_CARD, 1}}});
     context().dispatchEventWith(CommandEventNames::OPEN_STORE_POPUP,
                                 StoreRequest{.page = StoreRequest::OWNER_PROPS_PAGE});
@@ -484,8 +484,8 @@ bool Monkey::goBroke() {
     if (!richest || richest->chips < own->chips)
         return false;
     devserver::Account& account = *own->account;
-    account.bank = 0;
-    _game.server.world().changeMoney(account, -account.money);
+    _game.server.hold(account, {.chips = 0, .bank = 0});
+    _game.server.world().pushBalance(account);
     const int handsBefore = table->croupier().handNumber();
     table->croupier().script(
         {.player = "7d 2c", .seats = {{richest->id, "As Ad"}}, .board = "2s 5c 4d 3h Kh"});

@@ -220,7 +220,7 @@ TEST_F(RoomServices, AChipUpdateWaitsForThePageThatShowsItAndNotForTheNextUser) 
     logOut();
     logIn();
     advance(7s);
-    EXPECT_EQ(userData()->money(), server.player().money);
+    EXPECT_EQ(userData()->money(), server.player().money());
 
     model().clearData(USER_DATA);
     (void)log.take();

@@ -340,7 +340,7 @@ TEST_F(Bar, BuysInAgainEvenIfAnotherPlayerStandsUpFirst) {
 }
 
 TEST_F(Bar, OffersASpectatorAQuickSeat) {
-    server.player().money = 3'000'000;
+    server.hold({.chips = 3'000'000});
     watch({.opponents = {{.seat = 2}, {.seat = 6}}});
     EXPECT_TRUE(sees(textOf("ROOM.BUY_IN_CHIPS", "$3M")));
     EXPECT_TRUE(sees(textOf("ROOM.MULTILINE_ROOM_INFO", table().id(), "50K", "100K")));
@@ -351,7 +351,7 @@ TEST_F(Bar, OffersASpectatorAQuickSeat) {
 }
 
 TEST_F(Bar, AWideButtonHiddenUnderTheFingerDoesNothingWhenItIsLifted) {
-    server.player().money = 3'000'000;
+    server.hold({.chips = 3'000'000});
     watch({.opponents = {{.seat = 2}, {.seat = 6}}});
     for (const bool showsAgain : {false, true}) {
         OperationManager::showQuickSitdownBtn();

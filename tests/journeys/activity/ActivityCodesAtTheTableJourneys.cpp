@@ -70,7 +70,7 @@ TEST_F(ActivityCodesAtTheTable, TheSeniorHallCodeLeavesAtOnceOutsideAHandAndAfte
 }
 
 TEST_F(ActivityCodesAtTheTable, TheSeniorFieldCodeTipsAtASeniorTableAndTheTournamentCodeLands) {
-    server.player().money = 2'000'000'000;
+    server.hold({.chips = 2'000'000'000});
     sitAt({.rules = {.field = devserver::Field::Senior}});
     waitForOwnTurn();
     press(4);

@@ -108,12 +108,12 @@ TEST_F(RewardCodeJourney, TheSerialCodePostsOnceWithItsTypeAndItsAnswerShowsAbov
 
     typeCode(serial, "GIOVANG");
     shot("activity/serial-code");
-    const qint64 before = server.player().money;
+    const qint64 before = server.player().money();
     tap(textOf("COMMON.CONFIRM").within(serial));
     advance(0.5s);
     waitFor(ofType<Dialog>());
-    EXPECT_EQ(server.player().money, before + 1'000'000) << "the chips that the answer names";
-    EXPECT_EQ(userData()->money(), server.player().money);
+    EXPECT_EQ(server.player().money(), before + 1'000'000) << "the chips that the answer names";
+    EXPECT_EQ(userData()->money(), server.player().money());
     EXPECT_EQ(server.journal().count(CLAIM), 1);
     EXPECT_EQ(server.journal().last(CLAIM).text("type"), "GIOVANG");
     EXPECT_TRUE(sees(serial)) << "the code's pop-up stays under the answer";
@@ -122,7 +122,7 @@ TEST_F(RewardCodeJourney, TheSerialCodePostsOnceWithItsTypeAndItsAnswerShowsAbov
     advance(0.5s);
     tap(textOf("COMMON.CONFIRM").within(serial));
     waitFor(text("Mã này bạn đã đổi rồi."));
-    EXPECT_EQ(server.player().money, before + 1'000'000) << "once";
+    EXPECT_EQ(server.player().money(), before + 1'000'000) << "once";
 
     logInAsAnotherPlayer();
     openSerial();

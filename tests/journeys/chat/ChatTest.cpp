@@ -121,7 +121,7 @@ TEST_F(Chat, AnotherPlayersWordsShowAsTypedAndAreNeverCutInsideAnEmoji) {
 }
 
 TEST_F(Chat, TheLastSmallLoudspeakerIsHeardAndThenTheStoreIsOffered) {
-    server.player().props = {{Prop::SMALL_LOUDSPEAKER, 1}, {Prop::BIG_LOUDSPEAKER, 12}};
+    server.hold({.props = {{Prop::SMALL_LOUDSPEAKER, 1}, {Prop::BIG_LOUDSPEAKER, 12}}});
     sitAt();
     open();
     chooseSmallLoudspeaker();
@@ -149,11 +149,11 @@ TEST_F(Chat, TheLastSmallLoudspeakerIsHeardAndThenTheStoreIsOffered) {
 }
 
 TEST_F(Chat, ARefusedLoudspeakerSaysSo) {
-    server.player().props = {{Prop::SMALL_LOUDSPEAKER, 1}};
+    server.hold({.props = {{Prop::SMALL_LOUDSPEAKER, 1}}});
     sitAt();
     open();
     chooseSmallLoudspeaker();
-    server.player().props.clear();
+    server.hold({.props = {{Prop::SMALL_LOUDSPEAKER, 0}}});
     say("Alô");
     waitFor(textOf("COMMON.BAD_NETWORK"));
     EXPECT_FALSE(sees(textContaining("Alô")));

@@ -79,14 +79,14 @@ protected:
 TEST_F(Dealer, TakesATipOrSaysWhyNot) {
     sitAt();
     advance(6s);
-    const qint64 money = server.player().money;
+    const qint64 money = server.player().money();
     openPanel();
     shot("dealer/panel");
     doubleTap(textOf("ROOM.SEND_TIPS_TO_DEALER"));
     advance(1s);
-    EXPECT_EQ(server.player().money, money - table().rules.dealerTip());
+    EXPECT_EQ(server.player().money(), money - table().rules.dealerTip());
 
-    server.player().money = 0;
+    server.hold({.chips = 0});
     tapInPanel(textOf("ROOM.SEND_TIPS_TO_DEALER"));
     waitFor(textOf("ROOM.DEALER_NO_MONEY"));
 }

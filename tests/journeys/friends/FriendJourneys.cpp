@@ -195,11 +195,11 @@ TEST_F(FriendActions, APhoneFriendAwayForTwoWeeksIsCalledBackOnce) {
     tap(named("track"));
     expectTip(Localization::getText("FRIEND.FRIEND_POPUP_CALLBACK_REPEAT"));
     EXPECT_TRUE(sees(POP_UP));
-    const devserver::Chips before = server.player().money;
+    const devserver::Chips before = server.player().money();
     advance(2min);
     EXPECT_EQ(away.daysOffline, 0) << "the friend comes back";
-    EXPECT_EQ(server.player().money, before + 50'000) << "and the call pays what it announced";
-    EXPECT_EQ(userData()->money(), server.player().money);
+    EXPECT_EQ(server.player().money(), before + 50'000) << "and the call pays what it announced";
+    EXPECT_EQ(userData()->money(), server.player().money());
 }
 
 TEST_F(FriendActions, ASwipeUncoversTheDeleteButtonWhichEndsTheFriendship) {

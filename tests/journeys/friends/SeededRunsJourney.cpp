@@ -200,7 +200,7 @@ TEST_F(SeededRuns, EveryCountListAndBalanceIsTheServers) {
         default: sell(); break;
         }
         advance(1s);
-        ASSERT_EQ(userData()->money(), server.player().money);
+        ASSERT_EQ(userData()->money(), server.player().money());
     }
     for (const char* operation :
          {"friend/giveChipsNew", "friend/DelPoker", "shop/pay", "shop/sell", "msg/reward"})

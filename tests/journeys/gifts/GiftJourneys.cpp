@@ -115,13 +115,13 @@ TEST_F(Gifts, TheOwnSeatsGiftBuysOneToWearThatTheSeatShows) {
     EXPECT_TRUE(sees(textOf("GIFT.BUY_FOR_TABLE")) && sees(textOf("GIFT.BUY_LONG")));
     shot("gifts/buy-at-the-table");
 
-    const qint64 money = server.player().money;
+    const qint64 money = server.player().money();
     tap(textOf("GIFT.BUY_LONG"));
     EXPECT_FALSE(sees(SHOP)) << "the shop closes without waiting";
     waitUntil([&] { return userField("user_gift").toInt() == ROSE; }, "the rose is worn");
     EXPECT_EQ(server.journal().last("shop/pay").integer("id"), ROSE);
     EXPECT_EQ(server.journal().last("shop/setHeadGift").integer("id"), ROSE);
-    EXPECT_EQ(server.player().money, money - 5'000);
+    EXPECT_EQ(server.player().money(), money - 5'000);
     EXPECT_EQ(server.player().giftId, ROSE);
     advance(1s);
     EXPECT_EQ(seat(own).seatData()->giftId, ROSE);
@@ -142,7 +142,7 @@ TEST_F(Gifts, AGiftForTheTableGoesToEverySeatedPlayer) {
     EXPECT_TRUE(sees(textOf("GIFT.BUY_FOR_TABLE_TOTAL", players,
                             Localization::getText("STORE.STORE_POPUP_CHIPS_TEXT", Amount(total).text()))));
     shot("gifts/for-the-table-total");
-    const qint64 money = server.player().money;
+    const qint64 money = server.player().money();
     tap(textOf("GIFT.BUY_FOR_TABLE"));
     waitUntil(
         [&] { return server.journal().count(devserver::Link::Room, devserver::RoomRequest::GIFT) == 1; },
@@ -153,7 +153,7 @@ TEST_F(Gifts, AGiftForTheTableGoesToEverySeatedPlayer) {
     EXPECT_EQ(server.journal().last("shop/present").text("list").split(',').size(), seated.size());
     EXPECT_EQ(server.journal().count("shop/present"), 1);
     advance(2s);
-    EXPECT_EQ(server.player().money, money - total);
+    EXPECT_EQ(server.player().money(), money - total);
     for (const devserver::Seat* each : table().seats())
         EXPECT_EQ(seat(each->id).seatData()->giftId, CHOCOLATE_CAKE) << each->id;
     shot("gifts/for-the-table");
@@ -229,14 +229,14 @@ TEST_F(Gifts, TheOwnGiftsTellTheirLifeAndAnOverdueOneSellsForItsShare) {
     ASSERT_TRUE(sees(ofType<DueGiftPopupPage>()));
     EXPECT_TRUE(sees(textOf("GIFT.GIFT_PAST_DUE_PRICE", "300")));
     shot("gifts/overdue-gift");
-    const qint64 money = server.player().money;
+    const qint64 money = server.player().money();
     tap(textOf("GIFT.SALE_OVERDUE_GIFT"));
     expectTip("GIFT.GIFT_SALE_SUCCEED");
     EXPECT_FALSE(sees(SHOP));
     EXPECT_FALSE(sees(ofType<DueGiftPopupPage>()));
     EXPECT_EQ(server.journal().last("shop/sell").text("id"), "2:1");
-    EXPECT_EQ(server.player().money, money + 300);
-    waitUntil([&] { return userData()->money() == server.player().money; }, "the money is pushed");
+    EXPECT_EQ(server.player().money(), money + 300);
+    waitUntil([&] { return userData()->money() == server.player().money(); }, "the money is pushed");
 
     openShop({});
     tap(textOf("GIFT.SALE_ALL_DUE_GIFT_HINT"));

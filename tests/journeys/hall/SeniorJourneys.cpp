@@ -58,7 +58,7 @@ public:
 
 TEST_F(SeniorField, TheFiltersNarrowTheListAndATileEntersItsTable) {
     devserver::Table& table = tableAt(200 * MILLION, 9);
-    server.player().money = 26'500 * MILLION;
+    server.hold({.chips = 26'500 * MILLION});
     server.player().friends = {table.seats().back()->account->uid};
     openSeniorField();
     EXPECT_TRUE(sees(FULL_TABLE));

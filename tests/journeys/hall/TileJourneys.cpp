@@ -81,7 +81,7 @@ TEST_F(Hall, TilesTellWhenTheChipsFallShortAndFollowTheBalance) {
 }
 
 TEST_F(Hall, APlayerWhoIsTooRichIsKeptFromTilesAndFriendsOfThePrimaryField) {
-    server.player().money = 123'456 * MILLION;
+    server.hold({.chips = 123'456 * MILLION});
     traceFriendsAt(tableAt(50'000, 5));
     tap(ofType<TraceFriendsItemRender>());
     waitFor(textOf("COMMON.TOO_RICH", "2B"));

@@ -97,7 +97,7 @@ Ref<TaskVO> task(const QString& name, int progress, int target,
 
 TEST_F(MainPage, ShowsThePlayerAndTurnsTheRankingToFriends) {
     server.player().nick = "Minh Anh";
-    server.player().money = 52'300'000;
+    server.hold({.chips = 52'300'000});
     server.player().experience = 900;
     arrive();
     EXPECT_TRUE(sees(text("Minh Anh").within(ofType<UserInfoGroup>())));
@@ -168,7 +168,7 @@ TEST_F(MainPage, TheStripSlidesBySwipeAndTabAndItsRowsOpenTheRankings) {
 }
 
 TEST_F(MainPage, TheBankIsAskedAgainForBadRepliesAndKeepsABalanceThatIsNotSent) {
-    server.player().bank = 700;
+    server.hold({.bank = 700});
     server.on(BANK).rubbish().times(4);
     arrive();
     EXPECT_EQ(server.journal().count(BANK), 4);
@@ -199,7 +199,7 @@ TEST_F(MainPage, TheUserBarFollowsTasksAndCreditedChips) {
     server.player().picture = server.site().address("images/photos/7.png");
     // Only the small picture is served: the photo is `s_picture`, whatever else `m_picture` names.
     server.nextLogin("m_picture", server.site().address("images/photos/large-7.png"));
-    server.player().money = 1'000'000;
+    server.hold({.chips = 1'000'000});
     arrive();
     model().setData(ModelKeys::TASK_SPECIAL, task("Thắng 5 ván liền", 2, 5));
     model().setData(ModelKeys::ALL_TASK_LIST, {task("Tố", 2, 4), task("Chơi bài", 9, 10), task("Cấp", 1, 0)});

@@ -199,10 +199,10 @@ using Goods = std::map<std::pair<devserver::World::Good, int>, qint64>;
 
 Goods goodsOf(devserver::Account& account) {
     using Good = devserver::World::Good;
-    Goods goods{{{Good::Gold, 0}, account.mirrun},
-                {{Good::Points, 0}, account.score},
+    Goods goods{{{Good::Gold, 0}, account.gold()},
+                {{Good::Points, 0}, account.points()},
                 {{Good::Ticket, 0}, account.state.get<devserver::TicketState>().count()}};
-    for (const auto& [kind, count] : account.props)
+    for (const auto& [kind, count] : account.props())
         goods[{Good::Prop, kind}] = count;
     for (const devserver::OwnedGift& gift : devserver::giftBoxOf(account).gifts())
         ++goods[{Good::Gift, gift.id}];
@@ -521,7 +521,7 @@ public:
         waitFor(popUp);
         advance(1s);
         // A player with nothing in the bank puts chips in.
-        const bool deposits = server.player().bank == 0 || chance.chance(0.5);
+        const bool deposits = server.player().bank() == 0 || chance.chance(0.5);
         if (!deposits) {
             tap(textOf("LOGIN.DRAW_MONEY"));
             advance(0.4s);
@@ -755,7 +755,7 @@ public:
         expectUndeliveredPurchases();
         devserver::Account& player = server.player();
         const qint64 money = server.world().balance(player);
-        ASSERT_LT(player.bank, devserver::LOWEST_BUY_IN) << "no relief for a player with chips in the bank";
+        ASSERT_LT(player.bank(), devserver::LOWEST_BUY_IN) << "no relief for a player with chips in the bank";
         // The lowest stakes whose buy-in offered is the whole balance: half the largest.
         const auto stake = std::ranges::find_if(devserver::STAKES, [&](const devserver::Stake& each) {
             return devserver::TableRules{.smallBlind = each.smallBlind}.maxBuyIn() / 2 >= money;
@@ -1003,8 +1003,8 @@ public:
         SCOPED_TRACE(when);
         const qint64 now = server.world().balance(server.player());
         EXPECT_EQ(userData()->money(), now);
-        EXPECT_EQ(userData()->get("mirrun").toLong(), server.player().mirrun) << "gold";
-        EXPECT_EQ(userData()->get("score").toLong(), server.player().score) << "points";
+        EXPECT_EQ(userData()->get("mirrun").toLong(), server.player().gold()) << "gold";
+        EXPECT_EQ(userData()->get("score").toLong(), server.player().points()) << "points";
         EXPECT_TRUE(sees(text(Formatter::formatBigNumber(now)).within(ofType<UserInfoGroup>())))
             << "the user bar shows " << Formatter::formatBigNumber(now).toStdString();
         expectThePropsShown();
@@ -1022,7 +1022,7 @@ public:
         for (const auto& prop : model().getData(ModelKeys::ROOM_USER_PROP_DATA))
             shown[prop->kind] += prop->count;
         std::erase_if(shown, [](const auto& entry) { return entry.second == 0; });
-        std::map<int, int> held = server.player().props;
+        std::map<int, int> held = server.player().props();
         std::erase_if(held, [](const auto& entry) { return entry.second == 0; });
         EXPECT_EQ(shown, held) << "the props";
         EXPECT_EQ(userData()->get("ticket").toInt(), held[devserver::Prop::INVITATION_CARD])
@@ -1349,7 +1349,7 @@ public:
     /// what changed it, each paid once.
     void tour(std::span<const Feature> features) {
         SCOPED_TRACE("seed " + std::to_string(seed()));
-        server.player().money = RICH;
+        server.hold({.chips = RICH});
         server.world().state.get<devserver::DiamondRules>().skin = devserver::DiamondRules::DIAMONDS;
         server.world().settings.grantsDailyReward = true;
         server.world().settings.offersNewcomerReward = true;
@@ -1377,7 +1377,7 @@ public:
             if (step == order.size() / 2) {
                 logInAsAnotherPlayer();
                 collectTheDay();
-                server.world().changeMoney(server.player(), RICH - server.player().money);
+                server.world().changeMoney(server.player(), RICH - server.player().money());
                 advance(SETTLING);
             }
             const devserver::Uid player = server.player().uid;

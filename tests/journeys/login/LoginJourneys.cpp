@@ -61,7 +61,7 @@ TEST_F(LoginJourney, AGuestEntersThirtyFramesAfterTheReply) {
 
 TEST_F(LoginJourney, TheRecordIsCompletedAndItsTotalFollowsTheMoney) {
     server.world().settings.proxyForm = devserver::ProxyForm::Plain;
-    server.player().money = 100;
+    server.hold({.chips = 100});
     server.nextLogin("nick", "");
     server.nextLogin("bank_money", "50");
     server.nextLogin("itemDiscount", Value());

@@ -106,8 +106,8 @@ TEST_F(Mail, AClaimTipsWhatCameAndGreysItsButtonWhileClaimingAllIsForVips) {
     advance(1s);
     EXPECT_TRUE(sees(textOf("EMAIL.AREADY_GOT").within(MAILBOX)));
     EXPECT_EQ(userData()->money(), before + 100'000) << "the chips come with the push";
-    EXPECT_EQ(server.player().props[devserver::Prop::INVITATION_CARD], 1) << "and the ticket is the player's";
-    EXPECT_EQ(userData()->money(), server.player().money);
+    EXPECT_EQ(server.player().prop(devserver::Prop::INVITATION_CARD), 1) << "and the ticket is the player's";
+    EXPECT_EQ(userData()->money(), server.player().money());
     EXPECT_TRUE(sees(text("(1)").within(MAILBOX))) << "only the rose still waits";
     shot("mail/claimed");
 

@@ -351,7 +351,7 @@ TEST_F(SlotMachines, ASilentServerEndsTheSpinOnAHighCardAndARefusalCorrectsTheMo
         values.insert(Cards::value(card));
     EXPECT_EQ(values.size(), 5u);
 
-    server.player().money = 100;
+    server.hold({.chips = 100});
     pullByDrag();
     advance(SPIN_TIME + 100ms);
     EXPECT_TRUE(tips.contains(Localization::getText("ROOM.NOT_ENOUGH_MONEY_PLAY_SLOT")));
@@ -491,9 +491,9 @@ TEST_F(SlotMachines, SeededSpinsKeepTheMoneyAndTheRequestsInStep) {
         switch (chance.below(6)) {
         case 0: forceNext("Ts Js Qs Ks As"); break;
         case 1: server.on(Link::Slot, SPIN).silence().once(); break;
-        case 2: server.player().money = 50; break;
+        case 2: server.hold({.chips = 50}); break;
         case 3: server.on(Link::Slot, SPIN).delay(1s).once(); break;
-        default: server.player().money = 5'000'000; break;
+        default: server.hold({.chips = 5'000'000}); break;
         }
         ++starts;
         if (!slot.isAutoPlaying())

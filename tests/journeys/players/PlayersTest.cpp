@@ -123,7 +123,7 @@ TEST_F(PlayerCard, ShowsTheRankAndWinRateOfAnotherPlayer) {
 }
 
 TEST_F(PlayerCard, ThrowsTheLastPropAndThenOffersTheStore) {
-    server.player().props = {{Prop::THROWABLE, 1}};
+    server.hold({.props = {{Prop::THROWABLE, 1}}});
     sitAt();
     open();
     tap(picture("hddj-3"));
@@ -196,7 +196,7 @@ TEST_F(PlayerCard, ACardGivesWayWhenTheOwnTurnComes) {
 
 // With 3.8M at the seat and a small blind of 50K to keep, the slider starts at what can be given.
 TEST_F(PlayerCard, TheGiftStartsWithinWhatTheStackCanGive) {
-    server.player().money = 3'800'000;
+    server.hold({.chips = 3'800'000});
     sitAt();
     ASSERT_EQ(chipsAt(OWN_SEAT), 3'800'000);
     open();
@@ -269,7 +269,7 @@ TEST_F(PlayerCard, TheOwnerOfAPrivateTableRemovesAPlayer) {
 
 TEST_F(PlayerCard, TheOwnCardShowsTheUserAndLeadsToTheProps) {
     server.player().vip = 1;
-    server.player().score = 1250;
+    server.hold({.points = 1250});
     server.player().nick = "Nguyễn Hoàng Phương Uyên Thảo";
     sitAt();
     open(OWN_SEAT);

@@ -85,8 +85,7 @@ public:
 } // namespace
 
 TEST_F(Bank, ChipsMoveBothWaysAndTheBalancesFollowTheServer) {
-    server.player().money = 1234;
-    server.player().bank = 5000;
+    server.hold({.chips = 1234, .bank = 5000});
     logIn();
     openBank();
     ASSERT_TRUE(sees(ofType<newCashPopup>()));
@@ -98,7 +97,7 @@ TEST_F(Bank, ChipsMoveBothWaysAndTheBalancesFollowTheServer) {
     confirm("LOGIN.SAVE_BANK");
     EXPECT_TRUE(sees(textOf("LOGIN.SAVE_MONEY_SUCCESS")));
     EXPECT_TRUE(sees(text(bankFigure(6234)).within(ofType<newCashPopup>())));
-    EXPECT_EQ(server.player().bank, 6234);
+    EXPECT_EQ(server.player().bank(), 6234);
     EXPECT_EQ(userField("money").toLong(), 0);
     EXPECT_EQ(userField("bank_money").toLong(), 6234);
     advance(5s);
@@ -130,10 +129,10 @@ TEST_F(Bank, ChipsMoveBothWaysAndTheBalancesFollowTheServer) {
     chooseTab("LOGIN.SAVE_MONEY");
     advance(2s);
     EXPECT_TRUE(sees(textOf("LOGIN.DRAW_MONEY_SUCCESS"))) << "a reply after a tab change still counts";
-    EXPECT_TRUE(sees(text(bankFigure(server.player().money)).within(ofType<newCashPopup>())));
-    EXPECT_TRUE(sees(text(bankFigure(server.player().bank)).within(ofType<newCashPopup>())));
-    EXPECT_EQ(userField("money").toLong(), server.player().money);
-    EXPECT_EQ(userField("bank_money").toLong(), server.player().bank);
+    EXPECT_TRUE(sees(text(bankFigure(server.player().money())).within(ofType<newCashPopup>())));
+    EXPECT_TRUE(sees(text(bankFigure(server.player().bank())).within(ofType<newCashPopup>())));
+    EXPECT_EQ(userField("money").toLong(), server.player().money());
+    EXPECT_EQ(userField("bank_money").toLong(), server.player().bank());
     shot("profile/bank-moved");
 }
 
@@ -202,8 +201,7 @@ TEST_F(Bank, APasswordGuardsTheBankUntilItIsRemoved) {
 }
 
 TEST_F(BankAtTheTable, FromTheShortOfChipsDialogNoChipsMoveBeforeTheServerAsksForThePassword) {
-    server.player().money = 50'000;
-    server.player().bank = 9'000'000;
+    server.hold({.chips = 50'000, .bank = 9'000'000});
     server.player().state.get<devserver::BankState>().passwordDigest = "known";
     watch();
     ASSERT_EQ(userField("bank_password"), Value(true));
@@ -249,7 +247,7 @@ TEST_F(Bank, TheNextAccountFindsAnEmptyPasswordFieldAndABankThatMovesItsOwnChips
     cookieService().writeString(CookieKeys::ANDROID_MAC, "02:00:00:00:00:02");
     logIn();
     devserver::Account& next = server.player();
-    next.bank = 700;
+    server.hold(next, {.bank = 700});
     next.state.get<devserver::BankState>().passwordDigest = md5(md5("mat-khau-b"));
     openBank();
     ASSERT_TRUE(sees(ofType<PassWordPopup>())) << "the server asks for this account's password";
@@ -261,12 +259,12 @@ TEST_F(Bank, TheNextAccountFindsAnEmptyPasswordFieldAndABankThatMovesItsOwnChips
     tap(textOf("COMMON.CONFIRM").within(ofType<PassWordPopup>()));
     advance(1s);
     ASSERT_TRUE(sees(ofType<newCashPopup>()));
-    EXPECT_TRUE(sees(text(bankFigure(next.money)).within(ofType<newCashPopup>())));
+    EXPECT_TRUE(sees(text(bankFigure(next.money())).within(ofType<newCashPopup>())));
     typeAmount("100");
     confirm("LOGIN.SAVE_BANK");
     EXPECT_EQ(server.journal().count(DEPOSIT), 2) << "the confirm key of the last login's deposit is free";
     EXPECT_TRUE(sees(textOf("LOGIN.SAVE_MONEY_SUCCESS")));
-    EXPECT_EQ(next.bank, 800);
+    EXPECT_EQ(next.bank(), 800);
 }
 
 TEST_F(Bank, WrongPasswordsInARowMakeThePlayerWaitAndSayHowLong) {

@@ -40,16 +40,15 @@ public:
     void expectTheServersBalances(int run) {
         const devserver::Account& account = server.player();
         SCOPED_TRACE(run);
-        EXPECT_EQ(userField("money").toLong(), account.money);
-        EXPECT_EQ(userField("bank_money").toLong(), account.bank);
+        EXPECT_EQ(userField("money").toLong(), account.money());
+        EXPECT_EQ(userField("bank_money").toLong(), account.bank());
     }
 };
 
 } // namespace
 
 TEST_F(BankSoak, TheBalancesFollowTheServerThroughTypingTabsSilencesAndRefusals) {
-    server.player().money = 250'000;
-    server.player().bank = 80'000;
+    server.hold({.chips = 250'000, .bank = 80'000});
     logIn();
     tap(picture("main_user_image_cover"));
     advance(0.6s);
@@ -74,8 +73,8 @@ TEST_F(BankSoak, TheBalancesFollowTheServerThroughTypingTabsSilencesAndRefusals)
         expectTheServersBalances(run);
         ASSERT_TRUE(sees(ofType<newCashPopup>()));
         // A failed act moved nothing, so what the pop-up learned last is still the server's.
-        EXPECT_TRUE(sees(text(bankFigure(server.player().money)).within(ofType<newCashPopup>()))) << run;
-        EXPECT_TRUE(sees(text(bankFigure(server.player().bank)).within(ofType<newCashPopup>()))) << run;
+        EXPECT_TRUE(sees(text(bankFigure(server.player().money())).within(ofType<newCashPopup>()))) << run;
+        EXPECT_TRUE(sees(text(bankFigure(server.player().bank())).within(ofType<newCashPopup>()))) << run;
     }
     EXPECT_GT(server.journal().count(DEPOSIT) + server.journal().count(WITHDRAWAL), RUNS / 2);
 }

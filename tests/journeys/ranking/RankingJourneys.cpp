@@ -57,7 +57,7 @@ public:
 
     /// Friends richer than the player by one million each, and as many poorer.
     std::vector<devserver::Account*> friendsAround(int richer, int poorer) {
-        const devserver::Chips own = server.player().money;
+        const devserver::Chips own = server.player().money();
         std::vector<devserver::Account*> people;
         for (int index = 0; index < richer + poorer; ++index) {
             const devserver::Chips money = index < richer ? own + (index + 1) * 1'000'000 : own / (index + 2);
@@ -78,7 +78,7 @@ public:
 };
 
 TEST_F(Rankings, TheWorldChipsRankingShowsMedalsThenPlacesAndTheGapToThePlaceAbove) {
-    server.player().money = 3'456'789;
+    server.hold({.chips = 3'456'789});
     enter();
     openFromTheStrip();
 
@@ -89,7 +89,7 @@ TEST_F(Rankings, TheWorldChipsRankingShowsMedalsThenPlacesAndTheGapToThePlaceAbo
     EXPECT_TRUE(sees(text(Formatter::formatBigNumber(rows()[0]->chipTotal)).within(RANKING_ROW)));
 
     const auto balances = worldBalances();
-    const int place = int(std::ranges::find(balances, server.player().money) - balances.begin()) + 1;
+    const int place = int(std::ranges::find(balances, server.player().money()) - balances.begin()) + 1;
     ASSERT_GT(place, 2);
     EXPECT_TRUE(sees(textOf("RANKING.MY_RANKING", place)));
     EXPECT_TRUE(sees(text(gapText(9, balances[place - 2] - balances[place - 1], place - 1))));
@@ -102,7 +102,7 @@ TEST_F(Rankings, TheWorldChipsRankingShowsMedalsThenPlacesAndTheGapToThePlaceAbo
 
 TEST_F(Rankings, APlayerLevelWithAnotherSharesItsPlaceAndIsToldTheGapToTheRicherPlace) {
     const devserver::Chips level = worldBalances()[4];
-    server.player().money = level;
+    server.hold({.chips = level});
     enter();
     openFromTheStrip();
 
@@ -117,7 +117,7 @@ TEST_F(Rankings, APlayerLevelWithAnotherSharesItsPlaceAndIsToldTheGapToTheRicher
 }
 
 TEST_F(Rankings, FortyFriendsShowThirtyRowsAndThePlayerThirtyFifthEvenWhenTheListComesLate) {
-    server.player().money = 50'000'000;
+    server.hold({.chips = 50'000'000});
     const auto people = friendsAround(34, 6);
     server.on("friend/list").delay(5s);
     enter();
@@ -126,7 +126,7 @@ TEST_F(Rankings, FortyFriendsShowThirtyRowsAndThePlayerThirtyFifthEvenWhenTheLis
     waitUntil([&] { return rows().size() == 30; }, "the friend ranking arrives and shows");
 
     EXPECT_TRUE(sees(textOf("RANKING.MY_RANKING", 35)));
-    EXPECT_TRUE(sees(text(gapText(9, people[4]->money - server.player().money, 30))))
+    EXPECT_TRUE(sees(text(gapText(9, people[4]->money() - server.player().money(), 30))))
         << "measured against the thirtieth, the richest but four";
     EXPECT_EQ(rows()[0]->nick, people[33]->nick);
     EXPECT_TRUE(
@@ -144,10 +144,10 @@ TEST_F(Rankings, FortyFriendsShowThirtyRowsAndThePlayerThirtyFifthEvenWhenTheLis
 }
 
 TEST_F(Rankings, ThePlayerFirstAmongFriendsIsToldSoAndFriendsWhoCameLaterRise) {
-    server.player().money = 80'000'000;
+    server.hold({.chips = 80'000'000});
     friendsAround(0, 3);
     enter();
-    devserver::Account& equal = devserver::addResident(server.world(), server.player().money);
+    devserver::Account& equal = devserver::addResident(server.world(), server.player().money());
     befriendOnly({&devserver::addResident(server.world(), 1'000), &equal,
                   server.world().account(*server.player().friends.begin())});
     openFromTheStrip();
@@ -165,7 +165,7 @@ TEST_F(Rankings, ThePlayerFirstAmongFriendsIsToldSoAndFriendsWhoCameLaterRise) {
 
 TEST_F(Rankings, ASeatedPlayersTrackButtonLeadsToTheTable) {
     devserver::Table& table = server.stage({});
-    table.seat(2)->account->money = 900'000'000'000'000;
+    server.hold(*table.seat(2)->account, {.chips = 900'000'000'000'000});
     enter();
     openFromTheStrip();
     ASSERT_EQ(rows()[0]->uid, table.seat(2)->account->uid);
@@ -181,8 +181,8 @@ TEST_F(Rankings, ASeatedPlayersTrackButtonLeadsToTheTable) {
 TEST_F(Rankings, TheOwnRowOpensTheOwnCardAndAnotherTheCommonCardWhoseTrackClosesTheRanking) {
     devserver::Table& table = server.stage({});
     devserver::Account& seated = *table.seat(2)->account;
-    seated.money = 1'000'000'000;
-    server.player().money = 500'000'000;
+    server.hold(seated, {.chips = 1'000'000'000});
+    server.hold({.chips = 500'000'000});
     befriendOnly({&seated});
     enter();
     openFromTheStrip();

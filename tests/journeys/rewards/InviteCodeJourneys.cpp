@@ -50,7 +50,7 @@ TEST_F(InviteCode, ABlankCodeIsMarkedARefusedOneTipsAndAGoodOneIsSentTrimmedAndC
     EXPECT_TRUE(sees(POP_UP));
     waitForNo(ofType<TopTipView>());
 
-    const qint64 before = server.player().money;
+    const qint64 before = server.player().money();
     const QString inviter =
         QString::number(server.world().findAccount([&](const auto& account) { return account.isBot; })->uid);
     find<AccountTextInput>()->reset();
@@ -59,7 +59,7 @@ TEST_F(InviteCode, ABlankCodeIsMarkedARefusedOneTipsAndAGoodOneIsSentTrimmedAndC
     EXPECT_EQ(server.journal().last(SEND).text("code"), inviter);
     EXPECT_FALSE(sees(POP_UP));
     EXPECT_TRUE(sees(textOf("LOGIN.INIVITE_CODE_TITLE_SUCCEED")));
-    EXPECT_EQ(server.player().money, before + 50'000);
+    EXPECT_EQ(server.player().money(), before + 50'000);
 }
 
 TEST_F(InviteCode, ATimeOutEnablesTheButtonAgainWithoutATip) {

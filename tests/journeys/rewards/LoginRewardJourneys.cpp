@@ -172,7 +172,7 @@ TEST_F(LoginReward, ALogoutUnderThePageLeavesTheLoginScreenUsableAndCreditsNothi
     advance(2s);
     shot("rewards/daily-logout");
 
-    EXPECT_EQ(server.player().money, before) << "nothing was credited after the logout";
+    EXPECT_EQ(server.player().money(), before) << "nothing was credited after the logout";
 
     cookieService().writeString(CookieKeys::ANDROID_MAC, "02:00:00:00:00:07");
     logIn();

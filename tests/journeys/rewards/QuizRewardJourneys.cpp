@@ -35,11 +35,11 @@ TEST_F(QuizReward, TheBackKeyAndTheOverlayLeaveItAndAGrantedClaimFliesTheChipsAn
     advance(0.5s);
     EXPECT_TRUE(sees(POP_UP));
 
-    const qint64 before = server.player().money;
+    const qint64 before = server.player().money();
     confirm();
     EXPECT_FALSE(sees(POP_UP));
     EXPECT_TRUE(sees(textOf("ACTIVITY.ACT_DIAMOND_WINNER_REWARD_SUCCEED")));
-    EXPECT_EQ(server.player().money, before + 10'000);
+    EXPECT_EQ(server.player().money(), before + 10'000);
     waitForNo(ofType<TopTipView>());
 
     open();

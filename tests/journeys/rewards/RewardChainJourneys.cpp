@@ -117,11 +117,11 @@ TEST_F(RewardChain, AGrantedNewcomerClaimFliesTheChipsClosesAndEndsTheChain) {
     waitFor(NEWCOMER);
     advance(1s);
     shot("rewards/newcomer-day-one");
-    const qint64 before = server.player().money;
+    const qint64 before = server.player().money();
 
     claim();
     advance(0.2s);
-    EXPECT_EQ(server.player().money, before + 20'000);
+    EXPECT_EQ(server.player().money(), before + 20'000);
     shot("rewards/newcomer-granted");
     waitForNo(NEWCOMER, 1s);
     EXPECT_EQ(registerRewardRemoved, 1);

@@ -130,7 +130,7 @@ TEST_F(LinkJourney, AfterTheRetryEachSeatIsDrawnInItsPlaceFromTheFirstFrame) {
 // for then.
 TEST_F(LinkJourney, TheChipsOfAReliefLostWithTheLinkShowOnceThePlayerRetries) {
     const devserver::TableRules rules{};
-    server.player().money = rules.maxBuyIn() / 2;
+    server.hold({.chips = rules.maxBuyIn() / 2});
     sitAt({.rules = rules,
            .opponents = {{.seat = 2}},
            .deals = {{.player = "7h 2d", .seats = {{2, "As Ac"}}, .board = "Kd 9c 4s 3h Jc"}}});
@@ -201,7 +201,7 @@ TEST_F(LinkJourney, AnInvitationWithoutAnAddressFailsAsAnEntryAndTheProxyHearsNo
 }
 
 TEST_F(LinkJourney, AChipPushChangesTheBalanceOnTheMainPage) {
-    server.player().money = 1'000'000;
+    server.hold({.chips = 1'000'000});
     enterLobby();
     advance(2s);
     ASSERT_TRUE(sees(text("1M")));

@@ -137,7 +137,7 @@ TEST_F(ScratchTicketJourney, AWinnersClaimThatFailsIsSentAgainAndPaidOnce) {
     int claims = 0;
     for (const bool isSilent : {true, false}) {
         SCOPED_TRACE(isSilent ? "a silent claim" : "a refused claim");
-        const qint64 before = server.player().money;
+        const qint64 before = server.player().money();
         devserver::Override& fault = server.on(REWARD);
         (isSilent ? fault.silence() : fault.refuse()).once();
         rubPoints(true, ticket()->scratchRewardIndex());
@@ -145,8 +145,8 @@ TEST_F(ScratchTicketJourney, AWinnersClaimThatFailsIsSentAgainAndPaidOnce) {
         waitUntil([this] { return !ticket()->hasUnsettledTicket(); }, "the claim's end", 60s);
         claims += 2;
         EXPECT_EQ(server.journal().count(REWARD), claims) << "once more after the failure";
-        EXPECT_EQ(server.player().money, before + 500'000) << "paid once";
-        waitUntil([&] { return userData()->money() == server.player().money; }, "the prize's chips");
+        EXPECT_EQ(server.player().money(), before + 500'000) << "paid once";
+        waitUntil([&] { return userData()->money() == server.player().money(); }, "the prize's chips");
         ticketsOfPlayer().nextTicket = ticketOf(true);
         tap(named("operation"));
         advance(0.5s);

@@ -38,11 +38,11 @@ TEST_F(StoreJourney, AnUnansweredDeliveryIsMadeAgainAfterARestartAndCreditedOnce
         EXPECT_TRUE(billing().purchaseDetails("vn.cardora.chips.1"));
         EXPECT_TRUE(billing().consumedOrders().isEmpty());
     });
-    const qint64 start = server.player().money;
+    const qint64 start = server.player().money();
     logIn();
     waitForResult("0");
     EXPECT_EQ(server.journal().count("pay/delivery"), 1);
-    EXPECT_EQ(server.player().money, start + FIRST_CHIPS_AMOUNT);
+    EXPECT_EQ(server.player().money(), start + FIRST_CHIPS_AMOUNT);
     EXPECT_EQ(billing().chargedOrders().size(), 1);
     EXPECT_EQ(billing().consumedOrders(), billing().chargedOrders());
 
@@ -166,7 +166,7 @@ TEST_F(StoreJourney, APurchaseHandedOverUnderTheDailyRewardIsShownOnceThePageHas
     collectTheDailyBubbles(*this);
     advance(10s);
     EXPECT_EQ(server.journal().count("pay/delivery"), 2);
-    EXPECT_EQ(userData()->money(), server.player().money);
+    EXPECT_EQ(userData()->money(), server.player().money());
 }
 
 // Props leave the balances as they were, so the balance monitor that their delivery starts asks on; the next
@@ -215,7 +215,7 @@ TEST_F(StoreJourney, AStalledPurchaseWaitsForItsAnswerAndSaysHowItEnded) {
     for (const Case& stall : cases) {
         SCOPED_TRACE(stall.stalled);
         const auto purchases = billing().callsOf("purchase").size();
-        const qint64 before = server.player().money;
+        const qint64 before = server.player().money();
         server.on(stall.stalled).delay(stall.stall).once();
         tap(text(FIRST_PRICE));
         advance(6s);
@@ -226,7 +226,7 @@ TEST_F(StoreJourney, AStalledPurchaseWaitsForItsAnswerAndSaysHowItEnded) {
         waitForResult(stall.outcome);
         EXPECT_FALSE(sees(ofType<AnswerWait>()));
         EXPECT_EQ(billing().callsOf("purchase").size(), purchases + 1);
-        EXPECT_EQ(server.player().money, before + FIRST_CHIPS_AMOUNT);
+        EXPECT_EQ(server.player().money(), before + FIRST_CHIPS_AMOUNT);
         advance(3s);
     }
 

@@ -105,11 +105,11 @@ TEST_F(LocalPayJourney, ACardChannelRedeemsItsCardThroughTheFormAndTheDropDownGr
     EXPECT_EQ(field(1)->text(), "");
     shot("store/card-refused");
 
-    const qint64 before = server.player().money;
+    const qint64 before = server.player().money();
     typeInto(1, CARD_PASSWORD);
     tap(textOf("INTRO.CONFIRM").within(exactly(chipsControl())));
     waitFor(text("Nạp thẻ thành công: +250,000 chip."));
-    EXPECT_EQ(server.player().money, before + CARD_CHIPS);
+    EXPECT_EQ(server.player().money(), before + CARD_CHIPS);
     EXPECT_EQ(userData()->money(), server.world().balance(server.player())) << "the chips come with the push";
     EXPECT_EQ(field(0)->text(), "");
     EXPECT_EQ(field(1)->text(), "");
@@ -223,7 +223,7 @@ TEST_F(LocalPayJourney, EachRowOfAPaymentPagePaysWhatItShows) {
                 sees(textOf("STORE.STORE_POPUP_CHIPS_TEXT", Formatter::formatNumberWithSplit(row.chips))));
         }
         const qint64 before = server.world().balance(server.player());
-        const int throwablesBefore = server.player().props[devserver::Prop::THROWABLE];
+        const int throwablesBefore = server.player().prop(devserver::Prop::THROWABLE);
         tap(text(row.price));
         const QString page = payOnThePaymentPage(true);
         EXPECT_TRUE(page.contains("đã được thanh toán trước đó"));
@@ -234,7 +234,7 @@ TEST_F(LocalPayJourney, EachRowOfAPaymentPagePaysWhatItShows) {
         EXPECT_EQ(server.world().balance(server.player()), before + row.chips);
         EXPECT_EQ(userData()->money(), server.world().balance(server.player()));
         if (QString(row.page) == "STORE_PROPS_PAGE") {
-            EXPECT_EQ(server.player().props[devserver::Prop::THROWABLE], throwablesBefore + 10);
+            EXPECT_EQ(server.player().prop(devserver::Prop::THROWABLE), throwablesBefore + 10);
         }
     }
     EXPECT_EQ(server.player().vip, 1);

@@ -75,13 +75,13 @@ TEST_F(StoreJourney, PropsRowsOpenOneAtATimeAndTheirPricesBuyWithoutOpening) {
     const auto allClosed = rowsOnScreen<NewStorePropsAndVipListItemRenderer>(*this);
     EXPECT_DOUBLE_EQ(allClosed[1].height(), closed[1].height());
 
-    const int bombs = server.player().props[2];
+    const int bombs = server.player().prop(2);
     tapAt(buyOf(allClosed[2]));
     waitForResult("0");
     EXPECT_EQ(billing().callsOf("purchase").front().at(0).toString(), "vn.cardora.prop.24");
     EXPECT_DOUBLE_EQ(rowsOnScreen<NewStorePropsAndVipListItemRenderer>(*this)[2].height(),
                      closed[2].height());
-    waitUntil([&] { return server.player().props[2] == bombs + 50; }, "the bombs are credited");
+    waitUntil([&] { return server.player().prop(2) == bombs + 50; }, "the bombs are credited");
     // The own props follow the purchase while the store stays open.
     tapTab(0, "STORE.ACCOUNT_MANAGE_ITEM");
     waitFor(textContaining(QString::number(bombs + 50)).within(ofType<NewStoreSelfPropsItemRenderer>()));

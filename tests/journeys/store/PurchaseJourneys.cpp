@@ -33,7 +33,7 @@ TEST_F(StoreJourney, ChipsBoughtAtTheTableRaiseTheBalanceAndJoinTheHistory) {
     shot("store/chips-tab");
 
     const qint64 before = userData()->money();
-    const qint64 serverBefore = server.player().money;
+    const qint64 serverBefore = server.player().money();
     tap(text("22,000 VND"));
     waitForResult("0");
     shot("store/chips-delivered");
@@ -44,7 +44,7 @@ TEST_F(StoreJourney, ChipsBoughtAtTheTableRaiseTheBalanceAndJoinTheHistory) {
     EXPECT_EQ(delivery.path(), "pay.php");
     EXPECT_TRUE(delivery.text("orderData").startsWith("PC"));
     EXPECT_EQ(billing().callsOf("purchase").front().at(0).toString(), FIRST_CHIPS);
-    EXPECT_EQ(server.player().money, serverBefore + FIRST_CHIPS_AMOUNT);
+    EXPECT_EQ(server.player().money(), serverBefore + FIRST_CHIPS_AMOUNT);
 
     waitUntil([&] { return userData()->money() == before + FIRST_CHIPS_AMOUNT; }, "the balance rises");
     EXPECT_TRUE(sees(text(Formatter::formatNumberWithSplit(before + FIRST_CHIPS_AMOUNT))));
@@ -137,10 +137,10 @@ TEST_F(StoreJourney, EachPhonesOrderIsItsOwnAndAForgedReceiptIsRefused) {
     logInAsAnotherPlayer();
     sitAt({.opponents = {}});
     openFromTable();
-    const qint64 serverBefore = server.player().money;
+    const qint64 serverBefore = server.player().money();
     tap(text("22,000 VND"));
     waitForResult("0");
-    EXPECT_EQ(server.player().money, serverBefore + FIRST_CHIPS_AMOUNT);
+    EXPECT_EQ(server.player().money(), serverBefore + FIRST_CHIPS_AMOUNT);
     advance(3s);
 
     billing().behaviour.signingKey = QByteArray("a key that only the forger holds");
@@ -148,7 +148,7 @@ TEST_F(StoreJourney, EachPhonesOrderIsItsOwnAndAForgedReceiptIsRefused) {
     waitForResult("-3");
     shot("store/forged-receipt");
     advance(3s);
-    EXPECT_EQ(server.player().money, serverBefore + FIRST_CHIPS_AMOUNT);
+    EXPECT_EQ(server.player().money(), serverBefore + FIRST_CHIPS_AMOUNT);
     EXPECT_EQ(devserver::deliveredOrders(server.world()).size(), 2U);
 }
 

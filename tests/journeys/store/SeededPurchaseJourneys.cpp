@@ -107,7 +107,7 @@ TEST_F(StoreJourney, SeededPurchasesAreEachCreditedOnceWhateverGoesWrong) {
     for (const QString& order : billing().chargedOrders())
         EXPECT_TRUE(delivered.contains(order)) << order.toStdString();
     EXPECT_EQ(userData()->money(), server.world().balance(server.player()));
-    EXPECT_EQ(userField("mirrun").toInt(), server.player().mirrun);
+    EXPECT_EQ(userField("mirrun").toInt(), server.player().gold());
 }
 
 } // namespace cardora

@@ -108,7 +108,7 @@ TEST_F(ComingAndGoing, AWatcherIsRefusedASeatTakesAnotherAndStandsUpAgain) {
     advance(1s);
     EXPECT_TRUE(seat(8).isEmpty());
     EXPECT_TRUE(sees(SWITCH_TABLE) && !sees(STAND_UP));
-    EXPECT_EQ(userData()->money(), server.player().money);
+    EXPECT_EQ(userData()->money(), server.player().money());
     shot("table/stood-up");
 }
 

@@ -39,7 +39,7 @@ protected:
 
 // The card's hours are the servers', and the hand's experience that the table shows is the one added.
 TEST_F(DoubleExperience, ACardInUseDoublesTheExperienceThatRisesBesideTheSeat) {
-    server.player().props[devserver::Prop::DOUBLE_EXPERIENCE] = 1;
+    server.hold({.props = {{devserver::Prop::DOUBLE_EXPERIENCE, 1}}});
     sitAt({.opponents = {{.seat = 2, .moves = {Move::fold(), Move::fold()}}},
            .deals = {{.player = "As Ac", .seats = {{2, "7h 2d"}}},
                      {.player = "Ks Kc", .seats = {{2, "7c 2s"}}}}});

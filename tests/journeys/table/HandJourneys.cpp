@@ -316,7 +316,7 @@ TEST_F(Hands, TwoHundredHandsAgainstTheBotsKeepEveryStackRight) {
     constexpr std::array MOVES{Move::fold(), Move::check(), Move::call(),
                                Move::call(), Move::call(),  Move::raiseTo(4 * BIG_BLIND)};
     Random chance(7);
-    server.player().money = 700'000'000;
+    server.hold({.chips = 700'000'000});
     sitAt({.rules = {.seats = 9},
            .opponents = {{1, 900'000}, {2, 2'345'678}, {4}, {5, 4'000'001}, {7}, {8, 1'500'000}}});
     for (devserver::Seat* taken : table().seats())

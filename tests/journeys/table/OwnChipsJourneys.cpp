@@ -47,7 +47,7 @@ protected:
 } // namespace
 
 TEST_F(OwnChips, TheMoneyFollowsTheHandsAndTheVisitCountsOnlyThem) {
-    server.player().money = BEFORE_SITTING;
+    server.hold({.chips = BEFORE_SITTING});
     sitAt({.opponents = {{.seat = 2, .chips = 1'000'000, .moves = {Move::allIn()}}},
            .deals = {{.player = "As Ac", .seats = {{2, "Kh Kd"}}, .board = "2h 7c 9d Js 3c"}}});
     EXPECT_EQ(userData()->money(), BEFORE_SITTING) << "sitting down moves no chip out of the player's money";
@@ -81,7 +81,7 @@ TEST_F(OwnChips, TheMoneyFollowsTheHandsAndTheVisitCountsOnlyThem) {
 // A player who brought 10M of 10.5M and lost 9M of it holds 1.5M: standing up to buy in 10M again would
 // lose the seat.
 TEST_F(OwnChips, TheBuyInAgainIsOfferedOnlyWhenTheMoneyMeetsIt) {
-    server.player().money = 10'500'000;
+    server.hold({.chips = 10'500'000});
     sitAt({.opponents = {{.seat = 2, .chips = 9'000'000, .moves = {Move::allIn(), Move::raiseTo(1'000'000)}}},
            .deals = {{.player = "7h 2c", .seats = {{2, "As Ad"}}, .board = "Kh Qd 9s 4c 3h"}}});
     callDown();

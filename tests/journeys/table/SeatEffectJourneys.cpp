@@ -124,12 +124,11 @@ TEST_F(SeatEffectJourney, AChipGiftIsCountedOnceWhenTheNextHandStartsDuringItsFl
 }
 
 TEST_F(SeatEffectJourney, GoingBrokeOpensTheReliefPopUp) {
-    server.player().money = 3'000'000;
+    server.hold({.chips = 3'000'000});
     sitAt({.rules = {.seats = 5, .smallBlind = 50'000},
            .opponents = {{.seat = 2, .chips = 90'000'000, .moves = {Move::allIn()}}},
            .deals = {{.player = "Ks Kd", .seats = {{2, "As Ad"}}, .board = "Ah 7c 2d 9s 3h"}}});
-    server.player().money = 0;
-    server.player().bank = 0;
+    server.hold({.chips = 0, .bank = 0});
     callDown();
     waitFor(ofType<BiggestCardTypeTip>());
     advance(350ms);
@@ -139,7 +138,7 @@ TEST_F(SeatEffectJourney, GoingBrokeOpensTheReliefPopUp) {
     advance(1s);
     EXPECT_TRUE(sees(textContaining(" 1,000,000 ").within(ofType<UserCrash>())));
     EXPECT_TRUE(sees(textOf("ROOM.PERCENT_TEXT", 50)));
-    EXPECT_EQ(userData()->money(), server.player().money);
+    EXPECT_EQ(userData()->money(), server.player().money());
     shot("table/relief");
     pressBack();
     EXPECT_FALSE(sees(ofType<UserCrash>()));

@@ -96,8 +96,8 @@ protected:
         waitFor(ofType<NewLoginRewardPopup>());
         advance(PAGE_ENTRANCE);
         collectTheDay(lit);
-        server.player().props = {{devserver::Prop::THROWABLE, PLENTY},
-                                 {devserver::Prop::SMALL_LOUDSPEAKER, PLENTY}};
+        server.hold(
+            {.props = {{devserver::Prop::THROWABLE, PLENTY}, {devserver::Prop::SMALL_LOUDSPEAKER, PLENTY}}});
     }
 
     /// Taps some bubbles, some twice and some dark ones, and then the button if the page is still up.

@@ -109,14 +109,14 @@ TEST_F(TaskJourney, HandsAtACashTableFinishTheirTasksAndTheTipClaimsOnce) {
     const QRectF claimButton = find(ofType<Button>().within(ofType<TopTipView>()))->stageBounds();
     EXPECT_GE(claimButton.width() - claimLabel.width(), 24) << "the label keeps off the button's ends";
 
-    const qint64 before = server.player().money;
+    const qint64 before = server.player().money();
     tap(textOf("ACTIVITY.ACTIVITY_BTN_GET_REWARD").within(ofType<TopTipView>()));
     waitFor(textContaining("5,000").within(ofType<TaskRewardAnimation>()));
     advance(0.9s);
     shot("tasks/claimed-chip-rain");
     waitUntil([&] { return server.journal().count(LIST) == 2; }, "the list loaded again after the claim");
     EXPECT_EQ(server.journal().last(CLAIM).integer("id"), hands->id);
-    EXPECT_EQ(server.player().money, before + 5'000);
+    EXPECT_EQ(server.player().money(), before + 5'000);
     advance(1s);
     const auto nextStage = task(TaskCounter::currentPokerCount);
     EXPECT_EQ(nextStage->target, 5) << "the next stage";

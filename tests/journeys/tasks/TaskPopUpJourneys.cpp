@@ -87,12 +87,12 @@ TEST_F(TaskPopUpJourney, TheDailyPopUpShowsTheSpecialTaskApartAndItsRowsClaim) {
     const auto level = TaskReporter::instance().task(TaskCounter::levelNum);
     ASSERT_EQ(level->status, TaskVO::STATUS_CAN_REWARD);
     EXPECT_DOUBLE_EQ(level->progress, level->target);
-    const qint64 before = server.player().money;
+    const qint64 before = server.player().money();
     scrollToTheEnd();
     tap(textOf("ACTIVITY.ACTIVITY_BTN_GET_REWARD").within(taskRow<TaskItemRenderer>(*this, LEVEL_TASK)));
     advance(1s);
     EXPECT_EQ(server.journal().last(CLAIM).integer("id"), LEVEL_TASK);
-    EXPECT_EQ(server.player().money, before + 30'000);
+    EXPECT_EQ(server.player().money(), before + 30'000);
     EXPECT_EQ(TaskReporter::instance().task(TaskCounter::levelNum)->status, TaskVO::STATUS_FINISHED);
     scrollToTheEnd();
     EXPECT_TRUE(sees(textOf("ACTIVITY.ACTIVITY_BTN_MISSION_COMPLETE")

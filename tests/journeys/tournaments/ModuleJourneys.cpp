@@ -135,10 +135,11 @@ TEST_F(TournamentModules, OnlyTheTabShownDeliversItsListOrItsFailure) {
 
 TEST_F(TournamentModules, ASignUpTakesTheChosenFeeAndIsSharedOnceADay) {
     const qint64 before = userField("money").toLong();
-    const int scoreBefore = server.player().score = 1000;
+    const int scoreBefore = 1000;
+    server.hold({.points = scoreBefore});
     signUp(105, TournamentApplication::SCORE); // chips or points
     waitFor(textOf("HALL.TOURNAMENT_APPLY_SUCC"));
-    EXPECT_EQ(server.player().score, scoreBefore - book().run(105)->points);
+    EXPECT_EQ(server.player().points(), scoreBefore - book().run(105)->points);
     EXPECT_EQ(userField("money").toLong(), before);
     EXPECT_EQ(server.journal().last("match/applyNewW").text("push"), "false");
     EXPECT_EQ(server.journal().count("match/listNew"), 1);
@@ -168,7 +169,7 @@ TEST_F(TournamentModules, ARefusalExplainsItselfAndOffersAWayOn) {
     }
 
     book().applyAnswer.reset();
-    server.player().money = 0;
+    server.hold({.chips = 0});
     signUp(102, TournamentApplication::NO_CHOICE);
     waitFor(textOf("HALL.TOURNAMENT_APPLY_NOT_ENOUGH_CHIP"));
     shot("tournaments/refusal-chips");
@@ -180,7 +181,7 @@ TEST_F(TournamentModules, ARefusalExplainsItselfAndOffersAWayOn) {
     tap(textOf("COMMON.BUY"));
     EXPECT_EQ(_store, StoreRequest::VX_PAGE);
 
-    server.player().score = 0;
+    server.hold({.points = 0});
     signUp(104, TournamentApplication::NO_CHOICE);
     waitFor(textOf("HALL.TOURNAMENT_APPLY_NOT_ENOUGH_SCORE"));
     tap(textOf("COMMON.KNOW"));
@@ -190,7 +191,7 @@ TEST_F(TournamentModules, ARefusalExplainsItselfAndOffersAWayOn) {
 
 TEST_F(TournamentModules, ADetailThatFailsLeavesNoRowsOfTheRunBefore) {
     const auto players = [] { return model().getData(ModelKeys::TOURNAMENT_USER_DATA); };
-    server.player().score = 1000;
+    server.hold({.points = 1000});
     signUp(104, TournamentApplication::NO_CHOICE);
     // Before its tables open the run lists the player who signed up, without chips, and counts the house's
     // players that they will seat.
@@ -237,7 +238,7 @@ TEST_F(TournamentModules, TrackingFindsATableOrSaysThePlayerIsAtNone) {
 
 TEST_F(TournamentModules, TheMatchBarsRankingIsOfTheTypeAskedForAndEndsWithTheLogin) {
     // The player's own points and matches of the kind asked for.
-    server.player().score = 1'000'000'000;
+    server.hold({.points = 1'000'000'000});
     auto& record = server.player().state.get<devserver::MatchRecord>();
     record.knockouts.entries = 3;
     record.tournaments.entries = 5;

@@ -134,7 +134,7 @@ TEST_F(MttHall, TheHallIsWholeHalfASecondAfterItCame) {
 }
 
 TEST_F(MttHall, ASecondChoiceSignsUpInPointsAndTheTileTurnsBlue) {
-    server.player().score = 1000;
+    server.hold({.points = 1000});
     openHall();
     tap(tileOf(TWO_FEES));
     waitFor(ofType<TournamentApplyPopUp>());
@@ -147,7 +147,7 @@ TEST_F(MttHall, ASecondChoiceSignsUpInPointsAndTheTileTurnsBlue) {
     EXPECT_EQ(signUp.text("push"), "false");
     waitForNo(ofType<TournamentApplyPopUp>());
     advance(SETTLE);
-    EXPECT_EQ(server.player().score, 1000 - run(TWO_FEES).points);
+    EXPECT_EQ(server.player().points(), 1000 - run(TWO_FEES).points);
     EXPECT_TRUE(sees(picture("mttList-bg-blue").within(tileOf(TWO_FEES))));
     EXPECT_TRUE(sees(textOf("MTTHALL.MTTHALL_SIGNED").within(tileOf(TWO_FEES))));
     shot("tournaments/mtt-hall-signed");
@@ -160,8 +160,7 @@ TEST_F(MttHall, ASecondChoiceSignsUpInPointsAndTheTileTurnsBlue) {
 // A run that takes no chips shows the fee that its sign-up offers first, and a run that takes chips shows
 // those; the sign-up offers the tile's fee, and a sign-up with its first choice pays it.
 TEST_F(MttHall, EachTileShowsAFeeThatItsSignUpOffersAndThatASignUpPays) {
-    server.player().score = 1000;
-    server.player().mirrun = 100;
+    server.hold({.gold = 100, .points = 1000});
     openHall();
     const auto chips = [this](int mid) { return Formatter::formatNumberWithSplit(run(mid).chips); };
     const auto gold = [this](int mid) { return QString::number(run(mid).mirrun); };
@@ -213,8 +212,8 @@ TEST_F(MttHall, EachTileShowsAFeeThatItsSignUpOffersAndThatASignUpPays) {
     tap(textOf("HALL.APPLY_TOURNAMENT"));
     waitFor(textOf("HALL.TOURNAMENT_APPLY_SUCC"));
     EXPECT_EQ(server.journal().last("match/applyNewW").integer("payType"), 3);
-    EXPECT_EQ(server.player().score, 1000 - run(109).points);
-    EXPECT_EQ(server.player().mirrun, 100);
+    EXPECT_EQ(server.player().points(), 1000 - run(109).points);
+    EXPECT_EQ(server.player().gold(), 100);
 }
 
 TEST_F(MttHall, TheReloadTenMinutesOutOpensTheEntryAndATapSeatsThePlayer) {
@@ -366,7 +365,7 @@ TEST_F(MttHall, AnUnreadableListShowsTheNotFoundTextAndASilentOneTakesTouchesAga
 }
 
 TEST_F(MttHall, WithoutPointsGoNowSeatsThePlayerAtAPointsTable) {
-    server.player().score = 0;
+    server.hold({.points = 0});
     openHall();
     tap(tileOf(104));
     waitFor(ofType<TournamentApplyPopUp>());

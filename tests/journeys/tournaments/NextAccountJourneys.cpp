@@ -58,8 +58,7 @@ protected:
 };
 
 TEST_F(TournamentsNextAccount, TheHallsShowNoneOfTheLastPlayersStandingTiersOrRows) {
-    server.player().money = 600'000;
-    server.player().score = 1'000'000'000;
+    server.hold({.chips = 600'000, .points = 1'000'000'000});
     enterLobby();
     advance(1500ms);
     openHall("main_sng_btn_icon", ScreenNames::KNOCKOUT_HALL);

@@ -34,12 +34,12 @@ protected:
         enterLobby();
         advance(1500ms);
         run().start = server.world().scheduler.now() + minutes(11);
-        const qint64 before = server.player().money;
+        const qint64 before = server.player().money();
         context().dispatchEventWith(CommandEventNames::MATCH_HALL_APPLY_TOURNAMENT,
                                     TournamentApplication{RUN, server.world().calendar.unixTime(run().start),
                                                           TournamentApplication::NO_CHOICE, "false"});
         waitFor(textOf("HALL.TOURNAMENT_APPLY_SUCC"));
-        ASSERT_EQ(server.player().money, before - run().chips);
+        ASSERT_EQ(server.player().money(), before - run().chips);
     }
 
     void waitIn(Waiting place) {

@@ -55,16 +55,16 @@ public:
 
     [[nodiscard]] Purse purse() {
         devserver::Account& player = server.player();
-        return {server.world().balance(player), player.mirrun, player.score,
-                player.props[devserver::Prop::INVITATION_CARD]};
+        return {server.world().balance(player), player.gold(), player.points(),
+                player.prop(devserver::Prop::INVITATION_CARD)};
     }
 
     void fillPurse() {
         devserver::Account& player = server.player();
         server.world().changeMoney(player, roll(3) * 300'000 - server.world().balance(player) + roll(2));
-        player.mirrun = roll(3) * 8;
-        player.score = roll(3) * 200;
-        player.props[devserver::Prop::INVITATION_CARD] = roll(2);
+        const int gold = roll(3) * 8;
+        const int points = roll(3) * 200;
+        server.hold({.gold = gold, .points = points, .props = {{devserver::Prop::INVITATION_CARD, roll(2)}}});
     }
 
     /// The record of the run as the hall's list delivers it.

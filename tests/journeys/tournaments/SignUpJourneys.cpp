@@ -60,7 +60,7 @@ protected:
 
 TEST_F(SignUp, TheSecondChoiceOfATwoFeeKindPaysInItsCurrencyAndTheNewListClosesThePopUp) {
     logIn();
-    server.player().score = 1000;
+    server.hold({.points = 1000});
     open(105); // chips or points
     EXPECT_TRUE(sees(textOf("HALL.TOURNAMENT_APPLY_2_FEE_SCORE", 100)));
     const QRectF tips = find(textOf("HALL.TOURNAMENT_APPLY_TIPS"))->stageBounds();
@@ -79,7 +79,7 @@ TEST_F(SignUp, TheSecondChoiceOfATwoFeeKindPaysInItsCurrencyAndTheNewListClosesT
     EXPECT_TRUE(sees(ofType<TournamentApplyPopUp>())) << "a list that cannot be read is no new list";
     context().dispatchEventWith(CommandEventNames::MTTHALL_GET_MTTLIST, 1);
     waitForNo(ofType<TournamentApplyPopUp>());
-    EXPECT_EQ(server.player().score, 900);
+    EXPECT_EQ(server.player().points(), 900);
 }
 
 TEST_F(SignUp, TheRewardsTurnToTheirSecondPageAndAnInvitationNeedsNoAmount) {
@@ -125,7 +125,7 @@ TEST_F(SignUp, AFreeRunSaysSoAndAnUnknownKindShowsNoFeeOfTheRunBefore) {
 // The servers alone count the tickets: the hall shows the letter's as soon as it is claimed, one fewer once a
 // sign-up has spent it, and the same after the next login.
 TEST_F(SignUp, TheHallsTicketsFollowALettersClaimASignUpAndTheNextLogin) {
-    server.player().props.erase(devserver::Prop::INVITATION_CARD);
+    server.hold({.props = {{devserver::Prop::INVITATION_CARD, 0}}});
     devserver::deliverMail(server.world(), server.player(),
                            {.kind = devserver::MailKind::PRIZE,
                             .body = "1",
@@ -158,7 +158,7 @@ TEST_F(SignUp, TheHallsTicketsFollowALettersClaimASignUpAndTheNextLogin) {
     tap(textOf("HALL.APPLY_TOURNAMENT"));
     waitFor(textOf("HALL.TOURNAMENT_APPLY_SUCC"));
     advance(1s);
-    EXPECT_EQ(server.player().props[devserver::Prop::INVITATION_CARD], 1);
+    EXPECT_EQ(server.player().prop(devserver::Prop::INVITATION_CARD), 1);
     EXPECT_TRUE(hallCounts(1)) << describeScreen().toStdString();
 
     logOut();

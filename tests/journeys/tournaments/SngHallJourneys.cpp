@@ -51,8 +51,7 @@ protected:
 };
 
 TEST_F(SngHall, TiersSlideInAndTheTierForTheBalanceIsMarked) {
-    server.player().money = 600'000;
-    server.player().score = 1'000'000'000;
+    server.hold({.chips = 600'000, .points = 1'000'000'000});
     openHall();
     const auto& tiers = server.world().state.get<devserver::TournamentBook>().tiers;
     // Written whole, as the places are paid.
@@ -112,7 +111,7 @@ TEST_F(SngHall, ATierBeyondTheChipsOffersTheStoreAndAConfirmedOneLeadsToItsTable
     Owner listener;
     context().addEventListener(CommandEventNames::OPEN_STORE_POPUP,
                                {&listener, [&](const StoreRequest& request) { store = request.page; }});
-    server.player().money = 600'000;
+    server.hold({.chips = 600'000});
     openHall();
     tap(ofType<HighItem>());
     waitFor(textOf("HALL.TOURNAMENT_APPLY_NOT_ENOUGH_CHIP"));
@@ -164,7 +163,7 @@ TEST_F(SngHall, ANoMatchAnswerHidesTheTiersAndAFailureEndsTheSpinner) {
 }
 
 TEST_F(SngHall, AConfirmedTierSeatsThePlayerAtItsTableAndLeavingLandsInTheHall) {
-    server.player().money = 600'000;
+    server.hold({.chips = 600'000});
     openHall();
     tap(ofType<IntermediateItem>());
     waitFor(textOf("HALL.KNOCKOUT_RULE_TIP"));

@@ -42,7 +42,7 @@ constexpr int USER_OUT_K = 0x7105;
 class SngTable : public TableJourney {
 protected:
     void enterTier() {
-        server.player().money = 600'000;
+        server.hold({.chips = 600'000});
         enterLobby();
         advance(1500ms);
         enterSitAndGo();
@@ -232,29 +232,29 @@ TEST_F(SngTable, TheLastPlayerLeftWinsTheFirstPrizeOnce) {
     const devserver::SngTier& tier = server.world().state.get<devserver::TournamentBook>().tiers[1];
     waitFor(textOf("ROOM.MATCH_START"));
     foldUntilBetweenHands();
-    const qint64 before = server.player().money;
+    const qint64 before = server.player().money();
     const int experienceBefore = server.player().experience;
-    const int pointsBefore = server.player().score;
+    const int pointsBefore = server.player().points();
     bustBots(0);
     waitFor(ofType<NewKnockoutResult>(), 30s);
     const devserver::MatchPrize won = tier.prizeOf(1);
     const qint64 prize = won.chips;
-    EXPECT_EQ(server.player().score, pointsBefore + won.points);
+    EXPECT_EQ(server.player().points(), pointsBefore + won.points);
     EXPECT_GE(server.player().experience, experienceBefore + won.experience) << "the place's and the hands'";
     // A level that the hands' experience reaches pays its own chips.
     qint64 levelChips = 0;
     for (int level = devserver::levelOf(experienceBefore) + 1;
          level <= devserver::levelOf(server.player().experience); ++level)
         levelChips += devserver::levelUpChips(level);
-    EXPECT_EQ(server.player().money, before + prize + levelChips);
+    EXPECT_EQ(server.player().money(), before + prize + levelChips);
     advance(3s);
     EXPECT_TRUE(sees(textOf("ROOM.KNOCKOUT_RESULT_RANKING", 1)));
     EXPECT_TRUE(sees(text(Localization::getText("COMMON.USER_CHIP", Formatter::formatNumberWithSplit(prize)) +
                           " + " + Localization::getText("COMMON.USER_SCORE", won.points) + " + " +
                           Localization::getText("STORE.STORE_POPUP_VX_TEXT", won.mirrun))));
     advance(20s);
-    EXPECT_EQ(server.player().money, before + prize + levelChips) << "paid once";
-    EXPECT_EQ(userData()->money(), server.player().money);
+    EXPECT_EQ(server.player().money(), before + prize + levelChips) << "paid once";
+    EXPECT_EQ(userData()->money(), server.player().money());
 }
 
 TEST_F(SngTable, TheTaskThatEnteringCompletesIsPaidWhenClaimed) {
@@ -262,11 +262,11 @@ TEST_F(SngTable, TheTaskThatEnteringCompletesIsPaidWhenClaimed) {
     const Ref<TaskVO> entered = TaskReporter::instance().task(TaskCounter::enterIntoKnockout);
     ASSERT_TRUE(entered);
     waitFor(text(Localization::getText("ACTIVITY.ACT_TASK_COMPLETE", entered->name) + entered->reward));
-    const qint64 before = server.player().money;
+    const qint64 before = server.player().money();
     tap(textOf("ACTIVITY.ACTIVITY_BTN_GET_REWARD").within(ofType<TopTipView>()));
     waitUntil([&] { return server.journal().count("taskNew/reward") == 1; }, "the claim");
     advance(1s);
-    EXPECT_EQ(server.player().money, before + 5'000) << "the server saw the entry too";
+    EXPECT_EQ(server.player().money(), before + 5'000) << "the server saw the entry too";
     EXPECT_EQ(entered->status, TaskVO::STATUS_FINISHED);
 }
 

@@ -228,10 +228,11 @@ TEST_F(TournamentTable, ASmallRunPlaysToItsEndThroughATableCloseAndTheNextAccoun
     runs.moveToTheOtherTable();
     foldUntilBetweenHands();
     const int finalTable = server.player().tableId;
-    const qint64 before = server.player().money;
+    const qint64 before = server.player().money();
     bustBots(0);
     waitFor(ofType<NewKnockoutResult>(), 30s);
-    EXPECT_EQ(server.player().money, before + server.world().state.get<TournamentBook>().run(RUN)->prizeOf(1))
+    EXPECT_EQ(server.player().money(),
+              before + server.world().state.get<TournamentBook>().run(RUN)->prizeOf(1))
         << "the winner's prize";
     EXPECT_TRUE(server.world().state.get<TournamentBook>().run(RUN)->isEnd);
     EXPECT_EQ(server.world().state.get<TournamentBook>().run(RUN)->leaders.front(), server.player().uid);
@@ -244,7 +245,7 @@ TEST_F(TournamentTable, ASmallRunPlaysToItsEndThroughATableCloseAndTheNextAccoun
     advance(1s);
     EXPECT_FALSE(sees(ofType<NewKnockoutResult>())) << "the result goes with its table";
     shot("tournaments/run-won-hall");
-    EXPECT_EQ(userData()->money(), server.player().money) << "the prize is shown";
+    EXPECT_EQ(userData()->money(), server.player().money()) << "the prize is shown";
     // The next account comes at once, while the tournament hall is still on its way in: the hall asks nothing
     // in the name of the account that has left.
     logInAsAnotherPlayer();

@@ -470,7 +470,7 @@ TEST_F(Tutorial, AServerStopEndsTheTutorialAndTheNextAccountStartsAfresh) {
 TEST_F(Tutorial, AtTheLastStepTipsPropsAndGiftsAreOnlyShownAndTheHandPointsAtWhatIsLeft) {
     logIn();
     const int gift = userField("user_gift").toInt();
-    const qint64 money = server.player().money;
+    const qint64 money = server.player().money();
     start();
     tutorial.forwardTo(14);
     const auto hand = find<TutoriaTipsHanderAnimation>();
@@ -529,7 +529,7 @@ TEST_F(Tutorial, AtTheLastStepTipsPropsAndGiftsAreOnlyShownAndTheHandPointsAtWha
     model().setData(ModelKeys::USER_RECEIVED_TUTORIAL_REWARD, true);
     pressBack();
     expectLeftCleanly();
-    EXPECT_EQ(server.player().money, money);
+    EXPECT_EQ(server.player().money(), money);
     EXPECT_EQ(userField("user_gift").toInt(), gift);
 }
 
@@ -573,7 +573,7 @@ TEST_F(Tutorial, TheOwnSeatsShopAtTheLastStepStagesItsGiftsAndSendsNothing) {
     logIn();
     start();
     tutorial.forwardTo(14);
-    const qint64 money = server.player().money;
+    const qint64 money = server.player().money();
     const Query shop = ofType<GiftPopupPage>();
     const auto buy = [&](const char* button) {
         tap(exactly(refTo(const_cast<DisplayObject*>(&seat(TutoriaOfNovice::PLAYER_SEAT).gift()))));
@@ -596,7 +596,7 @@ TEST_F(Tutorial, TheOwnSeatsShopAtTheLastStepStagesItsGiftsAndSendsNothing) {
         EXPECT_EQ(seat(seatId).seatData()->giftId, table) << "seat " << seatId;
     for (const char* request : {"shop/pay", "shop/present", "shop/setHeadGift"})
         EXPECT_EQ(server.journal().count(request), 0) << request;
-    EXPECT_EQ(server.player().money, money);
+    EXPECT_EQ(server.player().money(), money);
 }
 
 TEST_F(Tutorial, TheHintsMoveOnlyOnTheStageAndResumeWhereTheyStopped) {

@@ -121,7 +121,7 @@ TEST_F(RestartJourney, AHandCutShortGivesTheChipsAtTheSeatBack) {
     waitForOwnTurn();
     act(Move::call());
     advance(0.5s);
-    ASSERT_LT(table().seatOf(server.player().uid)->chips, before - server.player().money)
+    ASSERT_LT(table().seatOf(server.player().uid)->chips, before - server.player().money())
         << "a bet is in the pot";
     restartAndLeaveTheTable();
     EXPECT_EQ(serversBalance(), before);
@@ -227,7 +227,7 @@ TEST_F(RestartJourney, AReconnectToARunCalledOffSaysThatItsTableIsGone) {
 // A player who reconnects to a sit-and-go that the restart ended is told that its table is gone, pays no new
 // fee and sits at no new match; the tiers looked at again sign the player up as before.
 TEST_F(RestartJourney, AReconnectToASitAndGoEndedByTheRestartTakesNoNewFee) {
-    server.player().money = 600'000;
+    server.hold({.chips = 600'000});
     enterLobby();
     advance(1500ms);
     enterSitAndGo();
