@@ -1,5 +1,6 @@
 #include "devserver/base/Png.h"
 #include "devserver/http/Site.h"
+#include "devserver/world/World.h"
 
 #include <QImage>
 #include <QPainter>
@@ -29,7 +30,9 @@ constexpr std::array CLOTHES{QRgb(0x1F63B8), QRgb(0xB3261E), QRgb(0x23892E), QRg
 constexpr std::array GROUNDS{QRgb(0x4FA3F0), QRgb(0xF0A85A), QRgb(0x8FD18F), QRgb(0xD9A0E8),
                              QRgb(0xF3D36B), QRgb(0x9FB7D6), QRgb(0xF08C84)};
 enum class Hair { Short, Long, Bun, Bald };
-constexpr std::array HAIR_STYLES{Hair::Short, Hair::Long, Hair::Bun, Hair::Short, Hair::Long, Hair::Bald};
+/// A man's and a woman's, so that the photo of a player goes with the name and the sex that the player shows.
+constexpr std::array MALE_HAIR_STYLES{Hair::Short, Hair::Short, Hair::Bald};
+constexpr std::array FEMALE_HAIR_STYLES{Hair::Long, Hair::Bun, Hair::Long};
 
 template <typename List>
 auto pick(std::uint32_t& seed, const List& list) {
@@ -79,14 +82,14 @@ void paintFace(QPainter& painter, QColor skin) {
 }
 
 /// A player's photo: a head and shoulders before a plain ground, their skin, hair and dress chosen by the
-/// seed.
-QImage portrait(std::uint32_t seed) {
+/// seed, the hair's style among those of their sex.
+QImage portrait(std::uint32_t seed, bool isMale) {
     std::uint32_t dice = seed * 2'654'435'761U;
     const QColor ground = QColor::fromRgb(pick(dice, GROUNDS));
     const QColor skin = QColor::fromRgb(pick(dice, SKINS));
     const QColor hair = QColor::fromRgb(pick(dice, HAIRS));
     const QColor cloth = QColor::fromRgb(pick(dice, CLOTHES));
-    const Hair style = pick(dice, HAIR_STYLES);
+    const Hair style = isMale ? pick(dice, MALE_HAIR_STYLES) : pick(dice, FEMALE_HAIR_STYLES);
 
     QImage image(SIZE, SIZE, QImage::Format_RGB32);
     QPainter painter(&image);
@@ -104,19 +107,21 @@ QImage portrait(std::uint32_t seed) {
     return image;
 }
 
-/// The photo "<number>.png".
-std::optional<QByteArray> photo(const QString& name) {
+/// The photo "<number>.png" of the player with that user id.
+std::optional<QByteArray> photo(World& world, const QString& name) {
     const uint number = name.section('.', 0, 0).toUInt();
     if (number == 0) {
         return std::nullopt;
     }
-    return pngOf(portrait(number));
+    const Account* account = world.account(Uid(number));
+    return pngOf(portrait(number, !account || account->isMale));
 }
 
 } // namespace
 
 void addPhotos(Site& site) {
-    site.folder("images/photos/", photo);
+    site.folder("images/photos/",
+                [&world = site.world()](const QString& name) { return photo(world, name); });
 }
 
 } // namespace cardora::devserver

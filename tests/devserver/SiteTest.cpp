@@ -10,6 +10,7 @@
 #include "platform/core/Digest.h"
 #include "tests/devserver/WireClient.h"
 
+#include <QColor>
 #include <QImage>
 #include <QUrl>
 #include <QUrlQuery>
@@ -330,6 +331,28 @@ TEST(StandInSite, ServesFilesUnderTheirHashAndListsWhatItDoesNotKnow) {
     EXPECT_EQ(guest.post("no/such")->status, HttpReply::NOT_FOUND);
     guest.open(SLOT_PORT)->send(Packet(0x4242));
     EXPECT_EQ(server.journal().unknown(), (QStringList{"no/such", "slot 0x4242"}));
+}
+
+// A man's photo never wears the long hair that falls beside a woman's face, where the ground shows otherwise.
+TEST(StandInSite, AResidentsPhotoWearsTheHairOfTheSexThatItsNameShows) {
+    StandIn server;
+    const auto differs = [](QColor a, QColor b) {
+        return std::abs(a.red() - b.red()) + std::abs(a.green() - b.green()) + std::abs(a.blue() - b.blue()) >
+               60;
+    };
+    int men = 0;
+    for (const auto& [uid, account] : server.world().accounts()) {
+        if (!account.isBot || !account.isMale || account.picture.size() <= 5)
+            continue;
+        const QImage photo = QImage::fromData(fetch(server, account.picture)->body);
+        ASSERT_FALSE(photo.isNull());
+        const double unit = photo.width() / 200.0;
+        const QColor besideTheFace = photo.pixelColor(int(60 * unit), int(140 * unit));
+        const QColor ground = photo.pixelColor(int(8 * unit), int(140 * unit));
+        EXPECT_FALSE(differs(besideTheFace, ground)) << account.nick.toStdString();
+        ++men;
+    }
+    EXPECT_GT(men, 3);
 }
 
 TEST(StandInSite, OverridesApplyInOrderAndThenGiveWay) {
