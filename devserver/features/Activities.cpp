@@ -48,6 +48,8 @@ constexpr Chips SERIAL_CODE_CHIPS = 1'000'000;
 constexpr char REWARD_CODE[] = "CARDORA2026";
 constexpr Chips REWARD_CODE_CHIPS = 2'000'000;
 constexpr char EXPIRED_CODE[] = "TET2025";
+/// How an activity's period writes its first and last day.
+constexpr char PERIOD_DATE[] = "dd/MM";
 
 constexpr QSize PAGE_PICTURE{264, 300};
 constexpr QSize TAB_PICTURE{268, 100};
@@ -78,11 +80,15 @@ std::vector<Activity> activities() {
     const QPolygonF gem{{{-30, -10}, {-16, -26}, {16, -26}, {30, -10}, {0, 30}}};
     const QPolygonF ball{{{0, -30}, {26, -15}, {26, 15}, {0, 30}, {-26, 15}, {-26, -15}}};
     return {
-        {1, "Tuần lễ vàng", "Thắng 10 ván, nhận " + chipsText(GOLDEN_WEEK_CHIPS),
-         "Thắng 10 ván ở bất kỳ bàn nào để nhận " + chipsText(GOLDEN_WEEK_CHIPS) + ".", QColor(0xD0232B),
-         star()},
-        {2, "Vua bài", "Đua top Vua bài tuần này", "30 người thắng nhiều chip nhất tuần sẽ được thưởng.",
-         QColor(0x7A3FD0), crown},
+        {1, "Tuần lễ vàng",
+         QString("Thắng %1 ván, nhận %2").arg(WINS_NEEDED).arg(chipsText(GOLDEN_WEEK_CHIPS)),
+         QString("Thắng %1 ván ở bất kỳ bàn nào để nhận %2.")
+             .arg(WINS_NEEDED)
+             .arg(chipsText(GOLDEN_WEEK_CHIPS)),
+         QColor(0xD0232B), star()},
+        // The card king pays nothing, so it promises nothing: it ranks the biggest pots that players won.
+        {2, "Vua bài", "Đua top ván thắng lớn nhất",
+         QString("Bảng xếp hạng %1 người chơi có ván thắng lớn nhất.").arg(RANKED), QColor(0x7A3FD0), crown},
         {GOLDEN_HOUR, "Giờ vàng", QString("%1h: nhân đôi kinh nghiệm").arg(GOLDEN_HOUR_FROM),
          QString("Mỗi ván từ %1h đến %2h được gấp đôi kinh nghiệm.")
              .arg(GOLDEN_HOUR_FROM)
@@ -183,6 +189,13 @@ int goldenWeekWins(Account& account) {
     return account.wins - progress.winsAtStart.emplace(progress.winsAtStart.value_or(account.wins));
 }
 
+/// The activities run through the month under way, as the servers' calendar dates it.
+QString runningMonth(const Calendar& calendar) {
+    const QDate today = calendar.wallTime().date();
+    const QDate first(today.year(), today.month(), 1);
+    return first.toString(PERIOD_DATE) + " - " + first.addDays(first.daysInMonth() - 1).toString(PERIOD_DATE);
+}
+
 QString claimAddress(Site& site, int id) {
     return site.address(QString("%1?mod=act&act=claim&actid=%2").arg(Site::MAIN_CGI).arg(id));
 }
@@ -194,7 +207,7 @@ Value entryOf(Site& site, const Activity& activity, Account& account) {
         {"title", activity.title},
         {"desc", activity.summary},
         {"cont", activity.rules},
-        {"time", "01/12 - 31/12"},
+        {"time", runningMonth(site.world().calendar)},
         {"img1", picture(site, activity.id, "-page")},
         {"img2", picture(site, activity.id, "-tab")},
         {"img4", picture(site, activity.id, "")},
@@ -256,12 +269,12 @@ Value claim(const Call& call) {
         if (progress.isRewarded)
             return Value::object({{"message", "Bạn đã nhận thưởng Tuần lễ vàng rồi."}, {"target", 0}});
         if (const int wins = goldenWeekWins(call.account); wins < WINS_NEEDED) {
-            return Value::object(
-                {{"message", QString("Bạn đã thắng %1 / %2 ván. Thắng đủ %2 ván để nhận 5M chip.")
-                                 .arg(wins)
-                                 .arg(WINS_NEEDED)},
-                 {"count", wins},
-                 {"target", WINS_NEEDED}});
+            return Value::object({{"message", QString("Bạn đã thắng %1 / %2 ván. Thắng đủ %2 ván để nhận %3.")
+                                                  .arg(wins)
+                                                  .arg(WINS_NEEDED)
+                                                  .arg(chipsText(GOLDEN_WEEK_CHIPS))},
+                                  {"count", wins},
+                                  {"target", WINS_NEEDED}});
         }
         progress.isRewarded = true;
         call.world.changeMoney(call.account, GOLDEN_WEEK_CHIPS);

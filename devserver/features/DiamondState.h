@@ -28,8 +28,8 @@ struct DiamondRules {
     std::vector<Chips> blinds{10'000, 20'000, 50'000, 100'000, 200'000, 500'000, 1'000'000};
     std::vector<int> rates{1, 2, 4, 6, 10, 15, 25};
     std::array<int, 3> thresholds{20, 100, 500};
+    /// What each tier pays, which its row names too.
     std::array<Chips, 3> prizes{50'000, 300'000, 2'000'000};
-    QStringList rewards{"50K chip", "300K chip", "2M chip"};
     std::array<bool, 3> open{true, true, true};
     /// The place of a player below the top thirty: the servers rank many more than they list.
     int outsidePlace = 201;

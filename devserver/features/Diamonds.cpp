@@ -6,6 +6,7 @@
 #include "devserver/world/Stakes.h"
 
 #include <algorithm>
+#include <ranges>
 
 namespace cardora::devserver {
 
@@ -78,7 +79,7 @@ bool isOwed(const Call& call) {
 Value show(const Call& call) {
     const DiamondRules& rules = rulesOf(call.world);
     return result(0)
-        .set("desc", listOf(rules.rewards))
+        .set("desc", listOf(rules.prizes | std::views::transform(chipsText)))
         .set("exchangeNum", listOf(rules.thresholds))
         .set("on", listOf(std::vector<int>(rules.open.begin(), rules.open.end())))
         .set("exchange", listOf(rules.rates))

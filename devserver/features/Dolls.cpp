@@ -4,6 +4,7 @@
 #include "devserver/features/DollBook.h"
 #include "devserver/features/Mailbox.h"
 #include "devserver/http/Site.h"
+#include "devserver/world/Deeds.h"
 
 #include <algorithm>
 
@@ -20,6 +21,7 @@ constexpr int COLLECTION_ACTIVITY = 10;
 constexpr int COLLECTION_OPEN = 1;
 constexpr int TOO_FEW = 0;
 constexpr int TRADED = 1;
+constexpr int NOT_PLAYED = -1;
 
 /// Twelve plush dolls, by position.
 struct Doll {
@@ -99,8 +101,12 @@ Value exchange(const Call& call) {
     return result(TRADED);
 }
 
+/// The game's report of its tenth hand since the last, taken only for hands that the servers saw played.
 Value report(const Call& call) {
-    bringADoll(call.account.state.get<DollBook>());
+    DollBook& book = call.account.state.get<DollBook>();
+    if (!call.account.state.get<Deeds>().coverAnotherReport(book.reports))
+        return result(NOT_PLAYED);
+    bringADoll(book);
     return result(0);
 }
 

@@ -12,6 +12,8 @@ struct SpringState {
     static constexpr std::string_view KEPT_AS = "spring";
 
     int packs = 0;
+    /// The game's reports of hands played that brought packs.
+    int reports = 0;
     std::optional<int> nextPrize{};
 };
 

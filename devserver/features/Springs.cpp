@@ -2,6 +2,7 @@
 #include "devserver/features/SpringState.h"
 #include "devserver/features/WheelPrizes.h"
 #include "devserver/http/Site.h"
+#include "devserver/world/Deeds.h"
 #include "devserver/world/World.h"
 
 namespace cardora::devserver {
@@ -37,7 +38,7 @@ const std::vector<WheelPrize>& prizes() {
 } // namespace
 
 void keep(Keeper& keeper, SpringState& spring) {
-    keeper("packs", spring.packs)("nextPrize", spring.nextPrize);
+    keeper("packs", spring.packs)("reports", spring.reports)("nextPrize", spring.nextPrize);
 }
 
 void addSprings(Site& site) {
@@ -51,8 +52,13 @@ void addSprings(Site& site) {
         spring.packs -= PACKS_PER_SPIN;
         return QString::number(spinWheel(call.world, call.account, prizes(), spring.nextPrize));
     });
+    // The game's report of ten hands at one tier, taken only for hands that the servers saw played.
     site.operation("spring/report", [](const Call& call) {
-        call.account.state.get<SpringState>().packs += PACKS_PER_REPORT;
+        auto& spring = call.account.state.get<SpringState>();
+        if (!call.account.state.get<Deeds>().coverAnotherReport(spring.reports))
+            return QString("0");
+        ++spring.reports;
+        spring.packs += PACKS_PER_REPORT;
         return QString("1");
     });
 }

@@ -9,6 +9,9 @@ namespace cardora::devserver {
 
 class Keeper;
 
+/// The cash hands after which the game reports each hand-counting activity's progress once.
+inline constexpr int HANDS_PER_ACTIVITY_REPORT = 10;
+
 /// What the servers saw an account do, for the day's tasks to check. Each feature that serves such a deed
 /// counts it here; the tasks take the difference from the start of the day, or the day's best.
 struct Deeds {
@@ -53,6 +56,12 @@ struct Deeds {
         countStreak(pairRun, 2, twoWinStreaks);
         countStreak(threeRun, 3, threeWinStreaks);
         biggestWinToday = std::max(biggestWinToday, net);
+    }
+
+    /// Whether the cash hands seen cover one more of an activity's reports, of which that many were taken: a
+    /// report beyond them speaks of hands that nobody played.
+    [[nodiscard]] bool coverAnotherReport(int taken) const {
+        return (taken + 1) * HANDS_PER_ACTIVITY_REPORT <= cashHands;
     }
 
     /// A streak runs within one login, as the game counts it.

@@ -99,7 +99,7 @@ TEST_F(ActivityCentreJourney, TheBannerOpensTheCentreAtTheTabInView) {
 
     tapTab(0);
     EXPECT_TRUE(sees(text("0 / 10"))) << "a new player has won no hand yet";
-    EXPECT_TRUE(sees(text("01/12 - 31/12")));
+    EXPECT_TRUE(sees(text("01/03 - 31/03"))) << "the month under way on the servers' calendar";
     EXPECT_TRUE(sees(text("Tuần lễ vàng")));
     EXPECT_FALSE(sees(textOf("ACTIVITY.ACT_NEWEST_ATTENDED")));
     const QRectF panel =
@@ -303,7 +303,7 @@ TEST_F(ActivityCentreJourney, TheNextPlayerGetsACentreOfTheirOwnWhileAClaimIsUna
     EXPECT_TRUE(sees(text("0 / 10"))) << "the other player's own progress";
     pressAction("Nhận thưởng");
     waitFor(dialog);
-    EXPECT_TRUE(sees(text("Bạn đã thắng 0 / 10 ván. Thắng đủ 10 ván để nhận 5M chip.")))
+    EXPECT_TRUE(sees(text("Bạn đã thắng 0 / 10 ván. Thắng đủ 10 ván để nhận 5,000,000 chip.")))
         << "a claim before the wins only says how far the player has come";
 }
 

@@ -137,7 +137,7 @@ TEST_F(DiamondJourney, HandsAtAListedBlindReachATierAndItsTipLeadsToTheExchange)
     advance(1s);
     EXPECT_EQ(server.journal().count(SHOW), 1);
     EXPECT_TRUE(sees(text("20").within(ofType<ActDiamondWinner>()))) << "the count and the first threshold";
-    EXPECT_TRUE(sees(text("2M chip")));
+    EXPECT_TRUE(sees(text("2,000,000 chip"))) << "the third tier's prize, as it pays";
     shot("diamond/activity");
     expectRoomAround("ACTIVITY.ACT_DIAMOND_WINNER_BUTTON_RANK_LABEL", ofType<ActDiamondWinner>());
 
@@ -146,7 +146,7 @@ TEST_F(DiamondJourney, HandsAtAListedBlindReachATierAndItsTipLeadsToTheExchange)
     EXPECT_EQ(server.journal().last(EXCHANGE).integer("id"), 1);
     EXPECT_EQ(tally(), 0) << "the threshold is taken off";
     EXPECT_EQ(server.journal().count(SHOW), 2) << "the view reloads";
-    waitFor(textOf("ACTIVITY.ACT_DIAMOND_WINNER_FEED_TITLE", "50K chip"));
+    waitFor(textOf("ACTIVITY.ACT_DIAMOND_WINNER_FEED_TITLE", "50,000 chip"));
     advance(1s);
     shot("diamond/exchanged");
 }
