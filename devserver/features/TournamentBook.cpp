@@ -103,6 +103,7 @@ QString SngTier::prizeList() const {
 }
 
 void MatchResults::finish(int place, Chips prize, bool isPaid) {
+    ++entries;
     if (place >= 1 && place <= int(podiums.size())) {
         ++podiums[place - 1];
     }

@@ -113,7 +113,8 @@ struct ScheduledRun {
     [[nodiscard]] QString prizeList() const;
 };
 
-/// A player's matches of one kind, as the foot of its hall shows them.
+/// A player's matches of one kind, as the foot of its hall shows them. A match counts once it has given the
+/// player a place: one left before its start or called off by a restart was not played.
 struct MatchResults {
     int entries = 0;
     /// How often the player finished first, second and third.
@@ -122,6 +123,7 @@ struct MatchResults {
     /// Whether the last match finished among the paid places; unknown before the first.
     std::optional<bool> wasLastPaid{};
 
+    /// Counts the match with its place and prize.
     void finish(int place, Chips prize, bool isPaid);
 };
 

@@ -215,7 +215,6 @@ Value apply(const Call& call) {
             return result(paid);
         }
         run->entrants.insert(call.account.uid);
-        ++call.account.state.get<MatchRecord>().tournaments.entries;
     }
     if (call.world.scheduler.now() < run->start - TournamentBook::ENTRY_OPENS) {
         return result(SIGNED_UP);

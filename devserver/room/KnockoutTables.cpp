@@ -99,7 +99,6 @@ void KnockoutTables::withdraw(World& world, Account& account) {
     }
     world.changeMoney(account, std::exchange(fee.paid, 0));
     --account.state.get<Deeds>().knockouts;
-    --account.state.get<MatchRecord>().knockouts.entries;
 }
 
 void KnockoutTables::refundInterrupted(World& world) {
@@ -137,7 +136,6 @@ Table* KnockoutTables::seat(World& world, int port, const SngTier& tier, Account
     account.state.get<KnockoutFee>() = {.paid = fee, .port = port};
     table->seatForMatch(account, freeSeat(*table), MATCH_CHIPS);
     ++account.state.get<Deeds>().knockouts;
-    ++account.state.get<MatchRecord>().knockouts.entries;
     table->onOut = [tier](Table& at, Seat& seat) {
         if (!seat.account->isBot) {
             knockoutOut(tier, at, seat);

@@ -344,6 +344,8 @@ TEST_F(StandInKeeping, ALinkThatComesBackAfterARestartHearsTheBalanceWithWhatWas
     EXPECT_EQ(push.i32(), guest.uid());
     EXPECT_EQ(push.i32(), Push::CHIP_UPDATE);
     EXPECT_EQ(Value::parse(push.string())["money"].toLong(), before);
+    EXPECT_EQ(server.world().account(guest.uid())->state.get<MatchRecord>().knockouts.entries, 0)
+        << "a match called off is not one played";
 }
 
 // A hand cut short by a restart is called off: the player's chips at the table come back to hand as they
@@ -392,6 +394,8 @@ TEST_F(StandInKeeping, ARunUnderWayIsCalledOffWithItsFeesAndOneToComeKeepsItsEnt
     EXPECT_EQ(server.world().account(guest.uid())->money(), before - kept.run(105)->chips);
     EXPECT_TRUE(kept.run(102)->entrants.empty());
     EXPECT_TRUE(kept.run(105)->entrants.contains(guest.uid()));
+    EXPECT_EQ(server.world().account(guest.uid())->state.get<MatchRecord>().tournaments.entries, 0)
+        << "neither the run called off nor the one to come has been played";
     EXPECT_NEAR((kept.run(105)->start - server.world().scheduler.now()) / 1s, 3599, 2) << "at its hour";
 }
 
