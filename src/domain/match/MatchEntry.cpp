@@ -1,8 +1,11 @@
 #include "domain/match/MatchEntry.h"
 
+#include "platform/core/Clock.h"
 #include "platform/core/Value.h"
 
 #include <QDateTime>
+
+#include <optional>
 
 namespace cardora {
 
@@ -11,19 +14,24 @@ namespace {
 /// Smaller numbers are no Unix time of this century.
 constexpr double EARLIEST_START = 1'000'000'000;
 
-// A sign-up's answer names the start in Unix seconds, which the player reads as the clock shows it; a start
-// already written as text stays as it is.
-QString shownTime(const Value& time) {
+/// A sign-up's answer names the start in Unix seconds; a start already written as text has none.
+std::optional<qint64> startSeconds(const Value& time) {
     const auto seconds = time.number();
     if (!seconds || *seconds < EARLIEST_START)
-        return time.toString();
-    return QDateTime::fromSecsSinceEpoch(qint64(*seconds)).toString("HH:mm dd/MM");
+        return std::nullopt;
+    return qint64(*seconds);
 }
 
 } // namespace
 
 MatchEntry MatchEntry::parse(const Value& entry) {
-    return {.ip = entry["ip"].toString(), .port = entry["port"].toInt(), .time = shownTime(entry["time"])};
+    const std::optional<qint64> start = startSeconds(entry["time"]);
+    // The player reads the start as the clock shows it; a text stays as it is.
+    return {.ip = entry["ip"].toString(),
+            .port = entry["port"].toInt(),
+            .time = start ? QDateTime::fromSecsSinceEpoch(*start).toString("HH:mm dd/MM")
+                          : entry["time"].toString(),
+            .hasBegun = start && *start <= Clock::wallTime().toSecsSinceEpoch()};
 }
 
 } // namespace cardora

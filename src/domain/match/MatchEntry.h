@@ -16,6 +16,9 @@ struct MatchEntry {
 
     /// As it is shown to the player.
     QString time;
+    /// The start has passed by the clock, as when an entrant who has not come is asked again; a start written
+    /// as text is taken as still to come.
+    bool hasBegun = false;
 };
 
 } // namespace cardora

@@ -52,11 +52,16 @@ protected:
         }
     }
 
-    /// The question that the entry's opening brings, at a table while a hand is played, elsewhere at once.
-    [[nodiscard]] QString question(Waiting place) const {
-        const char* id = place == Waiting::CashTable ? "COMMON.ENTER_MATCH_ROOM_TIP_WHILE_PLAYING"
-                                                     : "COMMON.ENTER_MATCH_ROOM_TIP";
-        return Localization::getText(id, "").left(30);
+    /// The question that the entry's opening brings, at a table while a hand is played, elsewhere at once;
+    /// once the run is under way it says that it has begun. Up to where the two differ.
+    [[nodiscard]] QString question(Waiting place, bool hasBegun = false) const {
+        constexpr int ENOUGH_TO_TELL = 36;
+        const char* id =
+            place == Waiting::CashTable
+                ? (hasBegun ? "COMMON.ENTER_BEGUN_MATCH_ROOM_TIP_WHILE_PLAYING"
+                            : "COMMON.ENTER_MATCH_ROOM_TIP_WHILE_PLAYING")
+                : (hasBegun ? "COMMON.ENTER_BEGUN_MATCH_ROOM_TIP" : "COMMON.ENTER_MATCH_ROOM_TIP");
+        return Localization::getText(id, "").left(ENOUGH_TO_TELL);
     }
 
     [[nodiscard]] bool isAtTheRun() const {
@@ -114,7 +119,7 @@ TEST_P(RunStartTurnedDown, TheQuestionComesAgainAndAYesStillSeatsThePlayer) {
         advance(1s);
     }
 
-    waitFor(textContaining(question(place)).within(ofType<Dialog>()), 70s);
+    waitFor(textContaining(question(place, true)).within(ofType<Dialog>()), 70s);
     shot(QString("tournaments/run-asked-again-") + GetParam().name);
     tap(textOf("COMMON.CONFIRM").within(ofType<Dialog>()));
     waitUntil([this] { return isAtTheRun(); }, "the run's table", 60s);
@@ -129,7 +134,7 @@ TEST_F(RunStart, APlayerWhoLogsInAfterTheStartIsAskedAndSeated) {
     run().start = server.world().scheduler.now() + minutes(1);
     waitUntil([this] { return run().isStarted; }, "the start", 90s);
     logIn();
-    waitFor(textContaining(question(Waiting::MainPage)).within(ofType<Dialog>()), 70s);
+    waitFor(textContaining(question(Waiting::MainPage, true)).within(ofType<Dialog>()), 70s);
     tap(textOf("COMMON.CONFIRM").within(ofType<Dialog>()));
     waitUntil([this] { return isAtTheRun(); }, "the run's table", 60s);
     waitForTable();

@@ -183,7 +183,9 @@ void Announcements::promptForMatch(const Value& prompt) {
             model().setData(ModelKeys::ROOM_TOURNAMENT_DATA, make<MatchEntry>(match));
         return;
     }
-    askToConfirm({.message = Localization::getText("COMMON.ENTER_MATCH_ROOM_TIP", match.time),
+    const char* question =
+        match.hasBegun ? "COMMON.ENTER_BEGUN_MATCH_ROOM_TIP" : "COMMON.ENTER_MATCH_ROOM_TIP";
+    askToConfirm({.message = Localization::getText(question, match.time),
                   .cancel = Localization::getText("COMMON.CANCEL")},
                  {this, [match] { enterMatch(match.table()); }});
 }

@@ -138,9 +138,10 @@ void MatchPlay::enterMatchRoom(const TournamentData& entry) {
                                                 if (answer == DialogCallback::CONFIRM)
                                                     _moves.enterMatchRoomOnNextHand(match.table());
                                             }};
+    const char* question = match.hasBegun ? "COMMON.ENTER_BEGUN_MATCH_ROOM_TIP_WHILE_PLAYING"
+                                          : "COMMON.ENTER_MATCH_ROOM_TIP_WHILE_PLAYING";
     context().dispatchEventWith(UIEventNames::OPEN_DIALOG,
-                                DialogRequest{.message = Localization::getText(
-                                                  "COMMON.ENTER_MATCH_ROOM_TIP_WHILE_PLAYING", match.time),
+                                DialogRequest{.message = Localization::getText(question, match.time),
                                               .confirm = Localization::getText("COMMON.CONFIRM"),
                                               .cancel = Localization::getText("COMMON.CANCEL"),
                                               .callback = onAnswer});
