@@ -19,6 +19,8 @@ constexpr int LOGIN_ENDED_UID = -100;
 constexpr auto LOGIN_ENDED_WORDS =
     "Lượt đăng nhập của bạn không còn trên máy chủ, có thể vì máy chủ vừa khởi động lại. Vui lòng đăng nhập "
     "lại.";
+/// The answer to the keys of a login that a later one of the same account has replaced.
+constexpr auto LOGGED_IN_ELSEWHERE_WORDS = "Tài khoản của bạn vừa đăng nhập trên một thiết bị khác.";
 
 QByteArray contentTypeOf(const QString& path) {
     static const std::map<QString, QByteArray> TYPES{{"xml", "text/xml; charset=utf-8"},
@@ -99,7 +101,7 @@ HttpReply Site::answer(const Form& form) {
             return replyOf(_operations.at(name)({_world, *account, form}));
         }
         _journal.noteEndedLogin(name);
-        return replyOf(Value::object({{"uid", LOGIN_ENDED_UID}, {"msg", QString(LOGIN_ENDED_WORDS)}}));
+        return replyOf(Value::object({{"uid", LOGIN_ENDED_UID}, {"msg", whyEnded(form)}}));
     }
     if (_pages.contains(form.path())) {
         return {.body = _pages.at(form.path())(_world, form), .contentType = contentTypeOf(form.path())};
@@ -122,6 +124,13 @@ Account* Site::caller(const Form& form) const {
     const bool isJustReplaced =
         keys == account->replacedKeys && _world.scheduler.now() <= account->replacedKeysExpire;
     return keys == account->keys || isJustReplaced || isRenewing ? account : nullptr;
+}
+
+QString Site::whyEnded(const Form& form) const {
+    const Account* account = _world.account(form.integer("uid"));
+    const Keys keys{form.text("mtkey"), form.text("skey")};
+    const bool isReplaced = account && std::ranges::count(account->outdatedKeys, keys) > 0;
+    return isReplaced ? LOGGED_IN_ELSEWHERE_WORDS : LOGIN_ENDED_WORDS;
 }
 
 std::optional<QByteArray> Site::findFile(const QString& path) const {

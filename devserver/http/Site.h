@@ -58,6 +58,8 @@ public:
 
 private:
     [[nodiscard]] Account* caller(const Form& form) const;
+    /// The player's sentence for keys that no login holds: replaced by a later login, or forgotten.
+    [[nodiscard]] QString whyEnded(const Form& form) const;
     [[nodiscard]] std::optional<QByteArray> findFile(const QString& path) const;
 
     World& _world;

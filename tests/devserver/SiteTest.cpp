@@ -59,7 +59,10 @@ TEST(StandInSite, OnlyTheRenewalTakesOutdatedKeysAndASecondDeviceEndsTheFirstOne
     const auto link = current.open(BROADCAST_PORT);
     oldLink->await(BroadcastCommand::DOUBLE_LOGIN);
 
-    EXPECT_TRUE(endsTheLogin(old.post("user/getUserFun")));
+    const auto ended = old.post("user/getUserFun");
+    EXPECT_TRUE(endsTheLogin(ended));
+    EXPECT_EQ(Value::parse(ended->body)["msg"], "Tài khoản của bạn vừa đăng nhập trên một thiết bị khác.")
+        << "the player is told that the account plays elsewhere, not that the servers forgot it";
     const auto breaches = server.journal().violations().size();
     EXPECT_FALSE(old.open(BROADCAST_PORT)->isOpen());
     EXPECT_EQ(server.journal().violations().size(), breaches) << "a key that the account held is no breach";

@@ -207,20 +207,23 @@ void LoginModule::logOut() {
     endThisLogin();
 }
 
-void LoginModule::onServerStop(const QString& message) {
+// The reason stands over the login screen until the player has read it: the logout ends all that the login
+// showed, so it comes after.
+void LoginModule::endLogin(const QString& reason) {
     logOut();
-    const DialogRequest notice{.message = message, .confirm = Localization::getText("COMMON.CONFIRM")};
+    const DialogRequest notice{.message = reason, .confirm = Localization::getText("COMMON.CONFIRM")};
     context().dispatchEventWith(UIEventNames::OPEN_DIALOG, notice);
+}
+
+void LoginModule::onServerStop(const QString& message) {
+    endLogin(message);
 }
 
 // Wherever the player is, at a table too: the account now plays elsewhere, and the broadcast link, which has
 // noticed it, no longer reconnects. Without a login there is nothing to end.
 void LoginModule::onDoubleLogin() {
-    if (!userData())
-        return;
-    context().dispatchEventWith(CommandEventNames::LOGOUT);
-    // Over the login screen, since the logout ends all that the login showed.
-    Utils::showTopTipById("COMMON.DOUBLE_LOGIN_ERROR");
+    if (userData())
+        endLogin(Localization::getText("COMMON.DOUBLE_LOGIN_ERROR"));
 }
 
 } // namespace cardora

@@ -28,6 +28,8 @@ private:
     void removeLoading();
 
     void logOut();
+    /// Logs out and tells the player why, on the login screen.
+    void endLogin(const QString& reason);
     void onServerStop(const QString& message);
     void onDoubleLogin();
 

@@ -198,8 +198,10 @@ void TableEntry::onDoubleLoginAnswer(DialogCallback answer) {
     confirmLeaveRoom();
     _room.closeSocket();
     _laba.closeSocket();
-    setTimeout(LOGOUT_DELAY,
-               {&_pendingLogout, [] { context().dispatchEventWith(CommandEventNames::LOGOUT); }});
+    // The login ends as the broadcast link's notice of the same ends it, with its reason on the login screen.
+    setTimeout(LOGOUT_DELAY, {&_pendingLogout, [] {
+                                  context().dispatchEventWith(CommandEventNames::ROOM_DOUBLE_LOGIN_ERROR);
+                              }});
 }
 
 void TableEntry::badNetworkLeaveRoomHandler() {

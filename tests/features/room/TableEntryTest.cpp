@@ -96,7 +96,7 @@ TEST_F(TableEntryTest, ADoubleLoginIsTakenBackOrEndsInALogout) {
     EXPECT_EQ(log.take(), "ROOM_PASSIVE_LEAVE_ROOM 0");
     EXPECT_FALSE(server.isConnected(Link::Room) || server.isConnected(Link::Broadcast));
     advance(200ms);
-    EXPECT_EQ(log.take(), "LOGOUT");
+    EXPECT_EQ(log.take(), "ROOM_DOUBLE_LOGIN_ERROR");
 }
 
 TEST_F(TableEntryTest, EachMatchPromptLeadsToItsOwnTable) {

@@ -34,6 +34,7 @@
 #include "tests/devserver/WireClient.h"
 #include "tests/journeys/minigames/SlotDrawer.h"
 #include "tests/support/TableJourney.h"
+#include "ui/popups/Dialog.h"
 #include "ui/tips/TopTip.h"
 
 #include <QRegularExpression>
@@ -207,6 +208,8 @@ protected:
             const devserver::WireClient elsewhere(server, _device);
             const auto link = elsewhere.open(devserver::BROADCAST_PORT);
             waitForScreen(ScreenNames::LOGIN_PAGE);
+            waitFor(textOf("COMMON.DOUBLE_LOGIN_ERROR").within(ofType<Dialog>()));
+            tap(textOf("COMMON.CONFIRM"));
             break;
         }
         case Ending::ServerStop: {
@@ -504,9 +507,6 @@ TEST_P(AccountChange, AllThatALoginShowedOverTheScreensEndsWithIt) {
     }
     EXPECT_FALSE(sees(text("Chúc may mắn!")));
     EXPECT_FALSE(sees(ofType<UserDetailsPage>()));
-    if (GetParam() == Ending::LoginElsewhere) {
-        EXPECT_TRUE(sees(textOf("COMMON.DOUBLE_LOGIN_ERROR"))) << "said over the login screen";
-    }
 }
 
 // Nothing that a login asked for or set going reaches the next one: not the answers on their way when it

@@ -275,7 +275,9 @@ TEST_F(LoginJourney, ALogoutDuringTheHandOverLeavesThePlayerOutside) {
 TEST_F(LoginJourney, ALoginElsewhereLeadsBackToAWholeLoginScreen) {
     logIn();
     context().dispatchEventWith(CommandEventNames::ROOM_DOUBLE_LOGIN_ERROR);
-    expectTip("COMMON.DOUBLE_LOGIN_ERROR");
+    waitFor(textOf("COMMON.DOUBLE_LOGIN_ERROR"));
+    confirmDialog();
+    advance(1s);
     shot("login/screen-again");
     EXPECT_EQ(userData(), nullptr);
     EXPECT_FALSE(cookieService().isPropertyExists(CookieKeys::LOGIN_TYPE));

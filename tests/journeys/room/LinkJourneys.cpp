@@ -230,6 +230,7 @@ TEST_F(LinkJourney, ALoginElsewhereEndsTheLoginAtTheTableTooAndTheNextAccountSit
         const auto link = elsewhere.open(devserver::BROADCAST_PORT);
         waitForScreen(ScreenNames::LOGIN_PAGE);
         EXPECT_TRUE(sees(textOf("COMMON.DOUBLE_LOGIN_ERROR")));
+        confirmDialog();
     }
     EXPECT_EQ(userData(), nullptr);
     EXPECT_FALSE(model().getData(ModelKeys::USER_LOGINED_ROOM));

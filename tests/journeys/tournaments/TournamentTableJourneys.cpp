@@ -302,6 +302,10 @@ TEST_F(TournamentTable, AServerStopOrALoginElsewhereDuringARunLeavesTheNextAccou
                  Packet(devserver::RoomMessage::LOGIN_REFUSED).i16(devserver::Refusal::LOGGED_IN_ELSEWHERE));
              waitFor(textOf("COMMON.DOUBLE_LOGIN_ERROR"));
              find<Dialog>()->close();
+             // Said again over the login screen.
+             waitForScreen(ScreenNames::LOGIN_PAGE);
+             waitFor(textOf("COMMON.DOUBLE_LOGIN_ERROR").within(ofType<Dialog>()));
+             tap(textOf("COMMON.CONFIRM"));
          }},
     };
     const auto held = [] {
