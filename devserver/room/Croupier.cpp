@@ -201,7 +201,7 @@ std::optional<Turn> Croupier::turn() const {
 }
 
 void Croupier::wake() {
-    if (!_nextStep.isSet() && _table.isWatched() && !readySeats().empty()) {
+    if (!_nextStep.isSet() && _table.playsOn() && !readySeats().empty()) {
         next(BEFORE_FIRST_HAND, [this] { startHand(); });
     }
 }
@@ -259,7 +259,7 @@ std::vector<Seat*> Croupier::readySeats() const {
 void Croupier::startHand() {
     _table.tidySeats();
     const std::vector<Seat*> seats = readySeats();
-    if (seats.empty() || !_table.isWatched()) {
+    if (seats.empty() || !_table.playsOn()) {
         return;
     }
     Deal deal = _table.world().settings.everyDeal.value_or(Deal{});

@@ -35,7 +35,13 @@ void knockoutOut(const SngTier& tier, Table& table, Seat& seat) {
     if (place == 1) {
         ++account.state.get<Deeds>().knockoutWins;
     }
-    account.state.get<KnockoutFee>().paid = 0;
+    KnockoutFee& fee = account.state.get<KnockoutFee>();
+    fee.paid = 0;
+    // Played out while the player was away: the game that comes back to the tier finds the match over, and
+    // pays for no new one.
+    if (!table.isWatchedBy(account.uid)) {
+        fee.cutShortAt = fee.port;
+    }
     world.changeGoods(account, World::Good::Gold, prize.mirrun);
     world.changeGoods(account, World::Good::Points, prize.points);
     world.addExperience(account, prize.experience);
@@ -167,6 +173,10 @@ Table* KnockoutTables::seat(World& world, int port, const SngTier& tier, Account
             isWon = true;
             if (Seat& winner = *at.seats().front(); !winner.account->isBot) {
                 knockoutOut(tier, at, winner);
+                // A winner who is there leaves after the result; one who is not has nothing left to see.
+                if (!at.isWatchedBy(winner.account->uid)) {
+                    at.stand(winner);
+                }
             }
         };
     });

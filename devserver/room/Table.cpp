@@ -78,6 +78,14 @@ bool Table::isWatched() {
     return !_viewers.empty();
 }
 
+bool Table::isWatchedBy(Uid uid) {
+    return isWatched() && _viewers.contains(uid);
+}
+
+bool Table::playsOn() {
+    return isWatched() || (rules.roomType == TableRules::KNOCKOUT_TABLE && isUnderWay);
+}
+
 void Table::send(Uid uid, const Packet& packet) const {
     if (const auto viewer = _viewers.find(uid); viewer != _viewers.end()) {
         viewer->second->send(packet);

@@ -12,8 +12,8 @@ namespace cardora::devserver {
 
 class World;
 
-/// One cash table: who sits at it, who watches it, and the chips that come and go between hands.
-/// Its croupier plays the hands, and only while somebody is there to see them.
+/// One table: who sits at it, who watches it, and the chips that come and go between hands. Its croupier
+/// plays the hands while somebody is there to see them, and a sit-and-go to its end.
 class Table {
 public:
     Table(World& world, int id, TableRules rules);
@@ -52,6 +52,10 @@ public:
     void dismiss(Uid uid);
     void kick(Uid uid);
     [[nodiscard]] bool isWatched();
+    [[nodiscard]] bool isWatchedBy(Uid uid);
+    /// Whether its croupier deals: while somebody watches, and at a sit-and-go under way whoever watches, as
+    /// its places and prizes hang on the end; an absent player's seat is folded on time.
+    [[nodiscard]] bool playsOn();
 
     void send(Uid uid, const Packet& packet) const;
     void sendToAll(const Packet& packet) const;

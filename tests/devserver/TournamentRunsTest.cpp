@@ -2,6 +2,7 @@
 #include "devserver/room/MatchOpening.h"
 #include "devserver/room/Table.h"
 #include "devserver/room/TournamentTables.h"
+#include "devserver/world/Levels.h"
 #include "tests/devserver/WireClient.h"
 
 #include <QTemporaryDir>
@@ -205,6 +206,44 @@ TEST(StandInTournaments, LeavingASitAndGoGivesTheFeeBackBeforeItsStartAndAPlaceA
     server.restart();
     EXPECT_EQ(server.world().account(guest.uid())->money(), afterThePlace)
         << "nothing paid back for a match given up";
+}
+
+// A sit-and-go plays on to its end when its player has gone away without leaving, as when the game is closed:
+// the seat is folded on time, the place that it comes to is paid and counted, and the game that comes back to
+// the tier finds the match over instead of paying for a new one.
+TEST(StandInTournaments, ASitAndGoWhosePlayerHasGoneIsPlayedToItsEnd) {
+    constexpr int LONGEST_MATCH_MINUTES = 180;
+    StandIn server;
+    const WireClient guest(server, "guest");
+    const SngTier tier = bookOf(server).tiers.front();
+    const Chips before = guest.account().money();
+    const int levelBefore = levelOf(guest.account().experience);
+    int tableId = 0;
+    {
+        Wire link(server, tier.port);
+        tableId = enterRun(server, guest, link).id();
+        server.advance(std::chrono::seconds(5));
+        ASSERT_FALSE(server.world().table(tableId)->isAwaitingStart) << "under way";
+    }
+    const Table& table = *server.world().table(tableId);
+    for (int minute = 0; minute < LONGEST_MATCH_MINUTES && table.playerCount() > 1; ++minute)
+        server.advance(std::chrono::minutes(1));
+    ASSERT_EQ(table.playerCount(), 1) << "played to its end";
+    EXPECT_EQ(guest.account().tableId, 0);
+    const MatchResults& record = guest.account().state.get<MatchRecord>().knockouts;
+    EXPECT_EQ(record.entries, 1);
+    EXPECT_TRUE(record.wasLastPaid.has_value()) << "placed";
+    // The place's experience may bring a level, which pays too.
+    Chips levelRewards = 0;
+    for (int level = levelBefore + 1; level <= levelOf(guest.account().experience); ++level)
+        levelRewards += levelUpChips(level);
+    const Chips afterThePlace = before - tier.applyCharge - tier.serviceCharge + record.won + levelRewards;
+    EXPECT_EQ(guest.account().money(), afterThePlace);
+
+    Wire again(server, tier.port);
+    again.send(matchLogin(guest));
+    EXPECT_EQ(again.await(RoomMessage::LOGIN_REFUSED).u16(), Refusal::NO_SUCH_TABLE);
+    EXPECT_EQ(guest.account().money(), afterThePlace) << "no new fee";
 }
 
 // A tournament's entrant who leaves its table before the start is still entered and is seated again at the

@@ -292,6 +292,33 @@ TEST_F(SngTable, APlayerAwayKeepsTheSeatAndTheHandsGoOnWithoutHim) {
     EXPECT_FALSE(ownSeat()->isAway) << "the player's own move";
 }
 
+// A player who closes the game during a match does not hold it up: the house folds the seat on time and plays
+// the match to its end, and the player, back, finds the place's prize in the balance and the match among
+// those played.
+TEST_F(SngTable, AMatchThatNobodyWatchesIsPlayedToItsEndAndPaid) {
+    constexpr int LONGEST_MATCH_MINUTES = 180;
+    enterTier();
+    waitFor(textOf("ROOM.MATCH_START"));
+    const devserver::Table& table = ownTable();
+    const qint64 afterTheFee = server.player().money();
+    logOut();
+    for (int minute = 0; minute < LONGEST_MATCH_MINUTES && table.playerCount() > 1; ++minute)
+        server.advance(1min);
+    ASSERT_EQ(table.playerCount(), 1) << "played to its end";
+    EXPECT_EQ(server.player().tableId, 0);
+    const devserver::MatchResults& record = server.player().state.get<devserver::MatchRecord>().knockouts;
+    EXPECT_EQ(record.entries, 1);
+    EXPECT_GE(server.player().money(), afterTheFee + record.won) << "the place's prize, and a level's if any";
+
+    logIn();
+    EXPECT_EQ(userData()->money(), server.world().balance(server.player()));
+    tap(picture("main_sng_btn_icon"));
+    waitForScreen(ScreenNames::KNOCKOUT_HALL);
+    advance(2s);
+    EXPECT_TRUE(sees(textOf("MATCH.MATCH_TOTALENTRIES", QString("1"))));
+    shot("tournaments/sng-played-out-hall");
+}
+
 // Standing up in a match ends it for the player, who is told the place and offered the next one.
 TEST_F(SngTable, StandingUpInTheMatchEndsItWithThePlace) {
     enterTier();
