@@ -245,7 +245,10 @@ void TableJourney::loseAllChips(const std::function<bool(const devserver::Seat&)
 }
 
 void TableJourney::bustBots(int kept) {
-    loseAllChips([kept](const devserver::Seat& seat) mutable { return seat.account->isBot && kept-- <= 0; });
+    // A bot that the last hand left broke goes out at the next tidying anyway, and is kept by no count.
+    loseAllChips([kept](const devserver::Seat& seat) mutable {
+        return seat.account->isBot && (seat.chips == 0 || kept-- <= 0);
+    });
 }
 
 void TableJourney::answer(const QString& messageId, const QString& buttonId) {

@@ -63,7 +63,7 @@ public:
     void foldUntilBetweenHands();
     /// The seats chosen at the player's table lose their chips, and are out at the next tidying.
     void loseAllChips(const std::function<bool(const devserver::Seat&)>& chosen);
-    /// All but `kept` of the bots at the player's table lose their chips.
+    /// All but `kept` of the bots at the player's table that still hold chips lose them.
     void bustBots(int kept);
 
     /// Waits until the button that shows this has been up long enough to take a tap.

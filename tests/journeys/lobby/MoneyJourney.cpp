@@ -104,6 +104,7 @@
 #include "util/Formatter.h"
 
 #include <set>
+#include <stdexcept>
 
 namespace cardora {
 
@@ -124,6 +125,8 @@ constexpr int TABLE_GIFT = 2;
 constexpr auto PAID_OUT = 8s;
 /// Long enough for the tips that a hand's end queues to show one after another.
 constexpr auto TIPS_PASS = 30s;
+/// Long enough for a task's tip to follow the last tip or the task's end: it waits for its icon.
+constexpr auto TIPS_QUIET = 2s;
 /// The tournaments that take a fee.
 constexpr int FIRST_PAID_RUN = 102;
 constexpr int PAID_RUNS = 10;
@@ -433,7 +436,8 @@ public:
         }
         tutorial.finish();
         advance(1s);
-        const Query receive = textOf("COMMON.TUTORIA_POPUP_RECEIVE_BTN");
+        // A task's tip that the tutorial finished bears a button of the same words.
+        const Query receive = textOf("COMMON.TUTORIA_POPUP_RECEIVE_BTN").within(ofType<StartTutoriaPopup>());
         for (int tries = 0; tries < 3 && sees(receive); ++tries) {
             tapOnceOrTwice(receive);
             advance(4s);
@@ -476,7 +480,8 @@ public:
             tap(textOf("COMMON.CONFIRM").within(ofType<Dialog>()));
             advance(0.5s);
         }
-        waitUntil([&] { return !wheel()->isSpinning(); }, "the wheel at rest");
+        // A bought spin that went unanswered is asked for again after its time-out, and the wheel turns on.
+        waitUntil([&] { return !wheel()->isSpinning(); }, "the wheel at rest", REQUEST_TIME_OUT + 20s);
         advance(4s);
         // A prize that is not chips asks first where to send it.
         for (int layer = 0; layer < 3 && sees(ofType<ActivityWheelPopupPage>()); ++layer) {
@@ -706,9 +711,9 @@ public:
             context().dispatchEventWith(UIEventNames::ROOM_ACTIVITY_TREASURE_BOX_RECEIVE_REWARD);
         advance(1s);
         boxesOpened += boxes.opened - openedBefore;
-        advance(PAID_OUT);
         // Tips come one after another, so the task's may follow the box's.
         claimATaskFromItsTip();
+        advance(PAID_OUT);
         // The way back lies under the tips, and the lucky pot's notice may come late.
         waitForNo(ofType<TopTipView>(), TIPS_PASS);
         closeDialogs();
@@ -719,11 +724,20 @@ public:
             pressBack();
     }
 
-    /// A task that the hand finished is claimed from its tip, now and then with a second tap.
+    /// A task that the hand finished is claimed from its tip, now and then with a second tap. The player
+    /// watches the tips as they come one after another until none has shown for a moment, since a task's tip
+    /// shows only once its icon has arrived.
     void claimATaskFromItsTip() {
         const Query tip = ofType<TopTipView>();
         const Query claim = textOf("ACTIVITY.ACTIVITY_BTN_GET_REWARD").within(tip);
-        waitUntil([&] { return sees(claim) || !sees(tip); }, "a task's tip or none", TIPS_PASS);
+        auto quietSince = Clock::now();
+        waitUntil(
+            [&] {
+                if (sees(tip))
+                    quietSince = Clock::now();
+                return sees(claim) || Clock::now() - quietSince >= TIPS_QUIET;
+            },
+            "a task's tip or none", TIPS_PASS);
         if (sees(claim)) {
             ++taskClaims;
             const QPointF button = centerOf(claim);
@@ -1344,6 +1358,16 @@ public:
         pressBack();
     }
 
+    /// A move that gives up names its feature and its place in the tour, which the seed alone does not tell.
+    void makeTheMove(const Feature& feature, size_t step) {
+        try {
+            feature.make(*this);
+        } catch (const std::runtime_error& error) {
+            throw std::runtime_error(std::string(feature.name) + " at step " + std::to_string(step) + ": " +
+                                     error.what());
+        }
+    }
+
     /// Rounds of the features in a seeded order, the second half played by another account: once each move
     /// has settled, the stand-in, the model and the user bar hold one balance, and the stand-in's grants are
     /// what changed it, each paid once.
@@ -1392,7 +1416,7 @@ public:
             const size_t movesBefore = server.world().moneyMoves().size();
             const Goods goodsBefore = goodsOf(server.player());
             const size_t goodsMovesBefore = server.world().goodsMoves().size();
-            feature->make(*this);
+            makeTheMove(*feature, step);
             advance(std::exchange(silenced, false) ? REQUEST_TIME_OUT + SETTLING : SETTLING);
             // A notice that an answer sent again brings late is read on the main page.
             closeDialogs();
