@@ -53,7 +53,10 @@ void LabaSocketDataProvider::startConnect() {
     _heartbeat.restart();
 }
 
+// Beating on after the logout, the heartbeat would open the link again for a login that is not yet in, whose
+// balance it would then ask for ahead of the day's reward.
 void LabaSocketDataProvider::shutDown() {
+    _heartbeat.stop();
     closeSocket();
     _replyWait.cancel();
     _misses = 0;

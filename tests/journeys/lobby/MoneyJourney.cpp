@@ -112,7 +112,10 @@ namespace {
 
 constexpr int ROUNDS = 6;
 constexpr std::uint64_t SEED = 2026'0417;
-/// Names another seed, as in CARDORA_MONEY_SEED=7.
+/// The seeds that every run takes: the first, and each that found a fault of the game.
+const std::vector<std::uint64_t> SEEDS_AWAY_FROM_THE_TABLES{SEED, 21, 25};
+const std::vector<std::uint64_t> SEEDS_AT_THE_TABLES{SEED};
+/// Names another seed to take in their place, as in CARDORA_MONEY_SEED=7.
 constexpr char SEED_SETTING[] = "CARDORA_MONEY_SEED";
 /// Long enough for every answer and push that a move sets off, and for the tips it shows to go.
 constexpr auto SETTLING = 8s;
@@ -224,8 +227,10 @@ Goods movedBetween(const Goods& before, Goods after) {
     return after;
 }
 
-std::uint64_t seed() {
-    return qEnvironmentVariableIsSet(SEED_SETTING) ? qEnvironmentVariable(SEED_SETTING).toULongLong() : SEED;
+std::vector<std::uint64_t> seedsOr(const std::vector<std::uint64_t>& taken) {
+    if (qEnvironmentVariableIsSet(SEED_SETTING))
+        return {qEnvironmentVariable(SEED_SETTING).toULongLong()};
+    return taken;
 }
 
 class MoneyJourney;
@@ -245,9 +250,9 @@ struct Feature {
     int rounds = ROUNDS;
 };
 
-class MoneyJourney : public StoreJourney {
+class MoneyJourney : public StoreJourney, public testing::WithParamInterface<std::uint64_t> {
 public:
-    Random chance{seed()};
+    Random chance{GetParam()};
     int taskClaims = 0;
     int boxesOpened = 0;
     int potsWon = 0;
@@ -1372,7 +1377,7 @@ public:
     /// has settled, the stand-in, the model and the user bar hold one balance, and the stand-in's grants are
     /// what changed it, each paid once.
     void tour(std::span<const Feature> features) {
-        SCOPED_TRACE("seed " + std::to_string(seed()));
+        SCOPED_TRACE("seed " + std::to_string(GetParam()));
         server.hold({.chips = RICH});
         server.world().state.get<devserver::DiamondRules>().skin = devserver::DiamondRules::DIAMONDS;
         server.world().settings.grantsDailyReward = true;
@@ -1525,9 +1530,12 @@ constexpr std::array AT_THE_TABLES{
 
 } // namespace
 
+class MoneyAwayFromTheTables : public MoneyJourney {};
+class MoneyAtTheTables : public MoneyJourney {};
+
 // The features that move chips away from the tables: the store, the pop-ups of the main page and the
 // activity centre, and the invitations between two players.
-TEST_F(MoneyJourney, EveryFeatureAwayFromTheTablesLeavesOneBalanceOnEverySide) {
+TEST_P(MoneyAwayFromTheTables, EveryFeatureLeavesOneBalanceOnEverySide) {
     server.world().settings.offersTutorial = true;
     tour(AWAY_FROM_THE_TABLES);
     EXPECT_GT(newcomerSteps, 0) << "no newcomer reward was claimed";
@@ -1537,12 +1545,18 @@ TEST_F(MoneyJourney, EveryFeatureAwayFromTheTablesLeavesOneBalanceOnEverySide) {
 
 // The features that move chips at the tables: hands, the slot machine and the lucky pot beside them, and
 // matches.
-TEST_F(MoneyJourney, EveryFeatureAtTheTablesLeavesOneBalanceOnEverySide) {
+TEST_P(MoneyAtTheTables, EveryFeatureLeavesOneBalanceOnEverySide) {
     tour(AT_THE_TABLES);
     EXPECT_GT(taskClaims, 0) << "no hand finished a task";
     EXPECT_GT(boxesOpened, 0) << "no treasure box was opened";
     EXPECT_GT(potsWon, 0) << "no lucky pot was won";
     EXPECT_GT(sitAndGosPlayedAgain, 0) << "no sit-and-go was played again";
 }
+
+INSTANTIATE_TEST_SUITE_P(Seeds, MoneyAwayFromTheTables,
+                         testing::ValuesIn(seedsOr(SEEDS_AWAY_FROM_THE_TABLES)),
+                         testing::PrintToStringParamName());
+INSTANTIATE_TEST_SUITE_P(Seeds, MoneyAtTheTables, testing::ValuesIn(seedsOr(SEEDS_AT_THE_TABLES)),
+                         testing::PrintToStringParamName());
 
 } // namespace cardora

@@ -1,9 +1,11 @@
 #include "devserver/Settings.h"
+#include "devserver/wire/Commands.h"
 #include "domain/CommandEventNames.h"
 #include "domain/CookieKeys.h"
 #include "domain/ModelKeys.h"
 #include "domain/ScreenNames.h"
 #include "domain/UIEventNames.h"
+#include "features/login/gate/FbLoginPasswordPopUp.h"
 #include "features/rewards/daily/NewLoginRewardBubble.h"
 #include "features/rewards/daily/NewLoginRewardPopup.h"
 #include "features/rewards/invite/NewInviteCodePopup.h"
@@ -11,8 +13,10 @@
 #include "framework/model/Model.h"
 #include "framework/model/UserData.h"
 #include "framework/service/ICookieService.h"
+#include "platform/core/Digest.h"
 #include "platform/device/Device.h"
 #include "platform/widgets/Label.h"
+#include "platform/widgets/TextInput.h"
 #include "tests/support/Journey.h"
 #include "tests/support/Printers.h"
 #include "tests/support/RecordedSounds.h"
@@ -225,6 +229,38 @@ TEST_F(LoginReward, TheServersDailyRewardLeavesOneBalanceAndComesOncePerDay) {
     tap(textOf("ACTIVITY.NEW_LOGIN_REWARD_BUTTON_LABEL", "20,000"));
     waitForNo(PAGE, 3s);
     EXPECT_EQ(balance(), server.world().balance(server.player()));
+}
+
+// The broadcast link opens once the player is in: a login that waits at the second password's gate past the
+// link's heartbeat, after an earlier login of the run, opens it once, and the day's page credits its chips to
+// the balance from before the reward, as the servers told it, once.
+TEST_F(LoginReward, AWaitAtTheSecondPasswordLeavesTheDaysChipsCreditedOnce) {
+    constexpr auto LONGER_THAN_A_HEARTBEAT = 25s;
+    server.world().settings.grantsDailyReward = true;
+    logIn();
+    waitFor(PAGE);
+    advance(ENTRANCE);
+    tap(textOf("ACTIVITY.NEW_LOGIN_REWARD_BUTTON_LABEL", "10,000"));
+    waitForNo(PAGE, 3s);
+    logOut();
+
+    nextDay();
+    server.player().secondPasswordDigest = md5("bí mật");
+    const Query guest = textOf("NEWLOGIN.LOGINTYPE_GUEST");
+    waitFor(guest);
+    tap(guest);
+    waitFor(ofType<FbLoginPasswordPopUp>());
+    advance(LONGER_THAN_A_HEARTBEAT);
+    tap(ofType<TextInput>());
+    type("bí mật");
+    tap(textOf("COMMON.CONFIRM"));
+    waitFor(PAGE);
+    advance(ENTRANCE);
+    tap(textOf("ACTIVITY.NEW_LOGIN_REWARD_BUTTON_LABEL", "20,000"));
+    waitForNo(PAGE, 3s);
+    advance(2s);
+    EXPECT_EQ(balance(), server.world().balance(server.player()));
+    EXPECT_EQ(server.journal().count(devserver::Link::Broadcast, devserver::LINK_LOGIN), 2) << "one a login";
 }
 
 // A VIP card's extra on the day's chips comes as a bubble of its own, in the figure that the card's
