@@ -26,6 +26,11 @@ struct DialogRequest {
     /// The dialog's width in screen pixels.
     std::optional<double> widthSP;
     std::optional<TextAlign> alignSP;
+
+    /// A question asked again and again, such as the servers' call to a tournament, stands once: a dialog
+    /// opened while another of the same key is shown replaces it, or is not opened at all with the same
+    /// words.
+    QString standsOnceAs;
 };
 
 /// The dialog for a lost connection, with a picture beside its message. Closing it counts as cancelling.

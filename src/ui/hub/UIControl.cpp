@@ -13,6 +13,7 @@
 #include "framework/RuntimeInfo.h"
 #include "framework/model/Model.h"
 #include "framework/support/Singleton.h"
+#include "platform/core/Immortal.h"
 #include "platform/device/Device.h"
 #include "platform/display/Stage.h"
 #include "platform/widgets/PopUpManager.h"
@@ -20,6 +21,7 @@
 #include "ui/cards/RoomFeedPopUp.h"
 #include "ui/cards/RoomMessageNotice.h"
 #include "ui/hub/FriendInvitations.h"
+#include "ui/popups/Dialog.h"
 #include "ui/popups/NetWorkDialog.h"
 #include "ui/tips/TopTip.h"
 #include "ui/update/PromptUpdate.h"
@@ -27,15 +29,46 @@
 #include "util/Utils.h"
 #include "util/Version.h"
 
+#include <map>
+
 namespace cardora {
 
 namespace {
 
+/// The dialogs shown that stand once for their key, with their words.
+struct StandingDialog {
+    WeakRef<Dialog> dialog;
+    QString message;
+};
+
+std::map<QString, StandingDialog>& standingDialogs() {
+    static Immortal<std::map<QString, StandingDialog>> standing;
+    return *standing;
+}
+
+/// Whether the request repeats one that still stands; one of the key with other words takes its place.
+bool isStanding(const DialogRequest& request) {
+    if (request.standsOnceAs.isEmpty())
+        return false;
+    const auto found = standingDialogs().find(request.standsOnceAs);
+    const auto shown = found == standingDialogs().end() ? nullptr : found->second.dialog.lock();
+    if (!shown || !shown->isOnStage())
+        return false;
+    if (found->second.message == request.message)
+        return true;
+    shown->close();
+    return false;
+}
+
 void openDialog(const DialogRequest& request) {
     const bool isEmpty = request.message.isEmpty() && request.title.isEmpty() && request.confirm.isEmpty() &&
                          request.cancel.isEmpty() && !request.callback;
-    if (!isEmpty)
-        make<Dialog>(request)->open();
+    if (isEmpty || isStanding(request))
+        return;
+    const auto dialog = make<Dialog>(request);
+    dialog->open();
+    if (!request.standsOnceAs.isEmpty())
+        standingDialogs()[request.standsOnceAs] = {dialog, request.message};
 }
 
 void showTopTip(const TopTipRequest& request) {

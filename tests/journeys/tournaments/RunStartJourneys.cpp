@@ -141,6 +141,20 @@ TEST_F(RunStart, APlayerWhoLogsInAfterTheStartIsAskedAndSeated) {
     EXPECT_EQ(ownTable().seatOf(server.player().uid)->chips, devserver::MatchOpening::MATCH_CHIPS);
 }
 
+// A player away from the phone through the start and the minutes after it comes back to one question, which
+// says that the run has begun, not to one for each time that the servers asked.
+TEST_F(RunStart, APlayerAwayFromThePhoneFindsOneQuestion) {
+    signUpAhead();
+    run().start = server.world().scheduler.now() + minutes(1);
+    waitUntil([this] { return run().isStarted; }, "the start", 90s);
+    advance(minutes(3) + 5s);
+    EXPECT_EQ(count(ofType<Dialog>()), 1);
+    EXPECT_TRUE(sees(textContaining(question(Waiting::MainPage, true)).within(ofType<Dialog>())));
+    shot("tournaments/run-asked-once");
+    tap(textOf("COMMON.CONFIRM").within(ofType<Dialog>()));
+    waitUntil([this] { return isAtTheRun(); }, "the run's table", 60s);
+}
+
 INSTANTIATE_TEST_SUITE_P(Places, RunStartTurnedDown,
                          testing::Values(Waited{"MainPage", Waiting::MainPage},
                                          Waited{"TournamentHall", Waiting::TournamentHall}),

@@ -185,8 +185,11 @@ void Announcements::promptForMatch(const Value& prompt) {
     }
     const char* question =
         match.hasBegun ? "COMMON.ENTER_BEGUN_MATCH_ROOM_TIP" : "COMMON.ENTER_MATCH_ROOM_TIP";
+    // The servers ask again each minute while the run is under way: a player back at the phone finds one
+    // question, not a pile of them that darkens the screen.
     askToConfirm({.message = Localization::getText(question, match.time),
-                  .cancel = Localization::getText("COMMON.CANCEL")},
+                  .cancel = Localization::getText("COMMON.CANCEL"),
+                  .standsOnceAs = QString("match %1:%2").arg(match.ip).arg(match.port)},
                  {this, [match] { enterMatch(match.table()); }});
 }
 
