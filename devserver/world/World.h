@@ -75,7 +75,8 @@ public:
     /// Moves chips from the hand to a seat at a cash table, or back from it; the seat holds them meanwhile.
     bool moveToSeat(Account& account, Chips chips);
     void moveFromSeat(Account& account, Chips chips);
-    /// Every change of chips in hand that was not a move to or from a seat, in order, for the tests.
+    /// Every change of chips in hand that was not a move to or from a seat, in order. The ledger outlives a
+    /// restart with the world that it moved.
     struct MoneyMove {
         Uid uid = 0;
         Chips change = 0;
@@ -123,6 +124,11 @@ public:
     bool spendProp(Account& account, int kind);
     /// Every change of goods, in order, for the tests.
     [[nodiscard]] const std::vector<GoodsMove>& goodsMoves() const { return _goodsMoves; }
+    /// Puts back the ledger that a kept world wrote, in place of what the seed's making of it recorded.
+    void restoreLedger(std::vector<MoneyMove> moneyMoves, std::vector<GoodsMove> goodsMoves) {
+        _moneyMoves = std::move(moneyMoves);
+        _goodsMoves = std::move(goodsMoves);
+    }
     /// Tells the client its chips and currency.
     void pushBalance(const Account& account) const;
     /// Tells the client of a new level, but not of the experience itself.

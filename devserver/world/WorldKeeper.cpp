@@ -4,6 +4,9 @@
 #include "devserver/world/AccountRecord.h"
 #include "devserver/world/World.h"
 
+#include <algorithm>
+#include <iterator>
+
 namespace cardora::devserver {
 
 namespace {
@@ -17,6 +20,10 @@ constexpr auto DAY = "day";
 constexpr auto PLAYER = "player";
 constexpr auto TAKINGS = "takings";
 constexpr auto STATE = "state";
+/// The ledger's entries, each under its place in the ledger, written so that the keys sort in that order.
+constexpr auto MONEY_MOVES = "moneyMoves";
+constexpr auto GOODS_MOVES = "goodsMoves";
+constexpr int LEDGER_KEY_DIGITS = 12;
 /// Bots change with every hand and tell no player of themselves, so they are written now and then only.
 constexpr Duration BOTS_KEPT_EVERY = std::chrono::seconds(10);
 /// The chips of the account's seat at a cash table, which a restart gives back.
@@ -61,6 +68,38 @@ void restoreAccount(World& world, const Value& record) {
         world.moveFromSeat(account, record[AT_TABLE].toLong());
 }
 
+QString ledgerKey(std::size_t place) {
+    return QString("%1").arg(qulonglong(place), LEDGER_KEY_DIGITS, 10, QChar('0'));
+}
+
+QString written(const World::MoneyMove& move) {
+    return Value::object({{"uid", move.uid}, {"change", move.change}}).toJson();
+}
+
+QString written(const World::GoodsMove& move) {
+    return Value::object(
+               {{"uid", move.uid}, {"good", int(move.good)}, {"kind", move.kind}, {"change", move.change}})
+        .toJson();
+}
+
+template <typename Move>
+std::vector<Move> readMoves(const std::map<QString, QString>& records, Move (*read)(const Value&)) {
+    std::vector<Move> moves;
+    moves.reserve(records.size());
+    for (const auto& [key, body] : records)
+        moves.push_back(read(Value::parse(body)));
+    return moves;
+}
+
+World::MoneyMove moneyMoveOf(const Value& record) {
+    return {record["uid"].toInt(), record["change"].toLong()};
+}
+
+World::GoodsMove goodsMoveOf(const Value& record) {
+    return {record["uid"].toInt(), World::Good(record["good"].toInt()), record["kind"].toInt(),
+            record["change"].toLong()};
+}
+
 } // namespace
 
 std::optional<std::uint32_t> WorldKeeper::seedIn(const WorldFile& file) {
@@ -83,9 +122,21 @@ void WorldKeeper::restore() {
     // A day that began while the servers were down is renewed now.
     if (meta.contains(DAY))
         _world.calendar.setLastNoticedDay(value(DAY).toLongLong());
+    restoreLedger();
     _world.restored();
     _world.calendar.look();
     commit();
+}
+
+void WorldKeeper::restoreLedger() {
+    auto moneyMoves = readMoves(_file.records(MONEY_MOVES), moneyMoveOf);
+    auto goodsMoves = readMoves(_file.records(GOODS_MOVES), goodsMoveOf);
+    // A world kept before the ledger was kept has none, and keeps what its making recorded.
+    if (moneyMoves.empty() && goodsMoves.empty())
+        return;
+    _moneyMovesKept = moneyMoves.size();
+    _goodsMovesKept = goodsMoves.size();
+    _world.restoreLedger(std::move(moneyMoves), std::move(goodsMoves));
 }
 
 void WorldKeeper::commit() {
@@ -101,7 +152,21 @@ void WorldKeeper::commit() {
             changed.push_back(std::move(record));
         }
     }
+    std::ranges::move(newLedgerEntries(), std::back_inserter(changed));
     _file.write(changed);
+    _moneyMovesKept = _world.moneyMoves().size();
+    _goodsMovesKept = _world.goodsMoves().size();
+}
+
+std::vector<WorldFile::Record> WorldKeeper::newLedgerEntries() const {
+    std::vector<WorldFile::Record> entries;
+    const auto& moneyMoves = _world.moneyMoves();
+    for (std::size_t place = _moneyMovesKept; place < moneyMoves.size(); ++place)
+        entries.push_back({MONEY_MOVES, ledgerKey(place), written(moneyMoves[place])});
+    const auto& goodsMoves = _world.goodsMoves();
+    for (std::size_t place = _goodsMovesKept; place < goodsMoves.size(); ++place)
+        entries.push_back({GOODS_MOVES, ledgerKey(place), written(goodsMoves[place])});
+    return entries;
 }
 
 std::vector<WorldFile::Record> WorldKeeper::records(bool withBots) const {

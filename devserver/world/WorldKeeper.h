@@ -3,6 +3,7 @@
 #include "devserver/base/Units.h"
 #include "devserver/world/WorldFile.h"
 
+#include <cstddef>
 #include <cstdint>
 
 namespace cardora::devserver {
@@ -11,7 +12,7 @@ class World;
 
 /// Keeps a world in its file. The world starts as the same seed made it, and `restore` puts back what the
 /// file holds; after each unit of work, `commit` writes every person's account and shared state that it
-/// changed in one transaction, and the bots' every few seconds.
+/// changed in one transaction, with the ledger's entries that it made, and the bots' every few seconds.
 class WorldKeeper {
 public:
     WorldKeeper(World& world, WorldFile& file) : _world(world), _file(file) {}
@@ -26,11 +27,16 @@ public:
 
 private:
     [[nodiscard]] std::vector<WorldFile::Record> records(bool withBots) const;
+    /// The ledger's entries made since the last commit.
+    [[nodiscard]] std::vector<WorldFile::Record> newLedgerEntries() const;
+    void restoreLedger();
 
     World& _world;
     WorldFile& _file;
     std::map<std::pair<QString, QString>, QString> _written;
     std::optional<Duration> _botsWrittenAt;
+    std::size_t _moneyMovesKept = 0;
+    std::size_t _goodsMovesKept = 0;
 };
 
 } // namespace cardora::devserver

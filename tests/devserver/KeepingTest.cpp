@@ -23,6 +23,8 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <tuple>
+
 namespace cardora::devserver {
 
 namespace {
@@ -183,6 +185,40 @@ TEST_F(StandInKeeping, AnAccountOutlivesARestartWithItsStateAndItsSession) {
     const QString form = QString("mod=user&act=getUserFun&uid=%1&mtkey=%2&skey=%3").arg(before.uid);
     EXPECT_EQ(fetch(*server, server->site().address(Site::MAIN_CGI), form.arg(keys.mtkey, keys.skey))->status,
               HttpReply::OK);
+}
+
+// The ledger is kept with the goods that it moved: after a restart it holds every entry of the player's as
+// before, and the next move is entered after them.
+TEST_F(StandInKeeping, TheLedgerOutlivesARestartAndGoesOnWhereItStood) {
+    auto server = std::make_unique<StandIn>(kept());
+    WireClient guest(*server, "guest");
+    const Uid uid = guest.uid();
+    server->hold(guest.account(), {.gold = 30});
+    ASSERT_EQ(guest.call("shop/pay", QString("id=%1").arg(FRIENDS_GIFT))["ret"], 1);
+    const auto ledgerOf = [uid](const World& world) {
+        std::vector<std::tuple<int, int, qint64>> entries;
+        for (const World::MoneyMove& move : world.moneyMoves()) {
+            if (move.uid == uid)
+                entries.emplace_back(-1, 0, move.change);
+        }
+        for (const World::GoodsMove& move : world.goodsMoves()) {
+            if (move.uid == uid)
+                entries.emplace_back(int(move.good), move.kind, move.change);
+        }
+        return entries;
+    };
+    const auto before = ledgerOf(server->world());
+    ASSERT_EQ(before.size(), 3U) << "the gold, the gift and its price";
+
+    for (const bool isSameProgram : {true, false}) {
+        SCOPED_TRACE(isSameProgram ? "restarted" : "a new program");
+        startAgain(server, isSameProgram);
+        EXPECT_EQ(ledgerOf(server->world()), before);
+    }
+    const WireClient same(*server, "guest");
+    ASSERT_EQ(same.call("shop/pay", QString("id=%1").arg(FRIENDS_GIFT))["ret"], 1);
+    startAgain(server, false);
+    EXPECT_EQ(ledgerOf(server->world()).size(), before.size() + 2) << "the second gift and its price, once";
 }
 
 // An uploaded photo is served at the address that its upload was given after the servers start again, from
