@@ -8,6 +8,7 @@
 #include "domain/room/SendGiftsData.h"
 #include "features/players/SendChipSprite.h"
 #include "features/seateffects/EffectPlaces.h"
+#include "features/seateffects/TaskCounting.h"
 #include "features/tabletop/animation/AnimationManager.h"
 #include "features/tabletop/chips/SeatCredits.h"
 #include "features/tabletop/seats/SeatManager.h"
@@ -52,8 +53,7 @@ GiftEffects& GiftEffects::instance() {
 }
 
 void GiftEffects::sendGift(const SendGiftsData& gift) {
-    if (userData() && SeatManager::selfInSeat() && gift.sendSeatId == SeatManager::selfSeatId() &&
-        !isTutoriaRunning())
+    if (countsForTheTasks(gift.sendSeatId))
         TaskReporter::instance().reportSendTableGifts();
     for (const auto& receiver : gift.userArr) {
         const auto seat = SeatManager::getUserSeat(receiver.seatId);

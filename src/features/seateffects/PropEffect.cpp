@@ -1,13 +1,12 @@
 #include "features/seateffects/PropEffect.h"
 
 #include "domain/AppState.h"
-#include "domain/TutoriaUIStatusData.h"
 #include "domain/room/HddjData.h"
 #include "features/seateffects/EffectPlaces.h"
+#include "features/seateffects/TaskCounting.h"
 #include "features/tabletop/animation/AnimationManager.h"
 #include "features/tasks/TaskReporter.h"
 #include "framework/Layout.h"
-#include "framework/model/UserData.h"
 #include "platform/motion/MovieClip.h"
 #include "platform/motion/Tween.h"
 #include "util/sound/SoundManager.h"
@@ -139,7 +138,7 @@ void PropEffect::play(const HddjData& thrown) {
     const bool isProp = thrown.hddjId >= 1 && thrown.hddjId <= std::ssize(PROPS);
     if (!isProp || thrown.receiveSeatId > Seats::DEALER)
         return;
-    if (const auto user = userData(); user && thrown.uid == user->uid() && !isTutoriaRunning())
+    if (countsForTheTasks(thrown.sendSeatId))
         TaskReporter::instance().reportUseProp();
     const auto sender = EffectPlaces::seat(thrown.sendSeatId);
     if (isAppDeactivated() || !sender || thrown.receiveSeatId < 0)

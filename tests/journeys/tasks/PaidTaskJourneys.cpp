@@ -34,6 +34,17 @@ const devserver::Stage THREE_WINS{
               {.player = "Qs Qc", .seats = {{2, "7s 2c"}}, .board = "Ah 9s 4d 3c Js"}},
 };
 
+/// Two hands that the player wins heads-up at a cash table, and a third one for after a new login.
+const devserver::Stage TWO_WINS{
+    .opponents = {{.seat = 2, .chips = 2'000'000}},
+    .deals = {{.player = "As Ac", .seats = {{2, "7h 2d"}}, .board = "Kd 9c 4s 3h Jc"},
+              {.player = "Ks Kc", .seats = {{2, "7d 2h"}}, .board = "Ad 9h 4c 3s Jh"}},
+};
+const devserver::Stage ONE_WIN{
+    .opponents = {{.seat = 2, .chips = 2'000'000}},
+    .deals = {{.player = "Qs Qc", .seats = {{2, "7s 2c"}}, .board = "Ah 9s 4d 3c Js"}},
+};
+
 /// The tasks that those hands complete, by their key, and the game's counter for each.
 struct Done {
     const char* key;
@@ -116,6 +127,43 @@ TEST_F(PaidTasks, ThreeWinsInARowAtAnIntermediateTablePayEachTaskTheyCompleteAsA
         EXPECT_EQ(claimFromItsRow(*record), announced(*record)) << done.key;
     }
     EXPECT_FALSE(sees(textOf("ACTIVITY.ACT_TASK_CLAIM_REFUSED")));
+}
+
+// A winning streak runs within one login, for the game as for the servers: the same player who logs in
+// again after two wins begins it again, so a third win completes no streak of three that would then be
+// refused at its claim.
+TEST_F(PaidTasks, TheSamePlayerLoggingInAgainMidStreakBeginsTheStreakAgain) {
+    sitAt(TWO_WINS);
+    playHand();
+    playHand();
+    ASSERT_EQ(task(TaskCounter::twoWinningStreak)->status, TaskVO::STATUS_CAN_REWARD);
+    const QString player = userField("uid").toString();
+
+    logOut();
+    logIn();
+    ASSERT_EQ(userField("uid").toString(), player) << "the same account";
+    waitUntil([] { return bool(task(TaskCounter::threeWinningStreak)); }, "the day's list");
+    sitAt(ONE_WIN).rules.pause = 1h;
+    playHand();
+    advance(TIPS_PLAYED);
+    openPanel();
+    shot("tasks/third-win-after-a-new-login");
+
+    const struct {
+        Done done;
+        double count;
+    } counts[] = {
+        {{"wins", TaskCounter::currentWinCount}, 3},
+        {{"twoWinningStreak", TaskCounter::twoWinningStreak}, 1},
+        {{"threeWinningStreak", TaskCounter::threeWinningStreak}, 0},
+    };
+    for (const auto& [done, expected] : counts) {
+        EXPECT_EQ(TaskReporter::instance().counter(done.counter), expected) << done.key;
+        EXPECT_EQ(TaskReporter::instance().counter(done.counter),
+                  devserver::seenToday(server.player(), done.key).value_or(-1))
+            << done.key << ": the game and the servers count alike";
+    }
+    EXPECT_EQ(task(TaskCounter::threeWinningStreak)->status, TaskVO::STATUS_UNDER_WAY);
 }
 
 // A payment is what the servers take, so they count it; an invitation too, and until one is sent the task
