@@ -281,7 +281,7 @@ void fiveBubblesBurstingUnderAChipRain(Outcome& outcome) {
     game->advance(CHIP_RAIN_OPENING);
     report(outcome, game->measure([] {
         game->tap(textOf("ACTIVITY.NEW_LOGIN_REWARD_BUTTON_LABEL",
-                         Formatter::formatNumberWithSplit(DAILY_BUBBLES * DAILY_BUBBLE_CHIPS)));
+                         Amount(DAILY_BUBBLES * DAILY_BUBBLE_CHIPS).text()));
         game->advance(BUBBLES_BURSTING);
     }));
     if (game->sees(exactly(page)))

@@ -91,10 +91,6 @@ QString formatChipsForNumberFont(const Value& amount) {
     return Localization::getText("COMMON.NUMBER_CURRENCY_LABEL") + formatBigNumber(amount, false);
 }
 
-QString formatNumberWithSplit(const Value& amount) {
-    return Amount::of(amount).text();
-}
-
 QString glance(Amount amount, bool special) {
     return formatBigNumber(amount.value(), special);
 }
@@ -107,7 +103,7 @@ QString formatCount(const Value& count) {
     const double rounded = std::round(number * COUNT_SCALE) / COUNT_SCALE;
     const double whole = std::trunc(rounded);
     const qint64 hundredths = std::llround(std::abs(rounded - whole) * COUNT_SCALE);
-    QString text = (rounded < 0 && whole == 0 ? "-" : "") + formatNumberWithSplit(whole);
+    QString text = (rounded < 0 && whole == 0 ? "-" : "") + Amount::of(whole).text();
     if (hundredths == 0)
         return text;
     QString fraction = QString::number(hundredths).rightJustified(COUNT_DECIMALS, '0');

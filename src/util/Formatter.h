@@ -15,16 +15,13 @@ namespace cardora::Formatter {
 
 /// 12345 as "12.3K". Texts in the number font take the plain unit tokens: `special` false.
 /// The short form is for a glance: stacks, pots, bets, blinds, balances and rankings. An amount that is
-/// bought, paid, given, won as a prize or counted against a target is written whole, by
-/// `formatNumberWithSplit`, since a rounded figure there tells the player something else than what happens.
+/// bought, paid, given or won as a prize is written whole, as an `Amount`, and a count against a target by
+/// `formatCount`, since a rounded figure there tells the player something else than what happens.
 [[nodiscard]] QString formatBigNumber(const Value& amount, bool special = true);
 
 /// 12345 as "$12.3K", for ordinary text and for the number font.
 [[nodiscard]] QString formatChips(const Value& amount);
 [[nodiscard]] QString formatChipsForNumberFont(const Value& amount);
-
-/// 1234567 as "1,234,567": the exact amount. A fraction is dropped.
-[[nodiscard]] QString formatNumberWithSplit(const Value& amount);
 
 /// An amount that is paid, given or won, written short for a glance, where the whole figure stands near:
 /// `formatBigNumber` of its value.

@@ -46,7 +46,7 @@ TEST_F(UtilsTest, FormatsAmounts) {
     };
     for (const auto& [amount, abbreviated, split] : cases) {
         EXPECT_EQ(Formatter::formatBigNumber(amount), abbreviated);
-        EXPECT_EQ(Formatter::formatNumberWithSplit(amount), split);
+        EXPECT_EQ(Amount::of(amount).text(), split);
     }
 }
 

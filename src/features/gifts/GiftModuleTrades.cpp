@@ -1,5 +1,6 @@
 #include "features/gifts/GiftModule.h"
 
+#include "domain/Amount.h"
 #include "domain/CommandEventNames.h"
 #include "domain/ModelKeys.h"
 #include "domain/TutoriaUIStatusData.h"
@@ -13,7 +14,6 @@
 #include "framework/model/UserData.h"
 #include "framework/service/IHttpService.h"
 #include "util/Currency.h"
-#include "util/Formatter.h"
 #include "util/Questions.h"
 #include "util/Utils.h"
 
@@ -197,8 +197,7 @@ void GiftModule::qucikSaleAllDueGift() {
                 total += GiftCatalogue::salePrice(*catalogued, Currency::multiple());
         }
     }
-    askToConfirm({.message = Localization::getText("GIFT.SALE_ALL_DUE_GIFT_PRICE_PROMPT",
-                                                   Formatter::formatNumberWithSplit(total)),
+    askToConfirm({.message = Localization::getText("GIFT.SALE_ALL_DUE_GIFT_PRICE_PROMPT", Amount::of(total)),
                   .confirm = Localization::getText("COMMON.CONFIRM")},
                  {this, [this, dueGiftlist] { sellAllDue(dueGiftlist); }});
 }

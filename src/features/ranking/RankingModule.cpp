@@ -66,7 +66,7 @@ QString friendDesc(const RankingVO& compared, Measure measure, int achievements)
         own = user->money();
     else if (measure == Measure::Level)
         own = user->level();
-    const QString gap = Formatter::formatNumberWithSplit(FriendRanking::measureOf(compared, measure) - own);
+    const QString gap = Formatter::formatCount(FriendRanking::measureOf(compared, measure) - own);
     const int ownPlace = compared.uid == user->uid() ? 1 : compared.friendRanking + 1;
     return RankingSentences::formateEnc(gap, compared.friendRanking, ownPlace, measure, Scope::Friends);
 }
@@ -156,7 +156,7 @@ void RankingModule::takeWorldRanking(const Value& ranking, int measure) {
     if (standing.rows.empty())
         return;
     standing.place = RankingSentences::worldPlace(ranking["rank"]);
-    const QString gap = Formatter::formatNumberWithSplit(ranking["c_d"].toLong() - ranking["data"].toLong());
+    const QString gap = Formatter::formatCount(ranking["c_d"].toLong() - ranking["data"].toLong());
     standing.desc = RankingSentences::formateEnc(gap, ranking["c_r"].toInt(), ranking["rank"].toInt(),
                                                  measureAt(measure), Scope::World);
     if (measureAt(measure) != Measure::Achievements)

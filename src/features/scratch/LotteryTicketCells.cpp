@@ -128,7 +128,7 @@ void LotteryTicketScratchItemDark::setNumberText(const QString& text) {
 
 void LotteryTicketScratchItemDark::setChipText(double chips) {
     validate();
-    _chips->setText(Localization::getText("COMMON.CURRENCY_LABEL") + Formatter::formatBigNumber(chips));
+    _chips->setText(Localization::getText("COMMON.CURRENCY_LABEL") + Formatter::glance(Amount::of(chips)));
     invalidate();
 }
 

@@ -59,8 +59,8 @@ void LotteryTicketPopupPage::onUse(const QString& text) {
     showOperation(Operation::Buy);
     showPrize("ACTIVITY.ACT_LOTTERY_MOST_REWARD",
               Localization::getText("STORE.STORE_POPUP_CHIPS_TEXT",
-                                    Formatter::formatBigNumber(_buyprice.value_or(0) * LARGEST_PRIZE_TIMES *
-                                                               Currency::multiple())));
+                                    Formatter::glance(Amount::of(_buyprice.value_or(0) * LARGEST_PRIZE_TIMES *
+                                                                 Currency::multiple()))));
     showCount();
     _retryUseLotteryTimes = RETRIES;
 }

@@ -192,7 +192,7 @@ void LotteryTicketPopupPage::addPrizeColumn() {
     _topLabel = addLabel(*this, QString(), textStyles().lotteryWinHightRewardLabelFormat);
     _chipLabel = addLabel(*this, QString(), textStyles().lotteryWinHightRewardChipLabelFormat);
     showPrize("ACTIVITY.ACT_LOTTERY_MOST_REWARD",
-              Localization::getText("STORE.STORE_POPUP_CHIPS_TEXT", Formatter::formatBigNumber(0)));
+              Localization::getText("STORE.STORE_POPUP_CHIPS_TEXT", Formatter::glance(Amount())));
 }
 
 void LotteryTicketPopupPage::draw() {

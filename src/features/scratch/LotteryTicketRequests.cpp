@@ -1,5 +1,6 @@
 #include "features/scratch/LotteryTicketPopupPage.h"
 
+#include "domain/Amount.h"
 #include "domain/UIEventNames.h"
 #include "domain/notices/DialogRequest.h"
 #include "features/scratch/winners/LotteryWinnersColumn.h"
@@ -8,7 +9,6 @@
 #include "framework/service/IHttpService.h"
 #include "platform/widgets/Button.h"
 #include "util/Currency.h"
-#include "util/Formatter.h"
 #include "util/Utils.h"
 #include "util/sound/SoundManager.h"
 
@@ -115,8 +115,7 @@ void LotteryTicketPopupPage::onOperation() {
     };
     if (_operation == Operation::Buy) {
         const double price = _buyprice.value_or(0) * Currency::multiple();
-        return ask(Localization::getText("ACTIVITY.ACT_LOTTERY_BUY_LOTTERY_TIP",
-                                         Formatter::formatNumberWithSplit(price)),
+        return ask(Localization::getText("ACTIVITY.ACT_LOTTERY_BUY_LOTTERY_TIP", Amount::of(price)),
                    &LotteryTicketPopupPage::buyTicket);
     }
     if (_newFlag)

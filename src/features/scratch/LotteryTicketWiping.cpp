@@ -1,5 +1,6 @@
 #include "features/scratch/LotteryTicketPopupPage.h"
 
+#include "domain/Amount.h"
 #include "features/scratch/LotteryTicketCells.h"
 #include "features/scratch/winners/LotteryLightBorder.h"
 #include "features/scratch/winners/LotteryWinnersColumn.h"
@@ -11,7 +12,6 @@
 #include "platform/display/ImageBatch.h"
 #include "platform/display/RenderTexture.h"
 #include "platform/display/Touch.h"
-#include "util/Formatter.h"
 #include "util/HalfOpen.h"
 #include "util/Utils.h"
 
@@ -127,9 +127,8 @@ void LotteryTicketPopupPage::successStatus() {
     _winningCells[_winningRewardIndex]->setLightLabel(true);
     _winners->lightBorder().glow();
     const Value& prize = _lotteryData["number"]["lose"].items()[_scratchRewardIndex].items()[1];
-    showPrize(
-        "ACTIVITY.ACT_LOTTERY_GET_REWARD",
-        Localization::getText("HALL.TOURNAMENT_APPLY_2_FEE_CHIP", Formatter::formatNumberWithSplit(prize)));
+    showPrize("ACTIVITY.ACT_LOTTERY_GET_REWARD",
+              Localization::getText("HALL.TOURNAMENT_APPLY_2_FEE_CHIP", Amount::of(prize)));
     const auto rain = make<TaskRewardAnimation>();
     rain->setMessage(QString());
     rain->show();

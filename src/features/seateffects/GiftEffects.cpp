@@ -1,5 +1,6 @@
 #include "features/seateffects/GiftEffects.h"
 
+#include "domain/Amount.h"
 #include "domain/AppState.h"
 #include "domain/TutoriaUIStatusData.h"
 #include "domain/UIEventNames.h"
@@ -20,7 +21,6 @@
 #include "framework/model/UserData.h"
 #include "framework/support/Singleton.h"
 #include "platform/motion/Tween.h"
-#include "util/Formatter.h"
 #include "util/Utils.h"
 #include "util/sound/VoiceIds.h"
 #include "util/sound/VoiceManager.h"
@@ -85,8 +85,8 @@ void GiftEffects::giveChips(UserSeat& sender, UserSeat& receiver, qint64 chips) 
         if (isPlayer(receiver.seatData()->uid))
             VoiceManager::play(VoiceIds::RECEIVE_CHIPS_FROM_USER);
         if (isPlayer(sender.seatData()->uid))
-            Utils::showTopTip(Localization::getText(
-                "ROOM.SEND_CHIPS_GIVEN", Formatter::formatNumberWithSplit(chips), receiver.seatData()->name));
+            Utils::showTopTip(
+                Localization::getText("ROOM.SEND_CHIPS_GIVEN", Amount(chips), receiver.seatData()->name));
     }
     if (isAppDeactivated()) {
         receiver.setSeatChips(receiver.seatData()->seatChips + chips);

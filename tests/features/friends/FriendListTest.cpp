@@ -76,8 +76,7 @@ TEST_F(TrackButton, SaysWhereTheFriendIsAndWhatTheButtonDoes) {
     using Action = TrackButtonState::Action;
     const auto text = [](const char* id, auto... args) { return Localization::getText(id, args...); };
     const QString blinds = Formatter::formatBigNumber(100) + "/" + Formatter::formatBigNumber(200);
-    const QString callBack =
-        text("FRIEND.FRIEND_POPUP_CALLBACK_BTN_TEXT", Formatter::formatNumberWithSplit(50'000));
+    const QString callBack = text("FRIEND.FRIEND_POPUP_CALLBACK_BTN_TEXT", Amount(50'000).text());
     const struct {
         Friend person;
         QString status;

@@ -238,8 +238,7 @@ TEST_F(RoomServices, EachLuckySlotWinIsClaimedWithItsOwnValuesFourTimesAtMost) {
     advance(4s);
     EXPECT_EQ(server.journal().last("tiger/reward").text("winTime"), "first");
     const auto won = [](int chips) {
-        return "SHOW_TOP_TIP 0 " +
-               Localization::getText("ROOM.SLOT_LUCKY_GET_REWARD", Formatter::formatNumberWithSplit(chips));
+        return "SHOW_TOP_TIP 0 " + Localization::getText("ROOM.SLOT_LUCKY_GET_REWARD", Amount(chips).text());
     };
     EXPECT_EQ(log.take(), won(7) + " | " + won(5000));
 

@@ -112,11 +112,9 @@ TEST_F(FriendActions, GivingChipsAsksFirstCountsDownTheFriendsGivesAndSaysWhyItC
                                           Formatter::formatBigNumber(server.world().balance(other))));
     };
     EXPECT_TRUE(sees(chipsOnCard()));
-    const QString given =
-        Localization::getText("FRIEND.GIVE_CHIP_SUCCESS", Formatter::formatNumberWithSplit(20'000));
+    const QString given = Localization::getText("FRIEND.GIVE_CHIP_SUCCESS", Amount(20'000));
     tap(named("giveChips"));
-    ASSERT_TRUE(sees(text(Localization::getText("FRIEND.GIVE_CHIP_CONFIRM",
-                                                Formatter::formatNumberWithSplit(20'000), other.nick))));
+    ASSERT_TRUE(sees(text(Localization::getText("FRIEND.GIVE_CHIP_CONFIRM", Amount(20'000), other.nick))));
     shot("friends/give-asks");
     tap(textOf("COMMON.CANCEL").within(ofType<Dialog>()));
     advance(0.5s);
@@ -244,8 +242,7 @@ TEST_F(FriendActions, InvitationsGoByMessageMailAndTheNetwork) {
     sdk.behaviour.answer = Value::parse(R"({"params":"to[0]=31&to[1]=32&to[2]=33","request":"77"})");
     server.on("invite/getFBid").rubbish().once();
     tap(textOf("FRIEND.INVITE_FACEBOOK_TITLE"));
-    const QString reward = Localization::getText("SOCIAL.INVITE_SUCCESS_WITH_REWARD", 3,
-                                                 Formatter::formatNumberWithSplit(30'000));
+    const QString reward = Localization::getText("SOCIAL.INVITE_SUCCESS_WITH_REWARD", 3, Amount(30'000));
     expectTip(reward);
     ASSERT_FALSE(sdk.callsOf("openDialog").empty()) << "the dialog opens without exclusions";
     EXPECT_EQ(server.journal().last("invite/reward").text("fbid"), "31,32,33");

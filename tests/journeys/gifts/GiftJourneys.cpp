@@ -241,7 +241,7 @@ TEST_F(Gifts, TheOwnGiftsTellTheirLifeAndAnOverdueOneSellsForItsShare) {
     openShop({});
     tap(textOf("GIFT.SALE_ALL_DUE_GIFT_HINT"));
     // The five gold of the cat sell at 30 %, each gold worth what the store sells it for.
-    const QString total = Formatter::formatNumberWithSplit(qint64(5 * 0.3 * devserver::CHIPS_PER_GOLD));
+    const QString total = Amount(qint64(5 * 0.3 * devserver::CHIPS_PER_GOLD)).text();
     waitFor(textOf("GIFT.SALE_ALL_DUE_GIFT_PRICE_PROMPT", total));
     shot("gifts/sell-all");
     tap(textOf("COMMON.CONFIRM"));

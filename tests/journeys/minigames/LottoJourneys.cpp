@@ -84,8 +84,8 @@ TEST_F(LuckyPots, AnOwnWinIsClaimedAfterThreeFailuresAndARetry) {
     EXPECT_EQ(claims(), 4);
     EXPECT_TRUE(popUp->isClaimedTextShown());
     EXPECT_TRUE(tips.contains(Localization::getText(
-        "LOTTO.REWARD_SUCCEED", Formatter::formatNumberWithSplit(
-                                    server.world().state.get<devserver::LuckyPot>().prizes.back().money))));
+        "LOTTO.REWARD_SUCCEED",
+        Amount(server.world().state.get<devserver::LuckyPot>().prizes.back().money).text())));
     shot("minigames/lotto-prize-claimed");
 }
 
@@ -134,8 +134,8 @@ TEST_F(LuckyPots, AnotherPrizeShownDuringAClaimIsClaimedApart) {
     EXPECT_NE(second->rewardId(), first->rewardId());
     EXPECT_EQ(claims(), 2);
 
-    const QString firstPaid = Localization::getText("LOTTO.REWARD_SUCCEED",
-                                                    Formatter::formatNumberWithSplit(first->prize()->money));
+    const QString firstPaid =
+        Localization::getText("LOTTO.REWARD_SUCCEED", Amount(first->prize()->money).text());
     waitFor(text(firstPaid).within(ofType<Dialog>()), 3s);
     EXPECT_TRUE(popUp->isLoading()) << "the second prize is still being claimed";
     EXPECT_FALSE(popUp->isClaimedTextShown());
@@ -143,8 +143,8 @@ TEST_F(LuckyPots, AnotherPrizeShownDuringAClaimIsClaimedApart) {
     tap(textOf("COMMON.CONFIRM").within(ofType<Dialog>()));
 
     waitUntil([&] { return popUp->isClaimedTextShown(); }, "the second claim", 5s);
-    EXPECT_TRUE(tips.contains(Localization::getText(
-        "LOTTO.REWARD_SUCCEED", Formatter::formatNumberWithSplit(second->prize()->money))));
+    EXPECT_TRUE(
+        tips.contains(Localization::getText("LOTTO.REWARD_SUCCEED", Amount(second->prize()->money).text())));
     for (const auto& prize : server.world().state.get<devserver::LuckyPot>().prizes)
         EXPECT_TRUE(prize.isClaimed);
 }
@@ -157,8 +157,8 @@ TEST_F(LuckyPots, AClaimClosedBeforeItsAnswerEndsInADialogAndALogoutEndsIt) {
     pressBack();
     waitForNo(ofType<LottoRewardPopUp>());
     const QString paid = Localization::getText(
-        "LOTTO.REWARD_SUCCEED", Formatter::formatNumberWithSplit(
-                                    server.world().state.get<devserver::LuckyPot>().prizes.back().money));
+        "LOTTO.REWARD_SUCCEED",
+        Amount(server.world().state.get<devserver::LuckyPot>().prizes.back().money).text());
     waitFor(text(paid).within(ofType<Dialog>()), 5s);
     advance(500ms);
     tap(textOf("COMMON.CONFIRM").within(ofType<Dialog>()));

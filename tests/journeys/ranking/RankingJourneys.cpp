@@ -31,8 +31,8 @@ constexpr int WORLD = 0;
 constexpr int FRIENDS = 1;
 
 QString gapText(int entry, devserver::Chips gap, int place) {
-    return Localization::getArrayText("RANKING.RANKING_FORMAT_RESOURCE", entry,
-                                      Formatter::formatNumberWithSplit(gap), QString::number(place));
+    return Localization::getArrayText("RANKING.RANKING_FORMAT_RESOURCE", entry, Formatter::formatCount(gap),
+                                      QString::number(place));
 }
 
 class Rankings : public FriendJourney {

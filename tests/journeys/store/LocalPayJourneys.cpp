@@ -219,8 +219,7 @@ TEST_F(LocalPayJourney, EachRowOfAPaymentPagePaysWhatItShows) {
         onPage(row.page);
         chooseChannel(row.stab, "2");
         if (row.chips > 0) {
-            EXPECT_TRUE(
-                sees(textOf("STORE.STORE_POPUP_CHIPS_TEXT", Formatter::formatNumberWithSplit(row.chips))));
+            EXPECT_TRUE(sees(textOf("STORE.STORE_POPUP_CHIPS_TEXT", Amount(row.chips).text())));
         }
         const qint64 before = server.world().balance(server.player());
         const int throwablesBefore = server.player().prop(devserver::Prop::THROWABLE);

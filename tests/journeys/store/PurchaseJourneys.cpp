@@ -47,7 +47,7 @@ TEST_F(StoreJourney, ChipsBoughtAtTheTableRaiseTheBalanceAndJoinTheHistory) {
     EXPECT_EQ(server.player().money(), serverBefore + FIRST_CHIPS_AMOUNT);
 
     waitUntil([&] { return userData()->money() == before + FIRST_CHIPS_AMOUNT; }, "the balance rises");
-    EXPECT_TRUE(sees(text(Formatter::formatNumberWithSplit(before + FIRST_CHIPS_AMOUNT))));
+    EXPECT_TRUE(sees(text(Amount(before + FIRST_CHIPS_AMOUNT).text())));
     EXPECT_EQ(billing().consumedOrders(), billing().chargedOrders());
 
     tap(named("close").within(ofType<StorePopUp>()));
@@ -70,8 +70,7 @@ TEST_F(StoreJourney, ChipsBoughtAtTheTableRaiseTheBalanceAndJoinTheHistory) {
     EXPECT_FALSE(sees(ofType<NewStoreBuyHistoryListItemRenderer>()));
     EXPECT_TRUE(sees(textOf("STORE.NO_BUY_HISTORY_HINT").within(ofType<StorePopUp>())));
     shot("store/history-empty");
-    EXPECT_TRUE(
-        sees(text(Formatter::formatNumberWithSplit(userData()->money())).within(ofType<StorePopUp>())));
+    EXPECT_TRUE(sees(text(Amount(userData()->money()).text()).within(ofType<StorePopUp>())));
 }
 
 TEST_F(StoreJourney, AHistoryThatCannotBeReadShowsTheRequestErrorInsteadOfWaiting) {

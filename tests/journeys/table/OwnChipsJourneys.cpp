@@ -38,7 +38,7 @@ protected:
                                     StoreRequest{.page = StoreRequest::CHIPS_PAGE});
         waitFor(ofType<StorePopUp>());
         advance(1s);
-        EXPECT_TRUE(sees(text(Formatter::formatNumberWithSplit(money)).within(ofType<StorePopUp>())));
+        EXPECT_TRUE(sees(text(Amount(money).text()).within(ofType<StorePopUp>())));
         tap(named("close").within(ofType<StorePopUp>()));
         waitForNo(ofType<StorePopUp>());
     }

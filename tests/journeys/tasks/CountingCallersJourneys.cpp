@@ -31,13 +31,16 @@ class CountingCallers : public TableJourney {
 public:
     void SetUp() override {
         sitAt();
-        waitUntil([] { return bool(TaskReporter::instance().task(TaskCounter::levelNum)); }, "the day's list");
+        waitUntil([] { return bool(TaskReporter::instance().task(TaskCounter::levelNum)); },
+                  "the day's list");
         ownSeat = SeatManager::selfSeatId();
         ownUid = userField("uid").toInt();
         server.grant({.props = {{devserver::Prop::SMALL_LOUDSPEAKER, LOUDSPEAKERS}}});
     }
 
-    [[nodiscard]] static double count(TaskCounter counter) { return TaskReporter::instance().counter(counter); }
+    [[nodiscard]] static double count(TaskCounter counter) {
+        return TaskReporter::instance().counter(counter);
+    }
 
     /// The player's own throw, which the table shows itself, without waiting for the servers' echo.
     void throwProp() {
@@ -47,7 +50,8 @@ public:
 
     /// A throw as the servers tell the table of it.
     void propThrown(int fromSeat, int uid) {
-        server.push(Link::Room, Packet(RoomMessage::PROP_THROWN).i8(fromSeat).i32(PROP).i8(otherSeat()).i32(uid));
+        server.push(Link::Room,
+                    Packet(RoomMessage::PROP_THROWN).i8(fromSeat).i32(PROP).i8(otherSeat()).i32(uid));
         advance(1s);
     }
 
@@ -71,7 +75,8 @@ public:
     }
 
     static void playTutorial(bool runs) {
-        model().setData(ModelKeys::USER_IN_TUTOTIA, make<TutoriaUIStatusData>(TutoriaUIStatusData{.isStart = runs}));
+        model().setData(ModelKeys::USER_IN_TUTOTIA,
+                        make<TutoriaUIStatusData>(TutoriaUIStatusData{.isStart = runs}));
     }
 
     [[nodiscard]] int otherSeat() const { return ownSeat == 0 ? 1 : 0; }
@@ -92,8 +97,8 @@ TEST_F(CountingCallers, EachCallerCountsOnlyWhatItsConditionNames) {
         double change;
     } cases[] = {
         {"the own prop", [](auto& c) { c.throwProp(); }, TaskCounter::usePropCount, 1},
-        {"another seat's prop", [](auto& c) { c.propThrown(c.otherSeat(), OTHER_UID); }, TaskCounter::usePropCount,
-         0},
+        {"another seat's prop", [](auto& c) { c.propThrown(c.otherSeat(), OTHER_UID); },
+         TaskCounter::usePropCount, 0},
         {"the own prop in the tutorial",
          [](auto& c) {
              playTutorial(true);
@@ -111,7 +116,8 @@ TEST_F(CountingCallers, EachCallerCountsOnlyWhatItsConditionNames) {
          },
          TaskCounter::sendTableGifts, 0},
         {"the own ticket", [](auto& c) { c.lottoBought(c.ownUid); }, TaskCounter::superLottoCount, 1},
-        {"another player's ticket", [](auto& c) { c.lottoBought(OTHER_UID); }, TaskCounter::superLottoCount, 0},
+        {"another player's ticket", [](auto& c) { c.lottoBought(OTHER_UID); }, TaskCounter::superLottoCount,
+         0},
         {"a loudspeaker taken", [](auto& c) { c.speak(); }, TaskCounter::useSmallLabasCount, 1},
         {"a loudspeaker refused",
          [](auto& c) {

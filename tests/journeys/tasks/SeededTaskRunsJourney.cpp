@@ -113,8 +113,7 @@ protected:
             advance(0.1s);
         }
         if (sees(exactly(page)) && chance.below(2) == 0) {
-            tap(textOf("ACTIVITY.NEW_LOGIN_REWARD_BUTTON_LABEL",
-                       Formatter::formatNumberWithSplit(total(*page))));
+            tap(textOf("ACTIVITY.NEW_LOGIN_REWARD_BUTTON_LABEL", Amount(total(*page))));
             if (const auto& bubbles = page->bubbles(); chance.below(2) == 0)
                 tap(exactly(bubbles[size_t(chance.below(int(bubbles.size())))]));
         }

@@ -162,7 +162,7 @@ TEST_F(MttHall, ASecondChoiceSignsUpInPointsAndTheTileTurnsBlue) {
 TEST_F(MttHall, EachTileShowsAFeeThatItsSignUpOffersAndThatASignUpPays) {
     server.hold({.gold = 100, .points = 1000});
     openHall();
-    const auto chips = [this](int mid) { return Formatter::formatNumberWithSplit(run(mid).chips); };
+    const auto chips = [this](int mid) { return Amount(run(mid).chips).text(); };
     const auto gold = [this](int mid) { return QString::number(run(mid).mirrun); };
     const auto points = [this](int mid) { return QString::number(run(mid).points); };
     const auto oneFee = [](const char* fee, const QString& amount) {

@@ -96,7 +96,7 @@ TEST_F(TournamentsNextAccount, TheHallsShowNoneOfTheLastPlayersStandingTiersOrRo
     EXPECT_TRUE(find<PrimaryItem>()->isMarked()) << "the mark follows the new balance";
     EXPECT_FALSE(find<IntermediateItem>()->isMarked());
     EXPECT_TRUE(textsIn(ofType<IntermediateItem>())
-                    .contains(Formatter::formatNumberWithSplit(
+                    .contains(Amount(
                         server.world().state.get<devserver::TournamentBook>().tiers[1].prizeOf(1).chips)))
         << "the tier at five seats";
     pressBack();

@@ -83,8 +83,7 @@ public:
         switch (payType) {
         case 1:
             purse.chips -= run.chips;
-            return {Localization::getText("HALL.TOURNAMENT_APPLY_2_FEE_CHIP",
-                                          Formatter::formatNumberWithSplit(run.chips)),
+            return {Localization::getText("HALL.TOURNAMENT_APPLY_2_FEE_CHIP", Amount(run.chips).text()),
                     purse};
         case 2:
             purse.mirrun -= run.mirrun;

@@ -55,9 +55,7 @@ TEST_F(SngHall, TiersSlideInAndTheTierForTheBalanceIsMarked) {
     openHall();
     const auto& tiers = server.world().state.get<devserver::TournamentBook>().tiers;
     // Written whole, as the places are paid.
-    const auto firstPrize = [&](int tier) {
-        return Formatter::formatNumberWithSplit(tiers[tier].prizeOf(1).chips);
-    };
+    const auto firstPrize = [&](int tier) { return Amount(tiers[tier].prizeOf(1).chips).text(); };
     EXPECT_EQ(count(ofType<ItemBase>()), 4);
     EXPECT_TRUE(isMarked<IntermediateItem>());
     EXPECT_TRUE(textsOf<IntermediateItem>().contains(firstPrize(1)));
@@ -65,8 +63,7 @@ TEST_F(SngHall, TiersSlideInAndTheTierForTheBalanceIsMarked) {
     EXPECT_TRUE(sees(text(" 600K")));
     for (int tier = 0; tier < 4; ++tier) {
         for (const int place : {1, 2}) {
-            EXPECT_TRUE(textsIn(ofType<ItemBase>())
-                            .contains(Formatter::formatNumberWithSplit(tiers[tier].prizeOf(place).chips)))
+            EXPECT_TRUE(textsIn(ofType<ItemBase>()).contains(Amount(tiers[tier].prizeOf(place).chips).text()))
                 << "tier " << tier << " place " << place;
         }
     }

@@ -249,8 +249,8 @@ TEST_F(SngTable, TheLastPlayerLeftWinsTheFirstPrizeOnce) {
     EXPECT_EQ(server.player().money(), before + prize + levelChips);
     advance(3s);
     EXPECT_TRUE(sees(textOf("ROOM.KNOCKOUT_RESULT_RANKING", 1)));
-    EXPECT_TRUE(sees(text(Localization::getText("COMMON.USER_CHIP", Formatter::formatNumberWithSplit(prize)) +
-                          " + " + Localization::getText("COMMON.USER_SCORE", won.points) + " + " +
+    EXPECT_TRUE(sees(text(Localization::getText("COMMON.USER_CHIP", Amount(prize)) + " + " +
+                          Localization::getText("COMMON.USER_SCORE", won.points) + " + " +
                           Localization::getText("STORE.STORE_POPUP_VX_TEXT", won.mirrun))));
     advance(20s);
     EXPECT_EQ(server.player().money(), before + prize + levelChips) << "paid once";

@@ -1,5 +1,6 @@
 #include "features/friends/invites/FacebookInviteService.h"
 
+#include "domain/Amount.h"
 #include "domain/CommandEventNames.h"
 #include "domain/social/SocialInvite.h"
 #include "features/tasks/TaskReporter.h"
@@ -7,7 +8,6 @@
 #include "framework/localization/Localization.h"
 #include "framework/model/UserData.h"
 #include "framework/service/IHttpService.h"
-#include "util/Formatter.h"
 #include "util/Utils.h"
 
 #include <QStringList>
@@ -78,8 +78,8 @@ void FacebookInviteService::onReward(int invited, const QString& reply) {
         return;
     const qint64 money = answer["money"].toLong();
     if (money > 0)
-        return Utils::showTopTip(Localization::getText("SOCIAL.INVITE_SUCCESS_WITH_REWARD", invited,
-                                                       Formatter::formatNumberWithSplit(money)));
+        return Utils::showTopTip(
+            Localization::getText("SOCIAL.INVITE_SUCCESS_WITH_REWARD", invited, Amount(money)));
     Utils::showTopTip(Localization::getText("SOCIAL.INVITE_SUCCESS", QString()));
 }
 

@@ -1,5 +1,6 @@
 #include "features/friends/popup/FriendInvitePage.h"
 
+#include "domain/Amount.h"
 #include "features/friends/InviteChannels.h"
 #include "features/friends/invites/EmailInviteService.h"
 #include "features/friends/invites/FacebookInviteService.h"
@@ -12,7 +13,6 @@
 #include "platform/widgets/Label.h"
 #include "platform/widgets/ScrollContainer.h"
 #include "ui/SlicedSkin.h"
-#include "util/Formatter.h"
 #include "util/TextFormatManager.h"
 
 namespace cardora {
@@ -36,7 +36,7 @@ bool isInviteCodeMode() {
 }
 
 QString inviteReward() {
-    return Formatter::formatNumberWithSplit(userField("inviteCodeReward")["inviteReward"]);
+    return Amount::of(userField("inviteCodeReward")["inviteReward"]);
 }
 
 Value inviteLevel() {

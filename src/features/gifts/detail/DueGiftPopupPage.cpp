@@ -1,5 +1,6 @@
 #include "features/gifts/detail/DueGiftPopupPage.h"
 
+#include "domain/Amount.h"
 #include "domain/ModelKeys.h"
 #include "domain/gifts/GiftVO.h"
 #include "features/gifts/data/GiftCatalogue.h"
@@ -7,7 +8,6 @@
 #include "framework/model/Model.h"
 #include "platform/widgets/Label.h"
 #include "util/Currency.h"
-#include "util/Formatter.h"
 
 namespace cardora {
 
@@ -24,8 +24,7 @@ void DueGiftPopupPage::showOwnedLifetime(const GiftVO& gift, const GiftVO* catal
     if (!last || (last->type != u"1" && last->type != u"2"))
         return;
     const qint64 price = GiftCatalogue::salePrice(*last, Currency::multiple());
-    giftSalePrice->setText(
-        Localization::getText("GIFT.GIFT_PAST_DUE_PRICE", Formatter::formatNumberWithSplit(price)));
+    giftSalePrice->setText(Localization::getText("GIFT.GIFT_PAST_DUE_PRICE", Amount(price)));
     giftSalePrice->setVisible(true);
 }
 

@@ -1,9 +1,9 @@
 #include "features/gifts/shop/GiftPrices.h"
 
+#include "domain/Amount.h"
 #include "domain/gifts/GiftVO.h"
 #include "framework/localization/Localization.h"
 #include "platform/core/Clock.h"
-#include "util/Formatter.h"
 
 #include <cmath>
 
@@ -14,7 +14,7 @@ constexpr double MS_PER_DAY = 86'400'000;
 } // namespace
 
 QString formatPrice(double price) {
-    return Formatter::formatNumberWithSplit(qint64(price));
+    return Amount(qint64(price));
 }
 
 QString formatPriceOf(const GiftVO& gift, qint64 count) {

@@ -1,5 +1,6 @@
 #include "features/hall/frame/HallHeader.h"
 
+#include "domain/Amount.h"
 #include "domain/CommandEventNames.h"
 #include "domain/ModelKeys.h"
 #include "domain/store/StoreRequest.h"
@@ -12,7 +13,6 @@
 #include "platform/widgets/ShrinkInto.h"
 #include "ui/SlicedSkin.h"
 #include "ui/buttons/VXButton.h"
-#include "util/Formatter.h"
 #include "util/TextFormatManager.h"
 #include "util/Utils.h"
 #include "util/analytics/AnalysisEventIds.h"
@@ -86,7 +86,7 @@ void HallHeader::showOnline(qint64 players) {
 }
 
 void HallHeader::showChips(const Value& money) {
-    _chips->setText(Formatter::formatNumberWithSplit(money));
+    _chips->setText(Amount::of(money));
     shrinkInto(*_chips, chipsPlate() - layoutScale(CHIPS_MARGINS));
 }
 

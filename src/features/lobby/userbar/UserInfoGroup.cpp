@@ -1,5 +1,6 @@
 #include "features/lobby/userbar/UserInfoGroup.h"
 
+#include "domain/Amount.h"
 #include "domain/CommandEventNames.h"
 #include "domain/ModelKeys.h"
 #include "domain/activity/TaskVO.h"
@@ -165,8 +166,8 @@ void UserInfoGroup::onChipsCredited(const ChipsChange& change) {
     if (const auto user = userData(); user && change.isAddUserMoney && change.money > 0)
         user->addMoney(change.money);
 
-    const auto gain = stage().add<Label>('+' + Formatter::formatNumberWithSplit(change.money),
-                                         textStyles().mainpageChipsChangeLabelFmt);
+    const auto gain =
+        stage().add<Label>('+' + Amount(change.money).text(), textStyles().mainpageChipsChangeLabelFmt);
     gain->setTouchable(false);
     placeIn(*gain, _chips->stageBounds(), Align::Center, Align::Start);
     tween(gain, GAIN_TIME).y(gain->y() - layoutScale(GAIN_RISE)).then({gain.get(), &Label::dispose});

@@ -1,5 +1,6 @@
 #include "features/minigames/lotto/LottoRewardItemRender.h"
 
+#include "domain/Amount.h"
 #include "domain/games/SuperLottoVO.h"
 #include "features/tabletop/cards/CardType.h"
 #include "framework/Layout.h"
@@ -53,9 +54,9 @@ void LottoRewardItemRender::draw() {
             for (std::size_t i = 0; i < cards.size(); ++i)
                 cards[i] = Cards::isValid(_shown->cards[i]) ? _shown->cards[i] : NO_CARD;
             _cards->setCards(cards);
-            _money->setText(Localization::getText(
-                "LOTTO.REWARD_LIST_MONEY", Localization::getText("COMMON.CURRENCY_LABEL") +
-                                               Formatter::formatNumberWithSplit(double(_shown->money))));
+            _money->setText(Localization::getText("LOTTO.REWARD_LIST_MONEY",
+                                                  Localization::getText("COMMON.CURRENCY_LABEL") +
+                                                      Amount(_shown->money).text()));
             layOut();
         }
     }

@@ -1,5 +1,6 @@
 #include "features/minigames/lotto/LottoRewardPopUp.h"
 
+#include "domain/Amount.h"
 #include "domain/UIEventNames.h"
 #include "domain/games/SuperLottoVO.h"
 #include "domain/notices/DialogRequest.h"
@@ -16,7 +17,6 @@
 #include "ui/buttons/DynamicHitAreaButton.h"
 #include "ui/effects/Juhua.h"
 #include "ui/effects/TurningImage.h"
-#include "util/Formatter.h"
 #include "util/TextFormatManager.h"
 #include "util/Utils.h"
 
@@ -37,7 +37,7 @@ constexpr double BUTTON_PADDING = 16;
 constexpr double CLAIMED_X = 32;
 
 [[nodiscard]] QString amountOf(qint64 chips) {
-    return Localization::getText("COMMON.CURRENCY_LABEL") + Formatter::formatNumberWithSplit(double(chips));
+    return Localization::getText("COMMON.CURRENCY_LABEL") + Amount(chips).text();
 }
 
 } // namespace
@@ -171,8 +171,7 @@ void LottoRewardPopUp::onClaimChanged(LottoClaim& claim) {
 
 // The shown prize's success is a tip while the pop-up is open; any other ends in a dialog.
 void LottoRewardPopUp::onClaimSucceeded(LottoClaim& claim) {
-    const QString message =
-        Localization::getText("LOTTO.REWARD_SUCCEED", Formatter::formatNumberWithSplit(claim.prize()->money));
+    const QString message = Localization::getText("LOTTO.REWARD_SUCCEED", Amount(claim.prize()->money));
     if (_shown.get() == &claim && isOnStage())
         Utils::showTopTip(message);
     else

@@ -1,5 +1,6 @@
 #include "features/minigames/lotto/SuperLottoEntry.h"
 
+#include "domain/Amount.h"
 #include "domain/ModelKeys.h"
 #include "domain/UIEventNames.h"
 #include "domain/games/SuperLottoRules.h"
@@ -13,7 +14,6 @@
 #include "platform/motion/Tween.h"
 #include "platform/widgets/Label.h"
 #include "ui/effects/TurningImage.h"
-#include "util/Formatter.h"
 #include "util/Utils.h"
 #include "util/text/TextStyleSource.h"
 
@@ -71,8 +71,7 @@ QString SuperLottoEntry::amountText() const {
 void SuperLottoEntry::setOldValue(double value) {
     _oldValue = std::isfinite(value) ? std::floor(value + 0.5) : 0;
     validate();
-    _amount->setText(Localization::getText("COMMON.NUMBER_CURRENCY_LABEL") +
-                     Formatter::formatNumberWithSplit(_oldValue));
+    _amount->setText(Localization::getText("COMMON.NUMBER_CURRENCY_LABEL") + Amount::of(_oldValue).text());
     invalidate();
 }
 

@@ -1,5 +1,6 @@
 #include "features/minigames/lotto/SuperLottoPopUp.h"
 
+#include "domain/Amount.h"
 #include "domain/ModelKeys.h"
 #include "domain/UIEventNames.h"
 #include "features/minigames/lotto/LottoBuyInContainer.h"
@@ -19,7 +20,6 @@
 #include "platform/widgets/PopUpManager.h"
 #include "ui/SlicedSkin.h"
 #include "ui/buttons/CloseButton.h"
-#include "util/Formatter.h"
 #include "util/TextFormatManager.h"
 #include "util/text/TextStyleSource.h"
 
@@ -209,7 +209,7 @@ void SuperLottoPopUp::setOldValue(double value) {
     if (!_poolAmount)
         return;
     _poolAmount->setText(Localization::getText("COMMON.NUMBER_CURRENCY_LABEL") +
-                         Formatter::formatNumberWithSplit(_oldValue));
+                         Amount::of(_oldValue).text());
     invalidate();
 }
 

@@ -1,5 +1,6 @@
 #include "features/minigames/slot/FlashBar.h"
 
+#include "domain/Amount.h"
 #include "framework/localization/Localization.h"
 #include "platform/display/Image.h"
 #include "platform/widgets/Label.h"
@@ -16,8 +17,7 @@ constexpr auto FLASH_STEP = 100ms;
 
 /// The jackpot is a glance, written short; a win is what the player was paid, written whole.
 [[nodiscard]] QString amount(double chips, bool isPaid) {
-    const QString figure =
-        isPaid ? Formatter::formatNumberWithSplit(qint64(chips)) : Formatter::formatBigNumber(chips);
+    const QString figure = isPaid ? Amount::of(chips).text() : Formatter::formatBigNumber(chips);
     return Localization::getText("COMMON.CURRENCY_LABEL") + figure;
 }
 

@@ -1,5 +1,6 @@
 #include "features/minigames/slot/SlotMachine.h"
 
+#include "domain/Amount.h"
 #include "domain/CommandEventNames.h"
 #include "domain/CookieKeys.h"
 #include "domain/UIEventNames.h"
@@ -140,7 +141,7 @@ void SlotMachine::showBetSpent() {
         _minusChipLabel->setX(icon->width() + layoutScale(MINUS_LABEL_GAP));
     }
     _minusChipLabel->setText(Localization::getText("COMMON.NUMBER_CURRENCY_LABEL") +
-                             Formatter::formatBigNumber(_betMoney, false));
+                             Formatter::glance(Amount::of(_betMoney), false));
     _minusChipLabel->setY(layoutCenter(0, _minusChipSprite->childAt(0)->height(), _minusChipLabel->height()));
     killTweensOf(_minusChipSprite);
     addChild(_minusChipSprite);
@@ -179,9 +180,8 @@ void SlotMachine::onSpinEnd() {
 
 void SlotMachine::showWinWhileClosed(qint64 win) {
     if (cookieService().readBoolean(CookieKeys::ROOM_SLOT_NEED_TIPS, true)) {
-        TopTipRequest tip{
-            .message = Localization::getText("ROOM.SLOT_WIN_TOP_TIP", Formatter::formatNumberWithSplit(win)),
-            .image = make<Image>("slot-win-top-tip-icon")};
+        TopTipRequest tip{.message = Localization::getText("ROOM.SLOT_WIN_TOP_TIP", Amount(win)),
+                          .image = make<Image>("slot-win-top-tip-icon")};
         context().dispatchEventWith(UIEventNames::SHOW_TOP_TIP, tip);
     }
     showSideIcon("glow", WIN_ICON);

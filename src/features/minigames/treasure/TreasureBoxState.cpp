@@ -1,5 +1,6 @@
 #include "features/minigames/treasure/TreasureBoxState.h"
 
+#include "domain/Amount.h"
 #include "domain/UIEventNames.h"
 #include "features/tasks/TaskReporter.h"
 #include "framework/FrameworkContext.h"
@@ -8,7 +9,6 @@
 #include "framework/service/IHttpService.h"
 #include "platform/core/Immortal.h"
 #include "platform/core/Value.h"
-#include "util/Formatter.h"
 #include "util/Utils.h"
 
 #include <cmath>
@@ -30,7 +30,7 @@ void post(const char* act, const Callback<QString>& onReply = {}, const HttpFail
 /// amount paid is written.
 [[nodiscard]] QString chipsText(const Value& chips) {
     if (chips.number())
-        return Formatter::formatNumberWithSplit(chips);
+        return Amount::of(chips);
     return chips.toString();
 }
 

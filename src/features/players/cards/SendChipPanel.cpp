@@ -1,5 +1,6 @@
 #include "features/players/cards/SendChipPanel.h"
 
+#include "domain/Amount.h"
 #include "domain/ModelKeys.h"
 #include "domain/room/LoginSuccData.h"
 #include "domain/room/OwnSeat.h"
@@ -15,7 +16,6 @@
 #include "platform/widgets/Slider.h"
 #include "ui/Skins.h"
 #include "util/Currency.h"
-#include "util/Formatter.h"
 #include "util/TextFormatManager.h"
 #include "util/sound/SoundManager.h"
 #include "util/sound/Sounds.h"
@@ -126,7 +126,7 @@ void SendChipPanel::updateAmount() {
     _amount = amount;
     // Whole, since it is what goes to the other player: 5,049,999 never reads as "$5M".
     _amountLabel->setText(Localization::getText("COMMON.NUMBER_CURRENCY_LABEL") +
-                          Formatter::formatNumberWithSplit(qRound64(amount)));
+                          Amount(qRound64(amount)).text());
     // Seven digits and their separators are wider than the plate, and are drawn smaller to stay on it.
     shrinkInto(*_amountLabel, layoutScale(AMOUNT_PLATE));
 }

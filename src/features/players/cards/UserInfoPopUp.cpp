@@ -1,5 +1,6 @@
 #include "features/players/cards/UserInfoPopUp.h"
 
+#include "domain/Amount.h"
 #include "domain/CommandEventNames.h"
 #include "domain/ModelKeys.h"
 #include "domain/gifts/GiftRequests.h"
@@ -26,7 +27,6 @@
 #include "ui/Skins.h"
 #include "ui/buttons/DynamicHitAreaButton.h"
 #include "ui/effects/JuhuaAndHintManager.h"
-#include "util/Formatter.h"
 #include "util/Questions.h"
 #include "util/TextFormatManager.h"
 #include "util/Utils.h"
@@ -219,8 +219,7 @@ void UserInfoPopUp::giveChips(double amount) {
     // Chips go to another player only after the giver has said yes to the amount and the name.
     const qint64 chips = qint64(amount);
     const int receiver = _seatData.seatId;
-    askToConfirm({.message = Localization::getText("ROOM.SEND_CHIPS_CONFIRM",
-                                                   Formatter::formatNumberWithSplit(chips), _seatData.name),
+    askToConfirm({.message = Localization::getText("ROOM.SEND_CHIPS_CONFIRM", Amount(chips), _seatData.name),
                   .confirm = Localization::getText("COMMON.CONFIRM"),
                   .cancel = Localization::getText("COMMON.CANCEL")},
                  {this, [this, chips, receiver] {

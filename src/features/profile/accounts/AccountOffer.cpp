@@ -1,7 +1,7 @@
 #include "features/profile/accounts/AccountOffer.h"
 
+#include "domain/Amount.h"
 #include "util/Currency.h"
-#include "util/Formatter.h"
 
 namespace cardora::AccountOffer {
 
@@ -16,7 +16,7 @@ qint64 freeChips() {
 }
 
 QString freeChipsText() {
-    return Formatter::formatNumberWithSplit(freeChips());
+    return Amount(freeChips());
 }
 
 } // namespace cardora::AccountOffer

@@ -1,5 +1,6 @@
 #include "features/profile/bank/newCashPopup.h"
 
+#include "domain/Amount.h"
 #include "domain/UIEventNames.h"
 #include "features/profile/bank/BankRequest.h"
 #include "features/profile/bank/VipOffer.h"
@@ -14,7 +15,6 @@
 #include "ui/Skins.h"
 #include "ui/buttons/DynamicHitAreaButton.h"
 #include "ui/tabs/TabNavigator.h"
-#include "util/Formatter.h"
 #include "util/TextFormatManager.h"
 #include "util/Utils.h"
 #include "util/sound/SoundManager.h"
@@ -54,7 +54,7 @@ enum Reply { REFUSED = 0, DONE = 1, SHORT = -3 };
 
 QString balanceText(const char* textId, qint64 chips) {
     return Localization::getText(textId, Localization::getText("COMMON.NUMBER_CURRENCY_LABEL"),
-                                 Formatter::formatNumberWithSplit(chips));
+                                 Amount(chips));
 }
 
 void keepBankMoney(const Value& reply) {
@@ -207,7 +207,7 @@ void newCashPopup::showAmount() {
     _amount->setFormat(
         (isEmpty ? textStyles().bankDefaultInputMoneyLabelFmt : textStyles().bankInputMoneyLabelFmt)
             .aligned(TextAlign::Center));
-    _amount->setText(Formatter::formatNumberWithSplit(_dataMoneyLabel.toLongLong()));
+    _amount->setText(Amount(_dataMoneyLabel.toLongLong()));
     _deleteButton->setVisible(!isEmpty);
 }
 

@@ -1,5 +1,6 @@
 #include "features/profile/details/UserDetailsPage.h"
 
+#include "domain/Amount.h"
 #include "domain/CommandEventNames.h"
 #include "domain/CookieKeys.h"
 #include "domain/LoginTypes.h"
@@ -294,12 +295,10 @@ void UserDetailsPage::watchUser() {
     model().watchProperty(ModelKeys::USER_DATA, "level", {this, &UserDetailsPage::showLevel});
     model().watchProperty(ModelKeys::USER_DATA, "title",
                           {this, [this](const Value& title) { _title->setText(title.toString()); }});
-    model().watchProperty(
-        ModelKeys::USER_DATA, "money",
-        {this, [this](const Value& money) { _chips->setText(Formatter::formatNumberWithSplit(money)); }});
-    model().watchProperty(
-        ModelKeys::USER_DATA, "mirrun",
-        {this, [this](const Value& mirrun) { _mirrun->setText(Formatter::formatNumberWithSplit(mirrun)); }});
+    model().watchProperty(ModelKeys::USER_DATA, "money",
+                          {this, [this](const Value& money) { _chips->setText(Amount::of(money)); }});
+    model().watchProperty(ModelKeys::USER_DATA, "mirrun",
+                          {this, [this](const Value& mirrun) { _mirrun->setText(Amount::of(mirrun)); }});
     model().watchData(ModelKeys::STORE_SUPPORT_VX, {this, [this](bool supported) {
                                                         _mirrunIcon->setVisible(supported);
                                                         _mirrun->setVisible(supported);
@@ -398,8 +397,8 @@ void UserDetailsPage::showDetails(const std::variant<Ref<UserDetails>, QString>&
         return;
     const UserDetails& records = **details;
     const qint64 mostMoney = records.maxMoney > 0 ? records.maxMoney : userField("money").toLong();
-    _maxMoney->setText(Formatter::formatNumberWithSplit(mostMoney));
-    _maxAward->setText(Formatter::formatNumberWithSplit(std::max<qint64>(records.maxAward, 0)));
+    _maxMoney->setText(Amount(mostMoney));
+    _maxAward->setText(Amount(std::max<qint64>(records.maxAward, 0)));
     _winRate->setText(winRate(records));
     _bestPoker->setCardValue(records.bestPoker);
     showAchievement(records.achievementIds);

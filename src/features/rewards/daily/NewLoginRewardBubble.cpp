@@ -1,5 +1,6 @@
 #include "features/rewards/daily/NewLoginRewardBubble.h"
 
+#include "domain/Amount.h"
 #include "domain/CommandEventNames.h"
 #include "framework/FrameworkContext.h"
 #include "framework/Layout.h"
@@ -14,7 +15,6 @@
 #include "platform/display/Touch.h"
 #include "platform/motion/Tween.h"
 #include "platform/widgets/Label.h"
-#include "util/Formatter.h"
 #include "util/TextFormatManager.h"
 #include "util/sound/SoundManager.h"
 
@@ -126,7 +126,7 @@ void NewLoginRewardBubble::initialize() {
                         styles.newLoginRewardTitleFmt);
     _title->setPosition(layoutCenter(0, side, _title->width()), side + layoutScale(TITLE_GAP));
     _reward = lit ? add<Label>("+" + Localization::getText("COMMON.NUMBER_CURRENCY_LABEL") +
-                                   Formatter::formatNumberWithSplit(_data->chips),
+                                   Amount::of(_data->chips).text(),
                                styles.newLoginRewardChipsSmallFmt)
                   : add<Label>(Localization::getText("ACTIVITY.ACT_LOGIN_REWARD_PC_HAVE_TO_RECEVE"),
                                styles.newLoginRewardTitleFmt);

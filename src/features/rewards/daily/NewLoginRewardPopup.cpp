@@ -1,5 +1,6 @@
 #include "features/rewards/daily/NewLoginRewardPopup.h"
 
+#include "domain/Amount.h"
 #include "domain/CommandEventNames.h"
 #include "domain/ModelKeys.h"
 #include "domain/UIEventNames.h"
@@ -21,7 +22,6 @@
 #include "ui/Skins.h"
 #include "ui/buttons/DynamicHitAreaButton.h"
 #include "ui/effects/CommonRewardAnimation.h"
-#include "util/Formatter.h"
 #include "util/TextFormatManager.h"
 #include "util/analytics/AnalysisEventIds.h"
 #include "util/analytics/AnalysisUtil.h"
@@ -101,9 +101,9 @@ void NewLoginRewardPopup::putOnStage() {
                                {this, &NewLoginRewardPopup::onBubbleTriggered});
 
     _claim = add<DynamicHitAreaButton>(Skins::greenUpScale9Textures, Skins::greenDownScale9Textures);
-    _claim->setLabel(Localization::getText("ACTIVITY.NEW_LOGIN_REWARD_BUTTON_LABEL",
-                                           Formatter::formatNumberWithSplit(_rewardData->chips)),
-                     textStyles().smallUILightTextFormat);
+    _claim->setLabel(
+        Localization::getText("ACTIVITY.NEW_LOGIN_REWARD_BUTTON_LABEL", Amount::of(_rewardData->chips)),
+        textStyles().smallUILightTextFormat);
     _claim->setPadding(layoutScale(paddingOf(BUTTON_MARGIN, 0)));
     _claim->setMinWidth(layoutScale(BUTTON_MIN_WIDTH));
     _claim->validate();

@@ -1,5 +1,6 @@
 #include "features/rewards/invite/NewInviteCodePopup.h"
 
+#include "domain/Amount.h"
 #include "framework/Layout.h"
 #include "framework/localization/Localization.h"
 #include "framework/model/UserData.h"
@@ -15,7 +16,6 @@
 #include "ui/buttons/DynamicHitAreaButton.h"
 #include "ui/effects/JuhuaAndHintManager.h"
 #include "ui/inputs/AccountTextInput.h"
-#include "util/Formatter.h"
 #include "util/TextFormatManager.h"
 #include "util/Utils.h"
 
@@ -88,12 +88,12 @@ void NewInviteCodePopup::initialize() {
     _confirm->triggered.add({this, &NewInviteCodePopup::confirmHandler});
 
     const Value reward = userField("inviteCodeReward");
-    const auto description = add<Label>(
-        reward.exists() ? Localization::getText("LOGIN.INIVITE_CODE_DESC_PROMPT_LABEL",
-                                                Formatter::formatNumberWithSplit(reward["invitedReward"]),
-                                                reward["invitedLevel"].toString())
-                        : QString(),
-        textStyles().giftTagLabelFmt);
+    const auto description =
+        add<Label>(reward.exists() ? Localization::getText("LOGIN.INIVITE_CODE_DESC_PROMPT_LABEL",
+                                                           Amount::of(reward["invitedReward"]),
+                                                           reward["invitedLevel"].toString())
+                                   : QString(),
+                   textStyles().giftTagLabelFmt);
     description->wrapAt(layoutScale(DESCRIPTION_WIDTH));
     description->setPosition(box->bounds().right() + layoutScale(DESCRIPTION_LEFT_OF_BOX),
                              layoutCenter(fieldBottom, _confirm->y() - fieldBottom, description->height()));

@@ -1,5 +1,6 @@
 #include "features/room/broadcast/Announcements.h"
 
+#include "domain/Amount.h"
 #include "domain/CommandEventNames.h"
 #include "domain/ModelKeys.h"
 #include "domain/ScreenNames.h"
@@ -25,7 +26,6 @@
 #include "ui/match/JoinMatchButton.h"
 #include "ui/match/RegisterButton.h"
 #include "ui/sharing/ShareButton.h"
-#include "util/Formatter.h"
 #include "util/Questions.h"
 #include "util/Utils.h"
 
@@ -205,8 +205,7 @@ void Announcements::claimLuckySlot(const LuckySlotWin& win, int attemptsLeft) {
 }
 
 void Announcements::onLuckySlotClaimed(const LuckySlotWin& win) {
-    const QString message =
-        Localization::getText("ROOM.SLOT_LUCKY_GET_REWARD", Formatter::formatNumberWithSplit(win.amount));
+    const QString message = Localization::getText("ROOM.SLOT_LUCKY_GET_REWARD", Amount::of(win.amount));
     delayedCall(LUCKY_SLOT_DELAY, {&_pendingTips, [message] { Utils::showTopTip(message); }});
 }
 

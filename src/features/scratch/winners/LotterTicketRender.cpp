@@ -69,7 +69,7 @@ void LotterTicketRender::draw() {
     _date->setText(dateOf(data()["time"].toLong()));
     _prize->setText(
         Localization::getText("LOTTO.REWARD_LIST_MONEY", Localization::getText("COMMON.CURRENCY_LABEL") +
-                                                             Formatter::formatBigNumber(data()["money"])));
+                                                             Formatter::glance(Amount::of(data()["money"]))));
     _name->setText(data()["nick"].toString());
 
     const double inset = layoutScale(TEXT_INSET);

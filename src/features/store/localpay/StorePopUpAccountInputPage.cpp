@@ -1,5 +1,6 @@
 #include "features/store/localpay/StorePopUpAccountInputPage.h"
 
+#include "domain/Amount.h"
 #include "domain/CommandEventNames.h"
 #include "domain/store/ProductVO.h"
 #include "features/store/pricing/BonusAmount.h"
@@ -16,7 +17,6 @@
 #include "ui/SlicedSkin.h"
 #include "ui/buttons/DynamicHitAreaButton.h"
 #include "ui/effects/JuhuaAndHintManager.h"
-#include "util/Formatter.h"
 #include "util/TextFormatManager.h"
 #include "util/Utils.h"
 
@@ -68,8 +68,7 @@ QString StorePopUpAccountInputPage::productText(const ProductVO& product) {
     if (!isChips && !isMirrun)
         return Localization::getText("STORE.STORE_LOCAL_PAY_UPOINT_PAGE_PRODUCT_TEXT", product.displayName,
                                      product.formattedPrice());
-    const QString count =
-        Formatter::formatNumberWithSplit(double(discountedAmount(product.num, percent, Rounding::Up)));
+    const QString count = Amount(discountedAmount(product.num, percent, Rounding::Up));
     return Localization::getText(isChips ? "STORE.STORE_LOCAL_PAY_UPOINT_PAGE_PRODUCT_TEXT"
                                          : "STORE.STORE_LOCAL_PAY_UPOINT_PAGE_PRODUCT_VX_TEXT",
                                  count, product.formattedPrice());

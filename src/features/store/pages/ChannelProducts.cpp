@@ -1,9 +1,9 @@
 #include "features/store/pages/ChannelProducts.h"
 
+#include "domain/Amount.h"
 #include "domain/store/LocalPayChannel.h"
 #include "domain/store/ProductVO.h"
 #include "features/store/pages/StorePopUpSubPage.h"
-#include "util/Formatter.h"
 
 #include <cmath>
 
@@ -44,8 +44,7 @@ QString tagOf(Goods goods) {
 /// fraction is written as it came.
 QString priceText(const Value& price, const QString& unit) {
     const double number = price.toNumber();
-    const QString amount =
-        number == std::trunc(number) ? Formatter::formatNumberWithSplit(price) : price.toString();
+    const QString amount = number == std::trunc(number) ? Amount::of(price).text() : price.toString();
     return amount + ' ' + unit;
 }
 

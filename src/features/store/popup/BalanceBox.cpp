@@ -1,11 +1,11 @@
 #include "features/store/popup/BalanceBox.h"
 
+#include "domain/Amount.h"
 #include "framework/Layout.h"
 #include "platform/display/Image.h"
 #include "platform/display/NineSliceImage.h"
 #include "platform/widgets/Label.h"
 #include "ui/SlicedSkin.h"
-#include "util/Formatter.h"
 #include "util/TextFormatManager.h"
 
 namespace cardora {
@@ -28,7 +28,7 @@ BalanceBox::BalanceBox() {
 }
 
 void BalanceBox::setMoney(qint64 money) {
-    _amount->setText(Formatter::formatNumberWithSplit(money));
+    _amount->setText(Amount(money));
     const double width =
         std::max(layoutScale(LEAST_WIDTH), _amount->width() + _icon->width() + layoutScale(PADDING));
     const double height = layoutScale(HEIGHT);

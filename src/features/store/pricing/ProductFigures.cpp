@@ -1,5 +1,6 @@
 #include "features/store/pricing/ProductFigures.h"
 
+#include "domain/Amount.h"
 #include "domain/ModelKeys.h"
 #include "domain/store/CashOffer.h"
 #include "domain/store/ProductVO.h"
@@ -30,9 +31,8 @@ bool writesDecimalComma(const QString& locale) {
 
 /// Whole, since it is what the purchase delivers: "3,080,000 Chip", never a rounded "3.1M Chip".
 QString amountText(const ProductVO& product, qint64 amount) {
-    return Localization::getText(isChips(product) ? "STORE.STORE_POPUP_CHIPS_TEXT"
-                                                  : "STORE.STORE_POPUP_VX_TEXT",
-                                 Formatter::formatNumberWithSplit(amount));
+    return Localization::getText(
+        isChips(product) ? "STORE.STORE_POPUP_CHIPS_TEXT" : "STORE.STORE_POPUP_VX_TEXT", Amount(amount));
 }
 
 /// The price as a number and its unit, and whether the unit stands before the number in the price text.
@@ -120,7 +120,7 @@ QString ProductFigures::rateOf(const ProductVO& product, int discount, const QSt
         chips ? Localization::getText("STORE.STORE_POPUP_CHIPS_TEXT",
                                       Formatter::formatBigNumber(qint64(std::floor(perUnits))))
               : Localization::getText("STORE.STORE_POPUP_VX_TEXT", twoDecimals(perUnits, locale));
-    const QString count = units == 1 ? QString("1") : Formatter::formatNumberWithSplit(units);
+    const QString count = units == 1 ? QString("1") : Formatter::formatCount(units);
     return price->unitFirst ? price->unit + count + '=' + perUnit : count + price->unit + '=' + perUnit;
 }
 

@@ -1,5 +1,6 @@
 #include "features/store/purchase/PurchaseRouting.h"
 
+#include "domain/Amount.h"
 #include "domain/CommandEventNames.h"
 #include "domain/UIEventNames.h"
 #include "domain/notices/DialogRequest.h"
@@ -24,7 +25,6 @@
 #include "platform/web/NativeWebView.h"
 #include "ui/loading/AnswerWait.h"
 #include "ui/web/WebWindow.h"
-#include "util/Formatter.h"
 #include "util/Utils.h"
 #include "util/analytics/AnalysisUtil.h"
 
@@ -97,13 +97,12 @@ QString withTenthAdded(const QString& price) {
 QString productText(const ProductVO& product) {
     if (isChips(product)) {
         const qint64 amount = discountedAmount(product.num, extraPercent(product), Rounding::Down);
-        return Localization::getText("STORE.STORE_POPUP_CHIPS_TEXT",
-                                     Formatter::formatNumberWithSplit(amount));
+        return Localization::getText("STORE.STORE_POPUP_CHIPS_TEXT", Amount(amount));
     }
     if (isProps(product))
         return product.displayName;
     const qint64 amount = discountedAmount(product.num, extraPercent(product), Rounding::Up);
-    return Localization::getText("STORE.STORE_POPUP_VX_TEXT", Formatter::formatNumberWithSplit(amount));
+    return Localization::getText("STORE.STORE_POPUP_VX_TEXT", Amount(amount));
 }
 
 QString smsPriceText(const ProductVO& product) {

@@ -1,5 +1,6 @@
 #include "features/store/rows/NewStoreBuyHistoryListItemRenderer.h"
 
+#include "domain/Amount.h"
 #include "domain/store/PayRecordVO.h"
 #include "framework/Layout.h"
 #include "framework/localization/Localization.h"
@@ -31,8 +32,7 @@ NewStoreBuyHistoryListItemRenderer::textsOf(const PayRecordVO* purchase) {
     if (isPositive(purchase->buyMirrun))
         texts.product = Localization::getText("STORE.BUY_XXX_VX", Value(purchase->buyMirrun).toString());
     else if (isPositive(purchase->buyMoney))
-        texts.product = Localization::getText("STORE.BUY_XXX_CHIPS",
-                                              Formatter::formatNumberWithSplit(purchase->buyMoney));
+        texts.product = Localization::getText("STORE.BUY_XXX_CHIPS", Amount::of(purchase->buyMoney));
     else
         texts.product = purchase->detail;
     if (!purchase->status.isEmpty())

@@ -1,5 +1,6 @@
 #include "features/tasks/list/TaskList.h"
 
+#include "domain/Amount.h"
 #include "domain/ModelKeys.h"
 #include "domain/UIEventNames.h"
 #include "domain/activity/TaskVO.h"
@@ -13,7 +14,6 @@
 #include "platform/display/Sprite.h"
 #include "platform/widgets/Button.h"
 #include "ui/Skins.h"
-#include "util/Formatter.h"
 #include "util/TextFormatManager.h"
 #include "util/Utils.h"
 
@@ -219,9 +219,9 @@ void TaskList::onClaimed(const Ref<TaskVO>& task, const Ref<DisplayObject>& butt
     if (ret != RET_DONE && ret != RET_DONE_FOR_THE_DAY)
         return Utils::showTopTipById("ACTIVITY.ACT_TASK_CLAIM_REFUSED");
     if (reply.has("money"))
-        context().dispatchEventWith(UIEventNames::GET_TASK_REWARD,
-                                    Localization::getText("ACTIVITY.ACT_TASK_CHIP_REWARD",
-                                                          Formatter::formatNumberWithSplit(reply["money"])));
+        context().dispatchEventWith(
+            UIEventNames::GET_TASK_REWARD,
+            Localization::getText("ACTIVITY.ACT_TASK_CHIP_REWARD", Amount::of(reply["money"])));
     button->removeFromParent();
     button->dispose();
 

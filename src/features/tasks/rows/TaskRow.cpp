@@ -1,5 +1,6 @@
 #include "features/tasks/rows/TaskRow.h"
 
+#include "domain/Amount.h"
 #include "domain/UIEventNames.h"
 #include "domain/activity/TaskVO.h"
 #include "features/tasks/TaskReporter.h"
@@ -12,7 +13,6 @@
 #include "platform/display/Image.h"
 #include "platform/widgets/Label.h"
 #include "ui/buttons/DynamicHitAreaButton.h"
-#include "util/Formatter.h"
 #include "util/Questions.h"
 #include "util/Utils.h"
 
@@ -137,9 +137,9 @@ void TaskRow::rewardCallback(const Ref<TaskVO>& task, const QString& text) {
         return;
     }
     if (reply.has("money"))
-        context().dispatchEventWith(UIEventNames::GET_TASK_REWARD,
-                                    Localization::getText("ACTIVITY.ACT_TASK_CHIP_REWARD",
-                                                          Formatter::formatNumberWithSplit(reply["money"])));
+        context().dispatchEventWith(
+            UIEventNames::GET_TASK_REWARD,
+            Localization::getText("ACTIVITY.ACT_TASK_CHIP_REWARD", Amount::of(reply["money"])));
     takeReward(task, reply, int(*ret));
     TaskReporter::instance().getTaskListAll();
     if (data() == task) {

@@ -1,5 +1,6 @@
 #include "features/tutorial/offer/StartTutoriaPopup.h"
 
+#include "domain/Amount.h"
 #include "domain/CommandEventNames.h"
 #include "domain/ModelKeys.h"
 #include "framework/FrameworkContext.h"
@@ -16,7 +17,6 @@
 #include "platform/widgets/PopUpManager.h"
 #include "ui/Skins.h"
 #include "ui/buttons/DynamicHitAreaButton.h"
-#include "util/Formatter.h"
 #include "util/TextFormatManager.h"
 #include "util/Utils.h"
 
@@ -61,7 +61,7 @@ constexpr std::array REWARDS{
 QString figureOf(const Value& course, const char* field) {
     const Value figure = course[field];
     if (figure.number())
-        return Formatter::formatNumberWithSplit(figure);
+        return Amount::of(figure);
     return figure.isString() ? figure.toString() : figure.toJson();
 }
 

@@ -1,5 +1,6 @@
 #include "features/wheel/lucky/ActivityWheelPopupPage.h"
 
+#include "domain/Amount.h"
 #include "domain/ModelKeys.h"
 #include "domain/social/ShareFeed.h"
 #include "features/wheel/face/RimLights.h"
@@ -22,7 +23,6 @@
 #include "ui/buttons/CloseButton.h"
 #include "ui/popups/PopUpGrowth.h"
 #include "ui/sharing/ShareButton.h"
-#include "util/Formatter.h"
 #include "util/TextFormatManager.h"
 #include "util/Utils.h"
 #include "util/sound/SoundManager.h"
@@ -274,8 +274,7 @@ void ActivityWheelPopupPage::setButtonLook(ButtonLook look) {
     _priceLabel->setVisible(look == ButtonLook::Price);
     if (look != ButtonLook::Price)
         return;
-    _priceLabel->setText(
-        Localization::getText("ACTIVITY.ACT_WHEEL_TIME_REMAINING", Formatter::formatNumberWithSplit(_price)));
+    _priceLabel->setText(Localization::getText("ACTIVITY.ACT_WHEEL_TIME_REMAINING", Amount(_price)));
     _priceLabel->validate();
     _priceLabel->setPosition((_turnButton->actualWidth() - _priceLabel->actualWidth()) / 2,
                              (_turnButton->actualHeight() - _priceLabel->actualHeight()) / 2);

@@ -1,5 +1,6 @@
 #include "features/wheel/lucky/ActivityWheelPopupPage.h"
 
+#include "domain/Amount.h"
 #include "domain/CommandEventNames.h"
 #include "domain/UIEventNames.h"
 #include "domain/notices/DialogRequest.h"
@@ -14,7 +15,6 @@
 #include "platform/core/Value.h"
 #include "platform/widgets/Label.h"
 #include "ui/sharing/ShareButton.h"
-#include "util/Formatter.h"
 #include "util/Utils.h"
 #include "util/sound/SoundManager.h"
 
@@ -132,8 +132,8 @@ void ActivityWheelPopupPage::onSpinFailure() {
 }
 
 void ActivityWheelPopupPage::offerPurchase() {
-    DialogRequest dialog{.message = Localization::getText("ACTIVITY.ACT_WHEEL_BUY_WHEEL_TIMES",
-                                                          Formatter::formatNumberWithSplit(_price)),
+    DialogRequest dialog{.message =
+                             Localization::getText("ACTIVITY.ACT_WHEEL_BUY_WHEEL_TIMES", Amount(_price)),
                          .confirm = Localization::getText("COMMON.CONFIRM"),
                          .callback = {this, [this](DialogCallback answer) {
                                           if (answer == DialogCallback::CONFIRM)
@@ -188,8 +188,7 @@ void ActivityWheelPopupPage::onMoneyPlay(const QString& text) {
     showCount(0);
     if (reply && *reply >= 1 && *reply <= HIGHEST_REWARD) {
         takePrice();
-        Utils::showTopTip(Localization::getText("ACTIVITY.ACT_WHEEL_BOUGHT_SPIN_TURNING",
-                                                Formatter::formatNumberWithSplit(_price)));
+        Utils::showTopTip(Localization::getText("ACTIVITY.ACT_WHEEL_BOUGHT_SPIN_TURNING", Amount(_price)));
         SoundManager::playButtonClickSound();
         setRewardAndSlowDown(*reply);
         startAnimation();

@@ -1,5 +1,6 @@
 #include "features/tournaments/sng/items/ItemBase.h"
 
+#include "domain/Amount.h"
 #include "domain/CommandEventNames.h"
 #include "domain/UIEventNames.h"
 #include "domain/notices/DialogRequest.h"
@@ -13,7 +14,6 @@
 #include "platform/display/Image.h"
 #include "platform/display/Touch.h"
 #include "platform/widgets/Label.h"
-#include "util/Formatter.h"
 #include "util/TextFormatManager.h"
 #include "util/Utils.h"
 
@@ -135,8 +135,8 @@ void ItemBase::showInfo(const NewKnockoutVO& tier) {
 
 // Whole, since it is what the place is paid: "3,250,000", where the short form would promise "3.3M".
 void ItemBase::showPrize(const QStringList& prizes) {
-    _firstPrize->setText(Formatter::formatNumberWithSplit(Value(prizes.value(0)).toNumber()));
-    _secondPrize->setText(Formatter::formatNumberWithSplit(Value(prizes.value(1)).toNumber()));
+    _firstPrize->setText(Amount::of(prizes.value(0)));
+    _secondPrize->setText(Amount::of(prizes.value(1)));
     invalidate();
 }
 
