@@ -91,6 +91,10 @@ QString formatChipsForNumberFont(const Value& amount) {
     return Localization::getText("COMMON.NUMBER_CURRENCY_LABEL") + formatBigNumber(amount, false);
 }
 
+QString formatNumberWithSplit(Amount amount) {
+    return amount.text();
+}
+
 QString glance(Amount amount, bool special) {
     return formatBigNumber(amount.value(), special);
 }
@@ -103,7 +107,7 @@ QString formatCount(const Value& count) {
     const double rounded = std::round(number * COUNT_SCALE) / COUNT_SCALE;
     const double whole = std::trunc(rounded);
     const qint64 hundredths = std::llround(std::abs(rounded - whole) * COUNT_SCALE);
-    QString text = (rounded < 0 && whole == 0 ? "-" : "") + Amount::of(whole).text();
+    QString text = (rounded < 0 && whole == 0 ? "-" : "") + formatNumberWithSplit(Amount::of(whole));
     if (hundredths == 0)
         return text;
     QString fraction = QString::number(hundredths).rightJustified(COUNT_DECIMALS, '0');

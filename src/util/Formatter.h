@@ -23,6 +23,10 @@ namespace cardora::Formatter {
 [[nodiscard]] QString formatChips(const Value& amount);
 [[nodiscard]] QString formatChipsForNumberFont(const Value& amount);
 
+/// 1234567 as "1,234,567": an amount's whole form, which is its one text. It takes an `Amount` and no plain
+/// number, so that a figure is first named an amount, from a number or from a server's figure.
+[[nodiscard]] QString formatNumberWithSplit(Amount amount);
+
 /// An amount that is paid, given or won, written short for a glance, where the whole figure stands near:
 /// `formatBigNumber` of its value.
 [[nodiscard]] QString glance(Amount amount, bool special = true);

@@ -46,7 +46,7 @@ TEST_F(UtilsTest, FormatsAmounts) {
     };
     for (const auto& [amount, abbreviated, split] : cases) {
         EXPECT_EQ(Formatter::formatBigNumber(amount), abbreviated);
-        EXPECT_EQ(Amount::of(amount).text(), split);
+        EXPECT_EQ(Formatter::formatNumberWithSplit(Amount::of(amount)), split);
     }
 }
 
