@@ -125,6 +125,17 @@ void addTable(World& world, Stake stake, TableKind kind) {
     seatBots(world, world.addTable(rules), world.chance.between(kind.fewestBots, kind.mostBots));
 }
 
+/// The first of the players who is not chosen yet and whose name nobody of the circle has, or none: a list of
+/// friends that shows one name twice reads as a mistake.
+Account* namesakeFree(const std::vector<Account*>& players, const std::vector<Account*>& chosen,
+                      const QSet<QString>& names) {
+    for (Account* player : players) {
+        if (!names.contains(player->nick) && std::ranges::find(chosen, player) == chosen.end())
+            return player;
+    }
+    return nullptr;
+}
+
 /// Draws the account's own circle among the house's players, with dice of its own, so that each account has
 /// friends of its own and the world's dice draw as they would without it.
 void befriendCircle(World& world, Account& person) {
@@ -135,11 +146,18 @@ void befriendCircle(World& world, Account& person) {
     }
     std::mt19937 dice(world.settings.seed ^ (CIRCLE_SALT * person.uid));
     constexpr std::array counts{SEATED_FRIENDS, ONLINE_FRIENDS, OFFLINE_FRIENDS};
+    QSet<QString> names;
     for (std::size_t group = 0; group < groups.size(); ++group) {
         std::vector<Account*> chosen;
         std::ranges::sample(groups[group], std::back_inserter(chosen), counts[group], dice);
-        for (Account* other : chosen)
+        for (Account*& other : chosen) {
+            if (names.contains(other->nick))
+                other = namesakeFree(groups[group], chosen, names);
+            if (!other)
+                continue;
+            names << other->nick;
             befriend(person, *other);
+        }
     }
 }
 

@@ -59,6 +59,13 @@ TEST(Population, EachNewcomerHasACircleOfItsOwn) {
         }
         EXPECT_EQ(kinds, (std::array{7, 3, 3})) << "seated, online, away";
     }
+    // A list of friends never shows one name twice.
+    for (int newcomer = 0; newcomer < 30; ++newcomer) {
+        QStringList names;
+        for (const Uid uid : addNewcomer(world).friends)
+            names << world.account(uid)->nick;
+        EXPECT_EQ(names.removeDuplicates(), 0) << names.join(", ").toStdString();
+    }
 }
 
 } // namespace cardora::devserver
