@@ -12,6 +12,8 @@
 #include <QImage>
 #include <QPainter>
 
+#include <map>
+
 namespace cardora::devserver {
 
 namespace {
@@ -281,6 +283,34 @@ Value claimInvitation(const Call& call) {
     return result(DONE_FOR_THE_DAY).set("money", task->stages.front().money);
 }
 
+/// The picture on each kind of task's icon, a glyph of the icon font that the game's art is drawn with.
+char32_t glyphOf(Seen seen) {
+    static const std::map<Seen, char32_t> glyphs{
+        {Seen::HANDS, 0xF63A},             // cards
+        {Seen::WINS, 0xF538},              // a trophy
+        {Seen::TWO_WIN_STREAKS, 0xF238},   // a flame
+        {Seen::THREE_WIN_STREAKS, 0xF238}, // a flame
+        {Seen::BIGGEST_WIN, 0xF1A5},       // a crown
+        {Seen::MIDDLE_WINS, 0xF539},       // a trophy with a ribbon
+        {Seen::SENIOR_WINS, 0xF53B},       // a cup
+        {Seen::PAYMENTS, 0xF116},          // notes
+        {Seen::GIFTS, 0xF2A1},             // a gift
+        {Seen::PROPS, 0xF1F5},             // a smile
+        {Seen::SPEAKERS, 0xF0E6},          // a loudspeaker
+        {Seen::TICKETS, 0xF516},           // a ticket
+        {Seen::BOXES, 0xF3D6},             // a box
+        {Seen::KNOCKOUTS, 0xF4E5},         // a sword
+        {Seen::TOURNAMENTS, 0xF53A},       // an open trophy
+        {Seen::KNOCKOUT_WINS, 0xF23C},     // a chequered flag
+        {Seen::INVITATIONS, 0xF010},       // two people and a plus
+        {Seen::SHARES, 0xF497},            // a share mark
+        {Seen::LEVEL, 0xF05F},             // an arrow up
+    };
+    const auto found = glyphs.find(seen);
+    constexpr char32_t STAR = 0xF4CE;
+    return found != glyphs.end() ? found->second : STAR;
+}
+
 QByteArray icon(const Task& task) {
     QImage image(ICON_SIZE, ICON_SIZE, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
@@ -293,11 +323,11 @@ QByteArray icon(const Task& task) {
     painter.setBrush(ground);
     painter.drawEllipse(QRectF(4, 4, ICON_SIZE - 8, ICON_SIZE - 8));
     painter.setPen(QColor(0xFFF6D8));
-    QFont font("Roboto");
-    font.setPixelSize(ICON_SIZE / 3);
-    font.setBold(true);
+    QFont font("Material Design Icons");
+    font.setPixelSize(ICON_SIZE / 2);
     painter.setFont(font);
-    painter.drawText(image.rect(), Qt::AlignCenter, task.name.left(1));
+    const char32_t glyph = glyphOf(task.seen);
+    painter.drawText(image.rect(), Qt::AlignCenter, QString::fromUcs4(&glyph, 1));
     painter.end();
     return pngOf(image);
 }
