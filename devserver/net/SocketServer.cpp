@@ -5,6 +5,8 @@
 #include <QPointer>
 #include <QTcpSocket>
 
+#include <utility>
+
 namespace cardora::devserver {
 
 namespace {
@@ -33,8 +35,13 @@ SocketServer::SocketServer(Settings settings) : _standIn(listen(std::move(settin
     acceptAll(_http, &SocketServer::serveHttp);
     acceptAll(_proxy, &SocketServer::serveProxy);
     acceptAll(_spareProxy, &SocketServer::serveProxy);
-    _sinceTick.start();
-    _ticker.callOnTimeout([this] { _standIn.advance(Duration(_sinceTick.restart())); });
+    // The servers' clock follows the program's to the nanosecond: whole milliseconds a tick, the rest lost at
+    // each, left it seconds behind within the hour, and every date that it gives drifting with it.
+    _sinceStart.start();
+    _ticker.callOnTimeout([this] {
+        const Duration sinceStart = std::chrono::nanoseconds(_sinceStart.nsecsElapsed());
+        _standIn.advance(sinceStart - std::exchange(_advanced, sinceStart));
+    });
     _ticker.start(TICK);
 }
 

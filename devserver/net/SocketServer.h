@@ -29,7 +29,9 @@ private:
     QTcpServer _proxy;
     QTcpServer _spareProxy;
     StandIn _standIn;
-    QElapsedTimer _sinceTick;
+    QElapsedTimer _sinceStart;
+    /// How far the servers' clock has been moved on since the start.
+    Duration _advanced{};
     QTimer _ticker;
 };
 
