@@ -1,6 +1,7 @@
 #include "domain/CommandEventNames.h"
 #include "features/lobby/userbar/UserInfoGroup.h"
 #include "features/profile/details/UserDetailsPage.h"
+#include "features/profile/edit/HeadImageSelector.h"
 #include "features/profile/edit/UserInfoEditPopupPage.h"
 #include "framework/FrameworkContext.h"
 #include "framework/model/UserData.h"
@@ -8,6 +9,7 @@
 #include "platform/device/vendor/VendorExtension.h"
 #include "platform/display/Image.h"
 #include "platform/display/Texture.h"
+#include "platform/widgets/ScrollContainer.h"
 #include "platform/widgets/TextInput.h"
 #include "tests/journeys/login/LoginJourney.h"
 #include "tests/support/RecordedSounds.h"
@@ -94,6 +96,16 @@ TEST_F(Editing, AGuestSavesNameSexAndFaceAndSeesThemAtOnce) {
     tap(picture("imgface_7").within(ofType<UserInfoEditPopupPage>()));
     advance(0.5s);
     shot("profile/editor");
+    // The grid's rows stand in the middle of its column, as much room left of them as right.
+    const QRectF column =
+        find(ofType<ScrollContainer>().within(ofType<UserInfoEditPopupPage>()))->stageBounds();
+    double left = column.right();
+    double right = column.left();
+    for (const auto& tile : findAll(ofType<HeadImageSelector>())) {
+        left = std::min(left, tile->stageBounds().left());
+        right = std::max(right, tile->stageBounds().right());
+    }
+    EXPECT_NEAR(left - column.left(), column.right() - right, 2);
     tap(textOf("LOGIN.SAVE"));
     advance(0.5s);
 

@@ -37,6 +37,9 @@
 #include "util/Utils.h"
 #include "util/sound/SoundManager.h"
 
+#include <algorithm>
+#include <cmath>
+
 namespace cardora {
 
 namespace {
@@ -171,6 +174,20 @@ void UserInfoEditPopupPage::addFaceGrid() {
         _faces.push_back(face);
     }
     _headImageSelectorGroup.changed.add({this, &UserInfoEditPopupPage::onFaceChosen});
+    centreTheRows(area.width());
+}
+
+// The rows fill from the left, and the room that no whole tile takes is shared by both sides, so that the grid
+// stands in the middle of its column.
+void UserInfoEditPopupPage::centreTheRows(double width) {
+    const double edge = layoutScale(EDGE);
+    const double gap = layoutScale(TILE_GAP);
+    const double tile = _faces.front()->width();
+    const double inner = width - 2 * edge;
+    const int perRow = std::max(1, int((inner + gap) / (tile + gap)));
+    const double spare = std::max(0.0, inner - perRow * tile - (perRow - 1) * gap);
+    _faceScrollContainer->setLayout(
+        {.flow = Flow::TiledRows, .gap = gap, .padding = paddingOf(edge + std::floor(spare / 2), edge)});
 }
 
 void UserInfoEditPopupPage::addSaveButton() {

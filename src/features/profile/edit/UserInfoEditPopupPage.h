@@ -42,6 +42,7 @@ private:
     void addSexChoice();
     void addAccountArea();
     void addFaceGrid();
+    void centreTheRows(double width);
     void addSaveButton();
     void bindWatchers();
 
