@@ -177,8 +177,8 @@ void UserInfoEditPopupPage::addFaceGrid() {
     centreTheRows(area.width());
 }
 
-// The rows fill from the left, and the room that no whole tile takes is shared by both sides, so that the grid
-// stands in the middle of its column.
+// The rows fill from the left, and the room that no whole tile takes is shared by both sides, so that the
+// grid stands in the middle of its column.
 void UserInfoEditPopupPage::centreTheRows(double width) {
     const double edge = layoutScale(EDGE);
     const double gap = layoutScale(TILE_GAP);
