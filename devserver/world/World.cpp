@@ -5,6 +5,7 @@
 #include "devserver/world/Levels.h"
 #include "platform/core/Value.h"
 
+#include <limits>
 #include <stdexcept>
 
 namespace cardora::devserver {
@@ -24,10 +25,11 @@ QString randomKey(Chance& chance) {
 }
 
 /// Adds the change to a count that the holdings keep; false, and the count as it was, when it would take more
-/// than the count holds.
+/// than the count holds or grow past what the count can hold.
 template <typename Count>
 bool moveCount(Count& held, qint64 change) {
-    if (held + change < 0)
+    const qint64 after = qint64(held) + change;
+    if (after < 0 || after > std::numeric_limits<Count>::max())
         return false;
     held = static_cast<Count>(held + change);
     return true;

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <limits>
 #include <ostream>
 
 namespace cardora::devserver {
@@ -146,6 +147,19 @@ TEST(StandInLedger, ARefusedMoveLeavesTheGoodsAndTheLedgerAsTheyWere) {
         EXPECT_EQ(refusal.ask(server, guest), refusal.answer);
         EXPECT_EQ(snapshotOf(server, guest.account()), before) << "nothing moved, nothing recorded";
     }
+}
+
+// A grant that would carry a count past what it can hold is refused too, rather than turning it negative.
+TEST(StandInLedger, AGrantPastWhatACountCanHoldIsRefusedWhole) {
+    StandIn server;
+    WireClient guest(server, "guest");
+    constexpr int MOST = std::numeric_limits<int>::max();
+    server.hold(guest.account(), {.gold = MOST - 1});
+    const Snapshot before = snapshotOf(server, guest.account());
+    EXPECT_FALSE(server.world().changeGoods(guest.account(), World::Good::Gold, 2));
+    EXPECT_EQ(snapshotOf(server, guest.account()), before);
+    EXPECT_TRUE(server.world().changeGoods(guest.account(), World::Good::Gold, 1));
+    EXPECT_EQ(guest.account().gold(), MOST);
 }
 
 } // namespace cardora::devserver
