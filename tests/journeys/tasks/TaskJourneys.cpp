@@ -1,3 +1,4 @@
+#include "devserver/features/TaskBook.h"
 #include "devserver/wire/Packet.h"
 #include "domain/CommandEventNames.h"
 #include "domain/CookieKeys.h"
@@ -21,6 +22,7 @@
 #include "platform/core/Clock.h"
 #include "platform/device/Device.h"
 #include "platform/widgets/Button.h"
+#include "platform/widgets/PopUpManager.h"
 #include "tests/support/TableJourney.h"
 #include "ui/tips/TopTipView.h"
 #include "ui/tips/TopTipWithButton.h"
@@ -215,6 +217,26 @@ TEST_F(TaskJourney, APaymentOfOneAndAHalfAndALevelUpCount) {
     EXPECT_GE(level->progress, 1);
     EXPECT_EQ(model().getData(ModelKeys::ALL_TASK_LIST).back() == level,
               level->status != TaskVO::STATUS_CAN_REWARD);
+}
+
+// The second tap of a quick double tap on a tip's claim, which the claim's answer has taken away, reaches
+// nothing beneath it, as the main page's buttons along the top.
+TEST_F(TaskJourney, ASecondTapOnAClaimedTipOpensNothingBeneathIt) {
+    enterLobby();
+    waitUntil([] { return bool(task(TaskCounter::currentPayCount)); }, "the day's list");
+    devserver::countPayment(server.world(), server.player(), 1);
+    const Query claim = textOf("ACTIVITY.ACTIVITY_BTN_GET_REWARD").within(ofType<TopTipView>());
+    waitFor(claim);
+    // Until the tip has slid in.
+    advance(1s);
+    const QPointF spot = centerOf(claim);
+    tapAt(spot);
+    waitForNo(claim, 1s);
+    advance(0.2s);
+    tapAt(spot);
+    advance(1s);
+    EXPECT_EQ(server.journal().count(CLAIM), 1);
+    EXPECT_FALSE(popUpManager().topModal()) << "a tap meant for the claim opened what lay beneath it";
 }
 
 TEST_F(TaskJourney, AListThatFailsIsAskedSixTimesAndThenLeftAlone) {

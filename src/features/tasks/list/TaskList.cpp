@@ -11,7 +11,9 @@
 #include "framework/Layout.h"
 #include "framework/localization/Localization.h"
 #include "framework/model/Model.h"
+#include "platform/core/Clock.h"
 #include "platform/display/Sprite.h"
+#include "platform/display/Stage.h"
 #include "platform/widgets/Button.h"
 #include "ui/Skins.h"
 #include "util/TextFormatManager.h"
@@ -30,6 +32,8 @@ constexpr double CLAIM_HEIGHT = 60;
 /// Keeps a label wider than the smallest button off the button's rounded ends.
 constexpr Padding CLAIM_PADDING = paddingOf(16, 0);
 constexpr double TIP_ICON_SIZE = 56;
+/// About the time between the two taps of an impatient player's double tap.
+constexpr Duration SECOND_TAP = 500ms;
 
 constexpr int RET_DONE = 0;
 constexpr int RET_DONE_FOR_THE_DAY = 1;
@@ -222,6 +226,8 @@ void TaskList::onClaimed(const Ref<TaskVO>& task, const Ref<DisplayObject>& butt
         context().dispatchEventWith(
             UIEventNames::GET_TASK_REWARD,
             Localization::getText("ACTIVITY.ACT_TASK_CHIP_REWARD", Amount::of(reply["money"])));
+    // The second tap of a double tap on the button that goes now must not reach what lies beneath the tip.
+    stage().refuseWhatWasMeantFor(button->stageBounds(), Clock::now() + SECOND_TAP);
     button->removeFromParent();
     button->dispose();
 
