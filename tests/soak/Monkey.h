@@ -34,12 +34,11 @@ public:
     /// Types the second password on its page, as its owner would, when the page is shown.
     bool passesTheGate();
 
-    /// The player who was logged in before the monkey last changed accounts; empty until it does.
+    /// A player, by the name and the id that the game shows.
     struct Account {
         QString nick;
         QString uid;
     };
-    [[nodiscard]] const Account& lastAccount() const { return _lastAccount; }
     [[nodiscard]] int accountsChanged() const { return _changes; }
 
 private:
@@ -148,6 +147,7 @@ private:
 
     Journey& _game;
     Random _random;
+    /// The player who was logged in before the monkey last changed accounts; empty until it does.
     Account _lastAccount;
     std::vector<Phone> _phones;
     /// The errands that the run has not yet got through.

@@ -1,9 +1,12 @@
+#include "devserver/room/Table.h"
+#include "devserver/world/World.h"
 #include "domain/ModelKeys.h"
 #include "domain/ScreenNames.h"
 #include "features/chat/ChatRecordItemRender.h"
 #include "features/login/gate/GatePopUp.h"
 #include "features/minigames/lotto/LottoRewardItemRender.h"
 #include "features/ranking/rows/NewRankingItemRenderer.h"
+#include "features/tabletop/seats/UserSeat.h"
 #include "features/tournaments/detail/TournamentUserItemRender.h"
 #include "features/tournaments/result/NewKnockoutResult.h"
 #include "framework/model/Model.h"
@@ -176,6 +179,26 @@ private:
     WeakRef<PopUp> _confirmed;
 };
 
+/// The account that was logged in before the one now, however its login ended: by the monkey's changing
+/// accounts, or by a tap on a logout button, a login elsewhere or a stop of the servers.
+class LastAccount {
+public:
+    void follow() {
+        const Monkey::Account now{userField("nick").toString(), userField("uid").toString()};
+        if (now.uid == _current.uid)
+            return;
+        if (!_current.uid.isEmpty())
+            _last = _current;
+        _current = now;
+    }
+
+    [[nodiscard]] const Monkey::Account& account() const { return _last; }
+
+private:
+    Monkey::Account _current;
+    Monkey::Account _last;
+};
+
 /// A guest's name carries a number of its own; a name without one may be a stock name that the stand-in's
 /// made-up rivals bear as well.
 bool isOwnName(const QString& nick) {
@@ -195,12 +218,24 @@ bool isInAPublicList(const DisplayObject& object) {
     return false;
 }
 
-/// Nothing on the screen names the player who logged out, but for the lists that are everybody's.
-void expectNothingOf(const Monkey::Account& account) {
+/// A seat at the table shown that the servers still give the player who logged out, as they keep the seat of
+/// a player whose link was lost until the player's turns have run out: everybody at the table sees it.
+bool isASeatTheServersGive(const DisplayObject& object, devserver::World& world,
+                           const Monkey::Account& account) {
+    const DisplayObject* seat = &object;
+    while (seat && !dynamic_cast<const UserSeat*>(seat))
+        seat = seat->parent();
+    const devserver::Account* self = world.account(userField("uid").toInt());
+    devserver::Table* table = seat && self ? world.table(self->lastTableId) : nullptr;
+    return table && table->seatOf(account.uid.toInt());
+}
+
+/// Nothing on the screen names the player who logged out, but for what is everybody's.
+void expectNothingOf(const Monkey::Account& account, devserver::World& world) {
     if (account.uid.isEmpty() || userField("uid").toString() == account.uid)
         return;
     for (const auto& object : visibleObjects()) {
-        if (isInAPublicList(*object))
+        if (isInAPublicList(*object) || isASeatTheServersGive(*object, world, account))
             continue;
         const QString shown = object->shownText();
         if ((isOwnName(account.nick) && shown.contains(account.nick)) || shown.contains(account.uid)) {
@@ -219,11 +254,13 @@ TEST_F(Soak, AMonkeyBreaksNothingAndCanGetBackToATable) {
 
     launch();
     Monkey monkey(*this, seed);
+    LastAccount last;
     std::map<QString, int> actionsByScreen;
     while (Clock::now() < end && !HasFailure()) {
         ++actionsByScreen[activeScreen()];
         monkey.act();
-        expectNothingOf(monkey.lastAccount());
+        last.follow();
+        expectNothingOf(last.account(), server.world());
     }
     ASSERT_FALSE(HasFailure()) << "with seed " << seed << " after " << Seconds(Clock::now()).count() << " s";
     for (const auto& [screen, actions] : actionsByScreen)
