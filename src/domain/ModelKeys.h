@@ -86,20 +86,31 @@ using TournamentData = std::variant<Ref<TournamentVO>, Ref<MatchEntry>>;
 /// The slots of the shared model. A list that is still loading is absent.
 namespace ModelKeys {
 
+// What outlives a login. Every other key is the login's: what it holds is gone when the login ends, whoever
+// wrote it, so that the next account starts from nothing. A key belongs here only for a reason that holds
+// between two logins.
+
+/// The edition's ways to log in, which the login screen offers; read from the configuration at launch.
+inline constexpr Key<QStringList> SUPPORTED_LOGIN_TYPE{"SUPPORTED_LOGIN_TYPE", Lasting::RUN};
+/// Whether the edition sells the second currency; read from the configuration at start-up.
+inline constexpr Key<bool> STORE_SUPPORT_VX{"STORE_SUPPORT_VX", Lasting::RUN};
+/// Whether the edition can share at all, by its social login or the phone's menu; known at launch.
+inline constexpr Key<bool> SOCIAL_SHARE_ENABLED{"SOCIAL_SHARE_ENABLED", Lasting::RUN};
+/// The window is in the background: the phone's state, not a player's.
+inline constexpr Key<bool> APP_DEACTIVATE{"APP_DEACTIVATE", Lasting::RUN};
+/// A framed pop-up is shown: the pop-up layer's state, which the login screen's own pop-ups set as well.
+inline constexpr Key<bool> HAS_POP_UP{"HAS_POP_UP", Lasting::RUN};
+/// The gifts' picture names, one table that the gift module makes at launch and the catalogue fills.
+inline constexpr Key<Ref<GiftPictureNames>> GIFT_ID_FILE_MAPPING{"GIFT_ID_FILE_MAPPING", Lasting::RUN};
+
 // The user and the login
 inline constexpr Key<Ref<UserData>> USER_DATA{"USER_DATA"};
-inline constexpr Key<QStringList> SUPPORTED_LOGIN_TYPE{"SUPPORTED_LOGIN_TYPE"};
 inline constexpr Key<bool> NICK_EDITABLE{"NICK_EDITABLE"};
 inline constexpr Key<bool> HEAD_IMAGE_EDITABLE{"HEAD_IMAGE_EDITABLE"};
 inline constexpr Key<bool> NEED_RESET_PASSWORD{"NEED_RESET_PASSWORD"};
 /// The number of the player's security question, from 1.
 inline constexpr Key<int> FB_LOGIN_PASSWORD_QUESTION_ID{"FB_LOGIN_PASSWORD_QUESTION_ID"};
-inline constexpr Key<bool> SOCIAL_SHARE_ENABLED{"SOCIAL_SHARE_ENABLED"};
 inline constexpr Key<bool> SOCIAL_SHARE_BUSY{"SOCIAL_SHARE_BUSY"};
-
-// The application
-inline constexpr Key<bool> APP_DEACTIVATE{"APP_DEACTIVATE"};
-inline constexpr Key<bool> HAS_POP_UP{"HAS_POP_UP"};
 
 // Main page and cash-game hall
 inline constexpr Key<int> CURRENT_PAGE_ID{"CURRENT_PAGE_ID"};
@@ -208,7 +219,6 @@ inline constexpr Key<RecordList<TournamentUserVO>> TOURNAMENT_USER_DATA{"TOURNAM
 inline constexpr Key<Ref<SngMttVO>> SNG_MTT_DATA{"SNG_MTT_DATA"};
 
 // Store
-inline constexpr Key<bool> STORE_SUPPORT_VX{"STORE_SUPPORT_VX"};
 inline constexpr Key<int> STORE_DISCOUNT{"STORE_DISCOUNT"};
 inline constexpr Key<ListOrHint<ProductVO>> STORE_PRODUCT_LIST_CHIPS{"STORE_PRODUCT_LIST_CHIPS"};
 inline constexpr Key<ListOrHint<ProductVO>> STORE_PRODUCT_LIST_VX{"STORE_PRODUCT_LIST_VX"};
@@ -242,7 +252,6 @@ inline constexpr Key<RecordOrHint<GiftShelves>> GIFT_DATA{"GIFT_DATA"};
 inline constexpr Key<RecordList<GiftVO>> GIFT_ALL_DATA{"GIFT_ALL_DATA"};
 inline constexpr Key<ListOrHint<GiftVO>> GIFT_LIST_OWNED{"GIFT_LIST_OWNED"};
 inline constexpr Key<ListOrHint<GiftVO>> GIFT_LIST_DISPLAYING{"GIFT_LIST_DISPLAYING"};
-inline constexpr Key<Ref<GiftPictureNames>> GIFT_ID_FILE_MAPPING{"GIFT_ID_FILE_MAPPING"};
 
 // Mail
 inline constexpr Key<Xml> MESSAGE_TEMPLATE{"MESSAGE_TEMPLATE"};

@@ -9,6 +9,7 @@
 #include "framework/FrameworkGlobal.h"
 #include "framework/entry/GameBase.h"
 #include "framework/entry/PlatformEntryBase.h"
+#include "framework/model/UserData.h"
 #include "framework/service/IHttpService.h"
 #include "framework/support/Singleton.h"
 #include "platform/core/Clock.h"
@@ -72,6 +73,7 @@ void RoomTest::logOut() {
     model().setData(ModelKeys::USER_LOGINED_ROOM, false);
     httpService().cancelAllRequest();
     context().dispatchEventWith(CommandEventNames::USER_LOGGED_OUT);
+    endThisLogin();
 }
 
 void RoomTest::showScreen(const QString& id) {

@@ -94,7 +94,10 @@ void TableJourney::enterLobby() {
 
 void TableJourney::followHands() {
     using namespace ModelKeys;
+    // An emptied key, as at the end of a login, is no news of the table.
     const auto onSnapshot = [this](const Ref<LoginSuccData>& snapshot) {
+        if (!snapshot)
+            return;
         const auto isToAct = [&](const auto& player) {
             return player->isSelf() && player->seatId == snapshot->betInSeatId;
         };
@@ -102,13 +105,22 @@ void TableJourney::followHands() {
         _isHandOver = false;
     };
     const auto onTurn = [this](const Ref<OperationTurnToData>& turn) {
-        _isOwnTurn = turn->seatId == SeatManager::selfSeatId();
+        if (turn)
+            _isOwnTurn = turn->seatId == SeatManager::selfSeatId();
     };
     model().watchData(ROOM_LOGIN_SUCC_DATA, {this, onSnapshot}, false);
     model().watchData(ROOM_OPERATION_TURN_TO, {this, onTurn}, false);
     model().watchData(ROOM_OPERATION_RESULT, {this, [this] { _isOwnTurn = false; }}, false);
-    model().watchData(ROOM_GAME_START_DATA, {this, [this] { _isHandOver = false; }}, false);
-    model().watchData(ROOM_GAME_OVER_DATA, {this, [this] { _isHandOver = true; }}, false);
+    const auto onStart = [this](const Ref<GameStartData>& start) {
+        if (start)
+            _isHandOver = false;
+    };
+    const auto onOver = [this](const Ref<GameOverData>& over) {
+        if (over)
+            _isHandOver = true;
+    };
+    model().watchData(ROOM_GAME_START_DATA, {this, onStart}, false);
+    model().watchData(ROOM_GAME_OVER_DATA, {this, onOver}, false);
 }
 
 void TableJourney::enter(const Staging& staging, bool playNow) {

@@ -116,8 +116,6 @@ void ActivityModule::initialize() {
 }
 
 void ActivityModule::onUserLoggedIn() {
-    model().clearData(ModelKeys::ACT_LIST);
-    model().clearData(ModelKeys::ACT_LIST_DISPLAYING);
     AfterLoginChain::instance().start();
     requestWheelTimes();
     _entries->clearWheelHistory();

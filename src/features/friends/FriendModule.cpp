@@ -47,19 +47,15 @@ void FriendModule::requestRefresh() {
     if (std::holds_alternative<QString>(model().getData(ModelKeys::FRIEND_LIST_NEW)))
         model().clearData(ModelKeys::FRIEND_LIST_NEW);
     _provider.setLoading(true);
-    const int login = _login;
-    const auto failed = HttpFailureCallback(Callback<>{this, [this, login] { onLoadFailed(login); }});
-    httpService().POST({{"mod", "friend"}, {"act", "list"}},
-                       {this, [this, login](const QString& reply) { getCallback(login, reply); }}, failed,
+    const Callback<> failed{this, &FriendModule::onLoadFailed};
+    httpService().POST({{"mod", "friend"}, {"act", "list"}}, {this, &FriendModule::getCallback}, failed,
                        failed);
 }
 
-void FriendModule::getCallback(int login, const QString& reply) {
-    if (login != _login)
-        return;
+void FriendModule::getCallback(const QString& reply) {
     const Value rows = Value::parse(reply);
     if (!rows.isArray())
-        return onLoadFailed(login);
+        return onLoadFailed();
     _provider.setLoading(false);
     _provider.storeData(parseFriends(rows), FriendDataProvider::VALID_TIME);
     model().setData(ModelKeys::FRIEND_LIST_NEW, ListOrHint<FriendVO>(*_provider.data()));
@@ -67,9 +63,7 @@ void FriendModule::getCallback(int login, const QString& reply) {
 
 // A list loaded before stays as it was; without one the screens say why there is none, not that the player
 // has no friends.
-void FriendModule::onLoadFailed(int login) {
-    if (login != _login)
-        return;
+void FriendModule::onLoadFailed() {
     _provider.setLoading(false);
     if (!FriendList::hasCome())
         model().setData(ModelKeys::FRIEND_LIST_NEW, Localization::getText("COMMON.PHP_REQUEST_ERROR_MSG"));
@@ -90,13 +84,9 @@ void FriendModule::onLogout() {
     _provider.storeData();
 }
 
-// The next player must see none of this one's friends, even when the first load of the next login fails, and
-// a load cut off by the logout must not hold back the next one.
+// A load cut off by the end of the login, whose answer never comes, must not hold back the next one.
 void FriendModule::onLoginEnded() {
-    ++_login;
     _provider.reset();
-    model().clearData(ModelKeys::FRIEND_LIST_NEW);
-    model().clearData(ModelKeys::FRIEND_UID_LIST);
 }
 
 } // namespace cardora

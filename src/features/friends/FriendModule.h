@@ -17,16 +17,14 @@ public:
     void requestRefresh();
 
 private:
-    void getCallback(int login, const QString& reply);
-    void onLoadFailed(int login);
+    void getCallback(const QString& reply);
+    void onLoadFailed();
     void openPopUp();
     void onLogout();
     void onLoginEnded();
 
     Ref<FriendPopUp> _popUp;
     FriendDataProvider _provider;
-    /// Counts the logins, so that an answer meant for an earlier one is recognised.
-    int _login = 0;
 };
 
 } // namespace cardora

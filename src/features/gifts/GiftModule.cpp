@@ -54,17 +54,12 @@ void GiftModule::initialize() {
 
 void GiftModule::onUserLoggedIn() {
     buzy = loadOwnBuzy = loadDueBuzy = false;
-    model().clearData(ModelKeys::GIFT_LIST_DISPLAYING);
-    model().clearData(ModelKeys::GIFT_LIST_OWNED);
     cacheGiftXML();
 }
 
 // The catalogue and the shop's choices are anybody's; the owned gifts and the loads on their way are not.
 void GiftModule::onLoginEnded() {
-    ++_login;
     buzy = loadOwnBuzy = loadDueBuzy = false;
-    model().clearData(ModelKeys::GIFT_LIST_OWNED);
-    model().clearData(ModelKeys::GIFT_LIST_DISPLAYING);
 }
 
 void GiftModule::onOpenGiftPopup(const GiftPopUpRequest& request) {
@@ -161,18 +156,11 @@ void GiftModule::requestOwnedGifts(bool overdueOnly) {
     if (busy)
         return;
     busy = true;
-    const int login = _login;
-    const auto failed = HttpFailureCallback(Callback<>{this, [this, login, overdueOnly] {
-                                                           if (login == _login)
-                                                               onOwnedGiftsFailed(overdueOnly);
-                                                       }});
-    httpService().POST({{"mod", "user"}, {"act", "getUserGiftNew"}},
-                       {this,
-                        [this, login, overdueOnly](const QString& reply) {
-                            if (login == _login)
-                                onOwnedGifts(overdueOnly, reply);
-                        }},
-                       failed, failed);
+    const Callback<> failed{this, [this, overdueOnly] { onOwnedGiftsFailed(overdueOnly); }};
+    httpService().POST(
+        {{"mod", "user"}, {"act", "getUserGiftNew"}},
+        {this, [this, overdueOnly](const QString& reply) { onOwnedGifts(overdueOnly, reply); }}, failed,
+        failed);
 }
 
 void GiftModule::onOwnedGifts(bool overdueOnly, const QString& reply) {

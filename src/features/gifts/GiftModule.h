@@ -58,8 +58,6 @@ private:
     bool buzy = false;
     bool loadOwnBuzy = false;
     bool loadDueBuzy = false;
-    /// Counts the logins, so that an answer meant for an earlier one is dropped.
-    int _login = 0;
 };
 
 } // namespace cardora

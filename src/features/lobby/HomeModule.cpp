@@ -26,16 +26,11 @@ bool hasBankPassword(const Value& tag) {
     return tag.isOne();
 }
 
-void forgetRanking() {
-    model().clearData(ModelKeys::MHOME_RANKING_DATA);
-}
-
 } // namespace
 
 void HomeModule::initialize() {
     context().addEventListener(CommandEventNames::USER_LOGGED_IN, {this, &HomeModule::loadBank});
     context().addEventListener(CommandEventNames::GET_RANKING_LIST, {this, &HomeModule::loadRanking});
-    loginEnded().add(&forgetRanking);
 }
 
 void HomeModule::loadBank() {

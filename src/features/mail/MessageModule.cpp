@@ -93,7 +93,6 @@ void MessageModule::initialize() {
 void MessageModule::onUserLoggedIn() {
     _loading = false;
     _doshBoradLoading = false;
-    forgetLists();
     loadMessageTemplate();
 }
 
@@ -102,18 +101,7 @@ void MessageModule::onLoginEnded() {
     _loading = false;
     _doshBoradLoading = false;
     _unreadMessageNum = 0;
-    forgetLists();
     _popUp->forgetSelection();
-}
-
-void MessageModule::forgetLists() {
-    model().clearData(ModelKeys::MESSAGE_TEMPLATE);
-    model().clearData(ModelKeys::DOSH_BOARD_MESSAGE_TEMPLATE);
-    model().clearData(ModelKeys::USER_MESSAGE_LIST_ALL);
-    model().clearData(ModelKeys::USER_MESSAGE_LIST_FRIEND);
-    model().clearData(ModelKeys::USER_MESSAGE_LIST_SYSTEM);
-    model().clearData(ModelKeys::USER_MESSAGE_DISPLAYING);
-    model().clearData(ModelKeys::DOSH_BOARD_MESSAGE_LIST);
 }
 
 void MessageModule::openMessagePopUp() {

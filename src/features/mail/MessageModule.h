@@ -19,7 +19,6 @@ public:
 private:
     void onUserLoggedIn();
     void onLoginEnded();
-    void forgetLists();
 
     void openMessagePopUp();
     void loadMessageTemplate();

@@ -99,9 +99,6 @@ void UserInfoModule::openGlory() {
 }
 
 void UserInfoModule::onLoggedIn() {
-    model().clearData(ModelKeys::USER_STAT_INFO);
-    model().clearData(ModelKeys::USER_DETAIL_INFO);
-    model().clearData(ModelKeys::USER_GLORY_LIST);
     _userInfoEditPage->setAccountStatus();
 }
 

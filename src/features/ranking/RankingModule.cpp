@@ -86,9 +86,6 @@ void RankingModule::initialize() {
 }
 
 void RankingModule::onUserLoggedIn() {
-    model().clearData(ModelKeys::RANKING_LIST_DISPLAY);
-    model().clearData(ModelKeys::RANKING_LIST_INITIAL_FRIEND);
-    model().clearData(ModelKeys::FRIEND_LIST);
     refreshAllRankingData();
     cacheFriendList();
 }
@@ -102,9 +99,6 @@ void RankingModule::onLoginEnded() {
     _currentTabIndex = 0;
     _topTabIndex = 0;
     _popUp->forgetScope();
-    model().clearData(ModelKeys::RANKING_LIST_DISPLAY);
-    model().clearData(ModelKeys::RANKING_LIST_INITIAL_FRIEND);
-    model().clearData(ModelKeys::FRIEND_LIST);
 }
 
 // An opening without a tab, as the main page's, starts on the chips.

@@ -103,9 +103,6 @@ void RoomModule::userLogoutHandler() {
     _parts->room.shutDown();
     _parts->slot.shutDown();
     _parts->entry.forgetUser();
-    _parts->lotto.forgetUser();
-    _parts->broadcastMessages.forgetUser();
-    PropService::forgetUser();
     GameReviewRecorder::clearGameReviewVct();
 }
 

@@ -72,7 +72,6 @@ void TableEntry::enterAgain() {
 
 void TableEntry::forgetUser() {
     _search.reset();
-    _pendingLogout.dropCallbacks();
 }
 
 void TableEntry::prepareLoginRoom(const EnterRoomData& entry) {
@@ -137,6 +136,9 @@ void TableEntry::setAddress(const RoomInfo& table) {
 }
 
 void TableEntry::roomLoginFailHandler(int code) {
+    // An emptied slot, as at the end of a login, is no refusal.
+    if (!model().hasData(ModelKeys::ROOM_LOGIN_FAIL_DATA))
+        return;
     switch (code) {
     case LoginSuccData::ERROR_LOGIN_MTKEY:
     case LoginSuccData::ERROR_LOGIN_RECONN_ROOM: return reloginRoom();
@@ -199,9 +201,8 @@ void TableEntry::onDoubleLoginAnswer(DialogCallback answer) {
     _room.closeSocket();
     _laba.closeSocket();
     // The login ends as the broadcast link's notice of the same ends it, with its reason on the login screen.
-    setTimeout(LOGOUT_DELAY, {&_pendingLogout, [] {
-                                  context().dispatchEventWith(CommandEventNames::ROOM_DOUBLE_LOGIN_ERROR);
-                              }});
+    setTimeout(LOGOUT_DELAY,
+               {this, [] { context().dispatchEventWith(CommandEventNames::ROOM_DOUBLE_LOGIN_ERROR); }});
 }
 
 void TableEntry::badNetworkLeaveRoomHandler() {

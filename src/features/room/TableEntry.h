@@ -51,7 +51,6 @@ private:
 
     /// The fields of the search for a table, until it has found one.
     std::optional<Value::Object> _search;
-    Owner _pendingLogout;
 };
 
 } // namespace cardora

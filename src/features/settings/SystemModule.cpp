@@ -2,7 +2,6 @@
 
 #include "domain/CommandEventNames.h"
 #include "domain/CookieKeys.h"
-#include "domain/ModelKeys.h"
 #include "domain/feedback/UserFeedback.h"
 #include "features/settings/SettingPopUp.h"
 #include "features/settings/feedback/FeedbackHistory.h"
@@ -11,7 +10,6 @@
 #include "framework/FrameworkContext.h"
 #include "framework/RuntimeInfo.h"
 #include "framework/localization/Localization.h"
-#include "framework/model/Model.h"
 #include "framework/model/UserData.h"
 #include "framework/service/ICommonNativeService.h"
 #include "framework/service/ICookieService.h"
@@ -43,17 +41,12 @@ void SystemModule::initialize() {
     _feedback = std::make_unique<FeedbackSender>();
 
     using namespace CommandEventNames;
-    context().addEventListener(USER_LOGGED_IN, {this, &SystemModule::onUserLoggedIn});
     context().addEventListener(SYSTEM_SHOCK_SWITCH_CHANGE, {this, &SystemModule::onShockSwitchChange});
     context().addEventListener(SEND_USER_FEEDBACK, {_feedback.get(), &FeedbackSender::onSendUserFeedback});
     context().addEventListener(SYSTEM_CLEAR_CACHE, {this, &SystemModule::onClearCache});
     context().addEventListener(OPEN_SETTING_POP_UP, {this, &SystemModule::openSettingPopUpHandler});
     context().addEventListener(OPEN_HELP_POP_UP, {this, &SystemModule::openHelpPopUpHandler});
     checkInstalledVersion();
-}
-
-void SystemModule::onUserLoggedIn() {
-    model().clearData(ModelKeys::USER_FEEDBACK_LIST);
 }
 
 void SystemModule::onShockSwitchChange(bool isOn) {

@@ -19,7 +19,6 @@ public:
     void initialize() override;
 
 private:
-    void onUserLoggedIn();
     void onShockSwitchChange(bool isOn);
     void onClearCache();
     void openSettingPopUpHandler();

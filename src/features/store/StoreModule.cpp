@@ -57,10 +57,8 @@ void StoreModule::initialize() {
     context().addEventListener(STORE_PAGE_ADD_STAGE_CHECK_LOAD, {this, &StoreModule::turnToLocalPay});
     // The cash offer is the last player's own: the next one's badges wait for its own answer.
     loginEnded().add({this, [this] {
-                          _cashDiscount.cancel();
                           _cashDiscount.refill();
                           _catalogue.forgetLogin();
-                          model().clearData(ModelKeys::USER_CASH_DISCOUNT_DATA);
                       }});
     model().watchProperty(UserData::KEY, "itemDiscount", &updateStoreDiscount, false);
     model().watchData(ModelKeys::USER_CASH_DISCOUNT_DATA, {this, [] { updateStoreDiscount(); }}, false);

@@ -30,10 +30,6 @@ QString applyAct() {
     return Localization::currentLocaleId() == ZH_HANS ? "applyNew" : "applyNewW";
 }
 
-void writeEmptyTournament() {
-    model().setData(ModelKeys::ROOM_TOURNAMENT_DATA, make<TournamentVO>());
-}
-
 } // namespace
 
 MTTHallModule::MTTHallModule() {
@@ -42,7 +38,6 @@ MTTHallModule::MTTHallModule() {
 
 void MTTHallModule::initialize() {
     using Module = MTTHallModule;
-    writeEmptyTournament();
     context().addEventListener(CommandEventNames::MTTHALL_GET_MTTLIST, {this, &Module::showList});
     context().addEventListener(CommandEventNames::MTTHALL_REFRESH_LIST, {this, &Module::refreshList});
     context().addEventListener(CommandEventNames::MTTHALL_CLEAR_DATA,
@@ -153,9 +148,6 @@ void MTTHallModule::reset() {
     _data.clear();
     _currentType = MttHallList::MTT_LIST_NORMAL;
     _lastRefresh.reset();
-    writeEmptyTournament();
-    model().clearData(ModelKeys::TOURNAMENT_DETAIL_DATA);
-    model().clearData(ModelKeys::TOURNAMENT_USER_DATA);
 }
 
 } // namespace cardora

@@ -11,10 +11,6 @@
 
 namespace cardora {
 
-SngMttModule::SngMttModule() {
-    loginEnded().add({this, [] { model().clearData(ModelKeys::SNG_MTT_DATA); }});
-}
-
 void SngMttModule::initialize() {
     context().addEventListener(CommandEventNames::GET_SNG_MTT_REFRESH, {this, &SngMttModule::requestRanking});
 }

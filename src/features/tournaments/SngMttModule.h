@@ -7,8 +7,6 @@ namespace cardora {
 /// Fetches the player's standing in the tournament points ranking for the match bar of both halls.
 class SngMttModule : public ModuleBase {
 public:
-    SngMttModule();
-
     void initialize() override;
 
 private:

@@ -104,15 +104,15 @@ GameRoomScreen* TutoriaOfNovice::screen() const {
 
 bool TutoriaOfNovice::startTutoria() {
     ScreenNavigator* navigator = FrameworkGlobal::screenNavigator();
-    const auto request = model().getData(ModelKeys::ROOM_REQUEST_LOGIN_DATA);
-    if (!navigator || navigator->activeScreenID() != ScreenNames::MAIN_PAGE || !request ||
-        !cardora::userData())
+    if (!navigator || navigator->activeScreenID() != ScreenNames::MAIN_PAGE || !cardora::userData())
         return false;
 
     *tutoriaStatusData = {.isStart = true};
     writeStatus();
 
-    auto leaveTo = make<RequestLoginData>(*request);
+    // A login that has not been at a table yet has no request of its own to lead back with.
+    const auto request = model().getData(ModelKeys::ROOM_REQUEST_LOGIN_DATA);
+    auto leaveTo = request ? make<RequestLoginData>(*request) : make<RequestLoginData>();
     leaveTo->playNow = false;
     leaveTo->enterFrom = RequestLoginData::MAIN_PAGE;
     model().setData(ModelKeys::ROOM_REQUEST_LOGIN_DATA, leaveTo);
@@ -380,11 +380,11 @@ void TutoriaOfNovice::cleanTutoriaRoom() {
     }
 }
 
-// A logout, a server stop or a second login ends the tutorial where it stands, and tells nobody.
+// A logout, a server stop or a second login ends the tutorial where it stands, and tells nobody; its pending
+// steps end with the login.
 void TutoriaOfNovice::onLoginEnded() {
     if (!tutoriaStatusData->isStart)
         return;
-    cancelPending();
     endStatus();
     _isCleaned = true;
     _listening.dropCallbacks();

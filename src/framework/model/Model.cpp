@@ -9,10 +9,19 @@
 
 namespace cardora {
 
+namespace {
+
+/// A watcher told of an emptied key may write another from nothing, and so on down a chain; each round
+/// empties what the last one's watchers wrote.
+constexpr int ENDING_ROUNDS = 4;
+
+} // namespace
+
 /// One key's value and everybody who follows it.
 class Model::Slot : public Owner {
 public:
     Ref<const void> value;
+    Lasting lasting = Lasting::LOGIN;
     MakeEmpty makeEmpty = nullptr;
     LiveList watchers;
     std::map<QString, LiveList> fieldWatchers;
@@ -75,11 +84,32 @@ const void* Model::find(std::string_view key) const {
     return slot(key).value.get();
 }
 
-void Model::store(std::string_view key, Ref<const void> value, const Ref<OpenRecord>& record) {
+void Model::store(std::string_view key, Lasting lasting, Ref<const void> value,
+                  const Ref<OpenRecord>& record) {
     Slot& target = slot(key);
+    target.lasting = lasting;
     target.value.swap(value);
     target.follow(record);
     notify(key);
+}
+
+std::vector<std::string_view> Model::loginKeysHeld() const {
+    std::vector<std::string_view> held;
+    for (const auto& [key, slot] : _slots->byKey) {
+        if (slot.value && slot.lasting == Lasting::LOGIN)
+            held.push_back(key);
+    }
+    return held;
+}
+
+void Model::endLogin() {
+    int round = 0;
+    for (auto held = loginKeysHeld(); !held.empty(); held = loginKeysHeld()) {
+        if (++round > ENDING_ROUNDS)
+            return Faults::report("the watchers of a login's keys go on writing them as it ends");
+        for (const std::string_view key : held)
+            Faults::guard([&] { store(key, Lasting::LOGIN, nullptr, nullptr); });
+    }
 }
 
 void Model::notify(std::string_view key) {

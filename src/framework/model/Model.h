@@ -6,6 +6,8 @@ namespace cardora {
 
 /// The process-wide store through which modules and links hand state to screens. Every write notifies the
 /// key's watchers at once. An empty slot reads as `T{}`; `hasData` and `findData` tell it from a stored zero.
+/// What a login's keys hold is the login's: it is gone when the login ends, and only keys that say they
+/// last for the run keep theirs.
 class Model {
 public:
     template <class T>
@@ -41,8 +43,8 @@ public:
         Ref<OpenRecord> record;
         if constexpr (std::is_convertible_v<T, Ref<OpenRecord>>)
             record = value;
-        store(key.name, isNull(value) ? Ref<const void>() : Ref<const void>(make<T>(std::move(value))),
-              record);
+        store(key.name, key.lasting,
+              isNull(value) ? Ref<const void>() : Ref<const void>(make<T>(std::move(value))), record);
     }
 
     /// Changes a copy of the value and stores it: `updateData(key, [](auto& list) { list.push_back(x); })`.
@@ -55,7 +57,7 @@ public:
 
     template <class T>
     void clearData(Key<T> key) {
-        store(key.name, nullptr, nullptr);
+        store(key.name, key.lasting, nullptr, nullptr);
     }
 
     /// Watching again moves the watcher to the end of the line.
@@ -94,6 +96,13 @@ public:
         notifyField(key.name, property, value);
     }
 
+    /// The names of the login's keys that hold something now, in no order.
+    [[nodiscard]] std::vector<std::string_view> loginKeysHeld() const;
+
+    /// Empties every key of the login that ends, as `clearData` would, and then whatever their watchers
+    /// write from nothing while they are told. The login's end calls it (`endThisLogin`).
+    void endLogin();
+
 private:
     class Slot;
     struct Slots;
@@ -119,7 +128,7 @@ private:
 
     [[nodiscard]] Slot& slot(std::string_view key) const;
     [[nodiscard]] const void* find(std::string_view key) const;
-    void store(std::string_view key, Ref<const void> value, const Ref<OpenRecord>& record);
+    void store(std::string_view key, Lasting lasting, Ref<const void> value, const Ref<OpenRecord>& record);
     void notify(std::string_view key);
     void addWatcher(std::string_view key, const AnyCallback& watcher, MakeEmpty makeEmpty, bool callNow);
     void removeWatcher(std::string_view key, const AnyCallback& watcher);

@@ -37,6 +37,9 @@ Callback<> forThisLogin(Callback<> callback) {
 }
 
 void endThisLogin() {
+    // Before the login's callbacks are dropped, so that whatever the emptied keys' watchers set going is the
+    // ending login's too.
+    model().endLogin();
     loginOwner().dropCallbacks();
 }
 

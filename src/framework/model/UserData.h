@@ -28,8 +28,9 @@ public:
 /// A field of the logged-in player; absent while nobody is logged in.
 [[nodiscard]] Value userField(QAnyStringView field);
 
-/// Raised by the login module at logout. Whatever belongs to one player (busy flags, kept pop-ups, cached
-/// lists) subscribes to it and forgets.
+/// Raised by the login module at logout. Whatever belongs to one player outside the model (busy flags, kept
+/// pop-ups, a feature's own lists) subscribes to it and forgets; the model's keys need not, as the login's
+/// are emptied after it.
 [[nodiscard]] Signal<>& loginEnded();
 
 /// The login under way as the owner of what it set going. The HTTP service and the links tie every request
@@ -41,7 +42,8 @@ public:
 /// The callback, for as long as both its owner and the login under which it is made last.
 [[nodiscard]] Callback<> forThisLogin(Callback<> callback);
 
-/// Drops all that the login set going. The login module calls it last when a login ends.
+/// Empties the model's keys of the login and drops all that it set going. The login module calls it last when
+/// a login ends.
 void endThisLogin();
 
 } // namespace cardora

@@ -12,17 +12,8 @@ Timeout delayedCall(Duration delay, Callback<> callback) {
     return forTheRun::delayedCall(delay, forThisLogin(std::move(callback)));
 }
 
-Timer::Timer(Duration delay, int repeatCount) : forTheRun::Timer(delay, repeatCount) {
-    endWithTheLogin();
-}
-
-Timer::Timer(Duration delay, const Callback<>& onTick, int repeatCount)
-    : forTheRun::Timer(delay, onTick, repeatCount) {
-    endWithTheLogin();
-}
-
-void Timer::endWithTheLogin() {
-    loginEnded().add({this, &Timer::reset});
+Callback<> Timer::tie(Callback<> tick) const {
+    return forThisLogin(std::move(tick));
 }
 
 } // namespace cardora

@@ -16,15 +16,14 @@ Timeout setTimeout(Duration delay, Callback<> callback);
 /// Calls back once after `delay` on the animation clock, while the login lasts.
 Timeout delayedCall(Duration delay, Callback<> callback);
 
-/// A feature's repeating timer: when the login ends it stops, as by `reset`, and runs again only once it is
-/// started under the next.
+/// A feature's repeating timer, whose ticks belong to the login under which it was started: when that login
+/// ends it stops, and runs again, from a count of nothing, only once it is started under the next.
 class Timer : public forTheRun::Timer {
 public:
-    explicit Timer(Duration delay = 1s, int repeatCount = FOREVER);
-    Timer(Duration delay, const Callback<>& onTick, int repeatCount = FOREVER);
+    using forTheRun::Timer::Timer;
 
-private:
-    void endWithTheLogin();
+protected:
+    [[nodiscard]] Callback<> tie(Callback<> tick) const override;
 };
 
 } // namespace cardora

@@ -15,8 +15,13 @@ Timer::~Timer() {
 }
 
 void Timer::start() {
-    if (!std::exchange(_running, true))
-        armFor(Clock::now() + _delay);
+    if (isRunning())
+        return;
+    // A tick whose owner has gone starts again from nothing, as after `reset`.
+    if (_running)
+        reset();
+    _running = true;
+    armFor(Clock::now() + _delay);
 }
 
 void Timer::stop() {
@@ -36,14 +41,15 @@ void Timer::restart() {
 
 void Timer::setDelay(Duration delay) {
     _delay = delay;
-    if (_running) {
+    if (isRunning()) {
         stop();
         start();
     }
 }
 
 void Timer::armFor(Duration due) {
-    _next = TimerQueue::realTime().schedule(due, {this, &Timer::tick});
+    _armed = tie({this, &Timer::tick});
+    _next = TimerQueue::realTime().schedule(due, _armed);
 }
 
 void Timer::tick() {

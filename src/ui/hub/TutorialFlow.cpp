@@ -1,10 +1,9 @@
 #include "ui/hub/TutorialFlow.h"
 
 #include "domain/CommandEventNames.h"
-#include "domain/ModelKeys.h"
 #include "domain/TutorialReward.h"
 #include "framework/FrameworkContext.h"
-#include "framework/model/Model.h"
+#include "framework/model/UserData.h"
 #include "platform/core/Timeout.h"
 #include "platform/display/DisplayObject.h"
 #include "ui/hub/HubFeatures.h"
@@ -53,7 +52,6 @@ void TutorialFlow::onLoginEnded() {
     _callback = {};
     _lingering.cancel();
     removeView();
-    model().clearData(ModelKeys::USER_RECEIVED_TUTORIAL_REWARD);
 }
 
 void TutorialFlow::restoreGift() const {

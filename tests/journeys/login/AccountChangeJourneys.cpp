@@ -3,8 +3,10 @@
 #include "domain/ModelKeys.h"
 #include "domain/ScreenNames.h"
 #include "domain/UIEventNames.h"
+#include "domain/games/SuperLottoRules.h"
 #include "domain/gifts/GiftRequests.h"
 #include "domain/notices/TopTipRequest.h"
+#include "domain/room/LoginSuccData.h"
 #include "domain/store/StoreRequest.h"
 #include "features/minigames/slot/BetChip.h"
 #include "features/minigames/slot/SlotMachine.h"
@@ -398,6 +400,71 @@ TEST_P(AccountChange, TheMainPageOfTheNextLoginStartsAsTheFirstDid) {
         logInWithAnswersHeldBack();
         EXPECT_EQ(changes(fresh, looks()), QStringList());
     }
+}
+
+/// The names of the login's keys that hold something, in order.
+QStringList loginKeysHeld() {
+    QStringList held;
+    for (const std::string_view key : model().loginKeysHeld())
+        held << QString::fromUtf8(key.data(), qsizetype(key.size()));
+    held.sort();
+    return held;
+}
+
+// What a login wrote into the model is gone when it ends, whichever feature wrote it and whether or not that
+// feature listens for the end: between the logins the model holds nothing of a player, and the next account
+// holds no key that another would not hold at its start. The catalogues that the game keeps in its files,
+// which every login reads at its start, are filled once before.
+TEST_P(AccountChange, TheNextLoginHoldsNoKeyOfTheLastOne) {
+    const auto visitEveryFeature = [this] {
+        for (const Feature& feature : features()) {
+            SCOPED_TRACE(feature.name);
+            goTo(feature);
+            feature.open(*this);
+            advance(SETTLE);
+            if (feature.play)
+                feature.play(*this);
+        }
+    };
+    logInOnAnotherPhone();
+    visitEveryFeature();
+    endLogin(Ending::Logout);
+    logInWithAnswersHeldBack();
+    const QStringList fresh = loginKeysHeld();
+    server.restoreAll();
+    advance(PATIENCE);
+    visitEveryFeature();
+    const QStringList played = loginKeysHeld();
+    ASSERT_TRUE(played.contains("ROOM_LOGIN_SUCC_DATA") && played.contains("USER_CASH_STORE_DATA"));
+
+    endLogin(GetParam());
+    EXPECT_EQ(loginKeysHeld(), QStringList()) << "between the logins";
+    logInWithAnswersHeldBack();
+    QStringList carried;
+    std::ranges::set_difference(loginKeysHeld(), fresh, std::back_inserter(carried));
+    EXPECT_EQ(carried, QStringList()) << "held by the next login, which has been answered nothing";
+}
+
+// A key that carries news, as a refusal by the table, the lucky pot or the slot machine, is emptied with the
+// login like any other. Its watchers take that for no news: the login screen tells no refusal, not even one
+// of nothing, after the player has been refused and has read it.
+TEST_P(AccountChange, ARefusalOfTheLastLoginIsNotToldAgainAtItsEnd) {
+    logInOnAnotherPhone();
+    model().setData(ModelKeys::ROOM_LOGIN_FAIL_DATA, int(LoginSuccData::ERROR_LOGIN_ROOM_FULL));
+    model().setData(ModelKeys::LOTTO_BUY_FAIL, int(SuperLottoRules::ERROR_CODE_NOT_IN_SEAT));
+    model().setData(ModelKeys::ROOM_SLOT_FAIL_DATA, userData()->money());
+    const std::vector<Query> refusals{textOf("COMMON.ROOM_FULL"), textOf("COMMON.CONNECT_ROOM_FAIL"),
+                                      textOf("LOTTO.NOT_IN_SEAT"), textOf("LOTTO.SYSTEM_ERROR"),
+                                      textOf("ROOM.NOT_ENOUGH_MONEY_PLAY_SLOT")};
+    ASSERT_TRUE(sees(refusals[0]));
+    context().dispatchEventWith(UIEventNames::REMOVE_ALL_POPUP);
+    advance(LATE);
+    for (const Query& refusal : refusals)
+        ASSERT_FALSE(sees(refusal)) << "read before the end";
+
+    endLogin(GetParam());
+    for (const Query& refusal : refusals)
+        EXPECT_FALSE(sees(refusal)) << describeScreen().toStdString();
 }
 
 // What a login loads and a window asks for while the answers are slow is asked for again by the next

@@ -43,7 +43,7 @@ protected:
     void expectOffTheTable() {
         EXPECT_FALSE(model().getData(ModelKeys::USER_IN_ROOM));
         EXPECT_FALSE(model().getData(ModelKeys::USER_LOGINED_ROOM));
-        EXPECT_EQ(model().getData(ModelKeys::USER_SELF_SEAT_ID), Seats::NONE);
+        EXPECT_EQ(model().getData(ModelKeys::USER_SELF_SEAT_ID, Seats::NONE), Seats::NONE);
         EXPECT_FALSE(SeatManager::selfInSeat());
         EXPECT_FALSE(server.isConnected(Link::Room));
     }

@@ -255,9 +255,7 @@ TEST_F(TournamentModules, TheMatchBarsRankingIsOfTheTypeAskedForAndEndsWithTheLo
     advance(1s);
     EXPECT_FALSE(model().getData(ModelKeys::SNG_MTT_DATA));
     EXPECT_FALSE(mttList());
-    const TournamentData entered = model().getData(ModelKeys::ROOM_TOURNAMENT_DATA);
-    ASSERT_TRUE(std::holds_alternative<Ref<TournamentVO>>(entered));
-    EXPECT_EQ(std::get<Ref<TournamentVO>>(entered)->mid, 0);
+    EXPECT_FALSE(model().hasData(ModelKeys::ROOM_TOURNAMENT_DATA)) << "a run chosen by the last account";
 }
 
 } // namespace

@@ -252,9 +252,7 @@ TEST_F(TournamentTable, ASmallRunPlaysToItsEndThroughATableCloseAndTheNextAccoun
     EXPECT_FALSE(sees(ofType<NewKnockoutResult>()));
     EXPECT_FALSE(sees(ofType<TournamentResult>()));
     EXPECT_FALSE(sees(textOf("HALL.TOURNAMENT_SWITCH_TABLE_TIP")));
-    const TournamentData entry = model().getData(ModelKeys::ROOM_TOURNAMENT_DATA);
-    ASSERT_TRUE(std::holds_alternative<Ref<TournamentVO>>(entry));
-    EXPECT_EQ(std::get<Ref<TournamentVO>>(entry)->mid, 0) << "no run named for the next account";
+    EXPECT_FALSE(model().hasData(ModelKeys::ROOM_TOURNAMENT_DATA)) << "a run named for the next account";
 }
 
 // The run just won is among the finished ones, its podium within its tile.

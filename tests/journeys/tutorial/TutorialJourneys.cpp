@@ -85,6 +85,11 @@ protected:
                status->isListenerOfGiftClick;
     }
 
+    /// The end of a login takes the tutorial's status with it, which leaves every part of the table shown.
+    [[nodiscard]] static bool hasEndedWithTheLogin() {
+        return !model().hasData(ModelKeys::USER_IN_TUTOTIA) && !isTutoriaRunning();
+    }
+
     /// The main page, the view gone after its linger, and nothing written after it.
     void expectLeftCleanly() {
         waitForScreen(ScreenNames::MAIN_PAGE);
@@ -440,7 +445,7 @@ TEST_F(Tutorial, AServerStopEndsTheTutorialAndTheNextAccountStartsAfresh) {
     countTableWrites();
     advance(20s);
     EXPECT_EQ(tableWrites, 0);
-    EXPECT_TRUE(hasEndedCleanly());
+    EXPECT_TRUE(hasEndedWithTheLogin());
     EXPECT_FALSE(sees(OVERLAY));
     server.restoreAll();
 
@@ -657,7 +662,7 @@ TEST_F(Tutorial, LeftAtAnyStepAndMomentItLeavesNothingBehind) {
             waitForScreen(ScreenNames::LOGIN_PAGE);
             advance(1s);
             EXPECT_FALSE(sees(OVERLAY));
-            EXPECT_TRUE(hasEndedCleanly());
+            EXPECT_TRUE(hasEndedWithTheLogin());
             logIn();
             model().setData(ModelKeys::USER_RECEIVED_TUTORIAL_REWARD, true);
             continue;

@@ -3,6 +3,7 @@
 #include "domain/Amount.h"
 #include "domain/CommandEventNames.h"
 #include "domain/CookieKeys.h"
+#include "domain/ModelKeys.h"
 #include "domain/UIEventNames.h"
 #include "domain/games/SlotSuccData.h"
 #include "domain/notices/TopTipRequest.h"
@@ -18,6 +19,7 @@
 #include "framework/FrameworkContext.h"
 #include "framework/Layout.h"
 #include "framework/localization/Localization.h"
+#include "framework/model/Model.h"
 #include "framework/model/UserData.h"
 #include "framework/service/ICookieService.h"
 #include "framework/service/IHttpService.h"
@@ -104,6 +106,9 @@ void SlotMachine::onSpinResult(const Ref<SlotSuccData>& result) {
 }
 
 void SlotMachine::onSpinRefused(qint64 money) {
+    // An emptied slot, as at the end of a login, is no refusal.
+    if (!model().hasData(ModelKeys::ROOM_SLOT_FAIL_DATA))
+        return;
     setMoney(money);
     Utils::showTopTipById("ROOM.NOT_ENOUGH_MONEY_PLAY_SLOT");
 }

@@ -49,7 +49,6 @@ TreasureBoxState::TreasureBoxState() {
 
 // A box belongs to one player: nothing of it goes on to the next login.
 void TreasureBoxState::forget() {
-    _requests.dropCallbacks();
     clearTimer();
     _remainTime = NOT_LOADED;
     _reward.reset();
@@ -70,7 +69,7 @@ void TreasureBoxState::pictureRemoved() {
 }
 
 void TreasureBoxState::load() {
-    post("get", {&_requests, [this](const QString& reply) { onLoaded(reply); }});
+    post("get", {this, [this](const QString& reply) { onLoaded(reply); }});
 }
 
 void TreasureBoxState::onLoaded(const QString& reply) {
@@ -98,8 +97,8 @@ void TreasureBoxState::setSitDown(bool seated) {
 void TreasureBoxState::claim() {
     if (!userData())
         return;
-    post("reward", {&_requests, [this](const QString& reply) { onClaimed(reply); }},
-         {&_requests, [] { Utils::badNetworkHandler(); }});
+    post("reward", {this, [this](const QString& reply) { onClaimed(reply); }},
+         {this, [] { Utils::badNetworkHandler(); }});
 }
 
 void TreasureBoxState::onClaimed(const QString& reply) {

@@ -57,8 +57,6 @@ private:
     bool _seated = false;
     int _picturesOnStage = 0;
     std::optional<Timer> _countdown;
-    /// The requests of one login.
-    Owner _requests;
 };
 
 } // namespace cardora

@@ -51,7 +51,6 @@ RoomInviteFriendsPage::RoomInviteFriendsPage()
     : DefaultPopUp(PAGE.width(), PAGE.height(), DEFAULT_HEADER_HEIGHT),
       _refreshTimer(REFRESH_INTERVAL, &requestFriends) {
     // The timers that would lift the locks end with the page, which ends with the login.
-    loginEnded().add({this, [] { model().clearData(LOCKS); }});
 }
 
 void RoomInviteFriendsPage::initialize() {

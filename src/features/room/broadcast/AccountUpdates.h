@@ -14,9 +14,6 @@ public:
     static void levelUp(UserData& user, int level);
     void updateChips(UserData& user, const Value& update);
 
-    /// Drops an update that is still held back.
-    void forgetUser() { dropCallbacks(); }
-
 private:
     void applyHeldUpdate() const;
 

@@ -171,7 +171,7 @@ void Announcements::offerDollCard(const QString& name, int dollId) {
 
 void Announcements::showAchievement(int gloryId) {
     model().setData(ModelKeys::USER_GLORY_FINISH, gloryId);
-    setTimeout(ACHIEVEMENT_DELAY, {&_pendingTips, [gloryId] { showAchievementTip(gloryId); }});
+    setTimeout(ACHIEVEMENT_DELAY, {this, [gloryId] { showAchievementTip(gloryId); }});
 }
 
 void Announcements::promptForMatch(const Value& prompt) {
@@ -206,7 +206,7 @@ void Announcements::claimLuckySlot(const LuckySlotWin& win, int attemptsLeft) {
 
 void Announcements::onLuckySlotClaimed(const LuckySlotWin& win) {
     const QString message = Localization::getText("ROOM.SLOT_LUCKY_GET_REWARD", Amount::of(win.amount));
-    delayedCall(LUCKY_SLOT_DELAY, {&_pendingTips, [message] { Utils::showTopTip(message); }});
+    delayedCall(LUCKY_SLOT_DELAY, {this, [message] { Utils::showTopTip(message); }});
 }
 
 } // namespace cardora

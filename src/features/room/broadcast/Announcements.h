@@ -31,15 +31,10 @@ public:
     void promptForMatch(const Value& prompt);
     void claimLuckySlot(const LuckySlotWin& win, int attemptsLeft = CLAIM_ATTEMPTS);
 
-    /// A tip that is still waiting was earned by the player who has just left.
-    void forgetUser() { _pendingTips.dropCallbacks(); }
-
 private:
     static constexpr int CLAIM_ATTEMPTS = 4;
 
     void onLuckySlotClaimed(const LuckySlotWin& win);
-
-    Owner _pendingTips;
 };
 
 } // namespace cardora

@@ -12,11 +12,6 @@ public:
     void onSingleMessage(int type, PacketReader& packet) override;
     void onSystemMessage(int type, PacketReader& packet) override;
 
-    void forgetUser() {
-        _account.forgetUser();
-        _announcements.forgetUser();
-    }
-
 private:
     void updateAccount(int type, PacketReader& packet, UserData& user);
     void announce(int type, PacketReader& packet);

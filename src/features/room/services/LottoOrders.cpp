@@ -27,7 +27,9 @@ const char* refusalTextId(int code) {
 }
 
 void showRefusal(int code) {
-    Utils::showTopTipById(refusalTextId(code));
+    // An emptied slot, as at the end of a login, is no refusal.
+    if (model().hasData(LOTTO_BUY_FAIL))
+        Utils::showTopTipById(refusalTextId(code));
 }
 
 void showOwnPrize(const Ref<SuperLottoVO>& prize) {
@@ -65,11 +67,6 @@ LottoOrders::LottoOrders(RoomSocketDataProvider& room) : _room(room) {
     model().watchData(LOTTO_BUY_FAIL, &showRefusal, false);
     model().watchData(LOTTO_REWARD, &showOwnPrize, false);
     model().watchData(LOTTO_BUY_SUCCEED, &countOwnPurchase, false);
-}
-
-void LottoOrders::forgetUser() {
-    model().setData(LOTTO_IS_AUTO_BUY, false);
-    forgetTickets();
 }
 
 void LottoOrders::buyNext() {

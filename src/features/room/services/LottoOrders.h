@@ -13,8 +13,6 @@ class LottoOrders : public Owner {
 public:
     explicit LottoOrders(RoomSocketDataProvider& room);
 
-    void forgetUser();
-
 private:
     void buyNext();
     void startAutoBuy();

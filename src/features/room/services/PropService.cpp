@@ -112,11 +112,6 @@ PropService::PropService() {
     context().addEventListener(USE_PROPS, {this, [](int propId) { useProp(propId, &onPropUsed); }});
 }
 
-void PropService::forgetUser() {
-    model().setData(ModelKeys::USER_HDDJ_NUMBER, 0);
-    model().clearData(ModelKeys::ROOM_USER_PROP_DATA);
-}
-
 void PropService::loadThrowableCount() {
     httpService().POST({{"mod", "user"}, {"act", "getUserFun"}}, &onThrowableCount,
                        &Utils::badNetworkHandler);

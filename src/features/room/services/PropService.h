@@ -10,9 +10,6 @@ public:
     PropService();
 
     static void loadThrowableCount();
-
-    /// The props counted are the last player's: the next one has none until the server says otherwise.
-    static void forgetUser();
 };
 
 } // namespace cardora

@@ -30,7 +30,6 @@ void CashOfferClock::ask() {
 }
 
 void CashOfferClock::stop() {
-    model().clearData(ModelKeys::USER_CASH_STORE_DATA);
     _request.refill();
     endCountdown();
 }

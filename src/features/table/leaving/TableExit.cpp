@@ -124,12 +124,8 @@ void TableExit::userQuitTutoriaHandler() {
 // The login module leads to its own screen.
 void TableExit::onLoginEnded() {
     _hand.isVisitTold = true;
-    stopWaiting();
-    _landing.cancel();
     departing.emit();
     _screen.cleanUpGameRoom();
-    clearRoomFlags();
-    forgetSeatAndChat();
 }
 
 void TableExit::tearDownToLeave() {
@@ -141,7 +137,7 @@ void TableExit::tearDownToLeave() {
 
 void TableExit::waitForClose(Duration patience, const Callback<>& onClosed) {
     stopWaiting();
-    _onClosed = onClosed;
+    _onClosed = forThisLogin(onClosed);
     _patience = setTimeout(patience, {this, &TableExit::leaveRoomTimeout});
 }
 

@@ -40,7 +40,7 @@ private:
 
     GameRoomScreen& _screen;
     HandState& _hand;
-    /// Empty unless the link's close is waited for.
+    /// Empty unless the link's close is waited for; it ends with the login that waits.
     Callback<> _onClosed;
     Timeout _patience;
     Timeout _landing;

@@ -18,8 +18,6 @@ void KnockoutHallData::setIsLoading(bool isLoading) {
 void KnockoutHallData::clear() {
     _currentMatchData = nullptr;
     _isLoading = false;
-    model().clearData(ModelKeys::KNOCKOUT_HALL_CURRENT_MATCH_DATA);
-    model().clearData(ModelKeys::KNOCKOUT_HALL_IS_LOADING);
 }
 
 } // namespace cardora

@@ -43,8 +43,6 @@ void MTTHallData::clear() {
     clearDataPool();
     _currentMatchData = nullptr;
     _isLoading = false;
-    model().clearData(ModelKeys::MTT_HALL_CURRENT_MATCH_DATA);
-    model().clearData(ModelKeys::MTT_HALL_IS_LOADING);
 }
 
 } // namespace cardora

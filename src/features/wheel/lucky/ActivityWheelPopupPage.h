@@ -89,8 +89,6 @@ private:
     Ref<ShareButton> _share;
     Ref<Button> _closeButton;
 
-    /// The requests of the spin being bought, which the login's end cancels.
-    Owner _purchase;
     /// The bought spin's name, under which it is asked for again.
     QString _order;
     bool _hasSaidItWaits = false;

@@ -162,9 +162,9 @@ void ActivityWheelPopupPage::buySpin() {
 void ActivityWheelPopupPage::askForBoughtSpin() {
     if (_order.isEmpty())
         return;
-    const Callback<> unanswered{&_purchase, [this] { onBoughtSpinUnanswered(); }};
+    const Callback<> unanswered{this, [this] { onBoughtSpinUnanswered(); }};
     httpService().POST({{"mod", "dazhuanpan"}, {"act", "moneyPlay"}, {"order", _order}},
-                       {&_purchase,
+                       {this,
                         [this, order = _order](const QString& text) {
                             // A late answer to an earlier asking of a spin that has been answered already.
                             if (order == _order)
@@ -176,7 +176,7 @@ void ActivityWheelPopupPage::askForBoughtSpin() {
 void ActivityWheelPopupPage::onBoughtSpinUnanswered() {
     if (!std::exchange(_hasSaidItWaits, true))
         Utils::showTopTipById("ACTIVITY.ACT_WHEEL_BUY_WAITING");
-    (void)setTimeout(BOUGHT_SPIN_ASKED_AGAIN, {&_purchase, [this] { askForBoughtSpin(); }});
+    (void)setTimeout(BOUGHT_SPIN_ASKED_AGAIN, {this, [this] { askForBoughtSpin(); }});
 }
 
 // A reply that names no number tells nothing of the purchase, which is asked for again.
@@ -212,7 +212,6 @@ void ActivityWheelPopupPage::takePrice() {
 
 // A purchase that the login leaves unanswered is not asked for by the next one.
 void ActivityWheelPopupPage::endPurchase() {
-    _purchase.dropCallbacks();
     if (std::exchange(_order, {}).isEmpty())
         return;
     stopAnimation();
