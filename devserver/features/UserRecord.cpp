@@ -7,8 +7,8 @@ namespace cardora::devserver {
 
 namespace {
 
-/// The client only makes a key of it.
-constexpr int TODAY = 20'240'101;
+/// How the login names the servers' day, which the game counts its daily tasks by.
+constexpr auto TODAY_FORM = "yyyyMMdd";
 
 constexpr auto RATING_PAGE = R"(<!doctype html><meta charset="utf-8"><title>Cardora</title>
 <body style="background:#101a2e;color:#f4e3b2;font:24px sans-serif;text-align:center;padding:15vh 1em">
@@ -64,12 +64,13 @@ void addFortune(World& world, Account& account, Value& record) {
 
 void addServers(World& world, Account& account, Value& record) {
     const Settings& settings = world.settings;
+    const QString today = world.calendar.wallTime().date().toString(TODAY_FORM);
     setAll(record, {
                        {"CGI_ROOT", settings.address(Site::MAIN_CGI)},
                        {"CNDURL", settings.address()},
                        {"BROADCAST_PORT", BROADCAST_PORT},
                        {"TIGER_PORT", SLOT_PORT},
-                       {"today", TODAY},
+                       {"today", today.toInt()},
                    });
     if (account.tableId != 0) {
         setAll(record, {{"tid", account.tableId}, {"ip", QString(HOST)}, {"port", ROOM_PORT}});
@@ -78,7 +79,7 @@ void addServers(World& world, Account& account, Value& record) {
         setAll(record, {{"proxyip", QString(HOST)}, {"proxyport", settings.proxyPort}});
         return;
     }
-    const QString addressKey = QString::number(TODAY) + QString::number(account.uid);
+    const QString addressKey = today + QString::number(account.uid);
     record.set("token", proxyToken(settings.proxyPort, account.keys.mtkey, addressKey));
     record.set("token_array",
                Value::array({proxyToken(settings.spareProxyPort, account.keys.mtkey, addressKey)}));

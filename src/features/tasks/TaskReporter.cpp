@@ -7,6 +7,7 @@
 #include "framework/service/IHttpService.h"
 #include "framework/support/Singleton.h"
 #include "framework/task/LoginTime.h"
+#include "platform/core/Clock.h"
 
 namespace cardora {
 
@@ -19,6 +20,8 @@ constexpr int HANDS_PER_REPORT = 10;
 constexpr int DOLL_OPEN_FIRST = 1;
 constexpr int DOLL_OPEN_LAST = 2;
 constexpr int SPRING_OPEN = 3;
+/// How the login names the servers' day.
+constexpr auto SERVERS_DAY_FORM = "yyyyMMdd";
 
 bool isCounted(int roomType) {
     return roomType == LoginSuccData::ROOM_TYPE_NORMAL || roomType == LoginSuccData::ROOM_TYPE_PROFESSIONAL;
@@ -32,6 +35,12 @@ std::optional<Hands> springGroup(int tableLevel) {
     case LoginSuccData::ROOM_LEVEL_SENIOR: return Hands::SPRING_SENIOR;
     default: return std::nullopt;
     }
+}
+
+/// The servers' day that the login names, or the phone's own date when it names none that reads.
+QDate serversDayOfLogin() {
+    const QDate day = QDate::fromString(userField("today").toString(), SERVERS_DAY_FORM);
+    return day.isValid() ? day : Clock::wallTime().date();
 }
 
 void postActivityReport(const char* mod) {
@@ -51,20 +60,26 @@ Ref<UserData> TaskReporter::userData() {
 }
 
 void TaskReporter::initialize() {
-    _counters.checkDay();
     _list.watchFinishedTask();
 }
 
-// A streak of wins runs within one login, as the servers count it.
+// A streak of wins runs within one login, as the servers count it. The counts are those of the servers' day
+// that the login names, which may be another than the phone's.
 void TaskReporter::userLoggedIn() {
     _streaks.reset();
+    _serversDay = serversDayOfLogin();
+    _counters.checkDay(_serversDay);
     bindToUser();
 }
 
+// The servers' day ends at the phone's midnight too, and the next one begins for the counts.
 void TaskReporter::dayPassed() {
     initialize();
-    if (userData())
-        bindToUser();
+    if (!userData())
+        return;
+    _serversDay = _serversDay.addDays(1);
+    _counters.checkDay(_serversDay);
+    bindToUser();
 }
 
 // Another player starts from nothing: no records, lists or badge of the one before.

@@ -27,10 +27,11 @@ public:
     [[nodiscard]] static TaskReporter& instance();
     [[nodiscard]] static Ref<UserData> userData();
 
-    /// At the activity module's start and at each new day: clears a past day's counts.
     void initialize();
-    /// Binds the counts to the player who has just logged in, and loads the day's tasks.
+    /// Binds the counts to the player who has just logged in, clearing those of a past day of the servers',
+    /// and loads the day's tasks.
     void userLoggedIn();
+    /// At midnight the servers' next day begins, with counts of its own.
     void dayPassed();
 
     void reportGameOver(int tableId, int roomType, int tableLevel, int roundCount, double winChip);
@@ -68,6 +69,8 @@ private:
     [[nodiscard]] double startingProgress(TaskCounter counter) const;
     void countActivityHands(const UserData& user, int tableLevel);
 
+    /// The servers' day that the counts are kept for.
+    QDate _serversDay;
     TaskCounters _counters;
     HandStreaks _streaks;
     TaskList _list;

@@ -14,6 +14,7 @@
 #include "features/tasks/popups/RoomTaskPopUp.h"
 #include "features/tasks/reward/TaskRewardAnimation.h"
 #include "framework/FrameworkContext.h"
+#include "framework/FrameworkEventTypes.h"
 #include "framework/Layout.h"
 #include "framework/localization/Localization.h"
 #include "framework/model/Model.h"
@@ -267,5 +268,86 @@ TEST_F(TaskJourney, ARestartThatDayKeepsTheProgress) {
 TEST_F(TaskJourney, ARestartOnTheNextDayStartsFromNothing) {
     EXPECT_DOUBLE_EQ(progressAfterARestart(1), 0);
 }
+
+} // namespace cardora
+
+namespace cardora {
+
+namespace {
+
+/// How the phone's date and the servers' calendar have moved since two hands reached the hands task.
+struct DaysLater {
+    const char* name;
+    int phoneDays;
+    int serversDays;
+    /// The phone's midnight passes while the player is logged in, instead of at the login screen.
+    bool atMidnight;
+    bool stillReached;
+};
+
+class TaskDaysJourney : public TaskJourney, public testing::WithParamInterface<DaysLater> {
+protected:
+    /// Moves the two calendars as the case says: the servers' calendar follows the phone's, unless it is set
+    /// off it before the servers look at the date again. The phone's midnight tells the game, as its timer
+    /// does.
+    void moveTheDays() {
+        const DaysLater& days = GetParam();
+        Clock::freeze(Clock::wallTime().addDays(days.phoneDays));
+        const int offset = days.serversDays - days.phoneDays;
+        if (offset > 0)
+            server.advanceDay();
+        else if (offset < 0)
+            server.world().calendar.setDaysAhead(offset);
+        if (days.phoneDays > 0)
+            context().dispatchEventWith(FrameworkEventTypes::DAY_PASSED);
+    }
+};
+
+} // namespace
+
+// The counts are the servers' day's: a day that begins on their calendar starts them afresh though the phone
+// still has yesterday's date, and a new date on the phone alone keeps what the servers still count, so that a
+// task shows reached exactly when the servers will pay it.
+TEST_P(TaskDaysJourney, TheHandsTaskIsReachedExactlyWhileTheServersStillCountTheHands) {
+    const DaysLater& days = GetParam();
+    sitAt(TWO_HANDS);
+    playHand();
+    playHand();
+    const Ref<TaskVO> reached = task(TaskCounter::currentPokerCount);
+    ASSERT_EQ(reached->status, TaskVO::STATUS_CAN_REWARD);
+
+    if (days.atMidnight) {
+        moveTheDays();
+    } else {
+        context().dispatchEventWith(CommandEventNames::LOGOUT);
+        waitForScreen(ScreenNames::LOGIN_PAGE);
+        moveTheDays();
+        logIn();
+    }
+    waitUntil([&] { return task(TaskCounter::currentPokerCount) != reached; }, "the list of the day");
+    const Ref<TaskVO> hands = task(TaskCounter::currentPokerCount);
+    EXPECT_EQ(hands->status, days.stillReached ? TaskVO::STATUS_CAN_REWARD : TaskVO::STATUS_UNDER_WAY);
+    EXPECT_DOUBLE_EQ(hands->progress, days.stillReached ? 2 : 0);
+    EXPECT_EQ(devserver::seenToday(server.player(), "pokers").value_or(-1), hands->progress)
+        << "the servers count the day's hands as the list shows them";
+    EXPECT_EQ(storedCount("REPORTER_CURRENT_POKER_COUNT"), days.stillReached ? 2 : 0);
+
+    if (!days.atMidnight) {
+        context().dispatchEventWith(UIEventNames::SHOW_ACT_TASK);
+        waitFor(text(hands->name));
+        advance(1s);
+        shot(QString("tasks/day-") + days.name);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Days, TaskDaysJourney,
+                         testing::Values(DaysLater{"same", 0, 0, false, true},
+                                         DaysLater{"servers-ahead", 0, 1, false, false},
+                                         DaysLater{"servers-behind", 1, 0, false, true},
+                                         DaysLater{"both-on", 1, 1, false, false},
+                                         DaysLater{"midnight", 1, 1, true, false}),
+                         [](const testing::TestParamInfo<DaysLater>& days) {
+                             return QString(days.param.name).replace('-', '_').toStdString();
+                         });
 
 } // namespace cardora

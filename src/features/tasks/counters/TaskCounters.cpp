@@ -2,7 +2,6 @@
 
 #include "domain/CookieKeys.h"
 #include "framework/service/ICookieService.h"
-#include "platform/core/Clock.h"
 
 #include <QLocale>
 
@@ -27,9 +26,10 @@ const std::array<QString, 3>& dailyFlags() {
     return flags;
 }
 
-/// Compared only for equality, so its names stay English in every language.
-QString todayText() {
-    return QLocale::c().toString(Clock::wallTime().date(), "ddd MMM d yyyy");
+/// Compared only for equality, so its names stay English in every language. Kept in the form that the
+/// phone's own date was once kept in, so that counts stored then are still the day's.
+QString dayText(const QDate& day) {
+    return QLocale::c().toString(day, "ddd MMM d yyyy");
 }
 
 QStringList split(const QString& list) {
@@ -45,8 +45,8 @@ void clearDay(const QString& uid) {
 
 } // namespace
 
-void TaskCounters::checkDay() {
-    const QString today = todayText();
+void TaskCounters::checkDay(const QDate& serversDay) {
+    const QString today = dayText(serversDay);
     if (cookieService().readString(RECORD_DATE) == today) {
         _usedUids = split(cookieService().readString(USED_UIDS));
         return;

@@ -2,21 +2,23 @@
 
 #include "features/tasks/counters/TaskCounter.h"
 
+#include <QDate>
 #include <QString>
 #include <QStringList>
 
 namespace cardora {
 
 /// The reporter's counts in the player's store, each under its key followed by the user id: one for each kind
-/// of daily task, and the hands that two server-run activities are told of. The first start of a local day
-/// clears the task counts of every user who logged in since the last clearing.
+/// of daily task, and the hands that two server-run activities are told of. The counts are those of a day of
+/// the servers' calendar: the first login of a new one clears the task counts of every user who logged in
+/// since the last clearing, whatever the phone's own date says.
 class TaskCounters {
 public:
     /// Hands counted since an activity's last report; a new day keeps them.
     enum class Hands { DOLL, SPRING_PRIMARY, SPRING_INTERMEDIATE, SPRING_SENIOR };
 
-    /// Clears the day's counts when the stored date is not today's.
-    void checkDay();
+    /// Clears the counts when they were kept for another day than this one of the servers' calendar.
+    void checkDay(const QDate& serversDay);
     /// Reads the counts of this user, who is added to the day's users.
     void bindTo(const QString& uid);
 
