@@ -92,6 +92,13 @@ void startKnockout(const SngTier& tier, Table& table) {
     sendStandings(table);
 }
 
+/// A match whose fee goes back was not played, and no longer counts toward the day's task either; gives the
+/// fee.
+Chips takeBackEntry(Account& account, KnockoutFee& fee) {
+    --account.state.get<Deeds>().knockouts;
+    return std::exchange(fee.paid, 0);
+}
+
 } // namespace
 
 void keep(Keeper& keeper, KnockoutFee& fee) {
@@ -103,15 +110,13 @@ void KnockoutTables::withdraw(World& world, Account& account) {
     if (fee.paid == 0) {
         return;
     }
-    world.changeMoney(account, std::exchange(fee.paid, 0));
-    --account.state.get<Deeds>().knockouts;
+    world.changeMoney(account, takeBackEntry(account, fee));
 }
 
 void KnockoutTables::refundInterrupted(World& world) {
     for (auto& [uid, account] : world.accounts()) {
         if (KnockoutFee* fee = account.state.find<KnockoutFee>(); fee && fee->paid > 0) {
-            world.moveMoney(account, fee->paid);
-            fee->paid = 0;
+            world.moveMoney(account, takeBackEntry(account, *fee));
             fee->cutShortAt = fee->port;
         }
     }

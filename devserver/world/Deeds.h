@@ -22,7 +22,8 @@ struct Deeds {
     int speakers = 0;
     int tickets = 0;
     int boxes = 0;
-    /// Match tables sat at, and sit-and-go matches won.
+    /// Sit-and-go matches entered whose fee was not paid back, tournament tables sat at, and sit-and-go
+    /// matches won.
     int knockouts = 0;
     int tournaments = 0;
     int knockoutWins = 0;

@@ -16,6 +16,7 @@
 #include "devserver/features/WheelState.h"
 #include "devserver/room/KnockoutTables.h"
 #include "devserver/room/SlotMachine.h"
+#include "devserver/world/Deeds.h"
 #include "tests/devserver/WireClient.h"
 
 #include <QFile>
@@ -380,8 +381,9 @@ TEST_F(StandInKeeping, ALinkThatComesBackAfterARestartHearsTheBalanceWithWhatWas
     EXPECT_EQ(push.i32(), guest.uid());
     EXPECT_EQ(push.i32(), Push::CHIP_UPDATE);
     EXPECT_EQ(Value::parse(push.string())["money"].toLong(), before);
-    EXPECT_EQ(server.world().account(guest.uid())->state.get<MatchRecord>().knockouts.entries, 0)
-        << "a match called off is not one played";
+    Account& after = *server.world().account(guest.uid());
+    EXPECT_EQ(after.state.get<MatchRecord>().knockouts.entries, 0) << "a match called off is not one played";
+    EXPECT_EQ(after.state.get<Deeds>().knockouts, 0) << "nor one for the day's task";
 }
 
 // A hand cut short by a restart is called off: the player's chips at the table come back to hand as they
