@@ -72,10 +72,11 @@ void TaskReporter::userLoggedIn() {
     bindToUser();
 }
 
-// The servers' day ends at the phone's midnight too, and the next one begins for the counts.
+// The servers' day ends at the phone's midnight too, and the next one begins for the counts; before the login
+// has named a day there is none to move on.
 void TaskReporter::dayPassed() {
     initialize();
-    if (!userData())
+    if (!userData() || !_serversDay.isValid())
         return;
     _serversDay = _serversDay.addDays(1);
     _counters.checkDay(_serversDay);
