@@ -2,13 +2,17 @@
 #include "devserver/world/World.h"
 #include "domain/ModelKeys.h"
 #include "domain/ScreenNames.h"
+#include "features/activity/ranking/ActivityRankingItemRender.h"
 #include "features/chat/ChatRecordItemRender.h"
+#include "features/diamond/ranking/DiamondRankRow.h"
+#include "features/lobby/ranking/UserRankingRender.h"
 #include "features/login/gate/GatePopUp.h"
 #include "features/minigames/lotto/LottoRewardItemRender.h"
 #include "features/ranking/rows/NewRankingItemRenderer.h"
 #include "features/tabletop/seats/UserSeat.h"
 #include "features/tournaments/detail/TournamentUserItemRender.h"
 #include "features/tournaments/result/NewKnockoutResult.h"
+#include "features/tournaments/room/ranking/TournamentRankingItemRender.h"
 #include "framework/model/Model.h"
 #include "framework/model/UserData.h"
 #include "platform/core/Clock.h"
@@ -205,14 +209,18 @@ bool isOwnName(const QString& nick) {
     return std::ranges::any_of(nick, [](QChar c) { return c.isDigit(); });
 }
 
-/// The rows of lists that everybody reads alike: the lucky pot's winners, a run's standings, the rankings and
-/// what others said at a table. The player who logged out may stand in them by right.
+/// The rows of lists that everybody reads alike: the lucky pot's winners, a run's standings at the hall and
+/// at its table, the rankings of the main page, the rankings' window and the activities, and what others said
+/// at a table. The player who logged out may stand in them by right.
 bool isInAPublicList(const DisplayObject& object) {
     for (const DisplayObject* shown = &object; shown; shown = shown->parent()) {
         if (dynamic_cast<const LottoRewardItemRender*>(shown) ||
             dynamic_cast<const TournamentUserItemRender*>(shown) ||
+            dynamic_cast<const TournamentRankingItemRender*>(shown) ||
             dynamic_cast<const NewRankingItemRenderer*>(shown) ||
-            dynamic_cast<const ChatRecordItemRender*>(shown))
+            dynamic_cast<const UserRankingRender*>(shown) ||
+            dynamic_cast<const ActivityRankingItemRender*>(shown) ||
+            dynamic_cast<const DiamondRankRow*>(shown) || dynamic_cast<const ChatRecordItemRender*>(shown))
             return true;
     }
     return false;
