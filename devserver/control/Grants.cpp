@@ -17,16 +17,29 @@ OwnedGift owned(const World& world, const HeldGift& gift) {
     return {gift.id, gift.from, type, expire};
 }
 
+/// A grant that the ledger refuses is a mistake of the test that asked for it.
+void requireGranted(bool granted) {
+    if (!granted)
+        throw std::logic_error("the ledger refused a grant");
+}
+
 } // namespace
 
 void grant(World& world, Account& account, const Goods& goods) {
     for (const auto& [kind, count] : goods.props)
-        world.changeGoods(account, World::Good::Prop, count, kind);
-    if (goods.gold != 0)
-        world.changeGoods(account, World::Good::Gold, goods.gold);
-    account.state.get<TicketState>().change(world.enter(account, World::Good::Ticket, goods.scratchTickets));
-    for (const HeldGift& gift : goods.gifts)
-        giftBoxOf(account).add(owned(world, gift), world.enter(account, World::Good::Gift, 1, gift.id));
+        requireGranted(world.settleGoods(account, World::Good::Prop, count, kind));
+    requireGranted(world.settleGoods(account, World::Good::Gold, goods.gold));
+    TicketState& tickets = account.state.get<TicketState>();
+    const auto ticketsEntry =
+        world.enter(account, World::Good::Ticket, goods.scratchTickets, tickets.count());
+    requireGranted(ticketsEntry.has_value());
+    tickets.change(*ticketsEntry);
+    GiftBox& box = giftBoxOf(account);
+    for (const HeldGift& gift : goods.gifts) {
+        const auto entry = world.enter(account, World::Good::Gift, 1, box.held(gift.id), gift.id);
+        requireGranted(entry.has_value());
+        box.add(owned(world, gift), *entry);
+    }
     for (const Mail& letter : goods.letters)
         deliverMail(world, account, letter);
 }
@@ -37,18 +50,18 @@ void hold(World& world, Account& account, const Holding& holding) {
         const Chips change = *holding.bank - account.bank();
         if (change > 0 && !(world.moveMoney(account, change) && world.moveToBank(account, change)))
             throw std::logic_error("the bank's chips could not be granted");
-        if (change < 0 && !(world.moveToBank(account, change) && world.moveMoney(account, change)))
+        if (change < 0 && !(world.moveToBank(account, change) && world.takeMoney(account, -change)))
             throw std::logic_error("the bank's chips could not be taken");
     }
     const bool held =
-        (!holding.chips || world.moveMoney(account, *holding.chips - account.money())) &&
-        (!holding.gold || world.changeGoods(account, World::Good::Gold, *holding.gold - account.gold())) &&
+        (!holding.chips || world.settleMoney(account, *holding.chips - account.money())) &&
+        (!holding.gold || world.settleGoods(account, World::Good::Gold, *holding.gold - account.gold())) &&
         (!holding.points ||
-         world.changeGoods(account, World::Good::Points, *holding.points - account.points()));
+         world.settleGoods(account, World::Good::Points, *holding.points - account.points()));
     if (!held)
         throw std::logic_error("an account cannot hold less than nothing");
     for (const auto& [kind, count] : holding.props) {
-        if (!world.changeGoods(account, World::Good::Prop, count - account.prop(kind), kind))
+        if (!world.settleGoods(account, World::Good::Prop, count - account.prop(kind), kind))
             throw std::logic_error("an account cannot hold less than no props");
     }
 }

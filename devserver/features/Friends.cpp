@@ -111,8 +111,9 @@ Value giveChips(const Call& call) {
         return result(NO_GIVES_LEFT);
     if (call.account.money() < GIFT_OF_CHIPS + POVERTY_LINE)
         return result(TOO_POOR);
+    if (!call.world.chargeMoney(call.account, GIFT_OF_CHIPS))
+        return result(TOO_POOR);
     ++used;
-    call.world.changeMoney(call.account, -GIFT_OF_CHIPS);
     call.world.moveMoney(*person, GIFT_OF_CHIPS);
     return result(GIVEN);
 }

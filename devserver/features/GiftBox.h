@@ -4,6 +4,7 @@
 
 #include <QString>
 
+#include <algorithm>
 #include <string_view>
 #include <vector>
 
@@ -32,6 +33,8 @@ public:
     static constexpr std::string_view KEPT_AS = "gifts";
 
     [[nodiscard]] const std::vector<OwnedGift>& gifts() const { return _gifts; }
+    /// How many gifts of that id it holds, which the ledger is told with each move of one.
+    [[nodiscard]] qint64 held(int id) const { return std::ranges::count(_gifts, id, &OwnedGift::id); }
     /// Takes in the gift that the entry enters, one of its id.
     void add(OwnedGift gift, const World::Entry& entry);
     /// Gives up the gift that the entry takes out, one of its id.

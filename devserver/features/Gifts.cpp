@@ -93,8 +93,10 @@ Value describe(const OwnedGift& gift) {
 
 /// Puts a gift into the account's box, by the ledger.
 void giveGift(World& world, Account& account, OwnedGift gift) {
+    GiftBox& box = giftBoxOf(account);
     const int id = gift.id;
-    giftBoxOf(account).add(std::move(gift), world.enter(account, World::Good::Gift, 1, id));
+    if (const auto entry = world.enter(account, World::Good::Gift, 1, box.held(id), id))
+        box.add(std::move(gift), *entry);
 }
 
 Value ownedGifts(const Call& call) {
@@ -114,12 +116,12 @@ Value ownedGifts(const Call& call) {
 bool charge(World& world, Account& payer, const CatalogueGift& gift, int count) {
     const Chips total = gift.price * count;
     if (gift.currency == CURRENCY) {
-        if (!world.changeGoods(payer, World::Good::Gold, -total))
+        if (!world.chargeGoods(payer, World::Good::Gold, total))
             return false;
         world.pushBalance(payer);
         return true;
     }
-    return world.changeMoney(payer, -total);
+    return world.chargeMoney(payer, total);
 }
 
 Value buy(const Call& call) {
@@ -190,7 +192,10 @@ Value sell(const Call& call) {
         });
         if (found == gifts.end())
             continue;
-        box.remove(found, call.world.enter(call.account, World::Good::Gift, -1, id));
+        const auto sale = call.world.enter(call.account, World::Good::Gift, -1, box.held(id), id);
+        if (!sale)
+            continue;
+        box.remove(found, *sale);
         credit += saleValue(id);
         ++sold;
     }

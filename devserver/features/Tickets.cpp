@@ -57,9 +57,12 @@ Chips prizeOf(const Ticket& ticket) {
     return 0;
 }
 
-/// Takes tickets from the count or adds them, by the ledger.
-void changeTickets(World& world, Account& account, TicketState& tickets, int change) {
-    tickets.change(world.enter(account, World::Good::Ticket, change));
+/// Takes tickets from the count or adds them, by the ledger; false when the count holds too few.
+[[nodiscard]] bool changeTickets(World& world, Account& account, TicketState& tickets, int change) {
+    const auto entry = world.enter(account, World::Good::Ticket, change, tickets.count());
+    if (entry)
+        tickets.change(*entry);
+    return entry.has_value();
 }
 
 } // namespace
@@ -96,26 +99,30 @@ void addTickets(Site& site) {
                    [](const Call& call) { return Value(call.account.state.get<TicketState>().count()); });
     site.operation("ticket/sub", [](const Call& call) {
         auto& tickets = call.account.state.get<TicketState>();
-        if (tickets.held && !tickets.started) {
+        if (tickets.held && !tickets.started && changeTickets(call.world, call.account, tickets, -1))
             tickets.started = true;
-            changeTickets(call.world, call.account, tickets, -1);
-        }
         return Value(tickets.count());
     });
     site.operation("ticket/add", [](const Call& call) {
         auto& tickets = call.account.state.get<TicketState>();
-        if (!call.world.changeMoney(call.account, -BUY_PRICE * CURRENCY_MULTIPLE))
+        constexpr Chips PRICE = BUY_PRICE * CURRENCY_MULTIPLE;
+        if (!call.world.chargeMoney(call.account, PRICE))
             return Value(0);
-        changeTickets(call.world, call.account, tickets, 1);
+        // A count that holds all the tickets it can takes no more, and the price goes back.
+        if (!changeTickets(call.world, call.account, tickets, 1)) {
+            call.world.changeMoney(call.account, PRICE);
+            return Value(0);
+        }
         return Value(tickets.count());
     });
     site.operation("ticket/reward", [](const Call& call) {
         auto& tickets = call.account.state.get<TicketState>();
         if (!tickets.held)
             return QString("0");
+        if (!tickets.started && !changeTickets(call.world, call.account, tickets, -1))
+            return QString("0");
         const Ticket ticket = *std::exchange(tickets.held, std::nullopt);
-        if (!std::exchange(tickets.started, false))
-            changeTickets(call.world, call.account, tickets, -1);
+        tickets.started = false;
         if (!ticket.wins)
             return QString("0");
         const Chips prize = prizeOf(ticket);

@@ -171,26 +171,26 @@ int pay(const Call& call, ScheduledRun& run, int payType) {
     switch (payType) {
     // Each fee comes from what the account holds in hand, and the ledger refuses one that it cannot pay.
     case CHIPS:
-        if (!call.world.changeMoney(account, -run.chips)) {
+        if (!call.world.chargeMoney(account, run.chips)) {
             return NOT_ENOUGH_CHIPS;
         }
         run.fees[account.uid] = {.chips = run.chips};
         break;
     case VX:
-        if (!call.world.changeGoods(account, World::Good::Gold, -run.mirrun)) {
+        if (!call.world.chargeGoods(account, World::Good::Gold, run.mirrun)) {
             return NOT_ENOUGH_VX;
         }
         run.fees[account.uid] = {.mirrun = run.mirrun};
         call.world.pushBalance(account);
         break;
     case SCORE:
-        if (!call.world.changeGoods(account, World::Good::Points, -run.points)) {
+        if (!call.world.chargeGoods(account, World::Good::Points, run.points)) {
             return NOT_ENOUGH_SCORE;
         }
         run.fees[account.uid] = {.points = run.points};
         break;
     case INVITATION:
-        if (!call.world.changeGoods(account, World::Good::Prop, -INVITATION_CARDS, Prop::INVITATION_CARD)) {
+        if (!call.world.chargeGoods(account, World::Good::Prop, INVITATION_CARDS, Prop::INVITATION_CARD)) {
             return CLOSED;
         }
         run.fees[account.uid] = {.cards = INVITATION_CARDS};

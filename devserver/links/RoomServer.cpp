@@ -107,7 +107,7 @@ void giveChips(Request& request) {
 void tipDealer(Request& request) {
     World& world = request.table.world();
     const Chips tip = request.table.rules.dealerTip();
-    if (!request.seat || !world.moveMoney(request.account, -tip)) {
+    if (!request.seat || !world.takeMoney(request.account, tip)) {
         request.refuse();
         return;
     }

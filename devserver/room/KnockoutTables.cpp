@@ -140,7 +140,7 @@ int KnockoutTables::waiting(World& world, const SngTier& tier) {
 Table* KnockoutTables::seat(World& world, int port, const SngTier& tier, Account& account) {
     const Chips fee = tier.applyCharge + tier.serviceCharge;
     // The fee comes from the chips in hand: those at a cash table are the seat's until it stands up.
-    if (!world.changeMoney(account, -fee)) {
+    if (!world.chargeMoney(account, fee)) {
         return nullptr;
     }
     Table* table = tableOf(world, rulesOf(tier), port);

@@ -56,20 +56,21 @@ void spinSlot(World& world, Connection& connection, PacketReader body) {
     }
     SlotMachine& machine = world.state.get<SlotMachine>();
     const Chips before = world.balance(*account);
-    if (stake > account->money()) {
+    const auto refuse = [&] {
         ++machine.refusals;
         connection.send(Packet(SlotCommand::REFUSED).i64(before).i64(stake).i64(0));
-        return;
-    }
-    Cards line = randomLine(world);
-    if (!machine.forcedLines.empty()) {
-        line = machine.forcedLines.front();
-        machine.forcedLines.pop_front();
-    }
-    ++machine.spins;
+    };
+    if (stake > account->money())
+        return refuse();
+    const bool forced = !machine.forcedLines.empty();
+    const Cards line = forced ? machine.forcedLines.front() : randomLine(world);
     const Chips win = stake * slotMultiple(line);
-    // The reply tells the client its money, so nothing is pushed.
-    world.moveMoney(*account, win - stake);
+    // The stake and the win settle as one move; the reply tells the client its money, so nothing is pushed.
+    if (!world.settleMoney(*account, win - stake))
+        return refuse();
+    if (forced)
+        machine.forcedLines.pop_front();
+    ++machine.spins;
     rewardLuckyLine(world, *account, line, win);
     Packet reply(SlotCommand::SPUN);
     reply.i64(stake).i64(win);

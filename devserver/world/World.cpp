@@ -45,6 +45,21 @@ bool moveProps(std::map<int, int>& props, int kind, qint64 change) {
     return moveCount(held->second, change);
 }
 
+/// A credit's amount, which takes nothing: chips and goods leave an account by a charge, whose refusal its
+/// caller must answer.
+qint64 creditOf(qint64 amount) {
+    if (amount < 0)
+        throw std::logic_error("a credit takes nothing; goods leave an account by a charge");
+    return amount;
+}
+
+/// A charge's amount, which gives nothing.
+qint64 chargeOf(qint64 amount) {
+    if (amount < 0)
+        throw std::logic_error("a charge gives nothing; goods come to an account by a credit");
+    return amount;
+}
+
 } // namespace
 
 World::World(Settings settings)
@@ -110,14 +125,33 @@ Chips World::balance(const Account& account) const {
     return account.money() + (holdsChips ? seatedAt->seatOf(account.uid)->chips : 0);
 }
 
-bool World::changeMoney(Account& account, Chips change) {
-    if (!moveMoney(account, change))
+bool World::changeMoney(Account& account, Chips credit) {
+    if (!moveMoney(account, credit))
         return false;
     pushBalance(account);
     return true;
 }
 
-bool World::moveMoney(Account& account, Chips change) {
+bool World::moveMoney(Account& account, Chips credit) {
+    return shiftMoney(account, creditOf(credit));
+}
+
+bool World::chargeMoney(Account& account, Chips chips) {
+    if (!takeMoney(account, chips))
+        return false;
+    pushBalance(account);
+    return true;
+}
+
+bool World::takeMoney(Account& account, Chips chips) {
+    return shiftMoney(account, -chargeOf(chips));
+}
+
+bool World::settleMoney(Account& account, Chips change) {
+    return shiftMoney(account, change);
+}
+
+bool World::shiftMoney(Account& account, Chips change) {
     if (!moveCount(account.holdings._money, change))
         return false;
     if (change != 0)
@@ -130,7 +164,7 @@ bool World::moveToBank(Account& account, Chips chips) {
     if (holdings._money < chips || holdings._bank < -chips)
         return false;
     holdings._bank += chips;
-    return moveMoney(account, -chips);
+    return shiftMoney(account, -chips);
 }
 
 bool World::moveToSeat(Account& account, Chips chips) {
@@ -143,7 +177,19 @@ void World::moveFromSeat(Account& account, Chips chips) {
     account.holdings._money += chips;
 }
 
-bool World::changeGoods(Account& account, Good good, qint64 change, int kind) {
+bool World::changeGoods(Account& account, Good good, qint64 credit, int kind) {
+    return shiftGoods(account, good, creditOf(credit), kind);
+}
+
+bool World::chargeGoods(Account& account, Good good, qint64 count, int kind) {
+    return shiftGoods(account, good, -chargeOf(count), kind);
+}
+
+bool World::settleGoods(Account& account, Good good, qint64 change, int kind) {
+    return shiftGoods(account, good, change, kind);
+}
+
+bool World::shiftGoods(Account& account, Good good, qint64 change, int kind) {
     if (change == 0)
         return true;
     Holdings& holdings = account.holdings;
@@ -165,11 +211,14 @@ bool World::changeGoods(Account& account, Good good, qint64 change, int kind) {
     return true;
 }
 
-World::Entry World::enter(const Account& account, Good good, qint64 change, int kind) {
+std::optional<World::Entry> World::enter(const Account& account, Good good, qint64 change, qint64 held,
+                                         int kind) {
     if (good != Good::Gift && good != Good::Ticket)
         throw std::logic_error("gold, points and props are moved by changeGoods");
+    if (held < 0 || change < -held || change > std::numeric_limits<int>::max() - held)
+        return std::nullopt;
     record(account, good, change, kind);
-    return Entry(good, kind, change);
+    return std::optional<Entry>(std::in_place, Entry::Key(), good, kind, change);
 }
 
 void World::record(const Account& account, Good good, qint64 change, int kind) {
@@ -178,7 +227,7 @@ void World::record(const Account& account, Good good, qint64 change, int kind) {
 }
 
 bool World::spendProp(Account& account, int kind) {
-    return changeGoods(account, Good::Prop, -1, kind);
+    return chargeGoods(account, Good::Prop, 1, kind);
 }
 
 void World::pushBalance(const Account& account) const {

@@ -8,6 +8,8 @@
 #include "devserver/world/Account.h"
 #include "devserver/world/Broadcaster.h"
 
+#include <optional>
+
 namespace cardora::devserver {
 
 class Table;
@@ -65,15 +67,22 @@ public:
 
     /// The chips in hand and at a table together, which is what the client shows.
     [[nodiscard]] Chips balance(const Account& account) const;
-    /// Changes the chips in hand and tells the client. Like every move of the ledger, it refuses to take more
-    /// than the account holds, and a refused move changes nothing and leaves no record.
-    bool changeMoney(Account& account, Chips change);
-    /// Changes the chips in hand without telling the client, who asks for them itself.
-    bool moveMoney(Account& account, Chips change);
+    /// Credits chips to the hand and tells the client. Like every move of the ledger, it refuses to carry a
+    /// count past what it can hold or below nothing, and a refused move changes nothing and leaves no record.
+    /// A credit takes nothing; chips leave an account by a charge, whose refusal its caller must answer.
+    bool changeMoney(Account& account, Chips credit);
+    /// Credits chips to the hand without telling the client, who asks for them itself.
+    bool moveMoney(Account& account, Chips credit);
+    /// Takes chips from the hand and tells the client; false, and nothing moved, when the hand is short.
+    [[nodiscard]] bool chargeMoney(Account& account, Chips chips);
+    /// Takes chips from the hand without telling the client.
+    [[nodiscard]] bool takeMoney(Account& account, Chips chips);
+    /// Moves chips either way, as a settlement or a grant does, without telling the client.
+    [[nodiscard]] bool settleMoney(Account& account, Chips change);
     /// Moves chips from the hand into the bank, or back with a negative amount, without telling the client.
-    bool moveToBank(Account& account, Chips chips);
+    [[nodiscard]] bool moveToBank(Account& account, Chips chips);
     /// Moves chips from the hand to a seat at a cash table, or back from it; the seat holds them meanwhile.
-    bool moveToSeat(Account& account, Chips chips);
+    [[nodiscard]] bool moveToSeat(Account& account, Chips chips);
     void moveFromSeat(Account& account, Chips chips);
     /// Every change of chips in hand that was not a move to or from a seat, in order. The ledger outlives a
     /// restart with the world that it moved.
@@ -97,6 +106,14 @@ public:
     /// that their features hold change only by one, so that no good moves without its record.
     class Entry {
     public:
+        /// What only the world can make, to make an entry with.
+        class Key {
+            friend class World;
+            Key() = default;
+        };
+
+        Entry(Key /*onlyTheWorld*/, Good good, int kind, qint64 change)
+            : _good(good), _kind(kind), _change(change) {}
         Entry(const Entry&) = delete;
         Entry& operator=(const Entry&) = delete;
 
@@ -105,23 +122,26 @@ public:
         [[nodiscard]] qint64 change() const { return _change; }
 
     private:
-        friend class World;
-        Entry(Good good, int kind, qint64 change) : _good(good), _kind(kind), _change(change) {}
-
         Good _good;
         int _kind;
         qint64 _change;
     };
 
-    /// Changes an account's gold, points or props of a kind; every credit and debit of them goes through
-    /// here, so that the ledger is what moved them. The client hears of points at once, and of gold with
+    /// Credits an account's gold, points or props of a kind; every move of them goes through here or through
+    /// a charge, so that the ledger is what moved them. The client hears of points at once, and of gold with
     /// the next balance push.
-    bool changeGoods(Account& account, Good good, qint64 change, int kind = 0);
+    bool changeGoods(Account& account, Good good, qint64 credit, int kind = 0);
+    /// Takes gold, points or props of a kind; false, and nothing moved, when the account holds too few.
+    [[nodiscard]] bool chargeGoods(Account& account, Good good, qint64 count, int kind = 0);
+    /// Moves gold, points or props either way, as a grant does.
+    [[nodiscard]] bool settleGoods(Account& account, Good good, qint64 change, int kind = 0);
     /// Enters a move of a gift (its id the kind) or of scratch tickets into the ledger, for the feature that
-    /// holds them to make with the entry, which so holds every good that moved.
-    [[nodiscard]] Entry enter(const Account& account, Good good, qint64 change, int kind = 0);
+    /// holds them to make with the entry, which so holds every good that moved. The feature tells how many it
+    /// holds; the ledger refuses, and records nothing, a move that would leave fewer than none.
+    [[nodiscard]] std::optional<Entry> enter(const Account& account, Good good, qint64 change, qint64 held,
+                                             int kind = 0);
     /// Uses one prop up; false when there is none.
-    bool spendProp(Account& account, int kind);
+    [[nodiscard]] bool spendProp(Account& account, int kind);
     /// Every change of goods, in order, for the tests.
     [[nodiscard]] const std::vector<GoodsMove>& goodsMoves() const { return _goodsMoves; }
     /// Puts back the ledger that a kept world wrote, in place of what the seed's making of it recorded.
@@ -135,6 +155,8 @@ public:
     void addExperience(Account& account, int gain);
 
 private:
+    bool shiftMoney(Account& account, Chips change);
+    bool shiftGoods(Account& account, Good good, qint64 change, int kind);
     void record(const Account& account, Good good, qint64 change, int kind);
 
     std::map<Uid, Account> _accounts;

@@ -8,6 +8,7 @@
 
 #include <functional>
 #include <limits>
+#include <optional>
 #include <ostream>
 
 namespace cardora::devserver {
@@ -64,6 +65,10 @@ QString signUp(StandIn& server, const WireClient& guest, int mid, int payType) {
                                      .arg(server.world().calendar.unixTime(run.start))
                                      .arg(payType))["ret"]
         .toString();
+}
+
+QString entered(const std::optional<World::Entry>& entry) {
+    return entry ? "entered" : "refused";
 }
 
 struct RefusedMove {
@@ -137,6 +142,24 @@ TEST(StandInLedger, ARefusedMoveLeavesTheGoodsAndTheLedgerAsTheyWere) {
          [](StandIn& server, WireClient& guest) { server.hold(guest.account(), {.chips = 10}); },
          [](StandIn&, WireClient& guest) { return guest.call("dazhuanpan/moneyPlay", "order=a").toString(); },
          "-2"},
+        // Gifts and scratch tickets are counted by their features, but it is the ledger that refuses to take
+        // one that is not there.
+        {"a scratch ticket taken that the account does not hold",
+         [](StandIn& server, WireClient& guest) { server.grant(guest.account(), {.scratchTickets = 1}); },
+         [](StandIn& server, WireClient& guest) {
+             Account& account = guest.account();
+             const int held = account.state.get<TicketState>().count();
+             return entered(server.world().enter(account, World::Good::Ticket, -2, held));
+         },
+         "refused"},
+        {"a gift taken that the account does not hold",
+         [](StandIn& server, WireClient& guest) { server.grant(guest.account(), {.gifts = {{.id = ROSE}}}); },
+         [](StandIn& server, WireClient& guest) {
+             const qint64 held = giftBoxOf(guest.account()).held(GOLDEN_DRAGON);
+             return entered(
+                 server.world().enter(guest.account(), World::Good::Gift, -1, held, GOLDEN_DRAGON));
+         },
+         "refused"},
     };
     for (const RefusedMove& refusal : refusals) {
         SCOPED_TRACE(refusal.name);
@@ -147,6 +170,22 @@ TEST(StandInLedger, ARefusedMoveLeavesTheGoodsAndTheLedgerAsTheyWere) {
         EXPECT_EQ(refusal.ask(server, guest), refusal.answer);
         EXPECT_EQ(snapshotOf(server, guest.account()), before) << "nothing moved, nothing recorded";
     }
+}
+
+// Chips and goods leave an account only by a charge, which its caller must answer; a credit that would take
+// them, or a charge that would give them, is a fault of the caller and moves nothing.
+TEST(StandInLedger, ACreditTakesNothingAndAChargeGivesNothing) {
+    StandIn server;
+    WireClient guest(server, "guest");
+    World& world = server.world();
+    server.hold(guest.account(), {.chips = 1'000, .gold = 10});
+    const Snapshot before = snapshotOf(server, guest.account());
+    EXPECT_THROW(world.changeMoney(guest.account(), -1), std::logic_error);
+    EXPECT_THROW(world.moveMoney(guest.account(), -1), std::logic_error);
+    EXPECT_THROW(world.changeGoods(guest.account(), World::Good::Gold, -1), std::logic_error);
+    EXPECT_THROW((void)world.chargeMoney(guest.account(), -1), std::logic_error);
+    EXPECT_THROW((void)world.chargeGoods(guest.account(), World::Good::Gold, -1), std::logic_error);
+    EXPECT_EQ(snapshotOf(server, guest.account()), before);
 }
 
 // A grant that would carry a count past what it can hold is refused too, rather than turning it negative.

@@ -226,19 +226,22 @@ TEST(StandInRewards, AGiftOrATicketMovesOnlyByTheLedgersEntryOfIt) {
     Account& account = WireClient(server, "guest").account();
     const auto moves = world.goodsMoves().size();
     GiftBox& box = giftBoxOf(account);
-    box.add({.id = 3}, world.enter(account, World::Good::Gift, 1, 3));
-    account.state.get<TicketState>().change(world.enter(account, World::Good::Ticket, 2));
+    box.add({.id = 3}, world.enter(account, World::Good::Gift, 1, 0, 3).value());
+    account.state.get<TicketState>().change(world.enter(account, World::Good::Ticket, 2, 0).value());
     EXPECT_EQ(box.gifts().size(), 1U);
     EXPECT_EQ(account.state.get<TicketState>().count(), 2);
     EXPECT_EQ(world.goodsMoves().size(), moves + 2) << "both in the ledger";
 
-    EXPECT_THROW(box.add({.id = 4}, world.enter(account, World::Good::Gift, 1, 3)), std::logic_error);
-    EXPECT_THROW(box.add({.id = 3}, world.enter(account, World::Good::Ticket, 1)), std::logic_error);
-    EXPECT_THROW(box.remove(box.gifts().begin(), world.enter(account, World::Good::Gift, 1, 3)),
+    EXPECT_THROW(box.add({.id = 4}, world.enter(account, World::Good::Gift, 1, 0, 3).value()),
                  std::logic_error);
-    EXPECT_THROW(account.state.get<TicketState>().change(world.enter(account, World::Good::Gift, 1, 3)),
+    EXPECT_THROW(box.add({.id = 3}, world.enter(account, World::Good::Ticket, 1, 2).value()),
                  std::logic_error);
-    EXPECT_THROW((void)world.enter(account, World::Good::Gold, 5), std::logic_error);
+    EXPECT_THROW(box.remove(box.gifts().begin(), world.enter(account, World::Good::Gift, 1, 1, 3).value()),
+                 std::logic_error);
+    EXPECT_THROW(
+        account.state.get<TicketState>().change(world.enter(account, World::Good::Gift, 1, 1, 3).value()),
+        std::logic_error);
+    EXPECT_THROW((void)world.enter(account, World::Good::Gold, 5, 0), std::logic_error);
     EXPECT_THROW(world.changeGoods(account, World::Good::Gift, 1, 3), std::logic_error);
     EXPECT_EQ(box.gifts().size(), 1U);
     EXPECT_EQ(account.state.get<TicketState>().count(), 2);

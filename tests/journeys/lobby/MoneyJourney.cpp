@@ -1406,7 +1406,8 @@ public:
             if (step == order.size() / 2) {
                 logInAsAnotherPlayer();
                 collectTheDay();
-                server.world().changeMoney(server.player(), RICH - server.player().money());
+                ASSERT_TRUE(server.world().settleMoney(server.player(), RICH - server.player().money()));
+                server.world().pushBalance(server.player());
                 advance(SETTLING);
             }
             const devserver::Uid player = server.player().uid;
