@@ -196,9 +196,10 @@ void changeGroupAtRandom(Sprite& group, Random& random) {
     }
 }
 
-// Containers keep the commands of the parts of the tree that did not change. A change deep within, a
-// container moved, faded, clipped or turned, a picture moved to another container and one drawn on in place
-// all show in the frame that follows.
+// Containers keep the commands of the parts of the tree that did not change, which are not compared with the
+// frame before's either. A change deep within, a container moved, faded, clipped or turned, a picture moved
+// to another container, one drawn on in place and all beneath a glowing container show in the frame that
+// follows.
 TEST_F(Painting, KeptPartsOfTheTreeFollowEveryChangeWithin) {
     const auto texture = cornered();
     std::vector<Ref<Sprite>> groups;
@@ -214,6 +215,8 @@ TEST_F(Painting, KeptPartsOfTheTreeFollowEveryChangeWithin) {
     }
     const auto canvas = make<RenderTexture>(QSizeF(16, 16));
     images.push_back(groups.back()->add<Image>(canvas));
+    // A glow lies beneath all that its container draws.
+    groups[3]->setGlow(0x00FF00);
 
     Random random(11);
     for (const auto& image : images)

@@ -301,6 +301,7 @@ void Canvas::drawRetaining(DisplayObject& object, Retained& kept) {
                              kept.placementsForgotten == forgottenPlacements && kept.under == under &&
                              std::ranges::all_of(kept.drawnOn, isUnchanged);
     if (isStillTrue && arePlacementsKept(kept.placements)) {
+        addRuns(kept, _commands.size());
         _commands.insert(_commands.end(), kept.commands.begin(), kept.commands.end());
         _placements.insert(_placements.end(), kept.placements.begin(), kept.placements.end());
         _drawnOn.insert(_drawnOn.end(), kept.drawnOn.begin(), kept.drawnOn.end());
@@ -310,11 +311,15 @@ void Canvas::drawRetaining(DisplayObject& object, Retained& kept) {
     const std::size_t firstCommand = _commands.size();
     const std::size_t firstPlacement = _placements.size();
     const std::size_t firstDrawnOn = _drawnOn.size();
+    const std::size_t firstRun = _runs.size();
     const qsizetype kilobytesBefore = _placedKilobytes;
     const bool wasSettled = std::exchange(_isSettled, true);
     drawNow(object);
     kept.under = under;
     kept.commands.assign(_commands.begin() + std::ptrdiff_t(firstCommand), _commands.end());
+    kept.runs.assign(_runs.begin() + std::ptrdiff_t(firstRun), _runs.end());
+    for (KeptRun& run : kept.runs)
+        run.first -= firstCommand;
     kept.placements.assign(_placements.begin() + std::ptrdiff_t(firstPlacement), _placements.end());
     kept.drawnOn.assign(_drawnOn.begin() + std::ptrdiff_t(firstDrawnOn), _drawnOn.end());
     kept.placedKilobytes = _placedKilobytes - kilobytesBefore;
@@ -322,15 +327,32 @@ void Canvas::drawRetaining(DisplayObject& object, Retained& kept) {
     // A picture still on its way to its placement is drawn otherwise in the next frame.
     kept.painting = _isSettled ? _painting : 0;
     _isSettled = wasSettled && _isSettled;
+    if (kept.painting != 0 && !kept.commands.empty())
+        _runs.push_back({&kept, kept.painting, firstCommand, kept.commands.size()});
+}
+
+void Canvas::addRuns(const Retained& kept, std::size_t first) {
+    if (kept.commands.empty())
+        return;
+    _runs.push_back({&kept, kept.painting, first, kept.commands.size()});
+    for (KeptRun run : kept.runs) {
+        run.first += first;
+        _runs.push_back(run);
+    }
 }
 
 void Canvas::drawGlowing(DisplayObject& object) {
     const auto first = std::ssize(_commands);
+    const std::size_t firstRun = _runs.size();
     object.render(*this);
     auto halo = object.glow()->around(std::span(_commands).subspan(first));
     halo.area &= _state.clip;
-    if (!halo.area.isEmpty())
-        _commands.insert(_commands.begin() + first, std::move(halo));
+    if (halo.area.isEmpty())
+        return;
+    _commands.insert(_commands.begin() + first, std::move(halo));
+    // The halo lies beneath all that the object drew.
+    for (KeptRun& run : std::span(_runs).subspan(firstRun))
+        ++run.first;
 }
 
 void Canvas::showsDrawnOn(const Ref<const Texture>& texture) {

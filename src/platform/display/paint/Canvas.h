@@ -71,6 +71,8 @@ public:
     [[nodiscard]] bool isUpright() const;
 
     [[nodiscard]] std::vector<DrawCommand> takeCommands() { return std::move(_commands); }
+    /// The runs of the commands that containers' kept drawings gave, or would give in the next frame.
+    [[nodiscard]] std::vector<KeptRun> takeRuns() { return std::move(_runs); }
 
 private:
     struct State {
@@ -83,6 +85,8 @@ private:
     void drawNow(DisplayObject& object);
     void drawRetaining(DisplayObject& object, Retained& kept);
     void drawGlowing(DisplayObject& object);
+    /// Notes the runs of a kept drawing given again from the command at `first` on.
+    void addRuns(const Retained& kept, std::size_t first);
     void record(DrawCommand command, const QRect& extent);
 
     State _state;
@@ -90,6 +94,7 @@ private:
     /// The placements that the commands show, in the order drawn.
     std::vector<Retained::Placement> _placements;
     std::vector<Retained::DrawnOn> _drawnOn;
+    std::vector<KeptRun> _runs;
     /// This drawing's number (`DisplayObject::beginPainting`).
     std::uint64_t _painting;
     /// Whether containers give and keep commands; a picture asks every object.

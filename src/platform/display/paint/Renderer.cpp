@@ -13,6 +13,7 @@
 #include <QRegion>
 
 #include <algorithm>
+#include <cstring>
 #include <numeric>
 #include <optional>
 #include <ranges>
@@ -132,18 +133,35 @@ std::vector<QRect> markedParts(QSize size, int left, const Span& span, const IsM
     return parts;
 }
 
+// Rows are compared this many pixels at a time, which the library compares by the vector, before the pixel
+// that differs is looked for among them.
+constexpr std::size_t COMPARED_PIXELS = 16;
+
+bool isAlike(Row one, Row other, std::size_t from, std::size_t count) {
+    return std::memcmp(one.data() + from, other.data() + from, count * sizeof(QRgb)) == 0;
+}
+
+/// The first and the last column in which two rows of one length differ, if any.
+std::optional<std::pair<int, int>> differingColumns(Row one, Row other) {
+    std::size_t from = 0;
+    while (from < one.size() && isAlike(one, other, from, std::min(COMPARED_PIXELS, one.size() - from)))
+        from += COMPARED_PIXELS;
+    if (from >= one.size())
+        return std::nullopt;
+    while (one[from] == other[from])
+        ++from;
+    std::size_t end = one.size();
+    while (end - from > COMPARED_PIXELS && isAlike(one, other, end - COMPARED_PIXELS, COMPARED_PIXELS))
+        end -= COMPARED_PIXELS;
+    while (one[end - 1] == other[end - 1])
+        --end;
+    return std::pair(int(from), int(end) - 1);
+}
+
 /// Where two pictures of one size and format that lie at the screen's column `left` differ, in their own
 /// pixels (`markedParts`). Nothing when they are alike.
 std::vector<QRect> differingParts(const QImage& first, const QImage& second, int left) {
-    const auto span = [&](int y) -> std::optional<std::pair<int, int>> {
-        const Row one = rowOf(first, y);
-        const Row other = rowOf(second, y);
-        const auto from = std::ranges::mismatch(one, other).in1;
-        if (from == one.end())
-            return std::nullopt;
-        const auto to = std::ranges::mismatch(one | std::views::reverse, other | std::views::reverse).in1;
-        return std::pair(int(from - one.begin()), int(one.rend() - to) - 1);
-    };
+    const auto span = [&](int y) { return differingColumns(rowOf(first, y), rowOf(second, y)); };
     const auto differs = [&](int y, int begin, int end) {
         const Row one = rowOf(first, y);
         return !std::equal(one.begin() + begin, one.begin() + end, rowOf(second, y).begin() + begin);
@@ -249,48 +267,115 @@ struct Change {
     }
 };
 
+/// A frame's commands, and the runs of them that containers' kept drawings gave.
+struct Frame {
+    std::span<const DrawCommand> commands;
+    std::span<const KeptRun> runs;
+};
+
+/// Commands that both frames have, one for one, in the same order.
+struct SameRun {
+    std::size_t before;
+    std::size_t after;
+    std::size_t count;
+};
+
+/// The runs of `after` that a kept drawing gave which `before` shows too, the outermost first and in the
+/// order of both frames: neither is drawn again nor compared.
+std::vector<SameRun> sameRuns(const Frame& before, const Frame& after) {
+    const auto key = [](const KeptRun& run) { return std::pair(run.kept, run.painting); };
+    std::vector<KeptRun> shown(before.runs.begin(), before.runs.end());
+    std::erase_if(shown, [&](const KeptRun& run) { return run.first + run.count > before.commands.size(); });
+    std::ranges::sort(shown, {}, key);
+    std::vector<KeptRun> given(after.runs.begin(), after.runs.end());
+    std::ranges::sort(given, [](const KeptRun& one, const KeptRun& other) {
+        return std::pair(one.first, other.count) < std::pair(other.first, one.count);
+    });
+
+    std::vector<SameRun> same;
+    std::size_t afterEnd = 0;
+    std::size_t beforeEnd = 0;
+    for (const KeptRun& run : given) {
+        if (run.first < afterEnd || run.first + run.count > after.commands.size())
+            continue;
+        const auto found = std::ranges::lower_bound(shown, key(run), {}, key);
+        if (found == shown.end() || key(*found) != key(run) || found->count != run.count ||
+            found->first < beforeEnd)
+            continue;
+        same.push_back({found->first, run.first, run.count});
+        afterEnd = run.first + run.count;
+        beforeEnd = found->first + run.count;
+    }
+    return same;
+}
+
 // Commands that are in both frames, in the same order, need no painting; a picture edited in place needs it
 // only where it changed; all others need it, but where a cover hides them in both frames.
-std::vector<QRect> damageBetween(std::span<const DrawCommand> before, std::span<const DrawCommand> after) {
+std::vector<QRect> damageBetween(const Frame& beforeFrame, const Frame& afterFrame) {
+    const auto before = beforeFrame.commands;
+    const auto after = afterFrame.commands;
+    const std::vector<SameRun> same = sameRuns(beforeFrame, afterFrame);
+    // Only the commands between those runs are looked for one by one.
     std::vector<std::pair<std::size_t, std::size_t>> placesBefore;
-    for (std::size_t place = 0; place < before.size(); ++place)
-        placesBefore.emplace_back(before[place].fingerprint(), place);
+    for (std::size_t place = 0, run = 0; place < before.size(); ++place) {
+        if (run < same.size() && place == same[run].before)
+            place += same[run++].count - 1;
+        else
+            placesBefore.emplace_back(before[place].fingerprint(), place);
+    }
     std::ranges::sort(placesBefore);
 
     // The painter samples a turned or stretched picture in runs of pixels whose ends round otherwise than
     // their middles, so a change is painted in parts only where no such picture lies.
-    std::vector<QRect> rounding;
-    for (const auto frame : {before, after}) {
-        for (const DrawCommand& command : frame) {
-            if (roundsByRuns(command))
-                rounding.push_back(command.area);
+    std::optional<std::vector<QRect>> rounding;
+    const auto isRounded = [&](const QRect& whole) {
+        if (!rounding) {
+            rounding.emplace();
+            for (const auto frame : {before, after}) {
+                for (const DrawCommand& command : frame) {
+                    if (roundsByRuns(command))
+                        rounding->push_back(command.area);
+                }
+            }
         }
-    }
+        return std::ranges::any_of(*rounding, [&](const QRect& area) { return area.intersects(whole); });
+    };
     std::vector<Change> changes;
     const auto addChange = [&](const std::vector<QRect>& parts, const QRect& whole, bool isBefore,
                                std::size_t place) {
         const bool isCut = parts.size() != 1 || parts.front() != whole;
-        if (isCut && std::ranges::any_of(rounding, [&](const QRect& area) { return area.intersects(whole); }))
+        if (isCut && isRounded(whole))
             return changes.push_back({whole, isBefore, place});
         for (const QRect& part : parts)
             changes.push_back({part, isBefore, place});
     };
-    std::vector<Cover> covers;
+    // The commands found in both frames, as places before and after.
+    std::vector<std::pair<std::size_t, std::size_t>> matched;
     std::size_t next = 0;
     const auto dropUpTo = [&](std::size_t end) {
         for (; next < end; ++next)
             addChange(partsOf(before[next]), before[next].area, true, next);
     };
+    std::size_t run = 0;
     for (std::size_t place = 0; place < after.size(); ++place) {
+        if (run < same.size() && place == same[run].after) {
+            dropUpTo(same[run].before);
+            for (std::size_t offset = 0; offset < same[run].count; ++offset)
+                matched.emplace_back(next + offset, place + offset);
+            next += same[run].count;
+            place += same[run++].count - 1;
+            continue;
+        }
+        // What lies before the next run that both frames show.
+        const std::size_t end = run < same.size() ? same[run].before : before.size();
         const DrawCommand& command = after[place];
         const auto match = std::ranges::lower_bound(placesBefore, std::pair(command.fingerprint(), next));
-        if (match != placesBefore.end() && match->second >= next && before[match->second] == command) {
+        if (match != placesBefore.end() && match->second >= next && match->second < end &&
+            before[match->second] == command) {
             dropUpTo(match->second);
-            if (const QRect opaque = command.opaqueArea(); !opaque.isEmpty())
-                covers.push_back({next, place, opaque});
+            matched.emplace_back(next, place);
             ++next;
-        } else if (const auto changed =
-                       next < before.size() ? changedInPlace(before[next], command) : std::nullopt) {
+        } else if (const auto changed = next < end ? changedInPlace(before[next], command) : std::nullopt) {
             if (!changed->empty()) {
                 const QRect whole = std::accumulate(changed->begin(), changed->end(), QRect(), std::bit_or());
                 addChange(*changed, whole, false, place);
@@ -301,6 +386,21 @@ std::vector<QRect> damageBetween(std::span<const DrawCommand> before, std::span<
         }
     }
     dropUpTo(before.size());
+    if (changes.empty())
+        return {};
+
+    // Only a command over some change can hide it.
+    const QRect reach =
+        std::accumulate(changes.begin(), changes.end(), QRect(),
+                        [](const QRect& sum, const Change& change) { return sum | change.area; });
+    std::vector<Cover> covers;
+    for (const auto& [placeBefore, placeAfter] : matched) {
+        const DrawCommand& command = after[placeAfter];
+        if (!command.area.intersects(reach))
+            continue;
+        if (const QRect opaque = command.opaqueArea(); !opaque.isEmpty())
+            covers.push_back({placeBefore, placeAfter, opaque});
+    }
 
     std::vector<QRect> damage;
     for (const Change& change : changes) {
@@ -365,10 +465,10 @@ struct CatchingUp {
 // Commands laid on top of all that was there, as a tip that comes up beneath a pop-up with a shade of its
 // own, need only be painted over what is kept: what lies beneath them is already in its pixels.
 CatchingUp catchingUp(std::span<const DrawCommand> before, std::span<const DrawCommand> after) {
-    CatchingUp anew{.whole = regionOf(damageBetween(before, after)), .firstOver = after.size()};
+    CatchingUp anew{.whole = regionOf(damageBetween({before}, {after})), .firstOver = after.size()};
     if (after.size() <= before.size())
         return anew;
-    CatchingUp topped{.whole = regionOf(damageBetween(before, after.first(before.size()))),
+    CatchingUp topped{.whole = regionOf(damageBetween({before}, {after.first(before.size())})),
                       .firstOver = before.size()};
     for (const DrawCommand& command : after.subspan(before.size()))
         topped.over += command.area;
@@ -431,14 +531,16 @@ std::vector<QRect> Renderer::prepareFrame() {
     if (!canvas.isSettled())
         stage().setNeedsPaint();
     const auto before = std::exchange(_commands, canvas.takeCommands());
-    keepBackdrop(viewport, before);
-    auto damage = isWhole ? std::vector{viewport} : damageBetween(before, _commands);
+    const auto runsBefore = std::exchange(_runs, canvas.takeRuns());
+    keepBackdrop(viewport, before, runsBefore);
+    auto damage = isWhole ? std::vector{viewport} : damageBetween({before, runsBefore}, {_commands, _runs});
     _unpainted += regionOf(damage);
     return damage;
 }
 
 void Renderer::forgetLastFrame() {
     _commands.clear();
+    _runs.clear();
     Canvas::forgetRetained(stage());
     Canvas::forgetRetained(stage().overlay());
     forgetBackdrop();
@@ -457,7 +559,8 @@ void Renderer::forgetBackdrop() {
     _screenShowsBeneath = {};
 }
 
-void Renderer::keepBackdrop(const QRect& viewport, const std::vector<DrawCommand>& shown) {
+void Renderer::keepBackdrop(const QRect& viewport, const std::vector<DrawCommand>& shown,
+                            const std::vector<KeptRun>& runsBefore) {
     auto shadeBefore = std::exchange(_shade, findShade(_commands, viewport));
     if (!_shade)
         return forgetBackdrop();
@@ -476,7 +579,8 @@ void Renderer::keepBackdrop(const QRect& viewport, const std::vector<DrawCommand
     _staleBackdrop += std::exchange(_backdropOnScreen, {});
     // The screen shows the frame before, which is what now lies beneath the shade but where that changed or
     // is still to be painted: what comes over it there needs nothing else beneath it.
-    const QRegion unlikeScreen = (_unpainted + regionOf(damageBetween(shown, beneath))) & viewport;
+    const QRegion unlikeScreen =
+        (_unpainted + regionOf(damageBetween({shown, runsBefore}, {beneath, _runs}))) & viewport;
     _screenShowsBeneath = QRegion(viewport) - unlikeScreen;
 
     // The backdrop is kept where the shade or what lies above it changes and lets what is beneath show, as
@@ -484,7 +588,7 @@ void Renderer::keepBackdrop(const QRect& viewport, const std::vector<DrawCommand
     // that is there, nor where a panel hides it now.
     QRegion changed;
     if (shadeBefore)
-        changed = regionOf(damageBetween(std::span(shown).subspan(*shadeBefore), above));
+        changed = regionOf(damageBetween({std::span(shown).subspan(*shadeBefore)}, {above}));
     QRegion hidden;
     QRegion hiddenSoon;
     for (const DrawCommand& command : above.subspan(1)) {

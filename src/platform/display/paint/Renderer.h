@@ -3,6 +3,7 @@
 #include "platform/core/Owner.h"
 #include "platform/display/paint/Backdrop.h"
 #include "platform/display/paint/DrawCommand.h"
+#include "platform/display/paint/Retained.h"
 
 #include <QRegion>
 
@@ -33,8 +34,9 @@ public:
 private:
     /// Keeps the screen as it stands beneath a shade over all of it, where what lies above the shade
     /// changes, so that it is painted there over a copy of it instead of over everything beneath. `shown`
-    /// is the frame before.
-    void keepBackdrop(const QRect& viewport, const std::vector<DrawCommand>& shown);
+    /// is the frame before, and `runsBefore` its runs.
+    void keepBackdrop(const QRect& viewport, const std::vector<DrawCommand>& shown,
+                      const std::vector<KeptRun>& runsBefore);
 
     /// What painting a rectangle takes from the screen and from the backdrop.
     struct Pass {
@@ -61,6 +63,8 @@ private:
     void forgetBackdrop();
 
     std::vector<DrawCommand> _commands;
+    /// The runs of `_commands` that containers' kept drawings gave.
+    std::vector<KeptRun> _runs;
     /// Where the shade is among the commands; the backdrop holds all before it.
     std::optional<std::size_t> _shade;
     Backdrop _backdrop;

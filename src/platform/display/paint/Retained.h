@@ -13,6 +13,18 @@ namespace cardora {
 
 class Texture;
 
+struct Retained;
+
+/// A run of a frame's commands that one container's drawing gave. A drawing kept from one painting gives the
+/// same commands in every frame that shows it, so two frames' runs of one drawing are alike, one for one.
+struct KeptRun {
+    const Retained* kept = nullptr;
+    /// The painting that drew them (`Retained::painting`).
+    std::uint64_t painting = 0;
+    std::size_t first = 0;
+    std::size_t count = 0;
+};
+
 /// What a container drew in the painting before, kept so that a container whose part of the tree did not
 /// change gives its commands again without drawing its children. Only `Canvas` reads and writes it.
 struct Retained {
@@ -44,6 +56,8 @@ struct Retained {
     std::vector<DrawCommand> commands;
     std::vector<Placement> placements;
     std::vector<DrawnOn> drawnOn;
+    /// The runs of the containers within, counted from the first of `commands`.
+    std::vector<KeptRun> runs;
     /// The painting that drew them (`DisplayObject::paintingsSoFar`).
     std::uint64_t painting = 0;
     /// How often all placed pictures had been let go of when they were drawn.
