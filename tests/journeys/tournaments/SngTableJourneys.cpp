@@ -282,7 +282,8 @@ TEST_F(SngTable, APlayerAwayKeepsTheSeatAndTheHandsGoOnWithoutHim) {
     EXPECT_GE(table.croupier().handNumber(), handsBefore + 5) << "hands dealt while the player was away";
     ASSERT_EQ(server.player().tableId, table.id());
     EXPECT_TRUE(SeatManager::selfInSeat());
-    EXPECT_TRUE(sees(textOf("ROOM.OPERATION_TIMEOUT_TEXT", "00:00")));
+    EXPECT_TRUE(sees(textOf("ROOM.OPERATION_AWAY_IN_MATCH_TEXT")))
+        << "the seat is kept to the match's end, and no time is counted down to a loss that never comes";
 
     tapAt(at(640, 360));
     advance(200ms);

@@ -23,14 +23,18 @@ constexpr Padding TEXT_PADDING = paddingOf(16, 8);
 
 } // namespace
 
-OperationTimeoutTip::OperationTimeoutTip()
+OperationTimeoutTip::OperationTimeoutTip(Hold hold)
     : _timer(1s, {this, &OperationTimeoutTip::showTimeLeft}, SECONDS_AWAY) {
     _shade = add<Quad>(runtimeInfo().stageSize(), SHADE_COLOR);
     _shade->setAlpha(SHADE_ALPHA);
     _plate = PLATE.addTo(*this);
     _label = add<Label>(QString(), textStyles().smallLightTextFormat.aligned(TextAlign::Center));
-    showTimeLeft();
-    _timer.start();
+    if (hold == Hold::ForTheMatch) {
+        show(Localization::getText("ROOM.OPERATION_AWAY_IN_MATCH_TEXT"));
+    } else {
+        showTimeLeft();
+        _timer.start();
+    }
     popUpManager().changed.add({this, &OperationTimeoutTip::followPopUps});
     followPopUps();
 }
@@ -44,7 +48,11 @@ void OperationTimeoutTip::followPopUps() {
 
 void OperationTimeoutTip::showTimeLeft() {
     const QString timeLeft = Formatter::secondTo0M0S(SECONDS_AWAY - _timer.currentCount());
-    _label->setText(Localization::getText("ROOM.OPERATION_TIMEOUT_TEXT", timeLeft));
+    show(Localization::getText("ROOM.OPERATION_TIMEOUT_TEXT", timeLeft));
+}
+
+void OperationTimeoutTip::show(const QString& text) {
+    _label->setText(text);
     placeIn(*_label, {{}, runtimeInfo().stageSize()});
     fitTo(*_plate, _label->bounds() + layoutScale(TEXT_PADDING));
 }

@@ -7,13 +7,17 @@ namespace cardora {
 
 class Label;
 
-/// The overlay that covers the screen while the player is marked as away, and counts the time left down.
+/// The overlay that covers the screen while the player is marked as away. A cash table keeps the seat for a
+/// while, whose time left the overlay counts down; a match keeps it to its end, which the overlay says.
 class OperationTimeoutTip : public Sprite {
 public:
-    OperationTimeoutTip();
+    enum class Hold { ForAWhile, ForTheMatch };
+
+    explicit OperationTimeoutTip(Hold hold = Hold::ForAWhile);
 
 private:
     void showTimeLeft();
+    void show(const QString& text);
     void followPopUps();
 
     Ref<DisplayObject> _shade;

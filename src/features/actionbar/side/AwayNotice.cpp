@@ -1,6 +1,7 @@
 #include "features/actionbar/side/AwayNotice.h"
 
 #include "domain/CommandEventNames.h"
+#include "domain/room/LoginSuccData.h"
 #include "features/actionbar/controls/OperationTimeoutTip.h"
 #include "features/tabletop/seats/SeatManager.h"
 #include "features/tabletop/seats/UserSeat.h"
@@ -17,7 +18,10 @@ void AwayNotice::onSeatAway(int seatId) {
     const auto seat = SeatManager::getUserSeat(seatId);
     if (!seat || !seat->isSelf() || !_screen || isShown())
         return;
-    _overlay = _screen->add<OperationTimeoutTip>();
+    // The servers keep a match's seat to its end, so there is no time left to count.
+    const bool isMatch = LoginSuccData::isMatch(SeatManager::roomType());
+    _overlay = _screen->add<OperationTimeoutTip>(isMatch ? OperationTimeoutTip::Hold::ForTheMatch
+                                                         : OperationTimeoutTip::Hold::ForAWhile);
     _overlay->touched.add({this, &AwayNotice::onTouch});
 }
 
