@@ -53,6 +53,26 @@ constexpr auto TABLE_KINDS = std::to_array<TableKind>({
     {9, true, 4, 7},
 });
 constexpr TableKind FULL_TABLE{5, false, 5, 5};
+
+/// What the house's players keep off the table, in millions, by the tier they play at; those who sit down
+/// hold their stack on top of it.
+struct Purse {
+    Field field;
+    int fewestMillions;
+    int mostMillions;
+};
+
+constexpr auto PURSES = std::to_array<Purse>({
+    {Field::Newcomer, 8, 60},
+    {Field::Primary, 30, 600},
+    {Field::Intermediate, 400, 3'000},
+    {Field::Senior, 2'000, 6'000},
+});
+/// Players away from the tables keep what those of the middle tiers do.
+constexpr Field IDLE_FIELD = Field::Primary;
+/// A seated player's stack, in minimum buy-ins.
+constexpr int FEWEST_BUY_INS = 5;
+constexpr int MOST_BUY_INS = 16;
 constexpr Duration FAST_TURN = std::chrono::seconds(10);
 
 /// The face that every new person wears until choosing another.
@@ -101,15 +121,21 @@ void takeUnusedName(Table& table, Account& bot) {
     }
 }
 
+Chips purseFor(World& world, Field field) {
+    const Purse& purse = *std::ranges::find(PURSES, field, &Purse::field);
+    return world.chance.between(purse.fewestMillions, purse.mostMillions) * MILLION;
+}
+
 void seatBots(World& world, Table& table, int count) {
     const TableRules& rules = table.rules;
     while (table.playerCount() < count) {
         const int seat = rules.seatIds()[world.chance.between(0, rules.seats - 1)];
         if (!table.seat(seat)) {
+            // Enough for the deepest stack it may sit down with, on top of what it keeps.
             Account& bot =
-                addResidentAt(world, table, rules.maxBuyIn() * world.chance.between(400, 2400) / 100);
+                addResidentAt(world, table, purseFor(world, rules.field) + rules.minBuyIn() * MOST_BUY_INS);
             bot.giftId = bot.uid % GIFT_SPACING == 0 ? 1 + bot.uid % GIFT_COUNT : 0;
-            table.sitDown(bot, seat, rules.minBuyIn() * world.chance.between(5, 16));
+            table.sitDown(bot, seat, rules.minBuyIn() * world.chance.between(FEWEST_BUY_INS, MOST_BUY_INS));
             table.seat(seat)->buysInAgain = true;
         }
     }
@@ -196,7 +222,7 @@ void populate(World& world) {
         }
     }
     for (int index = 0; index < IDLE_RESIDENTS; ++index) {
-        Account& resident = addResident(world, world.chance.between(4, 900) * MILLION);
+        Account& resident = addResident(world, purseFor(world, IDLE_FIELD));
         resident.daysOffline = std::max(0, index - IDLE_RESIDENTS / 2);
     }
     addEmailAccount(world);
