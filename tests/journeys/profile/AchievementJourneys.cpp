@@ -159,7 +159,7 @@ TEST_F(Achievements, TheStatisticsFollowTheScopeWithoutAskingAgain) {
     logIn();
     cells.open();
     showStatistics();
-    EXPECT_TRUE(sees(text("4" + Localization::getText("COMMON.NUMBER"))));
+    EXPECT_TRUE(sees(text("4 Lần")));
     EXPECT_TRUE(sees(text("40%")));
     shot("profile/statistics");
 
