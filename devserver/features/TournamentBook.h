@@ -94,6 +94,9 @@ struct ScheduledRun {
     std::map<Uid, EntryFee> fees{};
     /// Everybody who has sat at one of its tables, the house's players included.
     std::set<Uid> field{};
+    /// The entrants who have taken part: seated at its start, or since. Each counts once toward the day's
+    /// task, and is taken back from it when a restart calls the run off before it gave them a place.
+    std::set<Uid> takingPart{};
     /// Those who have gone out, the last out first; a finished run's winner leads it.
     std::vector<Uid> leaders{};
     /// Where each entrant was last asked to the run's tables, 0 away from the tables or a cash table, and

@@ -5,6 +5,7 @@
 #include "devserver/room/Table.h"
 #include "devserver/room/TournamentTables.h"
 #include "devserver/wire/Commands.h"
+#include "devserver/world/Deeds.h"
 #include "devserver/world/Stakes.h"
 
 #include <QDateTime>
@@ -364,6 +365,7 @@ void keep(Keeper& keeper, ScheduledRun& run) {
         .moment("startedAt", run.startedAt)
         .moment("endedAt", run.endedAt);
     keeper("entrants", run.entrants)("fees", run.fees)("leaders", run.leaders)("field", run.field);
+    keeper("takingPart", run.takingPart);
     // A restart calls a run under way off, and asks the entrants of one to come again.
     keeper.passOver(run.askedAt).passOver(run.unattendedSince);
 }
@@ -375,19 +377,30 @@ void keep(Keeper& keeper, TournamentBook& book) {
     keeper.passOver(book.tiers).passOver(book.applyAnswer).passOver(book.prize);
 }
 
-/// The tables of a run under way are gone after a restart, so the run is called off: each entrant gets the
-/// fee back, and a daily run comes again at its hour on the next day.
+bool hasAPlace(const ScheduledRun& run, Uid uid) {
+    return std::ranges::find(run.leaders, uid) != run.leaders.end();
+}
+
+/// The tables of a run under way are gone after a restart, so the run is called off for each entrant that it
+/// had not given a place yet: the fee comes back, and the run no longer counts toward the day's task. Those
+/// already out keep their place and its prize, and paid their fee for them. A daily run comes again at its
+/// hour on the next day.
 void callOffInterruptedRuns(World& world) {
     for (ScheduledRun& run : world.state.get<TournamentBook>().runs) {
         if (!run.isStarted || run.isEnd)
             continue;
         for (const auto& [uid, fee] : run.fees) {
-            if (Account* entrant = world.account(uid)) {
-                world.moveMoney(*entrant, fee.chips);
-                world.changeGoods(*entrant, World::Good::Gold, fee.mirrun);
-                world.changeGoods(*entrant, World::Good::Points, fee.points);
-                world.changeGoods(*entrant, World::Good::Prop, fee.cards, Prop::INVITATION_CARD);
-            }
+            Account* entrant = world.account(uid);
+            if (!entrant || hasAPlace(run, uid))
+                continue;
+            world.moveMoney(*entrant, fee.chips);
+            world.changeGoods(*entrant, World::Good::Gold, fee.mirrun);
+            world.changeGoods(*entrant, World::Good::Points, fee.points);
+            world.changeGoods(*entrant, World::Good::Prop, fee.cards, Prop::INVITATION_CARD);
+        }
+        for (const Uid uid : run.takingPart) {
+            if (Account* entrant = world.account(uid); entrant && !hasAPlace(run, uid))
+                --entrant->state.get<Deeds>().tournaments;
         }
         run.isEnd = true;
         run.entrants.clear();

@@ -292,6 +292,14 @@ void askEntrants(World& world, ScheduledRun& run, bool again) {
     }
 }
 
+/// An entrant seated at the run once it has begun takes part in it, which counts once toward the day's task,
+/// as the game counts the start that it sees at its seat.
+void takePart(ScheduledRun& run, Account& account) {
+    if (run.isStarted && !account.isBot && run.takingPart.insert(account.uid).second) {
+        ++account.state.get<Deeds>().tournaments;
+    }
+}
+
 /// At its time the run begins at all its tables at once, whoever has come: the start, each player's
 /// standing, the rising blinds, and the question to those who have not come yet.
 void startRun(World& world, ScheduledRun& run) {
@@ -300,6 +308,9 @@ void startRun(World& world, ScheduledRun& run) {
     run.startedAt = world.scheduler.now();
     for (Table* table : tablesOf(world, run)) {
         table->sendToAll(Packet(MatchMessage::TOURNAMENT_START));
+        for (Seat* seat : table->seats()) {
+            takePart(run, *seat->account);
+        }
         begin(*table);
         raiseBlindsLater(world, table->id(), MatchMessage::TOURNAMENT_BLIND_CHANGE);
     }
@@ -397,16 +408,20 @@ Table* TournamentTables::seat(World& world, int port, ScheduledRun& run, Account
     Table& table = tableWithRoom(world, run);
     table.seatForMatch(account, freeSeat(table), MATCH_CHIPS);
     run.field.insert(account.uid);
-    ++account.state.get<Deeds>().tournaments;
+    takePart(run, account);
 
-    // Told once the table has been shown.
+    // Told once the table has been shown; one who comes to a run under way hears that it has begun.
     const int tableId = table.id();
     world.scheduler.after(Duration::zero(), [&world, tableId, uid = account.uid, mid = run.mid] {
         Table* at = world.table(tableId);
         ScheduledRun* joined = world.state.get<TournamentBook>().run(mid);
-        if (at && joined && at->seatOf(uid)) {
-            greet(world, *joined, *at, *at->seatOf(uid));
+        if (!at || !joined || !at->seatOf(uid)) {
+            return;
         }
+        if (joined->isStarted) {
+            at->send(uid, Packet(MatchMessage::TOURNAMENT_START));
+        }
+        greet(world, *joined, *at, *at->seatOf(uid));
     });
     return &table;
 }

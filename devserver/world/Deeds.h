@@ -22,8 +22,8 @@ struct Deeds {
     int speakers = 0;
     int tickets = 0;
     int boxes = 0;
-    /// Sit-and-go matches entered whose fee was not paid back, tournament tables sat at, and sit-and-go
-    /// matches won.
+    /// Sit-and-go matches entered whose fee was not paid back, tournaments taken part in from their start
+    /// and not called off, and sit-and-go matches won.
     int knockouts = 0;
     int tournaments = 0;
     int knockoutWins = 0;

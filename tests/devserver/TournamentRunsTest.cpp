@@ -2,6 +2,7 @@
 #include "devserver/room/MatchOpening.h"
 #include "devserver/room/Table.h"
 #include "devserver/room/TournamentTables.h"
+#include "devserver/world/Deeds.h"
 #include "devserver/world/Levels.h"
 #include "tests/devserver/WireClient.h"
 
@@ -275,6 +276,50 @@ TEST(StandInTournaments, LeavingARunBeforeItsStartKeepsTheEntryAndAfterItPutsThe
     Wire again(server, run.port());
     again.send(matchLogin(guest));
     EXPECT_EQ(guest.account().tableId, 0) << "not seated again";
+}
+
+// A run counts once toward the day's task for each entrant seated at it once it has begun, however often they
+// sat down before. A restart calls it off for those still playing, who have their fee back and the count
+// taken back; one who was already out keeps the place, and paid the fee for it.
+TEST(StandInTournaments, ARunCountsOnceForTheDaysTaskAndARestartTakesBackOnlyWhatItCallsOff) {
+    const QTemporaryDir folder;
+    Settings kept;
+    kept.worldFile = folder.filePath("world.sqlite");
+    StandIn server(kept);
+    const WireClient playing(server, "playing");
+    const WireClient out(server, "out");
+    const ScheduledRun& run = *bookOf(server).run(PAID_RUN);
+    const Chips before = playing.account().money();
+    ASSERT_EQ(out.account().money(), before);
+    ASSERT_EQ(signUp(server, playing, run), "1");
+    ASSERT_EQ(signUp(server, out, run), "1");
+    advanceTo(server, run.start - std::chrono::minutes(1));
+    {
+        Wire link(server, run.port());
+        enterRun(server, playing, link);
+        leave(link);
+    }
+    Wire playingLink(server, run.port());
+    enterRun(server, playing, playingLink);
+    Wire outLink(server, run.port());
+    enterRun(server, out, outLink);
+    EXPECT_EQ(playing.account().state.get<Deeds>().tournaments, 0) << "not before the start";
+    advanceTo(server, run.start + std::chrono::seconds(5));
+    ASSERT_TRUE(run.isStarted);
+    leave(outLink);
+    ASSERT_EQ(out.account().state.get<MatchRecord>().tournaments.entries, 1);
+    EXPECT_EQ(playing.account().state.get<Deeds>().tournaments, 1) << "once, at the start";
+    EXPECT_EQ(out.account().state.get<Deeds>().tournaments, 1);
+
+    server.restart();
+    Account& calledOff = *server.world().account(playing.uid());
+    EXPECT_EQ(calledOff.money(), before) << "the fee back";
+    EXPECT_EQ(calledOff.state.get<Deeds>().tournaments, 0);
+    EXPECT_EQ(calledOff.state.get<MatchRecord>().tournaments.entries, 0);
+    Account& placed = *server.world().account(out.uid());
+    EXPECT_EQ(placed.money(), before - bookOf(server).run(PAID_RUN)->chips) << "no fee back for a place";
+    EXPECT_EQ(placed.state.get<Deeds>().tournaments, 1);
+    EXPECT_EQ(placed.state.get<MatchRecord>().tournaments.entries, 1);
 }
 
 } // namespace cardora::devserver
