@@ -2,6 +2,7 @@
 #include "devserver/base/Keeper.h"
 #include "devserver/base/Png.h"
 #include "devserver/features/ActivityProgress.h"
+#include "devserver/features/DiamondState.h"
 #include "devserver/features/DoubleExperience.h"
 #include "devserver/features/WheelState.h"
 #include "devserver/http/Site.h"
@@ -99,8 +100,10 @@ std::vector<Activity> activities() {
          "thiếu.",
          QColor(0xD0487A), heart},
         {DIAMONDS, "Kim cương", "Đổi kim cương lấy chip",
-         "Mỗi ván ở các bàn có mức cược trong bảng được cộng kim cương. Đổi kim cương lấy chip và đua top "
-         "mỗi ngày.",
+         QString("Mỗi ván ở các bàn có mức cược trong bảng được cộng kim cương. Đổi kim cương lấy chip và đua "
+                 "top mỗi ngày: ba hạng đầu nhận %1, %2 và %3.")
+             .arg(chipsText(DIAMOND_PODIUM_PRIZES[0]), chipsText(DIAMOND_PODIUM_PRIZES[1]),
+                  chipsText(DIAMOND_PODIUM_PRIZES[2])),
          QColor(0x1C6FC4), gem},
         {PENALTY_KICK, "Sút phạt đền", "Mỗi ngày 3 lượt sút miễn phí",
          "Mỗi lượt sút 5 quả. Ghi càng nhiều bàn, phần thưởng càng lớn.", QColor(0x2E8B3A), ball},

@@ -14,6 +14,10 @@ class Keeper;
 struct Account;
 class World;
 
+/// What yesterday's first, second and third places of the diamond ranking win, each claimed once; the
+/// activity's page names them.
+inline constexpr std::array<Chips, 3> DIAMOND_PODIUM_PRIZES{5'000'000, 2'000'000, 1'000'000};
+
 /// The diamond activity as the servers run it: which skin the login names, the blinds whose hands earn
 /// diamonds and how many, and the three exchange tiers.
 struct DiamondRules {

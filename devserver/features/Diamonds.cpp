@@ -20,8 +20,7 @@ constexpr int TODAY = 0;
 constexpr int GRANTED = 1;
 constexpr int REFUSED = 0;
 constexpr int LISTED = 30;
-constexpr int PODIUM = 3;
-constexpr Chips PODIUM_PRIZE[] = {5'000'000, 2'000'000, 1'000'000};
+constexpr int PODIUM = int(DIAMOND_PODIUM_PRIZES.size());
 /// The activity's number among those that the settings run.
 constexpr int DIAMOND_ACTIVITY = 17;
 
@@ -113,7 +112,8 @@ Value ranking(const Call& call) {
     const bool isToday = call.form.integer("type") == TODAY;
     const std::vector<DiamondStanding> standings =
         isToday ? diamondStandingsToday(call.world) : call.world.state.get<DiamondDays>().yesterday;
-    const bool isEmpty = rulesOf(call.world).emptyRankings;
+    // A day on which nobody earned a diamond has no ranking.
+    const bool isEmpty = rulesOf(call.world).emptyRankings || standings.empty();
     Value reply = result(isEmpty ? NO_RANKING : RANKED)
                       .set("rank", isToday ? placeIn(standings, call) : yesterdayPlace(call))
                       .set("see", isOwed(call) ? 0 : 1)
@@ -134,7 +134,7 @@ Value claim(const Call& call) {
     if (!isOwed(call) || call.form.integer("id") != book.yesterdayPlace)
         return result(REFUSED);
     book.claimedOn = call.world.calendar.today();
-    const Chips prize = PODIUM_PRIZE[book.yesterdayPlace - 1];
+    const Chips prize = DIAMOND_PODIUM_PRIZES[book.yesterdayPlace - 1];
     call.world.changeMoney(call.account, prize);
     return result(GRANTED).set("desc", chipsText(prize));
 }

@@ -1,3 +1,4 @@
+#include "devserver/base/ChipsText.h"
 #include "devserver/control/Grants.h"
 #include "devserver/features/DiamondState.h"
 #include "devserver/features/LuckyPot.h"
@@ -125,6 +126,7 @@ TEST(StandInLiveLists, TheDiamondRankingRanksTheDaysEarningsAndItsEndPlacesThePo
     const auto earn = [&](Account& account, int hands) {
         account.state.get<PlayedHands>().bySmallBlind[blind] += hands;
     };
+    EXPECT_EQ(third.call("diamond/rank", "type=0")["ret"], 0) << "no ranking before anybody has earned";
     earn(third.account(), 30);
     earn(first.account(), 50);
     earn(house, 40);
@@ -144,10 +146,21 @@ TEST(StandInLiveLists, TheDiamondRankingRanksTheDaysEarningsAndItsEndPlacesThePo
 
     const Chips before = third.account().money();
     EXPECT_EQ(third.call("diamond/rankReward", "id=1")["ret"], 0) << "not the third's place";
-    EXPECT_EQ(third.call("diamond/rankReward", "id=3")["ret"], 1);
+    const Value granted = third.call("diamond/rankReward", "id=3");
+    EXPECT_EQ(granted["ret"], 1);
     EXPECT_EQ(third.call("diamond/rankReward", "id=3")["ret"], 0) << "once";
-    EXPECT_EQ(third.account().money() - before, 1'000'000);
+    EXPECT_EQ(third.account().money() - before, DIAMOND_PODIUM_PRIZES[2]);
+    EXPECT_EQ(granted["desc"], chipsText(DIAMOND_PODIUM_PRIZES[2])) << "what it said it paid";
     EXPECT_EQ(first.call("diamond/checkRank")["ret"], 1);
+    const Chips firstBefore = first.account().money();
+    EXPECT_EQ(first.call("diamond/rankReward", "id=1")["ret"], 1);
+    EXPECT_EQ(first.account().money() - firstBefore, DIAMOND_PODIUM_PRIZES[0]);
+
+    // The activity's page announces the podium's prizes that the claims pay.
+    server.world().settings.activities = {17};
+    const QString rules = first.call("act/list").at(0)["cont"].toString();
+    for (const Chips prize : DIAMOND_PODIUM_PRIZES)
+        EXPECT_TRUE(rules.contains(chipsText(prize))) << rules.toStdString();
 }
 
 } // namespace cardora::devserver
