@@ -100,8 +100,9 @@ std::vector<Activity> activities() {
          "thiếu.",
          QColor(0xD0487A), heart},
         {DIAMONDS, "Kim cương", "Đổi kim cương lấy chip",
-         QString("Mỗi ván ở các bàn có mức cược trong bảng được cộng kim cương. Đổi kim cương lấy chip và đua "
-                 "top mỗi ngày: ba hạng đầu nhận %1, %2 và %3.")
+         QString(
+             "Mỗi ván ở các bàn có mức cược trong bảng được cộng kim cương. Đổi kim cương lấy chip và đua "
+             "top mỗi ngày: ba hạng đầu nhận %1, %2 và %3.")
              .arg(chipsText(DIAMOND_PODIUM_PRIZES[0]), chipsText(DIAMOND_PODIUM_PRIZES[1]),
                   chipsText(DIAMOND_PODIUM_PRIZES[2])),
          QColor(0x1C6FC4), gem},
