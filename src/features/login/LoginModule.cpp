@@ -201,10 +201,11 @@ void LoginModule::logOut() {
     UIControl::instance().removeEverythingShown();
     // Its hand-over, which would take the loading away, ends with it.
     context().dispatchEventWith(UIEventNames::REMOVE_LOGIN_LOADING);
-    FrameworkGlobal::screenNavigator()->showScreen(ScreenNames::LOGIN_PAGE);
     loginEnded().emitGuarded();
     context().dispatchEventWith(CommandEventNames::USER_LOGGED_OUT);
     endThisLogin();
+    // Only once the login has ended: what the login screen sets going belongs to the coming login.
+    FrameworkGlobal::screenNavigator()->showScreen(ScreenNames::LOGIN_PAGE);
 }
 
 // The reason stands over the login screen until the player has read it: the logout ends all that the login

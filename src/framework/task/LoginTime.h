@@ -8,7 +8,7 @@ namespace cardora {
 // The delayed calls of the game's features. Each belongs to the login under way, as the requests do
 // (`thisLogin()`): once that login has ended it is dropped, never called, and its `Timeout` no longer waits.
 // What must outlive a login says so with the forms `forTheRun`, and `scripts/check-includes` names the
-// features that may: the login screen, which stands between two logins, and what is anybody's.
+// features that may: what the logout itself starts, as a pop-up's putting away, and what is anybody's.
 
 /// Calls back once after `delay` of real time, in the background too, while the login lasts.
 Timeout setTimeout(Duration delay, Callback<> callback);

@@ -445,6 +445,22 @@ TEST_P(AccountChange, TheNextLoginHoldsNoKeyOfTheLastOne) {
     EXPECT_EQ(carried, QStringList()) << "held by the next login, which has been answered nothing";
 }
 
+// The login screen comes only once the login has ended, however it ended: nothing of the last player is left
+// in the model when it shows, so what the screen reads and sets going as it shows is the coming login's.
+TEST_P(AccountChange, TheLoginScreenShowsOnlyOnceTheLoginHasEnded) {
+    logInOnAnotherPhone();
+    std::optional<QStringList> heldAtTheScreen;
+    Owner watching;
+    FrameworkGlobal::screenNavigator()->transitionStarted.add(
+        {&watching, [&] {
+             if (activeScreen() == ScreenNames::LOGIN_PAGE && !heldAtTheScreen)
+                 heldAtTheScreen = loginKeysHeld();
+         }});
+    endLogin(GetParam());
+    ASSERT_TRUE(heldAtTheScreen.has_value());
+    EXPECT_EQ(*heldAtTheScreen, QStringList());
+}
+
 // A key that carries news, as a refusal by the table, the lucky pot or the slot machine, is emptied with the
 // login like any other. Its watchers take that for no news: the login screen tells no refusal, not even one
 // of nothing, after the player has been refused and has read it.

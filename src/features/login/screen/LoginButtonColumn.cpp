@@ -97,7 +97,7 @@ void LoginButtonColumn::startGlows() {
     for (const auto& button : _buttons)
         button->flash();
     _glowCycle.cancel();
-    _glowCycle = forTheRun::setTimeout(GLOW_PERIOD, {this, &LoginButtonColumn::startGlows});
+    _glowCycle = setTimeout(GLOW_PERIOD, {this, &LoginButtonColumn::startGlows});
 }
 
 void LoginButtonColumn::stopGlows() {
