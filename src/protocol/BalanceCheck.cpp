@@ -18,18 +18,15 @@ Shown shownNow() {
     return {userField("money"), userField("mirrun")};
 }
 
-void takeBalance(UserData& user, const Value& answer, const char* field, const Value& asked) {
-    if (answer[field].number() && user.get(field) == asked)
-        user.set(field, Value(answer[field].toLong()));
-}
-
 void takeBalances(const QString& reply, const Shown& asked) {
     const Value balances = Value::parse(reply);
     const auto user = userData();
     if (!user || !balances.isObject())
         return;
-    takeBalance(*user, balances, "money", asked.money);
-    takeBalance(*user, balances, "mirrun", asked.mirrun);
+    if (balances["money"].number() && user->get("money") == asked.money)
+        user->takeServersMoney(balances["money"].toLong());
+    if (balances["mirrun"].number() && user->get("mirrun") == asked.mirrun)
+        user->set("mirrun", Value(balances["mirrun"].toLong()));
 }
 
 } // namespace

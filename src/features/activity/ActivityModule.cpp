@@ -120,6 +120,8 @@ void ActivityModule::onUserLoggedIn() {
     requestWheelTimes();
     _entries->clearWheelHistory();
     TaskReporter::instance().userLoggedIn();
+    if (const auto& task = _entries->taskIcon())
+        task->resetDate();
     // The tiles of the run's first login stay, whatever later logins allow.
     if (!model().hasData(ModelKeys::ACT_LIST_IN_MAIN_PAGE))
         model().setData(ModelKeys::ACT_LIST_IN_MAIN_PAGE, _entries->mainPageList());
@@ -158,9 +160,9 @@ void ActivityModule::onDayPassed() {
     if (const auto& wheel = _entries->wheelIcon())
         wheel->setCompleted(false);
     _entries->clearWheelHistory();
+    TaskReporter::instance().dayPassed();
     if (const auto& task = _entries->taskIcon())
         task->resetDate();
-    TaskReporter::instance().dayPassed();
     AfterLoginChain::instance().dayPassed();
 }
 

@@ -83,6 +83,10 @@ void TaskReporter::dayPassed() {
     bindToUser();
 }
 
+QDate TaskReporter::serversDay() const {
+    return _serversDay.isValid() ? _serversDay : Clock::wallTime().date();
+}
+
 // Another player starts from nothing: no records, lists or badge of the one before.
 void TaskReporter::bindToUser() {
     const auto user = userData();

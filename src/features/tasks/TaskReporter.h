@@ -33,6 +33,8 @@ public:
     void userLoggedIn();
     /// At midnight the servers' next day begins, with counts of its own.
     void dayPassed();
+    /// The servers' day that the counts are kept for; the phone's date before a login has named one.
+    [[nodiscard]] QDate serversDay() const;
 
     void reportGameOver(int tableId, int roomType, int tableLevel, int roundCount, double winChip);
     /// Reports the hand after the delay, also when the table has been left meanwhile; not after a logout.

@@ -3,7 +3,26 @@
 #include "framework/model/Model.h"
 #include "platform/core/Immortal.h"
 
+#include <algorithm>
+
 namespace cardora {
+
+void UserData::takeServersMoney(qint64 chips) {
+    _isMoneyTold = true;
+    setMoney(chips - _uncollected);
+}
+
+void UserData::holdUncollected(qint64 chips) {
+    _uncollected = std::max<qint64>(chips, 0);
+    _isMoneyTold = false;
+}
+
+void UserData::collect(qint64 chips) {
+    const qint64 collected = std::clamp<qint64>(chips, 0, _uncollected);
+    _uncollected -= collected;
+    if (_isMoneyTold)
+        addMoney(collected);
+}
 
 Ref<UserData> userData() {
     return model().getData(UserData::KEY);

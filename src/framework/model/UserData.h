@@ -20,6 +20,25 @@ public:
     [[nodiscard]] qint64 money() const { return get("money").toLong(); }
     void setMoney(qint64 chips) { set("money", chips); }
     void addMoney(qint64 chips) { add("money", chips); }
+
+    /// A balance that the servers tell, with every chip that they hold for the player. Chips that they
+    /// credited before the player has collected them on a page are left out, so a balance told before the
+    /// collecting and one told after count them once.
+    void takeServersMoney(qint64 chips);
+    /// Chips that the servers have credited and the player is still to collect. A balance that the servers
+    /// tell after this is shown without them; until one is told, the shown balance stays as it is, since it
+    /// may or may not hold them.
+    void holdUncollected(qint64 chips);
+    /// The player collected chips of those held: the shown balance takes them once the servers' balance is
+    /// known without them.
+    void collect(qint64 chips);
+    [[nodiscard]] qint64 uncollected() const { return _uncollected; }
+    /// Whether the shown balance is one that the servers told, less the uncollected chips.
+    [[nodiscard]] bool isMoneyTold() const { return _isMoneyTold; }
+
+private:
+    qint64 _uncollected = 0;
+    bool _isMoneyTold = true;
 };
 
 /// Null before the login and after a logout; any reply or timer may come then.

@@ -167,7 +167,7 @@ void TableMessages::broadcastSitdown(PacketReader& packet) {
 void TableMessages::broadcastStand(PacketReader& packet) {
     const UserStandUpData standUp{.seatId = packet.readSeat(), .userChips = packet.readChips()};
     if (const auto user = userData(); user && isOwnSeat(standUp.seatId))
-        user->setMoney(standUp.userChips);
+        user->takeServersMoney(standUp.userChips);
     _standUp.publish(ModelKeys::ROOM_USER_STAND_UP_DATA, standUp);
 }
 

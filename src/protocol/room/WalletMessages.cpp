@@ -43,8 +43,10 @@ void WalletMessages::userCrash(PacketReader& packet) {
     const UserCrashData relief{.times = packet.readInt8(), .subsidizeChips = Amount(packet.readChips())};
     reportRelief();
     _relief.publish(ModelKeys::ROOM_USER_CRASH_DATA, relief);
-    if (const auto user = userData())
-        user->addMoney(relief.subsidizeChips.value());
+    // The servers credited the relief as they sent it, so a balance told meanwhile may hold it already: the
+    // balance shown is theirs.
+    if (relief.subsidizeChips.value() > 0)
+        askForBalanceAgain();
 }
 
 void WalletMessages::reportRelief() {

@@ -203,12 +203,16 @@ TEST_F(RoomServices, AnEliminationEndsInAResultOrAMessage) {
     EXPECT_EQ(eliminate(), " after 0") << "the same run again";
 }
 
-TEST_F(RoomServices, AChipUpdateWaitsForThePageThatShowsItAndNotForTheNextUser) {
+// The day's page leaves out of the balance shown the chips that it is still to show being collected.
+TEST_F(RoomServices, AChipUpdateLeavesOutTheChipsStillToCollectAndWaitsForTheWheelAndNotForTheNextUser) {
     const auto push = [this](int money) {
         return receive(LABA, QString(R"(1003 ME 00001007 '{"money":%1}')").arg(money));
     };
     model().setData(IS_LOGIN_REWARD_PAGE_OPENED, true);
-    EXPECT_EQ(push(900'000'000), "maxmoney 900000000");
+    userData()->holdUncollected(100'000'000);
+    EXPECT_EQ(push(900'000'000), "money 800000000 | maxmoney 900000000");
+    userData()->collect(100'000'000);
+    EXPECT_EQ(log.take(), "money 900000000");
 
     model().setData(IS_ACTIVITY_WHEEL_OPENED, true);
     EXPECT_EQ(push(1), "");

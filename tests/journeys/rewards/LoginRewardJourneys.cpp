@@ -1,4 +1,5 @@
 #include "devserver/Settings.h"
+#include "devserver/control/Grants.h"
 #include "devserver/wire/Commands.h"
 #include "domain/CommandEventNames.h"
 #include "domain/CookieKeys.h"
@@ -49,7 +50,11 @@ protected:
         context().addEventListener(UIEventNames::LOGIN_REWARD_REMOVED, {this, [this] { ++removals; }});
     }
 
+    /// The servers credit the page's lit bubbles with the login, which tells the balance from before them.
     void logInWithReward(const QString& record) {
+        const qint64 before = server.player().money();
+        devserver::hold(server.world(), server.player(), {.chips = before + TOTAL});
+        server.nextLogin("money", before);
         server.nextLogin("loginReward", record);
         logIn();
         waitFor(PAGE);
@@ -119,6 +124,7 @@ TEST_F(LoginReward, EachLitBubbleCreditsItsOwnChipsOnceAndTheLastClosesThePage) 
     EXPECT_FALSE(model().getData(ModelKeys::IS_LOGIN_REWARD_PAGE_OPENED));
     advance(2s);
     EXPECT_EQ(balance(), before + 400);
+    EXPECT_EQ(balance(), server.world().balance(server.player()));
 }
 
 TEST_F(LoginReward, CollectAllCreditsWhatIsLeftOfTheTotalOnceWhateverIsTappedAfter) {
@@ -137,6 +143,7 @@ TEST_F(LoginReward, CollectAllCreditsWhatIsLeftOfTheTotalOnceWhateverIsTappedAft
     shot("rewards/daily-collect-all");
     waitForNo(PAGE, 3s);
     EXPECT_EQ(balance(), before + 400);
+    EXPECT_EQ(balance(), server.world().balance(server.player()));
     EXPECT_EQ(removals, 1);
 }
 
@@ -167,7 +174,7 @@ TEST_F(LoginReward, ARecordWithoutRewardsShowsNothing) {
 TEST_F(LoginReward, ALogoutUnderThePageLeavesTheLoginScreenUsableAndCreditsNothing) {
     logInWithReward(threeRewards());
     tap(textOf("ACTIVITY.NEW_LOGIN_REWARD_BUTTON_LABEL", "600"));
-    const qint64 before = userData()->money();
+    const qint64 before = server.player().money();
     context().dispatchEventWith(CommandEventNames::LOGOUT);
     waitForScreen(ScreenNames::LOGIN_PAGE);
     EXPECT_FALSE(sees(PAGE));
@@ -176,7 +183,7 @@ TEST_F(LoginReward, ALogoutUnderThePageLeavesTheLoginScreenUsableAndCreditsNothi
     advance(2s);
     shot("rewards/daily-logout");
 
-    EXPECT_EQ(server.player().money(), before) << "nothing was credited after the logout";
+    EXPECT_EQ(server.player().money(), before) << "nothing moved after the logout";
 
     cookieService().writeString(CookieKeys::ANDROID_MAC, "02:00:00:00:00:07");
     logIn();

@@ -7,6 +7,7 @@
 #include "domain/UIEventNames.h"
 #include "domain/activity/TaskVO.h"
 #include "domain/social/Invitations.h"
+#include "features/activity/icons/TaskIcon.h"
 #include "features/table/GameRoomScreen.h"
 #include "features/table/frame/TopBar.h"
 #include "features/tabletop/controls/RoomIconButton.h"
@@ -23,6 +24,7 @@
 #include "platform/core/Clock.h"
 #include "platform/device/Device.h"
 #include "platform/widgets/Button.h"
+#include "platform/widgets/Label.h"
 #include "platform/widgets/PopUpManager.h"
 #include "tests/support/TableJourney.h"
 #include "ui/tips/TopTipView.h"
@@ -337,6 +339,17 @@ TEST_P(TaskDaysJourney, TheHandsTaskIsReachedExactlyWhileTheServersStillCountThe
         waitFor(text(hands->name));
         advance(1s);
         shot(QString("tasks/day-") + days.name);
+        pressBack();
+        askToLeave();
+        advance(500ms);
+        if (sees(textOf("COMMON.CONFIRM")))
+            tap(textOf("COMMON.CONFIRM"));
+        waitForScreen(ScreenNames::MAIN_PAGE);
+        pressBack();
+        waitFor(ofType<TaskIcon>());
+        const int serversDay = server.world().calendar.wallTime().date().day();
+        EXPECT_EQ(find(ofType<Label>().within(ofType<TaskIcon>()))->shownText(), QString::number(serversDay))
+            << "the task icon's leaf shows the day whose tasks it opens";
     }
 }
 

@@ -1,12 +1,12 @@
 #include "features/activity/icons/TaskIcon.h"
 
+#include "features/tasks/TaskReporter.h"
 #include "framework/Layout.h"
-#include "platform/core/Clock.h"
 #include "platform/display/Image.h"
 #include "platform/widgets/Label.h"
 #include "util/TextFormatManager.h"
 
-#include <QDateTime>
+#include <QDate>
 
 namespace cardora {
 
@@ -26,7 +26,7 @@ TaskIcon::TaskIcon() {
 }
 
 void TaskIcon::resetDate() {
-    _day->setText(QString::number(Clock::wallTime().date().day()));
+    _day->setText(QString::number(TaskReporter::instance().serversDay().day()));
     placeIn(*_day, _leaf->bounds().translated(layoutScale(DAY_SHIFT)));
 }
 

@@ -7,7 +7,8 @@ namespace cardora {
 class Image;
 class Label;
 
-/// The daily tasks' icon: a calendar leaf with today's day of the month.
+/// The daily tasks' icon: a calendar leaf with the day of the month of the servers' day, whose tasks it
+/// opens.
 class TaskIcon : public Sprite {
 public:
     TaskIcon();

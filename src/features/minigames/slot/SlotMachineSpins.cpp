@@ -117,7 +117,7 @@ void SlotMachine::setMoney(qint64 money) {
     const auto user = userData();
     if (!user)
         return;
-    user->setMoney(money);
+    user->takeServersMoney(money);
     if (SeatManager::selfInSeat()) {
         if (const auto seat = SeatManager::getSelfSeat(); seat && seat->seatData())
             seat->seatData()->totalChips = money;

@@ -19,6 +19,7 @@
 #include "platform/display/Stage.h"
 #include "platform/motion/Tween.h"
 #include "platform/widgets/Label.h"
+#include "protocol/BalanceCheck.h"
 #include "ui/Skins.h"
 #include "ui/buttons/DynamicHitAreaButton.h"
 #include "ui/effects/CommonRewardAnimation.h"
@@ -118,6 +119,7 @@ void NewLoginRewardPopup::putOnStage() {
     _tip->setVisible(false);
 
     buildBubbles();
+    holdTheChipsToCollect();
     enter();
     AnalysisUtil::onEvent(AnalysisEventIds::HOME_PAGE_ACT_DAILY_SIGN_IN);
 }
@@ -139,6 +141,19 @@ void NewLoginRewardPopup::buildBubbles() {
             _collected.insert(bubble.get());
         _rewardVct.push_back(bubble);
     }
+}
+
+// The servers credited the page's chips with the login, and a balance that they told since may hold them
+// already: the balance shown is theirs, less what is still to be collected here.
+void NewLoginRewardPopup::holdTheChipsToCollect() {
+    const auto user = userData();
+    if (!user)
+        return;
+    qint64 dark = 0;
+    for (const auto& entry : _rewardData->entries)
+        dark += entry->isCollectable() ? 0 : entry->chips;
+    user->holdUncollected(_rewardData->chips - dark);
+    askForBalanceAgain();
 }
 
 void NewLoginRewardPopup::enter() {
@@ -240,9 +255,20 @@ void NewLoginRewardPopup::credit(qint64 chips) {
     if (_isLeaving || chips <= 0)
         return;
     if (const auto user = userData())
-        user->addMoney(chips);
+        user->collect(chips);
     context().dispatchEventWith(CommandEventNames::USER_CHIPS_CHANGE,
                                 ChipsChange{.money = chips, .isAddUserMoney = false});
+}
+
+// Whatever the page leaves uncollected is the player's all the same, and a balance that the servers did not
+// tell while it stood is asked for.
+void NewLoginRewardPopup::releaseTheChipsToCollect() {
+    const auto user = userData();
+    if (!user)
+        return;
+    user->collect(user->uncollected());
+    if (!user->isMoneyTold())
+        askForBalanceAgain();
 }
 
 void NewLoginRewardPopup::removeButton() {
@@ -274,6 +300,7 @@ void NewLoginRewardPopup::leave() {
 }
 
 void NewLoginRewardPopup::onRemovedFromStage() {
+    releaseTheChipsToCollect();
     for (const auto& bubble : _rewardVct)
         bubble->dispose();
     _rewardVct.clear();

@@ -37,6 +37,8 @@ private:
     [[nodiscard]] bool readRecord();
     void putOnStage();
     void buildBubbles();
+    void holdTheChipsToCollect();
+    void releaseTheChipsToCollect();
     void enter();
     void entered();
     void onBubbleTriggered(const Ref<LoginRewardEntry>& entry);

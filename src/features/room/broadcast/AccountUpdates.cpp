@@ -19,8 +19,6 @@ namespace {
 
 constexpr auto WHEEL_SPIN = 7s;
 
-enum class Balance { SHOW, LEAVE };
-
 /// The chips in hand and at a table together; nothing when the update does not tell them. At a cash table
 /// the stack is counted as the table shows it: chips still flying to the seat reach the money with it.
 std::optional<qint64> totalOf(const Value& update) {
@@ -32,10 +30,10 @@ std::optional<qint64> totalOf(const Value& update) {
     return Value(*money + update["chips"].toNumber()).toLong();
 }
 
-void apply(UserData& user, const Value& update, Balance balance) {
+void apply(UserData& user, const Value& update) {
     const auto total = totalOf(update);
-    if (total && balance == Balance::SHOW)
-        user.setMoney(*total);
+    if (total)
+        user.takeServersMoney(*total);
     if (update["mirrun"].number())
         user.set("mirrun", update["mirrun"].toLong());
     if (update["exp"].toLong() > 0)
@@ -61,17 +59,17 @@ void AccountUpdates::updateChips(UserData& user, const Value& update) {
     if (!update.isObject())
         return;
     _lastChipUpdate = update;
+    // The day's reward page need not hold the balance back: the chips that it is still to show being
+    // collected are left out of every balance that the servers tell.
     if (model().getData(ModelKeys::IS_ACTIVITY_WHEEL_OPENED))
         setTimeout(WHEEL_SPIN, {this, &AccountUpdates::applyHeldUpdate});
-    else if (model().getData(ModelKeys::IS_LOGIN_REWARD_PAGE_OPENED))
-        apply(user, update, Balance::LEAVE);
     else
-        apply(user, update, Balance::SHOW);
+        apply(user, update);
 }
 
 void AccountUpdates::applyHeldUpdate() const {
     if (const auto user = userData())
-        apply(*user, _lastChipUpdate, Balance::SHOW);
+        apply(*user, _lastChipUpdate);
 }
 
 } // namespace cardora

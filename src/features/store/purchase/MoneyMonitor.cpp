@@ -1,7 +1,5 @@
 #include "features/store/purchase/MoneyMonitor.h"
 
-#include "domain/ModelKeys.h"
-#include "framework/model/Model.h"
 #include "framework/model/UserData.h"
 #include "framework/service/IHttpService.h"
 #include "framework/task/LoginTime.h"
@@ -16,13 +14,15 @@ constexpr int CHECKS = 30;
 constexpr auto CHECK_INTERVAL = 3000ms;
 constexpr char NOTHING_TO_SEE[] = "0";
 
-/// Writes a balance that the server gives and that differs from the one shown.
-void takeBalance(const Value& reply, const char* field, double shown) {
-    const auto balance = reply[field].number();
-    if (!balance || *balance == shown)
+/// Writes the balances that the server gives and that differ from those shown.
+void takeBalances(const Value& reply, double money, double mirrun) {
+    const auto user = userData();
+    if (!user)
         return;
-    if (const auto user = userData())
-        user->set(field, reply[field]);
+    if (const auto told = reply["money"].number(); told && *told != money)
+        user->takeServersMoney(reply["money"].toLong());
+    if (const auto told = reply["mirrun"].number(); told && *told != mirrun)
+        user->set("mirrun", reply["mirrun"]);
 }
 
 } // namespace
@@ -50,16 +50,13 @@ void MoneyMonitor::onBalances(const QString& reply) {
         return;
     }
     const Value balances = Value::parse(reply);
-    // The daily reward's page raises the balance shown by the chips that the login brought, which the
-    // server's balance holds already: it is taken once the page has gone.
-    if (!balances.isObject() || model().getData(ModelKeys::IS_LOGIN_REWARD_PAGE_OPENED))
+    if (!balances.isObject())
         return checkLater();
     const bool sameMoney = balances["money"].number() == _money;
     const bool sameMirrun = std::isnan(_mirrun) || balances["mirrun"].number() == _mirrun;
     if (sameMoney && sameMirrun)
         return checkLater();
-    takeBalance(balances, "money", _money);
-    takeBalance(balances, "mirrun", _mirrun);
+    takeBalances(balances, _money, _mirrun);
 }
 
 void MoneyMonitor::checkLater() {

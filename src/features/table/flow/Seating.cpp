@@ -103,7 +103,7 @@ void Seating::standUpSelf(qint64 money) {
     OperationManager::selfStoodUp();
     _hand.totalBetChips = _hand.totalWinChips = 0;
     if (const auto user = userData()) {
-        user->setMoney(money);
+        user->takeServersMoney(money);
         BuyInDesk::offerBankIfBroke();
     }
     _moves.runWaitingMove();
