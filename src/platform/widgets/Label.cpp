@@ -45,10 +45,6 @@ void Label::wrapAt(double width) {
     setWordWrap(true);
 }
 
-void Label::setBalancesLines(bool balances) {
-    change(_balancesLines, balances);
-}
-
 void Label::setMaxLines(int lines) {
     change(_maxLines, lines);
 }
@@ -96,8 +92,6 @@ void Label::draw() {
     const StyledText content = _isMarkup ? Markup::parse(_text, _format) : StyledText(_format, _text);
     const double width = explicitWidth().value_or(maxSize().width());
     _layout = layOut(content, _wordWrap || _truncates ? width : TextLayout::NO_WRAP, _maxLines);
-    if (_balancesLines && _wordWrap && _layout->lineCount() > 1 && _layout->lineCount() < _maxLines)
-        _layout = balanced(content, _layout);
 
     setMeasuredSize(_layout->size());
     _image->show(_layout, actualWidth());
@@ -107,25 +101,6 @@ void Label::draw() {
 // The label's whole area takes touches, not only the part that its text covers.
 DisplayObject* Label::hitTestContent(QPointF local) {
     return DisplayObject::hitTestContent(local);
-}
-
-// Halves the range between the narrowest width the lines could share and the full width while the line count
-// holds; a pixel is close enough.
-Ref<const TextLayout> Label::balanced(const StyledText& content, Ref<const TextLayout> full) const {
-    const int lines = full->lineCount();
-    double fits = full->size().width();
-    double tooNarrow = fits / lines;
-    while (fits - tooNarrow > 1) {
-        const double middle = (fits + tooNarrow) / 2;
-        auto trial = layOut(content, middle, _maxLines);
-        if (trial->lineCount() == lines && trial->size().width() <= middle) {
-            fits = middle;
-            full = std::move(trial);
-        } else {
-            tooNarrow = middle;
-        }
-    }
-    return full;
 }
 
 const TextLayout& Label::layout() const {

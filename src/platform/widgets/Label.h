@@ -41,10 +41,6 @@ public:
     /// Sets the width and wraps at it.
     void wrapAt(double width);
 
-    /// A wrapped text takes the narrowest width that needs no more lines, so that a last word does not stand
-    /// alone; the label keeps its width and aligns the text in it.
-    void setBalancesLines(bool balances);
-
     /// A text that needs more lines is cut with "..".
     void setMaxLines(int lines);
 
@@ -78,14 +74,12 @@ private:
     [[nodiscard]] Ref<const TextLayout> layOut(const StyledText& content, double width, int lines) const;
     [[nodiscard]] Ref<const TextLayout> layOut(const StyledText& content, double width, int lines,
                                                const TextRenderer& renderer) const;
-    [[nodiscard]] Ref<const TextLayout> balanced(const StyledText& content, Ref<const TextLayout> full) const;
 
     QString _text;
     TextFormat _format;
     bool _isMarkup = false;
     bool _wordWrap = false;
     bool _truncates = true;
-    bool _balancesLines = false;
     int _maxLines = ANY_LINES;
     Align _verticalAlign = Align::Start;
     TextRendererFactory _rendererFactory = nullptr;

@@ -58,7 +58,6 @@ void Dialog::addLabels() {
         add<Label>(_request.message, own.message.aligned(_request.alignSP.value_or(own.message.align)));
     _messageLabel->setX(layoutScale(own.messageLeft));
     _messageLabel->wrapAt(actualWidth() - layoutScale(own.messageLeft + PADDING));
-    _messageLabel->setBalancesLines(true);
 
     _titleLabel = add<Label>(textOr(_request.title, "COMMON.DIALOG_TITLE"), textStyles().titleTextFormat);
     _titleLabel->setMaxWidth(actualWidth() - layoutScale(2 * PADDING));

@@ -33,6 +33,11 @@ namespace {
 
 using namespace UIEventNames;
 
+/// The dialog's 540 less its padding of 36 on each side, and more than any one word of the tips takes, in
+/// design pixels.
+constexpr double MESSAGE_WIDTH = 468;
+constexpr double LONGEST_WORD = 120;
+
 class Hub : public UiJourney {
 public:
     /// Such as "upper CLOSE", in the order reported.
@@ -46,6 +51,19 @@ public:
     }
 
     void tapOverlay() { tapAt(at(40, 680)); }
+
+    /// The message wraps at the dialog's width less its padding on each side, centred on the dialog: a word
+    /// goes down only when it does not fit on its line.
+    void expectWrappedAtTheDialogsWidth(const QString& message) const {
+        const auto label = refCast<Label>(find(text(message)));
+        const double wrapWidth = layoutScale(MESSAGE_WIDTH);
+        ASSERT_GT(label->lineCount(), 1);
+        EXPECT_EQ(label->width(), wrapWidth);
+        EXPECT_GT(label->textWidth(), wrapWidth - layoutScale(LONGEST_WORD));
+        EXPECT_LE(label->textWidth(), wrapWidth);
+        EXPECT_NEAR(label->stageBounds().center().x(), find<Dialog>()->stageBounds().center().x(), 1);
+    }
+
     static void tip(const TopTipRequest& request) { context().dispatchEventWith(SHOW_TOP_TIP, request); }
 
     /// How long it takes from now until that has left the screen, in seconds.
@@ -99,16 +117,20 @@ TEST_F(Hub, ADialogReportsItsButtonsAndGrowsWithItsMessage) {
         context().dispatchEventWith(OPEN_DIALOG, request);
         frames(1);
         EXPECT_EQ(find<Dialog>()->height(), stageHeight() / 2);
+        expectWrappedAtTheDialogsWidth(request.message);
         shot("ui/dialog");
         tap(button);
     }
     EXPECT_EQ(answers, QStringList({"exit CONFIRM", "exit CANCEL", "exit CLOSE"}));
 
-    context().dispatchEventWith(OPEN_DIALOG, Localization::getStringArray("COMMON.TIPS_TEXT_ARR").join(' '));
+    const QString tips = Localization::getStringArray("COMMON.TIPS_TEXT_ARR").join(' ');
+    context().dispatchEventWith(OPEN_DIALOG, tips);
     frames(1);
     EXPECT_GT(find<Dialog>()->height(), stageHeight() / 2);
     EXPECT_NEAR(find<Dialog>()->bounds().center().y(), stageHeight() / 2, 1);
     shot("ui/dialog-long");
+
+    expectWrappedAtTheDialogsWidth(tips);
 }
 
 TEST_F(Hub, ThereIsOneNetworkDialogAtATimeAndClosingItCancels) {

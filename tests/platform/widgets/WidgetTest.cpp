@@ -50,17 +50,13 @@ TEST_F(WidgetTest, AColumnKeepsAPlainGroupsMarginAndAReachingGroupInside) {
     EXPECT_EQ(column->size(), QSizeF(66, 44));
 }
 
-TEST_F(WidgetTest, ABalancedLabelSharesItsWordsOutOverTheLinesItNeeds) {
+TEST_F(WidgetTest, AWrappedLabelMovesDownOnlyTheWordsThatDoNotFit) {
     const auto label = make<Label>("Bạn có chắc muốn thoát khỏi bàn này không?");
     const double oneLine = label->width();
     const double wrapWidth = oneLine - 10;
     label->wrapAt(wrapWidth);
     ASSERT_EQ(label->lineCount(), 2);
     EXPECT_GT(label->textWidth(), 0.8 * oneLine) << "only the last word should have moved down";
-
-    label->setBalancesLines(true);
-    EXPECT_EQ(label->lineCount(), 2);
-    EXPECT_LT(label->textWidth(), 0.65 * oneLine);
     EXPECT_EQ(label->width(), wrapWidth);
 
     label->wrapAt(oneLine + 10);
