@@ -60,6 +60,18 @@ public:
     }
 
     devserver::Mailbox& box() { return devserver::mailboxOf(server.player()); }
+
+    /// The title and its count stand together in the middle of the list's column, clear of the delete-all
+    /// button.
+    void expectTheTitleInTheMiddleOfItsColumn(const QString& count) const {
+        const QRectF column = find(picture("mail-panel").within(MAILBOX))->stageBounds();
+        const QRectF title = find(textOf("EMAIL.PANEL_TITLE").within(MAILBOX))
+                                 ->stageBounds()
+                                 .united(find(text(count).within(MAILBOX))->stageBounds());
+        EXPECT_NEAR(title.center().x(), column.center().x(), 1) << count.toStdString();
+        for (const auto& deleteAll : findAll(picture("mail-delete-all-up").within(MAILBOX)))
+            EXPECT_GT(title.left(), deleteAll->stageBounds().right()) << count.toStdString();
+    }
 };
 
 TEST_F(Mail, NewMailRaisesTheBadgeAndOpeningClearsItShowingAndReadingTheNewest) {
@@ -70,6 +82,7 @@ TEST_F(Mail, NewMailRaisesTheBadgeAndOpeningClearsItShowingAndReadingTheNewest) 
     EXPECT_TRUE(sees(text("Quà chào mừng").within(MAILBOX)));
     EXPECT_TRUE(sees(textContaining("Chào mừng " + userData()->nick())));
     EXPECT_TRUE(sees(text("(2)"))) << "what still waits: the two with gifts, not the one read before";
+    expectTheTitleInTheMiddleOfItsColumn("(2)");
     EXPECT_EQ(server.journal().count(READ), 1);
     EXPECT_EQ(server.journal().last(READ).text("id"), messages()[0]->id);
     shot("mail/mailbox");
@@ -327,6 +340,7 @@ TEST_F(Mail, TheBoxSpinsWhileItsLettersLoadAndSaysWhenItHasNone) {
     advance(2s);
     openMailbox();
     EXPECT_TRUE(sees(textOf("LOGIN.NO_MESSAGE_HINT").within(MAILBOX)));
+    expectTheTitleInTheMiddleOfItsColumn("(0)");
     shot("mail/empty");
 }
 

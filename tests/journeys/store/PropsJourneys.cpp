@@ -37,6 +37,20 @@ QPointF buyOf(const QRectF& row) {
     return {row.right() - layoutScale(60), row.top() + layoutScale(40)};
 }
 
+/// The buy buttons of the rows shown are one width, the widest price's, and at least 120 design pixels.
+double expectOneButtonWidth(const StageTest& test) {
+    const auto buttons =
+        test.findAll(picture("store_buy_button_up").within(ofType<NewStorePropsAndVipListItemRenderer>()));
+    EXPECT_GE(buttons.size(), 2);
+    double widest = 0;
+    for (const auto& button : buttons)
+        widest = std::max(widest, button->width());
+    for (const auto& button : buttons)
+        EXPECT_NEAR(button->width(), widest, 0.5);
+    EXPECT_GE(widest, layoutScale(120));
+    return widest;
+}
+
 } // namespace
 
 TEST_F(StoreJourney, PropsRowsOpenOneAtATimeAndTheirPricesBuyWithoutOpening) {
@@ -49,6 +63,7 @@ TEST_F(StoreJourney, PropsRowsOpenOneAtATimeAndTheirPricesBuyWithoutOpening) {
     waitForRows<NewStorePropsAndVipListItemRenderer>();
     advance(500ms);
     shot("store/props");
+    expectOneButtonWidth(*this);
     const auto closed = rowsOnScreen<NewStorePropsAndVipListItemRenderer>(*this);
     ASSERT_GE(closed.size(), 3);
     const Query firstDescription = textContaining("Ném vào người chơi khác");
@@ -93,6 +108,7 @@ TEST_F(StoreJourney, PropsRowsOpenOneAtATimeAndTheirPricesBuyWithoutOpening) {
     const auto longPrice = find(text("22,000,000,000 VND").within(ofType<StorePopUp>()));
     EXPECT_DOUBLE_EQ(longPrice->scaleX(), 1);
     EXPECT_GT(longPrice->parent()->width(), layoutScale(120));
+    EXPECT_GT(expectOneButtonWidth(*this), layoutScale(120));
     shot("store/vip");
 }
 

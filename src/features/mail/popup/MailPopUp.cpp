@@ -46,7 +46,8 @@ constexpr SlicedSkin GREY{"greyBtnS", 24, 8};
 constexpr QRectF COLUMN{28, 28, 384, 536};
 constexpr QPointF DELETE_ALL{40, 40};
 constexpr double HEADER_MIDDLE = 68;
-constexpr double TITLE_LEFT = 104;
+/// The least room between the delete-all button and the title.
+constexpr double TITLE_CLEARANCE = 12;
 constexpr double COUNT_GAP = 10;
 constexpr QRectF LIST{40, 104, 360, 380};
 constexpr QSizeF CLAIM_ALL{300, 62};
@@ -111,8 +112,8 @@ void MailPopUp::addColumn() {
     _deleteAll->triggered.add({this, &MailPopUp::onDeleteAll});
 
     _panelTitle = add<Label>(Localization::getText("EMAIL.PANEL_TITLE"), textStyles().mailTitleFmt);
-    _panelTitle->setPosition(layoutScale(TITLE_LEFT), layoutScale(HEADER_MIDDLE) - _panelTitle->height() / 2);
     _count = add<Label>(QString(), textStyles().mailNumFmt);
+    layOutTitle();
 
     _list = add<List<Ref<MessageVO>>>(rowsOf<MailItemRender>);
     _list->setPosition(layoutScale(LIST.topLeft()));
@@ -128,6 +129,17 @@ void MailPopUp::addColumn() {
     _claimAll->setPosition(column.center().x() - _claimAll->width() / 2,
                            column.bottom() - layoutScale(CLAIM_ALL_BOTTOM) - _claimAll->height());
     _claimAll->triggered.add({this, &MailPopUp::onClaimAll});
+}
+
+// The title and its count stand together in the middle of the column, clear of the delete-all button.
+void MailPopUp::layOutTitle() {
+    const double gap = _count->text().isEmpty() ? 0 : layoutScale(COUNT_GAP);
+    const double width = _panelTitle->width() + gap + _count->width();
+    const double clear = _deleteAll->x() + _deleteAll->width() + layoutScale(TITLE_CLEARANCE);
+    const double left = std::max(layoutScale(COLUMN).center().x() - width / 2, clear);
+    const double middle = layoutScale(HEADER_MIDDLE);
+    _panelTitle->setPosition(left, middle - _panelTitle->height() / 2);
+    _count->setPosition(left + _panelTitle->width() + gap, middle - _count->height() / 2);
 }
 
 void MailPopUp::addView() {
@@ -222,8 +234,7 @@ void MailPopUp::onMessages(const RecordList<MessageVO>& messages) {
     });
     // What still waits for the player, as a count of letters would still read once all were read.
     _count->setText(QString("(%1)").arg(waiting));
-    _count->setPosition(_panelTitle->x() + _panelTitle->width() + layoutScale(COUNT_GAP),
-                        layoutScale(HEADER_MIDDLE) - _count->height() / 2);
+    layOutTitle();
     if (!isOpen)
         return;
     if (isFirstOpen) {

@@ -36,6 +36,7 @@ private:
     void addColumn();
     void addView();
     void addEmptyHint();
+    void layOutTitle();
 
     void onMessages(const RecordList<MessageVO>& messages);
     void onDisplaying(const ListOrHint<MessageVO>& displaying);

@@ -39,11 +39,15 @@ bool BuyButton::offersPurchase(const ProductVO& product) {
     return std::ranges::none_of(FORM_CHANNELS, [&](const char* stab) { return channel->stab() == stab; });
 }
 
+void BuyButton::styleThePrice(Label& price, bool isOffered) {
+    textStyles().tryUseTextField(price, isOffered ? textStyles().newStoreChipsPriceFmt
+                                                  : textStyles().smallLightTextFormat);
+}
+
 void BuyButton::show(const QString& price, bool isOffered) {
     _button->setVisible(isOffered);
     _shadow->setVisible(isOffered);
-    textStyles().tryUseTextField(*_price, isOffered ? textStyles().newStoreChipsPriceFmt
-                                                    : textStyles().smallLightTextFormat);
+    styleThePrice(*_price, isOffered);
     _price->setText(price);
     _shadow->setText(price);
     layOut();
@@ -54,8 +58,17 @@ void BuyButton::setSize(QSizeF size) {
     layOut();
 }
 
-double BuyButton::widthFor(double least) const {
-    return std::max(least, _price->textWidth() + 2 * layoutScale(TEXT_INSET));
+double BuyButton::widthFor(const std::vector<Ref<ProductVO>>& products, double least) {
+    const auto price = make<Label>();
+    double widest = 0;
+    for (const auto& product : products) {
+        if (!product)
+            continue;
+        styleThePrice(*price, offersPurchase(*product));
+        price->setText(product->formattedPrice());
+        widest = std::max(widest, price->textWidth());
+    }
+    return std::max(least, widest + 2 * layoutScale(TEXT_INSET));
 }
 
 void BuyButton::layOut() {

@@ -3,6 +3,8 @@
 #include "platform/display/Sprite.h"
 #include "ui/SlicedSkin.h"
 
+#include <vector>
+
 namespace cardora {
 
 class Label;
@@ -26,14 +28,16 @@ public:
     /// The button is at least that wide and as high as the row.
     void setSize(QSizeF size);
 
-    /// As wide as the whole price needs, and at least `least`.
-    [[nodiscard]] double widthFor(double least) const;
+    /// As wide as the widest of these products' prices needs, and at least `least`, so that the buttons of
+    /// one list are one width whatever each price.
+    [[nodiscard]] static double widthFor(const std::vector<Ref<ProductVO>>& products, double least);
 
     /// Whether the row sells this product by a tap: a card channel's rows and two gateway channels' are paid
     /// through their forms.
     [[nodiscard]] static bool offersPurchase(const ProductVO& product);
 
 private:
+    static void styleThePrice(Label& price, bool isOffered);
     void layOut();
 
     QSizeF _size;

@@ -5,6 +5,7 @@
 #include "util/TouchHelper.h"
 
 #include <optional>
+#include <vector>
 
 namespace cardora {
 
@@ -26,6 +27,7 @@ protected:
 private:
     void showProduct(const ProductVO& product);
     [[nodiscard]] double rowWidth() const;
+    [[nodiscard]] std::vector<Ref<ProductVO>> listedProducts() const;
     void measure();
     void layOutHeader();
     void setRowHeight(double height);
@@ -37,6 +39,7 @@ private:
     double _collapsedHeight = 0;
     double _expandedHeight = 0;
     double _rowHeight = 0;
+    double _buyWidth = 0;
     double _measuredWidth = -1;
     bool _shownSelected = false;
 
