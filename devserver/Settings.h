@@ -63,8 +63,13 @@ struct Settings {
     /// When the first tournament of the day begins, counted from the start; its entry opens ten minutes
     /// before.
     Duration firstTournamentIn = std::chrono::minutes(25);
+    /// How far apart the evening's tournaments begin, and the next morning's, one after the other.
+    Duration tournamentsApart = std::chrono::minutes(35);
     /// The days that the servers' dates run ahead of the wall clock's, to reach an account's later days.
     int daysOn = 0;
+    /// How long a table takes to hear of a thrown prop after the throw was paid for, as a busy room server
+    /// can lag behind the main CGI: a player who stands up meanwhile hears it from the seat that was left.
+    Duration propEchoAfter{};
     /// Announced by the update check and the login when it is newer than the client's.
     Release newest{.version = "3.1.1"};
     /// The one e-mail account that exists from the start.

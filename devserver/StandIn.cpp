@@ -36,7 +36,8 @@ struct StandIn::Core {
         : world(std::move(settings)), journal(world.settings), site(world, journal),
           proxy(world, overrides, journal) {
         populate(world);
-        world.state.get<TournamentBook>() = TournamentBook(world.settings.firstTournamentIn);
+        world.state.get<TournamentBook>() =
+            TournamentBook(world.settings.firstTournamentIn, world.settings.tournamentsApart);
         TournamentTables::keepTime(world);
         addFeatures(site);
         if (file) {

@@ -16,6 +16,8 @@ using namespace cardora::devserver;
 
 constexpr uint HIGHEST_PORT = 65'535;
 constexpr uint MOST_DAYS_ON = 3'650;
+/// A prop's echo comes a minute after its throw at the latest.
+constexpr uint MOST_ECHO_DELAY = 60'000;
 
 /// Under the player's data folder, beside the game's own.
 QString defaultWorldFile() {
@@ -43,10 +45,15 @@ void describeOptions(QCommandLineParser& parser) {
          "Deal the person at a table these hole cards and board at every hand, as in \"As Ah/Ac Ad 7h\".",
          "cards"},
         {"tournament-in", "Begin the first tournament that many seconds after the start.", "seconds"},
+        {"tournaments-apart", "Begin the day's tournaments that many seconds apart, not 35 minutes.",
+         "seconds"},
         {"world", "Keep the world in this file.", "file", defaultWorldFile()},
         {"in-memory", "Keep the world in memory only, to start afresh and forget it at the end."},
         {"days-on", "Run the servers' dates that many days ahead of the clock, as on a player's later days.",
          "days"},
+        {"prop-echo-after",
+         "Tell a table of a thrown prop that many milliseconds after the throw, as a busy room server does.",
+         "milliseconds"},
     });
 }
 
@@ -108,8 +115,15 @@ Settings readSettings(const QCommandLineParser& parser) {
     if (parser.isSet("tournament-in")) {
         settings.firstTournamentIn = std::chrono::seconds(number(parser, "tournament-in", UINT_MAX));
     }
+    if (parser.isSet("tournaments-apart")) {
+        settings.tournamentsApart = std::chrono::seconds(number(parser, "tournaments-apart", UINT_MAX));
+    }
     if (parser.isSet("days-on")) {
         settings.daysOn = static_cast<int>(number(parser, "days-on", MOST_DAYS_ON));
+    }
+    if (parser.isSet("prop-echo-after")) {
+        settings.propEchoAfter =
+            std::chrono::milliseconds(number(parser, "prop-echo-after", MOST_ECHO_DELAY));
     }
     if (!parser.isSet("in-memory")) {
         settings.worldFile = parser.value("world");

@@ -34,13 +34,30 @@ Value useProp(const Call& call) {
     return result(0).set("expire", left);
 }
 
+/// Tells the table of the throw, at once or as late as the settings have the room server lag; a table gone
+/// meanwhile hears nothing.
+void echoThrow(World& world, const Table& table, const Packet& thrown) {
+    const Duration lag = world.settings.propEchoAfter;
+    if (lag <= Duration::zero()) {
+        table.sendToAll(thrown);
+        return;
+    }
+    world.scheduler.after(lag, [&world, tableId = table.id(), thrown] {
+        if (const Table* stillThere = world.table(tableId)) {
+            stillThere->sendToAll(thrown);
+        }
+    });
+}
+
+/// Only a seated player throws: a watcher of the table has no seat to throw from.
 Value throwProp(const Call& call) {
     Table* table = call.world.table(call.account.tableId);
-    if (!table || !call.world.spendProp(call.account, Prop::THROWABLE)) {
+    const Seat* thrower = table ? table->seatOf(call.account.uid) : nullptr;
+    if (!thrower || !call.world.spendProp(call.account, Prop::THROWABLE)) {
         return result(NONE_LEFT);
     }
-    const Seat& thrower = *table->seatOf(call.account.uid);
-    table->sendToAll(propPacket(thrower, call.form.integer("hddjId"), call.form.integer("receiverSeatId")));
+    echoThrow(call.world, *table,
+              propPacket(*thrower, call.form.integer("hddjId"), call.form.integer("receiverSeatId")));
     ++call.account.state.get<Deeds>().props;
     return result(0);
 }

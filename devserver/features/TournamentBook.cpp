@@ -11,8 +11,6 @@ namespace cardora::devserver {
 
 namespace {
 
-using std::chrono::minutes;
-
 constexpr int KNOCKOUT_PORTS = MATCH_ROOM_PORTS_BEGIN;
 
 /// Type, entry, service, points, seats.
@@ -42,7 +40,7 @@ constexpr int PLACES_IN_A_BAND = 3;
 constexpr Chips FREE_FIRST_PRIZE = MILLION;
 constexpr Chips FIRST_PRIZE_STEP = 5 * MILLION;
 
-std::vector<ScheduledRun> schedule(Duration firstStart) {
+std::vector<ScheduledRun> schedule(Duration firstStart, Duration apart) {
     std::vector<ScheduledRun> runs;
     const QStringList names = {"Giải Khởi Động", "Giải Chip Vàng", "Giải Xu Bạc",    "Giải Điểm Cao",
                                "Giải Song Hành", "Giải Ánh Bạc",   "Giải Hoàng Hôn", "Giải Tranh Ngôi",
@@ -53,7 +51,7 @@ std::vector<ScheduledRun> schedule(Duration firstStart) {
         runs.push_back(
             {.mid = 101 + kind,
              .name = names[kind],
-             .start = firstStart + minutes(35 * kind) + std::chrono::hours(kind >= MORNING_FROM ? 9 : 0),
+             .start = firstStart + apart * kind + std::chrono::hours(kind >= MORNING_FROM ? 9 : 0),
              .kind = kind,
              .chips = 200'000 * (1 + kind % 3),
              .mirrun = 5 + kind,
@@ -147,7 +145,8 @@ QString shortAmount(Chips chips) {
     return QString::number(chips);
 }
 
-TournamentBook::TournamentBook(Duration firstStart) : tiers(TIERS), runs(schedule(firstStart)) {
+TournamentBook::TournamentBook(Duration firstStart, Duration apart)
+    : tiers(TIERS), runs(schedule(firstStart, apart)) {
     for (int index = 0; index < std::ssize(tiers); ++index) {
         tiers[index].port = KNOCKOUT_PORTS + index;
     }

@@ -158,8 +158,9 @@ struct TournamentBook {
     /// The house's players that a run's tables seat before anybody else enters.
     static constexpr int HOUSE_PLAYERS = 14;
 
-    /// The day's first run begins that long after the start, and the others at their intervals after it.
-    explicit TournamentBook(Duration firstStart = Settings{}.firstTournamentIn);
+    /// The day's first run begins that long after the start, and each other one that far after the last.
+    explicit TournamentBook(Duration firstStart = Settings{}.firstTournamentIn,
+                            Duration apart = Settings{}.tournamentsApart);
 
     std::vector<SngTier> tiers;
     std::vector<ScheduledRun> runs;

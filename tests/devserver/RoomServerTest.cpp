@@ -310,6 +310,35 @@ TEST_F(StandInRoom, AMalformedPacketCostsItsConnectionAndNothingElse) {
     EXPECT_EQ(table.playerCount(), 3);
 }
 
+// A room server that lags behind the main CGI tells the table of a throw late, from the seat that the thrower
+// may have left meanwhile; a watcher has no seat to throw from, and keeps the prop.
+TEST_F(StandInRoom, ALaggingEchoOfAThrowComesLateFromTheSeatAndAWatcherCannotThrow) {
+    constexpr Duration LAG = std::chrono::seconds(3);
+    server.world().settings.propEchoAfter = LAG;
+    Table& table = server.stage({.rules = {.seats = 9}, .opponents = {}});
+    WireClient other(server, "other");
+    server.grant(guest.account(), {.props = {{Prop::THROWABLE, 2}}});
+    Wire& room = guest.sit(table.id(), 0, BUY_IN);
+    Wire& seen = other.sit(table.id(), 3, BUY_IN);
+    const Packet thrown = Packet(PROP_THROWN).i8(0).i32(7).i8(3).i32(guest.uid());
+    const auto hasHeard = [](const Wire& wire, const Packet& packet) {
+        return std::ranges::any_of(wire.inbox,
+                                   [&](const Packet& each) { return each.bytes() == packet.bytes(); });
+    };
+
+    EXPECT_EQ(guest.call("user/useUserFun", "hddjId=7&selfSeatId=0&receiverSeatId=3")["ret"], 0);
+    room.send(Packet(RoomRequest::STAND));
+    server.advance(LAG - std::chrono::milliseconds(100));
+    ASSERT_EQ(table.seatOf(guest.uid()), nullptr) << "stood up";
+    EXPECT_FALSE(hasHeard(seen, thrown)) << "not yet";
+    server.advance(std::chrono::milliseconds(200));
+    EXPECT_TRUE(hasHeard(seen, thrown));
+    EXPECT_TRUE(hasHeard(room, thrown)) << "the thrower, now watching, hears it too";
+
+    EXPECT_EQ(guest.call("user/useUserFun", "hddjId=7&selfSeatId=0&receiverSeatId=3")["ret"], -1);
+    EXPECT_EQ(guest.account().prop(Prop::THROWABLE), 1) << "the watcher's prop is kept";
+}
+
 TEST(StandInLuckyPot, ATicketWinsOnlyWithAPrizeHandShownDown) {
     const Packet fold = Packet(RoomRequest::BET).i8(1).i64(0);
     const struct {

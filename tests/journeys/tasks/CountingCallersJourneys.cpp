@@ -4,6 +4,7 @@
 #include "domain/CommandEventNames.h"
 #include "domain/ModelKeys.h"
 #include "domain/TutoriaUIStatusData.h"
+#include "domain/room/HddjData.h"
 #include "features/players/PropThrowing.h"
 #include "features/tabletop/seats/SeatManager.h"
 #include "features/tasks/TaskReporter.h"
@@ -145,16 +146,26 @@ TEST_F(CountingCallers, EachCallerCountsOnlyWhatItsConditionNames) {
     }
 }
 
-// The servers echo a throw to the whole table; once the thrower has stood up the echo no longer comes from
-// the thrower's own seat, and counting it by the thrower's id would count the throw twice.
+// The servers echo a throw to the whole table, and a busy room server does so late; once the thrower has
+// stood up the echo no longer comes from the thrower's own seat, and counting it by the thrower's id would
+// count the throw twice.
 TEST_F(CountingCallers, AThrowEchoedAfterThePlayerStoodUpIsNotCountedAgain) {
+    constexpr auto ECHO_LAG = 4s;
+    server.world().settings.propEchoAfter = ECHO_LAG;
+    server.grant({.props = {{devserver::Prop::THROWABLE, 1}}});
     const int thrownFrom = ownSeat;
     throwProp();
     const double thrown = count(TaskCounter::usePropCount);
     context().dispatchEventWith(CommandEventNames::USER_STAND_UP);
     waitUntil([] { return !SeatManager::selfInSeat(); }, "the player standing");
 
-    propThrown(thrownFrom, ownUid);
+    const auto ownThrow = model().getData(ModelKeys::ROOM_HDDJ_DATA);
+    waitUntil(
+        [&] {
+            const auto echo = model().getData(ModelKeys::ROOM_HDDJ_DATA);
+            return echo && echo != ownThrow && echo->sendSeatId == thrownFrom;
+        },
+        "the servers' echo from the seat left");
     EXPECT_DOUBLE_EQ(count(TaskCounter::usePropCount), thrown);
     EXPECT_EQ(thrown, 1) << "the throw itself counted once";
 }
