@@ -367,7 +367,8 @@ TEST_F(Painting, AShadeThatComesWhileTheWindowIsLateToPaintKeepsWhatLiesBeneath)
 }
 
 // Beneath a shade the screen is kept only where what lies above the shade changes and lets it show: not
-// beneath a panel that fades in, which soon hides it, but round a picture that turns over the shade.
+// beneath a panel that fades in, which soon hides it, nor where a picture that faded out has gone, but round
+// a picture that turns over the shade.
 TEST_F(Painting, BeneathAShadeTheScreenIsKeptOnlyWhereWhatIsAboveChanges) {
     stage().add<Quad>(SCREEN.width(), SCREEN.height(), WHITE);
     const auto chip = stage().add<Image>(cornered());
@@ -383,6 +384,19 @@ TEST_F(Painting, BeneathAShadeTheScreenIsKeptOnlyWhereWhatIsAboveChanges) {
         ASSERT_LE(largestDifference(screen, stage().snapshot()), BLEND_ROUNDING) << "faded to " << alpha;
     }
     EXPECT_EQ(backdropBytes(), 0) << "beneath the panel";
+
+    // The picture of a screen that was left fades out over the shade, and goes.
+    QImage left(SCREEN, QImage::Format_RGB32);
+    left.fill(Qt::darkGreen);
+    const auto leaving = stage().add<Image>(Texture::fromImage(left));
+    for (double alpha = 0.3; alpha > 0; alpha -= 0.1) {
+        leaving->setAlpha(alpha);
+        paintChanges();
+    }
+    leaving->removeFromParent();
+    paintChanges();
+    ASSERT_LE(largestDifference(screen, stage().snapshot()), BLEND_ROUNDING) << "the picture gone";
+    EXPECT_EQ(backdropBytes(), 0) << "once the picture over the shade has gone";
 
     const auto spinner = stage().add<Image>(cornered());
     spinner->setPosition(20, 20);

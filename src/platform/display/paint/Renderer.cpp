@@ -57,6 +57,11 @@ std::optional<std::size_t> findShade(const std::vector<DrawCommand>& commands, c
                                     : std::optional(std::size_t(std::distance(shade, commands.rend()) - 1));
 }
 
+/// Whether the shade of the frame before and that of this one are one shade at another strength.
+bool isFading(const DrawCommand& before, const DrawCommand& now) {
+    return before.color == now.color && before.alpha != now.alpha;
+}
+
 /// Where a command hides what lies beneath it once it is shown at full strength, as a panel that fades in.
 QRect coverToBe(const DrawCommand& command) {
     DrawCommand shown = command;
@@ -197,15 +202,20 @@ void Renderer::keepBackdrop(const QRect& viewport, const std::vector<DrawCommand
     // round a pop-up that turns or moves; not beneath a panel that is still fading in, which soon hides all
     // that is there, nor where a panel hides it now.
     QRegion changed;
-    if (shadeBefore)
-        changed = regionOf(damageBetween({std::span(shown).subspan(*shadeBefore)}, {above}));
+    QRegion overShade;
     QRegion hidden;
     QRegion hiddenSoon;
     for (const DrawCommand& command : above.subspan(1)) {
-        if (!shadeBefore)
-            changed += command.area;
+        overShade += command.area;
         hidden += command.opaqueArea();
         hiddenSoon += coverToBe(command);
+    }
+    if (shadeBefore) {
+        const auto shownBefore = std::span(shown).subspan(*shadeBefore);
+        changed = regionOf(damageBetween({shownBefore}, {above})) &
+                  (isFading(shownBefore.front(), above.front()) ? QRegion(viewport) : overShade);
+    } else {
+        changed = overShade;
     }
     const QRegion added = _backdrop.keep(changed - hiddenSoon);
     _backdrop.drop(hidden);
