@@ -14,6 +14,8 @@
 #include "tests/journeys/store/StoreJourney.h"
 #include "util/Formatter.h"
 
+#include <set>
+
 namespace cardora {
 
 namespace {
@@ -101,6 +103,7 @@ TEST_F(StoreJourney, TheGoldTabPricesEachProductByItsOwnPriceAndShowsAReadableRa
     const std::vector<Row> expected{
         {10, "22,000 VND", "4.55"}, {55, "110,000 VND", "5.00"}, {120, "220,000 VND", "6.27"}};
     std::size_t seen = 0;
+    std::set<double> priceSizes;
     for (const Ref<DisplayObject>& shown : findAll(ofType<NewStoreChipsAndMirrunListItemRenderer>())) {
         const auto& product =
             std::dynamic_pointer_cast<NewStoreChipsAndMirrunListItemRenderer>(shown)->data();
@@ -108,11 +111,14 @@ TEST_F(StoreJourney, TheGoldTabPricesEachProductByItsOwnPriceAndShowsAReadableRa
         ASSERT_NE(row, expected.end()) << product->num;
         ++seen;
         EXPECT_TRUE(sees(text(row->price).within(exactly(shown)))) << row->amount;
+        // The buttons keep their width, and a price too wide for them shrinks the list's prices alike.
+        priceSizes.insert(find(text(row->price).within(exactly(shown)))->scaleX());
         EXPECT_TRUE(sees(text("10,000 VND=" + Localization::getText("STORE.STORE_POPUP_VX_TEXT", row->rate))
                              .within(exactly(shown))))
             << row->amount;
     }
     EXPECT_EQ(seen, expected.size());
+    EXPECT_EQ(priceSizes.size(), 1u) << "one size for the prices of one list";
     EXPECT_FALSE(sees(textContaining("=0.00")));
     shot("store/gold-tab");
 }

@@ -5,7 +5,7 @@
 #include "framework/Layout.h"
 #include "platform/display/NineSliceImage.h"
 #include "platform/widgets/Label.h"
-#include "platform/widgets/ShrinkInto.h"
+#include "platform/widgets/List.h"
 #include "util/TextFormatManager.h"
 
 #include <algorithm>
@@ -53,30 +53,42 @@ void BuyButton::show(const QString& price, bool isOffered) {
     layOut();
 }
 
-void BuyButton::setSize(QSizeF size) {
+void BuyButton::setSize(QSizeF size, double widestPrice) {
     _size = size;
+    _widestPrice = widestPrice;
     layOut();
 }
 
-double BuyButton::widthFor(const std::vector<Ref<ProductVO>>& products, double least) {
+double BuyButton::widestPrice(const ItemRenderer<Ref<ProductVO>>& row) {
+    const auto* list = dynamic_cast<const List<Ref<ProductVO>>*>(row.owner());
+    const std::vector<Ref<ProductVO>> own{row.data()};
     const auto price = make<Label>();
     double widest = 0;
-    for (const auto& product : products) {
+    for (const auto& product : list ? list->items() : own) {
         if (!product)
             continue;
         styleThePrice(*price, offersPurchase(*product));
         price->setText(product->formattedPrice());
         widest = std::max(widest, price->textWidth());
     }
-    return std::max(least, widest + 2 * layoutScale(TEXT_INSET));
+    return widest;
+}
+
+double BuyButton::widthFor(double widestPrice, double least) {
+    return std::max(least, widestPrice + 2 * layoutScale(TEXT_INSET));
 }
 
 void BuyButton::layOut() {
     _button->setSize(_size);
     const QRectF face =
         QRectF(QPointF(), _size).adjusted(layoutScale(TEXT_INSET), 0, -layoutScale(TEXT_INSET), 0);
-    shrinkInto(*_price, face);
-    shrinkInto(*_shadow, face.translated(0, layoutScale(SHADOW_DROP)));
+    const double widest = std::max(_widestPrice, _price->textWidth());
+    const double scale = widest > face.width() ? face.width() / widest : 1;
+    for (const auto& [label, area] :
+         {std::pair{_price, face}, std::pair{_shadow, face.translated(0, layoutScale(SHADOW_DROP))}}) {
+        label->setScale(scale);
+        placeIn(*label, area);
+    }
 }
 
 } // namespace cardora

@@ -3,10 +3,10 @@
 #include "platform/display/Sprite.h"
 #include "ui/SlicedSkin.h"
 
-#include <vector>
-
 namespace cardora {
 
+template <class Item>
+class ItemRenderer;
 class Label;
 class NineSliceImage;
 struct ProductVO;
@@ -25,12 +25,17 @@ public:
 
     void show(const QString& price, bool isOffered);
 
-    /// The button is at least that wide and as high as the row.
-    void setSize(QSizeF size);
+    /// The button is that wide and as high as the row. A price too wide for it shrinks as the widest price of
+    /// its list would, so that the prices of one list are written at one size.
+    void setSize(QSizeF size, double widestPrice);
 
-    /// As wide as the widest of these products' prices needs, and at least `least`, so that the buttons of
-    /// one list are one width whatever each price.
-    [[nodiscard]] static double widthFor(const std::vector<Ref<ProductVO>>& products, double least);
+    /// How wide the widest price of the row's list is written, or the row's own price while it stands in no
+    /// list.
+    [[nodiscard]] static double widestPrice(const ItemRenderer<Ref<ProductVO>>& row);
+
+    /// As wide as that price needs, and at least `least`, so that the buttons of one list are one width
+    /// whatever each price.
+    [[nodiscard]] static double widthFor(double widestPrice, double least);
 
     /// Whether the row sells this product by a tap: a card channel's rows and two gateway channels' are paid
     /// through their forms.
@@ -41,6 +46,7 @@ private:
     void layOut();
 
     QSizeF _size;
+    double _widestPrice = 0;
     Ref<NineSliceImage> _button;
     Ref<Label> _price;
     Ref<Label> _shadow;

@@ -214,7 +214,7 @@ void NewStoreChipsAndMirrunListItemRenderer::layOut(bool withStrip) {
     }
 
     const double buyWidth = layoutScale(BUY_WIDTH);
-    _buy->setSize({buyWidth, rowHeight});
+    _buy->setSize({buyWidth, rowHeight}, BuyButton::widestPrice(*this));
     _buy->setPosition(width - buyWidth, top);
     _rate->setPosition(_buy->x() - layoutScale(RATE_GAP) - layoutScale(RATE_PADDING) - _rate->width(),
                        top + (rowHeight - _rate->height()) / 2);

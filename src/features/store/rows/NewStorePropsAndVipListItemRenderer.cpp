@@ -12,7 +12,7 @@
 #include "platform/display/Quad.h"
 #include "platform/motion/Tween.h"
 #include "platform/widgets/Label.h"
-#include "platform/widgets/List.h"
+#include "platform/widgets/ListBase.h"
 #include "ui/Skins.h"
 #include "util/TextFormatManager.h"
 #include "util/sound/SoundManager.h"
@@ -85,14 +85,6 @@ void NewStorePropsAndVipListItemRenderer::draw() {
     }
 }
 
-// All the products of the row's list, whose prices set the one width of their buttons; this row's alone
-// while it stands in no list.
-std::vector<Ref<ProductVO>> NewStorePropsAndVipListItemRenderer::listedProducts() const {
-    if (const auto* list = dynamic_cast<const List<Ref<ProductVO>>*>(owner()))
-        return list->items();
-    return {data()};
-}
-
 double NewStorePropsAndVipListItemRenderer::rowWidth() const {
     return explicitWidth().value_or(owner() ? owner()->width() : 0);
 }
@@ -123,8 +115,8 @@ void NewStorePropsAndVipListItemRenderer::measure() {
         return;
     }
     const double pictureLeft = layoutScale(ARROW_LEFT) + _arrow->width() + s;
-    _buyWidth = BuyButton::widthFor(listedProducts(), layoutScale(LEAST_BUY_WIDTH));
-    const double buyWidth = _buyWidth;
+    _widestPrice = BuyButton::widestPrice(*this);
+    const double buyWidth = BuyButton::widthFor(_widestPrice, layoutScale(LEAST_BUY_WIDTH));
     _name->wrapAt(std::max(0.0, width - buyWidth - pictureLeft - _picture->width() - 3 * s));
     _collapsedHeight = std::max(_picture->height(), _name->height()) + 2 * s;
     _description->wrapAt(std::max(0.0, width - pictureLeft - s));
@@ -140,8 +132,8 @@ void NewStorePropsAndVipListItemRenderer::layOutHeader() {
     const double pictureLeft = layoutScale(ARROW_LEFT) + _arrow->width() + s;
     _picture->setPosition(pictureLeft, (h - _picture->height()) / 2);
     _name->setPosition(_picture->x() + _picture->width() + 2 * s, (h - _name->height()) / 2);
-    const double buyWidth = _buyWidth;
-    _buy->setSize({buyWidth, h});
+    const double buyWidth = BuyButton::widthFor(_widestPrice, layoutScale(LEAST_BUY_WIDTH));
+    _buy->setSize({buyWidth, h}, _widestPrice);
     _buy->setPosition(width - buyWidth, 0);
     _description->setPosition(pictureLeft, h + s);
     const double pictureRight = _picture->x() + _picture->width();

@@ -5,7 +5,6 @@
 #include "util/TouchHelper.h"
 
 #include <optional>
-#include <vector>
 
 namespace cardora {
 
@@ -27,7 +26,6 @@ protected:
 private:
     void showProduct(const ProductVO& product);
     [[nodiscard]] double rowWidth() const;
-    [[nodiscard]] std::vector<Ref<ProductVO>> listedProducts() const;
     void measure();
     void layOutHeader();
     void setRowHeight(double height);
@@ -39,7 +37,7 @@ private:
     double _collapsedHeight = 0;
     double _expandedHeight = 0;
     double _rowHeight = 0;
-    double _buyWidth = 0;
+    double _widestPrice = 0;
     double _measuredWidth = -1;
     bool _shownSelected = false;
 
