@@ -51,7 +51,9 @@ std::optional<bool> NewNormalHallModule::validityOf(int field) {
 }
 
 void NewNormalHallModule::requestField(int field) {
-    if (field == 0)
+    // The hall's tab bar names its tab after a slide, which may end after a logout, with the hall fading out
+    // behind the login page: without the login's keys the servers could only refuse the request.
+    if (field == 0 || !userData())
         return;
 
     _currentField = field;

@@ -278,6 +278,23 @@ TEST_F(Hall, ArrivingOnTheSeniorTabFetchesOnlyThatAndLeavesTheTilesUsable) {
     waitForScreen(ScreenNames::MAIN_PAGE);
 }
 
+// The tab bar names the first tab only once its marker has slid there, while the hall may be fading out
+// behind the login page: a request then goes without keys, and its refusal ends a login that has gone.
+TEST_F(Hall, ALogoutAsTheHallArrivesAsksForNothingAndLeavesTheLoginPageFree) {
+    enterLobby();
+    advance(SETTLE);
+    tap(picture("main_normalgame_btn_icon"));
+    waitUntil([this] { return activeScreen() == ScreenNames::NORMAL_HALL; }, "the hall");
+    const int fetchesBefore = fetches();
+    logOut();
+    advance(SETTLE);
+    EXPECT_EQ(fetches(), fetchesBefore);
+    EXPECT_FALSE(sees(ofType<Dialog>()));
+
+    logIn();
+    EXPECT_EQ(activeScreen(), ScreenNames::MAIN_PAGE);
+}
+
 TEST_F(Hall, ATableRowShowsItsKindStyleAndOccupancy) {
     launch();
     const auto row = stage().add<ListRender>();
