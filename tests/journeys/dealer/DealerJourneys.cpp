@@ -4,6 +4,7 @@
 #include "domain/TutoriaUIStatusData.h"
 #include "domain/UIEventNames.h"
 #include "domain/store/StoreRequest.h"
+#include "features/chat/ChatBubble.h"
 #include "features/dealer/DealerButtonGroup.h"
 #include "features/dealer/DealerImageChoice.h"
 #include "features/dealer/DealerSelector.h"
@@ -12,6 +13,7 @@
 #include "framework/FrameworkContext.h"
 #include "framework/Layout.h"
 #include "framework/model/Model.h"
+#include "framework/model/UserData.h"
 #include "tests/support/RecordedSounds.h"
 #include "tests/support/TableJourney.h"
 #include "ui/hub/KeptPopUp.h"
@@ -89,6 +91,22 @@ TEST_F(Dealer, TakesATipOrSaysWhyNot) {
     server.hold({.chips = 0});
     tapInPanel(textOf("ROOM.SEND_TIPS_TO_DEALER"));
     waitFor(textOf("ROOM.DEALER_NO_MONEY"));
+}
+
+// Its thanks name the player for four seconds; a login that ends meanwhile must not leave them on the table
+// for the next account.
+TEST_F(Dealer, ItsThanksLeaveWithTheTableAndNeverGreetTheNextPlayer) {
+    sitAt();
+    advance(6s);
+    const QString nick = userField("nick").toString();
+    openPanel();
+    doubleTap(textOf("ROOM.SEND_TIPS_TO_DEALER"));
+    waitFor(textContaining(nick).within(ofType<ChatBubble>()));
+
+    logInAsAnotherPlayer();
+    sitAt();
+    advance(1s);
+    EXPECT_FALSE(sees(textContaining(nick)));
 }
 
 TEST_F(Dealer, IsHitByAPropOnceAndThenOffersTheStore) {

@@ -48,6 +48,9 @@ bool tutorialForbidsTap() {
 
 TableDealer::TableDealer(double tableWidth) : _tableWidth(tableWidth) {
     touched.add({this, &TableDealer::dealerTouchHandler});
+    // The words leave with the table: the delay that takes them away ends with the login, and a login that
+    // ends meanwhile would leave them naming its player at the next account's table.
+    removedFromStage.add({this, &TableDealer::fallSilent});
     context().addEventListener(UIEventNames::CONFIRM_DEALER_INFO, {this, &TableDealer::dealerUpdate});
     context().addEventListener(UIEventNames::SHOW_DEALER_ACTION, {this, &TableDealer::showDealerAction});
     model().watchProperty(ModelKeys::USER_DATA, "defaultHeguan",
@@ -124,7 +127,13 @@ void TableDealer::say(const QString& words) {
     _dealerChatBubble->setChatText(words);
     AnimationManager::addChild(_dealerChatBubble);
     _silence.cancel();
-    _silence = delayedCall(SPEECH, {_dealerChatBubble.get(), &ChatBubble::removeFromParent});
+    _silence = delayedCall(SPEECH, {this, &TableDealer::fallSilent});
+}
+
+void TableDealer::fallSilent() {
+    _silence.cancel();
+    if (_dealerChatBubble)
+        _dealerChatBubble->removeFromParent();
 }
 
 } // namespace cardora

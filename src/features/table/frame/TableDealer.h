@@ -24,6 +24,7 @@ private:
     void closePopUpUnlessWithin(const Touch& touch);
     void showDealerAction(const DealerAction& action);
     void say(const QString& words);
+    void fallSilent();
     /// A point measured from the middle of the table's upper edge, in design pixels, as a point of the
     /// screen.
     [[nodiscard]] QPointF fromTableTop(QPointF offset) const;
