@@ -253,27 +253,26 @@ void ask(World& world, const ScheduledRun& run, Uid uid) {
             {{"time", world.calendar.unixTime(run.start)}, {"ip", QString(HOST)}, {"port", run.port()}}));
 }
 
-/// Where an entrant can take the question: 0 away from the tables, a cash table's id while playing a hand
-/// there, since a client at a table takes it only then; nowhere between hands or at another match.
+/// Where an entrant can take the question: 0 away from the tables, a cash table's id at one, where the game
+/// asks after the hand under way or at once; nowhere at another match.
 std::optional<int> placeToAsk(World& world, const Account& account) {
     if (account.tableId == 0) {
         return 0;
     }
-    Table* table = world.table(account.tableId);
-    const Seat* seat = table && !table->isMatch() ? table->seatOf(account.uid) : nullptr;
-    return seat && seat->isInHand ? std::optional(table->id()) : std::nullopt;
+    const Table* table = world.table(account.tableId);
+    return table && !table->isMatch() ? std::optional(table->id()) : std::nullopt;
 }
 
-/// Whether the entrant should be asked at the place it can take the question: the first time there, and away
-/// from the tables also when `again`, or once a while has passed since the last question in a run under way.
-/// A cash table still holds the question that it was asked.
+/// Whether the entrant should be asked at the place it can take the question: the first time there, again
+/// when `again`, and once a while has passed since the last question in a run under way, so that a question
+/// turned down at a cash table does not keep the player from the run either.
 bool needsAsking(World& world, const ScheduledRun& run, Uid uid, int place, bool again) {
     const auto asked = run.askedAt.find(uid);
     if (asked == run.askedAt.end() || asked->second.first != place) {
         return true;
     }
     const bool isDue = run.isStarted && world.scheduler.now() - asked->second.second >= ASK_AGAIN_AFTER;
-    return place == 0 && (again || isDue);
+    return again || isDue;
 }
 
 /// Asks the entrants who are not at the run's tables to come, wherever they can take the question. Those

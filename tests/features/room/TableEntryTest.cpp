@@ -2,6 +2,7 @@
 #include "domain/UIEventNames.h"
 #include "domain/match/MatchEntry.h"
 #include "domain/room/BringGroup.h"
+#include "domain/room/LoginSuccData.h"
 #include "domain/room/OwnSeat.h"
 #include "framework/FrameworkGlobal.h"
 #include "platform/widgets/Screen.h"
@@ -111,11 +112,22 @@ TEST_F(TableEntryTest, EachMatchPromptLeadsToItsOwnTable) {
     EXPECT_EQ(request().ip, "first");
     EXPECT_EQ(request().enterFrom, RequestLoginData::NORMAL_HALL);
 
+    // At a cash table the table asks, after the hand or at once to one who sits out or watches.
+    const auto askedAtTheTable = [] {
+        return std::get<Ref<MatchEntry>>(model().getData(ModelKeys::ROOM_TOURNAMENT_DATA))->ip;
+    };
     EXPECT_EQ(prompt("while sitting out"), "");
-    EXPECT_FALSE(model().hasData(ModelKeys::ROOM_TOURNAMENT_DATA));
+    EXPECT_EQ(askedAtTheTable(), "while sitting out");
     supplySelfInGame([] { return true; });
     prompt("in a hand");
-    EXPECT_EQ(std::get<Ref<MatchEntry>>(model().getData(ModelKeys::ROOM_TOURNAMENT_DATA))->ip, "in a hand");
+    EXPECT_EQ(askedAtTheTable(), "in a hand");
+
+    // A match's table is not left for another match.
+    model().setData(ModelKeys::ROOM_LOGIN_SUCC_DATA,
+                    make<LoginSuccData>(LoginSuccData{.roomType = LoginSuccData::ROOM_TYPE_KNOCKOUT}));
+    (void)log.take();
+    EXPECT_EQ(prompt("at a match"), "");
+    EXPECT_EQ(askedAtTheTable(), "in a hand");
 }
 
 } // namespace cardora

@@ -3,6 +3,7 @@
 #include "domain/ScreenNames.h"
 #include "domain/room/LoginSuccData.h"
 #include "features/table/GameRoomScreen.h"
+#include "features/tabletop/seats/SeatManager.h"
 #include "features/tournaments/data/TournamentApplication.h"
 #include "features/tournaments/signup/TournamentApplyPopUp.h"
 #include "framework/FrameworkContext.h"
@@ -120,12 +121,43 @@ TEST_F(TournamentTips, ASignUpThatOpensTheTableDuringAHandMovesAfterItAndTheTour
     EXPECT_EQ(server.journal().last("match/reward").integer("mid"), RUN);
 }
 
+// An entrant who turned the question down at a cash table and stood up to watch is asked again once the run
+// begins, and taken to it at once: otherwise the run would be played without the player, and its fee lost.
+TEST_F(TournamentTips, AnEntrantWatchingACashTableAfterTurningTheQuestionDownIsAskedAgainAtTheStart) {
+    enterLobby();
+    advance(1500ms);
+    sitAt();
+    waitForOwnTurn();
+    startIn(minutes(6));
+    const qint64 time = server.world().calendar.unixTime(book().run(RUN)->start);
+    context().dispatchEventWith(CommandEventNames::MATCH_HALL_APPLY_TOURNAMENT,
+                                TournamentApplication{RUN, time, TournamentApplication::NO_CHOICE, "false"});
+    waitFor(textContaining(Localization::getText("COMMON.ENTER_MATCH_ROOM_TIP_WHILE_PLAYING", "").left(20)));
+    tap(textOf("COMMON.CANCEL"));
+    context().dispatchEventWith(CommandEventNames::USER_STAND_UP);
+    waitUntil([] { return !SeatManager::selfInSeat(); }, "the player watching", 60s);
+
+    const QString begun = Localization::getText("COMMON.ENTER_BEGUN_MATCH_ROOM_TIP", "").left(20);
+    waitFor(textContaining(begun), minutes(7));
+    shot("tournaments/asked-again-watching");
+    tap(textOf("COMMON.CONFIRM"));
+    waitUntil(
+        [this] {
+            return screen().loginSuccData() &&
+                   screen().loginSuccData()->roomType == LoginSuccData::ROOM_TYPE_TOURNAMENT;
+        },
+        "the tournament table", 60s);
+}
+
 TEST_F(TournamentTips, AJoinTipAtATableWhileWatchingMovesAtOnce) {
     enterLobby();
     advance(1500ms);
     startIn(minutes(6));
-    book().run(RUN)->entrants.insert(server.player().uid);
     watch();
+    // An entrant who has already turned down the servers' own question there.
+    devserver::ScheduledRun& run = *book().run(RUN);
+    run.entrants.insert(server.player().uid);
+    run.askedAt[server.player().uid] = {server.player().tableId, server.world().scheduler.now()};
     pushJoin();
     tap(text("Vào giải").within(ofType<JoinMatchButton>()));
     advance(1s);

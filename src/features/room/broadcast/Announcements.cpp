@@ -10,6 +10,7 @@
 #include "domain/notices/ShareCard.h"
 #include "domain/notices/TopTipRequest.h"
 #include "domain/room/ChatLine.h"
+#include "domain/room/LoginSuccData.h"
 #include "domain/room/OwnSeat.h"
 #include "features/room/ChatHistory.h"
 #include "framework/FrameworkContext.h"
@@ -32,6 +33,11 @@
 namespace cardora {
 
 namespace {
+
+bool isAtAMatch() {
+    const auto table = model().getData(ModelKeys::ROOM_LOGIN_SUCC_DATA);
+    return table && LoginSuccData::isMatch(table->roomType);
+}
 
 /// Long enough for the hand that earned it to be played out.
 constexpr auto ACHIEVEMENT_DELAY = 12s;
@@ -178,8 +184,11 @@ void Announcements::promptForMatch(const Value& prompt) {
     if (!prompt.isObject())
         return;
     const MatchEntry match = MatchEntry::parse(prompt);
+    // At a cash table the table asks, to move after the hand under way or at once; a player who watches or
+    // waits between hands is asked too, or the run and its fee would be lost to a player who never heard of
+    // its start. A match's table is not left for another.
     if (CommonFunction::activeScreenId() == ScreenNames::GAME_ROOM) {
-        if (isSelfInGame())
+        if (!isAtAMatch())
             model().setData(ModelKeys::ROOM_TOURNAMENT_DATA, make<MatchEntry>(match));
         return;
     }

@@ -127,24 +127,42 @@ void MatchPlay::tournamentStartTime(qint64 startTime) {
     _isNamingRun = false;
 }
 
+// The servers repeat their question while the player already waits for the hand to end to go to the match's
+// table, or is on the way there.
+bool MatchPlay::isOnTheWayTo(const MatchEntry& match) const {
+    const auto isTheMatch = [&match](const std::optional<RoomInfo>& table) {
+        return table && table->ip == match.ip && table->port == match.port;
+    };
+    return isTheMatch(_moves.waitingMatch()) || isTheMatch(CommonFunction::enterRoomData().roomInfo);
+}
+
 void MatchPlay::enterMatchRoom(const TournamentData& entry) {
     const auto* invitation = std::get_if<Ref<MatchEntry>>(&entry);
     if (_isNamingRun || !invitation || !*invitation)
         return;
     const MatchEntry match = **invitation;
+    if (isOnTheWayTo(match))
+        return;
     // A new invitation replaces any move still waiting for the hand to end.
     _moves.forgetMatchMove();
     const Callback<DialogCallback> onAnswer{this, [this, match](DialogCallback answer) {
                                                 if (answer == DialogCallback::CONFIRM)
                                                     _moves.enterMatchRoomOnNextHand(match.table());
                                             }};
-    const char* question = match.hasBegun ? "COMMON.ENTER_BEGUN_MATCH_ROOM_TIP_WHILE_PLAYING"
-                                          : "COMMON.ENTER_MATCH_ROOM_TIP_WHILE_PLAYING";
-    context().dispatchEventWith(UIEventNames::OPEN_DIALOG,
-                                DialogRequest{.message = Localization::getText(question, match.time),
-                                              .confirm = Localization::getText("COMMON.CONFIRM"),
-                                              .cancel = Localization::getText("COMMON.CANCEL"),
-                                              .callback = onAnswer});
+    // One who plays a hand moves once it ends; one who watches, or waits between hands, at once.
+    const bool isPlaying = SeatManager::selfInGame();
+    const char* question = match.hasBegun ? (isPlaying ? "COMMON.ENTER_BEGUN_MATCH_ROOM_TIP_WHILE_PLAYING"
+                                                       : "COMMON.ENTER_BEGUN_MATCH_ROOM_TIP")
+                                          : (isPlaying ? "COMMON.ENTER_MATCH_ROOM_TIP_WHILE_PLAYING"
+                                                       : "COMMON.ENTER_MATCH_ROOM_TIP");
+    // The servers ask again each minute while the run is under way: one question stands for them all.
+    context().dispatchEventWith(
+        UIEventNames::OPEN_DIALOG,
+        DialogRequest{.message = Localization::getText(question, match.time),
+                      .confirm = Localization::getText("COMMON.CONFIRM"),
+                      .cancel = Localization::getText("COMMON.CANCEL"),
+                      .callback = onAnswer,
+                      .standsOnceAs = QString("match %1:%2").arg(match.ip).arg(match.port)});
 }
 
 // A result of a match of another kind, or a second one, would put a finish over a table that plays on.

@@ -58,6 +58,7 @@ public:
     void cleanUp();
 
 private:
+    [[nodiscard]] bool isOnTheWayTo(const MatchEntry& match) const;
     /// Whether a result of that kind of match is the one that ends the player's match at this table.
     [[nodiscard]] bool takesResult(int roomType) const;
     void userOutCallBack(DialogCallback answer);

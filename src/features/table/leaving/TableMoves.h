@@ -28,6 +28,8 @@ public:
     void enterMatchRoomOnNextHand(const RoomInfo& table);
     /// Drops a tournament move that waits for the hand to end.
     void forgetMatchMove() { _waiting.match.reset(); }
+    /// The tournament table that the player moves to once the hand ends, if any.
+    [[nodiscard]] const std::optional<RoomInfo>& waitingMatch() const { return _waiting.match; }
 
     /// For the player's own stand-up.
     void runWaitingMove();
