@@ -45,9 +45,10 @@ protected:
         return sees(text(" " + QString::number(tickets)).within(ofType<MatchHallHeader>()));
     }
 
-    void openHall() {
-        tap(picture("main_mtt_btn_icon"));
-        waitForScreen(ScreenNames::MTTHall);
+    void openHall(const QString& button = "main_mtt_btn_icon",
+                  QLatin1StringView screen = ScreenNames::MTTHall) {
+        tap(picture(button));
+        waitForScreen(screen);
         advance(1s);
     }
 
@@ -153,6 +154,14 @@ TEST_F(SignUp, TheHallsTicketsFollowALettersClaimASignUpAndTheNextLogin) {
     openHall();
     EXPECT_TRUE(hallCounts(2)) << describeScreen().toStdString();
     shot("tournaments/hall-tickets-claimed");
+    // The knockout hall writes the same count the same way.
+    tap(picture("backBtn"));
+    waitForScreen(ScreenNames::MAIN_PAGE);
+    openHall("main_sng_btn_icon", ScreenNames::KNOCKOUT_HALL);
+    EXPECT_TRUE(hallCounts(2)) << describeScreen().toStdString();
+    tap(picture("backBtn"));
+    waitForScreen(ScreenNames::MAIN_PAGE);
+    openHall();
 
     open(FOR_A_TICKET);
     tap(textOf("HALL.APPLY_TOURNAMENT"));

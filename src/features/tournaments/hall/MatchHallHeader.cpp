@@ -84,7 +84,7 @@ void MatchHallHeader::showChips(const Value& money) {
 }
 
 void MatchHallHeader::showTickets(const Value& tickets) {
-    _tickets->setText(" " + _readouts.ticketPrefix + Formatter::formatCount(tickets.toLong()));
+    _tickets->setText(" " + Formatter::formatCount(tickets.toLong()));
     shrinkInto(*_tickets, textRoom(_readouts.tickets));
 }
 

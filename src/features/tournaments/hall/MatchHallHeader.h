@@ -11,11 +11,10 @@ class Value;
 /// player's chips and tickets beside the shop button. Both readouts follow the user record.
 class MatchHallHeader : public Sprite {
 public:
-    /// Where the readouts lie, in design pixels from the right edge, and what precedes the ticket count.
+    /// Where the readouts lie, in design pixels from the right edge.
     struct Readouts {
         QRectF chips;
         QRectF tickets;
-        QString ticketPrefix;
     };
 
     static constexpr double HEIGHT = 102;

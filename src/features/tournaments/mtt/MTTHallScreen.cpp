@@ -61,7 +61,7 @@ void MTTHallScreen::initialize() {
     _list->addEventListener(MTTListContainer::LIST_SCROLL_TO_TOP, {this, &MTTHallScreen::barToTop});
     _list->addEventListener(MTTListContainer::LIST_SCROLL_START, {this, &MTTHallScreen::followList});
 
-    add<MatchHallHeader>(MatchHallHeader::Readouts{CHIPS_PLATE, TICKETS_PLATE, {}})
+    add<MatchHallHeader>(MatchHallHeader::Readouts{CHIPS_PLATE, TICKETS_PLATE})
         ->returnTriggered.add({this, &MTTHallScreen::leave});
     _tabBar = add<HallTabBar>(QStringList{Localization::getText("MTTHALL.MTTHALL_NORMAL_LIST"),
                                           Localization::getText("MTTHALL.MTTHALL_HOT_LIST"),

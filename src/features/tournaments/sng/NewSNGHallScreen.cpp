@@ -148,7 +148,7 @@ void NewSNGHallScreen::initialize() {
 }
 
 void NewSNGHallScreen::addHeader() {
-    add<MatchHallHeader>(MatchHallHeader::Readouts{CHIPS_PLATE, TICKETS_PLATE, "x"})
+    add<MatchHallHeader>(MatchHallHeader::Readouts{CHIPS_PLATE, TICKETS_PLATE})
         ->returnTriggered.add({this, &NewSNGHallScreen::leave});
 
     const auto title = add<Image>("knockOutHall_title");
