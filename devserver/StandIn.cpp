@@ -23,7 +23,9 @@ void seatOpponent(Table& table, const Opponent& opponent) {
         throw std::invalid_argument("an opponent's seat is taken or does not exist");
     }
     Seat& seat = *table.seat(opponent.seat);
-    seat.chips = opponent.chips > 0 ? opponent.chips : rules.maxBuyIn() / 2;
+    // The house makes up the stack that the test asks for.
+    const Chips stack = opponent.chips > 0 ? opponent.chips : rules.maxBuyIn() / 2;
+    table.changeChips(seat, stack - seat.chips, Party::House);
     seat.moves = opponent.moves;
     seat.isScripted = true;
 }

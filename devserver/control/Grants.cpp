@@ -1,7 +1,6 @@
 #include "devserver/control/Grants.h"
 
-#include "devserver/features/GiftBox.h"
-#include "devserver/features/TicketState.h"
+#include "devserver/world/World.h"
 
 #include <stdexcept>
 
@@ -29,17 +28,9 @@ void grant(World& world, Account& account, const Goods& goods) {
     for (const auto& [kind, count] : goods.props)
         requireGranted(world.settleGoods(account, World::Good::Prop, count, kind));
     requireGranted(world.settleGoods(account, World::Good::Gold, goods.gold));
-    TicketState& tickets = account.state.get<TicketState>();
-    const auto ticketsEntry =
-        world.enter(account, World::Good::Ticket, goods.scratchTickets, tickets.count());
-    requireGranted(ticketsEntry.has_value());
-    tickets.change(*ticketsEntry);
-    GiftBox& box = giftBoxOf(account);
-    for (const HeldGift& gift : goods.gifts) {
-        const auto entry = world.enter(account, World::Good::Gift, 1, box.held(gift.id), gift.id);
-        requireGranted(entry.has_value());
-        box.add(owned(world, gift), *entry);
-    }
+    requireGranted(world.settleGoods(account, World::Good::Ticket, goods.scratchTickets));
+    for (const HeldGift& gift : goods.gifts)
+        requireGranted(world.giveGift(account, owned(world, gift)));
     for (const Mail& letter : goods.letters)
         deliverMail(world, account, letter);
 }

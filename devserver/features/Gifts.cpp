@@ -1,9 +1,10 @@
 #include "devserver/world/Gifts.h"
 #include "devserver/base/Keeper.h"
-#include "devserver/features/GiftBox.h"
+#include "devserver/features/GiftCatalogue.h"
 #include "devserver/features/StoreLedger.h"
 #include "devserver/http/Site.h"
 #include "devserver/world/Account.h"
+#include "devserver/world/World.h"
 
 #include <QDateTime>
 #include <QStringList>
@@ -91,19 +92,11 @@ Value describe(const OwnedGift& gift) {
                           {"time", gift.expire == 0 ? 0 : gift.expire - DAY}});
 }
 
-/// Puts a gift into the account's box, by the ledger.
-void giveGift(World& world, Account& account, OwnedGift gift) {
-    GiftBox& box = giftBoxOf(account);
-    const int id = gift.id;
-    if (const auto entry = world.enter(account, World::Good::Gift, 1, box.held(id), id))
-        box.add(std::move(gift), *entry);
-}
-
 Value ownedGifts(const Call& call) {
     Value current = Value::array();
     Value achieved = Value::array();
     Value overdue = Value::array();
-    for (const OwnedGift& gift : giftBoxOf(call.account).gifts()) {
+    for (const OwnedGift& gift : call.account.gifts()) {
         Value& list = isOverdue(gift, call.world)                 ? overdue
                       : gift.type == ACHIEVED || gift.expire == 0 ? achieved
                                                                   : current;
@@ -131,7 +124,7 @@ Value buy(const Call& call) {
         return result(-1);
     if (!charge(call.world, call.account, *gift, 1))
         return result(0);
-    giveGift(call.world, call.account, {id, "", BOUGHT, lifetimeEnd(*gift, call.world)});
+    call.world.giveGift(call.account, {id, "", BOUGHT, lifetimeEnd(*gift, call.world)});
     return result(1);
 }
 
@@ -152,9 +145,8 @@ Value present(const Call& call) {
         return result(0);
     for (Account* receiver : receivers) {
         const QString sender = receiver == &call.account ? QString() : call.account.nick;
-        giveGift(
-            call.world, *receiver,
-            {id, sender, receiver == &call.account ? BOUGHT : PRESENTED, lifetimeEnd(*gift, call.world)});
+        call.world.giveGift(*receiver, {id, sender, receiver == &call.account ? BOUGHT : PRESENTED,
+                                        lifetimeEnd(*gift, call.world)});
     }
     return result(1);
 }
@@ -162,7 +154,7 @@ Value present(const Call& call) {
 /// Only a gift that the player owns and that is still current can be worn.
 Value wear(const Call& call) {
     const int id = call.form.integer("id");
-    const auto& gifts = giftBoxOf(call.account).gifts();
+    const auto& gifts = call.account.gifts();
     const bool owns = std::ranges::any_of(
         gifts, [&](const OwnedGift& gift) { return gift.id == id && !isOverdue(gift, call.world); });
     if (!owns)
@@ -180,8 +172,7 @@ Chips saleValue(int id) {
 }
 
 Value sell(const Call& call) {
-    GiftBox& box = giftBoxOf(call.account);
-    const auto& gifts = box.gifts();
+    const auto& gifts = call.account.gifts();
     Chips credit = 0;
     int sold = 0;
     for (const QString& entry : call.form.text("id").split(',', Qt::SkipEmptyParts)) {
@@ -192,10 +183,7 @@ Value sell(const Call& call) {
         });
         if (found == gifts.end())
             continue;
-        const auto sale = call.world.enter(call.account, World::Good::Gift, -1, box.held(id), id);
-        if (!sale)
-            continue;
-        box.remove(found, *sale);
+        call.world.takeGift(call.account, found);
         credit += saleValue(id);
         ++sold;
     }
@@ -207,33 +195,9 @@ Value sell(const Call& call) {
 
 } // namespace
 
-GiftBox& giftBoxOf(Account& account) {
-    return account.state.get<GiftBox>();
-}
-
 void presentGift(World& world, Account& account, int id, const QString& from) {
     if (const CatalogueGift* gift = catalogued(id))
-        giveGift(world, account, {id, from, PRESENTED, lifetimeEnd(*gift, world)});
-}
-
-void keep(Keeper& keeper, OwnedGift& gift) {
-    keeper("id", gift.id)("desc", gift.desc)("type", gift.type)("expire", gift.expire);
-}
-
-void keep(Keeper& keeper, GiftBox& box) {
-    keeper("gifts", box._gifts);
-}
-
-void GiftBox::add(OwnedGift gift, const World::Entry& entry) {
-    if (entry.good() != World::Good::Gift || entry.change() != 1 || entry.kind() != gift.id)
-        throw std::logic_error("a gift comes in by the ledger's entry of it");
-    _gifts.push_back(std::move(gift));
-}
-
-void GiftBox::remove(std::vector<OwnedGift>::const_iterator gift, const World::Entry& entry) {
-    if (entry.good() != World::Good::Gift || entry.change() != -1 || entry.kind() != gift->id)
-        throw std::logic_error("a gift goes out by the ledger's entry of it");
-    _gifts.erase(gift);
+        world.giveGift(account, {id, from, PRESENTED, lifetimeEnd(*gift, world)});
 }
 
 void addGifts(Site& site) {

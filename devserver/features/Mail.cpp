@@ -1,6 +1,6 @@
 #include "devserver/base/EmojiPicture.h"
 #include "devserver/base/Keeper.h"
-#include "devserver/features/GiftBox.h"
+#include "devserver/features/GiftCatalogue.h"
 #include "devserver/features/Mailbox.h"
 #include "devserver/http/Site.h"
 

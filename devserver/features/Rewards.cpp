@@ -1,7 +1,7 @@
 #include "devserver/base/ChipsText.h"
 #include "devserver/base/Keeper.h"
 #include "devserver/features/DailyLogins.h"
-#include "devserver/features/GiftBox.h"
+#include "devserver/features/GiftCatalogue.h"
 #include "devserver/features/NewcomerBook.h"
 #include "devserver/features/StoreLedger.h"
 #include "devserver/http/Site.h"

@@ -29,8 +29,6 @@ Value claimLuckyReward(const Call& call) {
         return result(NO_LUCKY_REWARD);
     const Chips reward = found->second;
     awaited.erase(found);
-    // The house pays it, so that no chip comes from nowhere.
-    call.world.takings -= reward;
     call.world.changeMoney(call.account, reward);
     return result(0).set("money", reward);
 }

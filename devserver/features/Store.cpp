@@ -334,9 +334,9 @@ std::set<int> offeredProductIds() {
 void deliverPurchase(World& world, Account& account, const StorePurchase& purchase) {
     const qint64 amount = withExtra(purchase.kind, purchase.num, purchase.extra);
     if (purchase.kind == StoreKind::Chips) {
-        world.moveMoney(account, Chips(amount));
+        world.moveMoney(account, Chips(amount), World::Party::Purchase);
     } else if (purchase.kind == StoreKind::Gold) {
-        world.changeGoods(account, World::Good::Gold, amount);
+        world.changeGoods(account, World::Good::Gold, amount, 0, World::Party::Purchase);
     } else if (const Product* item = catalogued(purchase.kind, purchase.id)) {
         creditItem(world, account, *item);
     }

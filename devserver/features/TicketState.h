@@ -37,29 +37,16 @@ struct ScratchWinners {
     std::vector<TicketWinner> latest{};
 };
 
-/// An account's scratch tickets: how many it holds (none until it buys or wins one), the one dealt and not
-/// yet settled, and the ticket that a test has chosen for the next deal. The count changes only by the
-/// ledger's entry of the move.
+/// An account's scratch ticket dealt and not yet settled, and the ticket that a test has chosen for the next
+/// deal. How many it holds is the account's holdings' count, which only the ledger moves.
 struct TicketState {
     static constexpr std::string_view KEPT_AS = "tickets";
-
-    [[nodiscard]] int count() const { return _count; }
-    void change(const World::Entry& entry) {
-        if (entry.good() != World::Good::Ticket)
-            throw std::logic_error("scratch tickets move by the ledger's entry of them");
-        _count += int(entry.change());
-    }
 
     std::optional<Ticket> held{};
     /// The held ticket's "sub" has taken it from the count.
     bool started = false;
     std::optional<Ticket> nextTicket{};
     int paidWinners = 0;
-
-private:
-    friend void keep(Keeper& keeper, TicketState& tickets);
-
-    int _count = 0;
 };
 
 void keep(Keeper& keeper, TicketState& tickets);

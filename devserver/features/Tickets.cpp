@@ -5,6 +5,8 @@
 
 #include <QDateTime>
 
+#include <limits>
+
 namespace cardora::devserver {
 
 namespace {
@@ -32,7 +34,7 @@ Ticket deal(Chance& chance) {
     return ticket;
 }
 
-Value replyOf(const TicketState& tickets) {
+Value replyOf(const Account& account, const TicketState& tickets) {
     if (!tickets.held)
         return Value::object({{"ret", 0}, {"buyprice", BUY_PRICE}});
     const Ticket& ticket = *tickets.held;
@@ -42,7 +44,7 @@ Value replyOf(const TicketState& tickets) {
     return Value::object(
         {{"ret", 1},
          {"buyprice", BUY_PRICE},
-         {"number", Value::object({{"num", tickets.count()},
+         {"number", Value::object({{"num", account.scratchTickets()},
                                    {"tag", ticket.wins ? 1 : 0},
                                    {"win", Value::array({ticket.winning[0], ticket.winning[1]})},
                                    {"lose", lose}})}});
@@ -57,12 +59,9 @@ Chips prizeOf(const Ticket& ticket) {
     return 0;
 }
 
-/// Takes tickets from the count or adds them, by the ledger; false when the count holds too few.
-[[nodiscard]] bool changeTickets(World& world, Account& account, TicketState& tickets, int change) {
-    const auto entry = world.enter(account, World::Good::Ticket, change, tickets.count());
-    if (entry)
-        tickets.change(*entry);
-    return entry.has_value();
+/// Takes one ticket from the account's count; false when it holds none.
+[[nodiscard]] bool useTicket(World& world, Account& account) {
+    return world.chargeGoods(account, World::Good::Ticket, 1);
 }
 
 } // namespace
@@ -76,7 +75,7 @@ void keep(Keeper& keeper, TicketWinner& winner) {
 }
 
 void keep(Keeper& keeper, TicketState& tickets) {
-    keeper("count", tickets._count)("held", tickets.held)("started", tickets.started);
+    keeper("held", tickets.held)("started", tickets.started);
     keeper("nextTicket", tickets.nextTicket)("paidWinners", tickets.paidWinners);
 }
 
@@ -88,38 +87,34 @@ void addTickets(Site& site) {
     site.operation("ticket/use", [](const Call& call) {
         auto& tickets = call.account.state.get<TicketState>();
         // A ticket not yet settled is dealt again, so that reopening shows the same one.
-        if (!tickets.held && tickets.count() > 0) {
+        if (!tickets.held && call.account.scratchTickets() > 0) {
             tickets.held = tickets.nextTicket ? *std::exchange(tickets.nextTicket, std::nullopt)
                                               : deal(call.world.chance);
             tickets.started = false;
         }
-        return replyOf(tickets);
+        return replyOf(call.account, tickets);
     });
-    site.operation("ticket/get",
-                   [](const Call& call) { return Value(call.account.state.get<TicketState>().count()); });
+    site.operation("ticket/get", [](const Call& call) { return Value(call.account.scratchTickets()); });
     site.operation("ticket/sub", [](const Call& call) {
         auto& tickets = call.account.state.get<TicketState>();
-        if (tickets.held && !tickets.started && changeTickets(call.world, call.account, tickets, -1))
+        if (tickets.held && !tickets.started && useTicket(call.world, call.account))
             tickets.started = true;
-        return Value(tickets.count());
+        return Value(call.account.scratchTickets());
     });
     site.operation("ticket/add", [](const Call& call) {
-        auto& tickets = call.account.state.get<TicketState>();
         constexpr Chips PRICE = BUY_PRICE * CURRENCY_MULTIPLE;
-        if (!call.world.chargeMoney(call.account, PRICE))
+        // A count that holds all the tickets it can takes no more, and keeps the price.
+        if (call.account.scratchTickets() == std::numeric_limits<int>::max() ||
+            !call.world.chargeMoney(call.account, PRICE))
             return Value(0);
-        // A count that holds all the tickets it can takes no more, and the price goes back.
-        if (!changeTickets(call.world, call.account, tickets, 1)) {
-            call.world.changeMoney(call.account, PRICE);
-            return Value(0);
-        }
-        return Value(tickets.count());
+        call.world.changeGoods(call.account, World::Good::Ticket, 1);
+        return Value(call.account.scratchTickets());
     });
     site.operation("ticket/reward", [](const Call& call) {
         auto& tickets = call.account.state.get<TicketState>();
         if (!tickets.held)
             return QString("0");
-        if (!tickets.started && !changeTickets(call.world, call.account, tickets, -1))
+        if (!tickets.started && !useTicket(call.world, call.account))
             return QString("0");
         const Ticket ticket = *std::exchange(tickets.held, std::nullopt);
         tickets.started = false;

@@ -36,8 +36,6 @@ Value grant(const Call& call) {
     reward.isGranted = true;
     call.world.changeGoods(call.account, World::Good::Prop, REWARD_THROWABLES, Prop::THROWABLE);
     call.world.addExperience(call.account, REWARD_EXPERIENCE);
-    // The house pays it, so that no chip comes from nowhere.
-    call.world.takings -= REWARD_CHIPS;
     call.world.changeMoney(call.account, REWARD_CHIPS);
     return QString(GRANTED);
 }

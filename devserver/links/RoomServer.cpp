@@ -97,8 +97,8 @@ void giveChips(Request& request) {
         request.refuse(Refusal::TOO_FEW_CHIPS_TO_GIVE);
         return;
     }
-    table.changeChips(*giver, -chips);
-    table.changeChips(*receiver, chips);
+    table.changeChips(*giver, -chips, Party::Table);
+    table.changeChips(*receiver, chips, Party::Table);
     table.sendToAll(Packet(RoomMessage::CHIPS_GIVEN).i8(giver->id).i64(chips).i8(receiver->id));
     table.world().pushBalance(*giver->account);
     table.world().pushBalance(*receiver->account);
@@ -111,7 +111,6 @@ void tipDealer(Request& request) {
         request.refuse();
         return;
     }
-    world.takings += tip;
     Packet tipped(RoomMessage::DEALER_TIPPED);
     request.table.sendToAll(
         tipped.i8(request.seat->id).i64(world.balance(request.account)).i64(tip).i8(DEALER_SEAT));
@@ -168,8 +167,7 @@ void emote(Request& request, Seat& seat) {
     const int emoteId = request.body.i32();
     const bool isCharged = emoteId <= LAST_PRICED_EMOTE && seat.chips > table.rules.emotePrice;
     const Chips price = isCharged ? table.rules.emotePrice : 0;
-    table.changeChips(seat, -price);
-    table.world().takings += price;
+    table.changeChips(seat, -price, Party::House);
     table.sendToAll(emotePacket(seat, emoteId, price));
     if (price > 0) {
         table.world().pushBalance(request.account);

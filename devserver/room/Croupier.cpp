@@ -75,8 +75,8 @@ std::vector<Packet> sellLottoTickets(Table& table, const std::vector<Seat*>& sea
         } else if (seat->lotto != Lotto::None) {
             seat->lotto = seat->lotto == Lotto::EveryHand ? Lotto::EveryHand : Lotto::None;
             seat->chips -= price;
+            table.enterChips(*seat, -price, Party::House);
             seat->holdsTicket = true;
-            table.world().takings += price;
             sellLuckyPotTicket(table.world(), price);
             ++seat->account->state.get<Deeds>().tickets;
             receipts.push_back(
@@ -119,7 +119,9 @@ ExperienceBySeat payOut(Table& table, const Hand& hand, const std::vector<Payout
     countForTasks(table, hand, payouts);
     for (const Payout& payout : payouts) {
         for (const Winner& winner : payout.winners) {
-            table.seat(winner.seat)->chips += winner.prize;
+            Seat& won = *table.seat(winner.seat);
+            won.chips += winner.prize;
+            table.enterChips(won, winner.prize, Party::Table);
         }
     }
     for (const Winner& winner : payouts.front().winners) {
@@ -296,7 +298,8 @@ void Croupier::moveButton(const std::vector<Seat*>& seats, std::optional<int> wa
 }
 
 void Croupier::announce(const Player& player) {
-    _table.seat(player.seat)->chips = player.stack;
+    Seat& seat = *_table.seat(player.seat);
+    _table.enterChips(seat, player.stack - std::exchange(seat.chips, player.stack), Party::Table);
     _table.sendToAll(
         Packet(RoomMessage::ACTION).i8(player.seat).i8(static_cast<int>(player.action)).i64(player.bet));
 }

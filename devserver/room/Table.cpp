@@ -115,10 +115,16 @@ std::optional<int> Table::sitDown(Account& account, int seatId, Chips chips) {
 }
 
 void Table::seatForMatch(Account& account, int seatId, Chips chips) {
+    // The house deals a match's stack, and takes back what is left of it when the player stands.
+    enterChips(placeForMatch(account, seatId, chips), chips, Party::House);
+}
+
+Seat& Table::placeForMatch(Account& account, int seatId, Chips chips) {
     account.tableId = _id;
     Seat& seat = _seats[seatId] = Seat{.id = seatId, .account = &account, .chips = chips, .buyIn = chips};
     sendToAll(sitDownPacket(seat));
     _croupier.wake();
+    return seat;
 }
 
 void Table::stand(Seat& seat) {
@@ -126,9 +132,10 @@ void Table::stand(Seat& seat) {
     Account& account = *seat.account;
     const int seatId = seat.id;
     // A match's chips are not the player's money.
-    if (!isMatch()) {
+    if (isMatch())
+        enterChips(seat, -seat.chips, Party::House);
+    else
         _world.moveFromSeat(account, seat.chips);
-    }
     account.tableId = 0;
     _seats.erase(seatId);
     sendToAll(Packet(RoomMessage::STOOD_UP).i8(seatId).i64(account.money()));
@@ -147,16 +154,21 @@ void Table::moveTo(Seat& seat, Table& other, int seatId) {
     const int seatIdHere = seat.id;
     _seats.erase(seatIdHere);
     sendToAll(Packet(RoomMessage::STOOD_UP).i8(seatIdHere).i64(account.money()));
-    other.seatForMatch(account, seatId, chips);
+    other.placeForMatch(account, seatId, chips);
     if (auto viewer = _viewers.extract(account.uid)) {
         viewer.mapped()->tableId = other.id();
         other.admit(viewer.mapped());
     }
 }
 
-void Table::changeChips(Seat& seat, Chips change) {
+void Table::changeChips(Seat& seat, Chips change, Party party) {
     seat.chips += change;
+    enterChips(seat, change, party);
     _croupier.changeStack(seat, change);
+}
+
+void Table::enterChips(const Seat& seat, Chips change, Party party) const {
+    _world.moveAtTable(*seat.account, isMatch() ? Good::Stack : Good::Seat, change, party);
 }
 
 void Table::markAway(Seat& seat) {
@@ -234,7 +246,6 @@ void Table::grantRelief(Account& account) {
         return;
     }
     _world.moveMoney(account, RELIEF_CHIPS);
-    _world.takings -= RELIEF_CHIPS;
     send(account.uid, Packet(RoomMessage::RELIEF).i8(++account.reliefs).i64(RELIEF_CHIPS));
 }
 

@@ -5,6 +5,7 @@
 #include "devserver/room/Seat.h"
 #include "devserver/room/TableRules.h"
 #include "devserver/wire/Connection.h"
+#include "devserver/world/Ledger.h"
 
 #include <set>
 
@@ -72,7 +73,10 @@ public:
     /// At a match, between hands: moves the player, with the chips and the link, to a seat of another table,
     /// which shows itself to the player as it does at a login.
     void moveTo(Seat& seat, Table& other, int seatId);
-    void changeChips(Seat& seat, Chips change);
+    /// Changes the seat's chips between hands or at a hand's side, which the other party pays or takes.
+    void changeChips(Seat& seat, Chips change, Party party);
+    /// Enters a change of the seat's chips that the hand or the table made into the ledger.
+    void enterChips(const Seat& seat, Chips change, Party party) const;
     void markAway(Seat& seat);
     void markBack(Seat& seat);
     /// Between hands: stands up those who asked for it, and refills or stands up those without chips.
@@ -81,6 +85,7 @@ public:
 private:
     [[nodiscard]] std::optional<int> refusalOf(const Account& account, int seatId, Chips buyIn) const;
     void buyIn(Seat& seat, Chips chips);
+    Seat& placeForMatch(Account& account, int seatId, Chips chips);
     void grantRelief(Account& account);
 
     World& _world;

@@ -2,9 +2,11 @@
 
 #include "devserver/base/FeatureState.h"
 #include "devserver/base/Units.h"
+#include "devserver/world/Gifts.h"
 
 #include <QString>
 
+#include <algorithm>
 #include <map>
 #include <set>
 #include <vector>
@@ -33,8 +35,8 @@ struct Keys {
     bool operator==(const Keys&) const = default;
 };
 
-/// What an account holds when it is made, the only goods that come to it without a move of the ledger.
-struct Opening {
+/// What an account holds of chips in hand and in the bank, gold, points and props by kind of `Prop`.
+struct Wealth {
     Chips chips = 0;
     Chips bank = 0;
     int gold = 0;
@@ -42,9 +44,12 @@ struct Opening {
     std::map<int, int> props{};
 };
 
-/// What an account holds that the ledger moves: chips in hand and in the bank, gold, points and props. Only
-/// the world changes it, each time by a move that its ledger records, and the keeper reads it back from the
-/// world's file; a copy would be a second purse, so there is none.
+/// What an account holds when it is made, its first moves in the ledger.
+using Opening = Wealth;
+
+/// What an account holds that the ledger moves: its wealth, its gifts and its scratch tickets. Only the world
+/// changes it, each time by a move that its ledger records, and the keeper reads it back from the world's
+/// file; a copy would be a second purse, so there is none.
 class Holdings {
 public:
     Holdings() = default;
@@ -59,13 +64,13 @@ private:
     friend struct Account;
     friend void keep(Keeper& keeper, Account& account);
 
-    /// The chips in hand, without those at a table.
-    Chips _money = 0;
-    Chips _bank = 0;
-    int _gold = 0;
-    int _points = 0;
-    /// Counts by kind of `Prop`; a kind never held is absent.
-    std::map<int, int> _props{};
+    /// The chips in hand, without those at a table; a kind of prop never held is absent.
+    Wealth _wealth{};
+    /// In the order that they came.
+    std::vector<OwnedGift> _gifts{};
+    /// No more than an int, as the client reads it; wide, so that the holdings have no padding for the
+    /// keeper to take for a field.
+    qint64 _tickets = 0;
 };
 
 /// A person or a bot. What only one feature needs goes into `state`, not here.
@@ -126,15 +131,21 @@ struct Account {
     FeatureState state{};
 
     /// The chips in hand, without those at a table.
-    [[nodiscard]] Chips money() const { return holdings._money; }
-    [[nodiscard]] Chips bank() const { return holdings._bank; }
-    [[nodiscard]] int gold() const { return holdings._gold; }
-    [[nodiscard]] int points() const { return holdings._points; }
+    [[nodiscard]] Chips money() const { return holdings._wealth.chips; }
+    [[nodiscard]] Chips bank() const { return holdings._wealth.bank; }
+    [[nodiscard]] int gold() const { return holdings._wealth.gold; }
+    [[nodiscard]] int points() const { return holdings._wealth.points; }
     [[nodiscard]] int prop(int kind) const {
-        const auto held = holdings._props.find(kind);
-        return held == holdings._props.end() ? 0 : held->second;
+        const auto held = holdings._wealth.props.find(kind);
+        return held == holdings._wealth.props.end() ? 0 : held->second;
     }
-    [[nodiscard]] const std::map<int, int>& props() const { return holdings._props; }
+    [[nodiscard]] const std::map<int, int>& props() const { return holdings._wealth.props; }
+    [[nodiscard]] const std::vector<OwnedGift>& gifts() const { return holdings._gifts; }
+    /// How many gifts of that id it holds.
+    [[nodiscard]] int giftsOf(int id) const {
+        return int(std::ranges::count(holdings._gifts, id, &OwnedGift::id));
+    }
+    [[nodiscard]] int scratchTickets() const { return int(holdings._tickets); }
 
     [[nodiscard]] QString gender() const { return isMale ? "m" : "f"; }
     [[nodiscard]] bool holdsKey(const QString& mtkey) const {

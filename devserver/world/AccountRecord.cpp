@@ -2,6 +2,10 @@
 
 namespace cardora::devserver {
 
+void keep(Keeper& keeper, OwnedGift& gift) {
+    keeper("id", gift.id)("desc", gift.desc)("type", gift.type)("expire", gift.expire);
+}
+
 void keep(Keeper& keeper, Keys& keys) {
     keeper("mtkey", keys.mtkey)("skey", keys.skey);
 }
@@ -24,11 +28,10 @@ void keep(Keeper& keeper, Account& account) {
     keeper("uid", account.uid)("isBot", account.isBot)("nick", account.nick)("isMale", account.isMale);
     keeper("picture", account.picture)("hometown", account.hometown);
     // The holdings are read back as they were written, by the names that worlds kept before them used.
-    Holdings& holdings = account.holdings;
-    keeper("money", holdings._money)("bank", holdings._bank)("mirrun", holdings._gold)("score",
-                                                                                       holdings._points);
-    keeper("vip", account.vip)("giftId", account.giftId)("dealerId", account.dealerId)("props",
-                                                                                       holdings._props);
+    Wealth& wealth = account.holdings._wealth;
+    keeper("money", wealth.chips)("bank", wealth.bank)("mirrun", wealth.gold)("score", wealth.points);
+    keeper("vip", account.vip)("giftId", account.giftId)("dealerId", account.dealerId)("props", wealth.props);
+    keeper("gifts", account.holdings._gifts)("scratchTickets", account.holdings._tickets);
     keeper("experience", account.experience)("wins", account.wins)("losses", account.losses);
     keeper("bestHand", account.bestHand)("biggestWin", account.biggestWin)("mostMoney", account.mostMoney);
     keeper("reliefs", account.reliefs)("reliefDay", account.reliefDay);

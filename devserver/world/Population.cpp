@@ -121,8 +121,12 @@ void takeUnusedName(Table& table, Account& bot) {
     }
 }
 
+const Purse& purseOf(Field field) {
+    return *std::ranges::find(PURSES, field, &Purse::field);
+}
+
 Chips purseFor(World& world, Field field) {
-    const Purse& purse = *std::ranges::find(PURSES, field, &Purse::field);
+    const Purse& purse = purseOf(field);
     return world.chance.between(purse.fewestMillions, purse.mostMillions) * MILLION;
 }
 
@@ -257,6 +261,13 @@ Account& addResidentAt(World& world, Table& table, Chips money) {
 
 Account& addNewcomer(World& world) {
     return addPerson(world, {.chips = STARTING_CHIPS});
+}
+
+Chips mostInHandOfABot(const World& world, const Account& bot) {
+    const Table* table = world.table(bot.tableId);
+    if (!table || table->isMatch())
+        return purseOf(IDLE_FIELD).mostMillions * MILLION;
+    return purseOf(table->rules.field).mostMillions * MILLION + table->rules.minBuyIn() * MOST_BUY_INS;
 }
 
 void befriend(Account& one, Account& other) {

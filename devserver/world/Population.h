@@ -22,4 +22,8 @@ Account& addNewcomer(World& world);
 
 void befriend(Account& one, Account& other);
 
+/// The most chips that a bot holds in hand when it is made: its tier's largest purse, and at a cash table the
+/// deepest stack that it may sit down with, which it takes out of them.
+[[nodiscard]] Chips mostInHandOfABot(const World& world, const Account& bot);
+
 } // namespace cardora::devserver

@@ -5,6 +5,10 @@
 #include "devserver/world/Levels.h"
 #include "platform/core/Value.h"
 
+#include <QDebug>
+
+#include <algorithm>
+#include <array>
 #include <limits>
 #include <stdexcept>
 
@@ -60,6 +64,20 @@ qint64 chargeOf(qint64 amount) {
     return amount;
 }
 
+/// The goods by their number, as the ledger's faults name them.
+constexpr std::array GOOD_NAMES{"gold",  "points", "props", "gifts", "tickets",
+                                "chips", "bank",   "seat",  "stack"};
+
+QString nameOf(World::Good good, int kind) {
+    const QString name = GOOD_NAMES.at(std::size_t(good));
+    return kind == 0 ? name : QString("%1 of kind %2").arg(name).arg(kind);
+}
+
+/// Chips that count as money, which the house's takings are made of; a match's stack is none.
+bool isMoney(World::Good good) {
+    return good == World::Good::Chips || good == World::Good::Bank || good == World::Good::Seat;
+}
+
 } // namespace
 
 World::World(Settings settings)
@@ -73,13 +91,18 @@ Account& World::addAccount(Account account, Opening opening) {
     const Uid uid = FIRST_UID + static_cast<Uid>(_accounts.size());
     account.uid = uid;
     account.createdAt = calendar.unixTime();
-    Holdings& holdings = account.holdings;
-    holdings._money = opening.chips;
-    holdings._bank = opening.bank;
-    holdings._gold = opening.gold;
-    holdings._points = opening.points;
-    holdings._props = std::move(opening.props);
-    return _accounts.insert_or_assign(uid, std::move(account)).first->second;
+    Account& made = _accounts.insert_or_assign(uid, std::move(account)).first->second;
+    // The opening is the account's first moves, so that its goods are what its ledger adds up to.
+    const bool opened = shiftMoney(made, opening.chips + opening.bank, Party::Opening) &&
+                        moveToBank(made, opening.bank) &&
+                        shiftGoods(made, Good::Gold, opening.gold, 0, Party::Opening) &&
+                        shiftGoods(made, Good::Points, opening.points, 0, Party::Opening) &&
+                        std::ranges::all_of(opening.props, [&](const auto& props) {
+                            return shiftGoods(made, Good::Prop, props.second, props.first, Party::Opening);
+                        });
+    if (!opened)
+        throw std::logic_error("an account cannot open with less than nothing");
+    return made;
 }
 
 Account& World::restoreAccount(Account account) {
@@ -125,15 +148,15 @@ Chips World::balance(const Account& account) const {
     return account.money() + (holdsChips ? seatedAt->seatOf(account.uid)->chips : 0);
 }
 
-bool World::changeMoney(Account& account, Chips credit) {
-    if (!moveMoney(account, credit))
+bool World::changeMoney(Account& account, Chips credit, Party from) {
+    if (!moveMoney(account, credit, from))
         return false;
     pushBalance(account);
     return true;
 }
 
-bool World::moveMoney(Account& account, Chips credit) {
-    return shiftMoney(account, creditOf(credit));
+bool World::moveMoney(Account& account, Chips credit, Party from) {
+    return shiftMoney(account, creditOf(credit), from) || refused(account, Good::Chips, credit);
 }
 
 bool World::chargeMoney(Account& account, Chips chips) {
@@ -144,90 +167,204 @@ bool World::chargeMoney(Account& account, Chips chips) {
 }
 
 bool World::takeMoney(Account& account, Chips chips) {
-    return shiftMoney(account, -chargeOf(chips));
+    return shiftMoney(account, -chargeOf(chips), Party::House);
 }
 
 bool World::settleMoney(Account& account, Chips change) {
-    return shiftMoney(account, change);
+    return shiftMoney(account, change, Party::House);
 }
 
-bool World::shiftMoney(Account& account, Chips change) {
-    if (!moveCount(account.holdings._money, change))
+bool World::shiftMoney(Account& account, Chips change, Party party) {
+    if (!moveCount(account.holdings._wealth.chips, change))
         return false;
-    if (change != 0)
-        _moneyMoves.push_back({account.uid, change});
+    record(account, Good::Chips, change, 0, party);
     return true;
 }
 
 bool World::moveToBank(Account& account, Chips chips) {
-    Holdings& holdings = account.holdings;
-    if (holdings._money < chips || holdings._bank < -chips)
+    Wealth& wealth = account.holdings._wealth;
+    if (wealth.chips < chips || wealth.bank < -chips)
         return false;
-    holdings._bank += chips;
-    return shiftMoney(account, -chips);
+    wealth.bank += chips;
+    record(account, Good::Bank, chips, 0, Party::Own);
+    return shiftMoney(account, -chips, Party::Own);
 }
 
 bool World::moveToSeat(Account& account, Chips chips) {
-    return chips >= 0 && moveCount(account.holdings._money, -chips);
+    if (chips < 0 || !shiftMoney(account, -chips, Party::Own))
+        return false;
+    record(account, Good::Seat, chips, 0, Party::Own);
+    return true;
 }
 
 void World::moveFromSeat(Account& account, Chips chips) {
     if (chips < 0)
         throw std::logic_error("a seat gives chips back, it takes none");
-    account.holdings._money += chips;
+    if (!shiftMoney(account, chips, Party::Own))
+        throw std::logic_error("a seat gave back more chips than a hand can hold");
+    record(account, Good::Seat, -chips, 0, Party::Own);
 }
 
-bool World::changeGoods(Account& account, Good good, qint64 credit, int kind) {
-    return shiftGoods(account, good, creditOf(credit), kind);
+void World::moveAtTable(const Account& account, Good good, Chips change, Party party) {
+    if (good != Good::Seat && good != Good::Stack)
+        throw std::logic_error("a table holds the chips of a seat or a match's stack");
+    record(account, good, change, 0, party);
+}
+
+bool World::changeGoods(Account& account, Good good, qint64 credit, int kind, Party from) {
+    return shiftGoods(account, good, creditOf(credit), kind, from) || refused(account, good, credit);
 }
 
 bool World::chargeGoods(Account& account, Good good, qint64 count, int kind) {
-    return shiftGoods(account, good, -chargeOf(count), kind);
+    return shiftGoods(account, good, -chargeOf(count), kind, Party::House);
 }
 
 bool World::settleGoods(Account& account, Good good, qint64 change, int kind) {
-    return shiftGoods(account, good, change, kind);
+    return shiftGoods(account, good, change, kind, Party::House);
 }
 
-bool World::shiftGoods(Account& account, Good good, qint64 change, int kind) {
+bool World::shiftGoods(Account& account, Good good, qint64 change, int kind, Party party) {
     if (change == 0)
         return true;
     Holdings& holdings = account.holdings;
     bool moved = false;
     switch (good) {
-    case Good::Gold: moved = moveCount(holdings._gold, change); break;
-    case Good::Points: moved = moveCount(holdings._points, change); break;
-    case Good::Prop: moved = moveProps(holdings._props, kind, change); break;
-    case Good::Gift:
-    case Good::Ticket: throw std::logic_error("gifts and tickets are moved by their features, with an entry");
+    case Good::Gold: moved = moveCount(holdings._wealth.gold, change); break;
+    case Good::Points: moved = moveCount(holdings._wealth.points, change); break;
+    case Good::Prop: moved = moveProps(holdings._wealth.props, kind, change); break;
+    case Good::Ticket:
+        moved = holdings._tickets + change <= std::numeric_limits<int>::max() &&
+                moveCount(holdings._tickets, change);
+        break;
+    default: throw std::logic_error("chips move by the money's moves, and a gift whole");
     }
     if (!moved)
         return false;
-    record(account, good, change, good == Good::Prop ? kind : 0);
+    record(account, good, change, good == Good::Prop ? kind : 0, party);
     // Points have a push of their own; gold comes with the next balance push.
-    if (good == Good::Points)
+    if (good == Good::Points && party != Party::Opening)
         broadcast.tell(account.uid, Push::SCORE,
-                       Value::object({{"nowPoint", QString::number(holdings._points)}}));
+                       Value::object({{"nowPoint", QString::number(holdings._wealth.points)}}));
     return true;
 }
 
-std::optional<World::Entry> World::enter(const Account& account, Good good, qint64 change, qint64 held,
-                                         int kind) {
-    if (good != Good::Gift && good != Good::Ticket)
-        throw std::logic_error("gold, points and props are moved by changeGoods");
-    if (held < 0 || change < -held || change > std::numeric_limits<int>::max() - held)
-        return std::nullopt;
-    record(account, good, change, kind);
-    return std::optional<Entry>(std::in_place, Entry::Key(), good, kind, change);
+bool World::giveGift(Account& account, OwnedGift gift) {
+    if (account.giftsOf(gift.id) == std::numeric_limits<int>::max())
+        return refused(account, Good::Gift, 1);
+    record(account, Good::Gift, 1, gift.id, Party::House);
+    account.holdings._gifts.push_back(std::move(gift));
+    return true;
 }
 
-void World::record(const Account& account, Good good, qint64 change, int kind) {
-    if (change != 0)
-        _goodsMoves.push_back({account.uid, good, kind, change});
+void World::takeGift(Account& account, std::vector<OwnedGift>::const_iterator gift) {
+    record(account, Good::Gift, -1, gift->id, Party::House);
+    account.holdings._gifts.erase(gift);
+}
+
+void World::record(const Account& account, Good good, qint64 change, int kind, Party party) {
+    if (change == 0)
+        return;
+    _ledger.push_back({account.uid, good, kind, change, party});
+    if (party == Party::House && isMoney(good))
+        _houseMoves -= change;
+}
+
+bool World::refused(const Account& account, Good good, qint64 credit) {
+    const QString fault = QString("the ledger refused to credit %1 %2 to %3, past what it can hold")
+                              .arg(credit)
+                              .arg(nameOf(good, 0))
+                              .arg(account.uid);
+    qWarning().noquote() << fault;
+    _refusedCredits << fault;
+    return false;
 }
 
 bool World::spendProp(Account& account, int kind) {
     return chargeGoods(account, Good::Prop, 1, kind);
+}
+
+void World::restoreLedger(std::vector<LedgerMove> ledger, Chips takings) {
+    _ledger = std::move(ledger);
+    _houseMoves = 0;
+    for (const LedgerMove& move : _ledger) {
+        if (move.party == Party::House && isMoney(move.good))
+            _houseMoves -= move.change;
+    }
+    _houseOpening = takings - _houseMoves;
+}
+
+QStringList World::unreplayed() const {
+    std::map<Uid, std::map<std::pair<Good, int>, qint64>> replayed;
+    for (const LedgerMove& move : _ledger)
+        replayed[move.uid][{move.good, move.kind}] += move.change;
+    QStringList differences;
+    for (const auto& [uid, account] : _accounts) {
+        const std::map<std::pair<Good, int>, qint64> held = holdingsOf(account);
+        auto& moved = replayed[uid];
+        std::erase_if(moved, [](const auto& each) { return each.second == 0; });
+        if (moved == held)
+            continue;
+        for (const auto& [good, count] : held) {
+            if (const qint64 sum = moved.contains(good) ? moved.at(good) : 0; sum != count)
+                differences << QString("%1 holds %2 %3, its ledger %4")
+                                   .arg(uid)
+                                   .arg(count)
+                                   .arg(nameOf(good.first, good.second))
+                                   .arg(sum);
+        }
+        for (const auto& [good, sum] : moved) {
+            if (!held.contains(good))
+                differences << QString("%1 holds no %2, its ledger %3")
+                                   .arg(uid)
+                                   .arg(nameOf(good.first, good.second))
+                                   .arg(sum);
+        }
+    }
+    if (const QString sum = unsummed(); !sum.isEmpty())
+        differences << sum;
+    return differences;
+}
+
+QString World::unsummed() const {
+    Chips brought = 0;
+    for (const LedgerMove& move : _ledger) {
+        const bool fromOutside = move.party == Party::Opening || move.party == Party::Purchase;
+        brought += fromOutside && isMoney(move.good) ? move.change : 0;
+    }
+    Chips held = takings() - _houseOpening;
+    for (const auto& [uid, account] : _accounts) {
+        const Table* table = this->table(account.tableId);
+        held += account.money() + account.bank() +
+                (table && !table->isMatch() ? balance(account) - account.money() : 0);
+    }
+    for (const auto& table : _tables) {
+        if (const Hand* hand = table->croupier().hand(); hand && !table->isMatch())
+            held += hand->chipsInPlay();
+    }
+    if (held == brought)
+        return {};
+    return QString("the world holds %1 chips in hands, banks, seats, pots and the house's takings, but was "
+                   "brought %2 by openings and purchases")
+        .arg(held)
+        .arg(brought);
+}
+
+std::map<std::pair<World::Good, int>, qint64> World::holdingsOf(const Account& account) const {
+    std::map<std::pair<Good, int>, qint64> held{{{Good::Chips, 0}, account.money()},
+                                                {{Good::Bank, 0}, account.bank()},
+                                                {{Good::Gold, 0}, account.gold()},
+                                                {{Good::Points, 0}, account.points()},
+                                                {{Good::Ticket, 0}, account.scratchTickets()}};
+    for (const auto& [kind, count] : account.props())
+        held[{Good::Prop, kind}] = count;
+    for (const OwnedGift& gift : account.gifts())
+        ++held[{Good::Gift, gift.id}];
+    if (Table* table = this->table(account.tableId)) {
+        if (const Seat* seat = table->seatOf(account.uid))
+            held[{table->isMatch() ? Good::Stack : Good::Seat, 0}] = seat->chips;
+    }
+    std::erase_if(held, [](const auto& each) { return each.second == 0; });
+    return held;
 }
 
 void World::pushBalance(const Account& account) const {
@@ -246,8 +383,6 @@ void World::addExperience(Account& account, int gain) {
         for (int reached = levelBefore + 1; reached <= level; ++reached) {
             reward += levelUpChips(reached);
         }
-        // The house pays it, so that no chip comes from nowhere.
-        takings -= reward;
         changeMoney(account, reward);
     }
 }

@@ -7,6 +7,9 @@
 #include "devserver/base/Scheduler.h"
 #include "devserver/world/Account.h"
 #include "devserver/world/Broadcaster.h"
+#include "devserver/world/Ledger.h"
+
+#include <QStringList>
 
 #include <optional>
 
@@ -29,8 +32,6 @@ public:
     Chance chance;
     Broadcaster broadcast;
     FeatureState state;
-    /// What the house has taken in at the tables, less the relief that it has paid.
-    Chips takings = 0;
     /// The account that logged in last; before any login, the one that the first guest will get.
     Account* player = nullptr;
     /// The table that every request for a quick seat gets, when set.
@@ -67,12 +68,16 @@ public:
 
     /// The chips in hand and at a table together, which is what the client shows.
     [[nodiscard]] Chips balance(const Account& account) const;
+
+    using Good = devserver::Good;
+    using Party = devserver::Party;
+
     /// Credits chips to the hand and tells the client. Like every move of the ledger, it refuses to carry a
     /// count past what it can hold or below nothing, and a refused move changes nothing and leaves no record.
     /// A credit takes nothing; chips leave an account by a charge, whose refusal its caller must answer.
-    bool changeMoney(Account& account, Chips credit);
+    bool changeMoney(Account& account, Chips credit, Party from = Party::House);
     /// Credits chips to the hand without telling the client, who asks for them itself.
-    bool moveMoney(Account& account, Chips credit);
+    bool moveMoney(Account& account, Chips credit, Party from = Party::House);
     /// Takes chips from the hand and tells the client; false, and nothing moved, when the hand is short.
     [[nodiscard]] bool chargeMoney(Account& account, Chips chips);
     /// Takes chips from the hand without telling the client.
@@ -81,88 +86,70 @@ public:
     [[nodiscard]] bool settleMoney(Account& account, Chips change);
     /// Moves chips from the hand into the bank, or back with a negative amount, without telling the client.
     [[nodiscard]] bool moveToBank(Account& account, Chips chips);
-    /// Moves chips from the hand to a seat at a cash table, or back from it; the seat holds them meanwhile.
+    /// Moves chips from the hand to a seat at a cash table, whose chips the ledger then holds as the seat's;
+    /// false, and nothing moved, when the hand is short.
     [[nodiscard]] bool moveToSeat(Account& account, Chips chips);
+    /// Moves the seat's chips back to the hand.
     void moveFromSeat(Account& account, Chips chips);
-    /// Every change of chips in hand that was not a move to or from a seat, in order. The ledger outlives a
-    /// restart with the world that it moved.
-    struct MoneyMove {
-        Uid uid = 0;
-        Chips change = 0;
-    };
-    [[nodiscard]] const std::vector<MoneyMove>& moneyMoves() const { return _moneyMoves; }
+    /// Enters a change of the chips that the table holds for the account, which the table makes: `Good::Seat`
+    /// at a cash table, `Good::Stack` in a match; a bet, a pot won, a price paid at the seat.
+    void moveAtTable(const Account& account, Good good, Chips change, Party party);
 
-    /// The goods besides chips: gold, points and props, which an account's holdings hold, and gifts and
-    /// scratch tickets, which their features hold.
-    enum class Good { Gold, Points, Prop, Gift, Ticket };
-    struct GoodsMove {
-        Uid uid = 0;
-        Good good = Good::Gold;
-        /// The kind of prop or the gift's id; 0 for the rest.
-        int kind = 0;
-        qint64 change = 0;
-    };
-    /// A move of goods that the ledger holds. Only the world makes one, and the gifts and scratch tickets
-    /// that their features hold change only by one, so that no good moves without its record.
-    class Entry {
-    public:
-        /// What only the world can make, to make an entry with.
-        class Key {
-            friend class World;
-            Key() = default;
-        };
-
-        Entry(Key /*onlyTheWorld*/, Good good, int kind, qint64 change)
-            : _good(good), _kind(kind), _change(change) {}
-        Entry(const Entry&) = delete;
-        Entry& operator=(const Entry&) = delete;
-
-        [[nodiscard]] Good good() const { return _good; }
-        [[nodiscard]] int kind() const { return _kind; }
-        [[nodiscard]] qint64 change() const { return _change; }
-
-    private:
-        Good _good;
-        int _kind;
-        qint64 _change;
-    };
-
-    /// Credits an account's gold, points or props of a kind; every move of them goes through here or through
-    /// a charge, so that the ledger is what moved them. The client hears of points at once, and of gold with
-    /// the next balance push.
-    bool changeGoods(Account& account, Good good, qint64 credit, int kind = 0);
-    /// Takes gold, points or props of a kind; false, and nothing moved, when the account holds too few.
+    /// Credits an account's gold, points, props of a kind or scratch tickets; every move of them goes through
+    /// here or through a charge, so that the ledger is what moved them. The client hears of points at once,
+    /// and of gold with the next balance push.
+    bool changeGoods(Account& account, Good good, qint64 credit, int kind = 0, Party from = Party::House);
+    /// Takes gold, points, props of a kind or scratch tickets; false, and nothing moved, when the account
+    /// holds too few.
     [[nodiscard]] bool chargeGoods(Account& account, Good good, qint64 count, int kind = 0);
-    /// Moves gold, points or props either way, as a grant does.
+    /// Moves gold, points, props or scratch tickets either way, as a grant does.
     [[nodiscard]] bool settleGoods(Account& account, Good good, qint64 change, int kind = 0);
-    /// Enters a move of a gift (its id the kind) or of scratch tickets into the ledger, for the feature that
-    /// holds them to make with the entry, which so holds every good that moved. The feature tells how many it
-    /// holds; the ledger refuses, and records nothing, a move that would leave fewer than none.
-    [[nodiscard]] std::optional<Entry> enter(const Account& account, Good good, qint64 change, qint64 held,
-                                             int kind = 0);
+    /// Puts a gift into the account's holdings, one more of its id in the ledger, which the house gives.
+    bool giveGift(Account& account, OwnedGift gift);
+    /// Takes that gift of the account's out of its holdings.
+    void takeGift(Account& account, std::vector<OwnedGift>::const_iterator gift);
     /// Uses one prop up; false when there is none.
     [[nodiscard]] bool spendProp(Account& account, int kind);
-    /// Every change of goods, in order, for the tests.
-    [[nodiscard]] const std::vector<GoodsMove>& goodsMoves() const { return _goodsMoves; }
-    /// Puts back the ledger that a kept world wrote, in place of what the seed's making of it recorded.
-    void restoreLedger(std::vector<MoneyMove> moneyMoves, std::vector<GoodsMove> goodsMoves) {
-        _moneyMoves = std::move(moneyMoves);
-        _goodsMoves = std::move(goodsMoves);
-    }
+
+    /// Every move of every good, in order, from each account's opening on. The ledger outlives a restart
+    /// with the world that it moved.
+    [[nodiscard]] const std::vector<LedgerMove>& ledger() const { return _ledger; }
+    /// What the house has taken in, less what it has paid out: the chips of every move whose other side it
+    /// is, and what a world kept before the ledger named the house had taken.
+    [[nodiscard]] Chips takings() const { return _houseOpening + _houseMoves; }
+    /// Puts back the ledger that a kept world wrote, in place of what the seed's making of it recorded, and
+    /// the house's takings that it kept.
+    void restoreLedger(std::vector<LedgerMove> ledger, Chips takings);
+    /// Tells the account's goods apart from what its opening and its moves in the ledger add up to, one line
+    /// for each good that differs, and the world's chips apart from what openings and purchases brought it;
+    /// nothing when they agree. The chips at a table are the seat's.
+    [[nodiscard]] QStringList unreplayed() const;
+    /// Credits that the ledger refused, which a caller took for paid: each a fault of the servers.
+    [[nodiscard]] const QStringList& refusedCredits() const { return _refusedCredits; }
+
     /// Tells the client its chips and currency.
     void pushBalance(const Account& account) const;
     /// Tells the client of a new level, but not of the experience itself.
     void addExperience(Account& account, int gain);
 
 private:
-    bool shiftMoney(Account& account, Chips change);
-    bool shiftGoods(Account& account, Good good, qint64 change, int kind);
-    void record(const Account& account, Good good, qint64 change, int kind);
+    bool shiftMoney(Account& account, Chips change, Party party);
+    bool shiftGoods(Account& account, Good good, qint64 change, int kind, Party party);
+    void record(const Account& account, Good good, qint64 change, int kind, Party party);
+    /// Tells the chips that the world holds apart from what openings and purchases brought it, if they
+    /// differ.
+    [[nodiscard]] QString unsummed() const;
+    /// The account's goods by good and kind, those at its table included; a count of none is left out.
+    [[nodiscard]] std::map<std::pair<Good, int>, qint64> holdingsOf(const Account& account) const;
+    /// Counts a credit that the ledger refused, and says so in the log.
+    bool refused(const Account& account, Good good, qint64 credit);
 
     std::map<Uid, Account> _accounts;
     std::vector<std::unique_ptr<Table>> _tables;
-    std::vector<MoneyMove> _moneyMoves;
-    std::vector<GoodsMove> _goodsMoves;
+    std::vector<LedgerMove> _ledger;
+    Chips _houseMoves = 0;
+    Chips _houseOpening = 0;
+    QStringList _refusedCredits;
     std::vector<std::function<void()>> _mends;
 };
 

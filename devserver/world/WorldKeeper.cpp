@@ -2,10 +2,13 @@
 
 #include "devserver/room/Table.h"
 #include "devserver/world/AccountRecord.h"
+#include "devserver/world/Population.h"
 #include "devserver/world/World.h"
 
 #include <algorithm>
 #include <iterator>
+#include <set>
+#include <stdexcept>
 
 namespace cardora::devserver {
 
@@ -20,11 +23,14 @@ constexpr auto DAY = "day";
 constexpr auto PLAYER = "player";
 constexpr auto TAKINGS = "takings";
 constexpr auto STATE = "state";
-/// The ledger's entries, each under its place in the ledger, written so that the keys sort in that order.
+/// The ledger's moves, each under its place in the ledger, written so that the keys sort in that order.
+constexpr auto LEDGER = "ledger";
+/// The two ledgers that worlds kept before one held every good: chips in hand, and the rest.
 constexpr auto MONEY_MOVES = "moneyMoves";
 constexpr auto GOODS_MOVES = "goodsMoves";
 constexpr int LEDGER_KEY_DIGITS = 12;
-/// Bots change with every hand and tell no player of themselves, so they are written now and then only.
+/// Bots change with every hand and tell no player of themselves, so they are written now and then only, but
+/// for those whose goods moved.
 constexpr Duration BOTS_KEPT_EVERY = std::chrono::seconds(10);
 /// The chips of the account's seat at a cash table, which a restart gives back.
 constexpr auto AT_TABLE = "atTable";
@@ -54,50 +60,103 @@ Value accountRecord(World& world, Account& account) {
     return record;
 }
 
+/// What the ledger holds at the tables for each account: its seat's chips at a cash table and its stack in a
+/// match.
+std::map<Uid, std::map<Good, Chips>> chipsAtTablesInLedger(const World& world) {
+    std::map<Uid, std::map<Good, Chips>> held;
+    for (const LedgerMove& move : world.ledger()) {
+        if (move.good == Good::Seat || move.good == Good::Stack)
+            held[move.uid][move.good] += move.change;
+    }
+    return held;
+}
+
+/// The tables start anew: a hand under way is called off, so that the seat holds what it held when the hand
+/// began, and its chips go back to the hand; a match's stack goes back to the house, which gives back the
+/// fees. A bot then buys in again at the seat that the seed gave it.
+void standUpFromKeptTables(World& world, Account& account, const std::map<Good, Chips>& inLedger,
+                           Chips atTable) {
+    const auto held = [&](Good good) { return inLedger.contains(good) ? inLedger.at(good) : 0; };
+    world.moveAtTable(account, Good::Stack, -held(Good::Stack), Party::House);
+    world.moveAtTable(account, Good::Seat, atTable - held(Good::Seat), Party::Table);
+    world.moveFromSeat(account, atTable);
+    Table* table = world.table(account.tableId);
+    const Seat* seat = table ? table->seatOf(account.uid) : nullptr;
+    if (!seat)
+        return;
+    const Chips buyIn = seat->chips;
+    if (account.money() < buyIn)
+        world.moveMoney(account, buyIn - account.money());
+    if (!world.moveToSeat(account, buyIn))
+        throw std::logic_error("a bot could not buy in again at its seat");
+}
+
+/// A world kept before the holdings held gifts and scratch tickets kept them in the gifts' and the tickets'
+/// feature state; they come into the account's record.
+Value withGoodsInHoldings(Value record) {
+    if (!record.has(STATE))
+        return record;
+    Value state = record[STATE];
+    if (!record.has("gifts") && state.has("gifts")) {
+        record.set("gifts", state["gifts"]["gifts"]);
+        state.remove("gifts");
+    }
+    if (!record.has("scratchTickets") && state["tickets"].has("count"))
+        record.set("scratchTickets", state["tickets"]["count"]);
+    record.set(STATE, std::move(state));
+    return record;
+}
+
 /// Puts a kept account back over the one that the seed made, or beside them. A bot keeps the seat that the
 /// seed gave it; anybody else stands, with the seat's chips in hand.
-void restoreAccount(World& world, const Value& record) {
+void restoreAccount(World& world, const Value& kept, const std::map<Good, Chips>& atTablesInLedger) {
+    const Value record = withGoodsInHoldings(kept);
     const Uid uid = record["uid"].toInt();
     Account* made = world.account(uid);
     Account& account = made ? *made : world.restoreAccount({.uid = uid});
     const int seatedAt = account.tableId;
+    const Chips drawn = account.money();
     Keeper::reading(record).read(record, account);
     account.state.read(record[STATE], nowOf(world));
     account.tableId = account.isBot ? seatedAt : 0;
-    if (account.tableId == 0)
-        world.moveFromSeat(account, record[AT_TABLE].toLong());
+    const bool isOverPurse = made && account.isBot && account.money() > mostInHandOfABot(world, account);
+    standUpFromKeptTables(world, account, atTablesInLedger, record[AT_TABLE].toLong());
+    // A bot kept by a world older than the purses of today holds what no player of its tier holds: the house
+    // brings it back to what the seed draws for it today.
+    if (isOverPurse && !world.settleMoney(account, drawn - account.money()))
+        throw std::logic_error("a bot's purse could not be brought to the house's");
 }
 
 QString ledgerKey(std::size_t place) {
     return QString("%1").arg(qulonglong(place), LEDGER_KEY_DIGITS, 10, QChar('0'));
 }
 
-QString written(const World::MoneyMove& move) {
-    return Value::object({{"uid", move.uid}, {"change", move.change}}).toJson();
-}
-
-QString written(const World::GoodsMove& move) {
-    return Value::object(
-               {{"uid", move.uid}, {"good", int(move.good)}, {"kind", move.kind}, {"change", move.change}})
+QString written(const LedgerMove& move) {
+    return Value::object({{"uid", move.uid},
+                          {"good", int(move.good)},
+                          {"kind", move.kind},
+                          {"change", move.change},
+                          {"party", int(move.party)}})
         .toJson();
 }
 
-template <typename Move>
-std::vector<Move> readMoves(const std::map<QString, QString>& records, Move (*read)(const Value&)) {
-    std::vector<Move> moves;
+/// A move as the file holds it; one of an older ledger names no party, and was the house's.
+LedgerMove moveOf(const Value& record) {
+    return {record["uid"].toInt(), Good(record["good"].toInt()), record["kind"].toInt(),
+            record["change"].toLong(), Party(record["party"].toInt())};
+}
+
+LedgerMove moneyMoveOf(const Value& record) {
+    return {record["uid"].toInt(), Good::Chips, 0, record["change"].toLong(), Party::House};
+}
+
+std::vector<LedgerMove> readMoves(const std::map<QString, QString>& records,
+                                  LedgerMove (*read)(const Value&)) {
+    std::vector<LedgerMove> moves;
     moves.reserve(records.size());
     for (const auto& [key, body] : records)
         moves.push_back(read(Value::parse(body)));
     return moves;
-}
-
-World::MoneyMove moneyMoveOf(const Value& record) {
-    return {record["uid"].toInt(), record["change"].toLong()};
-}
-
-World::GoodsMove goodsMoveOf(const Value& record) {
-    return {record["uid"].toInt(), World::Good(record["good"].toInt()), record["kind"].toInt(),
-            record["change"].toLong()};
 }
 
 } // namespace
@@ -112,9 +171,14 @@ void WorldKeeper::restore() {
     const auto meta = _file.records(META);
     const auto value = [&](const char* key) { return meta.contains(key) ? meta.at(key) : QString(); };
     _world.calendar.setDaysAhead(value(DAYS_AHEAD).toInt() + _world.settings.daysOn);
-    _world.takings = value(TAKINGS).toLongLong();
-    for (const auto& [key, body] : _file.records(ACCOUNT))
-        restoreAccount(_world, Value::parse(body));
+    restoreLedger(value(TAKINGS).toLongLong());
+    const auto atTables = chipsAtTablesInLedger(_world);
+    for (const auto& [key, body] : _file.records(ACCOUNT)) {
+        const Value record = Value::parse(body);
+        const auto inLedger = atTables.find(record["uid"].toInt());
+        restoreAccount(_world, record,
+                       inLedger == atTables.end() ? std::map<Good, Chips>{} : inLedger->second);
+    }
     for (const auto& [key, body] : _file.records(SHARED))
         _world.state.read(Value::object({{key, Value::parse(body)}}), nowOf(_world));
     if (Account* player = _world.account(value(PLAYER).toInt()))
@@ -122,21 +186,25 @@ void WorldKeeper::restore() {
     // A day that began while the servers were down is renewed now.
     if (meta.contains(DAY))
         _world.calendar.setLastNoticedDay(value(DAY).toLongLong());
-    restoreLedger();
     _world.restored();
     _world.calendar.look();
     commit();
 }
 
-void WorldKeeper::restoreLedger() {
-    auto moneyMoves = readMoves(_file.records(MONEY_MOVES), moneyMoveOf);
-    auto goodsMoves = readMoves(_file.records(GOODS_MOVES), goodsMoveOf);
+void WorldKeeper::restoreLedger(Chips takings) {
+    auto ledger = readMoves(_file.records(LEDGER), moveOf);
+    if (ledger.empty()) {
+        // A world kept before one ledger held every good kept two, which become the one.
+        ledger = readMoves(_file.records(MONEY_MOVES), moneyMoveOf);
+        std::ranges::move(readMoves(_file.records(GOODS_MOVES), moveOf), std::back_inserter(ledger));
+    }
     // A world kept before the ledger was kept has none, and keeps what its making recorded.
-    if (moneyMoves.empty() && goodsMoves.empty())
+    if (ledger.empty()) {
+        _world.restoreLedger(_world.ledger(), takings);
         return;
-    _moneyMovesKept = moneyMoves.size();
-    _goodsMovesKept = goodsMoves.size();
-    _world.restoreLedger(std::move(moneyMoves), std::move(goodsMoves));
+    }
+    _movesKept = ledger.size();
+    _world.restoreLedger(std::move(ledger), takings);
 }
 
 void WorldKeeper::commit() {
@@ -154,18 +222,14 @@ void WorldKeeper::commit() {
     }
     std::ranges::move(newLedgerEntries(), std::back_inserter(changed));
     _file.write(changed);
-    _moneyMovesKept = _world.moneyMoves().size();
-    _goodsMovesKept = _world.goodsMoves().size();
+    _movesKept = _world.ledger().size();
 }
 
 std::vector<WorldFile::Record> WorldKeeper::newLedgerEntries() const {
     std::vector<WorldFile::Record> entries;
-    const auto& moneyMoves = _world.moneyMoves();
-    for (std::size_t place = _moneyMovesKept; place < moneyMoves.size(); ++place)
-        entries.push_back({MONEY_MOVES, ledgerKey(place), written(moneyMoves[place])});
-    const auto& goodsMoves = _world.goodsMoves();
-    for (std::size_t place = _goodsMovesKept; place < goodsMoves.size(); ++place)
-        entries.push_back({GOODS_MOVES, ledgerKey(place), written(goodsMoves[place])});
+    const auto& ledger = _world.ledger();
+    for (std::size_t place = _movesKept; place < ledger.size(); ++place)
+        entries.push_back({LEDGER, ledgerKey(place), written(ledger[place])});
     return entries;
 }
 
@@ -174,11 +238,15 @@ std::vector<WorldFile::Record> WorldKeeper::records(bool withBots) const {
         {META, SEED, QString::number(_world.settings.seed)},
         {META, DAYS_AHEAD, QString::number(_world.calendar.daysAhead())},
         {META, PLAYER, QString::number(_world.player ? _world.player->uid : 0)},
-        {META, TAKINGS, QString::number(_world.takings)},
+        {META, TAKINGS, QString::number(_world.takings())},
         {META, DAY, QString::number(_world.calendar.lastNoticedDay())},
     };
+    // A bot whose goods moved is written with the moves, so that its goods and its ledger agree.
+    std::set<Uid> moved;
+    for (std::size_t place = _movesKept; place < _world.ledger().size(); ++place)
+        moved.insert(_world.ledger()[place].uid);
     for (auto& [uid, account] : _world.accounts()) {
-        if (withBots || !account.isBot)
+        if (withBots || !account.isBot || moved.contains(uid))
             all.push_back({ACCOUNT, QString::number(uid), accountRecord(_world, account).toJson()});
     }
     const Value shared = _world.state.written(nowOf(_world));

@@ -29,14 +29,14 @@ private:
     [[nodiscard]] std::vector<WorldFile::Record> records(bool withBots) const;
     /// The ledger's entries made since the last commit.
     [[nodiscard]] std::vector<WorldFile::Record> newLedgerEntries() const;
-    void restoreLedger();
+    /// Puts back the ledger, and the house's takings that the world kept with it.
+    void restoreLedger(Chips takings);
 
     World& _world;
     WorldFile& _file;
     std::map<std::pair<QString, QString>, QString> _written;
     std::optional<Duration> _botsWrittenAt;
-    std::size_t _moneyMovesKept = 0;
-    std::size_t _goodsMovesKept = 0;
+    std::size_t _movesKept = 0;
 };
 
 } // namespace cardora::devserver

@@ -3,7 +3,6 @@
 #include "devserver/features/BankState.h"
 #include "devserver/features/DiamondState.h"
 #include "devserver/features/FeedbackBox.h"
-#include "devserver/features/GiftBox.h"
 #include "devserver/features/LuckyPot.h"
 #include "devserver/features/Mailbox.h"
 #include "devserver/features/NewcomerBook.h"
@@ -17,6 +16,8 @@
 #include "devserver/room/KnockoutTables.h"
 #include "devserver/room/SlotMachine.h"
 #include "devserver/world/Deeds.h"
+#include "devserver/world/Gifts.h"
+#include "devserver/world/Population.h"
 #include "tests/devserver/WireClient.h"
 
 #include <QFile>
@@ -24,6 +25,7 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <ranges>
 #include <tuple>
 
 namespace cardora::devserver {
@@ -163,7 +165,7 @@ TEST_F(StandInKeeping, AnAccountOutlivesARestartWithItsStateAndItsSession) {
         std::map<int, int> props;
         Keys keys;
     } before{account.uid, account.money(), account.props(), account.keys};
-    const auto gifts = giftBoxOf(account).gifts().size();
+    const auto gifts = account.gifts().size();
 
     for (const bool isSameProgram : {true, false}) {
         SCOPED_TRACE(isSameProgram ? "restarted" : "a new program");
@@ -173,7 +175,7 @@ TEST_F(StandInKeeping, AnAccountOutlivesARestartWithItsStateAndItsSession) {
         EXPECT_EQ(after.experience, 777);
         EXPECT_EQ(after.props(), before.props);
         EXPECT_EQ(after.keys, before.keys);
-        EXPECT_EQ(giftBoxOf(after).gifts().size(), gifts);
+        EXPECT_EQ(after.gifts().size(), gifts);
         EXPECT_EQ(WireClient(*server, "another").uid(), before.uid + 1) << "a new phone, a new account";
         const WireClient same(*server, "guest");
         EXPECT_EQ(same.uid(), before.uid);
@@ -197,19 +199,13 @@ TEST_F(StandInKeeping, TheLedgerOutlivesARestartAndGoesOnWhereItStood) {
     server->hold(guest.account(), {.gold = 30});
     ASSERT_EQ(guest.call("shop/pay", QString("id=%1").arg(FRIENDS_GIFT))["ret"], 1);
     const auto ledgerOf = [uid](const World& world) {
-        std::vector<std::tuple<int, int, qint64>> entries;
-        for (const World::MoneyMove& move : world.moneyMoves()) {
-            if (move.uid == uid)
-                entries.emplace_back(-1, 0, move.change);
-        }
-        for (const World::GoodsMove& move : world.goodsMoves()) {
-            if (move.uid == uid)
-                entries.emplace_back(int(move.good), move.kind, move.change);
-        }
+        std::vector<LedgerMove> entries;
+        std::ranges::copy_if(world.ledger(), std::back_inserter(entries),
+                             [uid](const LedgerMove& move) { return move.uid == uid; });
         return entries;
     };
     const auto before = ledgerOf(server->world());
-    ASSERT_EQ(before.size(), 3U) << "the gold, the gift and its price";
+    ASSERT_EQ(before.size(), 4U) << "the opening's chips, the gold, the gift and its price";
 
     for (const bool isSameProgram : {true, false}) {
         SCOPED_TRACE(isSameProgram ? "restarted" : "a new program");
@@ -220,6 +216,67 @@ TEST_F(StandInKeeping, TheLedgerOutlivesARestartAndGoesOnWhereItStood) {
     ASSERT_EQ(same.call("shop/pay", QString("id=%1").arg(FRIENDS_GIFT))["ret"], 1);
     startAgain(server, false);
     EXPECT_EQ(ledgerOf(server->world()).size(), before.size() + 2) << "the second gift and its price, once";
+}
+
+// A world kept by older servers opens whole: gifts and scratch tickets kept in their features' state come
+// into the account's holdings, and a house player with a purse of trillions, which no player of its tier
+// holds today, is brought back to what the seed draws for it, by a move of the house's in the ledger, while
+// one whose purse is today's keeps it.
+TEST_F(StandInKeeping, AWorldKeptInAnOlderShapeOpensWithItsGoodsAndTodaysPurses) {
+    constexpr Chips OLD_PURSE = 4'700'000 * MILLION;
+    Uid guestUid = 0;
+    std::vector<Uid> seatedBots;
+    {
+        StandIn server(kept());
+        const WireClient guest(server, "guest");
+        guestUid = guest.uid();
+        server.grant(guest.account(),
+                     {.scratchTickets = 2, .gifts = {{.id = GiftId::CHOCOLATE_CAKE, .from = "Lan"}}});
+        for (const auto& [uid, account] : server.world().accounts()) {
+            const Table* table = server.world().table(account.tableId);
+            if (account.isBot && table && !table->isMatch() && seatedBots.size() < 2)
+                seatedBots.push_back(uid);
+        }
+    }
+    ASSERT_EQ(seatedBots.size(), 2U);
+    const Uid rich = seatedBots.front();
+    const Uid modest = seatedBots.back();
+    const Chips modestMoney = keptAccount(modest)["money"].toLong();
+    {
+        Value guest = keptAccount(guestUid);
+        Value state = guest["state"];
+        state.set("gifts", Value::object({{"gifts", guest["gifts"]}}));
+        Value tickets = state["tickets"].isAbsent() ? Value::object() : state["tickets"];
+        tickets.set("count", guest["scratchTickets"]);
+        state.set("tickets", tickets);
+        guest.remove("gifts");
+        guest.remove("scratchTickets");
+        guest.set("state", state);
+        Value bot = keptAccount(rich);
+        bot.set("money", OLD_PURSE);
+        WorldFile file(kept().worldFile);
+        file.write({{"account", QString::number(guestUid), guest.toJson()},
+                    {"account", QString::number(rich), bot.toJson()}});
+    }
+
+    StandIn server(kept());
+    const World& world = server.world();
+    const Account& guest = *server.world().account(guestUid);
+    EXPECT_EQ(guest.scratchTickets(), 2);
+    ASSERT_EQ(guest.gifts().size(), 1U);
+    EXPECT_EQ(guest.gifts().front().id, GiftId::CHOCOLATE_CAKE);
+    EXPECT_EQ(guest.gifts().front().desc, "Lan");
+    const Account& bot = *server.world().account(rich);
+    EXPECT_LE(bot.money(), mostInHandOfABot(world, bot));
+    const auto lastOf = [&](Uid uid) {
+        return *std::ranges::find_if(world.ledger() | std::views::reverse,
+                                     [uid](const LedgerMove& move) { return move.uid == uid; });
+    };
+    const LedgerMove mend = lastOf(rich);
+    EXPECT_EQ(mend.good, Good::Chips);
+    EXPECT_EQ(mend.party, Party::House) << "the house's own move";
+    EXPECT_LT(mend.change, -OLD_PURSE / 2);
+    EXPECT_EQ(server.world().account(modest)->money(), modestMoney) << "a purse of today's is kept";
 }
 
 // An uploaded photo is served at the address that its upload was given after the servers start again, from
@@ -327,7 +384,7 @@ TEST_F(StandInKeeping, EveryKindOfStateThatMovedIsFoundAsItWasAfterARestart) {
     };
     const std::vector<Row> rows{
         {"scratch tickets", [&] { grant(world, account(), {.scratchTickets = 9}); },
-         [&] { return account().state.get<TicketState>().count() == 9; }},
+         [&] { return account().scratchTickets() == 9; }},
         {"diamonds", [&] { account().state.get<DiamondBook>().spent = 12; },
          [&] { return account().state.get<DiamondBook>().spent == 12; }},
         {"achievements", [&] { account().state.get<ProfileState>().gain(5, true); },

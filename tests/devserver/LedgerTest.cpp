@@ -1,9 +1,11 @@
-#include "devserver/features/GiftBox.h"
-#include "devserver/features/TicketState.h"
+#include "devserver/features/Mailbox.h"
 #include "devserver/features/TournamentBook.h"
 #include "devserver/room/Table.h"
+#include "devserver/world/Gifts.h"
 #include "tests/devserver/WireClient.h"
 
+#include <QTemporaryDir>
+#include <QUrlQuery>
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -19,8 +21,7 @@ constexpr int CHIP_RUN = 102;
 constexpr int GOLD_RUN = 103;
 constexpr int PAID_IN_CHIPS = 1;
 constexpr int PAID_IN_GOLD = 2;
-constexpr int ROSE = 1;
-constexpr int GOLDEN_DRAGON = 15;
+using namespace GiftId;
 constexpr Uid NOBODY = 99'999;
 
 /// Everything of an account that the ledger moves, and the ledger's length.
@@ -32,8 +33,7 @@ struct Snapshot {
     std::map<int, int> props{};
     std::size_t gifts = 0;
     int tickets = 0;
-    std::size_t moneyMoves = 0;
-    std::size_t goodsMoves = 0;
+    std::size_t moves = 0;
 
     bool operator==(const Snapshot&) const = default;
 };
@@ -41,20 +41,13 @@ struct Snapshot {
 void PrintTo(const Snapshot& held, std::ostream* out) {
     *out << "chips " << held.money << ", bank " << held.bank << ", gold " << held.gold << ", points "
          << held.points << ", " << held.props.size() << " kinds of prop, " << held.gifts << " gifts, "
-         << held.tickets << " tickets; ledger " << held.moneyMoves << " and " << held.goodsMoves;
+         << held.tickets << " tickets; ledger " << held.moves;
 }
 
 Snapshot snapshotOf(StandIn& server, Account& account) {
     const World& world = server.world();
-    return {account.money(),
-            account.bank(),
-            account.gold(),
-            account.points(),
-            account.props(),
-            giftBoxOf(account).gifts().size(),
-            account.state.get<TicketState>().count(),
-            world.moneyMoves().size(),
-            world.goodsMoves().size()};
+    return {account.money(), account.bank(),         account.gold(),           account.points(),
+            account.props(), account.gifts().size(), account.scratchTickets(), world.ledger().size()};
 }
 
 QString signUp(StandIn& server, const WireClient& guest, int mid, int payType) {
@@ -67,8 +60,10 @@ QString signUp(StandIn& server, const WireClient& guest, int mid, int payType) {
         .toString();
 }
 
-QString entered(const std::optional<World::Entry>& entry) {
-    return entry ? "entered" : "refused";
+/// Opens the bank, which hands out its token, and deposits or withdraws; gives the bank's tag.
+QString askTheBank(const WireClient& guest, const QString& operation, Chips chips) {
+    const QString token = guest.call("mobileBank/bankClick")["token"].toString();
+    return guest.call(operation, QStringLiteral("money=%1&token=%2").arg(chips).arg(token))["tag"].toString();
 }
 
 struct RefusedMove {
@@ -79,6 +74,38 @@ struct RefusedMove {
     std::function<QString(StandIn&, WireClient&)> ask;
     QString answer;
 };
+
+/// Plays a cash table's hands for that long, the guest folding on time, tipping the dealer and paying for
+/// an emote, and stands up in the middle of a hand.
+void playHands(StandIn& server, WireClient& guest, Duration playing) {
+    constexpr int PRICED_EMOTE = 1;
+    Table& table = server.stage({.opponents = {{.seat = 2}, {.seat = 4}}});
+    Wire& room = guest.sit(table.id(), 0, table.rules.minBuyIn());
+    room.send(Packet(RoomRequest::TIP_DEALER));
+    room.send(Packet(RoomRequest::EMOTE).i32(0).i32(PRICED_EMOTE));
+    server.advance(playing);
+    room.send(Packet(RoomRequest::STAND));
+    guest.room.reset();
+}
+
+/// Plays the first sit-and-go tier to its end, with the guest sitting out after the start.
+void playASitAndGo(StandIn& server, const WireClient& guest) {
+    constexpr int LONGEST_MATCH_MINUTES = 180;
+    Wire link(server, server.world().state.get<TournamentBook>().tiers.front().port);
+    link.send(guest.matchLogin());
+    const Table* table = server.world().table(guest.account().tableId);
+    ASSERT_NE(table, nullptr);
+    for (int minute = 0; minute < LONGEST_MATCH_MINUTES && table->playerCount() > 1; ++minute)
+        server.advance(std::chrono::minutes(1));
+}
+
+/// Signs up to the run with chips, and lets the house play it out while nobody watches.
+void playARun(StandIn& server, const WireClient& guest, int mid) {
+    constexpr auto PLAYED_OUT = std::chrono::minutes(25);
+    const ScheduledRun& run = *server.world().state.get<TournamentBook>().run(mid);
+    ASSERT_EQ(signUp(server, guest, mid, PAID_IN_CHIPS), "1");
+    server.advance(run.start - server.world().scheduler.now() + PLAYED_OUT);
+}
 
 } // namespace
 
@@ -117,18 +144,11 @@ TEST(StandInLedger, ARefusedMoveLeavesTheGoodsAndTheLedgerAsTheyWere) {
          "0"},
         {"a deposit beyond the chips in hand",
          [](StandIn& server, WireClient& guest) { server.hold(guest.account(), {.chips = 500}); },
-         [](StandIn&, WireClient& guest) {
-             const QString token = guest.call("mobileBank/bankClick")["token"].toString();
-             return guest.call("mobileBank/bankSaveMoney", "money=501&token=" + token)["tag"].toString();
-         },
+         [](StandIn&, WireClient& guest) { return askTheBank(guest, "mobileBank/bankSaveMoney", 501); },
          "-3"},
         {"a withdrawal beyond the chips in the bank",
          [](StandIn& server, WireClient& guest) { server.hold(guest.account(), {.bank = 500}); },
-         [](StandIn&, WireClient& guest) {
-             const QString token = guest.call("mobileBank/bankClick")["token"].toString();
-             return guest.call("mobileBank/bankGetMoney", "money=501&token=" + token)["tag"].toString();
-         },
-         "-3"},
+         [](StandIn&, WireClient& guest) { return askTheBank(guest, "mobileBank/bankGetMoney", 501); }, "-3"},
         {"a prop used that the account never held", [](StandIn&, WireClient&) {},
          [](StandIn&, WireClient& guest) {
              return guest.call("user/useprops", QStringLiteral("id=%1").arg(Prop::DOUBLE_EXPERIENCE))["ret"]
@@ -142,24 +162,24 @@ TEST(StandInLedger, ARefusedMoveLeavesTheGoodsAndTheLedgerAsTheyWere) {
          [](StandIn& server, WireClient& guest) { server.hold(guest.account(), {.chips = 10}); },
          [](StandIn&, WireClient& guest) { return guest.call("dazhuanpan/moneyPlay", "order=a").toString(); },
          "-2"},
-        // Gifts and scratch tickets are counted by their features, but it is the ledger that refuses to take
-        // one that is not there.
         {"a scratch ticket taken that the account does not hold",
          [](StandIn& server, WireClient& guest) { server.grant(guest.account(), {.scratchTickets = 1}); },
          [](StandIn& server, WireClient& guest) {
-             Account& account = guest.account();
-             const int held = account.state.get<TicketState>().count();
-             return entered(server.world().enter(account, World::Good::Ticket, -2, held));
+             const bool taken = server.world().chargeGoods(guest.account(), World::Good::Ticket, 2);
+             return QString(taken ? "taken" : "refused");
          },
          "refused"},
-        {"a gift taken that the account does not hold",
-         [](StandIn& server, WireClient& guest) { server.grant(guest.account(), {.gifts = {{.id = ROSE}}}); },
+        {"a gift sold that the account does not hold",
          [](StandIn& server, WireClient& guest) {
-             const qint64 held = giftBoxOf(guest.account()).held(GOLDEN_DRAGON);
-             return entered(
-                 server.world().enter(guest.account(), World::Good::Gift, -1, held, GOLDEN_DRAGON));
+             server.grant(guest.account(), {.gifts = {{.id = ROSE, .expiresIn = -1}}});
          },
-         "refused"},
+         [](StandIn&, WireClient& guest) {
+             return guest
+                 .call("shop/sell",
+                       QStringLiteral("id=%1:%2").arg(GOLDEN_DRAGON).arg(OwnedGift::BOUGHT))["ret"]
+                 .toString();
+         },
+         "0"},
     };
     for (const RefusedMove& refusal : refusals) {
         SCOPED_TRACE(refusal.name);
@@ -199,6 +219,54 @@ TEST(StandInLedger, AGrantPastWhatACountCanHoldIsRefusedWhole) {
     EXPECT_EQ(snapshotOf(server, guest.account()), before);
     EXPECT_TRUE(server.world().changeGoods(guest.account(), World::Good::Gold, 1));
     EXPECT_EQ(guest.account().gold(), MOST);
+}
+
+// Every good that the features move goes through the ledger: after hands at a cash table, a tournament and a
+// sit-and-go played out, the store, gifts, mail, the bank and the activities, and after a restart in the
+// middle of a hand, each account holds what its opening and its moves add up to, and the world holds the
+// chips that openings and purchases brought it, wherever they are: in hands, banks, seats, pots or the
+// house's takings.
+TEST(StandInLedger, EveryAccountHoldsWhatItsOpeningAndItsMovesAddUpTo) {
+    QTemporaryDir folder;
+    Settings settings;
+    settings.worldFile = folder.filePath("world.sqlite");
+    StandIn server(settings);
+    const auto expectReplayed = [&](const char* after) {
+        EXPECT_EQ(server.world().unreplayed().join("\n"), "") << after;
+    };
+    expectReplayed("the world's making");
+    WireClient guest(server, "guest");
+    const WireClient other(server, "other");
+
+    playHands(server, guest, std::chrono::minutes(3));
+    expectReplayed("hands at a cash table");
+    playARun(server, guest, CHIP_RUN);
+    expectReplayed("a tournament played out");
+    playASitAndGo(server, guest);
+    expectReplayed("a sit-and-go played out");
+
+    const QString order =
+        guest.call("morePay/url", "tab=bank&payType=2&stab=nganhang&type=1&id=3")["url"].toString();
+    fetch(server, order,
+          QString("order=%1&uid=%2&pay=1")
+              .arg(QUrlQuery(QUrl(order)).queryItemValue("order"))
+              .arg(guest.uid()));
+    guest.call("shop/pay", QStringLiteral("id=%1").arg(ROSE));
+    guest.call("shop/present", QStringLiteral("id=%1&list=%2").arg(ROSE).arg(other.uid()));
+    server.grant(guest.account(), {.letters = {{.items = {{.name = "Chip", .chips = 5'000}}}}});
+    guest.call("msg/reward", QStringLiteral("id=%1").arg(mailboxOf(guest.account()).mails.back().id));
+    askTheBank(guest, "mobileBank/bankSaveMoney", 1'000);
+    guest.call("dazhuanpan/Play");
+    guest.call("ticket/add");
+    expectReplayed("the store, gifts, mail, the bank and the activities");
+
+    Table& table = server.stage({.opponents = {{.seat = 2}}});
+    guest.sit(table.id(), 0, table.rules.minBuyIn());
+    server.advance(std::chrono::seconds(4));
+    ASSERT_NE(table.croupier().hand(), nullptr) << "a hand under way";
+    guest.room.reset();
+    server.restart();
+    expectReplayed("a restart in the middle of a hand");
 }
 
 } // namespace cardora::devserver

@@ -7,7 +7,7 @@ namespace cardora::devserver {
 namespace {
 
 Chips allChips(World& world) {
-    Chips total = world.takings;
+    Chips total = world.takings();
     for (const auto& [uid, account] : world.accounts()) {
         total += world.balance(account);
     }

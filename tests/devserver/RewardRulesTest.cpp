@@ -1,7 +1,5 @@
 #include "devserver/base/ChipsText.h"
 #include "devserver/features/DollBook.h"
-#include "devserver/features/GiftBox.h"
-#include "devserver/features/TicketState.h"
 #include "devserver/room/TablePackets.h"
 #include "platform/core/Clock.h"
 #include "tests/devserver/WireClient.h"
@@ -218,33 +216,23 @@ TEST(StandInRewards, ANewcomerStepIsGrantedOnlyWhereTheLoginOfferedIt) {
     }
 }
 
-// A gift or a scratch ticket moves only by the ledger's entry of that very move, which the ledger then holds;
-// an entry of another good or of another gift is refused, and so are the goods that accounts hold themselves.
-TEST(StandInRewards, AGiftOrATicketMovesOnlyByTheLedgersEntryOfIt) {
+// A gift or a scratch ticket is the account's own holding, which only the world moves, each move in the
+// ledger; a gift moves whole, with its sender and its lifetime, never as a bare count.
+TEST(StandInRewards, AGiftOrATicketMovesOnlyThroughTheWorldAndItsLedger) {
     StandIn server;
     World& world = server.world();
     Account& account = WireClient(server, "guest").account();
-    const auto moves = world.goodsMoves().size();
-    GiftBox& box = giftBoxOf(account);
-    box.add({.id = 3}, world.enter(account, World::Good::Gift, 1, 0, 3).value());
-    account.state.get<TicketState>().change(world.enter(account, World::Good::Ticket, 2, 0).value());
-    EXPECT_EQ(box.gifts().size(), 1U);
-    EXPECT_EQ(account.state.get<TicketState>().count(), 2);
-    EXPECT_EQ(world.goodsMoves().size(), moves + 2) << "both in the ledger";
-
-    EXPECT_THROW(box.add({.id = 4}, world.enter(account, World::Good::Gift, 1, 0, 3).value()),
-                 std::logic_error);
-    EXPECT_THROW(box.add({.id = 3}, world.enter(account, World::Good::Ticket, 1, 2).value()),
-                 std::logic_error);
-    EXPECT_THROW(box.remove(box.gifts().begin(), world.enter(account, World::Good::Gift, 1, 1, 3).value()),
-                 std::logic_error);
-    EXPECT_THROW(
-        account.state.get<TicketState>().change(world.enter(account, World::Good::Gift, 1, 1, 3).value()),
-        std::logic_error);
-    EXPECT_THROW((void)world.enter(account, World::Good::Gold, 5, 0), std::logic_error);
+    const auto moves = world.ledger().size();
+    EXPECT_TRUE(world.giveGift(account, {.id = 3}));
+    EXPECT_TRUE(world.changeGoods(account, World::Good::Ticket, 2));
+    EXPECT_EQ(account.giftsOf(3), 1);
+    EXPECT_EQ(account.scratchTickets(), 2);
+    EXPECT_EQ(world.ledger().size(), moves + 2) << "both in the ledger";
+    EXPECT_FALSE(world.chargeGoods(account, World::Good::Ticket, 3)) << "no more than it holds";
     EXPECT_THROW(world.changeGoods(account, World::Good::Gift, 1, 3), std::logic_error);
-    EXPECT_EQ(box.gifts().size(), 1U);
-    EXPECT_EQ(account.state.get<TicketState>().count(), 2);
+    world.takeGift(account, account.gifts().begin());
+    EXPECT_EQ(account.giftsOf(3), 0);
+    EXPECT_EQ(world.unreplayed().join("\n"), "");
 }
 
 } // namespace cardora::devserver

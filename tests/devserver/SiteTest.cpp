@@ -468,8 +468,9 @@ TEST(StandInSite, ALocalPayPagePaysItsOrderOnceAndTellsTheClient) {
     const auto link = buyer.open(BROADCAST_PORT);
     const Chips before = buyer.account().money();
     const auto moves = [&] {
-        return std::ranges::count_if(server.world().moneyMoves(),
-                                     [&](const World::MoneyMove& move) { return move.uid == buyer.uid(); });
+        return std::ranges::count_if(server.world().ledger(), [&](const LedgerMove& move) {
+            return move.uid == buyer.uid() && move.good == Good::Chips;
+        });
     };
     const auto movesBefore = moves();
     EXPECT_EQ(buyer.call("morePay/url", "stab=nganhang&type=1&id=9")["ret"], -1) << "no such price row";

@@ -50,19 +50,9 @@ void advanceTo(StandIn& server, Duration moment) {
     server.advance(moment - server.world().scheduler.now());
 }
 
-/// The login that the game sends at a match's own server, naming no table.
-Packet matchLogin(const WireClient& guest) {
-    return Packet(RoomRequest::LOGIN)
-        .i32(0)
-        .i32(guest.uid())
-        .string(guest.record["mtkey"].toString())
-        .string("1")
-        .i32(0);
-}
-
 /// The table at which the stand-in seated the guest after a login at a match's own server.
 Table& enterRun(StandIn& server, const WireClient& guest, Wire& link) {
-    link.send(matchLogin(guest));
+    link.send(guest.matchLogin());
     Table* table = server.world().table(guest.account().tableId);
     if (!table)
         throw std::runtime_error("not seated at the match");
@@ -242,7 +232,7 @@ TEST(StandInTournaments, ASitAndGoWhosePlayerHasGoneIsPlayedToItsEnd) {
     EXPECT_EQ(guest.account().money(), afterThePlace);
 
     Wire again(server, tier.port);
-    again.send(matchLogin(guest));
+    again.send(guest.matchLogin());
     EXPECT_EQ(again.await(RoomMessage::LOGIN_REFUSED).u16(), Refusal::NO_SUCH_TABLE);
     EXPECT_EQ(guest.account().money(), afterThePlace) << "no new fee";
 }
@@ -274,7 +264,7 @@ TEST(StandInTournaments, LeavingARunBeforeItsStartKeepsTheEntryAndAfterItPutsThe
     EXPECT_EQ(TournamentTables::standings(server.world(), run).size(), players - 1);
 
     Wire again(server, run.port());
-    again.send(matchLogin(guest));
+    again.send(guest.matchLogin());
     EXPECT_EQ(guest.account().tableId, 0) << "not seated again";
 }
 

@@ -46,6 +46,10 @@ Value WireClient::call(const QString& operation, const QString& fields) const {
     return Value::parse(post(operation, fields).value().body);
 }
 
+Packet WireClient::matchLogin() const {
+    return Packet(RoomRequest::LOGIN).i32(0).i32(uid()).string(record["mtkey"].toString()).string("1").i32(0);
+}
+
 Wire& WireClient::enter(int tableId) {
     room = std::make_unique<Wire>(_server, ROOM_PORT);
     room->send(Packet(RoomRequest::LOGIN)

@@ -40,6 +40,8 @@ public:
     Value call(const QString& operation, const QString& fields = {}) const;
 
     Wire& enter(int tableId);
+    /// The login that the game sends at a match's own server, naming no table.
+    [[nodiscard]] Packet matchLogin() const;
     Wire& sit(int tableId, int seat, Chips chips);
     /// Logs in to the broadcast or the slot server.
     [[nodiscard]] std::unique_ptr<Wire> open(int port) const;

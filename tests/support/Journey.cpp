@@ -145,6 +145,10 @@ void Journey::swipeLeft(const Query& row) {
 void Journey::TearDown() {
     EXPECT_EQ(server.journal().unknown().join(", "), "") << "the stand-in does not know these requests";
     EXPECT_EQ(server.journal().violations().join(", "), "") << "the client broke the protocol";
+    EXPECT_EQ(server.world().refusedCredits().join(", "), "")
+        << "the stand-in took a refused credit for paid";
+    EXPECT_EQ(server.world().unreplayed().join("\n"), "")
+        << "the stand-in's goods are what each account's opening and its moves add up to";
     StageTest::TearDown();
 }
 

@@ -252,7 +252,7 @@ void TableJourney::foldUntilBetweenHands() {
 void TableJourney::loseAllChips(const std::function<bool(const devserver::Seat&)>& chosen) {
     for (devserver::Seat* seat : ownTable().seats()) {
         if (chosen(*seat))
-            seat->chips = 0;
+            ownTable().changeChips(*seat, -seat->chips, devserver::Party::House);
     }
 }
 

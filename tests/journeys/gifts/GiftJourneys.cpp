@@ -1,6 +1,7 @@
 #include "devserver/control/Journal.h"
 #include "devserver/features/StoreLedger.h"
 #include "devserver/wire/Commands.h"
+#include "devserver/world/Gifts.h"
 #include "domain/Amount.h"
 #include "domain/CommandEventNames.h"
 #include "domain/ModelKeys.h"
@@ -36,11 +37,7 @@ using namespace CommandEventNames;
 
 const Query SHOP = ofType<GiftPopupPage>();
 const Query BUYING = ofType<GiftOperatePopupPage>();
-constexpr int ROSE = 1;
-constexpr int BEER = 2;
-constexpr int CHOCOLATE_CAKE = 6;
-constexpr int LUCKY_CAT = 14;
-constexpr int GOLDEN_CUP = 19;
+using namespace devserver::GiftId;
 constexpr qint64 DAY = 86'400;
 
 class Gifts : public TableJourney {

@@ -3,7 +3,6 @@
 #include "devserver/features/DailyLogins.h"
 #include "devserver/features/DiamondState.h"
 #include "devserver/features/DollBook.h"
-#include "devserver/features/GiftBox.h"
 #include "devserver/features/LuckyPot.h"
 #include "devserver/features/Mailbox.h"
 #include "devserver/features/NewcomerBook.h"
@@ -207,10 +206,10 @@ Goods goodsOf(devserver::Account& account) {
     using Good = devserver::World::Good;
     Goods goods{{{Good::Gold, 0}, account.gold()},
                 {{Good::Points, 0}, account.points()},
-                {{Good::Ticket, 0}, account.state.get<devserver::TicketState>().count()}};
+                {{Good::Ticket, 0}, account.scratchTickets()}};
     for (const auto& [kind, count] : account.props())
         goods[{Good::Prop, kind}] = count;
-    for (const devserver::OwnedGift& gift : devserver::giftBoxOf(account).gifts())
+    for (const devserver::OwnedGift& gift : account.gifts())
         ++goods[{Good::Gift, gift.id}];
     return goods;
 }
@@ -582,8 +581,7 @@ public:
         advance(1s);
         if (isSpoiled)
             return;
-        EXPECT_EQ(find<LotteryTicketPopupPage>()->lotteryNum(),
-                  server.player().state.get<devserver::TicketState>().count())
+        EXPECT_EQ(find<LotteryTicketPopupPage>()->lotteryNum(), server.player().scratchTickets())
             << "the scratch tickets";
     }
 
@@ -865,7 +863,7 @@ public:
     /// A winning ticket now and then, else a losing one, scratched to its end; until one has won, a winner.
     void scratchATicket() {
         auto& served = server.player().state.get<devserver::TicketState>();
-        if (served.count() == 0)
+        if (server.player().scratchTickets() == 0)
             devserver::grant(server.world(), server.player(), {.scratchTickets = 1});
         if (!served.held)
             served.nextTicket = ticketOf(winnersScratched == 0 || chance.chance(0.7));
@@ -1070,7 +1068,7 @@ public:
                 shown.insert(gift->numericId());
         }
         std::multiset<int> held;
-        for (const devserver::OwnedGift& gift : devserver::giftBoxOf(server.player()).gifts())
+        for (const devserver::OwnedGift& gift : server.player().gifts())
             held.insert(gift.id);
         EXPECT_EQ(shown, held) << "the gifts";
         pressBack();
@@ -1419,9 +1417,8 @@ public:
                 spoil(operations);
             const qint64 before = server.world().balance(server.player());
             const int levelBefore = devserver::levelOf(server.player().experience);
-            const size_t movesBefore = server.world().moneyMoves().size();
+            const size_t movesBefore = server.world().ledger().size();
             const Goods goodsBefore = goodsOf(server.player());
-            const size_t goodsMovesBefore = server.world().goodsMoves().size();
             makeTheMove(*feature, step);
             advance(std::exchange(silenced, false) ? REQUEST_TIME_OUT + SETTLING : SETTLING);
             // A notice that an answer sent again brings late is read on the main page.
@@ -1435,9 +1432,21 @@ public:
             expectOneBalance("settled");
             qint64 changed = 0;
             int grants = 0;
-            for (const auto& [uid, change] : server.world().moneyMoves() | std::views::drop(movesBefore)) {
-                changed += uid == player ? change : 0;
-                grants += uid == player && change > 0 ? 1 : 0;
+            // The moves of the feature since, of the player's chips in hand and at a seat, and of its goods.
+            using devserver::Good;
+            using devserver::Party;
+            Goods ledger;
+            for (const devserver::LedgerMove& move :
+                 server.world().ledger() | std::views::drop(movesBefore)) {
+                if (move.uid != player || move.good == Good::Stack || move.good == Good::Bank)
+                    continue;
+                if (move.good != Good::Chips && move.good != Good::Seat) {
+                    ledger[{move.good, move.kind}] += move.change;
+                    continue;
+                }
+                changed += move.change;
+                const bool isPaid = move.party == Party::House || move.party == Party::Purchase;
+                grants += move.good == Good::Chips && isPaid && move.change > 0 ? 1 : 0;
             }
             if (!feature->playsHands) {
                 EXPECT_EQ(now - before, changed) << "the stand-in's balance moved only by what it granted";
@@ -1449,11 +1458,6 @@ public:
             if (ONCE_FOR_ALL.contains(feature->name) && grants > forEarlierMoves + levelsReached)
                 ++grantedOnceForAll[{player, feature->name}];
             // Gold, points and props too move only through the stand-in's ledger.
-            Goods ledger;
-            for (const auto& move : server.world().goodsMoves() | std::views::drop(goodsMovesBefore)) {
-                if (move.uid == player)
-                    ledger[{move.good, move.kind}] += move.change;
-            }
             EXPECT_EQ(movedBetween(goodsBefore, goodsOf(server.player())), movedBetween({}, ledger))
                 << "the player's goods moved only by what the ledger holds";
             moved[feature->name] += now != before ? 1 : 0;
@@ -1463,6 +1467,8 @@ public:
         for (const auto& [grant, count] : grantedOnceForAll)
             EXPECT_EQ(count, 1) << grant.second.toStdString() << " paid " << count << " times to "
                                 << grant.first;
+        EXPECT_EQ(server.world().unreplayed().join("\n"), "")
+            << "every account's goods are what its opening and its moves add up to";
     }
 };
 

@@ -38,13 +38,15 @@ class NewcomerDays : public Journey {
 protected:
     NewcomerDays() : Journey(withTheDaysRewards()) {}
 
-    /// What the ledger moved in the player's chips since that many moves, each move once.
+    /// What the house moved in the player's chips since that many moves, each move once.
     [[nodiscard]] std::vector<qint64> movesSince(std::size_t first) {
         std::vector<qint64> changes;
-        const auto& moves = server.world().moneyMoves();
+        const auto& moves = server.world().ledger();
         for (std::size_t index = first; index < moves.size(); ++index) {
-            if (moves[index].uid == server.player().uid)
-                changes.push_back(moves[index].change);
+            const devserver::LedgerMove& move = moves[index];
+            if (move.uid == server.player().uid && move.good == devserver::Good::Chips &&
+                move.party == devserver::Party::House)
+                changes.push_back(move.change);
         }
         return changes;
     }
@@ -52,7 +54,7 @@ protected:
     /// Logs in on the day, as the player or as another, and collects its reward, checking that what the
     /// player is shown is what the servers credit and what the ledger records.
     void collect(const Day& day, const QString& shotName, const std::function<void()>& logsIn = {}) {
-        const std::size_t first = server.world().moneyMoves().size();
+        const std::size_t first = server.world().ledger().size();
         logsIn ? logsIn() : logIn();
         const qint64 before = userData()->money();
         if (day.step != 0)

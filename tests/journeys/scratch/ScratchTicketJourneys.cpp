@@ -338,14 +338,16 @@ TEST_F(ScratchTicketJourney, OverAHundredSeededTicketsTheCountFollowsTheServerAn
     auto& served = ticketsOfPlayer();
     openTicket();
     const auto expectCountOfServer = [&](const char* after, int round) {
-        ASSERT_EQ(ticket()->lotteryNum(), served.count()) << after << " of ticket " << round;
-        EXPECT_TRUE(sees(textOf("ACTIVITY.ACT_LOTTERY_LEFT_TIMES", served.count()))) << after << " " << round;
+        ASSERT_EQ(ticket()->lotteryNum(), server.player().scratchTickets())
+            << after << " of ticket " << round;
+        EXPECT_TRUE(sees(textOf("ACTIVITY.ACT_LOTTERY_LEFT_TIMES", server.player().scratchTickets())))
+            << after << " " << round;
     };
     int winners = 0;
     for (int round = 0; round < TICKETS; ++round) {
         const bool offersBuying = sees(textOf("ACTIVITY.ACT_LOTTERY_BUY_LOTTERY").within(named("operation")));
-        ASSERT_TRUE(served.count() > 0 || offersBuying);
-        if (offersBuying && (served.count() == 0 || chance.chance(0.3))) {
+        ASSERT_TRUE(server.player().scratchTickets() > 0 || offersBuying);
+        if (offersBuying && (server.player().scratchTickets() == 0 || chance.chance(0.3))) {
             tap(named("operation"));
             confirmDialog();
             advance(0.5s);
@@ -373,7 +375,7 @@ TEST_F(ScratchTicketJourney, OverAHundredSeededTicketsTheCountFollowsTheServerAn
             openTicket();
             expectCountOfServer("reopening", round);
         }
-        if (served.count() > 0 && chance.chance(0.1)) {
+        if (server.player().scratchTickets() > 0 && chance.chance(0.1)) {
             tap(named("operation"));
             confirmDialog();
             advance(0.5s);

@@ -110,7 +110,8 @@ TEST_F(SngTable, TheInformationLineFollowsThePlace) {
     bool isLeaderChosen = false;
     for (devserver::Seat* seat : ownTable().seats()) {
         const bool isLeader = seat->account->isBot && !std::exchange(isLeaderChosen, true);
-        seat->chips = isLeader ? 5'000 : seat->account->isBot ? 2'000 : 4'000;
+        const qint64 stack = isLeader ? 5'000 : seat->account->isBot ? 2'000 : 4'000;
+        ownTable().changeChips(*seat, stack - seat->chips, devserver::Party::House);
     }
     waitFor(textOf("ROOM.ROOM_INFO_MATCH", "20", "40", "2/5"), 30s);
 }
