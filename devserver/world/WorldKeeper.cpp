@@ -192,12 +192,11 @@ void WorldKeeper::restore() {
 }
 
 void WorldKeeper::restoreLedger(Chips takings) {
-    auto ledger = readMoves(_file.records(LEDGER), moveOf);
-    if (ledger.empty()) {
-        // A world kept before one ledger held every good kept two, which become the one.
-        ledger = readMoves(_file.records(MONEY_MOVES), moneyMoveOf);
-        std::ranges::move(readMoves(_file.records(GOODS_MOVES), moveOf), std::back_inserter(ledger));
-    }
+    // A world kept before one ledger held every good kept two, which come first in the one, whose moves are
+    // kept under the places that follow them.
+    auto ledger = readMoves(_file.records(MONEY_MOVES), moneyMoveOf);
+    std::ranges::move(readMoves(_file.records(GOODS_MOVES), moveOf), std::back_inserter(ledger));
+    std::ranges::move(readMoves(_file.records(LEDGER), moveOf), std::back_inserter(ledger));
     // A world kept before the ledger was kept has none, and keeps what its making recorded.
     if (ledger.empty()) {
         _world.restoreLedger(_world.ledger(), takings);

@@ -279,6 +279,34 @@ TEST_F(StandInKeeping, AWorldKeptInAnOlderShapeOpensWithItsGoodsAndTodaysPurses)
     EXPECT_EQ(server.world().account(modest)->money(), modestMoney) << "a purse of today's is kept";
 }
 
+// The two ledgers of a world kept before one ledger held every good become the first moves of the one, which
+// goes on after them through any number of restarts without writing over a move.
+TEST_F(StandInKeeping, AnOlderWorldsTwoLedgersBecomeTheFirstMovesOfTheOne) {
+    constexpr Uid KEPT = 200'001;
+    {
+        WorldFile file(kept().worldFile);
+        file.write(
+            {{"meta", "seed", "7"},
+             {"account", QString::number(KEPT), R"({"uid":200001,"nick":"An","money":1000,"mirrun":3})"},
+             {"moneyMoves", "000000000000", R"({"uid":200001,"change":1000})"},
+             {"goodsMoves", "000000000000", R"({"uid":200001,"good":0,"kind":0,"change":3})"}});
+    }
+    const auto movesOf = [](StandIn& server) {
+        return std::ranges::count_if(server.world().ledger(),
+                                     [](const LedgerMove& move) { return move.uid == KEPT; });
+    };
+    auto server = std::make_unique<StandIn>(kept());
+    EXPECT_EQ(movesOf(*server), 2);
+    for (int restart = 1; restart <= 3; ++restart) {
+        server->grant(*server->world().account(KEPT), {.gold = 1});
+        startAgain(server, restart % 2 == 0);
+        EXPECT_EQ(movesOf(*server), 2 + restart) << "after restart " << restart;
+    }
+    const Account& account = *server->world().account(KEPT);
+    EXPECT_EQ(account.gold(), 6);
+    EXPECT_EQ(account.money(), 1'000);
+}
+
 // An uploaded photo is served at the address that its upload was given after the servers start again, from
 // a file named by the servers beside the world's; an address that no upload was given finds nothing.
 TEST_F(StandInKeeping, AnUploadedPhotoIsServedAtItsAddressAfterARestart) {
