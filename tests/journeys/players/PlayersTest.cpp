@@ -116,6 +116,8 @@ TEST_F(PlayerCard, ShowsTheRankAndWinRateOfAnotherPlayer) {
         EXPECT_TRUE(sees(textOf("ROOM.USERINFO_RANKING", shown)));
         EXPECT_TRUE(sees(textOf("ROOM.USERINFO_WINRATE", 13)));
         EXPECT_TRUE(sees(text("Thu Hà").within(CARD)));
+        // Another player's id is written as the own card and the profile write it.
+        EXPECT_TRUE(sees(text(QString("UID:%1").arg(other().uid)).within(CARD)));
         EXPECT_FALSE(sees(KICK));
         shot("players/other-card");
         pressBack();
