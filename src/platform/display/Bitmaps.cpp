@@ -72,6 +72,19 @@ QImage tinted(QImage image, Color tint) {
     return image;
 }
 
+void tintWithin(QImage& target, const QImage& source, const QRect& area, Color tint) {
+    const QRect within = area & source.rect();
+    if (within.isEmpty())
+        return;
+    const TintProducts products(tint);
+    for (int y = within.top(); y <= within.bottom(); ++y) {
+        const QRgb* from = reinterpret_cast<const QRgb*>(source.constScanLine(y)) + within.left();
+        std::transform(from, from + within.width(),
+                       reinterpret_cast<QRgb*>(target.scanLine(y)) + within.left(),
+                       [&](QRgb pixel) { return pixel != 0 ? products.of(pixel) : pixel; });
+    }
+}
+
 QImage tiled(const QImage& tile, QSize size, QPoint origin) {
     // A window that lies within one tile, as a strip scrolling through its picture, is a plain copy: the
     // painter's tiling would hand a tall one to its pool of threads at every frame.

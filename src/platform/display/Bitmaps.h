@@ -45,6 +45,10 @@ private:
 /// Each channel multiplied by the tint's; white leaves the picture as it is.
 [[nodiscard]] QImage tinted(QImage image, Color tint);
 
+/// Writes the pixels of `source` within `area` into `target`, a picture of its size and format, as `tinted`
+/// gives them. `target` is copied first if anything else shares its pixels.
+void tintWithin(QImage& target, const QImage& source, const QRect& area, Color tint);
+
 /// A picture of `size` covered by copies of `tile`, one of whose corners lies at `origin`.
 [[nodiscard]] QImage tiled(const QImage& tile, QSize size, QPoint origin = {});
 

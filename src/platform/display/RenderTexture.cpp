@@ -6,12 +6,19 @@
 
 #include <QPainter>
 
+#include <numeric>
+#include <vector>
+
 namespace cardora {
 
 namespace {
 
+QSize pixelSize(QSizeF size) {
+    return size.toSize().expandedTo({1, 1});
+}
+
 QImage clearPixels(QSizeF size) {
-    return Bitmaps::transparent(size.toSize().expandedTo({1, 1}));
+    return Bitmaps::transparent(pixelSize(size));
 }
 
 } // namespace
@@ -19,14 +26,19 @@ QImage clearPixels(QSizeF size) {
 RenderTexture::RenderTexture(QSizeF size) : Texture({}, clearPixels(size), size) {}
 
 void RenderTexture::draw(DisplayObject& object) {
-    QImage& pixels = edit();
-    if (pixels.isNull())
-        pixels = clearPixels(size());
-    const QRect whole = pixels.rect();
+    const QRect whole({}, pixelSize(size()));
     Canvas canvas(whole);
     canvas.draw(object);
-    QPainter painter(&pixels);
-    paintCommands(painter, canvas.takeCommands(), whole);
+    const std::vector<DrawCommand> commands = canvas.takeCommands();
+    const QRect touched =
+        std::accumulate(commands.begin(), commands.end(), QRect(),
+                        [](const QRect& sum, const DrawCommand& command) { return sum | command.area; });
+    editWithin(touched, [&](QImage& pixels) {
+        if (pixels.isNull())
+            pixels = clearPixels(size());
+        QPainter painter(&pixels);
+        paintCommands(painter, commands, whole);
+    });
     stage().setNeedsPaint();
 }
 

@@ -35,6 +35,15 @@ constexpr qsizetype COPY_BUDGET_BYTES = 16 * 1024 * 1024;
 constexpr qsizetype LARGEST_KEPT_SHEET_BYTES = 2 * 1024 * 1024;
 constexpr int BYTES_PER_PIXEL = 4;
 
+// A tinted form that the last frame did not show is of a tint that has gone: a picture drawn on in place lets
+// it go rather than tint it anew.
+constexpr std::uint64_t TINT_KEPT_FRAMES = 1;
+
+/// Whether a form's pixels can be tinted anew where the pixels they were made from changed.
+bool isTintedInPlace(const QImage& image) {
+    return image.format() == QImage::Format_ARGB32_Premultiplied;
+}
+
 QImage read(const QString& file, QRect region) {
     QImageReader reader(file);
     if (region.isValid())
@@ -297,6 +306,24 @@ QImage& Texture::edit() {
     letGo([](const Form&) { return true; });
     ++_revision;
     return _image;
+}
+
+void Texture::editWithin(const QRect& area, const std::function<void(QImage&)>& change) {
+    const QSize size = _image.size();
+    const auto isKept = [&, frame = TextureCopies::all().frame](const Form& form) {
+        return isTintedInPlace(_image) && !form.isFile && (form.tint & WHITE) != WHITE &&
+               form.image.size() == size && form.image.format() == _image.format() &&
+               form.shownIn + TINT_KEPT_FRAMES >= frame;
+    };
+    letGo(std::not_fn(isKept));
+    ++_revision;
+    change(_image);
+    if (_image.size() != size || !isTintedInPlace(_image)) {
+        letGo([](const Form&) { return true; });
+        return;
+    }
+    for (Form& form : _forms)
+        Bitmaps::tintWithin(form.image, _image, area, form.tint);
 }
 
 } // namespace cardora

@@ -8,6 +8,7 @@
 #include <QString>
 
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 namespace cardora {
@@ -86,6 +87,11 @@ public:
 protected:
     /// The decoded pixels, for changing them.
     QImage& edit();
+
+    /// Lets `change` draw on the decoded pixels within `area` alone. The tinted forms that the frames show at
+    /// the pixels' own size are kept and tinted anew only there, so that a picture drawn on a little in every
+    /// frame, as a countdown's frame, is not tinted whole again while its tint holds.
+    void editWithin(const QRect& area, const std::function<void(QImage&)>& change);
 
 private:
     struct Form {

@@ -519,6 +519,31 @@ TEST_F(Painting, APictureDrawnOnInPlaceRepaintsOnlyWhereItChanged) {
     EXPECT_EQ(screen.pixel(49, 15) & WHITE, WHITE);
 }
 
+// A countdown's frame is rubbed out a little in each frame while its tint holds for seconds at a time: what
+// shows is the picture as it now is, tinted, whether the tint held, changed or came back.
+TEST_F(Painting, APictureDrawnOnUnderATintShowsItsPixelsTinted) {
+    const auto texture = make<RenderTexture>(QSizeF(40, 30));
+    Quad paint(40, 30);
+    paint.setAlpha(0.8);
+    texture->draw(paint);
+    const auto frame = stage().add<Image>(texture);
+    Quad eraser(3, 2);
+    eraser.setBlendMode(BlendMode::Erase);
+    eraser.setAlpha(0.6);
+    const Color tints[] = {0x00FF00, 0x00FF00, 0x00FF00, 0x10FF00, 0x20FF00, 0x20FF00, 0x00FF00, 0x00FF00};
+    for (int step = 0; step < int(std::size(tints)); ++step) {
+        frame->setColor(tints[step]);
+        eraser.setPosition(step * 4, step % 3 * 9);
+        texture->draw(eraser);
+        paintChanges();
+        const QImage pixels = texture->source();
+        EXPECT_EQ(texture->pixels(pixels.size(), tints[step]), Bitmaps::tinted(pixels, tints[step]))
+            << "step " << step;
+        EXPECT_NE(screen.pixel(step * 4 + 1, step % 3 * 9), screen.pixel(step * 4 + 1, step % 3 * 9 + 2))
+            << "rubbed out where the row beneath is not, at step " << step;
+    }
+}
+
 // A countdown's frame round a seat is tinted anew in each frame, so that all of its pixels change, and comes
 // and fades, but only its rim shows: the box is painted along the rim, to the very pixels of the whole box
 // painted at once, over translucent pictures.
