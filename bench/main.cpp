@@ -526,12 +526,14 @@ void theGiftGridFromCold(Outcome& outcome) {
 void scrollingAHundredMessages(Outcome& outcome) {
     onTheMainPage();
     devserver::Mailbox& box = devserver::mailboxOf(game->server.player());
+    // A new player's mailbox may be empty: the messages are dated back from the servers' clock.
+    const qint64 now = game->server.world().calendar.unixTime();
     for (int sent = 0; sent < MESSAGES; ++sent) {
         devserver::Mail mail{.id = box.nextId++,
                              .body = "3",
                              .bodyFields = QString("<#days##%1#>").arg(sent + 1),
                              .title = "3",
-                             .sent = box.mails.front().sent - sent * 60};
+                             .sent = now - sent * 60};
         if (sent % 3 == 0)
             mail.items = {{.name = "Chip", .chips = 10'000}};
         box.mails.push_back(mail);
