@@ -71,6 +71,7 @@ TEST_F(SngHall, TiersSlideInAndTheTierForTheBalanceIsMarked) {
     EXPECT_NEAR(bar.bottom(), stageHeight(), 1);
     EXPECT_EQ(server.journal().last("match/matchPointRank").text("type"), "2");
     EXPECT_TRUE(sees(text("1").within(ofType<MatchBottom>()))) << "the player's place by points";
+    EXPECT_TRUE(sees(text("1,000,000,000").within(ofType<MatchBottom>()))) << "the points, grouped";
     shot("tournaments/sng-hall");
 
     // The toggle changes tip and title and asks the server nothing.

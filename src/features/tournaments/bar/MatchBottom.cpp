@@ -8,6 +8,7 @@
 #include "platform/motion/Tween.h"
 #include "platform/widgets/Label.h"
 #include "ui/effects/VXAnimation.h"
+#include "util/Formatter.h"
 #include "util/TextFormatManager.h"
 
 namespace cardora {
@@ -34,6 +35,12 @@ constexpr int TWINKLES_KEPT = 3;
 
 QString rankingText(const QString& ranking) {
     return ranking == u"0" || ranking.toInt() > LAST_RANKED ? QStringLiteral("-") : ranking;
+}
+
+/// The points grouped as every other count of the halls is; a text that is no number stays as it came.
+QString pointsText(const QString& points) {
+    const Value value(points);
+    return value.number() ? Formatter::formatCount(value) : points;
 }
 
 /// Sets the label's middle on a line given in design pixels.
@@ -67,7 +74,7 @@ void MatchBottom::initialize() {
 void MatchBottom::showInfo(const SngMttVO& standing) {
     validate();
     _shown = standing;
-    _points->setText(standing.soc);
+    _points->setText(pointsText(standing.soc));
     _ranking->setText(rankingText(standing.ranking));
     _distance->setText(Localization::getText("MATCH.MATCH_DISTANCE_MSG", standing.distance));
     _income->setText("+" + standing.inCome);
