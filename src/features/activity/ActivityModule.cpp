@@ -97,7 +97,6 @@ void ActivityModule::initialize() {
     bus.addEventListener(SHOW_ACT_NEWEST, {this, &ActivityModule::showActivityCentre});
     bus.addEventListener(HIDE_ACT_NEWEST, {this, &ActivityModule::hideActivityCentre});
     bus.addEventListener(DOLL_COLLECT_POPUP, [] { keptPopUp<DollCollectPopupPage>()->show(); });
-    loginEnded().add({this, [] { DollVO::clearShared(); }});
     bus.addEventListener(GOLDEN_KEY_WINNER_REWARD_POPUP, [] { make<ActgoldenKeyPopUP>()->show(); });
     bus.addEventListener(DIDMOND_WINNER_REWARD_POPUP, [] { keptPopUp<ActDiamondWinner>()->show(); });
     bus.addEventListener(DIDMOND_WINNER_REWARD_RANK_POPUP,
@@ -172,19 +171,18 @@ void ActivityModule::showActivityCentre(std::optional<int> tabIndex) {
         return;
     if (!tabIndex && !knowsActivities())
         return Utils::showTopTipById("ACTIVITY.ACT_NEWEST_EMPTY");
-    if (!_centre) {
-        _centre = make<ActivityNewestPopupPage>();
-        // The next player gets a centre of their own, without the last one's list or a request in flight.
-        loginEnded().add({_centre.get(), [this] { std::exchange(_centre, nullptr)->dispose(); }});
-    }
+    // Each login gets a centre of its own, without the last one's list or a request in flight.
+    Ref<ActivityNewestPopupPage>& centre = *_centre;
+    if (!centre)
+        centre = make<ActivityNewestPopupPage>();
     if (tabIndex)
-        _centre->toTabIndex = *tabIndex;
-    _centre->show();
+        centre->toTabIndex = *tabIndex;
+    centre->show();
 }
 
 void ActivityModule::hideActivityCentre() {
-    if (_centre)
-        _centre->hide();
+    if (const auto& centre = *_centre)
+        centre->hide();
 }
 
 void ActivityModule::showEntry(int id) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "framework/model/LoginState.h"
 #include "framework/module/ModuleBase.h"
 
 #include <optional>
@@ -34,7 +35,7 @@ private:
 
     Ref<ActivityEntries> _entries;
     std::unique_ptr<AutoPageQueue> _autoPages;
-    Ref<ActivityNewestPopupPage> _centre;
+    LoginState<Ref<ActivityNewestPopupPage>> _centre;
 };
 
 } // namespace cardora

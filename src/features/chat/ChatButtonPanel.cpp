@@ -41,7 +41,6 @@ constexpr int MOST_LINES = 2;
 ChatButtonPanel::ChatButtonPanel() {
     addedToStage.add({this, &ChatButtonPanel::startListening});
     removedFromStage.add({this, &ChatButtonPanel::stopListening});
-    loginEnded().add({this, &ChatButtonPanel::renewPopUp});
 }
 
 void ChatButtonPanel::initialize() {
@@ -62,7 +61,6 @@ void ChatButtonPanel::initialize() {
                                                  NewerTipDirection::DOWN, emoteButton);
 
     addLine(area);
-    renewPopUp();
 }
 
 void ChatButtonPanel::addLine(const QRectF& bar) {
@@ -84,11 +82,11 @@ void ChatButtonPanel::addLine(const QRectF& bar) {
     fitTo(*_line, plate - layoutScale(LINE_MARGINS));
 }
 
-/// One player's draft and loudspeakers are not the next one's.
-void ChatButtonPanel::renewPopUp() {
-    if (_popUp)
-        _popUp->dispose();
-    _popUp = make<ChatPop>();
+/// One player's draft and loudspeakers are not the next one's: each login gets a pop-up of its own.
+ChatPop& ChatButtonPanel::popUp() {
+    if (!*_popUp)
+        _popUp = make<ChatPop>();
+    return **_popUp;
 }
 
 void ChatButtonPanel::startListening() {
@@ -126,18 +124,18 @@ void ChatButtonPanel::onTableShown() {
 }
 
 void ChatButtonPanel::removeChildFromStage() {
-    if (_popUp)
-        _popUp->removeFromParent();
+    if (const auto& shown = *_popUp)
+        shown->removeFromParent();
 }
 
 void ChatButtonPanel::openPhrases() {
     AnalysisUtil::onEvent(AnalysisEventIds::ROOM_CHAT);
-    _popUp->open();
+    popUp().open();
     context().dispatchEventWith(CommandEventNames::ROOM_QUICK_CHAT);
 }
 
 void ChatButtonPanel::openEmotes() {
-    _popUp->open();
+    popUp().open();
     context().dispatchEventWith(CommandEventNames::ROOM_QUICK_EXPRESSION);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "framework/model/LoginState.h"
 #include "platform/widgets/Control.h"
 
 namespace cardora {
@@ -22,7 +23,7 @@ protected:
 
 private:
     void addLine(const QRectF& bar);
-    void renewPopUp();
+    [[nodiscard]] ChatPop& popUp();
     void startListening();
     void stopListening();
 
@@ -37,7 +38,7 @@ private:
     Ref<DisplayObject> _loudspeakerPlate;
     Ref<Label> _hint;
     Ref<Label> _line;
-    Ref<ChatPop> _popUp;
+    LoginState<Ref<ChatPop>> _popUp;
 };
 
 } // namespace cardora

@@ -1,6 +1,6 @@
 #include "features/diamond/DiamondPictures.h"
 
-#include "framework/model/UserData.h"
+#include "framework/model/LoginState.h"
 #include "platform/core/Immortal.h"
 #include "platform/display/AssetManager.h"
 #include "platform/display/DisplayObject.h"
@@ -15,13 +15,8 @@ constexpr auto FOLDER = "act/diamond";
 constexpr auto FOLDER_PICTURE = "act-common-diamond-background-icon";
 
 std::vector<Ref<DisplayObject>>& waitingForPictures() {
-    static Immortal<std::vector<Ref<DisplayObject>>> waiting;
-    static const bool forgetsEachLogin = [] {
-        loginEnded().add(+[] { waiting->clear(); });
-        return true;
-    }();
-    (void)forgetsEachLogin;
-    return *waiting;
+    static Immortal<LoginState<std::vector<Ref<DisplayObject>>>> waiting;
+    return **waiting;
 }
 
 } // namespace

@@ -1,6 +1,6 @@
 #include "features/diamond/DiamondVO.h"
 
-#include "framework/model/UserData.h"
+#include "framework/model/LoginState.h"
 #include "platform/core/Immortal.h"
 #include "platform/core/Value.h"
 
@@ -20,21 +20,11 @@ void copyEntries(QStringList& list, const Value& entries, int count) {
     }
 }
 
-Immortal<DiamondVO::Shared> state;
-
-void forget() {
-    *state = DiamondVO::Shared{};
-}
-
 } // namespace
 
 DiamondVO::Shared& DiamondVO::shared() {
-    static const bool forgetsEachLogin = [] {
-        loginEnded().add(&forget);
-        return true;
-    }();
-    (void)forgetsEachLogin;
-    return *state;
+    static Immortal<LoginState<Shared>> state;
+    return **state;
 }
 
 void DiamondVO::copyShowReply(const Value& reply) {

@@ -37,7 +37,6 @@ void FriendModule::initialize() {
     context().addEventListener(FRIEND_REQUEST_REFRESH, {this, &FriendModule::requestRefresh});
     context().addEventListener(OPEN_FRIEND_POP_UP, {this, &FriendModule::openPopUp});
     context().addEventListener(LOGOUT, {this, &FriendModule::onLogout});
-    loginEnded().add({this, &FriendModule::onLoginEnded});
 }
 
 void FriendModule::requestRefresh() {
@@ -82,11 +81,6 @@ void FriendModule::openPopUp() {
 
 void FriendModule::onLogout() {
     _provider.storeData();
-}
-
-// A load cut off by the end of the login, whose answer never comes, must not hold back the next one.
-void FriendModule::onLoginEnded() {
-    _provider.reset();
 }
 
 } // namespace cardora

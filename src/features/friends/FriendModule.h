@@ -21,7 +21,6 @@ private:
     void onLoadFailed();
     void openPopUp();
     void onLogout();
-    void onLoginEnded();
 
     Ref<FriendPopUp> _popUp;
     FriendDataProvider _provider;

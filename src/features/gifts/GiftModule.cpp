@@ -49,17 +49,10 @@ void GiftModule::initialize() {
     context().addEventListener(GIFT_BUY_FOR_TABLE, {this, &GiftModule::onBuyGiftForTable});
     context().addEventListener(SALE_OVERDUE_GIFT, {this, &GiftModule::onSaleOverdueGift});
     context().addEventListener(QUICKLY_SALE_ALL_OVERDUE_GIFT, {this, &GiftModule::qucikSaleAllDueGift});
-    loginEnded().add({this, &GiftModule::onLoginEnded});
 }
 
 void GiftModule::onUserLoggedIn() {
-    buzy = loadOwnBuzy = loadDueBuzy = false;
     cacheGiftXML();
-}
-
-// The catalogue and the shop's choices are anybody's; the owned gifts and the loads on their way are not.
-void GiftModule::onLoginEnded() {
-    buzy = loadOwnBuzy = loadDueBuzy = false;
 }
 
 void GiftModule::onOpenGiftPopup(const GiftPopUpRequest& request) {
@@ -152,7 +145,7 @@ void GiftModule::requestOwnedGifts(bool overdueOnly) {
     // The shop's tab may still be sliding when the login ends.
     if (!userData())
         return;
-    bool& busy = overdueOnly ? loadDueBuzy : loadOwnBuzy;
+    bool& busy = *(overdueOnly ? loadDueBuzy : loadOwnBuzy);
     if (busy)
         return;
     busy = true;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "domain/Lists.h"
+#include "framework/model/LoginState.h"
 #include "framework/module/ModuleBase.h"
 
 #include <optional>
@@ -24,7 +25,6 @@ public:
 
 private:
     void onUserLoggedIn();
-    void onLoginEnded();
     void onOpenGiftPopup(const GiftPopUpRequest& request);
 
     void cacheGiftXML();
@@ -55,9 +55,10 @@ private:
 
     Ref<GiftPopupPage> _popUp;
     Ref<GiftPictureNames> _pictures;
-    bool buzy = false;
-    bool loadOwnBuzy = false;
-    bool loadDueBuzy = false;
+    /// The loads on their way, which the login's end drops.
+    LoginState<bool> buzy;
+    LoginState<bool> loadOwnBuzy;
+    LoginState<bool> loadDueBuzy;
 };
 
 } // namespace cardora

@@ -31,7 +31,6 @@ void reportUnavailable(int field) {
 
 NewNormalHallModule::NewNormalHallModule() {
     device().suspended.add(&clearData);
-    loginEnded().add(&clearData);
 }
 
 void NewNormalHallModule::initialize() {
@@ -43,11 +42,11 @@ void NewNormalHallModule::initialize() {
 }
 
 void NewNormalHallModule::clearData() {
-    std::ranges::fill(dataValidArray, false);
+    std::ranges::fill(*dataValidArray, false);
 }
 
 std::optional<bool> NewNormalHallModule::validityOf(int field) {
-    return field >= 0 && field < std::ssize(dataValidArray) ? dataValidArray[field] : std::nullopt;
+    return field >= 0 && field < std::ssize(*dataValidArray) ? (*dataValidArray)[field] : std::nullopt;
 }
 
 void NewNormalHallModule::requestField(int field) {
@@ -83,10 +82,10 @@ void NewNormalHallModule::store(const HallRoomData& data) {
     const int field = data.field;
     _cache[field] = data;
 
-    if (std::ssize(dataValidArray) <= field)
-        dataValidArray.resize(field + 1);
-    dataValidArray[field] = true;
-    delayedCall(FRESH_FOR, {this, [field] { dataValidArray[field] = false; }});
+    if (std::ssize(*dataValidArray) <= field)
+        dataValidArray->resize(field + 1);
+    (*dataValidArray)[field] = true;
+    delayedCall(FRESH_FOR, {this, [field] { (*dataValidArray)[field] = false; }});
 }
 
 void NewNormalHallModule::publishCurrentField() {

@@ -2,6 +2,7 @@
 
 #include "features/hall/data/NewNormalHallData.h"
 #include "features/hall/data/SeniorFilter.h"
+#include "framework/model/LoginState.h"
 #include "framework/module/ModuleBase.h"
 
 #include <map>
@@ -41,7 +42,7 @@ private:
     void showTracedFriends(const QString& reply);
 
     /// By field.
-    static inline std::vector<std::optional<bool>> dataValidArray;
+    static inline LoginState<std::vector<std::optional<bool>>> dataValidArray;
 
     std::map<int, HallRoomData> _cache;
     int _currentField = 0;

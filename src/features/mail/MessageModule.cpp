@@ -75,7 +75,6 @@ void removeFrom(Key<Messages> key, const Ref<MessageVO>& message) {
 } // namespace
 
 void MessageModule::initialize() {
-    _popUp = make<MailPopUp>();
     context().addEventListener(USER_LOGGED_IN, {this, &MessageModule::onUserLoggedIn});
     context().addEventListener(MESSAGE_POP_UP_OPENED, {this, &MessageModule::openMessagePopUp});
     context().addEventListener(NEW_MESSAGE_NOTICE, {this, &MessageModule::loadUserMessageList});
@@ -87,7 +86,6 @@ void MessageModule::initialize() {
     context().addEventListener(MESSAGE_I_KNOW, {this, &MessageModule::onMessageIKnow});
     context().addEventListener(MESSAGE_SEND_DOLL, {this, &MessageModule::onSendDoll});
     context().addEventListener(MESSAGE_DELETE, {this, &MessageModule::onMessageDelete});
-    loginEnded().add({this, &MessageModule::onLoginEnded});
 }
 
 void MessageModule::onUserLoggedIn() {
@@ -96,16 +94,11 @@ void MessageModule::onUserLoggedIn() {
     loadMessageTemplate();
 }
 
-// The logout cancelled the loads without an answer; the next player's mailbox starts as at its first opening.
-void MessageModule::onLoginEnded() {
-    _loading = false;
-    _doshBoradLoading = false;
-    _unreadMessageNum = 0;
-    _popUp->forgetSelection();
-}
-
+// Each login's mailbox starts as at its first opening.
 void MessageModule::openMessagePopUp() {
-    _popUp->show();
+    if (!*_popUp)
+        _popUp = make<MailPopUp>();
+    (*_popUp)->show();
     loadMessageTemplate();
     const auto now = double(Clock::wallTime().toMSecsSinceEpoch());
     cookieService().writeNumber(storeKey(CookieKeys::RECORD_CURRENT_MESSAGE_DATE), now);

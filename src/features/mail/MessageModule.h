@@ -1,6 +1,7 @@
 #pragma once
 
 #include "domain/Lists.h"
+#include "framework/model/LoginState.h"
 #include "framework/module/ModuleBase.h"
 
 namespace cardora {
@@ -18,7 +19,6 @@ public:
 
 private:
     void onUserLoggedIn();
-    void onLoginEnded();
 
     void openMessagePopUp();
     void loadMessageTemplate();
@@ -44,10 +44,11 @@ private:
     void onSendDoll(const Ref<MessageVO>& message);
     void onMessageDelete(const Ref<MessageVO>& message);
 
-    Ref<MailPopUp> _popUp;
-    bool _loading = false;
-    bool _doshBoradLoading = false;
-    int _unreadMessageNum = 0;
+    /// The login's end drops the loads without an answer, and all of these with them.
+    LoginState<Ref<MailPopUp>> _popUp;
+    LoginState<bool> _loading;
+    LoginState<bool> _doshBoradLoading;
+    LoginState<int> _unreadMessageNum;
 };
 
 } // namespace cardora

@@ -51,9 +51,10 @@ TableMiniGames::TableMiniGames(TableScreen& screen, TableControls& controls) : _
 }
 
 void TableMiniGames::openRoomActivityPage() {
-    if (!_roomActListPage)
-        _roomActListPage = make<RoomActListPage>(_screen);
-    _roomActListPage->showActPage();
+    Ref<RoomActListPage>& page = *_roomActListPage;
+    if (!page)
+        page = make<RoomActListPage>(_screen);
+    page->showActPage();
 }
 
 void TableMiniGames::bringIn(const LoginSuccData& table) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "framework/model/LoginState.h"
 #include "platform/core/Owner.h"
 #include "platform/core/Ref.h"
 
@@ -37,7 +38,8 @@ private:
     Ref<RoomActContainer> _actContainer;
     Ref<SuperLottoPopUp> _lottoPopUp;
     /// Made when it is first asked for.
-    Ref<RoomActListPage> _roomActListPage;
+    /// The login's activities at a table, and whether its box waited.
+    LoginState<Ref<RoomActListPage>> _roomActListPage;
     Owner _whileShown;
 };
 

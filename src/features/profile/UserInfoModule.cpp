@@ -22,6 +22,7 @@
 #include "framework/model/UserData.h"
 #include "framework/service/ICookieService.h"
 #include "framework/service/IHttpService.h"
+#include "ui/hub/KeptPopUp.h"
 #include "util/Utils.h"
 
 namespace cardora {
@@ -49,7 +50,6 @@ void UserInfoModule::initialize() {
         std::vector<PageTabGroupData>{
             {Localization::getText("LOGIN.DT_ACHI"), Localization::getArray("GLORY.GLORY_CATEGORY_ITEM")},
             {Localization::getText("LOGIN.DT_STAT"), Localization::getArray("GLORY.GLORY_COUNT_ITEM")}});
-    _newpersonBank = make<newCashPopup>();
     _userInfoEditPage = make<UserInfoEditPopupPage>();
     listenForTheBank();
     _accounts = std::make_unique<AccountRequests>(*_userInfoEditPage);
@@ -69,22 +69,17 @@ void UserInfoModule::initialize() {
                                {_prompts.get(), &RewardPrompts::onRegisterRewardRemoved});
 }
 
-/// Each pop-up is made at its first opening; whether the bank asks for its password is the raiser's choice.
+/// Each pop-up is made at its first opening under a login, with nothing of another player's; whether the bank
+/// asks for its password is the raiser's choice.
 void UserInfoModule::listenForTheBank() {
     using namespace UIEventNames;
-    const auto showKept = [this]<class PopUp>(Ref<PopUp>& popUp) {
-        if (!popUp)
-            popUp = make<PopUp>();
-        popUp->show();
-    };
-    context().addEventListener(SHOW_BANK_POPUP, {this, [this] { _newpersonBank->show(); }});
-    context().addEventListener(SHOW_BANK_PASSWORD, {this, [this, showKept] { showKept(_passwordpopup); }});
+    context().addEventListener(SHOW_BANK_POPUP, [] { keptPopUp<newCashPopup>()->show(); });
+    context().addEventListener(SHOW_BANK_PASSWORD, [] { keptPopUp<PassWordPopup>()->show(); });
     context().addEventListener(PRIVATE_BANK_SETTING_PASSWORD,
-                               {this, [this, showKept] { showKept(_bankpasswordsetting); }});
-    context().addEventListener(PRIVATE_BANK_MODIFY_PASSWORD,
-                               {this, [this, showKept] { showKept(_bankpassmodify); }});
+                               [] { keptPopUp<BankPasswordSetting>()->show(); });
+    context().addEventListener(PRIVATE_BANK_MODIFY_PASSWORD, [] { keptPopUp<BankPasswordModify>()->show(); });
     context().addEventListener(PRIVATE_BANK_MODIFY_PASSWORD_POPUP,
-                               {this, [this, showKept] { showKept(_bankpasswordPopup); }});
+                               [] { keptPopUp<BankPasswordModifyPopUP>()->show(); });
 }
 
 void UserInfoModule::bankvipPopup() {

@@ -7,14 +7,9 @@
 namespace cardora {
 
 class AccountRequests;
-class BankPasswordModify;
-class BankPasswordModifyPopUP;
-class BankPasswordSetting;
 class GloryLoader;
 class GloryPopUp;
-class PassWordPopup;
 class RewardPrompts;
-class newCashPopup;
 class UserInfoEditPopupPage;
 struct UserInfoEdit;
 
@@ -44,12 +39,7 @@ private:
     std::unique_ptr<GloryLoader> _glory;
     std::unique_ptr<AccountRequests> _accounts;
     Ref<GloryPopUp> _gloryPopup;
-    Ref<newCashPopup> _newpersonBank;
     Ref<UserInfoEditPopupPage> _userInfoEditPage;
-    Ref<PassWordPopup> _passwordpopup;
-    Ref<BankPasswordSetting> _bankpasswordsetting;
-    Ref<BankPasswordModify> _bankpassmodify;
-    Ref<BankPasswordModifyPopUP> _bankpasswordPopup;
 };
 
 } // namespace cardora

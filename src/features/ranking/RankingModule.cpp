@@ -74,15 +74,11 @@ QString friendDesc(const RankingVO& compared, Measure measure, int achievements)
 } // namespace
 
 void RankingModule::initialize() {
-    _popUp = make<RankingPopUp>(
-        Localization::getText("RANKING.RANKING_POPUP_TITLE"),
-        std::vector{PageTabGroupData({}, Localization::getArray("RANKING.RANKING_TAB_ITEM"))});
     context().addEventListener(USER_LOGGED_IN, {this, &RankingModule::onUserLoggedIn});
     context().addEventListener(OPEN_RANKING_POP_UP, {this, &RankingModule::openPopUp});
     context().addEventListener(RANKING_PAGE_TAB_CHANGE, {this, &RankingModule::rankingTabChangeHandler});
     context().addEventListener(RANKING_PAGE_TOP_TAB_CHANGE,
                                {this, &RankingModule::rankingTopTabChangeHandler});
-    loginEnded().add({this, &RankingModule::onLoginEnded});
 }
 
 void RankingModule::onUserLoggedIn() {
@@ -90,23 +86,21 @@ void RankingModule::onUserLoggedIn() {
     cacheFriendList();
 }
 
-// The next player must see nothing of this one's rankings, and opens the window as at the first time.
-void RankingModule::onLoginEnded() {
-    _world = {};
-    _friends = {};
-    _myAchiData = 0;
-    _myCompAchiData = nullptr;
-    _currentTabIndex = 0;
-    _topTabIndex = 0;
-    _popUp->forgetScope();
+RankingPopUp& RankingModule::popUp() {
+    if (!*_popUp) {
+        _popUp = make<RankingPopUp>(
+            Localization::getText("RANKING.RANKING_POPUP_TITLE"),
+            std::vector{PageTabGroupData({}, Localization::getArray("RANKING.RANKING_TAB_ITEM"))});
+    }
+    return **_popUp;
 }
 
 // An opening without a tab, as the main page's, starts on the chips.
 void RankingModule::openPopUp(std::optional<int> leftTab) {
     refreshAllRankingData();
     refreshFriendRankingData();
-    _popUp->setCurrentTab(leftTab.value_or(0));
-    _popUp->show();
+    popUp().setCurrentTab(leftTab.value_or(0));
+    popUp().show();
 }
 
 void RankingModule::refreshAllRankingData() {
@@ -141,11 +135,11 @@ void RankingModule::onRefreshRankingDataResult(const QString& reply) {
             takeWorldRanking(ranking[WORLD_PARTS[measure]], measure);
     }
     publish();
-    rankingTopTabChangeHandler(_topTabIndex);
+    rankingTopTabChangeHandler(_login->topTabIndex);
 }
 
 void RankingModule::takeWorldRanking(const Value& ranking, int measure) {
-    Standing& standing = _world[measure];
+    Standing& standing = _login->world[measure];
     standing.rows = rowsOf(ranking["list"].items(), Measure::Chips);
     if (standing.rows.empty())
         return;
@@ -155,7 +149,7 @@ void RankingModule::takeWorldRanking(const Value& ranking, int measure) {
                                                  measureAt(measure), Scope::World);
     if (measureAt(measure) != Measure::Achievements)
         return;
-    _myAchiData = ranking["data"].toInt();
+    _login->myAchiData = ranking["data"].toInt();
     describeFriendAchievements();
 }
 
@@ -168,27 +162,28 @@ void RankingModule::refreshFriendListResult(const QString& reply) {
         model().setData(ModelKeys::RANKING_LIST_INITIAL_FRIEND, rowsOf(entries, Measure::Chips));
     const auto reference = model().getData(ModelKeys::RANKING_LIST_INITIAL_FRIEND);
     for (int measure = 0; measure < MEASURES; ++measure) {
-        Standing& standing = _friends[measure];
+        Standing& standing = _login->friends[measure];
         standing.rows = rowsOf(entries, measureAt(measure));
-        const auto placement = FriendRanking::addSelfAndSort(standing.rows, measureAt(measure), _myAchiData);
+        const auto placement =
+            FriendRanking::addSelfAndSort(standing.rows, measureAt(measure), _login->myAchiData);
         FriendRanking::compareWithInitialFriend(standing.rows, reference);
         standing.place = placement.ownPlace > 0 ? QString::number(placement.ownPlace) : QString();
         if (measureAt(measure) == Measure::Achievements) {
-            _myCompAchiData = placement.compared;
+            _login->myCompAchiData = placement.compared;
             describeFriendAchievements();
         } else if (placement.compared) {
-            standing.desc = friendDesc(*placement.compared, measureAt(measure), _myAchiData);
+            standing.desc = friendDesc(*placement.compared, measureAt(measure), _login->myAchiData);
         }
     }
     // A friends ranking on show follows its new rows at once.
-    if (_topTabIndex == FRIENDS_SCOPE)
+    if (_login->topTabIndex == FRIENDS_SCOPE)
         publish();
 }
 
 void RankingModule::describeFriendAchievements() {
-    if (_myCompAchiData)
-        _friends[int(Measure::Achievements)].desc =
-            friendDesc(*_myCompAchiData, Measure::Achievements, _myAchiData);
+    if (_login->myCompAchiData)
+        _login->friends[int(Measure::Achievements)].desc =
+            friendDesc(*_login->myCompAchiData, Measure::Achievements, _login->myAchiData);
 }
 
 void RankingModule::cacheFriendListResult(const QString& reply) {
@@ -200,8 +195,8 @@ void RankingModule::cacheFriendListResult(const QString& reply) {
     auto uids = make<UidList>();
     for (const auto& row : rows)
         uids->push_back(row->uid);
-    const auto placement = FriendRanking::addSelfAndSort(rows, Measure::Chips, _myAchiData);
-    _friends[int(Measure::Chips)].place =
+    const auto placement = FriendRanking::addSelfAndSort(rows, Measure::Chips, _login->myAchiData);
+    _login->friends[int(Measure::Chips)].place =
         placement.ownPlace > 0 ? QString::number(placement.ownPlace) : QString();
     model().setData(ModelKeys::FRIEND_UID_LIST, uids);
     model().setData(ModelKeys::RANKING_LIST_INITIAL_FRIEND, rows);
@@ -213,21 +208,21 @@ void RankingModule::defaultErrorHandler() {
 }
 
 void RankingModule::rankingTabChangeHandler(const RankingTabs& tabs) {
-    _currentTabIndex = tabs.leftToggle;
-    _topTabIndex = tabs.topToggle;
+    _login->currentTabIndex = tabs.leftToggle;
+    _login->topTabIndex = tabs.topToggle;
     publish();
 }
 
 void RankingModule::rankingTopTabChangeHandler(int topTab) {
-    _topTabIndex = topTab;
+    _login->topTabIndex = topTab;
     publish();
-    AnalysisUtil::onEvent(_topTabIndex == FRIENDS_SCOPE ? AnalysisEventIds::SEC_MENU_RANKING_FRIEND
-                                                        : AnalysisEventIds::SEC_MENU_RANKING_ALL);
+    AnalysisUtil::onEvent(_login->topTabIndex == FRIENDS_SCOPE ? AnalysisEventIds::SEC_MENU_RANKING_FRIEND
+                                                               : AnalysisEventIds::SEC_MENU_RANKING_ALL);
 }
 
 void RankingModule::publish() {
-    const Standings& scope = _topTabIndex == FRIENDS_SCOPE ? _friends : _world;
-    const Standing& shown = scope[int(measureAt(_currentTabIndex))];
+    const Standings& scope = _login->topTabIndex == FRIENDS_SCOPE ? _login->friends : _login->world;
+    const Standing& shown = scope[int(measureAt(_login->currentTabIndex))];
     if (const auto user = userData()) {
         user->set(MY_RANKING, shown.place);
         user->set(MY_RANKING_DESC, shown.desc);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "domain/Lists.h"
+#include "framework/model/LoginState.h"
 #include "framework/module/ModuleBase.h"
 
 #include <array>
@@ -30,7 +31,6 @@ private:
     using Standings = std::array<Standing, 3>;
 
     void onUserLoggedIn();
-    void onLoginEnded();
     void openPopUp(std::optional<int> leftTab);
 
     void refreshAllRankingData();
@@ -49,15 +49,23 @@ private:
     void rankingTopTabChangeHandler(int topTab);
     void publish();
 
-    Ref<RankingPopUp> _popUp;
-    Standings _world;
-    Standings _friends;
-    /// The player's achievements, as the last world ranking gave them, and the friend that the sentence on
-    /// the friend achievements measures against.
-    int _myAchiData = 0;
-    Ref<RankingVO> _myCompAchiData;
-    int _currentTabIndex = 0;
-    int _topTabIndex = 0;
+    /// What the rankings hold of one login: the next player sees nothing of this one's, and opens the window
+    /// as at the first time.
+    struct Held {
+        Standings world;
+        Standings friends;
+        /// The player's achievements, as the last world ranking gave them, and the friend that the sentence
+        /// on the friend achievements measures against.
+        int myAchiData = 0;
+        Ref<RankingVO> myCompAchiData;
+        int currentTabIndex = 0;
+        int topTabIndex = 0;
+    };
+
+    [[nodiscard]] RankingPopUp& popUp();
+
+    LoginState<Ref<RankingPopUp>> _popUp;
+    LoginState<Held> _login;
 };
 
 } // namespace cardora

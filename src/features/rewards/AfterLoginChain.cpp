@@ -40,19 +40,8 @@ AfterLoginChain& AfterLoginChain::instance() {
 }
 
 AfterLoginChain::AfterLoginChain() {
-    loginEnded().add({this, &AfterLoginChain::endLogin});
     context().addEventListener(UIEventNames::DIDMOND_WINNER_LOGIN_REWARD_POPUP,
                                {this, &AfterLoginChain::showDiamondRankReward});
-}
-
-void AfterLoginChain::endLogin() {
-    _login = nullptr;
-    if (const auto newcomer = std::exchange(_newcomer, nullptr))
-        newcomer->hide();
-    if (const auto daily = std::exchange(_daily, nullptr))
-        daily->leave();
-    if (const auto offer = std::exchange(_tutorialOffer, nullptr))
-        offer->dismiss();
 }
 
 void AfterLoginChain::start() {
@@ -71,36 +60,36 @@ void AfterLoginChain::start() {
 void AfterLoginChain::offerTutorial(std::optional<int> dueStep) {
     if (dueStep)
         model().setData(ModelKeys::USER_RECEIVED_TUTORIAL_REWARD, false);
-    _tutorialOffer = make<StartTutoriaPopup>(Callback<>{_login.get(), [this, dueStep] {
+    _tutorialOffer = make<StartTutoriaPopup>(Callback<>{_login->get(), [this, dueStep] {
                                                             if (dueStep)
                                                                 showNewcomer(*dueStep, false);
                                                             else
                                                                 checkDailyFirstInNeedTrigger();
                                                         }});
-    _tutorialOffer->showStartTutoriaPopup();
+    (*_tutorialOffer)->showStartTutoriaPopup();
 }
 
 void AfterLoginChain::showNewcomer(int step, bool isFirstLogin) {
     if (isFirstLogin)
         model().setData(ModelKeys::USER_RECEIVED_TUTORIAL_REWARD, false);
     _newcomer = make<NewRegisterRewardPopUp>(
-        step, Callback<>{_login.get(), [this] { checkDailyFirstInNeedTrigger(); }});
-    _newcomer->show();
+        step, Callback<>{_login->get(), [this] { checkDailyFirstInNeedTrigger(); }});
+    (*_newcomer)->show();
 }
 
 void AfterLoginChain::checkDailyFirstInNeedTrigger() {
     _daily = make<NewLoginRewardPopup>();
-    _daily->show();
+    (*_daily)->show();
     const int diamond = userField("diamond").toInt();
     if (diamond == DIAMOND || diamond == GOLDEN_KEY)
-        (void)setTimeout(RANK_CHECK_DELAY, {_login.get(), [this] { checkDiamondRank(); }});
+        (void)setTimeout(RANK_CHECK_DELAY, {_login->get(), [this] { checkDiamondRank(); }});
     if (userField("football").toInt() == PENALTY_KICK_ON)
-        (void)setTimeout(RANK_CHECK_DELAY, {_login.get(), [this] { checkPenaltyKickRank(); }});
+        (void)setTimeout(RANK_CHECK_DELAY, {_login->get(), [this] { checkPenaltyKickRank(); }});
 }
 
 void AfterLoginChain::checkDiamondRank() {
     httpService().POST({{"mod", "diamond"}, {"act", "checkRank"}},
-                       {_login.get(), [this](const QString& text) { onDiamondRank(text); }});
+                       {_login->get(), [this](const QString& text) { onDiamondRank(text); }});
 }
 
 void AfterLoginChain::onDiamondRank(const QString& text) {
@@ -119,13 +108,13 @@ void AfterLoginChain::showDiamondRankReward(int rank) {
 }
 
 void AfterLoginChain::dayPassed() {
-    if (_login && userField("football").toInt() == PENALTY_KICK_ON)
+    if (*_login && userField("football").toInt() == PENALTY_KICK_ON)
         checkPenaltyKickRank();
 }
 
 void AfterLoginChain::checkPenaltyKickRank() {
     httpService().POST({{"mod", "mobileCup"}, {"act", "rankReward"}},
-                       {_login.get(), [this](const QString& text) { onPenaltyKickRank(text); }});
+                       {_login->get(), [this](const QString& text) { onPenaltyKickRank(text); }});
 }
 
 void AfterLoginChain::onPenaltyKickRank(const QString& text) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "framework/model/LoginState.h"
 #include "platform/core/Owner.h"
 
 #include <optional>
@@ -32,16 +33,15 @@ private:
     void onDiamondRank(const QString& text);
     void showDiamondRankReward(int rank);
     void onPenaltyKickRank(const QString& text);
-    void endLogin();
     /// `dueStep` is the newcomer's reward to show after it, if one is due.
     void offerTutorial(std::optional<int> dueStep);
     void showNewcomer(int step, bool isFirstLogin);
 
-    /// Whatever this login has scheduled dies with it.
-    Ref<Owner> _login;
-    Ref<NewRegisterRewardPopUp> _newcomer;
-    Ref<NewLoginRewardPopup> _daily;
-    Ref<StartTutoriaPopup> _tutorialOffer;
+    /// Whatever this login has scheduled and shown dies with it, silently.
+    LoginState<Ref<Owner>> _login;
+    LoginState<Ref<NewRegisterRewardPopUp>> _newcomer;
+    LoginState<Ref<NewLoginRewardPopup>> _daily;
+    LoginState<Ref<StartTutoriaPopup>> _tutorialOffer;
 };
 
 } // namespace cardora

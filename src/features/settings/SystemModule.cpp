@@ -35,9 +35,6 @@ SystemModule::~SystemModule() = default;
 
 void SystemModule::initialize() {
     _settingPage = make<SettingPopUp>();
-    _helpPage = make<HelpPopUp>(
-        Localization::getText("SETTING.HELP_POPUP_TITLE"),
-        std::vector{PageTabGroupData({}, Localization::getArray("SETTING.HELP_CATEGORY_ITEM"))});
     _feedback = std::make_unique<FeedbackSender>();
 
     using namespace CommandEventNames;
@@ -66,8 +63,15 @@ void SystemModule::openSettingPopUpHandler() {
 void SystemModule::openHelpPopUpHandler(std::optional<int> tab) {
     if (userData())
         FeedbackHistory::scheduleLoad();
-    _helpPage->setCurrentTab(tab.value_or(0));
-    _helpPage->show();
+    // Each login gets help of its own, without the kind, words or picture that another player chose.
+    Ref<HelpPopUp>& help = *_helpPage;
+    if (!help) {
+        help = make<HelpPopUp>(
+            Localization::getText("SETTING.HELP_POPUP_TITLE"),
+            std::vector{PageTabGroupData({}, Localization::getArray("SETTING.HELP_CATEGORY_ITEM"))});
+    }
+    help->setCurrentTab(tab.value_or(0));
+    help->show();
 }
 
 // The first start of a new version begins with empty caches, before any screen.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "framework/model/LoginState.h"
 #include "framework/module/ModuleBase.h"
 
 namespace cardora {
@@ -26,7 +27,7 @@ private:
     void checkInstalledVersion();
 
     Ref<SettingPopUp> _settingPage;
-    Ref<HelpPopUp> _helpPage;
+    LoginState<Ref<HelpPopUp>> _helpPage;
     std::unique_ptr<FeedbackSender> _feedback;
 };
 

@@ -1,14 +1,11 @@
 #include "features/social/SocialPublisher.h"
 
 #include "domain/CommandEventNames.h"
-#include "domain/ModelKeys.h"
 #include "features/social/actions/FeedPost.h"
 #include "features/social/actions/InviteDialog.h"
 #include "features/social/actions/OpenGraphPost.h"
 #include "features/social/login/AccountBinding.h"
 #include "framework/FrameworkContext.h"
-#include "framework/model/Model.h"
-#include "framework/model/UserData.h"
 
 namespace cardora {
 
@@ -19,22 +16,23 @@ SocialPublisher::SocialPublisher(SocialNetworkExtension& sdk) : _sdk(sdk) {
     context().addEventListener(FACEBOOK_INVITE_CODE, {this, &SocialPublisher::postInviteCode});
     context().addEventListener(FACEBOOK_OPEN_GRAPH, {this, &SocialPublisher::postStory});
     context().addEventListener(FACEBOOK_ACCOUNT_BINDING, {this, &SocialPublisher::bindAccount});
-    loginEnded().add({this, &SocialPublisher::dropActions});
+}
+
+void SocialPublisher::start(Held& held, const Ref<SocialAction>& action) {
+    held = action;
+    action->start();
 }
 
 void SocialPublisher::postFeed(const ShareFeed& feed) {
-    _feed = make<FeedPost>(_sdk, feed);
-    _feed->start();
+    start(_feed, make<FeedPost>(_sdk, feed));
 }
 
 void SocialPublisher::invite(const SocialInvite& invite) {
-    _invite = make<InviteDialog>(_sdk, InviteDialog::Kind::Request, invite);
-    _invite->start();
+    start(_invite, make<InviteDialog>(_sdk, InviteDialog::Kind::Request, invite));
 }
 
 void SocialPublisher::postInviteCode(const SocialInvite& invite) {
-    _inviteCode = make<InviteDialog>(_sdk, InviteDialog::Kind::InviteCode, invite);
-    _inviteCode->start();
+    start(_inviteCode, make<InviteDialog>(_sdk, InviteDialog::Kind::InviteCode, invite));
 }
 
 // The player has not asked for this post, so is never asked to sign in for it.
@@ -44,13 +42,7 @@ void SocialPublisher::postStory(const OpenGraphPost& story) {
 }
 
 void SocialPublisher::bindAccount() {
-    _binding = make<AccountBinding>(_sdk);
-    _binding->start();
-}
-
-void SocialPublisher::dropActions() {
-    _feed = _invite = _inviteCode = _binding = nullptr;
-    model().setData(ModelKeys::SOCIAL_SHARE_BUSY, false);
+    start(_binding, make<AccountBinding>(_sdk));
 }
 
 } // namespace cardora

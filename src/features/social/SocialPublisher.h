@@ -1,5 +1,6 @@
 #pragma once
 
+#include "framework/model/LoginState.h"
 #include "platform/core/Owner.h"
 
 namespace cardora {
@@ -11,7 +12,7 @@ struct ShareFeed;
 struct SocialInvite;
 
 /// Does on the social network what the features ask for on the bus. It holds one action of each kind: a new
-/// one replaces the last, and a logout ends them all.
+/// one replaces the last, and the login's end ends them all.
 class SocialPublisher : public Owner {
 public:
     explicit SocialPublisher(SocialNetworkExtension& sdk);
@@ -22,13 +23,15 @@ private:
     void postInviteCode(const SocialInvite& invite);
     void postStory(const OpenGraphPost& story);
     void bindAccount();
-    void dropActions();
+
+    using Held = LoginState<Ref<SocialAction>>;
+    static void start(Held& held, const Ref<SocialAction>& action);
 
     SocialNetworkExtension& _sdk;
-    Ref<SocialAction> _feed;
-    Ref<SocialAction> _invite;
-    Ref<SocialAction> _inviteCode;
-    Ref<SocialAction> _binding;
+    Held _feed;
+    Held _invite;
+    Held _inviteCode;
+    Held _binding;
 };
 
 } // namespace cardora

@@ -42,12 +42,11 @@ Ref<StorePopUp> makePopUp() {
 } // namespace
 
 StoreModule::StoreModule()
-    : _routing([this] { return _popUp ? _popUp->shownPageName() : QString(); }),
+    : _routing([this] { return *_popUp ? (*_popUp)->shownPageName() : QString(); }),
       _cashDiscount(DISCOUNT_RETRIES) {}
 
 void StoreModule::initialize() {
     using namespace CommandEventNames;
-    _popUp = makePopUp();
     context().addEventListener(USER_LOGGED_IN, {this, &StoreModule::onLoggedIn});
     context().addEventListener(OPEN_STORE_POPUP, {this, &StoreModule::open});
     context().addEventListener(STORE_MAKE_PURCHASE, {&_routing, &PurchaseRouting::makePurchase});
@@ -55,11 +54,6 @@ void StoreModule::initialize() {
     // A purchase that has ended joins the history at once, also while the store stays open.
     context().addEventListener(MONITOR_MONEY_VX_CHANGE, &loadPurchaseHistory);
     context().addEventListener(STORE_PAGE_ADD_STAGE_CHECK_LOAD, {this, &StoreModule::turnToLocalPay});
-    // The cash offer is the last player's own: the next one's badges wait for its own answer.
-    loginEnded().add({this, [this] {
-                          _cashDiscount.refill();
-                          _catalogue.forgetLogin();
-                      }});
     model().watchProperty(UserData::KEY, "itemDiscount", &updateStoreDiscount, false);
     model().watchData(ModelKeys::USER_CASH_DISCOUNT_DATA, {this, [] { updateStoreDiscount(); }}, false);
     model().watchData(ModelKeys::ROOM_USER_PROP_DATA, &showOwnedProps, false);
@@ -67,22 +61,27 @@ void StoreModule::initialize() {
     (void)ServiceLocator::findService<IPurchaseService>();
 }
 
+// The cash offer is each player's own, asked for again within the budget of the login.
 void StoreModule::onLoggedIn() {
     _routing.startLogin();
     _catalogue.startLogin();
     updateStoreDiscount();
+    _cashDiscount.refill();
     askForCashDiscount();
 }
 
 void StoreModule::open(const StoreRequest& request) {
+    if (!*_popUp)
+        _popUp = makePopUp();
+    StorePopUp& popUp = **_popUp;
     if (!request.withChannel) {
         if (!request.page.isEmpty())
-            _popUp->setSubPage(request.page);
+            popUp.setSubPage(request.page);
     } else if (!request.page.isEmpty() && !request.type.isEmpty()) {
-        _popUp->setSubPage(request.page);
-        _popUp->setLocalPayType(request);
+        popUp.setSubPage(request.page);
+        popUp.setLocalPayType(request);
     }
-    _popUp->show();
+    popUp.show();
     loadPurchaseHistory();
     _catalogue.loadPropsConfiguration();
     _catalogue.loadPayConfiguration();

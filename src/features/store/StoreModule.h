@@ -3,6 +3,7 @@
 #include "features/store/catalogue/StoreCatalogue.h"
 #include "features/store/purchase/MoneyMonitor.h"
 #include "features/store/purchase/PurchaseRouting.h"
+#include "framework/model/LoginState.h"
 #include "framework/module/ModuleBase.h"
 #include "framework/service/http/RetryingRequest.h"
 
@@ -20,8 +21,6 @@ public:
 
     void initialize() override;
 
-    [[nodiscard]] StorePopUp& popUp() const { return *_popUp; }
-
 private:
     void onLoggedIn();
     void open(const StoreRequest& request);
@@ -29,7 +28,8 @@ private:
     void onCashDiscount(const QString& reply);
     void turnToLocalPay(const QString& page);
 
-    Ref<StorePopUp> _popUp;
+    /// Each login's store opens on the chips, with nothing that another player chose, typed or was offered.
+    LoginState<Ref<StorePopUp>> _popUp;
     StoreCatalogue _catalogue;
     MoneyMonitor _monitor;
     PurchaseRouting _routing;

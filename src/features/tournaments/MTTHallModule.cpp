@@ -32,10 +32,6 @@ QString applyAct() {
 
 } // namespace
 
-MTTHallModule::MTTHallModule() {
-    loginEnded().add({this, &MTTHallModule::reset});
-}
-
 void MTTHallModule::initialize() {
     using Module = MTTHallModule;
     context().addEventListener(CommandEventNames::MTTHALL_GET_MTTLIST, {this, &Module::showList});
@@ -110,7 +106,7 @@ void MTTHallModule::refreshList() {
     if (FrameworkGlobal::activeScreenID() != ScreenNames::MTTHall)
         return;
     const Duration now = Clock::now();
-    if (_lastRefresh && now - *_lastRefresh < DISTANCE_TIME)
+    if (*_lastRefresh && now - **_lastRefresh < DISTANCE_TIME)
         return;
     _lastRefresh = now;
     requestMTTList(_currentType);
@@ -142,12 +138,6 @@ void MTTHallModule::onApplied(const QString& reply, TournamentApplication::PayTy
     const SignUpAnswer result = SignUpAnswers::act(answer);
     if (result == SignUpAnswer::RELOAD_LIST)
         requestMTTList(_currentType);
-}
-
-void MTTHallModule::reset() {
-    _data.clear();
-    _currentType = MttHallList::MTT_LIST_NORMAL;
-    _lastRefresh.reset();
 }
 
 } // namespace cardora

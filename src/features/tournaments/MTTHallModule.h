@@ -2,6 +2,7 @@
 
 #include "features/tournaments/data/MTTHallData.h"
 #include "features/tournaments/data/TournamentApplication.h"
+#include "framework/model/LoginState.h"
 #include "framework/module/ModuleBase.h"
 
 namespace cardora {
@@ -16,8 +17,6 @@ public:
     /// The least time between two reloads that the tiles' countdowns ask for.
     static constexpr Duration DISTANCE_TIME = 1000ms;
 
-    MTTHallModule();
-
     void initialize() override;
 
 private:
@@ -31,11 +30,9 @@ private:
     void apply(const TournamentApplication& application);
     void onApplied(const QString& reply, TournamentApplication::PayType payType);
 
-    void reset();
-
     MTTHallData _data;
-    int _currentType = MttHallList::MTT_LIST_NORMAL;
-    std::optional<Duration> _lastRefresh;
+    LoginState<int> _currentType{MttHallList::MTT_LIST_NORMAL};
+    LoginState<std::optional<Duration>> _lastRefresh;
 };
 
 } // namespace cardora

@@ -15,10 +15,6 @@ constexpr auto NO_LIST = "0";
 
 } // namespace
 
-NewKonckOutModule::NewKonckOutModule() {
-    loginEnded().add({this, [this] { _data.clear(); }});
-}
-
 void NewKonckOutModule::initialize() {
     context().addEventListener(CommandEventNames::NEWKNOCKOUT_REFRESH,
                                {this, &NewKonckOutModule::requestList});
@@ -28,13 +24,13 @@ void NewKonckOutModule::requestList() {
     // A hall that arrives on the stage after the login has ended asks for nothing in the next one's name.
     if (!userData())
         return;
-    _data.setIsLoading(true);
+    _data->setIsLoading(true);
     const Callback<> fail{this, &NewKonckOutModule::onFailure};
     httpService().POST({{"mod", "sng"}, {"act", "sngList"}}, {this, &NewKonckOutModule::onList}, fail, fail);
 }
 
 void NewKonckOutModule::onList(const QString& reply) {
-    _data.setIsLoading(false);
+    _data->setIsLoading(false);
     const Value list = reply.trimmed() == NO_LIST ? Value() : Value::parse(reply);
     auto delivery = make<KnockoutHallList>();
     if (list.isObject()) {
@@ -42,12 +38,12 @@ void NewKonckOutModule::onList(const QString& reply) {
         for (const Value& tier : list["sng"].items())
             delivery->data.push_back(NewKnockoutVO::parseOBJ(tier));
     }
-    _data.setCurrentMatchData(std::move(delivery));
+    _data->setCurrentMatchData(std::move(delivery));
 }
 
 // The hall would otherwise spin and refuse touches until some later reply.
 void NewKonckOutModule::onFailure() {
-    _data.setIsLoading(false);
+    _data->setIsLoading(false);
     Utils::badNetworkHandler();
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "features/tournaments/data/KnockoutHallData.h"
+#include "framework/model/LoginState.h"
 #include "framework/module/ModuleBase.h"
 
 namespace cardora {
@@ -8,8 +9,6 @@ namespace cardora {
 /// Fetches the sit-and-go tiers for the sit-and-go hall.
 class NewKonckOutModule : public ModuleBase {
 public:
-    NewKonckOutModule();
-
     void initialize() override;
 
 private:
@@ -17,7 +16,8 @@ private:
     void onList(const QString& reply);
     void onFailure();
 
-    KnockoutHallData _data;
+    /// What the login was shown.
+    LoginState<KnockoutHallData> _data;
 };
 
 } // namespace cardora

@@ -1,5 +1,6 @@
 #include "framework/model/UserData.h"
 
+#include "framework/model/LoginState.h"
 #include "framework/model/Model.h"
 #include "platform/core/Immortal.h"
 
@@ -56,9 +57,10 @@ Callback<> forThisLogin(Callback<> callback) {
 }
 
 void endThisLogin() {
-    // Before the login's callbacks are dropped, so that whatever the emptied keys' watchers set going is the
-    // ending login's too.
+    // Before the login's callbacks are dropped, so that whatever the emptied keys' watchers and the values
+    // put back set going is the ending login's too.
     model().endLogin();
+    detail::LoginBound::endAll();
     loginOwner().dropCallbacks();
 }
 

@@ -47,9 +47,9 @@ private:
 /// A field of the logged-in player; absent while nobody is logged in.
 [[nodiscard]] Value userField(QAnyStringView field);
 
-/// Raised by the login module at logout. Whatever belongs to one player outside the model (busy flags, kept
-/// pop-ups, a feature's own lists) subscribes to it and forgets; the model's keys need not, as the login's
-/// are emptied after it.
+/// Raised by the login module at logout, before the login ends. What belongs to one player needs not hear of
+/// it: the model's keys and every `LoginState` end with the login. The few that must, each for its reason,
+/// are named in `scripts/check-includes` (`LOGIN_ENDED`).
 [[nodiscard]] Signal<>& loginEnded();
 
 /// The login under way as the owner of what it set going. The HTTP service and the links tie every request
@@ -61,8 +61,8 @@ private:
 /// The callback, for as long as both its owner and the login under which it is made last.
 [[nodiscard]] Callback<> forThisLogin(Callback<> callback);
 
-/// Empties the model's keys of the login and drops all that it set going. The login module calls it last when
-/// a login ends.
+/// Empties the model's keys of the login, puts back every `LoginState`, and drops all that it set going. The
+/// login module calls it when a login ends.
 void endThisLogin();
 
 } // namespace cardora

@@ -48,7 +48,6 @@ BottomCard::BottomCard() : _pictureLoader(&thisLogin()) {
     setPosition(layoutScale(SCREEN_MARGIN), stageHeight());
     _pictureLoader.completed.add(
         {this, [this](const QImage& image) { placePicture(make<Image>(Texture::fromImage(image))); }});
-    loginEnded().add({this, &BottomCard::forgetCards});
 }
 
 void BottomCard::build() {
@@ -88,18 +87,19 @@ void BottomCard::build() {
 }
 
 void BottomCard::queue(ShareData card) {
-    _waitQueue.push_back(std::move(card));
+    _waitQueue->push_back(std::move(card));
     if (!isPlaying())
         playNext();
 }
 
 void BottomCard::playNext() {
-    _current = std::move(_waitQueue.front());
-    _waitQueue.pop_front();
-    _title->setText(_current->title);
+    _current = std::move(_waitQueue->front());
+    _waitQueue->pop_front();
+    const ShareData& card = **_current;
+    _title->setText(card.title);
     _label = operationLabel();
     _operation->setLabel(_label, textStyles().smallLightTextFormat);
-    showPicture(_current->image);
+    showPicture(card.image);
 
     _phase = Phase::Shown;
     setTouchable(true);
@@ -142,24 +142,19 @@ void BottomCard::hide() {
 void BottomCard::onOperation() {
     if (_phase != Phase::Shown)
         return;
-    const ShareData card = *_current;
+    const ShareData card = **_current;
     hide();
     operate(card, _label);
-}
-
-void BottomCard::forgetCards() {
-    _waitQueue.clear();
-    hide();
 }
 
 void BottomCard::hideComplete() {
     popUpManager().removePopUp(refTo(this));
     _phase = Phase::Hidden;
-    _current.reset();
+    _current = std::nullopt;
     _pictureLoader.close();
     if (_picture)
         std::exchange(_picture, nullptr)->dispose();
-    if (!_waitQueue.empty())
+    if (!_waitQueue->empty())
         playNext();
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "framework/model/LoginState.h"
 #include "platform/core/Timeout.h"
 #include "platform/net/ImageLoader.h"
 #include "platform/widgets/PopUp.h"
@@ -23,7 +24,7 @@ public:
     /// Sinks the card that is up now. Nothing happens while none is up, or while it is sinking already.
     void hide();
 
-    [[nodiscard]] bool isPlaying() const { return _current.has_value(); }
+    [[nodiscard]] bool isPlaying() const { return _current->has_value(); }
 
 protected:
     void queue(ShareData card);
@@ -43,10 +44,11 @@ private:
     void placePicture(const Ref<DisplayObject>& picture);
     void onOperation();
     void hideComplete();
-    void forgetCards();
 
-    std::deque<ShareData> _waitQueue;
-    std::optional<ShareData> _current;
+    /// The cards are the login's: at its end the one shown and those waiting go, and the next login's play at
+    /// once.
+    LoginState<std::deque<ShareData>> _waitQueue;
+    LoginState<std::optional<ShareData>> _current;
     Phase _phase = Phase::Hidden;
 
     /// The operation button's label for the card that is up.

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "framework/model/UserData.h"
+#include "framework/model/LoginState.h"
 #include "platform/core/Immortal.h"
 
 namespace cardora {
@@ -8,20 +8,18 @@ namespace cardora {
 namespace detail {
 template <class T>
 Ref<T>& keptSlot() {
-    static Immortal<Ref<T>> kept;
-    return *kept;
+    static Immortal<LoginState<Ref<T>>> kept;
+    return **kept;
 }
 } // namespace detail
 
-/// The one pop-up of a class that is made at first use and shown again and again. It is forgotten at logout,
-/// with whatever it knew of the player.
+/// The one pop-up of a class that is made at first use and shown again and again. It is the login's, and is
+/// disposed of with whatever it knew of the player when the login ends.
 template <class T>
 [[nodiscard]] Ref<T> keptPopUp() {
     Ref<T>& kept = detail::keptSlot<T>();
-    if (!kept) {
+    if (!kept)
         kept = make<T>();
-        loginEnded().add({kept.get(), [] { std::exchange(detail::keptSlot<T>(), nullptr)->dispose(); }});
-    }
     return kept;
 }
 

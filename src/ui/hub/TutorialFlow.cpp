@@ -4,7 +4,7 @@
 #include "domain/TutorialReward.h"
 #include "framework/FrameworkContext.h"
 #include "framework/model/UserData.h"
-#include "platform/core/Timeout.h"
+#include "framework/task/LoginTime.h"
 #include "platform/display/DisplayObject.h"
 #include "ui/hub/HubFeatures.h"
 
@@ -18,19 +18,17 @@ constexpr auto VIEW_LINGERS = 500ms;
 
 } // namespace
 
-TutorialFlow::TutorialFlow(const HubFeatures& features) : _features(features) {
-    loginEnded().add({this, &TutorialFlow::onLoginEnded});
-}
+TutorialFlow::TutorialFlow(const HubFeatures& features) : _features(features) {}
 
 void TutorialFlow::userStartTutoriaHandler(const Callback<>& onLeft) {
     _callback = onLeft;
     _userGiftId = userField(GIFT_FIELD).toInt();
-    if (_tutoriaStart || !_features.startTutoria)
+    if (*_tutoriaStart || !_features.startTutoria)
         return;
     _tutoriaStart = _features.startTutoria();
     // Away from the main page nothing starts, and there is nothing to wait for.
-    if (!_tutoriaStart)
-        std::exchange(_callback, {})();
+    if (!*_tutoriaStart)
+        std::exchange(*_callback, {})();
 }
 
 void TutorialFlow::userCompleteTutoriaHandler() {
@@ -42,16 +40,9 @@ void TutorialFlow::userCompleteTutoriaHandler() {
 }
 
 void TutorialFlow::userQuitTutoriaHandler() {
-    _callback();
-    _lingering = forTheRun::setTimeout(VIEW_LINGERS, {this, &TutorialFlow::removeView});
+    (*_callback)();
+    _lingering = setTimeout(VIEW_LINGERS, {this, &TutorialFlow::removeView});
     restoreGift();
-}
-
-// The view goes at once, with its timers; the next player starts afresh, and nobody is called back.
-void TutorialFlow::onLoginEnded() {
-    _callback = {};
-    _lingering.cancel();
-    removeView();
 }
 
 void TutorialFlow::restoreGift() const {
@@ -60,7 +51,7 @@ void TutorialFlow::restoreGift() const {
 }
 
 void TutorialFlow::removeView() {
-    if (const auto view = std::exchange(_tutoriaStart, nullptr))
+    if (const auto view = std::exchange(*_tutoriaStart, nullptr))
         view->dispose();
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "framework/model/LoginState.h"
 #include "platform/core/Callback.h"
 #include "platform/core/Timeout.h"
 #include "platform/core/Value.h"
@@ -23,11 +24,12 @@ public:
 private:
     void restoreGift() const;
     void removeView();
-    void onLoginEnded();
 
     const HubFeatures& _features;
-    Ref<DisplayObject> _tutoriaStart;
-    Callback<> _callback;
+    /// The view and whom it calls back are the login's: at its end the view goes at once, the next player
+    /// starts afresh, and nobody is called back.
+    LoginState<Ref<DisplayObject>> _tutoriaStart;
+    LoginState<Callback<>> _callback;
     int _userGiftId = 0;
     Timeout _lingering;
 };

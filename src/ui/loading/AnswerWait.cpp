@@ -5,7 +5,6 @@
 #include "framework/FrameworkContext.h"
 #include "framework/Layout.h"
 #include "framework/localization/Localization.h"
-#include "framework/model/UserData.h"
 #include "platform/core/Immortal.h"
 #include "platform/display/NineSliceImage.h"
 #include "platform/display/Quad.h"
@@ -91,7 +90,8 @@ AnswerWait::AnswerWait() : _slowTimer(SLOW_AFTER, 1) {
     _slowWord->setWordWrap(true);
     _slowWord->wrapAt(layoutScale(TEXT_WIDTH));
     _slowTimer.completed.add({this, &AnswerWait::sayStillWaiting});
-    loginEnded().add({this, [] { endQuietly(); }});
+    // Taken off the screen, at the end of a login too, it no longer says that it waits.
+    removedFromStage.add({this, [this] { _slowTimer.stop(); }});
 }
 
 void AnswerWait::show(const QString& waitingFor) {

@@ -1,6 +1,7 @@
 #include "ui/photos/HeadImageFrame.h"
 
 #include "framework/Layout.h"
+#include "framework/model/Model.h"
 #include "framework/model/UserData.h"
 #include "platform/display/Image.h"
 #include "platform/display/NineSliceImage.h"
@@ -38,8 +39,14 @@ HeadImageFrame::HeadImageFrame(bool showSexIcon) : _showSexIcon(showSexIcon) {
     showDefaultPhoto();
 
     touched.add({this, &HeadImageFrame::onTouch});
-    // The next player's photo may be long in coming, or never come.
-    loginEnded().add({this, &HeadImageFrame::showDefaultPhoto});
+    // The next player's photo may be long in coming, or never come: the last one's goes with its record.
+    model().watchData(UserData::KEY,
+                      {this,
+                       [this](const Ref<UserData>& user) {
+                           if (!user)
+                               showDefaultPhoto();
+                       }},
+                      false);
 }
 
 void HeadImageFrame::showDefaultPhoto() {

@@ -19,10 +19,10 @@ QString temporaryFile() {
 
 } // namespace
 
-PictureUploadTask::PictureUploadTask(Request request) : _request(std::move(request)) {
+PictureUploadTask::PictureUploadTask(Request request)
+    : _login(thisLogin().token()), _request(std::move(request)) {
     _loader.completed.add({this, &PictureUploadTask::onUploaded});
     _loader.failed.add({this, &PictureUploadTask::onFailed});
-    loginEnded().add({this, &PictureUploadTask::end});
 }
 
 PictureUploadTask::~PictureUploadTask() {
@@ -31,8 +31,8 @@ PictureUploadTask::~PictureUploadTask() {
 }
 
 void PictureUploadTask::execute() {
-    if (_hasEnded)
-        return void(_step = Step::Finished);
+    if (_hasEnded || isCutOff())
+        return end();
     try {
         switch (_step) {
         case Step::Resize: resize(); break;
@@ -87,12 +87,14 @@ void PictureUploadTask::upload() {
 
 void PictureUploadTask::onUploaded(const QByteArray& reply) {
     end();
-    uploaded.emit(reply);
+    if (!isCutOff())
+        uploaded.emit(reply);
 }
 
 void PictureUploadTask::onFailed() {
     end();
-    failed.emit();
+    if (!isCutOff())
+        failed.emit();
 }
 
 void PictureUploadTask::end() {

@@ -11,7 +11,8 @@ namespace cardora {
 
 /// Carries one picture to an upload address, a step per call of the task executor: it brings the picture
 /// to its size, makes sure it has JPEG bytes, writes them to a file of application storage and uploads that
-/// file. Exactly one of `uploaded` and `failed` ends it, unless the login ends first, which ends it silently.
+/// file. Exactly one of `uploaded` and `failed` ends it, unless the login under which it was made ends first,
+/// which ends it silently: it goes no further, and its late reply is nobody's.
 class PictureUploadTask : public ITask, public Owner {
 public:
     static constexpr int JPEG_QUALITY = 80;
@@ -65,7 +66,10 @@ private:
     void onUploaded(const QByteArray& reply);
     void onFailed();
     void end();
+    [[nodiscard]] bool isCutOff() const { return _login.expired(); }
 
+    /// The login that asked for the upload.
+    OwnerToken _login;
     Request _request;
     Step _step = Step::Resize;
     QString _file;

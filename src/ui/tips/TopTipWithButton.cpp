@@ -24,8 +24,10 @@ constexpr auto SLIDE = 0.5s;
 constexpr auto LIFE = 4.5s;
 } // namespace
 
+// What the banner offers, a friend's table or the store's page, is for the login that it was offered to: the
+// login's end takes the banner off the screen and drops the offer.
 TopTipWithButton::TopTipWithButton(const QString& text, const Callback<>& callBack, const QString& btnText)
-    : _callBack(callBack) {
+    : _callBack(forThisLogin(callBack)) {
     const QRectF banner(0, 0, stageWidth() - layoutScale(2 * TipMargins::WITH_BUTTON), layoutScale(HEIGHT));
     setSize(banner.size());
     setPosition(layoutScale(TipMargins::WITH_BUTTON, -HEIGHT));
@@ -39,7 +41,6 @@ TopTipWithButton::TopTipWithButton(const QString& text, const Callback<>& callBa
 
     addButton(btnText.isEmpty() ? Localization::getText("COMMON.CONFIRM") : btnText);
     addedToStage.add({this, &TopTipWithButton::slideIn});
-    loginEnded().add({this, &TopTipWithButton::onLoginEnded});
 }
 
 void TopTipWithButton::addButton(const QString& label) {
@@ -64,13 +65,6 @@ void TopTipWithButton::slideIn() {
 void TopTipWithButton::accept() {
     std::exchange(_callBack, {})();
     slideOut();
-}
-
-// A friend's table or the store's page was offered to the account that has gone.
-void TopTipWithButton::onLoginEnded() {
-    _callBack = {};
-    if (isOpen())
-        slideOut();
 }
 
 void TopTipWithButton::slideOut() {

@@ -19,7 +19,6 @@ private:
     void slideIn();
     void accept();
     void slideOut();
-    void onLoginEnded();
 
     Callback<> _callBack;
     Timeout _timeout;

@@ -5,13 +5,17 @@
 #include "domain/UIEventNames.h"
 #include "domain/games/SuperLottoRules.h"
 #include "domain/gifts/GiftRequests.h"
+#include "domain/notices/ShareCard.h"
 #include "domain/notices/TopTipRequest.h"
 #include "domain/room/LoginSuccData.h"
+#include "domain/social/Invitations.h"
 #include "domain/store/StoreRequest.h"
+#include "features/mail/popup/MailPopUp.h"
 #include "features/minigames/slot/BetChip.h"
 #include "features/minigames/slot/SlotMachine.h"
 #include "features/profile/details/UserDetailsPage.h"
 #include "features/rewards/invite/NewInviteCodePopup.h"
+#include "features/store/popup/StorePopUp.h"
 #include "features/tasks/TaskReporter.h"
 #include "framework/FrameworkContext.h"
 #include "framework/FrameworkGlobal.h"
@@ -36,8 +40,10 @@
 #include "tests/devserver/WireClient.h"
 #include "tests/journeys/minigames/SlotDrawer.h"
 #include "tests/support/TableJourney.h"
+#include "ui/loading/AnswerWait.h"
 #include "ui/popups/Dialog.h"
 #include "ui/tips/TopTip.h"
+#include "ui/tips/TopTipWithButton.h"
 
 #include <QRegularExpression>
 
@@ -564,12 +570,22 @@ TEST_P(AccountChange, TheLastPlayersPhotoShowsNowhereWhileTheNextOnesIsOnItsWay)
     }
 }
 
+// Of every kind that lies over a screen, one is up when the login ends: the next player finds none of them,
+// and the windows made for the last login are gone for good, not kept to be shown again.
 TEST_P(AccountChange, AllThatALoginShowedOverTheScreensEndsWithIt) {
     logInOnAnotherPhone();
-    // The player's details, which lie over the main page, a window over them, and a tip that is no window.
+    // The player's details, which lie over the main page, windows over them, a wait for an answer, a card, an
+    // invitation's banner and a tip that is no window.
     tap(picture("main_user_image_cover"));
     advance(1s);
-    opening(CommandEventNames::OPEN_STORE_POPUP, StoreRequest{.page = StoreRequest::CHIPS_PAGE})(*this);
+    for (const auto& open :
+         {opening(CommandEventNames::MESSAGE_POP_UP_OPENED), opening(UIEventNames::SHOW_ACT_TASK),
+          opening(UIEventNames::SHOW_BANK_POPUP),
+          opening(CommandEventNames::OPEN_STORE_POPUP, StoreRequest{.page = StoreRequest::CHIPS_PAGE})})
+        open(*this);
+    AnswerWait::begin("Đang chờ máy chủ");
+    context().dispatchEventWith(CommandEventNames::ROOM_FACEBOOK_SHARE, ShareCard{.title = "Thắng lớn"});
+    context().dispatchEventWith(UIEventNames::SHOW_FRIENDS_INVITE, {"Thu Hà", {.tid = 77}});
     context().dispatchEventWith(UIEventNames::SHOW_TOP_TIP, TopTipRequest{.message = "Chúc may mắn!"});
     // And what a feature that forgets the end of the login would leave: a pop-up that no rule closes and a
     // picture hung on the stage, neither of which listens for anything.
@@ -577,8 +593,12 @@ TEST_P(AccountChange, AllThatALoginShowedOverTheScreensEndsWithIt) {
     stage().addChild(make<Quad>(100, 100));
     advance(1s);
     ASSERT_TRUE(sees(ofType<UserDetailsPage>()));
+    ASSERT_TRUE(sees(ofType<StorePopUp>()) && sees(ofType<MailPopUp>()) && sees(ofType<TopTipWithButton>()));
     const std::vector<Ref<DisplayObject>> shown = stage().children();
-    ASSERT_GE(popUpManager().popUps().size(), 2U);
+    std::vector<WeakRef<DisplayObject>> windows;
+    for (const auto& popUp : popUpManager().popUps())
+        windows.push_back(popUp);
+    ASSERT_GE(windows.size(), 8U);
 
     endLogin(GetParam());
     // The banner of tips is one, and may come again with what the end of the login says.
@@ -590,6 +610,22 @@ TEST_P(AccountChange, AllThatALoginShowedOverTheScreensEndsWithIt) {
     }
     EXPECT_FALSE(sees(text("Chúc may mắn!")));
     EXPECT_FALSE(sees(ofType<UserDetailsPage>()));
+    EXPECT_FALSE(AnswerWait::isWaiting());
+    for (const auto& window : windows) {
+        const auto left = window.lock();
+        EXPECT_TRUE(!left || !left->isOnStage()) << typeid(*left).name();
+    }
+    // A window of the last login, made for it alone, is not the next one's.
+    logInOnAnotherPhone();
+    for (const auto& open :
+         {opening(CommandEventNames::MESSAGE_POP_UP_OPENED),
+          opening(CommandEventNames::OPEN_STORE_POPUP, StoreRequest{.page = StoreRequest::CHIPS_PAGE})})
+        open(*this);
+    advance(1s);
+    for (const auto& window : windows) {
+        const auto left = window.lock();
+        EXPECT_TRUE(!left || !left->isOnStage()) << "shown again: " << typeid(*left).name();
+    }
 }
 
 // Nothing that a login asked for or set going reaches the next one: not the answers on their way when it

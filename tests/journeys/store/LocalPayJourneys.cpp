@@ -390,12 +390,14 @@ TEST_F(LocalPayJourney, AnAirtimePaymentTakesThePhoneNumberAndOffersTheConfirmin
     EXPECT_EQ(gateway().callsOf("executeUPointAirtime").size(), 3U);
     EXPECT_EQ(gateway().callsOf("executeUPointAirtime")[2].at(0).toString(), "20000");
 
-    // The number typed is not shown to the next player.
-    const auto phone = std::dynamic_pointer_cast<TextInput>(
-        find(ofType<TextInput>().within(ofType<StorePopUpAccountInputPage>())));
-    ASSERT_EQ(phone->text(), "0912345678");
+    // The number typed is not shown to the next player, whose page is one of their own.
+    const WeakRef<StorePopUpAccountInputPage> page = find<StorePopUpAccountInputPage>();
+    ASSERT_EQ(std::dynamic_pointer_cast<TextInput>(
+                  find(ofType<TextInput>().within(ofType<StorePopUpAccountInputPage>())))
+                  ->text(),
+              "0912345678");
     logInAsAnotherPlayer();
-    EXPECT_EQ(phone->text(), "");
+    EXPECT_TRUE(page.expired());
 }
 
 // Without the gateway, as on the desktop, its channels order nothing and tell that the device does not take
@@ -550,10 +552,11 @@ TEST_F(LocalPayJourney, AStoreOpenedWithAChannelChoosesItOnceTheListArrives) {
     shot("store/preset-channel");
 
     // The next player starts on the app store's products again.
-    const auto control = chipsControl();
     logInAsAnotherPlayer();
-    advance(1s);
-    EXPECT_TRUE(control->localPayBtnVct().back()->isSelect());
+    context().dispatchEventWith(CommandEventNames::OPEN_STORE_POPUP, StoreRequest{StoreRequest::CHIPS_PAGE});
+    waitForRows<NewStoreChipsAndMirrunListItemRenderer>();
+    openChannels();
+    EXPECT_TRUE(chipsControl()->localPayBtnVct().back()->isSelect());
     EXPECT_FALSE(button("nganhang", "2")->isSelect());
 }
 
@@ -578,15 +581,14 @@ TEST_F(LocalPayJourney, AChannelWaitingAtALogoutIsNotChosenForTheNextPlayer) {
 TEST_F(LocalPayJourney, ThePageShowsTheChannelBarOnlyToAPlayerWhoMayPayLocally) {
     sitAt({.opponents = {}});
     openFromTable();
-    const auto control = chipsControl();
-    EXPECT_TRUE(control->isVisible());
+    EXPECT_TRUE(chipsControl()->isVisible());
     closeStore();
     server.nextLogin("islocalpay", "0");
     logInAsAnotherPlayer();
     context().dispatchEventWith(CommandEventNames::OPEN_STORE_POPUP, StoreRequest{StoreRequest::CHIPS_PAGE});
     waitForRows<NewStoreChipsAndMirrunListItemRenderer>();
     advance(500ms);
-    EXPECT_FALSE(control->isVisible());
+    EXPECT_FALSE(sees(ofType<StorePopUpLocalPayControl>()));
 }
 
 // A list that differs makes the buttons again with the app store's marked, while the page keeps the last

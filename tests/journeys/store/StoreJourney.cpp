@@ -104,7 +104,8 @@ void StoreJourney::scrollChannels(double by) {
 }
 
 Ref<LocalPayButton> StoreJourney::button(const QString& stab, const QString& payType) {
-    if (!_control || _control->pageName() != _page)
+    // A store is the login's: the next login's control is another.
+    if (!_control || _control->pageName() != _page || !_control->isOnStage())
         _control = chipsControl();
     for (const auto& button : _control->localPayBtnVct()) {
         if (button->data()->stab() == stab && button->data()->payType() == payType)

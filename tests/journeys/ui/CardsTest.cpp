@@ -101,14 +101,13 @@ TEST_F(Cards, ACardClosedEarlyLeavesTheNextItsWholeStay) {
     EXPECT_TRUE(posts.empty());
 }
 
-TEST_F(Cards, ALogoutSinksTheCardsThatAreUpAndDropsThoseThatWait) {
+TEST_F(Cards, TheLoginsEndTakesTheCardsThatAreUpAndDropsThoseThatWait) {
     share("Của người trước");
     share("Cũng của người trước");
     RoomMessageNotice::instance().show("Thông báo cũ", QString("iniviteCodeImage"));
     RoomMessageNotice::instance().show("Thông báo cũ nữa", QString("iniviteCodeImage"));
     advance(1.1s);
-    loginEnded().emit();
-    advance(0.6s);
+    endTheLogin();
     EXPECT_FALSE(RoomFeedPopUp::instance().isOpen());
     EXPECT_FALSE(RoomMessageNotice::instance().isOpen());
     advance(10s);

@@ -170,7 +170,7 @@ TEST_F(Hub, AKeptPopUpLastsUntilLogout) {
     const auto first = keptPopUp<DefaultPopUp>();
     first->open();
     EXPECT_EQ(keptPopUp<DefaultPopUp>(), first);
-    loginEnded().emit();
+    endTheLogin();
     EXPECT_FALSE(first->isOpen());
     EXPECT_NE(keptPopUp<DefaultPopUp>(), first);
 }
@@ -294,11 +294,18 @@ TEST_F(Hub, AnInvitationLeadsToTheTableFromTheScreenThatIsActiveAtThePress) {
     EXPECT_NEAR(secondsUntilGone(textOf("FRIEND.INGAME_INVITE_TIP", "Thu Hà")), 4.2, 0.4);
     EXPECT_EQ(events.size(), 5);
 
-    // The next account is not offered the last one's table.
+    // The next account is not offered the last one's table, not even by a press on a banner kept from it.
     showBlankScreen(ScreenNames::MAIN_PAGE);
     invite();
-    loginEnded().emit();
-    EXPECT_NEAR(secondsUntilGone(ofType<TopTipWithButton>()), 0.5, 0.2);
+    const auto banner = find<TopTipWithButton>();
+    endTheLogin();
+    EXPECT_FALSE(sees(ofType<TopTipWithButton>()));
+    banner->validate();
+    for (const auto& part : std::vector(banner->children())) {
+        if (const auto button = refCast<DynamicHitAreaButton>(part))
+            button->triggered.emit();
+    }
+    advance(1s);
     EXPECT_EQ(events.size(), 5);
 }
 

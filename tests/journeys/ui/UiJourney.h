@@ -5,6 +5,7 @@
 #include "framework/FrameworkContext.h"
 #include "framework/FrameworkGlobal.h"
 #include "framework/model/Model.h"
+#include "framework/model/UserData.h"
 #include "platform/widgets/Screen.h"
 #include "platform/widgets/ScreenNavigator.h"
 #include "tests/support/Journey.h"
@@ -39,6 +40,12 @@ public:
         FrameworkGlobal::screenNavigator()->addScreen(id, screen);
         FrameworkGlobal::screenNavigator()->showScreen(id);
         waitForScreen(id);
+    }
+
+    /// Ends the login as a logout does to what it showed and held, without the login screen.
+    static void endTheLogin() {
+        UIControl::instance().removeEverythingShown();
+        endThisLogin();
     }
 
     static void setUser(Value::Object fields) {

@@ -1,7 +1,6 @@
 #include "features/activity/pages/AutoPageQueue.h"
 
 #include "framework/RuntimeInfo.h"
-#include "framework/model/UserData.h"
 #include "framework/task/TaskExecutor.h"
 #include "platform/core/Value.h"
 
@@ -14,10 +13,6 @@ constexpr int SECONDS_BEFORE_PAGE = 2;
 
 } // namespace
 
-AutoPageQueue::AutoPageQueue() {
-    loginEnded().add({this, &AutoPageQueue::clear});
-}
-
 void AutoPageQueue::refill(const QString& popList) {
     clear();
     const Value pages = Value::parse(popList);
@@ -25,30 +20,30 @@ void AutoPageQueue::refill(const QString& popList) {
         return;
     for (const Value& each : pages.items()) {
         if (const auto page = PageDescriptor::from(each))
-            _pages.push_back({_nextSerial++, *page});
+            _pages->push_back({_nextSerial++, *page});
     }
 }
 
 void AutoPageQueue::checkAutoHtmlPage() {
-    if (_pages.empty())
+    if (_pages->empty())
         return;
-    const int serial = _pages.front().serial;
+    const int serial = _pages->front().serial;
     taskExecutor().callLater<>({&_pendingOpens, [this, serial] { open(serial); }},
                                runtimeInfo().frameRate() * SECONDS_BEFORE_PAGE);
 }
 
 void AutoPageQueue::open(int serial) {
     // Two checks in quick succession aim at the same page: the first to fall due opens it.
-    const auto found = std::ranges::find(_pages, serial, &Queued::serial);
-    if (found == _pages.end())
+    const auto found = std::ranges::find(*_pages, serial, &Queued::serial);
+    if (found == _pages->end())
         return;
     const PageDescriptor page = found->page;
-    _pages.erase(found);
+    _pages->erase(found);
     page.openInWebView();
 }
 
 void AutoPageQueue::clear() {
-    _pages.clear();
+    _pages->clear();
     _pendingOpens.dropCallbacks();
 }
 

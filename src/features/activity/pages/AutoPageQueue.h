@@ -1,6 +1,7 @@
 #pragma once
 
 #include "features/activity/pages/PageDescriptor.h"
+#include "framework/model/LoginState.h"
 #include "platform/core/Owner.h"
 
 #include <deque>
@@ -8,11 +9,10 @@
 namespace cardora {
 
 /// The pages that the login reply lists for showing by themselves. Each check opens the first one a little
-/// later; the queue advances when that page reports that it is done, and a logout drops a page on its way.
+/// later; the queue advances when that page reports that it is done. The queue is the login's, as is a page
+/// on its way.
 class AutoPageQueue : public Owner {
 public:
-    AutoPageQueue();
-
     /// Takes the login reply's list, which replaces whatever was left of the last login's.
     void refill(const QString& popList);
     void checkAutoHtmlPage();
@@ -26,9 +26,9 @@ private:
     void open(int serial);
     void clear();
 
-    std::deque<Queued> _pages;
+    LoginState<std::deque<Queued>> _pages;
     int _nextSerial = 0;
-    /// The openings on their way, which a logout drops.
+    /// The openings on their way, which a new list drops.
     Owner _pendingOpens;
 };
 

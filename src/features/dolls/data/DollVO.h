@@ -16,7 +16,6 @@ struct DollVO {
         QStringList rewardDesc = QStringList(REWARD_TEXTS);
     };
     static Shared& shared();
-    static void clearShared() { shared() = {}; }
 
     int imageId = 0;
     QString dollName;

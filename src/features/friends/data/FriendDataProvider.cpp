@@ -21,9 +21,4 @@ void FriendDataProvider::storeData(std::optional<RecordList<FriendVO>> list, int
         _expiry = setTimeout(std::chrono::seconds(validity), {this, [this] { storeData(); }});
 }
 
-void FriendDataProvider::reset() {
-    storeData();
-    setLoading(false);
-}
-
 } // namespace cardora

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "domain/Lists.h"
+#include "framework/model/LoginState.h"
 #include "platform/core/Timeout.h"
 
 #include <optional>
@@ -9,8 +10,8 @@ namespace cardora {
 
 struct FriendVO;
 
-/// The friend list as last loaded, fresh for a while, and whether a load is on its way. The flag is also
-/// published, for the screens that show a wait.
+/// The friend list as last loaded under the login, fresh for a while, and whether a load is on its way. The
+/// flag is also published, for the screens that show a wait.
 class FriendDataProvider : public Owner {
 public:
     static constexpr int VALID_TIME = 20;
@@ -23,12 +24,9 @@ public:
     /// call. Without a list it forgets the one it had.
     void storeData(std::optional<RecordList<FriendVO>> list = std::nullopt, int validity = -1);
 
-    /// Forgets the list, its expiry and the load, as a new login must.
-    void reset();
-
 private:
-    std::optional<RecordList<FriendVO>> _data;
-    bool _isLoading = false;
+    LoginState<std::optional<RecordList<FriendVO>>> _data;
+    LoginState<bool> _isLoading;
     Timeout _expiry;
 };
 

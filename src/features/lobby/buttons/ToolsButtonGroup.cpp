@@ -103,14 +103,14 @@ void ToolsButtonGroup::addBadge(VXButton& mail) {
 
     const Callback<> hideBadge{this, [this] { _badge->setVisible(false); }};
     context().addEventListener(CommandEventNames::MESSAGE_RED_POINT_ICON, hideBadge);
-    loginEnded().add(hideBadge);
     model().watchData(ModelKeys::LATEST_NOT_READED_NUMBER, {this, &ToolsButtonGroup::onMailboxLoaded}, false);
 }
 
+// The login's end empties the count, and the badge goes with it.
 void ToolsButtonGroup::onMailboxLoaded(int unread) {
     const auto user = userData();
-    if (!user)
-        return;
+    if (!user || unread <= 0)
+        return _badge->setVisible(false);
     const QString hasNewMail = CookieKeys::forUser(CookieKeys::RECORD_MESSAGE_READ_STATUS, user->uid());
     _badge->setVisible(unread > 0 && cookieService().readBoolean(hasNewMail));
     if (_badge->isVisible())

@@ -45,7 +45,6 @@ void UserRanking::initialize() {
 
     model().watchData(ModelKeys::MHOME_RANKING_DATA, {this, &UserRanking::takeRanking});
     context().addEventListener(CommandEventNames::USER_LOGGED_IN, {this, &UserRanking::onLoggedIn});
-    loginEnded().add({this, &UserRanking::forgetRanking});
 }
 
 void UserRanking::addHeader() {
@@ -123,7 +122,10 @@ void UserRanking::onHeaderTurned(const ChangeHeadEvent& event) {
         showList();
 }
 
+// The login's end empties the key; a ranking that failed to load within a login leaves the one shown.
 void UserRanking::takeRanking(const Ref<HomeRanking>& ranking) {
+    if (!ranking && !userData())
+        return forgetRanking();
     if (_ranking || !ranking || !ranking->isComplete())
         return;
     _ranking = ranking;

@@ -53,12 +53,13 @@ TaskProgressRow::TaskProgressRow(const char* captionId, const char* fillPicture)
     fitTo(*_count, layoutScale(BAR));
 
     reset();
-    loginEnded().add({this, &TaskProgressRow::reset});
 }
 
 void TaskProgressRow::show(const Ref<TaskVO>& task) {
     if (task)
         showProgress(task->name, *task);
+    else
+        reset();
 }
 
 void TaskProgressRow::reset() {

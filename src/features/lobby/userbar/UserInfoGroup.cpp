@@ -153,7 +153,7 @@ void UserInfoGroup::showLevel(const Value& level) {
 // rest of the day over those still to play for; it shows only when every task is done.
 void UserInfoGroup::showNearestTask(const RecordList<TaskVO>& tasks) {
     if (tasks.empty())
-        return;
+        return _nearestTask->show(nullptr);
     const auto isOpen = [](const Ref<TaskVO>& task) { return task->status != TaskVO::STATUS_FINISHED; };
     auto open = tasks | std::views::filter(isOpen);
     _nearestTask->show(open.empty() ? std::ranges::max(tasks, {}, &TaskVO::ratio)

@@ -17,12 +17,10 @@ constexpr QSizeF OVERHANG{2, 2};
 
 } // namespace
 
-// Not being modal, a page is not among the pop-ups that a logout closes; it belongs to the login that it
-// guards, and goes with it.
+// A page belongs to the login that it guards: the login's end takes it off the stage with all else that the
+// login showed, and nothing else holds it.
 GatePopUp::GatePopUp(QSizeF size, const char* titleId, std::optional<Event<>> previousPage)
-    : LoginFormPopUp(size, titleId), _previousPage(previousPage) {
-    loginEnded().add({this, [this] { dispose(); }});
-}
+    : LoginFormPopUp(size, titleId), _previousPage(previousPage) {}
 
 void GatePopUp::show() {
     popUpManager().addPopUp(refTo(this), {.modal = false});

@@ -87,14 +87,6 @@ Ref<Button> yellowButton(const QString& label) {
 
 MailPopUp::MailPopUp() : NewDefaultPopUp(WIDTH, HEIGHT) {}
 
-void MailPopUp::forgetSelection() {
-    curSelectIndex = 0;
-    curListPostions = 0;
-    curPos = 0;
-    isFirstOpen = true;
-    totalMail = 0;
-}
-
 void MailPopUp::initialize() {
     NewDefaultPopUp::initialize();
     addColumn();

@@ -24,9 +24,6 @@ public:
 
     void show() { open(); }
 
-    /// The next visit starts as the first, with the newest message.
-    void forgetSelection();
-
 protected:
     void initialize() override;
     void addToStageHandler() override;

@@ -61,22 +61,6 @@ RoomActListPage::RoomActListPage(TableScreen& screen) : _screen(screen) {
     removedFromStage.add({this, [this] { _whileOnStage.dropCallbacks(); }});
     // The list hangs on the stage above the table, so the table takes it along when it leaves.
     screen.removedFromStage.add({this, &RoomActListPage::hideActPage});
-    loginEnded().add({this, &RoomActListPage::forget});
-}
-
-// The list forgets the last player's activities, and whether the last player's box waited.
-void RoomActListPage::forget() {
-    hideActPage();
-    _records.clear();
-    _hasReply = false;
-    _order = {0, 1, 2, 3, 4};
-    for (const Ref<RoomActListItem>& row : _rows) {
-        if (!row)
-            continue;
-        RoomActListData record;
-        record.actName = row->data().actName;
-        row->setData(row->actID() < RoomActListItem::FIRST_ACTIVITY ? record : RoomActListData{});
-    }
 }
 
 void RoomActListPage::initialize() {

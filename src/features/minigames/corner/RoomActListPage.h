@@ -45,7 +45,6 @@ private:
     void layOut();
     void onScreenTouch(const Touch& touch);
     void markTreasureRow();
-    void forget();
     void onAdded();
 
     TableScreen& _screen;

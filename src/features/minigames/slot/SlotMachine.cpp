@@ -73,7 +73,6 @@ SlotMachine::SlotMachine(TableScreen& screen)
     addedToStage.add({this, &SlotMachine::onAdded});
     removedFromStage.add({this, &SlotMachine::onRemoved});
     context().addEventListener(UIEventNames::SHOW_NEWER_TIP, {this, &SlotMachine::onNewerTip});
-    loginEnded().add({this, &SlotMachine::onLoginEnded});
 }
 
 // Building
@@ -88,6 +87,7 @@ void SlotMachine::initialize() {
     model().watchData(ModelKeys::ROOM_SLOT_SUCC_DATA, {this, &SlotMachine::onSpinResult}, false);
     model().watchData(ModelKeys::ROOM_SLOT_FAIL_DATA, {this, &SlotMachine::onSpinRefused}, false);
     model().watchData(ModelKeys::USER_LOGINED_ROOM, {this, &SlotMachine::onLoginedRoom}, false);
+    _hasAskedForLucky = true;
     requestLuckyPoker();
 }
 
@@ -296,16 +296,9 @@ void SlotMachine::onLoginedRoom(bool isInRoom) {
         stopAutoPlay();
     } else if (!_luckyPoker.isEmpty()) {
         _flashBar->setLucky();
-    } else if (std::exchange(_asksForLucky, false)) {
+    } else if (!std::exchange(*_hasAskedForLucky, true)) {
         requestLuckyPoker();
     }
-}
-
-void SlotMachine::onLoginEnded() {
-    if (!_luckyPoker.isEmpty())
-        return;
-    _retryTimes = LUCKY_RETRIES;
-    _asksForLucky = true;
 }
 
 void SlotMachine::onHelp() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "features/minigames/slot/SlotBets.h"
+#include "framework/model/LoginState.h"
 #include "framework/task/LoginTime.h"
 #include "platform/core/Timeout.h"
 #include "platform/widgets/Control.h"
@@ -96,7 +97,6 @@ private:
     void onLuckyPoker(const QString& reply);
 
     void onLoginedRoom(bool isInRoom);
-    void onLoginEnded();
     void onHelp();
     void onNewerTip();
     void onAdded();
@@ -125,9 +125,10 @@ private:
     EdgeDrawerDrag _drag;
     double _smallBlind = 0;
     double _betMoney = 10;
-    int _retryTimes = LUCKY_RETRIES;
-    /// A logout cut the lucky cards' request off; the next player's first table asks again.
-    bool _asksForLucky = false;
+    /// The lucky cards are asked for once in each login until they come: the end of a login cuts the request
+    /// off, and the next player's first table asks again.
+    LoginState<int> _retryTimes{LUCKY_RETRIES};
+    LoginState<bool> _hasAskedForLucky;
     QStringList _luckyPoker;
     int _luckyTimes = 0;
     bool _showing = false;

@@ -234,7 +234,7 @@ void SlotMachine::autoPull() {
 void SlotMachine::requestLuckyPoker() {
     if (_retryTimes < 0)
         return;
-    --_retryTimes;
+    --*_retryTimes;
     httpService().POST({{"mod", "tiger"}, {"act", "getLucky"}}, {this, &SlotMachine::onLuckyPoker},
                        &Utils::badNetworkHandler, &Utils::badNetworkHandler);
 }

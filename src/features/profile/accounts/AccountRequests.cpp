@@ -53,7 +53,8 @@ void storeAccount(const QString& email, const QString& password) {
 }
 
 template <class PopUp>
-void showKept(Ref<PopUp>& popUp) {
+void showKept(LoginState<Ref<PopUp>>& kept) {
+    Ref<PopUp>& popUp = *kept;
     if (!popUp)
         popUp = make<PopUp>();
     popUp->show();
@@ -146,7 +147,7 @@ void AccountRequests::onDefaultChecked(const QString& text, const QString& email
         context().dispatchEventWith(UIEventNames::HIDE_GUEST_LOGIN_BUTTON);
         storeAccount(email, password);
         dropCreation();
-        if (const auto popUp = std::exchange(_setDefaultAccountPopUp, nullptr)) {
+        if (const auto popUp = std::exchange(*_setDefaultAccountPopUp, nullptr)) {
             popUp->hide();
             popUp->dispose();
         }
@@ -175,14 +176,14 @@ void AccountRequests::onPasswordModified(const QString& text, const QString& pas
     if (store.readString(CookieKeys::DEFAULT_VX_EMAIL) == store.readString(CookieKeys::LOGIN_VX_EMAIL))
         DefaultAccountPassword::remember(password);
     Utils::showTopTipById("LOGIN.MODIFY_PASSWORD_SUCC");
-    if (const auto popUp = std::exchange(_resetPasswordPopUp, nullptr)) {
+    if (const auto popUp = std::exchange(*_resetPasswordPopUp, nullptr)) {
         popUp->hide();
         popUp->dispose();
     }
 }
 
 void AccountRequests::dropCreation() {
-    if (const auto popUp = std::exchange(_createAccountPopUp, nullptr))
+    if (const auto popUp = std::exchange(*_createAccountPopUp, nullptr))
         popUp->hide();
 }
 

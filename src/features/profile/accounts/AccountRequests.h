@@ -1,5 +1,6 @@
 #pragma once
 
+#include "framework/model/LoginState.h"
 #include "platform/core/Owner.h"
 
 namespace cardora {
@@ -35,10 +36,11 @@ private:
     void dropCreation();
 
     UserInfoEditPopupPage& _editor;
-    Ref<CreateMirrunAccountPopUp> _createAccountPopUp;
-    Ref<SetDefaultAccountPopUp> _setDefaultAccountPopUp;
-    Ref<ModifyPasswordPopUp> _resetPasswordPopUp;
-    Ref<AccountBindPopUp> _accountBindPopup;
+    /// Each made at its first opening under a login, with nothing that another player typed.
+    LoginState<Ref<CreateMirrunAccountPopUp>> _createAccountPopUp;
+    LoginState<Ref<SetDefaultAccountPopUp>> _setDefaultAccountPopUp;
+    LoginState<Ref<ModifyPasswordPopUp>> _resetPasswordPopUp;
+    LoginState<Ref<AccountBindPopUp>> _accountBindPopup;
 };
 
 } // namespace cardora

@@ -6,7 +6,6 @@
 #include "framework/FrameworkContext.h"
 #include "framework/Layout.h"
 #include "framework/localization/Localization.h"
-#include "framework/model/UserData.h"
 #include "platform/display/Image.h"
 #include "platform/motion/Tween.h"
 #include "platform/widgets/Label.h"
@@ -123,11 +122,6 @@ void CreateMirrunAccountPopUp::initialize() {
     create->setPosition(hasAccount->x() + width + gap, top);
     hasAccount->triggered.add({this, &CreateMirrunAccountPopUp::onHasAccountBtn});
     create->triggered.add({this, &CreateMirrunAccountPopUp::onCreateBtn});
-
-    loginEnded().add({this, [this] {
-                          for (const auto& field : {_emailInput, _passwordInput, _confirmInput})
-                              field->reset();
-                      }});
 }
 
 Ref<AccountTextInput> CreateMirrunAccountPopUp::addField(const char* promptId, bool isMasked, bool isEmail,

@@ -37,9 +37,7 @@ constexpr int WAIT = -4;
 
 } // namespace
 
-PassWordPopup::PassWordPopup() : LoginFormPopUp(SIZE, nullptr, HEADER, BOTTOM) {
-    loginEnded().add({this, &PassWordPopup::forgetLogin});
-}
+PassWordPopup::PassWordPopup() : LoginFormPopUp(SIZE, nullptr, HEADER, BOTTOM) {}
 
 void PassWordPopup::show() {
     if (!isOpen())
@@ -131,13 +129,6 @@ void PassWordPopup::getCallback(const QString& text) {
 void PassWordPopup::forgetTriggeredHandler() {
     hide();
     context().dispatchEventWith(CommandEventNames::OPEN_HELP_POP_UP, FEEDBACK_TAB);
-}
-
-void PassWordPopup::forgetLogin() {
-    if (!isInitialized())
-        return;
-    _password->reset();
-    _confirm->setEnabled(true);
 }
 
 } // namespace cardora

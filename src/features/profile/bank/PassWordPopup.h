@@ -27,7 +27,6 @@ protected:
 
 private:
     void showTitle(bool isWrong);
-    void forgetLogin();
 
     Ref<Label> _title;
     Ref<Label> _error;

@@ -67,7 +67,6 @@ void keepBankMoney(const Value& reply) {
 newCashPopup::newCashPopup() : DefaultPopUp(SIZE.width(), SIZE.height(), HEADER, BOTTOM) {
     context().addEventListener(UIEventNames::PRIVATE_BANK_UPDATE_SET_PASSWORD_ICON,
                                {this, &newCashPopup::updatePasswordIcon});
-    loginEnded().add({this, &newCashPopup::forgetLogin});
 }
 
 void newCashPopup::show() {
@@ -360,12 +359,6 @@ void newCashPopup::onPasswordButton() {
     if (maySetBankPassword())
         return context().dispatchEventWith(UIEventNames::PRIVATE_BANK_SETTING_PASSWORD);
     offerVip();
-}
-
-void newCashPopup::forgetLogin() {
-    _isMoving = false;
-    _awaitsRefresh = false;
-    updateLocks();
 }
 
 } // namespace cardora

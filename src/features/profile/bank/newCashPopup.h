@@ -54,7 +54,6 @@ private:
     void onConfirm();
     void onMoved(Tab sentFrom, int changesAtSending, const QString& text);
     void onPasswordButton();
-    void forgetLogin();
 
     qint64 _gameMoneyNumber = 0;
     qint64 _bankMoneyNumber = 0;

@@ -135,7 +135,6 @@ void UserDetailsPage::initialize() {
     listenForTaps();
     addedToStage.add({this, &UserDetailsPage::onAddedToStage});
     removedFromStage.add({this, &UserDetailsPage::onRemovedFromStage});
-    loginEnded().add({this, &UserDetailsPage::forgetRecords});
     context().addEventListener(CommandEventNames::USER_LOGGED_IN, {this, [this] {
                                                                        if (isShown())
                                                                            hidePopup();
@@ -391,8 +390,11 @@ void UserDetailsPage::showExperience(const Value& experience) {
     _experienceGlow->centerAt({end, _experience->y() + _experience->height() / 2});
 }
 
+// The records stay while the next ones load, and go with the login that they were of.
 void UserDetailsPage::showDetails(const std::variant<Ref<UserDetails>, QString>& info) {
     const auto* details = std::get_if<Ref<UserDetails>>(&info);
+    if (details && !*details && !userData())
+        return forgetRecords();
     if (!details || !*details)
         return;
     const UserDetails& records = **details;

@@ -1,9 +1,11 @@
 #include "features/profile/edit/ImageUploadTask.h"
 
 #include "framework/PhotoCache.h"
+#include "framework/model/LoginState.h"
 #include "framework/model/UserData.h"
 #include "framework/service/IHttpService.h"
 #include "framework/task/TaskExecutor.h"
+#include "platform/core/Immortal.h"
 #include "util/Utils.h"
 
 #include <algorithm>
@@ -14,10 +16,10 @@ namespace {
 
 constexpr char UPLOAD_ADDRESS[] = "UPLOAD_PIC";
 
-/// The tasks under way; each keeps itself here while it waits for its replies.
+/// The tasks under way; each keeps itself here while it waits for its replies, for as long as its login.
 std::vector<Ref<ImageUploadTask>>& running() {
-    static std::vector<Ref<ImageUploadTask>> tasks;
-    return tasks;
+    static Immortal<LoginState<std::vector<Ref<ImageUploadTask>>>> tasks;
+    return **tasks;
 }
 
 PictureUploadTask::Request requestOf(const QImage& picture, const QByteArray& jpeg) {
@@ -38,7 +40,6 @@ ImageUploadTask::ImageUploadTask(const QImage& picture, const QByteArray& jpeg)
     : PictureUploadTask(requestOf(picture, jpeg)) {
     uploaded.add({this, &ImageUploadTask::registerPhoto});
     failed.add({this, &ImageUploadTask::fail});
-    loginEnded().add({this, &ImageUploadTask::finish});
 }
 
 Ref<ImageUploadTask> ImageUploadTask::start(const QImage& picture, const QByteArray& jpeg) {

@@ -39,11 +39,6 @@ RankingPopUp::RankingPopUp(const QString& title, std::vector<PageTabGroupData> t
     context().addEventListener(HIDE_RANKING_POP_UP, {this, &RankingPopUp::hide});
 }
 
-void RankingPopUp::forgetScope() {
-    if (_topToggle)
-        _topToggle->setTabSelectedIndex(0);
-}
-
 void RankingPopUp::initialize() {
     CommonPagePopUp::initialize();
     _width = CONTENT_WIDTH - 2 * layoutScale(SIDE_PADDING);

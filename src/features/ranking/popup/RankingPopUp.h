@@ -22,9 +22,6 @@ class RankingPopUp : public CommonPagePopUp {
 public:
     RankingPopUp(const QString& title, std::vector<PageTabGroupData> tabGroups);
 
-    /// The next player's first opening shows the world scope, as at the first opening of the run.
-    void forgetScope();
-
 protected:
     void initialize() override;
     void draw() override;

@@ -8,7 +8,6 @@
 #include "domain/room/LoginSuccData.h"
 #include "framework/FrameworkContext.h"
 #include "framework/model/Model.h"
-#include "framework/model/UserData.h"
 #include "framework/service/IHttpService.h"
 #include "util/Utils.h"
 
@@ -51,7 +50,6 @@ void sendContact(const TournamentContact& contact) {
 
 TournamentPrizes::TournamentPrizes() {
     model().watchData(ModelKeys::ROOM_USER_OUT_T, {this, &TournamentPrizes::onEliminated}, false);
-    loginEnded().add({this, [this] { _claimedRuns.clear(); }});
     context().addEventListener(CommandEventNames::TOURNAMENT_SEND_EMAIL_DATA, &sendContact);
 }
 
@@ -65,7 +63,7 @@ void TournamentPrizes::onEliminated(const Ref<MatchUserOutData>& elimination) {
         !*tournament || (*tournament)->mid == 0)
         return;
     const TournamentRun run{(*tournament)->mid, (*tournament)->time};
-    if (!_claimedRuns.insert({run.mid, run.time}).second)
+    if (!_claimedRuns->insert({run.mid, run.time}).second)
         return;
     requestReward({run, elimination, REWARD_ATTEMPTS});
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "domain/match/TournamentRun.h"
+#include "framework/model/LoginState.h"
 #include "platform/core/Owner.h"
 
 #include <set>
@@ -27,7 +28,7 @@ private:
     void onReward(const Claim& claim, const QString& reply);
 
     /// The runs whose prize this login has asked for, by id and start.
-    std::set<std::pair<int, qint64>> _claimedRuns;
+    LoginState<std::set<std::pair<int, qint64>>> _claimedRuns;
 };
 
 } // namespace cardora

@@ -11,10 +11,6 @@
 
 namespace cardora {
 
-FeedbackSender::FeedbackSender() {
-    loginEnded().add({this, &FeedbackSender::forgetUploads});
-}
-
 void FeedbackSender::onSendUserFeedback(const UserFeedback& feedback) {
     const auto entry = FeedbackHistory::add(feedback.content);
     if (feedback.hasPicture() && FeedbackImageUploadTask::canUpload())
@@ -37,11 +33,11 @@ void FeedbackSender::sendWithPicture(const UserFeedback& feedback, const Ref<Fee
     const auto upload = make<FeedbackImageUploadTask>(feedback);
     const FeedbackImageUploadTask* task = upload.get();
     upload->answered.add({this, [this, entry, task](bool isAccepted) {
-                              std::erase_if(_uploads,
+                              std::erase_if(*_uploads,
                                             [task](const auto& each) { return each.get() == task; });
                               report(entry, isAccepted);
                           }});
-    _uploads.push_back(upload);
+    _uploads->push_back(upload);
     TaskExecutor::instance().addTask(upload);
 }
 
@@ -49,10 +45,6 @@ void FeedbackSender::report(const Ref<FeedbackVO>& entry, bool isAccepted) {
     if (!isAccepted)
         FeedbackHistory::forget(entry);
     Utils::showTopTipById(isAccepted ? "SETTING.FEEDBACK_SUCCEED" : "SETTING.FEEDBACK_FAIL");
-}
-
-void FeedbackSender::forgetUploads() {
-    _uploads.clear();
 }
 
 } // namespace cardora

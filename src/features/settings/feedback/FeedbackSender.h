@@ -1,5 +1,6 @@
 #pragma once
 
+#include "framework/model/LoginState.h"
 #include "platform/core/Owner.h"
 #include "platform/core/Ref.h"
 
@@ -17,17 +18,14 @@ struct UserFeedback;
 /// tells the outcome in a tip. A message that did not arrive leaves the history again.
 class FeedbackSender : public Owner {
 public:
-    FeedbackSender();
-
     void onSendUserFeedback(const UserFeedback& feedback);
 
 private:
     void sendText(const UserFeedback& feedback, const Ref<FeedbackVO>& entry);
     void sendWithPicture(const UserFeedback& feedback, const Ref<FeedbackVO>& entry);
     void report(const Ref<FeedbackVO>& entry, bool isAccepted);
-    void forgetUploads();
 
-    std::vector<Ref<FeedbackImageUploadTask>> _uploads;
+    LoginState<std::vector<Ref<FeedbackImageUploadTask>>> _uploads;
 };
 
 } // namespace cardora

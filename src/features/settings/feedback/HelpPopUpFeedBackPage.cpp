@@ -93,7 +93,6 @@ void HelpPopUpFeedBackPage::initialize() {
                           layoutScale(PICTURE_BUTTON.height())});
     addHistory(field.bottom() + gap);
     model().watchData(ModelKeys::USER_FEEDBACK_LIST, {this, &HelpPopUpFeedBackPage::onHistory});
-    loginEnded().add({this, &HelpPopUpFeedBackPage::forgetLogin});
 }
 
 void HelpPopUpFeedBackPage::addPictureButton(const QRectF& area) {
@@ -224,10 +223,4 @@ void HelpPopUpFeedBackPage::onHistory(const ListOrHint<FeedbackVO>& history) {
 }
 
 // A draft of one account is not the next one's.
-void HelpPopUpFeedBackPage::forgetLogin() {
-    _tabBar->setTabSelectedIndex(0);
-    onTypeChange(0);
-    cleanImageLoadData();
-}
-
 } // namespace cardora

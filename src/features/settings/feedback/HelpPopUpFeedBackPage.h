@@ -46,7 +46,6 @@ private:
     void showPreview();
     void showWaiting(bool isWaiting);
     void onHistory(const ListOrHint<FeedbackVO>& history);
-    void forgetLogin();
 
     QSizeF _size;
     FeedbackType _type = FeedbackType::Payment;

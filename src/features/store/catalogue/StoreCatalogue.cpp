@@ -37,20 +37,12 @@ IPurchaseService* purchaseService() {
 } // namespace
 
 void StoreCatalogue::startLogin() {
-    forgetLogin();
     model().clearData(ModelKeys::STORE_BUY_HISTORY);
     for (const auto* key : PRODUCT_LISTS)
         model().clearData(*key);
     loadPropsConfiguration();
     _payConfigurationDelay =
         setTimeout(PAY_CONFIGURATION_DELAY, {this, &StoreCatalogue::loadPayConfiguration});
-}
-
-void StoreCatalogue::forgetLogin() {
-    _isLoading = false;
-    _isLoaded = false;
-    ++_loadNumber;
-    _payConfigurationDelay.cancel();
 }
 
 void StoreCatalogue::loadPropsConfiguration() {
@@ -66,15 +58,16 @@ void StoreCatalogue::loadPayConfiguration() {
     if (_isLoading || _isLoaded || !userData())
         return;
     _isLoading = true;
-    const int load = _loadNumber;
+    // The cache is the run's, and answers a login that has ended too.
+    const OwnerToken login = thisLogin().token();
     remoteCacheService().cacheXML(payConfigurationUrl(),
                                   {this,
-                                   [this, load](const Xml& document) {
-                                       if (load == _loadNumber)
+                                   [this, login](const Xml& document) {
+                                       if (!login.expired())
                                            onPayConfiguration(document);
                                    }},
-                                  {this, [this, load] {
-                                       if (load == _loadNumber)
+                                  {this, [this, login] {
+                                       if (!login.expired())
                                            onPayConfigurationFailed();
                                    }});
 }
@@ -86,22 +79,20 @@ void StoreCatalogue::onPayConfiguration(const Xml& document) {
             if (service)
                 service->postProductConstruct(product, element);
         });
-    const int load = _loadNumber;
-    const Callback<> publish{this, [this, load, products] {
-                                 if (load != _loadNumber)
-                                     return;
-                                 _isLoading = false;
-                                 model().setData(ModelKeys::STORE_PRODUCT_LIST_CHIPS, products.chips);
-                                 model().setData(ModelKeys::STORE_PRODUCT_LIST_VX, products.mirruns);
-                                 model().setData(ModelKeys::STORE_PRODUCT_LIST_PROPS, products.props);
-                                 if (products.cards.empty())
-                                     model().setData(ModelKeys::STORE_PRODUCT_LIST_VIPS,
-                                                     Localization::getText("HALL.CAN_NOT_FIND_MATCH"));
-                                 else
-                                     model().setData(ModelKeys::STORE_PRODUCT_LIST_VIPS, products.cards);
-                                 _isLoaded = true;
-                                 context().dispatchEventWith(CommandEventNames::ROOM_GET_USER_PROPS);
-                             }};
+    const Callback<> publish =
+        forThisLogin({this, [this, products] {
+                          _isLoading = false;
+                          model().setData(ModelKeys::STORE_PRODUCT_LIST_CHIPS, products.chips);
+                          model().setData(ModelKeys::STORE_PRODUCT_LIST_VX, products.mirruns);
+                          model().setData(ModelKeys::STORE_PRODUCT_LIST_PROPS, products.props);
+                          if (products.cards.empty())
+                              model().setData(ModelKeys::STORE_PRODUCT_LIST_VIPS,
+                                              Localization::getText("HALL.CAN_NOT_FIND_MATCH"));
+                          else
+                              model().setData(ModelKeys::STORE_PRODUCT_LIST_VIPS, products.cards);
+                          _isLoaded = true;
+                          context().dispatchEventWith(CommandEventNames::ROOM_GET_USER_PROPS);
+                      }});
     if (service)
         service->postProductConfigLoaded(products.chips, products.mirruns, products.props, products.cards,
                                          publish);

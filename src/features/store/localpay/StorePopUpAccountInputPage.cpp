@@ -93,8 +93,6 @@ void StorePopUpAccountInputPage::initialize() {
     _phone->setPadding(paddingOf(layoutScale(FIELD_PADDING), 0));
     _phone->setSize(POPUP_WIDTH - layoutScale(FIELD_SPARE), layoutScale(FIELD_HEIGHT));
     _phone->setReturnKey(Qt::EnterKeyDone);
-    // One player's number is not offered to the next.
-    loginEnded().add({this, [this] { _phone->setText({}); }});
 
     _confirm = add<DynamicHitAreaButton>(CONFIRM_UP, CONFIRM_DOWN, CONFIRM_DOWN);
     _confirm->setLabel(Localization::getText("INTRO.CONFIRM"), textStyles().newStoreBuyButtonFmt);

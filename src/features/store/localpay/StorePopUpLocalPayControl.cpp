@@ -81,13 +81,6 @@ void StorePopUpLocalPayControl::initialize() {
     context().addEventListener(CommandEventNames::STORE_LOCAL_PAY_BUTTON_TRIGGERED,
                                {this, &StorePopUpLocalPayControl::onChoice});
     stage().touched.add({this, &StorePopUpLocalPayControl::onStageTouch});
-    // What one player typed or was sent to choose is not shown to the next.
-    loginEnded().add({this, [this] {
-                          hideLocalPayPage();
-                          _localPayType.reset();
-                          _inputPage->reset();
-                          _oneInputPage->reset();
-                      }});
     layOutTopBar();
 }
 

@@ -19,7 +19,6 @@ constexpr auto TICK = 1000ms;
 
 CashOfferClock::CashOfferClock() : _request(RETRIES), _countdown(TICK, {this, &CashOfferClock::tick}) {
     context().addEventListener(CommandEventNames::USER_CASH_AND_BUY_CHIPS_SUCC, {this, &CashOfferClock::ask});
-    loginEnded().add({this, &CashOfferClock::stop});
 }
 
 void CashOfferClock::ask() {

@@ -65,11 +65,6 @@ StorePopUp::StorePopUp(const QString& title, std::vector<PageTabGroupData> tabGr
                                      if (!isOnStage())
                                          releaseKeptPictures();
                                  }});
-    // The next player's store opens on the chips tab, with no channel asked for by the last one.
-    loginEnded().add({this, [this] {
-                          _pendingChannel = {};
-                          setCurrentTab(0);
-                      }});
 }
 
 bool StorePopUp::hasCurrencyTab() const {

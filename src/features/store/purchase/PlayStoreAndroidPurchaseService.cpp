@@ -90,7 +90,6 @@ IHttpService::Params deliveryFields(const BillingExtension::Purchase& purchase) 
 } // namespace
 
 void PlayStoreAndroidPurchaseService::initialize() {
-    loginEnded().add({this, &PlayStoreAndroidPurchaseService::forgetLogin});
     _billing = findExtension<BillingExtension>();
     if (!_billing)
         return;
@@ -120,7 +119,7 @@ void PlayStoreAndroidPurchaseService::postProductConfigLoaded(const Products& ch
             product->priceFormatter = &fallbackPrice;
         }
     }
-    _pendingCompletion = completion;
+    _login->pendingCompletion = completion;
     if (!_productIds.isEmpty() && _isSupported)
         restore();
 }
@@ -128,7 +127,7 @@ void PlayStoreAndroidPurchaseService::postProductConfigLoaded(const Products& ch
 void PlayStoreAndroidPurchaseService::makePurchase(const Ref<ProductVO>& product, const PurchaseCompletion&) {
     if (!_isSupported)
         return showResult(UNAVAILABLE);
-    if (_isBusy)
+    if (_login->isBusy)
         return showResult(UNDER_WAY);
     if (isPayCenterOn())
         createPayCenterOrder(product);
@@ -147,7 +146,7 @@ void PlayStoreAndroidPurchaseService::restore() {
 }
 
 void PlayStoreAndroidPurchaseService::onRestoreSucceeded() {
-    if (_pendingCompletion) {
+    if (_login->pendingCompletion) {
         for (const QString& productId : _productIds) {
             if (const auto price = _billing->productPrice(productId)) {
                 _products[productId]->price = *price;
@@ -160,7 +159,7 @@ void PlayStoreAndroidPurchaseService::onRestoreSucceeded() {
 }
 
 void PlayStoreAndroidPurchaseService::onRestoreFailed() {
-    if (!_pendingCompletion)
+    if (!_login->pendingCompletion)
         return;
     for (const auto& [productId, product] : _products)
         product->priceFormatter = &fallbackPrice;
@@ -168,13 +167,13 @@ void PlayStoreAndroidPurchaseService::onRestoreFailed() {
 }
 
 void PlayStoreAndroidPurchaseService::publish() {
-    const Callback<> completion = *std::exchange(_pendingCompletion, std::nullopt);
+    const Callback<> completion = *std::exchange(_login->pendingCompletion, std::nullopt);
     completion();
 }
 
 void PlayStoreAndroidPurchaseService::createPayCenterOrder(const Ref<ProductVO>& product) {
-    if (!_isBusy) {
-        _isBusy = true;
+    if (!_login->isBusy) {
+        _login->isBusy = true;
         AnswerWait::begin(Localization::getText("STORE.STORE_PAY_CREATE_MSG"));
     }
     const Callback<> failed{this, &PlayStoreAndroidPurchaseService::onPayCenterOrderFailed};
@@ -195,46 +194,46 @@ void PlayStoreAndroidPurchaseService::onPayCenterOrder(const Ref<ProductVO>& pro
 }
 
 void PlayStoreAndroidPurchaseService::onPayCenterOrderFailed() {
-    _isBusy = false;
+    _login->isBusy = false;
     AnswerWait::end(Localization::getText("STORE.STORE_PAY_CREATE_FAILE"));
 }
 
 void PlayStoreAndroidPurchaseService::purchase(const ProductVO& product,
                                                const std::optional<QString>& payCenterOrder) {
-    _isBusy = true;
+    _login->isBusy = true;
     httpService().POST({{"mod", "tj"}, {"act", "pay"}, {"id", product.pid}});
     Utils::showTopTipById("STORE.PURCHASING_MSG");
     _billing->purchase(product.pid, IN_APP, payCenterOrder.value_or(defaultPayload(product)));
 }
 
 void PlayStoreAndroidPurchaseService::onPurchased() {
-    _isBusy = false;
-    _isAwaitedByThePlayer = true;
+    _login->isBusy = false;
+    _login->isAwaitedByThePlayer = true;
     restore();
 }
 
 void PlayStoreAndroidPurchaseService::onPurchaseFailed(const QString& productId) {
-    _isBusy = false;
+    _login->isBusy = false;
     AnalysisUtil::onEvent(AnalysisEventIds::EVT_PURCHASE_FAILED, productId);
     showResult(FAILED);
 }
 
 // Each owned purchase goes to the pay CGI once at a time; it stays owned until the CGI has answered it.
 void PlayStoreAndroidPurchaseService::deliver() {
-    if (_isBusy || !userData() || _productIds.isEmpty())
+    if (_login->isBusy || !userData() || _productIds.isEmpty())
         return;
     const QString deliveryUrl = userField("PAY_CGI_ROOT").toString();
-    _isDelivering = false;
-    _consumeFailed = false;
+    _login->isDelivering = false;
+    _login->consumeFailed = false;
     for (const QString& productId : _productIds) {
         const auto purchase = _billing->purchaseDetails(productId);
-        if (!purchase || !isUsable(*purchase) || _awaitingDelivery.contains(productId))
+        if (!purchase || !isUsable(*purchase) || _login->awaitingDelivery.contains(productId))
             continue;
-        ++_deliveries;
-        _isDelivering = true;
-        _awaitingDelivery.insert(productId);
-        if (!_isBusy) {
-            _isBusy = true;
+        ++_login->deliveries;
+        _login->isDelivering = true;
+        _login->awaitingDelivery.insert(productId);
+        if (!_login->isBusy) {
+            _login->isBusy = true;
             showDelivering();
         }
         const HttpResultCallback answer{
@@ -244,28 +243,28 @@ void PlayStoreAndroidPurchaseService::deliver() {
             httpService().POST(deliveryFields(*purchase), answer, failed, failed);
         else
             httpService().POST_URL(deliveryUrl, deliveryFields(*purchase), answer, failed, failed);
-        _isBusy = false;
+        _login->isBusy = false;
     }
 }
 
 // The player who has just paid waits for the answer; what is handed over again by itself says so in a tip.
 void PlayStoreAndroidPurchaseService::showDelivering() {
     const QString text = Localization::getText("STORE.DELIVERING_MSG");
-    if (_isAwaitedByThePlayer)
+    if (_login->isAwaitedByThePlayer)
         AnswerWait::begin(text);
     else
         Utils::showTopTip(text);
 }
 
 void PlayStoreAndroidPurchaseService::onDelivered(const QString& productId, const QString& reply) {
-    _deliveries = std::max(0, _deliveries - 1);
-    _awaitingDelivery.erase(productId);
+    _login->deliveries = std::max(0, _login->deliveries - 1);
+    _login->awaitingDelivery.erase(productId);
     const Value answer = Value::parse(reply);
     const bool isAnswered = answer.isObject() && answer["ret"].exists();
     const QString code = isAnswered ? answer["ret"].toString() : QString(UNREADABLE);
-    if (_deliveries == 0) {
+    if (_login->deliveries == 0) {
         AnswerWait::end(outcomeOf(code));
-        _isAwaitedByThePlayer = false;
+        _login->isAwaitedByThePlayer = false;
     }
     if (isAnswered) {
         if (code == SUCCESS) {
@@ -274,11 +273,11 @@ void PlayStoreAndroidPurchaseService::onDelivered(const QString& productId, cons
             // The props and cards that came with it, which the own-props tab and the table's bag show.
             context().dispatchEventWith(CommandEventNames::ROOM_GET_USER_PROPS);
         }
-        ++_consumptions;
+        ++_login->consumptions;
         _billing->consume(productId);
     }
-    if (_deliveries == 0)
-        _isBusy = false;
+    if (_login->deliveries == 0)
+        _login->isBusy = false;
 }
 
 void PlayStoreAndroidPurchaseService::onConsumed() {
@@ -288,27 +287,15 @@ void PlayStoreAndroidPurchaseService::onConsumed() {
 // The purchase stays owned, and waits for the next restore that a login or a purchase brings: restoring at
 // once would deliver it again and again while the store keeps failing.
 void PlayStoreAndroidPurchaseService::onConsumeFailed() {
-    _consumeFailed = true;
+    _login->consumeFailed = true;
     onConsumeAnswer();
 }
 
 void PlayStoreAndroidPurchaseService::onConsumeAnswer() {
-    _consumptions = std::max(0, _consumptions - 1);
-    if (_isDelivering && _consumptions == 0 && !_consumeFailed)
+    _login->consumptions = std::max(0, _login->consumptions - 1);
+    if (_login->isDelivering && _login->consumptions == 0 && !_login->consumeFailed)
         restore();
-    _isBusy = false;
-}
-
-// A logout cancels the requests without an answer, so nothing would free the service otherwise.
-void PlayStoreAndroidPurchaseService::forgetLogin() {
-    _isBusy = false;
-    _isAwaitedByThePlayer = false;
-    _deliveries = 0;
-    _consumptions = 0;
-    _isDelivering = false;
-    _consumeFailed = false;
-    _awaitingDelivery.clear();
-    _pendingCompletion.reset();
+    _login->isBusy = false;
 }
 
 } // namespace cardora

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "features/store/purchase/PurchaseServiceBase.h"
+#include "framework/model/LoginState.h"
 
 #include <QStringList>
 
@@ -41,22 +42,27 @@ private:
     void showDelivering();
     void onDelivered(const QString& productId, const QString& reply);
     void onConsumeAnswer();
-    void forgetLogin();
 
     BillingExtension* _billing = nullptr;
     bool _isSupported = false;
-    bool _isBusy = false;
-    /// A purchase that the player has just paid for waits for its delivery.
-    bool _isAwaitedByThePlayer = false;
     QStringList _productIds;
     std::map<QString, Ref<ProductVO>> _products;
-    int _deliveries = 0;
-    int _consumptions = 0;
-    bool _isDelivering = false;
-    bool _consumeFailed = false;
-    /// The purchases whose delivery awaits the pay CGI's answer.
-    std::set<QString> _awaitingDelivery;
-    std::optional<Callback<>> _pendingCompletion;
+
+    /// What the login's purchases hold. Its end drops their requests without an answer, and with this the
+    /// service is free for the next login.
+    struct Purchases {
+        bool isBusy = false;
+        /// A purchase that the player has just paid for waits for its delivery.
+        bool isAwaitedByThePlayer = false;
+        int deliveries = 0;
+        int consumptions = 0;
+        bool isDelivering = false;
+        bool consumeFailed = false;
+        /// The purchases whose delivery awaits the pay CGI's answer.
+        std::set<QString> awaitingDelivery;
+        std::optional<Callback<>> pendingCompletion;
+    };
+    LoginState<Purchases> _login;
 };
 
 } // namespace cardora

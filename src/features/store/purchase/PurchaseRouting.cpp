@@ -332,9 +332,10 @@ void PurchaseRouting::onGatewayOrder(const Ref<ProductVO>& product, const QStrin
     gateway.enableGateway(true);
     const QString channel = product->localPayData ? product->localPayData->stab() : QString();
     if (channel == AIRTIME_CHANNEL) {
-        if (!_phonePage)
-            _phonePage = make<StorePopUpAccountInputPage>();
-        return _phonePage->show(product);
+        Ref<StorePopUpAccountInputPage>& page = *_phonePage;
+        if (!page)
+            page = make<StorePopUpAccountInputPage>();
+        return page->show(product);
     }
     const bool isAtm = std::ranges::find(ATM_CHANNELS, channel) != ATM_CHANNELS.end();
     taskExecutor().callLater({this,

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "framework/model/LoginState.h"
 #include "platform/core/Timeout.h"
 
 #include <QString>
@@ -54,7 +55,8 @@ private:
     /// The product whose network the pop-up asks for.
     Ref<ProductVO> _smsProduct;
     Ref<ProviderPopUp> _providers;
-    Ref<StorePopUpAccountInputPage> _phonePage;
+    /// One player's number is not offered to the next.
+    LoginState<Ref<StorePopUpAccountInputPage>> _phonePage;
     /// A payment page is open, after whose closing the balances are asked for.
     bool _isPaymentPageOpen = false;
 };

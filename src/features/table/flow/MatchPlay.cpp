@@ -210,9 +210,10 @@ void MatchPlay::userOutCallBack(DialogCallback answer) {
 void MatchPlay::showPodium(MatchUserOutData result, bool isKnockOut) {
     result.isKnockOut = isKnockOut;
     // Kept while its pictures load.
-    _finish = make<NewKnockoutResult>(_screen);
-    _finish->setData(result);
-    _finish->open();
+    const auto finish = make<NewKnockoutResult>(_screen);
+    _finish = finish;
+    finish->setData(result);
+    finish->open();
 }
 
 void MatchPlay::tableIdK(const TableIdData& table) {
@@ -329,10 +330,8 @@ void MatchPlay::cleanUp() {
         model().setData(ModelKeys::ROOM_TOURNAMENT_DATA, make<TournamentVO>());
     // The finish covers the whole screen and takes every touch: it goes with its table, as when the last
     // table closes, and one still loading its pictures never shows.
-    if (_finish) {
-        _finish->hide();
-        _finish = nullptr;
-    }
+    if (const auto finish = std::exchange(*_finish, nullptr))
+        finish->hide();
     _fedCountdown.reset();
     if (_ranking)
         _ranking->putAway();

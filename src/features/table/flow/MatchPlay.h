@@ -4,6 +4,7 @@
 #include "domain/match/MatchUserOutData.h"
 #include "domain/notices/DialogRequest.h"
 #include "domain/room/RequestLoginData.h"
+#include "framework/model/LoginState.h"
 #include "platform/core/Duration.h"
 #include "platform/core/Owner.h"
 
@@ -74,7 +75,8 @@ private:
     TableMoves& _moves;
     Ref<TournamentTip> _tournamentTip;
     Ref<KnockoutTip> _knockoutTip;
-    Ref<NewKnockoutResult> _finish;
+    /// Shown for the login's own runs, and gone with it.
+    LoginState<Ref<NewKnockoutResult>> _finish;
     Ref<TournamentRanking> _ranking;
     /// The countdown that the banner was last given, by its arrival.
     std::optional<Duration> _fedCountdown;

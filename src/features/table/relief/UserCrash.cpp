@@ -40,7 +40,6 @@ UserCrash::UserCrash()
     : DefaultPopUp(FIRST_SIZE.width(), FIRST_SIZE.height(), DEFAULT_HEADER_HEIGHT, BOTTOM_BAND),
       _countdown(1s, {this, &UserCrash::countDown}), _discountQuery(QUERY_REPEATS) {
     model().watchData(ModelKeys::ROOM_USER_CRASH_DATA, {this, &UserCrash::onGrant}, false);
-    loginEnded().add({this, &UserCrash::forgetPlayer});
 }
 
 void UserCrash::initialize() {
@@ -79,7 +78,9 @@ QString UserCrash::description() const {
     switch (_data.times) {
     case 1: return Localization::getText("ROOM.CRASH_DESC_TEXT1", subsidy);
     case 2: return Localization::getText("ROOM.CRASH_DESC_TEXT2", subsidy);
-    case 3: return Localization::getText(_discount ? "ROOM.CRASH_DESC_TEXT4" : "ROOM.CRASH_DESC_TEXT3");
+    case 3:
+        return Localization::getText(_discount->has_value() ? "ROOM.CRASH_DESC_TEXT4"
+                                                            : "ROOM.CRASH_DESC_TEXT3");
     default: return Localization::getText("ROOM.CRASH_DESC_TEXT3");
     }
 }
@@ -142,14 +143,9 @@ void UserCrash::startCountdown(int seconds) {
 }
 
 void UserCrash::countDown() {
-    if (--_remainTime == 0)
+    if (--*_remainTime == 0)
         _countdown.stop();
     invalidate(Invalid::Data);
-}
-
-void UserCrash::forgetPlayer() {
-    _countdown.stop();
-    setDiscount(std::nullopt);
 }
 
 void UserCrash::buyChips() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "domain/room/UserCrashData.h"
+#include "framework/model/LoginState.h"
 #include "framework/service/http/RetryingRequest.h"
 #include "framework/task/LoginTime.h"
 #include "ui/popups/DefaultPopUp.h"
@@ -30,13 +31,13 @@ private:
     void setDiscount(std::optional<int> percent);
     void startCountdown(int seconds);
     void countDown();
-    void forgetPlayer();
     void buyChips();
     [[nodiscard]] QString description() const;
 
     UserCrashData _data;
-    std::optional<int> _discount;
-    int _remainTime = 0;
+    /// The player's own offer, which the next login's grant does not show.
+    LoginState<std::optional<int>> _discount;
+    LoginState<int> _remainTime;
     Timer _countdown;
     RetryingRequest _discountQuery;
 

@@ -15,7 +15,6 @@ OwnStake& OwnStake::instance() {
 
 OwnStake::OwnStake() {
     supplyCountedOwnStack([] { return instance().counted(); });
-    loginEnded().add({this, &OwnStake::release});
 }
 
 void OwnStake::take(qint64 stack) {
@@ -24,19 +23,19 @@ void OwnStake::take(qint64 stack) {
 }
 
 void OwnStake::release() {
-    _counted.reset();
+    _counted = std::nullopt;
 }
 
 void OwnStake::follow(qint64 stack) {
     const auto user = userData();
-    if (!_counted || !user)
+    if (!*_counted || !user)
         return;
-    user->addMoney(stack - *std::exchange(_counted, stack));
+    user->addMoney(stack - *std::exchange(*_counted, stack));
 }
 
 void OwnStake::bringIn(qint64 chips) {
-    if (_counted)
-        *_counted += chips;
+    if (*_counted)
+        **_counted += chips;
 }
 
 } // namespace cardora

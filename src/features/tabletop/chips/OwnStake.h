@@ -1,5 +1,6 @@
 #pragma once
 
+#include "framework/model/LoginState.h"
 #include "platform/core/Owner.h"
 
 #include <QtGlobal>
@@ -31,7 +32,7 @@ public:
     [[nodiscard]] std::optional<qint64> counted() const { return _counted; }
 
 private:
-    std::optional<qint64> _counted;
+    LoginState<std::optional<qint64>> _counted;
 };
 
 } // namespace cardora

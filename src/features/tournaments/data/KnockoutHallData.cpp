@@ -15,9 +15,4 @@ void KnockoutHallData::setIsLoading(bool isLoading) {
     model().setData(ModelKeys::KNOCKOUT_HALL_IS_LOADING, isLoading);
 }
 
-void KnockoutHallData::clear() {
-    _currentMatchData = nullptr;
-    _isLoading = false;
-}
-
 } // namespace cardora

@@ -14,9 +14,6 @@ public:
     [[nodiscard]] bool isLoading() const { return _isLoading; }
     void setIsLoading(bool isLoading);
 
-    /// Forgets what one player was shown.
-    void clear();
-
 private:
     Ref<KnockoutHallList> _currentMatchData;
     bool _isLoading = false;

@@ -19,30 +19,24 @@ void MTTHallData::setIsLoading(bool isLoading) {
 void MTTHallData::storeData(int type, RecordList<TournamentVO> list, Duration validity) {
     if (!isListType(type))
         return;
-    Entry& entry = _pool[type];
+    Entry& entry = (*_pool)[size_t(type)];
     entry.expiry.cancel();
     if (validity == 0s)
         return;
     entry.list = std::move(list);
     if (validity > 0s)
-        entry.expiry = setTimeout(validity, {this, [this, type] { _pool[type].list.reset(); }});
+        entry.expiry = setTimeout(validity, {this, [this, type] { (*_pool)[size_t(type)].list.reset(); }});
 }
 
 const RecordList<TournamentVO>* MTTHallData::getData(int type) const {
-    return isListType(type) && _pool[type].list ? &*_pool[type].list : nullptr;
+    return isListType(type) && (*_pool)[size_t(type)].list ? &*(*_pool)[size_t(type)].list : nullptr;
 }
 
 void MTTHallData::clearDataPool() {
-    for (Entry& entry : _pool) {
+    for (Entry& entry : *_pool) {
         entry.expiry.cancel();
         entry.list.reset();
     }
-}
-
-void MTTHallData::clear() {
-    clearDataPool();
-    _currentMatchData = nullptr;
-    _isLoading = false;
 }
 
 } // namespace cardora

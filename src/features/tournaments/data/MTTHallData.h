@@ -1,6 +1,7 @@
 #pragma once
 
 #include "features/tournaments/data/MttHallList.h"
+#include "framework/model/LoginState.h"
 #include "platform/core/Duration.h"
 #include "platform/core/Owner.h"
 #include "platform/core/Timeout.h"
@@ -28,9 +29,6 @@ public:
     [[nodiscard]] const RecordList<TournamentVO>* getData(int type) const;
     void clearDataPool();
 
-    /// Forgets what one player was shown.
-    void clear();
-
 private:
     static constexpr int LIST_TYPES = 4;
 
@@ -41,9 +39,10 @@ private:
 
     [[nodiscard]] static bool isListType(int type) { return type >= 0 && type < LIST_TYPES; }
 
-    Ref<MttHallList> _currentMatchData;
-    bool _isLoading = false;
-    std::array<Entry, LIST_TYPES> _pool;
+    /// What the login was shown.
+    LoginState<Ref<MttHallList>> _currentMatchData;
+    LoginState<bool> _isLoading;
+    LoginState<std::array<Entry, LIST_TYPES>> _pool;
 };
 
 } // namespace cardora

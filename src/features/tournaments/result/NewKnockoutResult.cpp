@@ -118,8 +118,6 @@ Ref<Label> line(Sprite& group, const QString& text, const TextFormat& format) {
 NewKnockoutResult::NewKnockoutResult(TableScreen& screen) : _screen(screen) {
     context().addEventListener(UIEventNames::CLOSE_MATCH_RESULT_POP_UP, {this, &NewKnockoutResult::hide});
     removedFromStage.add({this, &NewKnockoutResult::onStageLeft});
-    // The back key cannot close it, but the next account must not find it.
-    loginEnded().add({this, &NewKnockoutResult::hide});
 }
 
 void NewKnockoutResult::open() {

@@ -51,10 +51,7 @@ TournamentRun runAtTable() {
 TournamentResult::TournamentResult(double popUpWidth, double popUpHeight, double headerHeight,
                                    double bottomHeight, MatchUserOutData data, TableScreen& screen)
     : MatchCommonPopUp(popUpWidth, popUpHeight, headerHeight, bottomHeight), _data(std::move(data)),
-      _screen(screen) {
-    // The back key cannot close it, but the next account must not find it.
-    loginEnded().add({this, [this] { removeFromParent(); }});
-}
+      _screen(screen) {}
 
 bool TournamentResult::isCongratulated() const {
     return _data.ranking <= LAST_CONGRATULATED;

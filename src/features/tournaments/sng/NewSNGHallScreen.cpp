@@ -101,7 +101,6 @@ constexpr int NINE_SEAT_TYPES = 4;
 
 NewSNGHallScreen::NewSNGHallScreen() {
     context().addEventListener(CommandEventNames::SNG_HALL_ENTER_ROOM, {this, &NewSNGHallScreen::enterTable});
-    loginEnded().add({this, &NewSNGHallScreen::forgetPlayer});
 }
 
 // The next player starts with no tiers, no mark and tables of five.
@@ -247,7 +246,10 @@ void NewSNGHallScreen::showLoading(bool isLoading) {
     _noMatch->setVisible(false);
 }
 
+// The login's end empties the list, and the hall forgets the player with it.
 void NewSNGHallScreen::showList(const Ref<KnockoutHallList>& list) {
+    if (!list && !userData())
+        return forgetPlayer();
     if (!list)
         return;
     if (list->tab == KnockoutHallList::MATCH_KNOCKOUT) {

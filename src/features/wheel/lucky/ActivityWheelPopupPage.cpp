@@ -78,7 +78,6 @@ ActivityWheelPopupPage::ActivityWheelPopupPage() {
     setSize(layoutScale(SIZE));
     addedToStage.add({this, &ActivityWheelPopupPage::onAdded});
     removedFromStage.add({this, &ActivityWheelPopupPage::onRemoved});
-    loginEnded().add({this, &ActivityWheelPopupPage::endPurchase});
 }
 
 ActivityWheelPopupPage::~ActivityWheelPopupPage() = default;

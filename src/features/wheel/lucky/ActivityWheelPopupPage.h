@@ -64,7 +64,6 @@ private:
     void onBoughtSpinUnanswered();
     void onMoneyPlay(const QString& text);
     void takePrice();
-    void endPurchase();
 
     void setRewardAndSlowDown(int rewardId);
     void startAnimation();

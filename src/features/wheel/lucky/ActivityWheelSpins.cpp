@@ -210,11 +210,4 @@ void ActivityWheelPopupPage::takePrice() {
         user->addMoney(-_price);
 }
 
-// A purchase that the login leaves unanswered is not asked for by the next one.
-void ActivityWheelPopupPage::endPurchase() {
-    if (std::exchange(_order, {}).isEmpty())
-        return;
-    stopAnimation();
-}
-
 } // namespace cardora

@@ -3,8 +3,10 @@
 #include "features/profile/glory/data/GloryVO.h"
 #include "framework/Layout.h"
 #include "framework/localization/Localization.h"
+#include "framework/model/LoginState.h"
 #include "framework/model/UserData.h"
 #include "framework/service/IHttpService.h"
+#include "platform/core/Immortal.h"
 #include "platform/display/AssetManager.h"
 #include "platform/display/Image.h"
 #include "platform/display/Quad.h"
@@ -37,12 +39,10 @@ constexpr SlicedSkin CLAIM_UP{"glory_receive_btn_up", 20, 8};
 constexpr SlicedSkin CLAIM_DOWN{"glory_receive_btn_down", 20, 8};
 constexpr double CLAIM_MARGIN = 12;
 
+/// The claims on their way, whose answers the login's end drops with them.
 std::set<QString>& drawingGloryIds() {
-    static std::set<QString> ids = [] {
-        loginEnded().add(&GloryItemChildrenBtn::forgetClaims);
-        return std::set<QString>();
-    }();
-    return ids;
+    static Immortal<LoginState<std::set<QString>>> ids;
+    return **ids;
 }
 
 /// The number that leads the reply, if it leads with one.
@@ -53,10 +53,6 @@ std::optional<qint64> leadingInteger(const QString& text) {
 }
 
 } // namespace
-
-void GloryItemChildrenBtn::forgetClaims() {
-    drawingGloryIds().clear();
-}
 
 bool GloryItemChildrenBtn::isClaiming(const QString& id) {
     return drawingGloryIds().contains(id);

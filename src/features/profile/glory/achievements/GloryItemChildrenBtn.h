@@ -25,8 +25,6 @@ public:
 
     /// The ids whose claim is on its way, across all cells of both pages.
     [[nodiscard]] static bool isClaiming(const QString& id);
-    /// The login has ended, and its claims with it.
-    static void forgetClaims();
 
 protected:
     void initialize() override;
