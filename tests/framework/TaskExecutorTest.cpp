@@ -72,6 +72,30 @@ TEST_F(TaskExecutorTest, WorksInOrderForHalfAFrameAtATime) {
     EXPECT_EQ(calls, std::vector{1});
 }
 
+// A task whose step waits for work beside the main thread gives the rest of the frame back, instead of being
+// asked again and again until its half frame is up, and the tasks behind it keep their turn.
+TEST_F(TaskExecutorTest, AWaitingTaskIsAskedAgainInTheNextFrame) {
+    struct WaitingTask : ITask {
+        int framesToWait = 2;
+        int steps = 0;
+
+        void execute() override { ++steps; }
+        [[nodiscard]] bool isFinished() const override { return steps == 1; }
+        [[nodiscard]] bool isWaiting() const override { return framesToWait > 0; }
+    };
+    const auto task = make<WaitingTask>();
+    executor.addTask(task);
+    executor.addSimpleCommand("after", note, true, 1);
+    for (; task->framesToWait > 0; --task->framesToWait) {
+        frames(1);
+        EXPECT_EQ(task->steps, 0);
+    }
+    EXPECT_TRUE(calls.empty());
+    frames(1);
+    EXPECT_EQ(task->steps, 1);
+    EXPECT_EQ(calls, std::vector{1});
+}
+
 TEST_F(TaskExecutorTest, GoesOnPastFailedRemovedAndOrphanedCommands) {
     Faults::setHandler([](const QString&) {});
     auto owner = make<Owner>();

@@ -24,8 +24,8 @@ constexpr auto CHARACTER_FADE = 0.3s;
 
 } // namespace
 
-MainPageScenery::MainPageScenery() {
-    addRoom();
+MainPageScenery::MainPageScenery(const Room& room) {
+    addRoom(room);
 
     const auto lightsLayer = add<Sprite>();
     lightsLayer->setX(layoutCenter(0, stageWidth(), layoutScale(LIGHTS_WIDTH)));
@@ -44,14 +44,19 @@ MainPageScenery::MainPageScenery() {
 }
 
 // The picture is tall enough for a tablet; a wide screen shows its lower part, and only that is read.
-void MainPageScenery::addRoom() {
+MainPageScenery::Room MainPageScenery::room() {
     const Ref<Texture> picture = assets().getTexture("main_background");
     const double scale = std::max(stageWidth() / picture->width(), stageHeight() / picture->height());
     const QSizeF shown = QSizeF(stageWidth(), stageHeight()) / scale;
-    const auto room = add<Image>(picture->cropped(
-        {QPointF((picture->width() - shown.width()) / 2, picture->height() - shown.height()), shown}));
-    room->setScale(scale);
-    placeIn(*room, {0, 0, stageWidth(), stageHeight()}, Align::Center, Align::End);
+    const Ref<Texture> part = picture->cropped(
+        {QPointF((picture->width() - shown.width()) / 2, picture->height() - shown.height()), shown});
+    return {part, scale, (part->size() * scale).toSize()};
+}
+
+void MainPageScenery::addRoom(const Room& room) {
+    const auto image = add<Image>(room.picture);
+    image->setScale(room.scale);
+    placeIn(*image, {0, 0, stageWidth(), stageHeight()}, Align::Center, Align::End);
 }
 
 void MainPageScenery::start() {

@@ -26,7 +26,9 @@
 #include "framework/model/Model.h"
 #include "framework/model/UserData.h"
 #include "framework/task/LoginTime.h"
+#include "platform/display/AssetManager.h"
 #include "platform/display/Image.h"
+#include "platform/display/Texture.h"
 #include "platform/motion/Tween.h"
 #include "platform/widgets/Button.h"
 #include "platform/widgets/Check.h"
@@ -73,8 +75,19 @@ bool isMainPageActive() {
 
 } // namespace
 
+std::vector<ShownPicture> MainPageScreen::picturesOnArrival() {
+    const Ref<Texture> userBar = assets().getTexture(UserInfoGroup::PLATE_PICTURE);
+    return {{room().picture, room().shown}, {userBar, userBar->size().toSize()}};
+}
+
+const MainPageScenery::Room& MainPageScreen::room() {
+    if (!_room)
+        _room = MainPageScenery::room();
+    return *_room;
+}
+
 void MainPageScreen::initialize() {
-    _scenery = add<MainPageScenery>();
+    _scenery = add<MainPageScenery>(room());
     _logo = add<Image>("main_logo");
     _logo->setPosition(layoutCenter(layoutScale(LOGO_SHIFT), stageWidth(), _logo->width()),
                        layoutBottom(layoutScale(USER_BAR.height() + LOGO_ABOVE_USER_BAR) + _logo->height()));

@@ -1,14 +1,16 @@
 #pragma once
 
 #include "features/lobby/LogoutRequest.h"
+#include "features/lobby/MainPageScenery.h"
 #include "platform/widgets/Screen.h"
+
+#include <optional>
 
 namespace cardora {
 
 class DropDownPage;
 class GameButtonGroup;
 class Image;
-class MainPageScenery;
 class ToolsButtonGroup;
 class UserDetailsPage;
 class UserRanking;
@@ -21,6 +23,7 @@ public:
     void playButton();
     void onBackKey() override;
     void onMenuKey() override;
+    [[nodiscard]] std::vector<ShownPicture> picturesOnArrival() override;
 
 protected:
     void initialize() override;
@@ -48,6 +51,10 @@ private:
     void hideDropDowns();
     void hidePages();
 
+    /// Made before the page is, so that its pictures can be decoded while the login hands over.
+    [[nodiscard]] const MainPageScenery::Room& room();
+
+    std::optional<MainPageScenery::Room> _room;
     Ref<MainPageScenery> _scenery;
     Ref<Image> _logo;
     Ref<UserRanking> _ranking;

@@ -152,6 +152,7 @@ void LoginModule::onLoginResult(const QString& result) {
 void LoginModule::onSuccess() {
     cookieService().writeString(CookieKeys::LOGIN_TYPE, _loginType);
     loginDevice().initPushNotification();
+    FrameworkGlobal::screenNavigator()->decodeAhead(ScreenNames::MAIN_PAGE);
     taskExecutor().callLater({this, &LoginModule::handOver}, HAND_OVER_FRAMES);
     for (const auto& [loginType, eventId] : SUCCESS_EVENTS) {
         if (_loginType == loginType)
@@ -159,7 +160,11 @@ void LoginModule::onSuccess() {
     }
 }
 
+// The loading stays until the main page's large pictures are decoded, so that its first frame need not stop
+// for them.
 void LoginModule::handOver() {
+    if (!FrameworkGlobal::screenNavigator()->isDecodedAhead(ScreenNames::MAIN_PAGE))
+        return taskExecutor().callLater({this, &LoginModule::handOver}, 1);
     context().dispatchEventWith(UIEventNames::REMOVE_LOGIN_LOADING);
     if (!userData())
         return;

@@ -12,6 +12,9 @@ public:
     /// One step of the job.
     virtual void execute() = 0;
     [[nodiscard]] virtual bool isFinished() const = 0;
+    /// Whether its next step waits for work beside the main thread: the executor asks again in the next
+    /// frame.
+    [[nodiscard]] virtual bool isWaiting() const { return false; }
     [[nodiscard]] virtual QString name() const { return {}; }
 };
 

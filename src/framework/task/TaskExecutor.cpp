@@ -119,6 +119,8 @@ void TaskExecutor::taskEnterframe() {
             _taskQueue.pop_front();
         }
         const auto task = _currentTask;
+        if (task->isWaiting())
+            return;
         const bool goesOn = !task->isFinished() && Faults::guard([&] { task->execute(); });
         if (!goesOn || task->isFinished())
             _currentTask = nullptr;

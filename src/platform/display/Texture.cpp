@@ -159,7 +159,7 @@ Ref<Texture> Texture::fromImage(const QImage& image, double scale, const QString
 QImage Texture::source() const {
     if (_file.isEmpty())
         return _image;
-    QImage decoded = _decoding.isPending() ? _decoding.take()
+    QImage decoded = _decoding.isPending() ? takeAhead()
                      : _region.isValid()   ? TextureCopies::all().partOfSheet(_file, _region)
                                            : read(_file, {});
     if (decoded.isNull())
@@ -167,9 +167,25 @@ QImage Texture::source() const {
     return decoded;
 }
 
-void Texture::decodeAhead() const {
-    if (!_file.isEmpty() && !_decoding.isPending())
-        _decoding = beside::start([file = _file, region = _region] { return read(file, region); });
+void Texture::decodeAhead(QSize shownAt) const {
+    const auto isKept = [&](const Form& form) {
+        return form.isFile || (form.tint == WHITE && form.image.size() == shownAt);
+    };
+    if (_file.isEmpty() || _decoding.isPending() || std::ranges::any_of(_forms, isKept))
+        return;
+    _decoding = beside::start([file = _file, region = _region, shownAt] {
+        Ahead ahead{read(file, region), {}};
+        if (!ahead.whole.isNull() && !shownAt.isEmpty() && shownAt != ahead.whole.size())
+            ahead.shown = Bitmaps::scaled(ahead.whole, shownAt);
+        return ahead;
+    });
+}
+
+QImage Texture::takeAhead() const {
+    auto [whole, shown] = _decoding.take();
+    if (!shown.isNull() && !formOf(shown.size(), WHITE))
+        keep({std::move(shown), WHITE});
+    return whole;
 }
 
 Ref<Texture> Texture::cropped(const QRectF& part) const {

@@ -40,9 +40,16 @@ public:
     /// The picture at its full resolution. For a file this decodes it anew.
     [[nodiscard]] QImage source() const;
 
-    /// Starts decoding the file on a thread of its own, so that the frame that first draws the picture waits
-    /// only for what is left of it. For a large picture that the very first frame shows.
-    void decodeAhead() const;
+    /// Starts decoding the file beside the main thread, and bringing it to `shownAt` where that is given, so
+    /// that the frame that first draws the picture at that size finds it made, or waits only for what is left
+    /// of it. For a large picture that a screen shows as it arrives.
+    void decodeAhead(QSize shownAt = {}) const;
+
+    /// Whether no decoding ahead is left unfinished: the frame that first draws the picture would not wait.
+    [[nodiscard]] bool isDecodedAhead() const { return _decoding.isReady(); }
+
+    /// Lets go of what is being decoded ahead, for a screen that is not shown after all.
+    void forgetDecodingAhead() const { _decoding = {}; }
 
     /// The part of the picture within `part`, in the texture's own measures, as a texture of its own. Of a
     /// file only that part is read, where the file's format allows it.
@@ -107,7 +114,16 @@ private:
         [[nodiscard]] bool isIdle() const { return image.isDetached() && !isFile; }
     };
 
+    /// The file's pixels as decoded beside the main thread, and brought to the size they are shown at.
+    struct Ahead {
+        QImage whole;
+        QImage shown;
+    };
+
     friend class TextureCopies;
+
+    /// Takes what was decoded ahead, keeping its shown size as the first drawing would.
+    [[nodiscard]] QImage takeAhead() const;
 
     [[nodiscard]] Form* formOf(QSize size, Color tint) const;
 
@@ -130,7 +146,7 @@ private:
     QString _file;
     QRect _region;
     QImage _image;
-    mutable beside::Later<QImage> _decoding;
+    mutable beside::Later<Ahead> _decoding;
     int _revision = 0;
     mutable bool _isFrame = false;
     mutable int _clipsHolding = 0;

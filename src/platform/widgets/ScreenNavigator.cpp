@@ -7,6 +7,8 @@
 #include "platform/motion/Tween.h"
 #include "platform/widgets/Screen.h"
 
+#include <algorithm>
+
 namespace cardora {
 
 ScreenNavigator::ScreenNavigator() {
@@ -30,11 +32,37 @@ Ref<Screen> ScreenNavigator::screen(const QString& id) const {
     return found == _screens.end() ? nullptr : found->second;
 }
 
+void ScreenNavigator::decodeAhead(const QString& id) {
+    const auto later = screen(id);
+    if (!later || id == _activeId)
+        return;
+    forgetDecodingAhead();
+    _aheadId = id;
+    for (const auto& [picture, size] : later->picturesOnArrival()) {
+        picture->decodeAhead(size);
+        _ahead.push_back(picture);
+    }
+}
+
+bool ScreenNavigator::isDecodedAhead(const QString& id) const {
+    return id != _aheadId || std::ranges::all_of(_ahead, &Texture::isDecodedAhead);
+}
+
+// What the screen did not draw by the end of its fade, it does not show as it arrives.
+void ScreenNavigator::forgetDecodingAhead() {
+    for (const auto& picture : _ahead)
+        picture->forgetDecodingAhead();
+    _aheadId.clear();
+    _ahead.clear();
+}
+
 void ScreenNavigator::showScreen(const QString& id) {
     const auto entering = screen(id);
     if (!entering || id == _activeId)
         return;
     finishFade();
+    if (id != _aheadId)
+        forgetDecodingAhead();
 
     const auto leaving = activeScreen();
     _activeId = id;
@@ -70,6 +98,7 @@ void ScreenNavigator::finishFade() {
     const auto leaving = std::exchange(_leaving, nullptr);
     if (!leaving)
         return;
+    forgetDecodingAhead();
     std::exchange(_fadingPicture, nullptr)->dispose();
     leaving->setVisible(true);
     removeChild(leaving);

@@ -7,6 +7,7 @@
 namespace cardora {
 
 class Screen;
+class Texture;
 
 /// Shows one of its screens at a time and fades between them. Screens are kept while they are not shown.
 class ScreenNavigator : public Sprite {
@@ -39,12 +40,24 @@ public:
 
     [[nodiscard]] bool isTransitioning() const { return _leaving != nullptr; }
 
+    /// Starts decoding the pictures that the screen shows as it arrives beside the main thread, for a caller
+    /// that shows it once `isDecodedAhead` says so, under a shade of its own. Showing another screen lets
+    /// them go, and so does the end of this one's fade, of those that it has not drawn by then.
+    void decodeAhead(const QString& id);
+
+    /// Whether the pictures that `decodeAhead` started for that screen are ready, or none were started.
+    [[nodiscard]] bool isDecodedAhead(const QString& id) const;
+
 private:
     void beginFade(const Ref<Screen>& leaving);
     void finishFade();
+    void forgetDecodingAhead();
     void forwardKey(void (Screen::*handler)()) const;
 
     std::map<QString, Ref<Screen>> _screens;
+    /// The screen whose pictures are being decoded ahead, and those pictures.
+    QString _aheadId;
+    std::vector<Ref<Texture>> _ahead;
     QString _activeId;
     Duration _fadeDuration{};
     Ref<Screen> _leaving;

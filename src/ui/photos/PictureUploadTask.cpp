@@ -5,11 +5,30 @@
 #include "platform/storage/Files.h"
 #include "platform/storage/Pictures.h"
 
+#include <stdexcept>
+#include <utility>
+
 namespace cardora {
 
 namespace {
 
 constexpr char FOLDER[] = "upload";
+/// In pixels: a picture that a phone's camera did not take, brought to its size in a millisecond or two.
+constexpr qint64 LARGEST_PICTURE_MADE_AT_ONCE = 512 * 512;
+
+/// The picture's JPEG bytes at that size: those given when it has the size already.
+QByteArray jpegOf(const QImage& picture, const QByteArray& jpeg, QSize size, PictureUploadTask::Shape shape,
+                  int quality) {
+    if (picture.size() == size && !jpeg.isEmpty())
+        return jpeg;
+    const QImage shown = picture.size() == size                    ? picture
+                         : shape == PictureUploadTask::Shape::Crop ? Pictures::cropped(picture, size)
+                                                                   : Pictures::fitted(picture, size);
+    QByteArray encoded = Pictures::encodeJpeg(shown, quality);
+    if (encoded.isEmpty())
+        throw std::runtime_error("the picture could not be encoded");
+    return encoded;
+}
 
 /// A name of its own for each upload of the run.
 QString temporaryFile() {
@@ -35,8 +54,7 @@ void PictureUploadTask::execute() {
         return end();
     try {
         switch (_step) {
-        case Step::Resize: resize(); break;
-        case Step::Encode: encode(); break;
+        case Step::Prepare: prepare(); break;
         case Step::Write: write(); break;
         case Step::Upload: upload(); break;
         case Step::Finished: break;
@@ -47,24 +65,32 @@ void PictureUploadTask::execute() {
     }
 }
 
-void PictureUploadTask::resize() {
-    _step = Step::Encode;
-    if (_request.picture.isNull())
-        throw std::runtime_error("no picture");
-    if (_request.picture.size() == _request.size)
-        return;
-    _request.picture = _request.shape == Shape::Crop ? Pictures::cropped(_request.picture, _request.size)
-                                                     : Pictures::fitted(_request.picture, _request.size);
-    _request.jpeg.clear();
+bool PictureUploadTask::isWaiting() const {
+    return !_hasEnded && !isCutOff() && _preparing.isPending() && !_preparing.isReady();
 }
 
-void PictureUploadTask::encode() {
-    _step = Step::Write;
-    if (_request.jpeg.isEmpty())
-        _request.jpeg = Pictures::encodeJpeg(_request.picture, _request.quality);
-    if (_request.jpeg.isEmpty())
-        throw std::runtime_error("the picture could not be encoded");
-    _request.picture = {};
+// A photo of many megabytes takes a good part of a second to bring to its size: that is done beside the main
+// thread, and the next step waits for it. A small picture takes less than handing it over would.
+void PictureUploadTask::prepare() {
+    if (_preparing.isPending()) {
+        _step = Step::Write;
+        _request.jpeg = _preparing.take();
+        return;
+    }
+    if (_request.picture.isNull())
+        throw std::runtime_error("no picture");
+    const QSize size = _request.picture.size();
+    if (qint64(size.width()) * size.height() <= LARGEST_PICTURE_MADE_AT_ONCE) {
+        _step = Step::Write;
+        _request.jpeg =
+            jpegOf(_request.picture, _request.jpeg, _request.size, _request.shape, _request.quality);
+        _request.picture = {};
+        return;
+    }
+    _preparing =
+        beside::start([picture = std::exchange(_request.picture, {}), jpeg = std::exchange(_request.jpeg, {}),
+                       size = _request.size, shape = _request.shape,
+                       quality = _request.quality] { return jpegOf(picture, jpeg, size, shape, quality); });
 }
 
 void PictureUploadTask::write() {

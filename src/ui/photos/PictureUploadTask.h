@@ -1,6 +1,7 @@
 #pragma once
 
 #include "framework/task/ITask.h"
+#include "platform/core/Beside.h"
 #include "platform/core/Signal.h"
 #include "platform/core/Value.h"
 #include "platform/net/HttpLoader.h"
@@ -10,9 +11,9 @@
 namespace cardora {
 
 /// Carries one picture to an upload address, a step per call of the task executor: it brings the picture
-/// to its size, makes sure it has JPEG bytes, writes them to a file of application storage and uploads that
-/// file. Exactly one of `uploaded` and `failed` ends it, unless the login under which it was made ends first,
-/// which ends it silently: it goes no further, and its late reply is nobody's.
+/// to its size and makes sure it has JPEG bytes beside the main thread, writes them to a file of application
+/// storage and uploads that file. Exactly one of `uploaded` and `failed` ends it, unless the login under
+/// which it was made ends first, which ends it silently: it goes no further, and its late reply is nobody's.
 class PictureUploadTask : public ITask, public Owner {
 public:
     static constexpr int JPEG_QUALITY = 80;
@@ -51,16 +52,16 @@ public:
 
     void execute() override;
     [[nodiscard]] bool isFinished() const override { return _step == Step::Finished; }
+    [[nodiscard]] bool isWaiting() const override;
     [[nodiscard]] QString name() const override { return "PictureUploadTask"; }
 
     /// Whether the upload has come to an end, whichever.
     [[nodiscard]] bool hasEnded() const { return _hasEnded; }
 
 private:
-    enum class Step { Resize, Encode, Write, Upload, Finished };
+    enum class Step { Prepare, Write, Upload, Finished };
 
-    void resize();
-    void encode();
+    void prepare();
     void write();
     void upload();
     void onUploaded(const QByteArray& reply);
@@ -71,7 +72,9 @@ private:
     /// The login that asked for the upload.
     OwnerToken _login;
     Request _request;
-    Step _step = Step::Resize;
+    Step _step = Step::Prepare;
+    /// The JPEG bytes of the picture at its size.
+    beside::Later<QByteArray> _preparing;
     QString _file;
     HttpLoader _loader;
     bool _hasEnded = false;

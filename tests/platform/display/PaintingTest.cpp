@@ -842,9 +842,12 @@ TEST_F(Painting, APictureReadAheadShowsAsOneReadWhenDrawn) {
     QTemporaryDir folder;
     const QString file = folder.filePath("start.png");
     ASSERT_TRUE(cornered()->source().save(file));
-    const auto ahead = make<Texture>("start", file, QSizeF(12, 12));
-    ahead->decodeAhead();
-    EXPECT_EQ(ahead->pixels({12, 12}), make<Texture>("start", file, QSizeF(12, 12))->pixels({12, 12}));
+    for (const QSize shownAt : {QSize(), QSize(12, 12), QSize(7, 5)}) {
+        const auto ahead = make<Texture>("start", file, QSizeF(12, 12));
+        ahead->decodeAhead(shownAt);
+        const QSize drawnAt = shownAt.isEmpty() ? QSize(12, 12) : shownAt;
+        EXPECT_EQ(ahead->pixels(drawnAt), make<Texture>("start", file, QSizeF(12, 12))->pixels(drawnAt));
+    }
 
     static QStringList faults;
     static bool heardElsewhere = false;

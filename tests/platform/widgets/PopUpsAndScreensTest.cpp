@@ -1,9 +1,13 @@
 #include "platform/display/Stage.h"
+#include "platform/display/Texture.h"
 #include "platform/widgets/PopUp.h"
 #include "platform/widgets/PopUpManager.h"
 #include "platform/widgets/Screen.h"
 #include "platform/widgets/ScreenNavigator.h"
 #include "tests/support/StageTest.h"
+
+#include <QPainter>
+#include <QTemporaryDir>
 
 namespace cardora {
 namespace {
@@ -78,6 +82,40 @@ TEST_F(Screens, TheNewOneIsActiveAtOnceAndTheOldOneLeavesAfterTheFade) {
     advance(0.1s);
     EXPECT_FALSE(login->isOnStage());
     EXPECT_EQ(log, "added started completed");
+}
+
+// The next screen's large pictures are decoded beside the main thread while the one before stands, and its
+// first frame shows them as read there; another screen shown instead lets them go.
+TEST_F(Screens, ThePicturesOfTheNextOneAreDecodedAheadUntilItOrAnotherIsShown) {
+    struct Hall : Screen {
+        std::vector<ShownPicture> picturesOnArrival() override { return {{room, {40, 20}}}; }
+        Ref<Texture> room;
+    };
+    QTemporaryDir folder;
+    const QString file = folder.filePath("room.png");
+    QImage pixels(80, 40, QImage::Format_RGB32);
+    pixels.fill(QColor(20, 120, 200));
+    QPainter(&pixels).fillRect(0, 0, 40, 40, QColor(230, 80, 30));
+    ASSERT_TRUE(pixels.save(file));
+    const auto hall = make<Hall>();
+    hall->room = make<Texture>("room", file, QSizeF(40, 20));
+    navigator->addScreen("lit hall", hall);
+
+    navigator->decodeAhead("lit hall");
+    EXPECT_FALSE(navigator->isDecodedAhead("lit hall"));
+    EXPECT_TRUE(navigator->isDecodedAhead("table")) << "nothing is decoded for it";
+    advance(0.25s);
+    EXPECT_TRUE(navigator->isDecodedAhead("lit hall"));
+    navigator->showScreen("lit hall");
+    EXPECT_EQ(hall->room->pixels({40, 20}), make<Texture>("room", file, QSizeF(40, 20))->pixels({40, 20}));
+
+    navigator->showScreen("login");
+    advance(1s);
+    hall->room = make<Texture>("room", file, QSizeF(40, 20));
+    navigator->decodeAhead("lit hall");
+    EXPECT_FALSE(hall->room->isDecodedAhead());
+    navigator->showScreen("table");
+    EXPECT_TRUE(hall->room->isDecodedAhead()) << "what the hall would have shown is let go";
 }
 
 TEST_F(Screens, OneMayMoveOnWhileItIsBeingShown) {

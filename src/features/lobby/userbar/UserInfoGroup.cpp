@@ -54,7 +54,7 @@ constexpr auto GAIN_TIME = 0.8s;
 } // namespace
 
 void UserInfoGroup::initialize() {
-    add<Image>("main-user-bg")->setHitArea(layoutScale(PLATE));
+    add<Image>(PLATE_PICTURE)->setHitArea(layoutScale(PLATE));
     addPhoto();
     addLevel();
     addNickAndChips();

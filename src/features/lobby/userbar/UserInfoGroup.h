@@ -18,6 +18,8 @@ class UserInfoGroup : public Control {
 public:
     /// Dispatched on the bar with the new state of the photo's toggle.
     static constexpr Event<bool> CHANGE{"change"};
+    /// The bar's plate, which spans the page.
+    static constexpr char PLATE_PICTURE[] = "main-user-bg";
 
 protected:
     void initialize() override;
