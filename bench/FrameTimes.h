@@ -13,9 +13,17 @@ public:
     /// `frame` returns whether it counts.
     template <class Frame>
     void measure(Frame frame) {
+        measure(frame, [] { return Duration{}; });
+    }
+
+    /// The same, leaving out what the running count `aside` gains meanwhile: work that is not the frame's,
+    /// though done on its thread.
+    template <class Frame, class Aside>
+    void measure(Frame frame, Aside aside) {
+        const Duration asideBefore = aside();
         const auto start = std::chrono::steady_clock::now();
         if (frame())
-            _times.emplace_back(std::chrono::steady_clock::now() - start);
+            _times.emplace_back(std::chrono::steady_clock::now() - start - (aside() - asideBefore));
     }
 
     [[nodiscard]] int count() const { return int(_times.size()); }

@@ -1,5 +1,6 @@
 #include "bench/PaintedGame.h"
 
+#include "platform/core/Beside.h"
 #include "platform/device/Device.h"
 
 #include <QPainter>
@@ -25,7 +26,8 @@ void PaintedGame::runFrame() {
     }
     _framesSincePainting = 0;
     if (_times)
-        _times->measure([this] { return updateAndPaint(); });
+        _times->measure([this] { return updateAndPaint(); },
+                        [this] { return network.standInTime() + beside::waitedAtPace(); });
     else
         updateAndPaint();
 }

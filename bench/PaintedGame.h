@@ -9,7 +9,9 @@
 namespace cardora {
 
 /// The game against the stand-in as the real program meets it, with every frame painted on the CPU as the
-/// window paints it.
+/// window paints it. The frames leave out what the real program does not do in them: the stand-in's work,
+/// which the real servers do elsewhere, and the waits for work beside the main thread at the tests' pace,
+/// which the real program does not keep.
 class PaintedGame : public TableJourney {
 public:
     PaintedGame();

@@ -553,8 +553,8 @@ void scrollingAHundredMessages(Outcome& outcome) {
     game->advance(1s);
 }
 
-// A camera's photo is picked for the face: the upload task scales, encodes and writes it a step at a time
-// while the editor closes and the main page goes on.
+// A camera's photo is picked for the face: it is read, scaled and encoded beside the main thread, then
+// written and sent a step at a time while the editor waits and the main page goes on.
 void uploadingALargePhoto(Outcome& outcome) {
     onTheMainPage();
     const QTemporaryDir folder;

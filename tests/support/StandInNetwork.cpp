@@ -5,6 +5,8 @@
 #include "platform/core/Timeout.h"
 #include "platform/net/HttpMessage.h"
 
+#include <chrono>
+
 namespace cardora {
 
 namespace {
@@ -19,9 +21,16 @@ Callback<Args...> deferred(const Owner* owner, const Callback<Args...>& notice) 
 
 } // namespace
 
+template <class Work>
+void StandInNetwork::inStandIn(Work work) {
+    const auto start = std::chrono::steady_clock::now();
+    work(_standIn);
+    _standInTime += std::chrono::steady_clock::now() - start;
+}
+
 class StandInNetwork::Request : public Exchange, public Owner {
 public:
-    Request(devserver::StandIn& standIn, const HttpMessage& message, const ExchangeNotices& notices) {
+    Request(StandInNetwork& network, const HttpMessage& message, const ExchangeNotices& notices) {
         if (!message.body.isEmpty())
             deferred(this, notices.sent)(message.body.size(), message.body.size());
         const auto onReply = [completed = deferred(this, notices.completed),
@@ -31,7 +40,9 @@ public:
             else
                 failed({NetError::Kind::Io, QString("status %1").arg(reply.status)});
         };
-        standIn.request({message.url, message.body, message.header("Content-Type")}, onReply);
+        network.inStandIn([&](devserver::StandIn& standIn) {
+            standIn.request({message.url, message.body, message.header("Content-Type")}, onReply);
+        });
     }
 };
 
@@ -50,7 +61,8 @@ public:
         if (!_connection)
             return ended({NetError::Kind::Io, "refused"});
         _carry = {&network, [this, &network](const QByteArray& bytes) {
-                      network._standIn.receive(_connection, bytes);
+                      network.inStandIn(
+                          [&](devserver::StandIn& standIn) { standIn.receive(_connection, bytes); });
                   }};
         deferred(this, notices.connected)();
     }
@@ -73,7 +85,7 @@ StandInNetwork::~StandInNetwork() {
 
 std::unique_ptr<Transport::Exchange> StandInNetwork::request(const HttpMessage& message,
                                                              const ExchangeNotices& notices) {
-    return std::make_unique<Request>(_standIn, message, notices);
+    return std::make_unique<Request>(*this, message, notices);
 }
 
 std::unique_ptr<Transport::Stream> StandInNetwork::connect(const QString& host, int port,
@@ -85,7 +97,7 @@ std::unique_ptr<Transport::Stream> StandInNetwork::connect(const QString& host, 
 }
 
 void StandInNetwork::tick(Duration passed) {
-    _standIn.advance(passed);
+    inStandIn([passed](devserver::StandIn& standIn) { standIn.advance(passed); });
 }
 
 } // namespace cardora

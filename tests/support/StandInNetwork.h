@@ -22,14 +22,23 @@ public:
     std::unique_ptr<Exchange> request(const HttpMessage& message, const ExchangeNotices& notices) override;
     std::unique_ptr<Stream> connect(const QString& host, int port, const StreamNotices& notices) override;
 
+    /// How long the stand-in has worked so far, by the real clock. The real program's servers work in a
+    /// process of their own, so a measure of the game's frames leaves this out.
+    [[nodiscard]] Duration standInTime() const { return _standInTime; }
+
 private:
     class Request;
     class Link;
 
     void tick(Duration passed);
 
+    /// Does `work` in the stand-in, counting its time.
+    template <class Work>
+    void inStandIn(Work work);
+
     devserver::StandIn& _standIn;
     bool _connectionsHang = false;
+    Duration _standInTime{};
 };
 
 } // namespace cardora

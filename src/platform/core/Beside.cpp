@@ -4,6 +4,7 @@
 #include "platform/core/Immortal.h"
 
 #include <algorithm>
+#include <chrono>
 #include <condition_variable>
 #include <deque>
 #include <exception>
@@ -204,6 +205,12 @@ std::optional<Duration>& settlingPace() {
     return pace;
 }
 
+/// Only the main thread counts it.
+Duration& waitedForPace() {
+    static Duration waited{};
+    return waited;
+}
+
 } // namespace
 
 namespace detail {
@@ -224,7 +231,9 @@ bool isDone(Errand& errand) {
     if (const auto& pace = settlingPace()) {
         if (Clock::now() < errand.handedAt() + *pace)
             return false;
+        const auto start = std::chrono::steady_clock::now();
         errand.settle();
+        waitedForPace() += std::chrono::steady_clock::now() - start;
         return true;
     }
     if (!Helpers::all().hasThreads())
@@ -251,6 +260,10 @@ void Lock::unlock() {
 
 void settleAfter(std::optional<Duration> pace) {
     settlingPace() = pace;
+}
+
+Duration waitedAtPace() {
+    return waitedForPace();
 }
 
 void sideBySide(int count, const std::function<void(int)>& work) {

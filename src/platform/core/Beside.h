@@ -95,6 +95,11 @@ private:
 /// which a value is taken does not depend on the machine's speed or load. `std::nullopt` ends it.
 void settleAfter(std::optional<Duration> pace);
 
+/// How long the main thread has waited, by the real clock, for work that the pace of `settleAfter` made ready
+/// before its thread had done it. A measure of frames leaves it out: the game's clock of a test runs ahead of
+/// the real one, and the real program does not wait then.
+[[nodiscard]] Duration waitedAtPace();
+
 /// Starts `work` on a thread beside the main thread.
 template <typename Work>
 [[nodiscard]] auto start(Work work) {
