@@ -14,9 +14,11 @@
 #include "features/table/flow/HandState.h"
 #include "features/tabletop/animation/AnimationManager.h"
 #include "framework/FrameworkContext.h"
+#include "framework/FrameworkGlobal.h"
 #include "framework/model/Model.h"
 #include "framework/model/UserData.h"
 #include "framework/task/LoginTime.h"
+#include "platform/widgets/ScreenNavigator.h"
 #include "protocol/CommonFunction.h"
 #include "ui/loading/LabelLoading.h"
 
@@ -164,8 +166,15 @@ void TableExit::leaveRoomTimeout() {
 
 void TableExit::landSoon() {
     clearRoomFlags();
+    decodeTheWayBack();
     _landing.cancel();
     _landing = setTimeout(LANDING_DELAY, {this, &TableExit::dispatchLeaveRoomScreen});
+}
+
+// The main page's large pictures are decoded beside the main thread while the loading still stands.
+void TableExit::decodeTheWayBack() const {
+    if (_screen.requestLoginData().enterFrom == RequestLoginData::MAIN_PAGE)
+        FrameworkGlobal::screenNavigator()->decodeAhead(ScreenNames::MAIN_PAGE);
 }
 
 void TableExit::dispatchLeaveRoomScreen() {

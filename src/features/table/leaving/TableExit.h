@@ -33,6 +33,7 @@ private:
     void stopWaiting();
     void roomSocketCloseHandler();
     void landSoon();
+    void decodeTheWayBack() const;
     void dispatchLeaveRoomScreen();
     void publishVisit();
     void raiseTransition() const;
