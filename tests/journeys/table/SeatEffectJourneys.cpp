@@ -76,6 +76,18 @@ TEST_F(SeatEffectJourney, EmotesChatAndPropsPlayOverTheSeats) {
     waitForNo(pictureStartingWith("hddj-"), 1s);
 }
 
+TEST_F(SeatEffectJourney, AnEmoteAtTheLastTableEndsWithItsLogin) {
+    sitAtStillTable();
+    show(emotePacket(atServer(2), 63));
+    advance(700ms);
+    ASSERT_TRUE(sees(pictureStartingWith("expression-63-")));
+
+    logInAsAnotherPlayer();
+    sitAt();
+    advance(1s);
+    EXPECT_FALSE(sees(pictureStartingWith("expression-63-")));
+}
+
 TEST_F(SeatEffectJourney, GiftsChipsAndAFriendRequestFlyBetweenTheSeats) {
     sitAtStillTable();
     const qint64 receiversStack = chipsAt(3);

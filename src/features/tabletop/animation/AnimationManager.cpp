@@ -23,6 +23,9 @@ struct Effects {
     Ref<TableLight> light = make<TableLight>();
     Ref<LargeWinAnimation> banner;
     Timeout bannerRemoval;
+    /// What `showFor` put up. The delays that end them end with the login, so a table left meanwhile ends
+    /// them itself.
+    std::vector<WeakRef<DisplayObject>> passing;
 };
 
 Effects& effects() {
@@ -58,6 +61,8 @@ void AnimationManager::showFor(const Ref<DisplayObject>& effect, Duration lifeti
     effect->setTouchable(false);
     addChildAt(effect, 0);
     delayedCall(lifetime, {effect.get(), &DisplayObject::dispose});
+    std::erase_if(effects().passing, [](const auto& shown) { return shown.expired(); });
+    effects().passing.push_back(effect);
 }
 
 void AnimationManager::youWin() {
@@ -99,6 +104,10 @@ void AnimationManager::showContainer() {
 
 void AnimationManager::cleanUp() {
     effects().container->setVisible(false);
+    for (const auto& shown : std::exchange(effects().passing, {})) {
+        if (const auto effect = shown.lock())
+            effect->dispose();
+    }
 }
 
 } // namespace cardora

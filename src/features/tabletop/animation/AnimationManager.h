@@ -34,8 +34,9 @@ public:
     /// Takes the win banner away.
     static void refresh();
 
-    /// Show and hide the layer; what it holds stays.
+    /// Shows the layer again, with what it holds.
     static void showContainer();
+    /// Hides the layer. What it holds stays, but for what `showFor` put up, which ends with the table.
     static void cleanUp();
 };
 
