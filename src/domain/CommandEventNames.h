@@ -299,6 +299,16 @@ inline constexpr Event<> SINGLE_GAME_DIALOG_JOIN_NEXT{"SINGLE_GAME_DIALOG_JOIN_N
 inline constexpr Event<> SINGLE_GAME_DIALOG_RETRY{"SINGLR_GAME_DIALOG_RETRY"};
 inline constexpr Event<> SINGLE_GAME_DIALOG_GO_BACK{"SINGLE_GAME_DIALOG_GO_BACK"};
 
+// The table's servers refuse, each refusal told once as it comes: it is news, not state, and nothing of it
+// stays to be read again or emptied with the login.
+/// A table's login turned away, by its code.
+inline constexpr Event<int> ROOM_LOGIN_FAIL_DATA{"ROOM_LOGIN_FAIL_DATA"};
+inline constexpr Event<int> ROOM_SIT_FAIL_DATA{"ROOM_SIT_FAIL_DATA"};
+inline constexpr Event<int> ROOM_SEND_CHIPS_FAIL{"ROOM_SEND_CHIPS_FAIL"};
+inline constexpr Event<int> LOTTO_BUY_FAIL{"BUY_LOTTO_FAIL"};
+/// The player's chips after a refused spin.
+inline constexpr Event<qint64> ROOM_SLOT_FAIL_DATA{"ROOM_SLOT_SUCC_FAIL"};
+
 } // namespace CommandEventNames
 
 } // namespace cardora

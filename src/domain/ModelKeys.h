@@ -120,7 +120,6 @@ inline constexpr Key<Ref<HallRoomData>> NEW_HALL_ROOM_DATA{"NEW_HALL_ROOM_DATA"}
 // Being at a table
 inline constexpr Key<Ref<RequestLoginData>> ROOM_REQUEST_LOGIN_DATA{"ROOM_REQUEST_LOGIN_DATA"};
 inline constexpr Key<Ref<LoginSuccData>> ROOM_LOGIN_SUCC_DATA{"ROOM_LOGIN_SUCC_DATA"};
-inline constexpr Key<int> ROOM_LOGIN_FAIL_DATA{"ROOM_LOGIN_FAIL_DATA"};
 inline constexpr Key<Ref<ExtraLoginInfoData>> ROOM_EXTRA_LOGIN_INFO{"ROOM_EXTRA_LOGIN_INFO"};
 /// The table's screen is shown.
 inline constexpr Key<bool> USER_IN_ROOM{"USER_IN_ROOM"};
@@ -137,7 +136,6 @@ inline constexpr Key<int> USER_SELF_SEAT_ID{"USER_SELF_SEAT_ID"};
 /// The occupied seats, changed in place.
 inline constexpr Key<Ref<RecordList<UserSeat>>> ROOM_SIT_DOWN_USERS{"ROOM_SIT_DOWN_USERS"};
 inline constexpr Key<Ref<UserSitDownData>> ROOM_USER_SIT_DOWN_DATA{"ROOM_USER_SIT_DOWN_DATA"};
-inline constexpr Key<int> ROOM_SIT_FAIL_DATA{"ROOM_SIT_FAIL_DATA"};
 inline constexpr Key<Ref<UserStandUpData>> ROOM_USER_STAND_UP_DATA{"ROOM_USER_STAND_UP_DATA"};
 inline constexpr Key<Ref<LeaveSeatData>> ROOM_LEAVE_SEAT_DATA{"ROOM_LEAVE_SEAT_DATA"};
 inline constexpr Key<Ref<UserCrashData>> ROOM_USER_CRASH_DATA{"ROOM_USER_CRASH_DATA"};
@@ -164,7 +162,6 @@ inline constexpr Key<Ref<ChatLine>> ROOM_SMALL_LABA_DATA{"ROOM_SMALL_LABA_DATA"}
 inline constexpr Key<Ref<ExpressionData>> ROOM_EXPRESSION_DATA{"ROOM_EXPRESSION_DATA"};
 inline constexpr Key<Ref<SendGiftsData>> ROOM_SEND_GIFT_DATA{"ROOM_SEND_GIFT_DATA"};
 inline constexpr Key<Ref<SendChipsData>> ROOM_SEND_CHIPS_DATA{"ROOM_SEND_CHIPS_DATA"};
-inline constexpr Key<int> ROOM_SEND_CHIPS_FAIL{"ROOM_SEND_CHIPS_FAIL"};
 inline constexpr Key<Ref<AddFriendData>> ROOM_ADD_FRIEND_DATA{"ROOM_ADD_FRIEND_DATA"};
 inline constexpr Key<Ref<PlayerRanking>> ROOM_USER_RANKING_DATA{"ROOM_USER_RANKING_DATA"};
 inline constexpr Key<UidList> ROOM_FRIENDS_INVITE_OR_CALLBACK_LIST{"ROOM_FRIENDS_INVITE_OR_CALLBACK_LIST"};
@@ -181,13 +178,10 @@ inline constexpr Key<bool> LOTTO_IS_AUTO_BUY{"LOTTO_IS_AUTO_BUY"};
 inline constexpr Key<bool> LOTTO_IS_NEXT_BUY{"LOTTO_IS_NEXT_BUY"};
 inline constexpr Key<bool> LOTTO_IS_CURRENT_BUY{"LOTTO_IS_CURRENT_BUY"};
 inline constexpr Key<Ref<LottoPurchase>> LOTTO_BUY_SUCCEED{"LOTTO_BUY_SUCCEED"};
-inline constexpr Key<int> LOTTO_BUY_FAIL{"BUY_LOTTO_FAIL"};
 inline constexpr Key<qint64> LOTTO_POOL{"LOTTO_POOL"};
 inline constexpr Key<Ref<SuperLottoVO>> LOTTO_REWARD{"LOTTO_REWARD"};
 inline constexpr Key<RecordList<SuperLottoVO>> LOTTO_REWARD_LIST{"LOTTO_REWARD_LIST"};
 inline constexpr Key<Ref<SlotSuccData>> ROOM_SLOT_SUCC_DATA{"ROOM_SLOT_SUCC_DATA"};
-/// The player's chips after a refused spin.
-inline constexpr Key<qint64> ROOM_SLOT_FAIL_DATA{"ROOM_SLOT_SUCC_FAIL"};
 
 // A tournament at the table
 inline constexpr Key<TournamentData> ROOM_TOURNAMENT_DATA{"ROOM_TOURNAMENT_DATA"};

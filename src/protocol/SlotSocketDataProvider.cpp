@@ -1,6 +1,8 @@
 #include "protocol/SlotSocketDataProvider.h"
 
+#include "domain/CommandEventNames.h"
 #include "domain/ModelKeys.h"
+#include "framework/FrameworkContext.h"
 #include "protocol/ServerCommand.h"
 #include "protocol/wire/PacketReader.h"
 #include "protocol/wire/PacketWriter.h"
@@ -119,7 +121,7 @@ void SlotSocketDataProvider::onSpinRefused(PacketReader& packet) {
     const qint64 correction = packet.readChips();
 
     _hasSpinReply = true;
-    model().setData(ModelKeys::ROOM_SLOT_FAIL_DATA, chips + correction);
+    context().dispatchEventWith(CommandEventNames::ROOM_SLOT_FAIL_DATA, chips + correction);
 }
 
 } // namespace cardora

@@ -54,7 +54,8 @@ TableEntry::TableEntry(RoomSocketDataProvider& room, SlotSocketDataProvider& slo
     : _room(room), _slot(slot), _laba(laba) {
     _request->playNow = true;
     model().setData(ModelKeys::ROOM_REQUEST_LOGIN_DATA, _request);
-    model().watchData(ModelKeys::ROOM_LOGIN_FAIL_DATA, {this, &TableEntry::roomLoginFailHandler}, false);
+    context().addEventListener(CommandEventNames::ROOM_LOGIN_FAIL_DATA,
+                               {this, &TableEntry::roomLoginFailHandler});
 
     using namespace CommandEventNames;
     context().addEventListener(PREPARE_LOGIN_ROOM, {this, &TableEntry::prepareLoginRoom});
@@ -136,9 +137,6 @@ void TableEntry::setAddress(const RoomInfo& table) {
 }
 
 void TableEntry::roomLoginFailHandler(int code) {
-    // An emptied slot, as at the end of a login, is no refusal.
-    if (!model().hasData(ModelKeys::ROOM_LOGIN_FAIL_DATA))
-        return;
     switch (code) {
     case LoginSuccData::ERROR_LOGIN_MTKEY:
     case LoginSuccData::ERROR_LOGIN_RECONN_ROOM: return reloginRoom();

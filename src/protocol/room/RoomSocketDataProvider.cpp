@@ -141,7 +141,7 @@ void RoomSocketDataProvider::onLoggedIn() {
 void RoomSocketDataProvider::onLoginRefused(int code) {
     _connectTimeout.cancel();
     _wasRefused = true;
-    model().setData(ModelKeys::ROOM_LOGIN_FAIL_DATA, code);
+    context().dispatchEventWith(CommandEventNames::ROOM_LOGIN_FAIL_DATA, code);
 }
 
 void RoomSocketDataProvider::socketCloseHandler() {

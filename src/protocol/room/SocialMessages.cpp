@@ -36,7 +36,7 @@ void SocialMessages::handle(PacketReader& packet) {
     case SVR_BCCMD_SEND_GIFT: return broadcastSendGift(packet);
     case SVR_BCCMD_SEND_CHIPS: return broadcastSendChips(packet);
     case SVR_CMD_SEND_CHIPS_FAIL:
-        return model().setData(ModelKeys::ROOM_SEND_CHIPS_FAIL, packet.readUInt16());
+        return context().dispatchEventWith(CommandEventNames::ROOM_SEND_CHIPS_FAIL, int(packet.readUInt16()));
     case SVR_CMD_SEND_DEALER_CHIP_SUCC: return broadcastSendDealerChips(packet);
     case SVR_CMD_SEND_DEALER_CHIP_FAIL:
         return context().dispatchEventWith(CommandEventNames::SEND_DEALER_CHIP_FAIL);

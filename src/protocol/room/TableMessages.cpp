@@ -1,5 +1,6 @@
 #include "protocol/room/TableMessages.h"
 
+#include "domain/CommandEventNames.h"
 #include "domain/ModelKeys.h"
 #include "domain/UIEventNames.h"
 #include "domain/notices/DialogRequest.h"
@@ -108,7 +109,8 @@ void TableMessages::handle(PacketReader& packet) {
     switch (packet.command()) {
     case SVR_CMD_EXTRA_LOGIN_INFO: return extraLoginInfo(packet);
     case SVR_BCCMD_SITDOWN: return broadcastSitdown(packet);
-    case SVR_CMD_SITEDOWN_FAIL: return model().setData(ModelKeys::ROOM_SIT_FAIL_DATA, packet.readUInt16());
+    case SVR_CMD_SITEDOWN_FAIL:
+        return context().dispatchEventWith(CommandEventNames::ROOM_SIT_FAIL_DATA, int(packet.readUInt16()));
     case SVR_BCCMD_STAND: return broadcastStand(packet);
     case SVR_BCCMD_LEAVE_SEAT: return broadcastLeaveSeat(packet);
     case SVR_BCCMD_TABLE_OWNER: return model().setData(ModelKeys::PRIVATE_ROOM_OWNER, packet.readInt32());

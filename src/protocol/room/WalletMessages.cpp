@@ -1,6 +1,8 @@
 #include "protocol/room/WalletMessages.h"
 
+#include "domain/CommandEventNames.h"
 #include "domain/ModelKeys.h"
+#include "framework/FrameworkContext.h"
 #include "framework/service/IHttpService.h"
 #include "protocol/BalanceCheck.h"
 #include "protocol/ServerCommand.h"
@@ -13,7 +15,7 @@ using namespace ServerCommand;
 namespace {
 
 void buyLottoFail(PacketReader& packet) {
-    model().setData(ModelKeys::LOTTO_BUY_FAIL, packet.readUInt16());
+    context().dispatchEventWith(CommandEventNames::LOTTO_BUY_FAIL, int(packet.readUInt16()));
     model().setData(ModelKeys::LOTTO_IS_AUTO_BUY, false);
     model().setData(ModelKeys::LOTTO_IS_NEXT_BUY, false);
 }

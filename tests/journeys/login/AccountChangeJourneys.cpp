@@ -467,14 +467,16 @@ TEST_P(AccountChange, TheLoginScreenShowsOnlyOnceTheLoginHasEnded) {
     EXPECT_EQ(*heldAtTheScreen, QStringList());
 }
 
-// A key that carries news, as a refusal by the table, the lucky pot or the slot machine, is emptied with the
-// login like any other. Its watchers take that for no news: the login screen tells no refusal, not even one
-// of nothing, after the player has been refused and has read it.
+// A refusal by the table, the lucky pot or the slot machine is news, told once as it comes: nothing of it
+// stays in the model to be told again, so the login screen tells no refusal, not even one of nothing, after
+// the player has been refused and has read it.
 TEST_P(AccountChange, ARefusalOfTheLastLoginIsNotToldAgainAtItsEnd) {
     logInOnAnotherPhone();
-    model().setData(ModelKeys::ROOM_LOGIN_FAIL_DATA, int(LoginSuccData::ERROR_LOGIN_ROOM_FULL));
-    model().setData(ModelKeys::LOTTO_BUY_FAIL, int(SuperLottoRules::ERROR_CODE_NOT_IN_SEAT));
-    model().setData(ModelKeys::ROOM_SLOT_FAIL_DATA, userData()->money());
+    using namespace CommandEventNames;
+    context().dispatchEventWith(ROOM_LOGIN_FAIL_DATA, int(LoginSuccData::ERROR_LOGIN_ROOM_FULL));
+    context().dispatchEventWith(LOTTO_BUY_FAIL, int(SuperLottoRules::ERROR_CODE_NOT_IN_SEAT));
+    context().dispatchEventWith(ROOM_SLOT_FAIL_DATA, userData()->money());
+    EXPECT_EQ(loginKeysHeld().filter("FAIL"), QStringList()) << "a refusal is no state";
     const std::vector<Query> refusals{textOf("COMMON.ROOM_FULL"), textOf("COMMON.CONNECT_ROOM_FAIL"),
                                       textOf("LOTTO.NOT_IN_SEAT"), textOf("LOTTO.SYSTEM_ERROR"),
                                       textOf("ROOM.NOT_ENOUGH_MONEY_PLAY_SLOT")};

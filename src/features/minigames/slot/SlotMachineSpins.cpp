@@ -106,9 +106,6 @@ void SlotMachine::onSpinResult(const Ref<SlotSuccData>& result) {
 }
 
 void SlotMachine::onSpinRefused(qint64 money) {
-    // An emptied slot, as at the end of a login, is no refusal.
-    if (!model().hasData(ModelKeys::ROOM_SLOT_FAIL_DATA))
-        return;
     setMoney(money);
     Utils::showTopTipById("ROOM.NOT_ENOUGH_MONEY_PLAY_SLOT");
 }

@@ -27,9 +27,7 @@ const char* refusalTextId(int code) {
 }
 
 void showRefusal(int code) {
-    // An emptied slot, as at the end of a login, is no refusal.
-    if (model().hasData(LOTTO_BUY_FAIL))
-        Utils::showTopTipById(refusalTextId(code));
+    Utils::showTopTipById(refusalTextId(code));
 }
 
 void showOwnPrize(const Ref<SuperLottoVO>& prize) {
@@ -64,7 +62,7 @@ LottoOrders::LottoOrders(RoomSocketDataProvider& room) : _room(room) {
 
     model().watchData(ROOM_LOGIN_SUCC_DATA, {this, &LottoOrders::onTableLogin}, false);
     model().watchData(ROOM_GAME_START_DATA, &forgetNextBuy, false);
-    model().watchData(LOTTO_BUY_FAIL, &showRefusal, false);
+    context().addEventListener(CommandEventNames::LOTTO_BUY_FAIL, &showRefusal);
     model().watchData(LOTTO_REWARD, &showOwnPrize, false);
     model().watchData(LOTTO_BUY_SUCCEED, &countOwnPurchase, false);
 }

@@ -1,5 +1,6 @@
 #include "features/table/flow/TableWatchers.h"
 
+#include "domain/CommandEventNames.h"
 #include "domain/ModelKeys.h"
 #include "domain/match/KnockoutInfo.h"
 #include "domain/match/MatchUserOutData.h"
@@ -14,6 +15,7 @@
 #include "features/table/flow/Seating.h"
 #include "features/table/flow/Showdown.h"
 #include "features/table/leaving/TableExit.h"
+#include "framework/FrameworkContext.h"
 #include "framework/model/Model.h"
 
 namespace cardora {
@@ -32,6 +34,11 @@ void TableWatchers::watchRecord(Key<Ref<Record>> key, const std::type_identity_t
             handler(*record);
     };
     model().watchData(key, {this, unwrap}, false);
+}
+
+template <class T>
+void TableWatchers::hear(const Event<T>& event, const std::type_identity_t<Callback<T>>& handler) {
+    context().addEventListener(event, {this, [handler](const T& value) { handler(value); }});
 }
 
 void TableWatchers::bindWatchData() {
@@ -70,8 +77,8 @@ void TableWatchers::bindHand() {
 void TableWatchers::bindSeats() {
     watchRecord(ROOM_USER_SIT_DOWN_DATA, {&_seating, &Seating::userSitDown});
     watchRecord(ROOM_USER_STAND_UP_DATA, {&_seating, &Seating::userStandUp});
-    watch(ROOM_SIT_FAIL_DATA, &Seating::sitDownFail);
-    watch(ROOM_SEND_CHIPS_FAIL, &Seating::sendChipFail);
+    hear(CommandEventNames::ROOM_SIT_FAIL_DATA, &Seating::sitDownFail);
+    hear(CommandEventNames::ROOM_SEND_CHIPS_FAIL, &Seating::sendChipFail);
     watchRecord(LOTTO_BUY_SUCCEED, &Seating::lottoBuySucceed);
     watch(ROOM_USER_KICK_OUT, {&_exit, &TableExit::userKickOutRoom});
 }

@@ -2,6 +2,7 @@
 
 #include "framework/model/Key.h"
 #include "platform/core/Callback.h"
+#include "platform/core/Event.h"
 
 namespace cardora {
 
@@ -34,6 +35,9 @@ private:
     /// The handler gets the record itself, and is not called for an empty slot.
     template <class Record>
     void watchRecord(Key<Ref<Record>> key, const std::type_identity_t<Callback<Record>>& handler);
+    /// A refusal, told once as it comes.
+    template <class T>
+    void hear(const Event<T>& event, const std::type_identity_t<Callback<T>>& handler);
 
     HandFlow& _flow;
     Showdown& _showdown;
