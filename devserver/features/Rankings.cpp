@@ -61,40 +61,45 @@ Value rankingRow(World& world, const Account& account, qint64 score, int trend) 
 
 using Standings = std::vector<std::pair<qint64, const Account*>>;
 
-/// Equal scores share a place: the one after every greater score.
-int placeOf(const Standings& standings, qint64 score) {
-    return 1 +
-           int(std::ranges::count_if(standings, [score](const auto& each) { return each.first > score; }));
-}
-
-/// Every account by one measure, greatest first, with the player's place and the one above it.
-Value ranking(World& world, const Account& player, const Measure& measure) {
+/// Every account by one measure, greatest first, the player first among those level with it, so that each
+/// place is the row's own and the place above the player's is always a greater score.
+Standings standingsOf(World& world, const Account& player, const Measure& measure) {
     Standings standings;
     for (const auto& [uid, account] : world.accounts())
         standings.emplace_back(measure.of(world, account), &account);
-    std::ranges::stable_sort(standings, [](const auto& a, const auto& b) { return a.first > b.first; });
+    std::ranges::stable_sort(standings, [&player](const auto& a, const auto& b) {
+        return a.first != b.first ? a.first > b.first : a.second == &player && b.second != &player;
+    });
+    return standings;
+}
 
+/// The world's ranking by one measure, with the player's place and the place just above it.
+Value ranking(World& world, const Account& player, const Measure& measure) {
+    const Standings standings = standingsOf(world, player, measure);
     std::map<Uid, int>& last = world.state.get<LastPlaces>().places[measure.part];
     Value rows = Value::array();
+    int ownPlace = 0;
     for (int index = 0; index < std::ssize(standings); ++index) {
         const auto& [score, account] = standings[index];
+        const int place = index + 1;
         if (std::size_t(index) < RANKING_LENGTH) {
             const auto before = last.find(account->uid);
-            const int trend = before == last.end() || before->second == index + 1 ? 0
-                              : before->second > index + 1                        ? RISEN
-                                                                                  : FALLEN;
+            const int trend = before == last.end() || before->second == place ? 0
+                              : before->second > place                        ? RISEN
+                                                                              : FALLEN;
             rows.append(rankingRow(world, *account, score, trend));
         }
-        last[account->uid] = index + 1;
+        last[account->uid] = place;
+        if (account == &player)
+            ownPlace = place;
     }
-    const qint64 own = measure.of(world, player);
-    const int ownPlace = placeOf(standings, own);
-    const qint64 above = ownPlace == 1 ? own : standings[ownPlace - 2].first;
+    const qint64 own = standings[ownPlace - 1].first;
+    const int abovePlace = std::max(ownPlace - 1, 1);
     return Value::object({{"list", rows},
                           {"rank", ownPlace},
                           {"data", own},
-                          {"c_r", placeOf(standings, above)},
-                          {"c_d", above}});
+                          {"c_r", abovePlace},
+                          {"c_d", standings[abovePlace - 1].first}});
 }
 
 Value rankings(const Call& call) {

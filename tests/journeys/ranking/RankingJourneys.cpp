@@ -100,20 +100,22 @@ TEST_F(Rankings, TheWorldChipsRankingShowsMedalsThenPlacesAndTheGapToThePlaceAbo
     EXPECT_EQ(rows()[0]->chipTotal, rows()[0]->level) << "the level ranking";
 }
 
-TEST_F(Rankings, APlayerLevelWithAnotherSharesItsPlaceAndIsToldTheGapToTheRicherPlace) {
-    const devserver::Chips level = worldBalances()[4];
-    server.hold({.chips = level});
+TEST_F(Rankings, APlayerStandsFirstAmongItsEqualsAndIsToldTheGapToThePlaceJustAbove) {
+    const devserver::Chips richer = worldBalances()[4];
+    devserver::addResident(server.world(), richer);
+    server.hold({.chips = richer - 1});
+    devserver::addResident(server.world(), richer - 1);
     enter();
     openFromTheStrip();
 
     const auto balances = worldBalances();
-    const int shared = int(std::ranges::find(balances, level) - balances.begin()) + 1;
-    const devserver::Chips richer = balances[shared - 2];
-    const int richerPlace = int(std::ranges::find(balances, richer) - balances.begin()) + 1;
-    EXPECT_TRUE(sees(textOf("RANKING.MY_RANKING", shared)));
-    EXPECT_TRUE(sees(text(gapText(richerPlace == 1 ? 6 : 9, richer - level, richerPlace))))
-        << "never 0 chips to a place that the player already shares";
-    shot("ranking/shared-place");
+    const devserver::Chips own = server.player().money();
+    const int place = int(std::ranges::find(balances, own) - balances.begin()) + 1;
+    ASSERT_EQ(balances[place - 2], balances[place - 3]) << "two level with each other just above the player";
+    EXPECT_TRUE(sees(textOf("RANKING.MY_RANKING", place))) << "before the one level with the player";
+    EXPECT_TRUE(sees(text(gapText(9, balances[place - 2] - own, place - 1))))
+        << "the next place up, never one that skips the place between, nor 0 chips to a shared one";
+    shot("ranking/level-places");
 }
 
 TEST_F(Rankings, FortyFriendsShowThirtyRowsAndThePlayerThirtyFifthEvenWhenTheListComesLate) {
