@@ -39,9 +39,11 @@ void hold(World& world, Account& account, const Holding& holding) {
     if (holding.bank) {
         // Chips for the bank come in through the hand, and go out the same way.
         const Chips change = *holding.bank - account.bank();
-        if (change > 0 && !(world.moveMoney(account, change) && world.moveToBank(account, change)))
+        if (change > 0 && !(world.changeMoney(account, change, World::Party::House, World::Tell::Nobody) &&
+                            world.moveToBank(account, change)))
             throw std::logic_error("the bank's chips could not be granted");
-        if (change < 0 && !(world.moveToBank(account, change) && world.takeMoney(account, -change)))
+        if (change < 0 &&
+            !(world.moveToBank(account, change) && world.chargeMoney(account, -change, World::Tell::Nobody)))
             throw std::logic_error("the bank's chips could not be taken");
     }
     const bool held =

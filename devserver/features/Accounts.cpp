@@ -40,7 +40,7 @@ Value bind(const Call& call) {
     call.account.email = email;
     call.account.passwordDigest = call.form.text("encryptPassword1");
     if (isFirstAccount)
-        call.world.changeMoney(call.account, ACCOUNT_CHIPS);
+        call.world.changeMoney(call.account, ACCOUNT_CHIPS, World::Party::House, World::Tell::Client);
     return bare(CREATED);
 }
 

@@ -281,7 +281,7 @@ Value claim(const Call& call) {
                                   {"target", WINS_NEEDED}});
         }
         progress.isRewarded = true;
-        call.world.changeMoney(call.account, GOLDEN_WEEK_CHIPS);
+        call.world.changeMoney(call.account, GOLDEN_WEEK_CHIPS, World::Party::House, World::Tell::Client);
         return Value::object(
             {{"message", "Chúc mừng! Bạn nhận được " + chipsText(GOLDEN_WEEK_CHIPS) + "."}, {"target", 0}});
     case GOLDEN_HOUR:
@@ -289,7 +289,7 @@ Value claim(const Call& call) {
             return Value::object({{"message", "Mã không đúng, bạn kiểm tra lại nhé."}});
         if (!progress.usedCodes.insert(SERIAL_CODE).second)
             return Value::object({{"message", "Mã này bạn đã đổi rồi."}});
-        call.world.changeMoney(call.account, SERIAL_CODE_CHIPS);
+        call.world.changeMoney(call.account, SERIAL_CODE_CHIPS, World::Party::House, World::Tell::Client);
         ++call.account.state.get<WheelState>().times;
         return Value::object(
             {{"message", "Đổi mã thành công: " + chipsText(SERIAL_CODE_CHIPS) + " và vòng quay may mắn."},
@@ -350,7 +350,7 @@ Value rewardCode(const Call& call) {
         return result(5);
     if (!progress.usedCodes.insert(code).second)
         return result(1);
-    call.world.changeMoney(call.account, REWARD_CODE_CHIPS);
+    call.world.changeMoney(call.account, REWARD_CODE_CHIPS, World::Party::House, World::Tell::Client);
     return Value::object({{"ret", 0}, {"reward", chipsText(REWARD_CODE_CHIPS)}});
 }
 

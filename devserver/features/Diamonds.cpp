@@ -96,7 +96,7 @@ Value exchange(const Call& call) {
     if (diamondsOf(call.world, call.account) < threshold)
         return result(TOO_FEW);
     call.account.state.get<DiamondBook>().spent += threshold;
-    call.world.changeMoney(call.account, rules.prizes[tier - 1]);
+    call.world.changeMoney(call.account, rules.prizes[tier - 1], World::Party::House, World::Tell::Client);
     return result(diamondsOf(call.world, call.account));
 }
 
@@ -135,7 +135,7 @@ Value claim(const Call& call) {
         return result(REFUSED);
     book.claimedOn = call.world.calendar.today();
     const Chips prize = DIAMOND_PODIUM_PRIZES[book.yesterdayPlace - 1];
-    call.world.changeMoney(call.account, prize);
+    call.world.changeMoney(call.account, prize, World::Party::House, World::Tell::Client);
     return result(GRANTED).set("desc", chipsText(prize));
 }
 

@@ -93,10 +93,12 @@ Value exchange(const Call& call) {
     std::for_each(first, first + DollBook::PER_GROUP, [](int& count) { --count; });
     ++book.exchanged[group - 1];
     const GroupReward& reward = GROUP_REWARDS[group - 1];
-    call.world.changeMoney(call.account, reward.chips);
-    call.world.changeGoods(call.account, World::Good::Prop, reward.throwables, Prop::THROWABLE);
-    call.world.changeGoods(call.account, World::Good::Prop, reward.experienceCards, Prop::DOUBLE_EXPERIENCE);
-    call.world.changeGoods(call.account, World::Good::Prop, reward.smallLoudspeakers,
+    call.world.changeMoney(call.account, reward.chips, World::Party::House, World::Tell::Client);
+    call.world.changeGoods(call.account, World::Good::Prop, reward.throwables, World::Party::House,
+                           Prop::THROWABLE);
+    call.world.changeGoods(call.account, World::Good::Prop, reward.experienceCards, World::Party::House,
+                           Prop::DOUBLE_EXPERIENCE);
+    call.world.changeGoods(call.account, World::Good::Prop, reward.smallLoudspeakers, World::Party::House,
                            Prop::SMALL_LOUDSPEAKER);
     return result(TRADED);
 }

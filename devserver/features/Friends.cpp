@@ -111,10 +111,10 @@ Value giveChips(const Call& call) {
         return result(NO_GIVES_LEFT);
     if (call.account.money() < GIFT_OF_CHIPS + POVERTY_LINE)
         return result(TOO_POOR);
-    if (!call.world.chargeMoney(call.account, GIFT_OF_CHIPS))
+    if (!call.world.chargeMoney(call.account, GIFT_OF_CHIPS, World::Tell::Client))
         return result(TOO_POOR);
     ++used;
-    call.world.moveMoney(*person, GIFT_OF_CHIPS);
+    call.world.changeMoney(*person, GIFT_OF_CHIPS, World::Party::House, World::Tell::Nobody);
     return result(GIVEN);
 }
 
@@ -125,7 +125,7 @@ void comeBack(World& world, Uid caller, Uid uid) {
     if (!person || !player || person->daysOffline == 0)
         return;
     person->daysOffline = 0;
-    world.changeMoney(*player, CALLBACK_REWARD);
+    world.changeMoney(*player, CALLBACK_REWARD, World::Party::House, World::Tell::Client);
 }
 
 /// The first call to an absent friend brings them back a while later, with the reward; later calls only
@@ -160,7 +160,7 @@ Value rewardInvitation(const Call& call) {
     const int invited = int(call.form.text("fbid").split(',', Qt::SkipEmptyParts).size());
     call.account.state.get<Deeds>().invitations += invited;
     const Chips reward = INVITE_REWARD * invited;
-    call.world.changeMoney(call.account, reward);
+    call.world.changeMoney(call.account, reward, World::Party::House, World::Tell::Client);
     return result(0).set("money", reward);
 }
 

@@ -114,7 +114,7 @@ bool charge(World& world, Account& payer, const CatalogueGift& gift, int count) 
         world.pushBalance(payer);
         return true;
     }
-    return world.chargeMoney(payer, total);
+    return world.chargeMoney(payer, total, World::Tell::Client);
 }
 
 Value buy(const Call& call) {
@@ -189,7 +189,7 @@ Value sell(const Call& call) {
     }
     if (sold == 0)
         return result(0);
-    call.world.changeMoney(call.account, credit);
+    call.world.changeMoney(call.account, credit, World::Party::House, World::Tell::Client);
     return result(1);
 }
 

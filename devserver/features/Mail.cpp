@@ -154,12 +154,12 @@ bool claim(World& world, Account& account, Mail& mail) {
     for (const MailItem& item : mail.items) {
         chips += item.chips;
         if (item.prop != 0)
-            world.changeGoods(account, World::Good::Prop, item.count, item.prop);
+            world.changeGoods(account, World::Good::Prop, item.count, World::Party::House, item.prop);
         for (int gift = 0; item.gift != 0 && gift < item.count; ++gift)
             presentGift(world, account, item.gift, mail.sender);
     }
     if (chips > 0)
-        world.changeMoney(account, chips);
+        world.changeMoney(account, chips, World::Party::House, World::Tell::Client);
     return true;
 }
 

@@ -88,7 +88,7 @@ Value claimPrize(const Call& call) {
     for (LuckyPot::Prize& prize : call.world.state.get<LuckyPot>().prizes) {
         if (prize.id == call.form.number("id") && prize.uid == call.account.uid && !prize.isClaimed) {
             prize.isClaimed = true;
-            call.world.changeMoney(call.account, prize.money);
+            call.world.changeMoney(call.account, prize.money, World::Party::House, World::Tell::Client);
             return "0";
         }
     }
@@ -136,7 +136,8 @@ Value openBox(const Call& call) {
         return Value::object({{"code", -1}});
     if (remainTime > 0)
         return Value::object({{"code", 0}, {"remainTime", remainTime}});
-    call.world.changeMoney(call.account, boxes.ladder[boxes.next].chips);
+    call.world.changeMoney(call.account, boxes.ladder[boxes.next].chips, World::Party::House,
+                           World::Tell::Client);
     ++boxes.next;
     ++boxes.opened;
     ++call.account.state.get<Deeds>().boxes;

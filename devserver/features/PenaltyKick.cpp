@@ -90,7 +90,7 @@ Value report(const Call& call) {
     countGoals(penalty, call.world.calendar.today(), goals);
     markReached(penalty);
     const Chips chips = goals * CHIPS_PER_GOAL;
-    call.world.changeMoney(call.account, chips);
+    call.world.changeMoney(call.account, chips, World::Party::House, World::Tell::Client);
     const QString text =
         penalty.nextReportText.isEmpty() ? chipsText(chips) : std::exchange(penalty.nextReportText, {});
     return Value::object({{"ret", REPORTED}, {"text", text}});
@@ -102,7 +102,7 @@ Value stepReward(const Call& call) {
     if (step < 1 || step > int(TARGETS.size()) || penalty.steps[step - 1] != REACHED)
         return result(REFUSED);
     penalty.steps[step - 1] = TAKEN;
-    call.world.changeMoney(call.account, MILESTONE_CHIPS[step - 1]);
+    call.world.changeMoney(call.account, MILESTONE_CHIPS[step - 1], World::Party::House, World::Tell::Client);
     return Value::object({{"ret", CLAIMED}, {"text", chipsText(MILESTONE_CHIPS[step - 1])}, {"step", step}});
 }
 

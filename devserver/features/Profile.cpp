@@ -93,7 +93,7 @@ Value claimReward(const Call& call) {
     const auto reward = REWARDS.find(id);
     const Chips chips = reward != REWARDS.end() ? reward->second : 0;
     if (chips > 0)
-        call.world.changeMoney(call.account, chips);
+        call.world.changeMoney(call.account, chips, World::Party::House, World::Tell::Client);
     return QString::number(chips);
 }
 

@@ -102,9 +102,11 @@ Value grantNewcomerStep(const Call& call) {
     // A newcomer's day shows no page of the daily reward, since a granted step ends the greeting before it:
     // it counts among the days logged in a row, and pays what its step promised on the first day, no more.
     countTheDay(call.world, call.account);
-    call.world.changeMoney(call.account, day.chips);
-    call.world.changeGoods(call.account, World::Good::Prop, day.experienceCards, Prop::DOUBLE_EXPERIENCE);
-    call.world.changeGoods(call.account, World::Good::Prop, day.throwables, Prop::THROWABLE);
+    call.world.changeMoney(call.account, day.chips, World::Party::House, World::Tell::Client);
+    call.world.changeGoods(call.account, World::Good::Prop, day.experienceCards, World::Party::House,
+                           Prop::DOUBLE_EXPERIENCE);
+    call.world.changeGoods(call.account, World::Good::Prop, day.throwables, World::Party::House,
+                           Prop::THROWABLE);
     if (day.gift != NO_GIFT)
         presentGift(call.world, call.account, day.gift, NEWCOMER_GIFT_FROM);
     ++book.granted;
@@ -139,7 +141,7 @@ Value grantQuizReward(const Call& call) {
     if (reward.isClaimed)
         return result(QUIZ_ALREADY_CLAIMED);
     reward.isClaimed = true;
-    call.world.changeMoney(call.account, QUIZ_REWARD);
+    call.world.changeMoney(call.account, QUIZ_REWARD, World::Party::House, World::Tell::Client);
     return result(QUIZ_GRANTED);
 }
 
@@ -174,7 +176,7 @@ Value enterInviterCode(const Call& call) {
     if (entered.isEntered || !isNumber || !inviter || inviter == &call.account)
         return result(CODE_REFUSED);
     entered.isEntered = true;
-    call.world.changeMoney(call.account, INVITED_REWARD);
+    call.world.changeMoney(call.account, INVITED_REWARD, World::Party::House, World::Tell::Client);
     inviter->state.get<Invitations>().awaited.insert(call.account.uid);
     const QString news = QString("%1 vừa nhập mã mời của bạn. Bạn nhận %2 khi bạn ấy đạt cấp %3!")
                              .arg(call.account.nick)
@@ -238,7 +240,7 @@ void addDayReward(World& world, Account& account, Value& record) {
     if (entries.size() == 0)
         return;
     record.set("loginReward", Value::object({{"ret", 1}, {"chips", granted}, {"data", entries}}).toJson());
-    world.moveMoney(account, granted);
+    world.changeMoney(account, granted, World::Party::House, World::Tell::Nobody);
 }
 
 } // namespace

@@ -29,7 +29,7 @@ Value claimLuckyReward(const Call& call) {
         return result(NO_LUCKY_REWARD);
     const Chips reward = found->second;
     awaited.erase(found);
-    call.world.changeMoney(call.account, reward);
+    call.world.changeMoney(call.account, reward, World::Party::House, World::Tell::Client);
     return result(0).set("money", reward);
 }
 

@@ -213,15 +213,18 @@ const Product* catalogued(StoreKind kind, int id) {
 void creditItem(World& world, Account& account, const Product& product) {
     switch (product.goods) {
     case Goods::Throwables:
-        world.changeGoods(account, World::Good::Prop, qint64(product.num), Prop::THROWABLE);
+        world.changeGoods(account, World::Good::Prop, qint64(product.num), World::Party::Purchase,
+                          Prop::THROWABLE);
         break;
     case Goods::SmallLoudspeakers:
-        world.changeGoods(account, World::Good::Prop, qint64(product.num), Prop::SMALL_LOUDSPEAKER);
+        world.changeGoods(account, World::Good::Prop, qint64(product.num), World::Party::Purchase,
+                          Prop::SMALL_LOUDSPEAKER);
         break;
     case Goods::BigLoudspeakers:
-        world.changeGoods(account, World::Good::Prop, qint64(product.num), Prop::BIG_LOUDSPEAKER);
+        world.changeGoods(account, World::Good::Prop, qint64(product.num), World::Party::Purchase,
+                          Prop::BIG_LOUDSPEAKER);
         break;
-    case Goods::VipCard: grantVipCard(world, account, product.id); break;
+    case Goods::VipCard: grantVipCard(world, account, product.id, World::Party::Purchase); break;
     case Goods::Chips:
     case Goods::Gold: break;
     }
@@ -334,9 +337,9 @@ std::set<int> offeredProductIds() {
 void deliverPurchase(World& world, Account& account, const StorePurchase& purchase) {
     const qint64 amount = withExtra(purchase.kind, purchase.num, purchase.extra);
     if (purchase.kind == StoreKind::Chips) {
-        world.moveMoney(account, Chips(amount), World::Party::Purchase);
+        world.changeMoney(account, Chips(amount), World::Party::Purchase, World::Tell::Nobody);
     } else if (purchase.kind == StoreKind::Gold) {
-        world.changeGoods(account, World::Good::Gold, amount, 0, World::Party::Purchase);
+        world.changeGoods(account, World::Good::Gold, amount, World::Party::Purchase);
     } else if (const Product* item = catalogued(purchase.kind, purchase.id)) {
         creditItem(world, account, *item);
     }
@@ -366,12 +369,12 @@ double storeItemAmount(bool isVipCard, int id) {
     return item ? item->num : 0;
 }
 
-void grantVipCard(World& world, Account& account, int card) {
+void grantVipCard(World& world, Account& account, int card, World::Party from) {
     const auto found = std::ranges::find(VIP_CARDS, card, &VipCard::id);
     if (found == VIP_CARDS.end())
         return;
     account.vip = std::max(account.vip, found->grade);
-    world.changeGoods(account, World::Good::Prop, 1, card);
+    world.changeGoods(account, World::Good::Prop, 1, from, card);
     // The card's rights, such as the bank's password, follow the grade at once.
     world.broadcast.tell(account.uid, Push::VIP_LEVEL, Value::object({{"vip_level", account.vip}}));
 }

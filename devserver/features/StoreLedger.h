@@ -1,6 +1,7 @@
 #pragma once
 
 #include "devserver/base/Units.h"
+#include "devserver/world/Ledger.h"
 
 #include <QString>
 
@@ -25,9 +26,9 @@ inline constexpr Chips CHIPS_PER_GOLD = CURRENCY_MULTIPLE;
 /// The app-store orders that the pay CGI has credited, each once, over all accounts.
 [[nodiscard]] const std::set<QString>& deliveredOrders(World& world);
 
-/// Gives the VIP card of that id, as a purchase or a prize does: its grade, unless a higher one is held, and
-/// the card among the props.
-void grantVipCard(World& world, Account& account, int card);
+/// Gives the VIP card of that id from the side that pays it, as a purchase or a prize does: its grade, unless
+/// a higher one is held, and the card among the props.
+void grantVipCard(World& world, Account& account, int card, Party from);
 
 /// The extra in per cent on the day's login chips that a VIP grade brings, as the store's card announces it;
 /// 0 below the first grade.

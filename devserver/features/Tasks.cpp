@@ -264,7 +264,7 @@ Value claimTask(const Call& call) {
     if (seenCount(call, book, task->seen) < task->stages[stage].target)
         return result(REFUSED);
     const Chips money = task->stages[stage].money;
-    call.world.changeMoney(call.account, money);
+    call.world.changeMoney(call.account, money, World::Party::House, World::Tell::Client);
     if (++stage < task->stages.size())
         return result(0).set("money", money).set("task", describe(call, book, *task));
     book.done.insert(task->id);
@@ -279,7 +279,8 @@ Value claimInvitation(const Call& call) {
         seenCount(call, book, task->seen) < task->stages.front().target)
         return result(REFUSED);
     book.done.insert(task->id);
-    call.world.changeMoney(call.account, task->stages.front().money);
+    call.world.changeMoney(call.account, task->stages.front().money, World::Party::House,
+                           World::Tell::Client);
     return result(DONE_FOR_THE_DAY).set("money", task->stages.front().money);
 }
 

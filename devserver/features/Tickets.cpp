@@ -105,9 +105,9 @@ void addTickets(Site& site) {
         constexpr Chips PRICE = BUY_PRICE * CURRENCY_MULTIPLE;
         // A count that holds all the tickets it can takes no more, and keeps the price.
         if (call.account.scratchTickets() == std::numeric_limits<int>::max() ||
-            !call.world.chargeMoney(call.account, PRICE))
+            !call.world.chargeMoney(call.account, PRICE, World::Tell::Client))
             return Value(0);
-        call.world.changeGoods(call.account, World::Good::Ticket, 1);
+        call.world.changeGoods(call.account, World::Good::Ticket, 1, World::Party::House);
         return Value(call.account.scratchTickets());
     });
     site.operation("ticket/reward", [](const Call& call) {
@@ -121,7 +121,7 @@ void addTickets(Site& site) {
         if (!ticket.wins)
             return QString("0");
         const Chips prize = prizeOf(ticket);
-        call.world.changeMoney(call.account, prize);
+        call.world.changeMoney(call.account, prize, World::Party::House, World::Tell::Client);
         ++tickets.paidWinners;
         std::vector<TicketWinner>& latest = call.world.state.get<ScratchWinners>().latest;
         latest.insert(latest.begin(), {call.account.nick, prize, call.world.calendar.unixTime()});

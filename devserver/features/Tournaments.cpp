@@ -172,7 +172,7 @@ int pay(const Call& call, ScheduledRun& run, int payType) {
     switch (payType) {
     // Each fee comes from what the account holds in hand, and the ledger refuses one that it cannot pay.
     case CHIPS:
-        if (!call.world.chargeMoney(account, run.chips)) {
+        if (!call.world.chargeMoney(account, run.chips, World::Tell::Client)) {
             return NOT_ENOUGH_CHIPS;
         }
         run.fees[account.uid] = {.chips = run.chips};
@@ -393,10 +393,11 @@ void callOffInterruptedRuns(World& world) {
             Account* entrant = world.account(uid);
             if (!entrant || hasAPlace(run, uid))
                 continue;
-            world.moveMoney(*entrant, fee.chips);
-            world.changeGoods(*entrant, World::Good::Gold, fee.mirrun);
-            world.changeGoods(*entrant, World::Good::Points, fee.points);
-            world.changeGoods(*entrant, World::Good::Prop, fee.cards, Prop::INVITATION_CARD);
+            world.changeMoney(*entrant, fee.chips, World::Party::House, World::Tell::Nobody);
+            world.changeGoods(*entrant, World::Good::Gold, fee.mirrun, World::Party::House);
+            world.changeGoods(*entrant, World::Good::Points, fee.points, World::Party::House);
+            world.changeGoods(*entrant, World::Good::Prop, fee.cards, World::Party::House,
+                              Prop::INVITATION_CARD);
         }
         for (const Uid uid : run.takingPart) {
             if (Account* entrant = world.account(uid); entrant && !hasAPlace(run, uid))

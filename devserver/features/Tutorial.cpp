@@ -34,9 +34,10 @@ Value grant(const Call& call) {
         return QString(ALREADY_GRANTED);
     }
     reward.isGranted = true;
-    call.world.changeGoods(call.account, World::Good::Prop, REWARD_THROWABLES, Prop::THROWABLE);
+    call.world.changeGoods(call.account, World::Good::Prop, REWARD_THROWABLES, World::Party::House,
+                           Prop::THROWABLE);
     call.world.addExperience(call.account, REWARD_EXPERIENCE);
-    call.world.changeMoney(call.account, REWARD_CHIPS);
+    call.world.changeMoney(call.account, REWARD_CHIPS, World::Party::House, World::Tell::Client);
     return QString(GRANTED);
 }
 

@@ -88,7 +88,7 @@ Value buySpin(const Call& call) {
     if (const auto answered = bought.find(order); !order.isEmpty() && answered != bought.end())
         return answered->second;
     QString answer = NOT_ENOUGH_CHIPS;
-    if (call.world.chargeMoney(call.account, SPIN_PRICE))
+    if (call.world.chargeMoney(call.account, SPIN_PRICE, World::Tell::Client))
         answer = spin(call).toString();
     if (!order.isEmpty())
         bought[order] = answer;

@@ -82,10 +82,10 @@ inline int spinWheel(World& world, Account& account, const std::vector<WheelPriz
         return reward;
     const Payout& pays = prize->pays;
     if (pays.chips > 0)
-        world.changeMoney(account, pays.chips);
-    world.changeGoods(account, World::Good::Prop, pays.throwables, Prop::THROWABLE);
+        world.changeMoney(account, pays.chips, World::Party::House, World::Tell::Client);
+    world.changeGoods(account, World::Good::Prop, pays.throwables, World::Party::House, Prop::THROWABLE);
     if (pays.vipCard != 0)
-        grantVipCard(world, account, pays.vipCard);
+        grantVipCard(world, account, pays.vipCard, World::Party::House);
     account.state.get<BigPrizes>().won += pays.isBig ? 1 : 0;
     return reward;
 }

@@ -107,7 +107,7 @@ void giveChips(Request& request) {
 void tipDealer(Request& request) {
     World& world = request.table.world();
     const Chips tip = request.table.rules.dealerTip();
-    if (!request.seat || !world.takeMoney(request.account, tip)) {
+    if (!request.seat || !world.chargeMoney(request.account, tip, World::Tell::Nobody)) {
         request.refuse();
         return;
     }

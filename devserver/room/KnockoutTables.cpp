@@ -42,10 +42,10 @@ void knockoutOut(const SngTier& tier, Table& table, Seat& seat) {
     if (!table.isWatchedBy(account.uid)) {
         fee.cutShortAt = fee.port;
     }
-    world.changeGoods(account, World::Good::Gold, prize.mirrun);
-    world.changeGoods(account, World::Good::Points, prize.points);
+    world.changeGoods(account, World::Good::Gold, prize.mirrun, World::Party::House);
+    world.changeGoods(account, World::Good::Points, prize.points, World::Party::House);
     world.addExperience(account, prize.experience);
-    world.changeMoney(account, prize.chips);
+    world.changeMoney(account, prize.chips, World::Party::House, World::Tell::Client);
     account.state.get<MatchRecord>().knockouts.finish(place, prize.chips, place <= tier.paidPlaces());
     table.send(account.uid, Packet(MatchMessage::KNOCKOUT_USER_OUT)
                                 .i8(place)
@@ -110,13 +110,14 @@ void KnockoutTables::withdraw(World& world, Account& account) {
     if (fee.paid == 0) {
         return;
     }
-    world.changeMoney(account, takeBackEntry(account, fee));
+    world.changeMoney(account, takeBackEntry(account, fee), World::Party::House, World::Tell::Client);
 }
 
 void KnockoutTables::refundInterrupted(World& world) {
     for (auto& [uid, account] : world.accounts()) {
         if (KnockoutFee* fee = account.state.find<KnockoutFee>(); fee && fee->paid > 0) {
-            world.moveMoney(account, takeBackEntry(account, *fee));
+            world.changeMoney(account, takeBackEntry(account, *fee), World::Party::House,
+                              World::Tell::Nobody);
             fee->cutShortAt = fee->port;
         }
     }
@@ -140,7 +141,7 @@ int KnockoutTables::waiting(World& world, const SngTier& tier) {
 Table* KnockoutTables::seat(World& world, int port, const SngTier& tier, Account& account) {
     const Chips fee = tier.applyCharge + tier.serviceCharge;
     // The fee comes from the chips in hand: those at a cash table are the seat's until it stands up.
-    if (!world.chargeMoney(account, fee)) {
+    if (!world.chargeMoney(account, fee, World::Tell::Client)) {
         return nullptr;
     }
     Table* table = tableOf(world, rulesOf(tier), port);

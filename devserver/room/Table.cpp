@@ -245,7 +245,7 @@ void Table::grantRelief(Account& account) {
         send(account.uid, Packet(RoomMessage::RELIEF).i8(MOST_RELIEFS + 1).i64(0));
         return;
     }
-    _world.moveMoney(account, RELIEF_CHIPS);
+    _world.changeMoney(account, RELIEF_CHIPS, World::Party::House, World::Tell::Nobody);
     send(account.uid, Packet(RoomMessage::RELIEF).i8(++account.reliefs).i64(RELIEF_CHIPS));
 }
 

@@ -125,7 +125,7 @@ void greet(World& world, const ScheduledRun& run, Table& table, const Seat& seat
 void sendTournamentOut(Table& table, const ScheduledRun& run, Seat& seat, int place) {
     const Chips prize = run.prizeOf(place);
     if (prize > 0) {
-        table.world().changeMoney(*seat.account, prize);
+        table.world().changeMoney(*seat.account, prize, World::Party::House, World::Tell::Client);
     }
     seat.account->state.get<MatchRecord>().tournaments.finish(place, prize, prize > 0);
     table.send(
@@ -335,7 +335,7 @@ void playOut(World& world, ScheduledRun& run) {
         if (Account* account = world.account(places[index]); account && !account->isBot) {
             const Chips prize = run.prizeOf(index + 1);
             if (prize > 0) {
-                world.changeMoney(*account, prize);
+                world.changeMoney(*account, prize, World::Party::House, World::Tell::Client);
             }
             account->state.get<MatchRecord>().tournaments.finish(index + 1, prize, prize > 0);
         }

@@ -246,7 +246,7 @@ Account& addResident(World& world, Chips money) {
     bot.wins = chance.between(20, 3'000);
     bot.losses = bot.wins * chance.between(150, 400) / 100;
     bot.experience = 4 * bot.wins + bot.losses;
-    world.changeGoods(bot, World::Good::Points, chance.between(0, 5'000));
+    world.changeGoods(bot, World::Good::Points, chance.between(0, 5'000), World::Party::House);
     bot.mostMoney = money + money / 2;
     bot.biggestWin = money / 5;
     return bot;

@@ -148,26 +148,20 @@ Chips World::balance(const Account& account) const {
     return account.money() + (holdsChips ? seatedAt->seatOf(account.uid)->chips : 0);
 }
 
-bool World::changeMoney(Account& account, Chips credit, Party from) {
-    if (!moveMoney(account, credit, from))
-        return false;
-    pushBalance(account);
+bool World::changeMoney(Account& account, Chips credit, Party from, Tell tell) {
+    if (!shiftMoney(account, creditOf(credit), from))
+        return refused(account, Good::Chips, credit);
+    if (tell == Tell::Client)
+        pushBalance(account);
     return true;
 }
 
-bool World::moveMoney(Account& account, Chips credit, Party from) {
-    return shiftMoney(account, creditOf(credit), from) || refused(account, Good::Chips, credit);
-}
-
-bool World::chargeMoney(Account& account, Chips chips) {
-    if (!takeMoney(account, chips))
+bool World::chargeMoney(Account& account, Chips chips, Tell tell) {
+    if (!shiftMoney(account, -chargeOf(chips), Party::House))
         return false;
-    pushBalance(account);
+    if (tell == Tell::Client)
+        pushBalance(account);
     return true;
-}
-
-bool World::takeMoney(Account& account, Chips chips) {
-    return shiftMoney(account, -chargeOf(chips), Party::House);
 }
 
 bool World::settleMoney(Account& account, Chips change) {
@@ -211,7 +205,7 @@ void World::moveAtTable(const Account& account, Good good, Chips change, Party p
     record(account, good, change, 0, party);
 }
 
-bool World::changeGoods(Account& account, Good good, qint64 credit, int kind, Party from) {
+bool World::changeGoods(Account& account, Good good, qint64 credit, Party from, int kind) {
     return shiftGoods(account, good, creditOf(credit), kind, from) || refused(account, good, credit);
 }
 
@@ -383,7 +377,7 @@ void World::addExperience(Account& account, int gain) {
         for (int reached = levelBefore + 1; reached <= level; ++reached) {
             reward += levelUpChips(reached);
         }
-        changeMoney(account, reward);
+        changeMoney(account, reward, Party::House, Tell::Client);
     }
 }
 

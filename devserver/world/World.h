@@ -72,16 +72,17 @@ public:
     using Good = devserver::Good;
     using Party = devserver::Party;
 
-    /// Credits chips to the hand and tells the client. Like every move of the ledger, it refuses to carry a
-    /// count past what it can hold or below nothing, and a refused move changes nothing and leaves no record.
-    /// A credit takes nothing; chips leave an account by a charge, whose refusal its caller must answer.
-    bool changeMoney(Account& account, Chips credit, Party from = Party::House);
-    /// Credits chips to the hand without telling the client, who asks for them itself.
-    bool moveMoney(Account& account, Chips credit, Party from = Party::House);
-    /// Takes chips from the hand and tells the client; false, and nothing moved, when the hand is short.
-    [[nodiscard]] bool chargeMoney(Account& account, Chips chips);
-    /// Takes chips from the hand without telling the client.
-    [[nodiscard]] bool takeMoney(Account& account, Chips chips);
+    /// Whether a move of chips tells the client the new balance at once, or leaves that to the client, who
+    /// asks for its chips itself, or to a push that follows.
+    enum class Tell { Client, Nobody };
+
+    /// Credits chips to the hand from the side that pays them. Like every move of the ledger, it refuses to
+    /// carry a count past what it can hold or below nothing, and a refused move changes nothing and leaves
+    /// no record. A credit takes nothing; chips leave an account by a charge, whose refusal its caller must
+    /// answer.
+    bool changeMoney(Account& account, Chips credit, Party from, Tell tell);
+    /// Takes chips from the hand for the house; false, and nothing moved, when the hand is short.
+    [[nodiscard]] bool chargeMoney(Account& account, Chips chips, Tell tell);
     /// Moves chips either way, as a settlement or a grant does, without telling the client.
     [[nodiscard]] bool settleMoney(Account& account, Chips change);
     /// Moves chips from the hand into the bank, or back with a negative amount, without telling the client.
@@ -98,7 +99,7 @@ public:
     /// Credits an account's gold, points, props of a kind or scratch tickets; every move of them goes through
     /// here or through a charge, so that the ledger is what moved them. The client hears of points at once,
     /// and of gold with the next balance push.
-    bool changeGoods(Account& account, Good good, qint64 credit, int kind = 0, Party from = Party::House);
+    bool changeGoods(Account& account, Good good, qint64 credit, Party from, int kind = 0);
     /// Takes gold, points, props of a kind or scratch tickets; false, and nothing moved, when the account
     /// holds too few.
     [[nodiscard]] bool chargeGoods(Account& account, Good good, qint64 count, int kind = 0);

@@ -86,7 +86,7 @@ void standUpFromKeptTables(World& world, Account& account, const std::map<Good, 
         return;
     const Chips buyIn = seat->chips;
     if (account.money() < buyIn)
-        world.moveMoney(account, buyIn - account.money());
+        world.changeMoney(account, buyIn - account.money(), World::Party::House, World::Tell::Nobody);
     if (!world.moveToSeat(account, buyIn))
         throw std::logic_error("a bot could not buy in again at its seat");
 }

@@ -1,4 +1,5 @@
 #include "devserver/features/Mailbox.h"
+#include "devserver/features/StoreLedger.h"
 #include "devserver/features/TournamentBook.h"
 #include "devserver/room/Table.h"
 #include "devserver/world/Gifts.h"
@@ -12,6 +13,7 @@
 #include <limits>
 #include <optional>
 #include <ostream>
+#include <ranges>
 
 namespace cardora::devserver {
 
@@ -200,10 +202,13 @@ TEST(StandInLedger, ACreditTakesNothingAndAChargeGivesNothing) {
     World& world = server.world();
     server.hold(guest.account(), {.chips = 1'000, .gold = 10});
     const Snapshot before = snapshotOf(server, guest.account());
-    EXPECT_THROW(world.changeMoney(guest.account(), -1), std::logic_error);
-    EXPECT_THROW(world.moveMoney(guest.account(), -1), std::logic_error);
-    EXPECT_THROW(world.changeGoods(guest.account(), World::Good::Gold, -1), std::logic_error);
-    EXPECT_THROW((void)world.chargeMoney(guest.account(), -1), std::logic_error);
+    EXPECT_THROW(world.changeMoney(guest.account(), -1, World::Party::House, World::Tell::Client),
+                 std::logic_error);
+    EXPECT_THROW(world.changeMoney(guest.account(), -1, World::Party::House, World::Tell::Nobody),
+                 std::logic_error);
+    EXPECT_THROW(world.changeGoods(guest.account(), World::Good::Gold, -1, World::Party::House),
+                 std::logic_error);
+    EXPECT_THROW((void)world.chargeMoney(guest.account(), -1, World::Tell::Client), std::logic_error);
     EXPECT_THROW((void)world.chargeGoods(guest.account(), World::Good::Gold, -1), std::logic_error);
     EXPECT_EQ(snapshotOf(server, guest.account()), before);
 }
@@ -215,9 +220,9 @@ TEST(StandInLedger, AGrantPastWhatACountCanHoldIsRefusedWhole) {
     constexpr int MOST = std::numeric_limits<int>::max();
     server.hold(guest.account(), {.gold = MOST - 1});
     const Snapshot before = snapshotOf(server, guest.account());
-    EXPECT_FALSE(server.world().changeGoods(guest.account(), World::Good::Gold, 2));
+    EXPECT_FALSE(server.world().changeGoods(guest.account(), World::Good::Gold, 2, World::Party::House));
     EXPECT_EQ(snapshotOf(server, guest.account()), before);
-    EXPECT_TRUE(server.world().changeGoods(guest.account(), World::Good::Gold, 1));
+    EXPECT_TRUE(server.world().changeGoods(guest.account(), World::Good::Gold, 1, World::Party::House));
     EXPECT_EQ(guest.account().gold(), MOST);
 }
 
@@ -226,6 +231,30 @@ TEST(StandInLedger, AGrantPastWhatACountCanHoldIsRefusedWhole) {
 // middle of a hand, each account holds what its opening and its moves add up to, and the world holds the
 // chips that openings and purchases brought it, wherever they are: in hands, banks, seats, pots or the
 // house's takings.
+// What a purchase delivers comes from outside the world, whatever the goods: never from the house's takings.
+TEST(StandInLedger, EveryPurchaseIsOnTheLedgerAsAPurchase) {
+    constexpr int TOMATOES = 20;
+    constexpr int LOUDSPEAKERS = 31;
+    constexpr int BRONZE_CARD = 1;
+    const std::vector<StorePurchase> purchases{
+        {.kind = StoreKind::Chips, .num = 50'000},   {.kind = StoreKind::Gold, .num = 10},
+        {.kind = StoreKind::Props, .id = TOMATOES},  {.kind = StoreKind::Props, .id = LOUDSPEAKERS},
+        {.kind = StoreKind::Vip, .id = BRONZE_CARD},
+    };
+    for (const StorePurchase& purchase : purchases) {
+        StandIn server;
+        WireClient guest(server, "guest");
+        const std::size_t before = server.world().ledger().size();
+        const Chips takings = server.world().takings();
+        deliverPurchase(server.world(), guest.account(), purchase);
+        const auto moves = server.world().ledger() | std::views::drop(before);
+        EXPECT_FALSE(moves.empty()) << int(purchase.kind) << " " << purchase.id;
+        for (const LedgerMove& move : moves)
+            EXPECT_EQ(move.party, Party::Purchase) << int(purchase.kind) << " " << purchase.id;
+        EXPECT_EQ(server.world().takings(), takings);
+    }
+}
+
 TEST(StandInLedger, EveryAccountHoldsWhatItsOpeningAndItsMovesAddUpTo) {
     QTemporaryDir folder;
     Settings settings;

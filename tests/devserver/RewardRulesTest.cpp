@@ -224,12 +224,12 @@ TEST(StandInRewards, AGiftOrATicketMovesOnlyThroughTheWorldAndItsLedger) {
     Account& account = WireClient(server, "guest").account();
     const auto moves = world.ledger().size();
     EXPECT_TRUE(world.giveGift(account, {.id = 3}));
-    EXPECT_TRUE(world.changeGoods(account, World::Good::Ticket, 2));
+    EXPECT_TRUE(world.changeGoods(account, World::Good::Ticket, 2, World::Party::House));
     EXPECT_EQ(account.giftsOf(3), 1);
     EXPECT_EQ(account.scratchTickets(), 2);
     EXPECT_EQ(world.ledger().size(), moves + 2) << "both in the ledger";
     EXPECT_FALSE(world.chargeGoods(account, World::Good::Ticket, 3)) << "no more than it holds";
-    EXPECT_THROW(world.changeGoods(account, World::Good::Gift, 1, 3), std::logic_error);
+    EXPECT_THROW(world.changeGoods(account, World::Good::Gift, 1, World::Party::House, 3), std::logic_error);
     world.takeGift(account, account.gifts().begin());
     EXPECT_EQ(account.giftsOf(3), 0);
     EXPECT_EQ(world.unreplayed().join("\n"), "");

@@ -242,7 +242,7 @@ TEST_F(Links, TheBroadcastLinkReopensItselfUntilTheAccountLogsInElsewhere) {
     server.drop(Link::Broadcast);
     EXPECT_NEAR(secondsUntil([&] { return logins(Link::Broadcast) == 3; }), 17, 0.3);
 
-    ASSERT_TRUE(server.world().chargeMoney(server.player(), 7));
+    ASSERT_TRUE(server.world().chargeMoney(server.player(), 7, devserver::World::Tell::Client));
     frames(2);
     EXPECT_EQ(userData()->money(), server.player().money());
 

@@ -205,7 +205,8 @@ TEST_F(LinkJourney, AChipPushChangesTheBalanceOnTheMainPage) {
     enterLobby();
     advance(2s);
     ASSERT_TRUE(sees(text("1M")));
-    server.world().changeMoney(server.player(), 2'500'000);
+    server.world().changeMoney(server.player(), 2'500'000, devserver::World::Party::House,
+                               devserver::World::Tell::Client);
     waitFor(text("3.5M"));
     EXPECT_EQ(userData()->money(), 3'500'000);
 }

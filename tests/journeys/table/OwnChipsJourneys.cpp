@@ -61,7 +61,8 @@ TEST_F(OwnChips, TheMoneyFollowsTheHandsAndTheVisitCountsOnlyThem) {
     shot("table/own-chips-after-a-win");
 
     // A reward pushed at the table adds to what the seat holds, and is no winning of the visit.
-    server.world().changeMoney(server.player(), TREASURE);
+    server.world().changeMoney(server.player(), TREASURE, devserver::World::Party::House,
+                               devserver::World::Tell::Client);
     waitForTheBalance();
     EXPECT_EQ(userData()->money(), BEFORE_SITTING + won + TREASURE);
 
