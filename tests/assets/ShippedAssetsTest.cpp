@@ -51,6 +51,20 @@ QSet<QString> definedTextIds() {
     return ids;
 }
 
+QString shippedText(const QString& id) {
+    const QString bundleName = id.section('.', 0, 0);
+    const QString entryName = id.section('.', 1);
+    for (const Xml& bundle : shipped("lang/vn_VN_selka.xml").children()) {
+        for (const Xml& entry : bundle.children()) {
+            if (bundle.attribute("name") == bundleName && entry.attribute("name") == entryName) {
+                return entry.attribute("value");
+            }
+        }
+    }
+    ADD_FAILURE() << id.toStdString() << " is not in the language file";
+    return {};
+}
+
 QSet<QChar> charactersOf(const Xml& font) {
     QSet<QChar> characters;
     for (const Xml& glyph : font.descendants("char")) {
@@ -81,6 +95,17 @@ TEST(ShippedAssetsTest, EveryTextIdThatTheCodeNamesIsInTheLanguageFile) {
         named += ids;
     }
     EXPECT_TRUE(named.contains("COMMON.CANCEL")) << "the search found no sources";
+}
+
+/// One stored switch edited from two places: the table's drop-down and the settings pop-up.
+TEST(ShippedAssetsTest, ASwitchShownInTwoPlacesHasOneName) {
+    const std::pair<const char*, const char*> SAME_SWITCH[]{
+        {"ROOM.QUICK_SETTING_VOICE", "SETTING.VOICE"},
+        {"ROOM.QUICK_SETTING_VIBRATE", "SETTING.SHOCK"},
+    };
+    for (const auto& [atTable, inSettings] : SAME_SWITCH) {
+        EXPECT_EQ(shippedText(atTable), shippedText(inSettings)) << atTable << " and " << inSettings;
+    }
 }
 
 TEST(ShippedAssetsTest, TheTextFontHoldsAllOfVietnameseWithinItsLine) {
