@@ -84,6 +84,23 @@ struct Settings {
     [[nodiscard]] QString address(const QString& path = {}) const {
         return QStringLiteral("http://%1:%2/").arg(HOST).arg(httpPort) + path;
     }
+
+    /// What a player wears is kept apart from the run: a built-in face as its number, a photo as its path on
+    /// the web server. An older world kept a photo's whole address, naming the port of the run that made it;
+    /// that is read as the path within it.
+    [[nodiscard]] static QString picturePath(const QString& picture) {
+        const QString thisHost = QStringLiteral("http://%1:").arg(HOST);
+        const qsizetype pathAt = picture.indexOf('/', thisHost.size());
+        return picture.startsWith(thisHost) && pathAt > 0 ? picture.mid(pathAt + 1) : picture;
+    }
+
+    /// Where a kept picture is fetched in this run: a face's number as it is, a photo at this web server.
+    [[nodiscard]] QString pictureAddress(const QString& picture) const {
+        const QString path = picturePath(picture);
+        bool isFace = false;
+        path.toInt(&isFace);
+        return isFace || path.isEmpty() || path.contains("://") ? path : address(path);
+    }
 };
 
 } // namespace cardora::devserver

@@ -123,7 +123,7 @@ Value ranking(const Call& call) {
         const DiamondStanding& standing = standings[row];
         rows.append(Value::object({{"nick", standing.nick},
                                    {"num", standing.diamonds},
-                                   {"s_picture", standing.picture},
+                                   {"s_picture", call.world.settings.pictureAddress(standing.picture)},
                                    {"uid", standing.uid}}));
     }
     return reply.set("data", rows);

@@ -41,14 +41,16 @@ Value describe(const Table& table) {
                           {"flag", table.rules.flag}});
 }
 
-Value withPlayer(Value record, const Account& player) {
-    return record.set("uid", player.uid).set("img", player.picture).set("nick", player.nick);
+Value withPlayer(Value record, const Settings& settings, const Account& player) {
+    record.set("uid", player.uid).set("img", settings.pictureAddress(player.picture));
+    return record.set("nick", player.nick);
 }
 
 Value describeWithPlayers(const Call& call, Table& table) {
     Value players = Value::array();
     for (const Seat* seat : table.seats()) {
-        players.append(withPlayer({}, *seat->account).set("friendsFlag", isFriend(call, *seat) ? 1 : 0));
+        players.append(withPlayer({}, call.world.settings, *seat->account)
+                           .set("friendsFlag", isFriend(call, *seat) ? 1 : 0));
     }
     return describe(table).set("players", players);
 }
@@ -91,7 +93,7 @@ Value tableInfo(const Call& call) {
 }
 
 Value describeFriend(const Table& table, const Account& account) {
-    return withPlayer(describe(table), account)
+    return withPlayer(describe(table), table.world().settings, account)
         .set("lv", levelOf(account.experience))
         .set("sex", account.isMale ? 0 : FEMALE)
         .set("field", static_cast<int>(table.rules.field));

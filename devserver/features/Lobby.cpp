@@ -14,7 +14,7 @@ Value rankingRow(const World& world, const Account& account) {
         {"uid", account.uid},
         {"siteid", account.uid},
         {"nick", account.nick},
-        {"img", account.picture},
+        {"img", world.settings.pictureAddress(account.picture)},
         {"money", world.balance(account)},
         {"level", levelOf(account.experience)},
         {"title", titleOf(account.experience)},

@@ -53,9 +53,9 @@ int shareOf(int handType) {
     }
 }
 
-Value rowOf(const LuckyPot::Prize& prize) {
+Value rowOf(const Settings& settings, const LuckyPot::Prize& prize) {
     Value row = Value::object({{"uid", prize.uid},
-                               {"url", prize.picture},
+                               {"url", settings.pictureAddress(prize.picture)},
                                {"name", prize.name},
                                {"lotteryMoney", prize.money},
                                {"time", QDateTime::fromSecsSinceEpoch(prize.time).toString(PRIZE_TIME)},
@@ -70,7 +70,7 @@ Value winners(const Call& call) {
     Value rows = Value::array();
     const std::vector<LuckyPot::Prize>& prizes = call.world.state.get<LuckyPot>().prizes;
     for (auto prize = prizes.rbegin(); prize != prizes.rend() && rows.size() < WINNERS_LISTED; ++prize)
-        rows.append(rowOf(*prize));
+        rows.append(rowOf(call.world.settings, *prize));
     return Value::object({{"rewardUids", rows}});
 }
 
@@ -78,7 +78,7 @@ Value waitingPrize(const Call& call) {
     Value rows = Value::array();
     for (const LuckyPot::Prize& prize : call.world.state.get<LuckyPot>().prizes) {
         if (prize.uid == call.account.uid && !prize.isClaimed)
-            rows.append(rowOf(prize));
+            rows.append(rowOf(call.world.settings, prize));
     }
     return Value::object({{"ret", rows.items().empty() ? 0 : 1}, {"lottery", rows}});
 }
@@ -173,7 +173,11 @@ void winLuckyPot(World& world, Account& account, int handType, const Cards& card
                                                 .cards = cards,
                                                 .time = world.calendar.unixTime()});
     Packet fields = Packet::fields();
-    fields.i32(prize.uid).string(prize.name).string(prize.picture).i64(prize.money).i32(prize.handType);
+    fields.i32(prize.uid)
+        .string(prize.name)
+        .string(world.settings.pictureAddress(prize.picture))
+        .i64(prize.money)
+        .i32(prize.handType);
     for (const Card card : prize.cards)
         fields.i16(card);
     world.broadcast.tellEverybody(LUCKY_POT_PRIZE, fields.i64(0).i64(prize.id));

@@ -122,7 +122,7 @@ Value ranking(const Call& call, Ranked ranked) {
                                    {"uid", QString::number(account->uid)},
                                    {"nick", account->nick},
                                    {"num", goals},
-                                   {"s_picture", account->picture}}));
+                                   {"s_picture", call.world.settings.pictureAddress(account->picture)}}));
     }
     return Value::object({{"ret", RANKED}, {"data", rows}});
 }

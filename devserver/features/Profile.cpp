@@ -54,7 +54,8 @@ Value details(const Call& call) {
 bool mayWear(const Account& account, const QString& picture) {
     bool isNumber = false;
     const int face = picture.toInt(&isNumber);
-    return (isNumber && face >= 1 && face <= BUILT_IN_FACES) || picture == account.picture;
+    return (isNumber && face >= 1 && face <= BUILT_IN_FACES) ||
+           Settings::picturePath(picture) == Settings::picturePath(account.picture);
 }
 
 /// Kept as the client sent it; the reply is not read.
@@ -65,7 +66,7 @@ Value modifyInfo(const Call& call) {
     if (const QString sex = call.form.text("s"); sex == "m" || sex == "f")
         account.isMale = sex == "m";
     if (const QString picture = call.form.text("pic"); mayWear(account, picture))
-        account.picture = picture;
+        account.picture = Settings::picturePath(picture);
     return result(1);
 }
 
@@ -136,10 +137,10 @@ Value pokerStatistics(const Call& call) {
     return reply;
 }
 
-/// An uploaded photo: who sent it, and where it is served.
+/// An uploaded photo: who sent it, and its path on the web server, which outlives the run's port.
 struct Upload {
     Uid owner = 0;
-    QString address;
+    QString path;
 };
 
 /// The photos that players uploaded, by the key that their upload's reply gave.
@@ -151,7 +152,7 @@ struct Uploads {
 };
 
 void keep(Keeper& keeper, Upload& upload) {
-    keeper("owner", upload.owner)("address", upload.address);
+    keeper("owner", upload.owner)("address", upload.path);
 }
 
 void keep(Keeper& keeper, Uploads& uploads) {
@@ -172,9 +173,9 @@ Value receivePhoto(Site& site, World& world, const Form& form) {
     if (!keepPhotoFile(world, name, photo->content))
         return Value::object({{"error", "storage"}});
     ++uploads.count;
-    const QString address = site.address(UPLOADS + name + PHOTO_EXTENSION);
-    uploads.photos[name] = {.owner = account->uid, .address = address};
-    return Value::object({{"url", address}, {"key", name}});
+    const QString path = UPLOADS + name + PHOTO_EXTENSION;
+    uploads.photos[name] = {.owner = account->uid, .path = path};
+    return Value::object({{"url", site.address(path)}, {"key", name}});
 }
 
 /// An uploaded photo, to anyone who asks: the players' cards, rankings and tables show each other's. Only a
@@ -188,14 +189,14 @@ std::optional<QByteArray> servePhoto(World& world, const QString& file) {
     return photoFile(world, name);
 }
 
-/// Makes the caller's own uploaded photo the account's picture, at the address that its upload was given;
+/// Makes the caller's own uploaded photo the account's picture, at the path that its upload was given;
 /// "1" is success.
 Value registerPhoto(const Call& call) {
     const auto& photos = call.world.state.get<Uploads>().photos;
     const auto upload = photos.find(call.form.text("key"));
     if (upload == photos.end() || upload->second.owner != call.account.uid)
         return "0";
-    call.account.picture = upload->second.address;
+    call.account.picture = Settings::picturePath(upload->second.path);
     return "1";
 }
 

@@ -44,7 +44,7 @@ Value rankingRow(World& world, const Account& account, qint64 score, int trend) 
         {"uid", account.uid},
         {"siteid", QString::number(account.uid)},
         {"nick", account.nick},
-        {"img", account.picture},
+        {"img", world.settings.pictureAddress(account.picture)},
         {"score", score},
         {"money", world.balance(account)},
         {"level", levelOf(account.experience)},

@@ -38,7 +38,7 @@ Value describePlayer(const Call& call) {
         {"uid", shown->uid},
         {"nick", shown->nick},
         {"sex", shown->isMale ? "m" : "f"},
-        {"img", shown->picture},
+        {"img", world.settings.pictureAddress(shown->picture)},
         {"level", levelOf(shown->experience)},
         {"money", balance},
         {"score", shown->points()},

@@ -72,7 +72,9 @@ Value leadersOf(const Call& call, const ScheduledRun& run) {
     Value leaders = Value::array();
     for (Uid uid : run.leaders | std::views::take(PODIUM)) {
         if (const Account* account = call.world.account(uid)) {
-            leaders.append(Value::object({{"uid", uid}, {"url", account->picture}, {"name", account->nick}}));
+            leaders.append(Value::object({{"uid", uid},
+                                          {"url", call.world.settings.pictureAddress(account->picture)},
+                                          {"name", account->nick}}));
         }
     }
     return leaders;
@@ -227,11 +229,12 @@ Value apply(const Call& call) {
         .set("time", call.world.calendar.unixTime(run->start));
 }
 
-QString playerRow(const Account& account, std::optional<Chips> chips) {
-    QString row = QStringLiteral("<plr><uid>%1</uid><tid>%2</tid><un>%3</un><pic>%4</pic>")
-                      .arg(account.uid)
-                      .arg(account.tableId)
-                      .arg(account.nick.toHtmlEscaped(), account.picture.toHtmlEscaped());
+QString playerRow(const Settings& settings, const Account& account, std::optional<Chips> chips) {
+    QString row =
+        QStringLiteral("<plr><uid>%1</uid><tid>%2</tid><un>%3</un><pic>%4</pic>")
+            .arg(account.uid)
+            .arg(account.tableId)
+            .arg(account.nick.toHtmlEscaped(), settings.pictureAddress(account.picture).toHtmlEscaped());
     if (chips) {
         row += QStringLiteral("<cp>%1</cp>").arg(*chips);
     }
@@ -242,18 +245,18 @@ QString playerRow(const Account& account, std::optional<Chips> chips) {
 QString players(const Call& call, const ScheduledRun& run) {
     QString rows;
     for (const Seat* seat : TournamentTables::standings(call.world, run)) {
-        rows += playerRow(*seat->account, seat->chips);
+        rows += playerRow(call.world.settings, *seat->account, seat->chips);
     }
     // Those who have signed up and not yet come hold their places too.
     for (Uid uid : run.entrants) {
         const Account* account = call.world.account(uid);
         if (account && !run.field.contains(uid)) {
-            rows += playerRow(*account, std::nullopt);
+            rows += playerRow(call.world.settings, *account, std::nullopt);
         }
     }
     for (Uid uid : run.leaders) {
         if (const Account* account = call.world.account(uid)) {
-            rows += playerRow(*account, std::nullopt);
+            rows += playerRow(call.world.settings, *account, std::nullopt);
         }
     }
     return rows;

@@ -20,7 +20,8 @@ void setAll(Value& record, const Value::Object& fields) {
     }
 }
 
-void addProfile(World&, Account& account, Value& record) {
+void addProfile(World& world, Account& account, Value& record) {
+    const QString picture = world.settings.pictureAddress(account.picture);
     setAll(record, {
                        {"uid", account.uid},
                        {"siteuid", account.uid},
@@ -31,9 +32,9 @@ void addProfile(World&, Account& account, Value& record) {
                        {"sex", account.gender()},
                        {"email", account.email},
                        {"hometownname", account.hometown},
-                       {"s_picture", account.picture},
-                       {"m_picture", account.picture},
-                       {"b_picture", account.picture},
+                       {"s_picture", picture},
+                       {"m_picture", picture},
+                       {"b_picture", picture},
                        {"experience", account.experience},
                        {"level", levelOf(account.experience)},
                        {"title", titleOf(account.experience)},

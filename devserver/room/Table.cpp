@@ -122,7 +122,7 @@ void Table::seatForMatch(Account& account, int seatId, Chips chips) {
 Seat& Table::placeForMatch(Account& account, int seatId, Chips chips) {
     account.tableId = _id;
     Seat& seat = _seats[seatId] = Seat{.id = seatId, .account = &account, .chips = chips, .buyIn = chips};
-    sendToAll(sitDownPacket(seat));
+    sendToAll(sitDownPacket(*this, seat));
     _croupier.wake();
     return seat;
 }
@@ -229,7 +229,7 @@ void Table::buyIn(Seat& seat, Chips chips) {
     if (!_world.moveToSeat(*seat.account, chips))
         return;
     seat.chips += chips;
-    sendToAll(sitDownPacket(seat));
+    sendToAll(sitDownPacket(*this, seat));
 }
 
 void Table::grantRelief(Account& account) {

@@ -19,19 +19,19 @@ Chips wealthOf(const Seat& seat) {
 }
 
 /// The fields that end both a snapshot's seat entry and a sit-down.
-Packet profileFields(const Seat& seat) {
+Packet profileFields(const Settings& settings, const Seat& seat) {
     const Account& account = *seat.account;
     Packet fields = Packet::fields();
-    fields.string(account.picture).i32(account.wins).i32(account.losses);
+    fields.string(settings.pictureAddress(account.picture)).i32(account.wins).i32(account.losses);
     return fields.string(account.hometown).string(account.hometown).i32(account.giftId).i64(seat.chips);
 }
 
-Packet seatEntry(const Seat& seat, const Hand* hand) {
+Packet seatEntry(const Settings& settings, const Seat& seat, const Hand* hand) {
     const Account& account = *seat.account;
     const Player player = seat.isInHand ? hand->player(seat.id) : Player{.action = Action::Waiting};
     Packet entry = Packet::fields();
     entry.i8(seat.id).i32(account.uid).i64(wealthOf(seat)).i32(account.experience).i8(account.vip);
-    entry.string(account.nick).string(account.gender()).append(profileFields(seat));
+    entry.string(account.nick).string(account.gender()).append(profileFields(settings, seat));
     return entry.i64(player.bet).i8(static_cast<int>(player.action));
 }
 
@@ -84,7 +84,7 @@ Packet snapshotPacket(Table& table, const Account& viewer) {
     packet.i64(table.world().balance(viewer)).i32(rules.turnTime / std::chrono::seconds(1));
     packet.append(handFields(table)).i8(table.playerCount());
     for (const Seat* seat : table.seats()) {
-        packet.append(seatEntry(*seat, table.croupier().hand()));
+        packet.append(seatEntry(table.world().settings, *seat, table.croupier().hand()));
     }
     const bool holdsCards = own && own->isInHand;
     packet.i8(holdsCards ? 1 : 0);
@@ -122,11 +122,12 @@ Packet handStartPacket(Table& table, const std::vector<Seat*>& players, const Ac
     return packet.append(cardFields(ownCards)).i64(table.world().balance(viewer));
 }
 
-Packet sitDownPacket(const Seat& seat) {
+Packet sitDownPacket(const Table& table, const Seat& seat) {
     const Account& account = *seat.account;
     Packet packet(RoomMessage::SAT_DOWN);
     packet.i8(seat.id).i32(account.uid).string(account.nick).string(account.gender());
-    return packet.i64(wealthOf(seat)).i32(account.experience).i8(account.vip).append(profileFields(seat));
+    packet.i64(wealthOf(seat)).i32(account.experience).i8(account.vip);
+    return packet.append(profileFields(table.world().settings, seat));
 }
 
 Packet streetPacket(const Hand& hand) {

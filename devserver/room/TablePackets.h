@@ -16,7 +16,7 @@ using ExperienceBySeat = std::array<int, MAX_SEATS>;
 [[nodiscard]] Packet snapshotPacket(Table& table, const Account& viewer);
 [[nodiscard]] Packet extraInfoPacket(Table& table, const Account& viewer);
 [[nodiscard]] Packet handStartPacket(Table& table, const std::vector<Seat*>& players, const Account& viewer);
-[[nodiscard]] Packet sitDownPacket(const Seat& seat);
+[[nodiscard]] Packet sitDownPacket(const Table& table, const Seat& seat);
 /// The cards of the street that the hand has just reached.
 [[nodiscard]] Packet streetPacket(const Hand& hand);
 [[nodiscard]] Packet gameOverPacket(Table& table, const Hand& hand, const std::vector<Payout>& payouts,

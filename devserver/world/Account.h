@@ -79,7 +79,7 @@ struct Account {
     bool isBot = false;
     QString nick{};
     bool isMale = true;
-    /// The number of a built-in face, or the address of a photo.
+    /// The number of a built-in face, or the path of a photo on the web server (`Settings::pictureAddress`).
     QString picture = "1";
     QString hometown{};
 

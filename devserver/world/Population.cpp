@@ -239,7 +239,7 @@ Account& addResident(World& world, Chips money) {
     bot.nick = QString(chance.oneOf(bot.isMale ? MALE_FIRST : FEMALE_FIRST)) + ' ';
     bot.nick += chance.oneOf(bot.isMale ? MALE_NAMES : FEMALE_NAMES);
     bot.picture = chance.percent(PHOTO_PERCENT)
-                      ? world.settings.address(QString("images/photos/%1.png").arg(bot.uid))
+                      ? QString("images/photos/%1.png").arg(bot.uid)
                       : QString::number(chance.oneOf(bot.isMale ? MALE_FACES : FEMALE_FACES));
     bot.hometown = chance.oneOf(HOMETOWNS);
     bot.vip = chance.percent(VIP_PERCENT) ? chance.between(1, 4) : 0;

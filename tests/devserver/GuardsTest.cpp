@@ -54,7 +54,7 @@ TEST(StandInGuards, APhotoIsRegisteredOnlyByItsOwnerAndAtTheAddressThatItsUpload
     ASSERT_FALSE(key.isEmpty());
     EXPECT_EQ(other.call("user/uploadpic", "key=" + key + "&url=" + upload["url"].toString()), 0);
     EXPECT_EQ(owner.call("user/uploadpic", "key=" + key + "&url=http%3A%2F%2Felsewhere.example%2Fx.png"), 1);
-    EXPECT_EQ(owner.account().picture, upload["url"].toString());
+    EXPECT_EQ(server.world().settings.pictureAddress(owner.account().picture), upload["url"].toString());
     other.call("user/modifyInfo", "pic=http%3A%2F%2Felsewhere.example%2Fx.png&nick=%20");
     EXPECT_NE(other.account().picture, "http://elsewhere.example/x.png");
     EXPECT_FALSE(other.account().nick.trimmed().isEmpty()) << "an empty name is kept out";

@@ -321,7 +321,7 @@ TEST_F(StandInKeeping, AnUploadedPhotoIsServedAtItsAddressAfterARestart) {
     for (const bool isSameProgram : {true, false}) {
         SCOPED_TRACE(isSameProgram ? "restarted" : "a new program");
         startAgain(server, isSameProgram);
-        EXPECT_EQ(server->world().account(uid)->picture, address);
+        EXPECT_EQ(server->world().settings.pictureAddress(server->world().account(uid)->picture), address);
         const QImage photo = QImage::fromData(served(address).body, "JPEG");
         ASSERT_FALSE(photo.isNull());
         EXPECT_LE(qAbs(qRed(photo.pixel(4, 4)) - 0xC8) + qAbs(qBlue(photo.pixel(4, 4)) - 0x28), 12);
@@ -329,6 +329,54 @@ TEST_F(StandInKeeping, AnUploadedPhotoIsServedAtItsAddressAfterARestart) {
     EXPECT_TRUE(QFile::exists(folder.filePath(QString("photos/%1-1.jpg").arg(uid))));
     for (const QString& other : {QString("uploads/%1-2.jpg").arg(uid), QString("uploads/../world.sqlite")})
         EXPECT_EQ(served(server->site().address(other)).status, HttpReply::NOT_FOUND) << other.toStdString();
+}
+
+// A photo is fetched from the web server of the run that sends its address: after a restart on other ports
+// a house player's photo and an uploaded one still show, and so do those whose whole address an older world
+// kept.
+TEST_F(StandInKeeping, PhotosAreFetchedFromTheRunningServerAfterARestartOnOtherPorts) {
+    struct Case {
+        const char* whose;
+        Uid uid;
+        bool isKeptWhole;
+    };
+    std::vector<Case> cases;
+    {
+        StandIn server(kept());
+        const WireClient guest(server, "guest");
+        const Value upload = uploadPhoto(server, guest);
+        ASSERT_EQ(guest.call("user/uploadpic", "key=" + upload["key"].toString()), 1);
+        std::vector<Uid> withPhotos;
+        for (const auto& [uid, account] : server.world().accounts()) {
+            if (account.isBot && account.picture.toInt() == 0)
+                withPhotos.push_back(uid);
+        }
+        ASSERT_GE(withPhotos.size(), 2U);
+        cases = {{"a house player's photo", withPhotos[0], false},
+                 {"an older world's house player's photo", withPhotos[1], true},
+                 {"an uploaded photo", guest.uid(), false},
+                 {"an older world's uploaded photo", guest.uid(), true}};
+    }
+    const auto restartWith = [&](const Case& each) {
+        if (each.isKeptWhole) {
+            Value account = keptAccount(each.uid);
+            account.set("picture", kept().address(account["picture"].toString()));
+            WorldFile(kept().worldFile).write({{"account", QString::number(each.uid), account.toJson()}});
+        }
+        Settings elsewhere = kept();
+        elsewhere.httpPort += 100;
+        return std::make_unique<StandIn>(elsewhere);
+    };
+
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.whose);
+        const auto server = restartWith(each);
+        const WireClient guest(*server, "guest");
+        const QString address =
+            guest.call("user/othermain", QString("puid=%1").arg(each.uid))["img"].toString();
+        EXPECT_TRUE(address.startsWith(server->site().address())) << address.toStdString();
+        EXPECT_FALSE(QImage::fromData(fetch(*server, address)->body).isNull());
+    }
 }
 
 // What the player was paid or told stays paid: the golden week claimed, a bought spin's answer under its

@@ -328,7 +328,9 @@ TEST(StandInSite, ServesFilesUnderTheirHashAndListsWhatItDoesNotKnow) {
     EXPECT_EQ(fetch(server, address)->body, "<a/>");
     const Account* withPhoto =
         server.world().findAccount([](const Account& each) { return each.picture.size() > 5; });
-    EXPECT_FALSE(QImage::fromData(fetch(server, withPhoto->picture)->body).isNull());
+    EXPECT_FALSE(
+        QImage::fromData(fetch(server, server.world().settings.pictureAddress(withPhoto->picture))->body)
+            .isNull());
 
     const WireClient guest(server, "guest");
     EXPECT_EQ(guest.post("no/such")->status, HttpReply::NOT_FOUND);
@@ -347,7 +349,8 @@ TEST(StandInSite, AResidentsPhotoWearsTheHairOfTheSexThatItsNameShows) {
     for (const auto& [uid, account] : server.world().accounts()) {
         if (!account.isBot || !account.isMale || account.picture.size() <= 5)
             continue;
-        const QImage photo = QImage::fromData(fetch(server, account.picture)->body);
+        const QImage photo =
+            QImage::fromData(fetch(server, server.world().settings.pictureAddress(account.picture))->body);
         ASSERT_FALSE(photo.isNull());
         const double unit = photo.width() / 200.0;
         const QColor besideTheFace = photo.pixelColor(int(60 * unit), int(140 * unit));

@@ -238,7 +238,7 @@ protected:
     [[nodiscard]] QString aBotsPhoto() {
         for (const auto& [uid, account] : server.world().accounts()) {
             if (account.picture.contains("images/photos/"))
-                return account.picture;
+                return server.world().settings.pictureAddress(account.picture);
         }
         ADD_FAILURE() << "no house player has a photo";
         return {};

@@ -198,7 +198,7 @@ TEST_F(Editing, APickedPhotoGoesUpCroppedWhileTheEditorWaitsWithWhatWasTyped) {
     const QString photo = userField("s_picture").toString();
     EXPECT_TRUE(photo.contains("uploads/"));
     EXPECT_EQ(userField("b_picture").toString(), photo);
-    EXPECT_EQ(server.player().picture, photo);
+    EXPECT_EQ(server.world().settings.pictureAddress(server.player().picture), photo);
     EXPECT_FALSE(sees(picture("imgface_1").within(ofType<UserInfoGroup>())));
     advance(1s);
     const auto barPhoto = refCast<PhotoLoader>(find(ofType<PhotoLoader>().within(ofType<UserInfoGroup>())));

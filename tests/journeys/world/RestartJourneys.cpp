@@ -186,12 +186,12 @@ TEST_F(RestartJourney, AnUploadedPhotoIsShownAfterARestart) {
     logIn();
     const QTemporaryDir pictures;
     uploadAPhoto(pictures);
-    const QString address = server.player().picture;
+    const QString address = server.world().settings.pictureAddress(server.player().picture);
     ASSERT_TRUE(address.contains("uploads/"));
     server.restart();
     logOut();
     logIn();
-    EXPECT_EQ(server.player().picture, address);
+    EXPECT_EQ(server.world().settings.pictureAddress(server.player().picture), address);
     EXPECT_FALSE(
         QImage::fromData(server.site().answer(devserver::Form({.url = address})).body, "JPEG").isNull())
         << "the photo is served";
