@@ -3,6 +3,8 @@
 #include "platform/core/Clock.h"
 #include "platform/core/Immortal.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 #include <chrono>
 #include <condition_variable>
@@ -93,6 +95,7 @@ class Helpers {
 public:
     Helpers() {
         pthread_atfork(&Helpers::beforeFork, &Helpers::afterForkHere, &Helpers::afterForkInChild);
+        qAddPostRoutine(&Helpers::settleAtTheEnd);
         const unsigned helping =
             std::min(MOST_HELPING_THREADS, std::max(1U, std::thread::hardware_concurrency()) - 1);
         for (unsigned thread = 0; thread < helping; ++thread)
@@ -167,6 +170,16 @@ private:
             if (!takePiece(lock))
                 takeErrand(lock);
         }
+    }
+
+    // Work beside uses Qt's own process-wide pieces (an image's scaling hands rows to Qt's thread pool),
+    // which go once the application has; so the application's end waits until no errand waits or runs, doing
+    // those still waiting itself.
+    static void settleAtTheEnd() {
+        std::unique_lock lock(all()._mutex);
+        while (!all()._errands.empty())
+            all().takeErrand(lock);
+        all()._idle.wait(lock, [] { return all()._running == 0; });
     }
 
     // A fork waits until no thread runs an errand and holds the lock meanwhile, so that the child finds every
