@@ -26,11 +26,12 @@ void requireGranted(bool granted) {
 
 void grant(World& world, Account& account, const Goods& goods) {
     for (const auto& [kind, count] : goods.props)
-        requireGranted(world.settleGoods(account, World::Good::Prop, count, kind));
-    requireGranted(world.settleGoods(account, World::Good::Gold, goods.gold));
-    requireGranted(world.settleGoods(account, World::Good::Ticket, goods.scratchTickets));
+        requireGranted(world.settleGoods(account, World::Good::Prop, count, kind, World::Party::House));
+    requireGranted(world.settleGoods(account, World::Good::Gold, goods.gold, 0, World::Party::House));
+    requireGranted(
+        world.settleGoods(account, World::Good::Ticket, goods.scratchTickets, 0, World::Party::House));
     for (const HeldGift& gift : goods.gifts)
-        requireGranted(world.giveGift(account, owned(world, gift)));
+        requireGranted(world.giveGift(account, owned(world, gift), World::Party::House));
     for (const Mail& letter : goods.letters)
         deliverMail(world, account, letter);
 }
@@ -47,14 +48,17 @@ void hold(World& world, Account& account, const Holding& holding) {
             throw std::logic_error("the bank's chips could not be taken");
     }
     const bool held =
-        (!holding.chips || world.settleMoney(account, *holding.chips - account.money())) &&
-        (!holding.gold || world.settleGoods(account, World::Good::Gold, *holding.gold - account.gold())) &&
-        (!holding.points ||
-         world.settleGoods(account, World::Good::Points, *holding.points - account.points()));
+        (!holding.chips ||
+         world.settleMoney(account, *holding.chips - account.money(), World::Party::House)) &&
+        (!holding.gold || world.settleGoods(account, World::Good::Gold, *holding.gold - account.gold(), 0,
+                                            World::Party::House)) &&
+        (!holding.points || world.settleGoods(account, World::Good::Points,
+                                              *holding.points - account.points(), 0, World::Party::House));
     if (!held)
         throw std::logic_error("an account cannot hold less than nothing");
     for (const auto& [kind, count] : holding.props) {
-        if (!world.settleGoods(account, World::Good::Prop, count - account.prop(kind), kind))
+        if (!world.settleGoods(account, World::Good::Prop, count - account.prop(kind), kind,
+                               World::Party::House))
             throw std::logic_error("an account cannot hold less than no props");
     }
 }

@@ -111,10 +111,9 @@ Value giveChips(const Call& call) {
         return result(NO_GIVES_LEFT);
     if (call.account.money() < GIFT_OF_CHIPS + POVERTY_LINE)
         return result(TOO_POOR);
-    if (!call.world.chargeMoney(call.account, GIFT_OF_CHIPS, World::Tell::Client))
+    if (!call.world.passMoney(call.account, *person, GIFT_OF_CHIPS))
         return result(TOO_POOR);
     ++used;
-    call.world.changeMoney(*person, GIFT_OF_CHIPS, World::Party::House, World::Tell::Nobody);
     return result(GIVEN);
 }
 

@@ -124,7 +124,7 @@ Value buy(const Call& call) {
         return result(-1);
     if (!charge(call.world, call.account, *gift, 1))
         return result(0);
-    call.world.giveGift(call.account, {id, "", BOUGHT, lifetimeEnd(*gift, call.world)});
+    call.world.giveGift(call.account, {id, "", BOUGHT, lifetimeEnd(*gift, call.world)}, World::Party::House);
     return result(1);
 }
 
@@ -144,9 +144,11 @@ Value present(const Call& call) {
     if (!charge(call.world, call.account, *gift, int(receivers.size())))
         return result(0);
     for (Account* receiver : receivers) {
-        const QString sender = receiver == &call.account ? QString() : call.account.nick;
-        call.world.giveGift(*receiver, {id, sender, receiver == &call.account ? BOUGHT : PRESENTED,
-                                        lifetimeEnd(*gift, call.world)});
+        const qint64 lifetime = lifetimeEnd(*gift, call.world);
+        if (receiver == &call.account)
+            call.world.giveGift(call.account, {id, "", BOUGHT, lifetime}, World::Party::House);
+        else
+            call.world.passGift(call.account, *receiver, {id, call.account.nick, PRESENTED, lifetime});
     }
     return result(1);
 }
@@ -197,7 +199,7 @@ Value sell(const Call& call) {
 
 void presentGift(World& world, Account& account, int id, const QString& from) {
     if (const CatalogueGift* gift = catalogued(id))
-        world.giveGift(account, {id, from, PRESENTED, lifetimeEnd(*gift, world)});
+        world.giveGift(account, {id, from, PRESENTED, lifetimeEnd(*gift, world)}, World::Party::House);
 }
 
 void addGifts(Site& site) {

@@ -97,8 +97,7 @@ void giveChips(Request& request) {
         request.refuse(Refusal::TOO_FEW_CHIPS_TO_GIVE);
         return;
     }
-    table.changeChips(*giver, -chips, Party::Table);
-    table.changeChips(*receiver, chips, Party::Table);
+    table.passChips(*giver, *receiver, chips);
     table.sendToAll(Packet(RoomMessage::CHIPS_GIVEN).i8(giver->id).i64(chips).i8(receiver->id));
     table.world().pushBalance(*giver->account);
     table.world().pushBalance(*receiver->account);

@@ -66,7 +66,7 @@ void spinSlot(World& world, Connection& connection, PacketReader body) {
     const Cards line = forced ? machine.forcedLines.front() : randomLine(world);
     const Chips win = stake * slotMultiple(line);
     // The stake and the win settle as one move; the reply tells the client its money, so nothing is pushed.
-    if (!world.settleMoney(*account, win - stake))
+    if (!world.settleMoney(*account, win - stake, World::Party::House))
         return refuse();
     if (forced)
         machine.forcedLines.pop_front();

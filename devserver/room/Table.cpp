@@ -171,6 +171,14 @@ void Table::enterChips(const Seat& seat, Chips change, Party party) const {
     _world.moveAtTable(*seat.account, isMatch() ? Good::Stack : Good::Seat, change, party);
 }
 
+void Table::passChips(Seat& giver, Seat& receiver, Chips chips) {
+    giver.chips -= chips;
+    receiver.chips += chips;
+    _world.passAtTable(*giver.account, *receiver.account, isMatch() ? Good::Stack : Good::Seat, chips);
+    _croupier.changeStack(giver, -chips);
+    _croupier.changeStack(receiver, chips);
+}
+
 void Table::markAway(Seat& seat) {
     if (std::exchange(seat.isAway, true)) {
         return;

@@ -77,6 +77,8 @@ public:
     void changeChips(Seat& seat, Chips change, Party party);
     /// Enters a change of the seat's chips that the hand or the table made into the ledger.
     void enterChips(const Seat& seat, Chips change, Party party) const;
+    /// Moves chips from one seat to another, as a player's gift at the table does.
+    void passChips(Seat& giver, Seat& receiver, Chips chips);
     void markAway(Seat& seat);
     void markBack(Seat& seat);
     /// Between hands: stands up those who asked for it, and refills or stands up those without chips.

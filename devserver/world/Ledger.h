@@ -20,6 +20,22 @@ enum class Party {
     Own,
     /// The other players of a hand, whose pots share out what each put in.
     Table,
+    /// One other player, whom the move names, as a gift between two players does: what one gives, the
+    /// other's move takes in, so that the two name each other and the house takes no part.
+    Player,
+};
+/// The other side of a move: a party, and the account that stands there when it is a player.
+struct Side {
+    Party party = Party::House;
+    Uid peer = 0;
+
+    // A party other than a player names no account, so it stands for its side.
+    Side(Party party) : party(party) {}
+    [[nodiscard]] static Side player(Uid uid) {
+        Side side(Party::Player);
+        side.peer = uid;
+        return side;
+    }
 };
 /// One row of the ledger: a change of one good of one account.
 struct LedgerMove {
@@ -29,6 +45,8 @@ struct LedgerMove {
     int kind = 0;
     qint64 change = 0;
     Party party = Party::House;
+    /// The other account of a move between two players; 0 for every other party.
+    Uid peer = 0;
 
     bool operator==(const LedgerMove&) const = default;
 };

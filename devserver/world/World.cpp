@@ -11,6 +11,7 @@
 #include <array>
 #include <limits>
 #include <stdexcept>
+#include <tuple>
 
 namespace cardora::devserver {
 
@@ -148,7 +149,7 @@ Chips World::balance(const Account& account) const {
     return account.money() + (holdsChips ? seatedAt->seatOf(account.uid)->chips : 0);
 }
 
-bool World::changeMoney(Account& account, Chips credit, Party from, Tell tell) {
+bool World::changeMoney(Account& account, Chips credit, Side from, Tell tell) {
     if (!shiftMoney(account, creditOf(credit), from))
         return refused(account, Good::Chips, credit);
     if (tell == Tell::Client)
@@ -164,14 +165,28 @@ bool World::chargeMoney(Account& account, Chips chips, Tell tell) {
     return true;
 }
 
-bool World::settleMoney(Account& account, Chips change) {
-    return shiftMoney(account, change, Party::House);
+bool World::settleMoney(Account& account, Chips change, Side with) {
+    return shiftMoney(account, change, with);
 }
 
-bool World::shiftMoney(Account& account, Chips change, Party party) {
+bool World::passMoney(Account& giver, Account& receiver, Chips chips) {
+    Chips& given = giver.holdings._wealth.chips;
+    Chips& received = receiver.holdings._wealth.chips;
+    if (&giver == &receiver || chips < 0 || given < chips ||
+        received > std::numeric_limits<Chips>::max() - chips)
+        return false;
+    given -= chips;
+    received += chips;
+    record(giver, Good::Chips, -chips, 0, Side::player(receiver.uid));
+    record(receiver, Good::Chips, chips, 0, Side::player(giver.uid));
+    pushBalance(giver);
+    return true;
+}
+
+bool World::shiftMoney(Account& account, Chips change, Side side) {
     if (!moveCount(account.holdings._wealth.chips, change))
         return false;
-    record(account, Good::Chips, change, 0, party);
+    record(account, Good::Chips, change, 0, side);
     return true;
 }
 
@@ -205,7 +220,14 @@ void World::moveAtTable(const Account& account, Good good, Chips change, Party p
     record(account, good, change, 0, party);
 }
 
-bool World::changeGoods(Account& account, Good good, qint64 credit, Party from, int kind) {
+void World::passAtTable(const Account& giver, const Account& receiver, Good good, Chips chips) {
+    if (good != Good::Seat && good != Good::Stack)
+        throw std::logic_error("a table holds the chips of a seat or a match's stack");
+    record(giver, good, -chips, 0, Side::player(receiver.uid));
+    record(receiver, good, chips, 0, Side::player(giver.uid));
+}
+
+bool World::changeGoods(Account& account, Good good, qint64 credit, Side from, int kind) {
     return shiftGoods(account, good, creditOf(credit), kind, from) || refused(account, good, credit);
 }
 
@@ -213,11 +235,11 @@ bool World::chargeGoods(Account& account, Good good, qint64 count, int kind) {
     return shiftGoods(account, good, -chargeOf(count), kind, Party::House);
 }
 
-bool World::settleGoods(Account& account, Good good, qint64 change, int kind) {
-    return shiftGoods(account, good, change, kind, Party::House);
+bool World::settleGoods(Account& account, Good good, qint64 change, int kind, Side with) {
+    return shiftGoods(account, good, change, kind, with);
 }
 
-bool World::shiftGoods(Account& account, Good good, qint64 change, int kind, Party party) {
+bool World::shiftGoods(Account& account, Good good, qint64 change, int kind, Side side) {
     if (change == 0)
         return true;
     Holdings& holdings = account.holdings;
@@ -234,19 +256,29 @@ bool World::shiftGoods(Account& account, Good good, qint64 change, int kind, Par
     }
     if (!moved)
         return false;
-    record(account, good, change, good == Good::Prop ? kind : 0, party);
+    record(account, good, change, good == Good::Prop ? kind : 0, side);
     // Points have a push of their own; gold comes with the next balance push.
-    if (good == Good::Points && party != Party::Opening)
+    if (good == Good::Points && side.party != Party::Opening)
         broadcast.tell(account.uid, Push::SCORE,
                        Value::object({{"nowPoint", QString::number(holdings._wealth.points)}}));
     return true;
 }
 
-bool World::giveGift(Account& account, OwnedGift gift) {
+bool World::giveGift(Account& account, OwnedGift gift, Side from) {
     if (account.giftsOf(gift.id) == std::numeric_limits<int>::max())
         return refused(account, Good::Gift, 1);
-    record(account, Good::Gift, 1, gift.id, Party::House);
+    record(account, Good::Gift, 1, gift.id, from);
     account.holdings._gifts.push_back(std::move(gift));
+    return true;
+}
+
+bool World::passGift(Account& giver, Account& receiver, OwnedGift gift) {
+    if (receiver.giftsOf(gift.id) == std::numeric_limits<int>::max())
+        return refused(receiver, Good::Gift, 1);
+    record(giver, Good::Gift, 1, gift.id, Party::House);
+    record(giver, Good::Gift, -1, gift.id, Side::player(receiver.uid));
+    record(receiver, Good::Gift, 1, gift.id, Side::player(giver.uid));
+    receiver.holdings._gifts.push_back(std::move(gift));
     return true;
 }
 
@@ -255,11 +287,11 @@ void World::takeGift(Account& account, std::vector<OwnedGift>::const_iterator gi
     account.holdings._gifts.erase(gift);
 }
 
-void World::record(const Account& account, Good good, qint64 change, int kind, Party party) {
+void World::record(const Account& account, Good good, qint64 change, int kind, Side side) {
     if (change == 0)
         return;
-    _ledger.push_back({account.uid, good, kind, change, party});
-    if (party == Party::House && isMoney(good))
+    _ledger.push_back({account.uid, good, kind, change, side.party, side.peer});
+    if (side.party == Party::House && isMoney(good))
         _houseMoves -= change;
 }
 
@@ -316,6 +348,29 @@ QStringList World::unreplayed() const {
     }
     if (const QString sum = unsummed(); !sum.isEmpty())
         differences << sum;
+    return differences + unmatched();
+}
+
+QStringList World::unmatched() const {
+    // What each player gave each other player, and took in from them, by good.
+    std::map<std::tuple<Uid, Uid, Good, int>, qint64> passed;
+    for (const LedgerMove& move : _ledger) {
+        if (move.party == Party::Player)
+            passed[{move.uid, move.peer, move.good, move.kind}] += move.change;
+    }
+    QStringList differences;
+    for (const auto& [pair, change] : passed) {
+        const auto& [uid, peer, good, kind] = pair;
+        const auto back = passed.find({peer, uid, good, kind});
+        const qint64 mirrored = back == passed.end() ? 0 : back->second;
+        if (change != -mirrored && (uid < peer || back == passed.end()))
+            differences << QString("%1 moved %2 %3 with %4, who moved %5")
+                               .arg(uid)
+                               .arg(change)
+                               .arg(nameOf(good, kind))
+                               .arg(peer)
+                               .arg(mirrored);
+    }
     return differences;
 }
 

@@ -71,6 +71,7 @@ public:
 
     using Good = devserver::Good;
     using Party = devserver::Party;
+    using Side = devserver::Side;
 
     /// Whether a move of chips tells the client the new balance at once, or leaves that to the client, who
     /// asks for its chips itself, or to a push that follows.
@@ -80,11 +81,16 @@ public:
     /// carry a count past what it can hold or below nothing, and a refused move changes nothing and leaves
     /// no record. A credit takes nothing; chips leave an account by a charge, whose refusal its caller must
     /// answer.
-    bool changeMoney(Account& account, Chips credit, Party from, Tell tell);
+    bool changeMoney(Account& account, Chips credit, Side from, Tell tell);
     /// Takes chips from the hand for the house; false, and nothing moved, when the hand is short.
     [[nodiscard]] bool chargeMoney(Account& account, Chips chips, Tell tell);
-    /// Moves chips either way, as a settlement or a grant does, without telling the client.
-    [[nodiscard]] bool settleMoney(Account& account, Chips change);
+    /// Moves chips either way between the hand and the side that settles them, as a grant or a stake and
+    /// its win do, without telling the client.
+    [[nodiscard]] bool settleMoney(Account& account, Chips change, Side with);
+    /// Moves chips from one player's hand to another's, as a gift between friends does, each move naming the
+    /// other account, and tells the giver its balance; the receiver hears of it when it asks. False, and
+    /// nothing moved, when the giver is short or the receiver can hold no more.
+    [[nodiscard]] bool passMoney(Account& giver, Account& receiver, Chips chips);
     /// Moves chips from the hand into the bank, or back with a negative amount, without telling the client.
     [[nodiscard]] bool moveToBank(Account& account, Chips chips);
     /// Moves chips from the hand to a seat at a cash table, whose chips the ledger then holds as the seat's;
@@ -95,18 +101,26 @@ public:
     /// Enters a change of the chips that the table holds for the account, which the table makes: `Good::Seat`
     /// at a cash table, `Good::Stack` in a match; a bet, a pot won, a price paid at the seat.
     void moveAtTable(const Account& account, Good good, Chips change, Party party);
+    /// Enters chips that one seat gave another at the same table, each move naming the other account.
+    void passAtTable(const Account& giver, const Account& receiver, Good good, Chips chips);
 
     /// Credits an account's gold, points, props of a kind or scratch tickets; every move of them goes through
     /// here or through a charge, so that the ledger is what moved them. The client hears of points at once,
     /// and of gold with the next balance push.
-    bool changeGoods(Account& account, Good good, qint64 credit, Party from, int kind = 0);
+    bool changeGoods(Account& account, Good good, qint64 credit, Side from, int kind = 0);
     /// Takes gold, points, props of a kind or scratch tickets; false, and nothing moved, when the account
     /// holds too few.
     [[nodiscard]] bool chargeGoods(Account& account, Good good, qint64 count, int kind = 0);
-    /// Moves gold, points, props or scratch tickets either way, as a grant does.
-    [[nodiscard]] bool settleGoods(Account& account, Good good, qint64 change, int kind = 0);
-    /// Puts a gift into the account's holdings, one more of its id in the ledger, which the house gives.
-    bool giveGift(Account& account, OwnedGift gift);
+    /// Moves gold, points, props or scratch tickets either way between the account and the side that
+    /// settles them, as a grant does.
+    [[nodiscard]] bool settleGoods(Account& account, Good good, qint64 change, int kind, Side with);
+    /// Puts a gift into the account's holdings, one more of its id in the ledger, from the side that gives
+    /// it: the house that sells or grants it.
+    bool giveGift(Account& account, OwnedGift gift, Side from);
+    /// A gift that the giver bought of the house passes to the receiver, who holds it as presented: the
+    /// giver's moves take it in from the house and give it on, naming the receiver, whose move names the
+    /// giver.
+    bool passGift(Account& giver, Account& receiver, OwnedGift gift);
     /// Takes that gift of the account's out of its holdings.
     void takeGift(Account& account, std::vector<OwnedGift>::const_iterator gift);
     /// Uses one prop up; false when there is none.
@@ -134,9 +148,11 @@ public:
     void addExperience(Account& account, int gain);
 
 private:
-    bool shiftMoney(Account& account, Chips change, Party party);
-    bool shiftGoods(Account& account, Good good, qint64 change, int kind, Party party);
-    void record(const Account& account, Good good, qint64 change, int kind, Party party);
+    bool shiftMoney(Account& account, Chips change, Side side);
+    bool shiftGoods(Account& account, Good good, qint64 change, int kind, Side side);
+    void record(const Account& account, Good good, qint64 change, int kind, Side side);
+    /// Tells the moves between two players apart where what one gave is not what the other took in.
+    [[nodiscard]] QStringList unmatched() const;
     /// Tells the chips that the world holds apart from what openings and purchases brought it, if they
     /// differ.
     [[nodiscard]] QString unsummed() const;

@@ -123,7 +123,7 @@ void restoreAccount(World& world, const Value& kept, const std::map<Good, Chips>
     standUpFromKeptTables(world, account, atTablesInLedger, record[AT_TABLE].toLong());
     // A bot kept by a world older than the purses of today holds what no player of its tier holds: the house
     // brings it back to what the seed draws for it today.
-    if (isOverPurse && !world.settleMoney(account, drawn - account.money()))
+    if (isOverPurse && !world.settleMoney(account, drawn - account.money(), Party::House))
         throw std::logic_error("a bot's purse could not be brought to the house's");
 }
 
@@ -136,14 +136,15 @@ QString written(const LedgerMove& move) {
                           {"good", int(move.good)},
                           {"kind", move.kind},
                           {"change", move.change},
-                          {"party", int(move.party)}})
+                          {"party", int(move.party)},
+                          {"peer", move.peer}})
         .toJson();
 }
 
 /// A move as the file holds it; one of an older ledger names no party, and was the house's.
 LedgerMove moveOf(const Value& record) {
-    return {record["uid"].toInt(), Good(record["good"].toInt()), record["kind"].toInt(),
-            record["change"].toLong(), Party(record["party"].toInt())};
+    return {record["uid"].toInt(),     Good(record["good"].toInt()),   record["kind"].toInt(),
+            record["change"].toLong(), Party(record["party"].toInt()), record["peer"].toInt()};
 }
 
 LedgerMove moneyMoveOf(const Value& record) {

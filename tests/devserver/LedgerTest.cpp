@@ -25,6 +25,11 @@ constexpr int PAID_IN_CHIPS = 1;
 constexpr int PAID_IN_GOLD = 2;
 using namespace GiftId;
 constexpr Uid NOBODY = 99'999;
+constexpr Chips GIVEN_AT_THE_TABLE = 300'000;
+/// What the friend list gives and answers once given, and what the shop sells a rose for.
+constexpr int GIVEN = 2;
+constexpr Chips FRIENDS_GIFT = 20'000;
+constexpr Chips ROSE_PRICE = 5'000;
 
 /// Everything of an account that the ledger moves, and the ledger's length.
 struct Snapshot {
@@ -253,6 +258,70 @@ TEST(StandInLedger, EveryPurchaseIsOnTheLedgerAsAPurchase) {
             EXPECT_EQ(move.party, Party::Purchase) << int(purchase.kind) << " " << purchase.id;
         EXPECT_EQ(server.world().takings(), takings);
     }
+}
+
+// What one player gives another, chips from the friend list or at a table and a gift from the shop, moves
+// between the two accounts, each move naming the other; the house takes nothing of it but a gift's price, and
+// a move that names a player without the other's is told as a fault of the ledger.
+TEST(StandInLedger, WhatOnePlayerGivesAnotherIsBookedBetweenTheTwo) {
+    struct Giving {
+        const char* name;
+        std::function<void(StandIn&, WireClient&, WireClient&)> give;
+        Good good;
+        int kind;
+        qint64 count;
+        /// What the house takes of it.
+        Chips price;
+    };
+    const std::vector<Giving> givings{
+        {"chips from the friend list",
+         [](StandIn&, WireClient& guest, WireClient& other) {
+             guest.account().friends.insert(other.uid());
+             EXPECT_EQ(guest.call("friend/giveChipsNew", QString("touid=%1").arg(other.uid()))["ret"].toInt(),
+                       GIVEN);
+         },
+         Good::Chips, 0, FRIENDS_GIFT, 0},
+        {"chips at a table",
+         [](StandIn& server, WireClient& guest, WireClient& other) {
+             Table& table = server.stage({.opponents = {}});
+             Wire& room = guest.sit(table.id(), 0, table.rules.minBuyIn());
+             other.sit(table.id(), 2, table.rules.minBuyIn());
+             room.send(Packet(RoomRequest::GIVE_CHIPS).i8(0).i64(GIVEN_AT_THE_TABLE).i8(2));
+         },
+         Good::Seat, 0, GIVEN_AT_THE_TABLE, 0},
+        {"a rose from the shop",
+         [](StandIn&, WireClient& guest, WireClient& other) {
+             const Value presented =
+                 guest.call("shop/present", QString("id=%1&list=%2").arg(ROSE).arg(other.uid()));
+             EXPECT_EQ(presented["ret"].toInt(), 1);
+         },
+         Good::Gift, ROSE, 1, ROSE_PRICE},
+    };
+    for (const Giving& giving : givings) {
+        SCOPED_TRACE(giving.name);
+        StandIn server;
+        WireClient guest(server, "guest");
+        WireClient other(server, "other");
+        const std::size_t before = server.world().ledger().size();
+        const Chips takings = server.world().takings();
+        giving.give(server, guest, other);
+        std::vector<LedgerMove> passed;
+        std::ranges::copy_if(server.world().ledger() | std::views::drop(before), std::back_inserter(passed),
+                             [](const LedgerMove& move) { return move.party == Party::Player; });
+        const std::vector<LedgerMove> named{
+            {guest.uid(), giving.good, giving.kind, -giving.count, Party::Player, other.uid()},
+            {other.uid(), giving.good, giving.kind, giving.count, Party::Player, guest.uid()}};
+        EXPECT_EQ(passed, named);
+        EXPECT_EQ(server.world().takings(), takings + giving.price);
+        EXPECT_EQ(server.world().unreplayed().join("\n"), "");
+    }
+
+    StandIn server;
+    const WireClient guest(server, "guest");
+    const WireClient other(server, "other");
+    server.world().changeMoney(other.account(), 100, Side::player(guest.uid()), World::Tell::Nobody);
+    EXPECT_TRUE(server.world().unreplayed().contains(
+        QString("%1 moved 100 chips with %2, who moved 0").arg(other.uid()).arg(guest.uid())));
 }
 
 TEST(StandInLedger, EveryAccountHoldsWhatItsOpeningAndItsMovesAddUpTo) {

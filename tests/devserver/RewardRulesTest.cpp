@@ -223,7 +223,7 @@ TEST(StandInRewards, AGiftOrATicketMovesOnlyThroughTheWorldAndItsLedger) {
     World& world = server.world();
     Account& account = WireClient(server, "guest").account();
     const auto moves = world.ledger().size();
-    EXPECT_TRUE(world.giveGift(account, {.id = 3}));
+    EXPECT_TRUE(world.giveGift(account, {.id = 3}, World::Party::House));
     EXPECT_TRUE(world.changeGoods(account, World::Good::Ticket, 2, World::Party::House));
     EXPECT_EQ(account.giftsOf(3), 1);
     EXPECT_EQ(account.scratchTickets(), 2);

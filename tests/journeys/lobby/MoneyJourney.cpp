@@ -1404,7 +1404,8 @@ public:
             if (step == order.size() / 2) {
                 logInAsAnotherPlayer();
                 collectTheDay();
-                ASSERT_TRUE(server.world().settleMoney(server.player(), RICH - server.player().money()));
+                ASSERT_TRUE(server.world().settleMoney(server.player(), RICH - server.player().money(),
+                                                       devserver::World::Party::House));
                 server.world().pushBalance(server.player());
                 advance(SETTLING);
             }

@@ -61,8 +61,9 @@ public:
 
     void fillPurse() {
         devserver::Account& player = server.player();
-        ASSERT_TRUE(
-            server.world().settleMoney(player, roll(3) * 300'000 - server.world().balance(player) + roll(2)));
+        ASSERT_TRUE(server.world().settleMoney(player,
+                                               roll(3) * 300'000 - server.world().balance(player) + roll(2),
+                                               devserver::World::Party::House));
         server.world().pushBalance(player);
         const int gold = roll(3) * 8;
         const int points = roll(3) * 200;
@@ -157,8 +158,9 @@ TEST_F(SeededEntry, ASitAndGoEntryTakesItsFeeOrOffersTheStoreAndTheHallShowsTheB
     for (int round = 0; round < ENTRIES; ++round) {
         SCOPED_TRACE(round);
         devserver::Account& player = server.player();
-        ASSERT_TRUE(
-            server.world().settleMoney(player, (1 + roll(4)) * 1'500'000 - server.world().balance(player)));
+        ASSERT_TRUE(server.world().settleMoney(player,
+                                               (1 + roll(4)) * 1'500'000 - server.world().balance(player),
+                                               devserver::World::Party::House));
         server.world().pushBalance(player);
         tap(picture("main_sng_btn_icon"));
         waitForScreen(ScreenNames::KNOCKOUT_HALL);
