@@ -82,7 +82,7 @@ Value describeFriend(World& world, Account& player, const Account& person) {
                                {"lose", person.losses},
                                {"ht", person.hometown},
                                {"sex", person.gender()},
-                               {"img", person.picture},
+                               {"img", world.settings.pictureAddress(person.picture)},
                                {"mobile", isMobile(person) ? 1 : 0},
                                {"sdchip", GIFT_OF_CHIPS},
                                {"send", GIVES_PER_FRIEND - friendshipsOf(player).givesUsed[person.uid]}});
