@@ -32,10 +32,10 @@ RankingVO::Trend trendOf(int stat) {
 } // namespace
 
 RankingVO::RankingVO(const Value& row, Measure measure)
-    : uid(row["uid"].toInt()), chipTotal(measured(row, measure)), siteid(row["siteid"].toString()),
-      nick(row["nick"].toString()), img(row["img"].toString()), levelName(row["title"].toString()),
-      level(row["level"].toInt(1)), winPercent(percentWon(row)), upOrDown(trendOf(row["stat"].toInt())),
-      ach(row["ach"].toInt()) {
+    : uid(row["uid"].toInt()), measure(measure), chipTotal(measured(row, measure)),
+      siteid(row["siteid"].toString()), nick(row["nick"].toString()), img(row["img"].toString()),
+      levelName(row["title"].toString()), level(row["level"].toInt(1)), winPercent(percentWon(row)),
+      upOrDown(trendOf(row["stat"].toInt())), ach(row["ach"].toInt()) {
     if (row["ip"].exists() && row["port"].exists() && row["tid"].exists()) {
         ip = row["ip"].toString();
         port = row["port"].toInt();

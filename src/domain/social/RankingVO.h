@@ -16,6 +16,8 @@ struct RankingVO {
 
     int rankingNo = 0;
     int uid = 0;
+    /// The unit in which `chipTotal` is written.
+    Measure measure = Measure::Chips;
     /// What the row is ranked by: chips, the level or the number of achievements.
     qint64 chipTotal = 0;
     QString siteid;

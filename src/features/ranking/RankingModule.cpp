@@ -140,7 +140,10 @@ void RankingModule::onRefreshRankingDataResult(const QString& reply) {
 
 void RankingModule::takeWorldRanking(const Value& ranking, int measure) {
     Standing& standing = _login->world[measure];
+    // A world row's figure is its score whatever the measure; the row still writes it in the measure's unit.
     standing.rows = rowsOf(ranking["list"].items(), Measure::Chips);
+    for (const auto& row : standing.rows)
+        row->measure = measureAt(measure);
     if (standing.rows.empty())
         return;
     standing.place = RankingSentences::worldPlace(ranking["rank"]);

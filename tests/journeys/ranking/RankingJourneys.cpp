@@ -20,6 +20,7 @@
 #include "util/Formatter.h"
 
 #include <algorithm>
+#include <ranges>
 
 namespace cardora {
 
@@ -86,7 +87,11 @@ TEST_F(Rankings, TheWorldChipsRankingShowsMedalsThenPlacesAndTheGapToThePlaceAbo
     for (const char* medal : {"ranking_1st", "ranking_2nd", "ranking_3rd"})
         EXPECT_TRUE(sees(picture(medal).within(RANKING_ROW)));
     EXPECT_TRUE(sees(text("4").within(RANKING_ROW)));
-    EXPECT_TRUE(sees(text(Formatter::formatBigNumber(rows()[0]->chipTotal)).within(RANKING_ROW)));
+    EXPECT_TRUE(sees(text(Formatter::formatChips(rows()[0]->chipTotal)).within(RANKING_ROW)));
+    for (const auto& row : rows() | std::views::take(4))
+        EXPECT_TRUE(sees(text(row->nick).within(RANKING_ROW))) << "a name is not cut for the unit beside it";
+    EXPECT_FALSE(sees(picture("ranking-achievements-icon")))
+        << "the trophy is the unit of achievements alone";
 
     const auto balances = worldBalances();
     const int place = int(std::ranges::find(balances, server.player().money()) - balances.begin()) + 1;
@@ -98,6 +103,8 @@ TEST_F(Rankings, TheWorldChipsRankingShowsMedalsThenPlacesAndTheGapToThePlaceAbo
     tap(text(Localization::getStringArray("RANKING.RANKING_TAB_ITEM")[1]).within(RANKING));
     advance(0.5s);
     EXPECT_EQ(rows()[0]->chipTotal, rows()[0]->level) << "the level ranking";
+    EXPECT_TRUE(sees(textOf("RANKING.LEVEL_VALUE", rows()[0]->level).within(RANKING_ROW)));
+    shot("ranking/world-level");
 }
 
 TEST_F(Rankings, APlayerStandsFirstAmongItsEqualsAndIsToldTheGapToThePlaceJustAbove) {
@@ -217,6 +224,9 @@ TEST_F(Rankings, AnOpeningMayNameItsTabAndAnUnreadableFriendListChangesNothing) 
     advance(1s);
     ASSERT_FALSE(rows().empty());
     EXPECT_EQ(rows()[0]->chipTotal, rows()[0]->ach) << "the achievements";
+    EXPECT_TRUE(sees(picture("ranking-achievements-icon").within(RANKING_ROW)));
+    EXPECT_TRUE(sees(text(Formatter::formatBigNumber(rows()[0]->ach)).within(RANKING_ROW)));
+    shot("ranking/world-achievements");
     chooseScope(FRIENDS);
     ASSERT_EQ(rows().size(), 2u);
     tap(named("close"));

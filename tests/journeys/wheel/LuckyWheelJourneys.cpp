@@ -130,8 +130,7 @@ TEST_F(LuckyWheelJourney, AFreeSpinRestsOnItsPrizeAndABoughtOneCostsThePriceOnce
     EXPECT_EQ(sounds().count("SlotWin"), 1);
     EXPECT_TRUE(sees(text("Bạn trúng Thẻ VIP Đồng")));
     EXPECT_EQ(userData()->get("vip").toInt(), 1) << "the card's grade, at once";
-    EXPECT_TRUE(sees(textOf("ACTIVITY.ACT_WHEEL_TIME_REMAINING", Amount(5'000)).within(named("turn"))))
-        << "no spins left: the price state";
+    EXPECT_TRUE(sees(text("5,000 chip").within(named("turn")))) << "no spins left: the price, with its unit";
     shot("wheel/lucky-won");
 
     const qint64 before = userData()->money();

@@ -38,6 +38,7 @@ Ref<RankingVO> selfRow(RankingVO::Measure measure, int achievements) {
     if (!user)
         return self;
     self->uid = user->uid();
+    self->measure = measure;
     self->nick = user->nick();
     self->img = user->get("s_picture").toString();
     self->level = user->level();

@@ -43,6 +43,8 @@ constexpr double FRAME_OUTSET = 3;
 constexpr double NUMBER_SHIFT = 5;
 constexpr QSizeF TRACK_BUTTON{110, 50};
 constexpr double TRACK_LABEL_MARGIN = 8;
+constexpr double UNIT_GAP = 4;
+constexpr auto ACHIEVEMENTS_UNIT = "ranking-achievements-icon";
 constexpr int FRAMES_BEFORE_TABLE = 1;
 constexpr auto LOCALE_WITHOUT_TRACKING = u"zh_Hans";
 
@@ -60,10 +62,11 @@ void NewRankingItemRenderer::initialize() {
     _nick = add<Label>();
     textStyles().tryUseTextField(*_nick, textStyles().largeLightTextFormat);
     _value = add<Label>(QString(), textStyles().rankingPageChipNumFmt);
+    _unit = add<Image>(ACHIEVEMENTS_UNIT);
     _trend = add<Image>("icon_up");
     for (const auto& part :
          std::initializer_list<Ref<DisplayObject>>{_background, _ownBackground, _placePlate, _place, _medal,
-                                                   _photoFrame, _photo, _nick, _value, _trend})
+                                                   _photoFrame, _photo, _nick, _value, _unit, _trend})
         part->setTouchable(false);
 
     _track = add<DynamicHitAreaButton>(Skins::greenUpScale9Textures, Skins::greenDownScale9Textures);
@@ -81,8 +84,8 @@ void NewRankingItemRenderer::draw() {
         if (const auto& player = data()) {
             showPlace();
             showPhoto(*player);
-            _value->setText(player->chipTotal > 0 ? Formatter::formatBigNumber(player->chipTotal)
-                                                  : QString("0"));
+            _value->setText(valueOf(*player));
+            _unit->setVisible(player->measure == RankingVO::Measure::Achievements);
             showTrend(*player);
             _track->setVisible(isTrackable(*player));
             _ownBackground->setVisible(isOwnRow());
@@ -93,6 +96,18 @@ void NewRankingItemRenderer::draw() {
     if (data())
         showNick(*data());
     ItemRenderer::draw();
+}
+
+// Each figure carries its measure's unit, in the short form of a glance: "$4.7T", "Cấp 12", and an
+// achievement count beside its trophy.
+QString NewRankingItemRenderer::valueOf(const RankingVO& player) {
+    const qint64 figure = std::max<qint64>(player.chipTotal, 0);
+    switch (player.measure) {
+    case RankingVO::Measure::Level: return Localization::getText("RANKING.LEVEL_VALUE", figure);
+    case RankingVO::Measure::Achievements: return Formatter::formatBigNumber(figure);
+    case RankingVO::Measure::Chips: break;
+    }
+    return Formatter::formatChips(figure);
 }
 
 void NewRankingItemRenderer::showPlace() {
@@ -146,11 +161,13 @@ void NewRankingItemRenderer::layOut() {
     centreOn(*_track, size.width() - spacing - _track->actualWidth());
     centreOn(*_trend, _track->x() - spacing - _trend->width());
     centreOn(*_value, _trend->x() - spacing - _value->width());
+    centreOn(*_unit, _value->x() - layoutScale(UNIT_GAP) - _unit->width());
 }
 
-// The name is cut with ".." where it would reach the value.
+// The name is cut with ".." where it would reach the value or its unit.
 void NewRankingItemRenderer::showNick(const RankingVO& player) {
-    const double room = _value->x() - _photo->x() - layoutScale(FRAME) - 2 * layoutScale(SPACING);
+    const double figure = _unit->isVisible() ? _unit->x() : _value->x();
+    const double room = figure - _photo->x() - layoutScale(FRAME) - 2 * layoutScale(SPACING);
     Formatter::spliceSingleLineLongString(player.nick, std::max(room, 0.0), *_nick);
     _nick->setY((actualHeight() - _nick->height()) / 2);
 }

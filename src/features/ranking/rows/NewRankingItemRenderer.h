@@ -26,6 +26,7 @@ private:
     void showTrend(const RankingVO& player);
     void layOut();
     void showNick(const RankingVO& player);
+    [[nodiscard]] static QString valueOf(const RankingVO& player);
     [[nodiscard]] static bool isTrackable(const RankingVO& player);
 
     void onTouch(const Touch& touch);
@@ -43,6 +44,7 @@ private:
     Ref<PhotoLoader> _photo;
     Ref<Label> _nick;
     Ref<Label> _value;
+    Ref<Image> _unit;
     Ref<Image> _trend;
     Ref<Button> _track;
     TouchHelper _touchHelper;
