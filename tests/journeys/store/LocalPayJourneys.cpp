@@ -349,7 +349,7 @@ TEST_F(LocalPayJourney, AnAirtimePaymentTakesThePhoneNumberAndOffersTheConfirmin
     EXPECT_EQ(gateway().callsOf("initialize").size(), 1U);
     EXPECT_EQ(gateway().callsOf("initialize")[0].at(2).toString(), "11000");
     // The channel's bonus of 15 % on the row of 50,000.
-    EXPECT_TRUE(sees(textContaining("57,500 Chip")));
+    EXPECT_TRUE(sees(textContaining("57,500 chip")));
     shot("store/phone-page");
 
     tap(textOf("INTRO.CONFIRM").within(ofType<StorePopUpAccountInputPage>()));
@@ -698,7 +698,7 @@ public:
         tap(text("11,000 VND"));
         waitFor(ofType<Dialog>());
         EXPECT_TRUE(
-            sees(textContaining("Gửi tin nhắn 12100VND để mua 55,000 Chip").within(ofType<Dialog>())));
+            sees(textContaining("Gửi tin nhắn 12100VND để mua 55,000 chip").within(ofType<Dialog>())));
         tap(textOf("COMMON.CANCEL").within(ofType<Dialog>()));
     }
 };
