@@ -134,6 +134,7 @@ void StandIn::request(const HttpRequest& request, std::function<void(const HttpR
     const Form form(request);
     journal.noteRequest(form);
     const Override override = _overrides.next(form.operation());
+    const Duration wait = override.waitFrom(world.scheduler.now());
     // A held-back answer is still worked out on arrival, as a slow server's is: the keys that the request
     // carries are judged as they stood when it was sent, and a request that the client gives up on has
     // had its effect all the same. Requests that set off before a renewal's reply came carry the keys
@@ -144,7 +145,7 @@ void StandIn::request(const HttpRequest& request, std::function<void(const HttpR
     const auto reply = answer(form, override);
     if (Account* account = world.account(uid); reply && account && account->keys != keysBefore) {
         account->replacedKeys = keysBefore;
-        account->replacedKeysExpire = world.scheduler.now() + override.wait() + REPLACED_KEYS_GRACE;
+        account->replacedKeysExpire = world.scheduler.now() + wait + REPLACED_KEYS_GRACE;
     }
     if (_core->keeper)
         _core->keeper->commit();
@@ -152,10 +153,10 @@ void StandIn::request(const HttpRequest& request, std::function<void(const HttpR
     if (!reply) {
         return;
     }
-    if (override.wait() == Duration::zero()) {
+    if (wait <= Duration::zero()) {
         onReply(*reply);
     } else {
-        world.scheduler.after(override.wait(), [=] { onReply(*reply); });
+        world.scheduler.after(wait, [=] { onReply(*reply); });
     }
 }
 

@@ -1,14 +1,20 @@
+#include "devserver/control/FaultOrder.h"
+#include "devserver/net/ControlSocket.h"
 #include "devserver/net/SocketServer.h"
 #include "devserver/poker/Card.h"
 
 #include <QCommandLineParser>
+#include <QDir>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QRandomGenerator>
 #include <QStandardPaths>
 #include <QTime>
 
 #include <algorithm>
+#include <array>
 #include <iostream>
+#include <vector>
 
 namespace {
 
@@ -19,9 +25,12 @@ constexpr uint MOST_DAYS_ON = 3'650;
 /// A prop's echo comes a minute after its throw at the latest.
 constexpr uint MOST_ECHO_DELAY = 60'000;
 
+/// The faults that the command line sets, each taking a name and what follows it in a fault order.
+constexpr std::array FAULT_OPTIONS{"stall", "silence", "refuse", "answer", "drop"};
+
 /// Under the player's data folder, beside the game's own.
-QString defaultWorldFile() {
-    return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + "/cardora/world.sqlite";
+QString dataFile(const QString& name) {
+    return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + "/cardora/" + name;
 }
 
 void describeOptions(QCommandLineParser& parser) {
@@ -47,13 +56,31 @@ void describeOptions(QCommandLineParser& parser) {
         {"tournament-in", "Begin the first tournament that many seconds after the start.", "seconds"},
         {"tournaments-apart", "Begin the day's tournaments that many seconds apart, not 35 minutes.",
          "seconds"},
-        {"world", "Keep the world in this file.", "file", defaultWorldFile()},
+        {"world", "Keep the world in this file.", "file", dataFile("world.sqlite")},
         {"in-memory", "Keep the world in memory only, to start afresh and forget it at the end."},
         {"days-on", "Run the servers' dates that many days ahead of the clock, as on a player's later days.",
          "days"},
         {"prop-echo-after",
          "Tell a table of a thrown prop that many milliseconds after the throw, as a busy room server does.",
          "milliseconds"},
+        {"stall",
+         "Answer the operation or command that many milliseconds late, as in user/buy=8000, or stall it "
+         "for a while and then answer what came meanwhile, as in \"* for 45\".",
+         "name=milliseconds"},
+        {"silence", "Never answer the operation or command, as in taskNew/reward or * for every request.",
+         "name"},
+        {"refuse",
+         "Refuse the operation with HTTP status 500, or the code after =; a room command, as in "
+         "room:0x1001=0x9005, with its refusal packet.",
+         "name[=code]"},
+        {"answer",
+         "Answer the operation with {\"ret\": code} in place of its usual reply, as the servers refuse.",
+         "name=code"},
+        {"drop", "Break the connection of the operation or command.", "name"},
+        {"control",
+         "Take fault orders at this local socket, which only this user may open: a line such as \"stall "
+         "* for 45\", \"refuse taskNew/reward\" or \"restore\", answered with ok.",
+         "socket", dataFile("devserver.control")},
     });
 }
 
@@ -152,8 +179,21 @@ int main(int argc, char** argv) {
     parser.process(application);
 
     try {
+        std::vector<FaultOrder> faults;
+        for (const QString option : FAULT_OPTIONS)
+            for (const QString& fault : parser.values(option))
+                faults.push_back(FaultOrder::parse(option + ' ' + fault));
         SocketServer server(readSettings(parser));
-        std::cout << "listening on " << server.standIn().site().address().toStdString() << std::endl;
+        for (const FaultOrder& fault : faults)
+            fault.apply(server.standIn());
+        const QString control = parser.value("control");
+        QDir().mkpath(QFileInfo(control).path());
+        const ControlSocket orders(server.standIn(), control);
+        const Settings& settings = server.standIn().world().settings;
+        std::cout << "listening on " << settings.address().toStdString() << " and on ports "
+                  << settings.proxyPort << " and " << settings.spareProxyPort
+                  << " for the proxy, taking fault "
+                  << "orders at " << control.toStdString() << std::endl;
         return QCoreApplication::exec();
     } catch (const std::exception& error) {
         std::cerr << "cardora-devserver: " << error.what() << '\n';

@@ -37,6 +37,11 @@ Override& Override::delay(Duration wait) {
     return *this;
 }
 
+Override& Override::holdUntil(Duration moment) {
+    _heldUntil = moment;
+    return *this;
+}
+
 Override& Override::times(int count) {
     _usesLeft = count;
     return *this;

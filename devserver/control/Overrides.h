@@ -6,6 +6,7 @@
 #include <QByteArray>
 #include <QString>
 
+#include <algorithm>
 #include <list>
 #include <map>
 #include <optional>
@@ -40,6 +41,9 @@ public:
     /// Holds back whatever else happens, the usual answer included. An HTTP answer is worked out on arrival
     /// and sent late; a packet's effect comes late too.
     Override& delay(Duration wait);
+    /// Holds back whatever else happens until that moment of the scheduler's clock, as a server that has
+    /// stalled answers what came meanwhile once it goes on.
+    Override& holdUntil(Duration moment);
     Override& times(int count);
     Override& once() { return times(1); }
 
@@ -47,6 +51,8 @@ public:
     [[nodiscard]] const QByteArray& bytes() const { return _bytes; }
     [[nodiscard]] int code() const { return _code; }
     [[nodiscard]] Duration wait() const { return _wait; }
+    /// How long an answer that comes at this moment is held back.
+    [[nodiscard]] Duration waitFrom(Duration now) const { return std::max(_wait, _heldUntil - now); }
 
 private:
     friend class Overrides;
@@ -57,6 +63,7 @@ private:
     QByteArray _bytes;
     int _code = 0;
     Duration _wait{};
+    Duration _heldUntil{};
     std::optional<int> _usesLeft;
 };
 

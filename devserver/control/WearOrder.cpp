@@ -10,8 +10,8 @@ namespace {
 
 constexpr QLatin1String WORD{"wear"};
 constexpr QLatin1String FRIENDS{"friends"};
-constexpr QLatin1String FORM{
-    "the form is wear UID ADDRESS or wear friends ADDRESS, as in \"wear friends http://127.0.0.2:8600/a.png\""};
+constexpr QLatin1String FORM{"the form is wear UID ADDRESS or wear friends ADDRESS, as in \"wear friends "
+                             "http://127.0.0.2:8600/a.png\""};
 
 [[noreturn]] void refuseWords(const QString& words, const QString& why) {
     throw std::invalid_argument(QString("\"%1\": %2").arg(words, why).toStdString());

@@ -96,11 +96,12 @@ std::vector<ConnectionRef> Proxy::connections(Link link) const {
 void Proxy::take(const ConnectionRef& connection, const Packet& packet) {
     _journal.notePacket(connection->link, packet);
     const Override override = _overrides.next(connection->link, packet.command());
-    if (override.wait() == Duration::zero()) {
+    const Duration wait = override.waitFrom(_world.scheduler.now());
+    if (wait <= Duration::zero()) {
         answer(connection, packet, override);
         return;
     }
-    _world.scheduler.after(override.wait(), [=, this] {
+    _world.scheduler.after(wait, [=, this] {
         if (connection->isOpen()) {
             closeOnError(connection, [&] { answer(connection, packet, override); });
         }

@@ -3,6 +3,7 @@ import mmap
 import os
 import re
 import signal
+import socket
 import struct
 import subprocess
 import tempfile
@@ -72,9 +73,38 @@ class Desktop(ExitStack):
         return f":{number}"
 
     def play(self, *server_arguments):
+        self.server_arguments = server_arguments
         command = [ROOT / "scripts/play", self.build, "--port", "0", *server_arguments]
         with open(self.home / "errors", "w") as errors:
             self.game = self.spawn(command, env=self.environment, stderr=errors)
+
+    def order(self, line):
+        """Gives the running servers a fault order, such as "stall user/buy=8000", and returns their answer."""
+        with socket.socket(socket.AF_UNIX) as control:
+            control.connect(str(self.home / "data/cardora/devserver.control"))
+            control.sendall(line.encode() + b"\n")
+            answer = control.makefile().readline().strip()
+        if answer != "ok":
+            raise AssertionError(f"the servers refused {line!r}: {answer}")
+
+    def _servers(self):
+        """The stand-in that runs beside the game now: the one that `scripts/play` started, or a restarted one."""
+        if getattr(self, "_restarted", None):
+            return self._restarted
+        children = Path(f"/proc/{self.game.pid}/task/{self.game.pid}/children").read_text().split()
+        return next(int(pid) for pid in children if "cardora-devserver" in Path(f"/proc/{pid}/cmdline").read_text())
+
+    def restart_servers(self, after):
+        """Kills the stand-in, as a crash would, and after that many seconds starts it again on the same ports
+        and world, while the game runs on."""
+        started = re.search(r"listening on http://[^:]+:(\d+)/ and on ports (\d+)", self.requests())
+        os.kill(self._servers(), signal.SIGKILL)
+        time.sleep(after)
+        data = self.home / "data/cardora"
+        environment = dict(self.environment, CARDORA_STORE_KEY=(data / "store.key").read_text().strip())
+        command = [self.build / "bin/cardora-devserver", "--port", started[1], "--proxy-port", started[2], *self.server_arguments]
+        with open(data / "devserver.log", "a") as log:
+            self._restarted = self.spawn(command, env=environment, stdout=log, stderr=subprocess.STDOUT).pid
 
     def errors(self):
         return (self.home / "errors").read_text()

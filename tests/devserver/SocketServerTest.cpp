@@ -1,8 +1,11 @@
 #include "devserver/net/SocketServer.h"
 
 #include <QCoreApplication>
+#include <QFile>
+#include <QLocalSocket>
 #include <QProcess>
 #include <QTcpSocket>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 namespace cardora::devserver {
@@ -77,6 +80,43 @@ TEST(StandInProgram, ExplainsItsOptionsAndNamesAPortThatIsTaken) {
     EXPECT_FALSE(output.contains("listening on"));
 
     EXPECT_NE(run({"--port", "70000"}).first, 0);
+}
+
+TEST(StandInProgram, TakesFaultsFromItsCommandLineAndOrdersOnlyFromItsUser) {
+    EXPECT_NE(run({"--stall", "user/buy", "--in-memory", "--port", "0"}).first, 0);
+
+    const QTemporaryDir folder;
+    const QString control = folder.filePath("control");
+    QProcess program;
+    program.start(
+        QCoreApplication::applicationDirPath() + "/cardora-devserver",
+        {"--port", "0", "--in-memory", "--quiet", "--control", control, "--refuse", "mobile.php=503"});
+    while (!program.canReadLine())
+        ASSERT_TRUE(program.waitForReadyRead(-1));
+    const QString started = QString::fromUtf8(program.readLine());
+    EXPECT_TRUE(started.contains("for the proxy")) << started.toStdString();
+    const QFile::Permissions others =
+        QFile::ReadGroup | QFile::WriteGroup | QFile::ReadOther | QFile::WriteOther;
+    EXPECT_FALSE(QFile::permissions(control) & others);
+    const int port = started.section(':', 2, 2).section('/', 0, 0).toInt();
+    EXPECT_TRUE(converse(port, {"POST /mobile.php HTTP/1.1\r\nContent-Length: 0\r\n\r\n"})
+                    .startsWith("HTTP/1.1 503"));
+
+    QLocalSocket orders;
+    orders.connectToServer(control);
+    ASSERT_TRUE(orders.waitForConnected(-1));
+    orders.write("silence *\nhang *\n");
+    QStringList answers;
+    while (answers.size() < 2) {
+        ASSERT_TRUE(orders.waitForReadyRead(-1));
+        while (orders.canReadLine())
+            answers << QString::fromUtf8(orders.readLine()).trimmed();
+    }
+    EXPECT_EQ(answers.front(), "ok");
+    EXPECT_TRUE(answers.back().startsWith("refused: \"hang *\": no fault is called \"hang\""))
+        << answers.back().toStdString();
+    program.kill();
+    program.waitForFinished(-1);
 }
 
 } // namespace cardora::devserver
