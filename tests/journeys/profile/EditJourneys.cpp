@@ -238,6 +238,26 @@ TEST_F(Editing, ACancelRubbishOrARefusalKeepTheOldPicture) {
     EXPECT_EQ(userField("s_picture").toString(), before);
 }
 
+// The servers registered the photo on arrival; the player is not told that it failed, but sees it once an
+// answer comes, and the editor waits for it.
+TEST_F(Editing, AStalledRegistrationIsAskedAgainUntilTheServersAnswerAndThePhotoTheyTookShows) {
+    logIn();
+    willPick({120, 120});
+    openEditor();
+    server.on(REGISTER).delay(45s).once();
+    pickAndUpload();
+    // The first asking goes unanswered past the client's patience.
+    advance(21s);
+    EXPECT_FALSE(sees(textOf("LOGIN.HEAD_IMG_UPLOAD_FAILED")));
+    EXPECT_TRUE(sees(textOf("LOGIN.HEAD_IMG_UPLOAD_WAITING")));
+    EXPECT_TRUE(sees(ofType<Juhua>().within(ofType<UserInfoEditPopupPage>())));
+    waitFor(textOf("LOGIN.HEAD_IMG_UPLOAD_SUCCESS"));
+    EXPECT_EQ(server.journal().count(REGISTER), 2);
+    EXPECT_FALSE(sees(ofType<Juhua>().within(ofType<UserInfoEditPopupPage>())));
+    EXPECT_EQ(userField("s_picture").toString(),
+              server.world().settings.pictureAddress(server.player().picture));
+}
+
 TEST_F(Editing, ALogoutMidUploadChangesNothing) {
     logIn();
     const QString before = server.player().picture;

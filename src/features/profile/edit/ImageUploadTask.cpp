@@ -4,6 +4,7 @@
 #include "framework/model/LoginState.h"
 #include "framework/model/UserData.h"
 #include "framework/service/IHttpService.h"
+#include "framework/task/LoginTime.h"
 #include "framework/task/TaskExecutor.h"
 #include "platform/core/Immortal.h"
 #include "util/Utils.h"
@@ -15,6 +16,7 @@ namespace cardora {
 namespace {
 
 constexpr char UPLOAD_ADDRESS[] = "UPLOAD_PIC";
+constexpr auto REGISTRATION_ASKED_AGAIN = 3s;
 
 /// The tasks under way; each keeps itself here while it waits for its replies, for as long as its login.
 std::vector<Ref<ImageUploadTask>>& running() {
@@ -51,18 +53,29 @@ Ref<ImageUploadTask> ImageUploadTask::start(const QImage& picture, const QByteAr
 
 void ImageUploadTask::registerPhoto(const QByteArray& uploadReply) {
     const Value stored = Value::parse(QString::fromUtf8(uploadReply));
-    const QString url = stored["url"].toString();
-    if (!stored.isObject() || url.isEmpty() || !userData())
+    _url = stored["url"].toString();
+    _key = stored["key"];
+    if (!stored.isObject() || _url.isEmpty() || !userData())
         return fail();
-    const auto onReply = [this, url](const QString& text) { onRegistered(text, url); };
-    httpService().POST({{"mod", "user"}, {"act", "uploadpic"}, {"url", url}, {"key", stored["key"]}},
-                       {this, onReply}, {this, &ImageUploadTask::fail}, {this, &ImageUploadTask::fail});
+    askToRegister();
 }
 
-void ImageUploadTask::onRegistered(const QString& text, const QString& url) {
+void ImageUploadTask::askToRegister() {
+    const Callback<> unanswered{this, &ImageUploadTask::onRegistrationUnanswered};
+    httpService().POST({{"mod", "user"}, {"act", "uploadpic"}, {"url", _url}, {"key", _key}},
+                       {this, &ImageUploadTask::onRegistered}, unanswered, unanswered);
+}
+
+void ImageUploadTask::onRegistrationUnanswered() {
+    if (!std::exchange(_hasSaidItWaits, true))
+        Utils::showTopTipById("LOGIN.HEAD_IMG_UPLOAD_WAITING");
+    (void)setTimeout(REGISTRATION_ASKED_AGAIN, {this, &ImageUploadTask::askToRegister});
+}
+
+void ImageUploadTask::onRegistered(const QString& text) {
     if (text != "1")
         return fail();
-    succeed(url);
+    succeed(_url);
 }
 
 void ImageUploadTask::succeed(const QString& url) {

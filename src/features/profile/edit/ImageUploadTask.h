@@ -1,12 +1,15 @@
 #pragma once
 
+#include "platform/core/Value.h"
 #include "ui/photos/PictureUploadTask.h"
 
 namespace cardora {
 
 /// Makes a picked picture the player's photo: it goes up as a 100 × 100 JPEG to the address of
 /// `UPLOAD_PIC`, is registered with the main CGI, and then replaces the player's pictures everywhere.
-/// A login that ends first ends it without a word.
+/// A registration that goes unanswered may have been taken all the same, so it is asked again under the same
+/// key, which the servers register once, until an answer comes; a login that ends first ends it without a
+/// word.
 class ImageUploadTask : public PictureUploadTask {
 public:
     static constexpr QSize PHOTO_SIZE{100, 100};
@@ -26,12 +29,17 @@ public:
 
 private:
     void registerPhoto(const QByteArray& uploadReply);
-    void onRegistered(const QString& text, const QString& url);
+    void askToRegister();
+    void onRegistrationUnanswered();
+    void onRegistered(const QString& text);
     void succeed(const QString& url);
     void fail();
     void finish();
     static void dropFinished();
 
+    QString _url;
+    Value _key;
+    bool _hasSaidItWaits = false;
     bool _isDone = false;
 };
 
