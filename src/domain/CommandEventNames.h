@@ -26,7 +26,9 @@ struct GiftUse;
 struct LocalPayChoice;
 struct LocalPayQuery;
 struct LoginRewardEntry;
+struct LottoPurchase;
 struct MailRow;
+struct MatchUserOutData;
 struct MessageVO;
 struct NewAccount;
 struct NewPassword;
@@ -35,6 +37,7 @@ struct OfflineInvitation;
 struct OpenGraphPost;
 struct OpenGraphStory;
 struct OperationRequestData;
+struct OperationResultData;
 struct ProductVO;
 struct PropThrow;
 struct RankingTabs;
@@ -43,6 +46,7 @@ struct RoomInfo;
 struct SendChipsData;
 struct ShareCard;
 struct ShareFeed;
+struct SlotSuccData;
 struct SocialInvite;
 struct StoreRequest;
 struct TableGift;
@@ -308,6 +312,23 @@ inline constexpr Event<int> ROOM_SEND_CHIPS_FAIL{"ROOM_SEND_CHIPS_FAIL"};
 inline constexpr Event<int> LOTTO_BUY_FAIL{"BUY_LOTTO_FAIL"};
 /// The player's chips after a refused spin.
 inline constexpr Event<qint64> ROOM_SLOT_FAIL_DATA{"ROOM_SLOT_SUCC_FAIL"};
+
+// What the table's servers answer or tell of a move, each told once as it comes, as the refusals are: a
+// result is news, so no watcher has to tell it from a slot emptied at the end of a login, and none is read
+// again.
+/// The servers have taken the player off the table.
+inline constexpr Event<> ROOM_USER_KICK_OUT{"ROOM_USER_KICK_OUT"};
+/// A player's move at the table, the blinds included.
+inline constexpr Event<OperationResultData> ROOM_OPERATION_RESULT{"ROOM_OPERATION_RESULT"};
+/// A ticket of the lucky pot bought at the table, by whoever bought it.
+inline constexpr Event<LottoPurchase> LOTTO_BUY_SUCCEED{"LOTTO_BUY_SUCCEED"};
+inline constexpr Event<SlotSuccData> ROOM_SLOT_SUCC_DATA{"ROOM_SLOT_SUCC_DATA"};
+/// The player is out of a tournament, as the table's servers tell it.
+inline constexpr Event<MatchUserOutData> ROOM_USER_OUT_T{"ROOM_USER_OUT_T"};
+/// The same result with the prize that the main servers name for it.
+inline constexpr Event<MatchUserOutData> ROOM_TOURNAMENT_OUT_RESULT{"ROOM_TOURNAMENT_RESULT"};
+/// The player is out of a knockout match.
+inline constexpr Event<MatchUserOutData> ROOM_USER_OUT_K{"ROOM_USER_OUT_K"};
 
 } // namespace CommandEventNames
 

@@ -40,12 +40,9 @@ struct KnockoutInfo;
 struct KnockoutVO;
 struct LeaveSeatData;
 struct LoginSuccData;
-struct LottoPurchase;
 struct MatchEntry;
-struct MatchUserOutData;
 struct MessageVO;
 struct MttHallList;
-struct OperationResultData;
 struct OperationTurnToData;
 struct PayRecordVO;
 struct PlayerRanking;
@@ -56,7 +53,6 @@ struct RequestLoginData;
 struct SendChipsData;
 struct SendGiftsData;
 struct ShowHandCardData;
-struct SlotSuccData;
 struct SngMttVO;
 struct StatisticsGroup;
 struct StatisticsReport;
@@ -125,7 +121,6 @@ inline constexpr Key<Ref<ExtraLoginInfoData>> ROOM_EXTRA_LOGIN_INFO{"ROOM_EXTRA_
 inline constexpr Key<bool> USER_IN_ROOM{"USER_IN_ROOM"};
 /// The table's screen has shown a snapshot.
 inline constexpr Key<bool> USER_LOGINED_ROOM{"USER_LOGINED_ROOM"};
-inline constexpr Key<bool> ROOM_USER_KICK_OUT{"ROOM_USER_KICK_OUT"};
 /// The user id of a private table's owner, or 0.
 inline constexpr Key<int> PRIVATE_ROOM_OWNER{"PRIVATE_ROOM_OWNER"};
 inline constexpr Key<Ref<UserPlayGameData>> ROOM_USER_PLAY_GAME_DATA{"ROOM_USER_PLAY_GAME_DATA"};
@@ -143,7 +138,6 @@ inline constexpr Key<Ref<UserCrashData>> ROOM_USER_CRASH_DATA{"ROOM_USER_CRASH_D
 // The hand
 inline constexpr Key<Ref<GameStartData>> ROOM_GAME_START_DATA{"ROOM_GAME_START_DATA"};
 inline constexpr Key<Ref<OperationTurnToData>> ROOM_OPERATION_TURN_TO{"ROOM_OPERATION_TURN_TO"};
-inline constexpr Key<Ref<OperationResultData>> ROOM_OPERATION_RESULT{"ROOM_OPERATION_RESULT"};
 inline constexpr Key<Ref<TablePublicCard>> ROOM_TABLE_PUBLIC_CARD_FLOP{"ROOM_TABLE_PUBLIC_CARD_FLOP"};
 inline constexpr Key<Ref<TablePublicCard>> ROOM_TABLE_PUBLIC_CARD_TURN{"ROOM_TABLE_PUBLIC_CARD_TURN"};
 inline constexpr Key<Ref<TablePublicCard>> ROOM_TABLE_PUBLIC_CARD_RIVER{"ROOM_TABLE_PUBLIC_CARD_RIVER"};
@@ -177,11 +171,9 @@ inline constexpr Key<Ref<PropUse>> ROOM_USER_ONE_PROP_DATA{"ROOM_USER_ONE_PROP_D
 inline constexpr Key<bool> LOTTO_IS_AUTO_BUY{"LOTTO_IS_AUTO_BUY"};
 inline constexpr Key<bool> LOTTO_IS_NEXT_BUY{"LOTTO_IS_NEXT_BUY"};
 inline constexpr Key<bool> LOTTO_IS_CURRENT_BUY{"LOTTO_IS_CURRENT_BUY"};
-inline constexpr Key<Ref<LottoPurchase>> LOTTO_BUY_SUCCEED{"LOTTO_BUY_SUCCEED"};
 inline constexpr Key<qint64> LOTTO_POOL{"LOTTO_POOL"};
 inline constexpr Key<Ref<SuperLottoVO>> LOTTO_REWARD{"LOTTO_REWARD"};
 inline constexpr Key<RecordList<SuperLottoVO>> LOTTO_REWARD_LIST{"LOTTO_REWARD_LIST"};
-inline constexpr Key<Ref<SlotSuccData>> ROOM_SLOT_SUCC_DATA{"ROOM_SLOT_SUCC_DATA"};
 
 // A tournament at the table
 inline constexpr Key<TournamentData> ROOM_TOURNAMENT_DATA{"ROOM_TOURNAMENT_DATA"};
@@ -193,9 +185,6 @@ inline constexpr Key<Ref<UserRankingData>> ROOM_MATCH_RANKING{"ROOM_MATCH_RANKIN
 inline constexpr Key<qint64> ROOM_BLIND_CHANGE{"ROOM_BLIND_CHANGE"};
 inline constexpr Key<qint64> ROOM_COUNT_DOWN_TIME_T{"ROOM_COUNT_DOWN_TIME_T"};
 inline constexpr Key<qint64> ROOM_MATCH_START_TIME_T{"ROOM_MATCH_START_TIME_T"};
-inline constexpr Key<Ref<MatchUserOutData>> ROOM_USER_OUT_T{"ROOM_USER_OUT_T"};
-inline constexpr Key<Ref<MatchUserOutData>> ROOM_TOURNAMENT_OUT_RESULT{"ROOM_TOURNAMENT_RESULT"};
-inline constexpr Key<Ref<MatchUserOutData>> ROOM_USER_OUT_K{"ROOM_USER_OUT_K"};
 inline constexpr Key<Ref<TableIdData>> ROOM_TABLE_ID_K{"ROOM_TABLE_ID_K"};
 inline constexpr Key<Ref<KnockoutInfo>> ROOM_MATCH_INFO_K{"ROOM_MATCH_INFO_K"};
 

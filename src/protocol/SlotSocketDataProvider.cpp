@@ -3,6 +3,7 @@
 #include "domain/CommandEventNames.h"
 #include "domain/ModelKeys.h"
 #include "framework/FrameworkContext.h"
+#include "framework/model/Model.h"
 #include "protocol/ServerCommand.h"
 #include "protocol/wire/PacketReader.h"
 #include "protocol/wire/PacketWriter.h"
@@ -112,7 +113,7 @@ void SlotSocketDataProvider::onSpin(PacketReader& packet) {
     spin.modifyMoney += packet.readChips();
 
     _hasSpinReply = true;
-    _slotSuccData.publish(ModelKeys::ROOM_SLOT_SUCC_DATA, spin);
+    context().dispatchEventWith(CommandEventNames::ROOM_SLOT_SUCC_DATA, spin);
 }
 
 void SlotSocketDataProvider::onSpinRefused(PacketReader& packet) {

@@ -2,7 +2,6 @@
 
 #include "domain/games/SlotSuccData.h"
 #include "protocol/ProxiedLink.h"
-#include "protocol/SharedRecord.h"
 
 namespace cardora {
 
@@ -29,7 +28,6 @@ private:
     void onSpin(PacketReader& packet);
     void onSpinRefused(PacketReader& packet);
 
-    SharedRecord<SlotSuccData> _slotSuccData;
     Owner _replyWaits;
     Timeout _oddsPublication;
     int _reconnectTimes = 0;

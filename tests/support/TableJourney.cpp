@@ -110,7 +110,8 @@ void TableJourney::followHands() {
     };
     model().watchData(ROOM_LOGIN_SUCC_DATA, {this, onSnapshot}, false);
     model().watchData(ROOM_OPERATION_TURN_TO, {this, onTurn}, false);
-    model().watchData(ROOM_OPERATION_RESULT, {this, [this] { _isOwnTurn = false; }}, false);
+    context().addEventListener(CommandEventNames::ROOM_OPERATION_RESULT,
+                               {this, [this] { _isOwnTurn = false; }});
     const auto onStart = [this](const Ref<GameStartData>& start) {
         if (start)
             _isHandOver = false;

@@ -9,6 +9,7 @@
 #include "domain/room/OwnSeat.h"
 #include "domain/room/SendGiftsData.h"
 #include "framework/FrameworkContext.h"
+#include "framework/model/Model.h"
 #include "framework/service/ICookieService.h"
 #include "protocol/SlotSocketDataProvider.h"
 #include "protocol/room/RoomSocketDataProvider.h"

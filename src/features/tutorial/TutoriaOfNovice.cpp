@@ -303,7 +303,7 @@ void TutoriaOfNovice::operationRequestDataHandle(const OperationRequestData& req
     operationResultData.seatId = PLAYER_SEAT;
     operationResultData.operationType = shown;
     operationResultData.betInChips = request.betMoney;
-    model().setData(ModelKeys::ROOM_OPERATION_RESULT, make<OperationResultData>(operationResultData));
+    context().dispatchEventWith(CommandEventNames::ROOM_OPERATION_RESULT, operationResultData);
     OperationManager::showDisabledCase();
     removeOperationBtnTips();
     context().dispatchEventWith(CommandEventNames::TUTORIA_USER_NEXT_STRP, currentStepNum + 1);

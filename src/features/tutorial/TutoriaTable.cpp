@@ -1,5 +1,6 @@
 // The tutorial's made-up table: the records that it writes where the room's messages would.
 
+#include "domain/CommandEventNames.h"
 #include "domain/ModelKeys.h"
 #include "domain/TutoriaUIStatusData.h"
 #include "features/actionbar/OperationManager.h"
@@ -9,6 +10,7 @@
 #include "features/tabletop/board/PublicCardManager.h"
 #include "features/tabletop/seats/SeatManager.h"
 #include "features/tutorial/TutoriaOfNovice.h"
+#include "framework/FrameworkContext.h"
 #include "framework/localization/Localization.h"
 #include "framework/model/Model.h"
 #include "framework/model/UserData.h"
@@ -254,13 +256,13 @@ void TutoriaOfNovice::writeResult(int seatId, Status type, double units) {
     operationResultData.seatId = seatId;
     operationResultData.operationType = type;
     operationResultData.betInChips = Currency::chips(units);
-    model().setData(ModelKeys::ROOM_OPERATION_RESULT, make<OperationResultData>(operationResultData));
+    context().dispatchEventWith(CommandEventNames::ROOM_OPERATION_RESULT, operationResultData);
 }
 
 void TutoriaOfNovice::writeFreshResult(int seatId, Status type, double units) {
-    model().setData(ModelKeys::ROOM_OPERATION_RESULT,
-                    make<OperationResultData>(OperationResultData{
-                        .seatId = seatId, .operationType = type, .betInChips = Currency::chips(units)}));
+    context().dispatchEventWith(
+        CommandEventNames::ROOM_OPERATION_RESULT,
+        OperationResultData{.seatId = seatId, .operationType = type, .betInChips = Currency::chips(units)});
 }
 
 void TutoriaOfNovice::turnTo(int seatId) {

@@ -1,7 +1,9 @@
 #include "protocol/room/HandMessages.h"
 
+#include "domain/CommandEventNames.h"
 #include "domain/ModelKeys.h"
 #include "domain/room/OwnSeat.h"
+#include "framework/FrameworkContext.h"
 #include "protocol/ServerCommand.h"
 #include "protocol/wire/PacketReader.h"
 
@@ -97,7 +99,7 @@ void HandMessages::betSuccBrordCast(PacketReader& packet) {
         .operationType = OperationResultData::Type{packet.readInt8()},
         .betInChips = packet.readChips(),
     };
-    _action.publish(ModelKeys::ROOM_OPERATION_RESULT, action);
+    context().dispatchEventWith(CommandEventNames::ROOM_OPERATION_RESULT, action);
 }
 
 void HandMessages::saveCard(PacketReader& packet, Key<Ref<TablePublicCard>> key,

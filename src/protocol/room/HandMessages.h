@@ -29,7 +29,6 @@ private:
 
     SharedRecord<GameStartData> _start;
     SharedRecord<OperationTurnToData> _turn;
-    SharedRecord<OperationResultData> _action;
     SharedRecord<TablePublicCard> _board;
     SharedRecord<ShowHandCardData> _shownCards;
     SharedRecord<GameOverData> _result;

@@ -1,5 +1,6 @@
 #include "protocol/room/MatchMessages.h"
 
+#include "domain/CommandEventNames.h"
 #include "domain/ModelKeys.h"
 #include "domain/UIEventNames.h"
 #include "domain/match/KnockoutInfo.h"
@@ -86,7 +87,7 @@ void MatchMessages::userOutT(PacketReader& packet) {
     out.reward = packet.readWholeString();
     if (packet.bytesLeft() > 0)
         out.score = packet.readInt32();
-    _elimination.publish(ModelKeys::ROOM_USER_OUT_T, std::move(out));
+    tell(CommandEventNames::ROOM_USER_OUT_T, std::move(out));
 }
 
 void MatchMessages::userOutK(PacketReader& packet) {
@@ -96,7 +97,7 @@ void MatchMessages::userOutK(PacketReader& packet) {
     out.mirrun = packet.readInt32();
     out.score = packet.readInt32();
     out.exp = packet.readInt64();
-    _elimination.publish(ModelKeys::ROOM_USER_OUT_K, std::move(out));
+    tell(CommandEventNames::ROOM_USER_OUT_K, std::move(out));
 }
 
 // A blind or a start that no match can have is dropped, and the last sound one stays.
@@ -110,8 +111,13 @@ void MatchMessages::startAt(qint64 startTime) {
         model().setData(ModelKeys::ROOM_MATCH_START_TIME_T, startTime);
 }
 
+void MatchMessages::tell(const Event<MatchUserOutData>& event, MatchUserOutData out) {
+    _elimination = std::move(out);
+    context().dispatchEventWith(event, _elimination);
+}
+
 MatchUserOutData MatchMessages::refreshedElimination() const {
-    MatchUserOutData out = _elimination.copy();
+    MatchUserOutData out = _elimination;
     out.refresh();
     return out;
 }

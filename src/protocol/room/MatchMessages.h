@@ -3,6 +3,7 @@
 #include "domain/match/MatchUserOutData.h"
 #include "domain/match/TableIdData.h"
 #include "domain/match/UserRankingData.h"
+#include "platform/core/Event.h"
 #include "protocol/SharedRecord.h"
 
 namespace cardora {
@@ -24,11 +25,13 @@ private:
     void userOutK(PacketReader& packet);
     void changeBlind(qint64 smallBlind);
     void startAt(qint64 startTime);
+    void tell(const Event<MatchUserOutData>& event, MatchUserOutData out);
     [[nodiscard]] MatchUserOutData refreshedElimination() const;
     void broadcastTableId(PacketReader& packet);
 
     SharedRecord<UserRankingData> _ranking;
-    SharedRecord<MatchUserOutData> _elimination;
+    /// The last result, whose fields a later one that lacks them keeps.
+    MatchUserOutData _elimination;
     SharedRecord<TableIdData> _table;
 };
 

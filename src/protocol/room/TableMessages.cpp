@@ -116,7 +116,7 @@ void TableMessages::handle(PacketReader& packet) {
     case SVR_BCCMD_TABLE_OWNER: return model().setData(ModelKeys::PRIVATE_ROOM_OWNER, packet.readInt32());
     case SERVER_CMD_BROADCAST_OWNER_LEAVE: return ownerLeft(packet);
     case SVR_BCCMD_KITOUT: return showNotice("ROOM.ONWER_KICK_SUCCESS_NOTICE");
-    case SERVER_CMD_LOGOUT: return model().setData(ModelKeys::ROOM_USER_KICK_OUT, true);
+    case SERVER_CMD_LOGOUT: return context().dispatchEventWith(CommandEventNames::ROOM_USER_KICK_OUT);
     case SVR_BCCMD_SVR_SWITCH: return context().dispatchEventWith(UIEventNames::ROOM_SERVER_SWITCH);
     case SVR_BCCMD_SVR_STOP: return context().dispatchEventWith(UIEventNames::ROOM_SERVER_STOP);
     }

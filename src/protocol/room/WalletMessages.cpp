@@ -36,7 +36,7 @@ void WalletMessages::buyLottoSucceed(PacketReader& packet) {
         .uid = packet.readInt32(),
         .money = packet.readChips(),
     };
-    _purchase.publish(ModelKeys::LOTTO_BUY_SUCCEED, purchase);
+    context().dispatchEventWith(CommandEventNames::LOTTO_BUY_SUCCEED, purchase);
     if (const auto user = userData(); user && user->uid() == purchase.uid)
         model().setData(ModelKeys::LOTTO_IS_CURRENT_BUY, true);
 }

@@ -24,7 +24,6 @@ private:
     void reportRelief();
     void onReliefReported(const QString& reply);
 
-    SharedRecord<LottoPurchase> _purchase;
     SharedRecord<UserCrashData> _relief;
 
     /// Shared by all reliefs, and refilled only once it has run out.

@@ -367,9 +367,9 @@ TEST_F(SlotMachines, AResultWithCardsThatCannotBeDrawnEndsOnALosingLine) {
     pullByDrag();
     advance(500ms);
     const qint64 money = userData()->money() + 5'000;
-    model().setData(ModelKeys::ROOM_SLOT_SUCC_DATA,
-                    make<SlotSuccData>(SlotSuccData{
-                        .winMoney = 5'000, .modifyMoney = money, .cards = {0x109, 0x209, 0x309, 0x99, 0}}));
+    context().dispatchEventWith(
+        CommandEventNames::ROOM_SLOT_SUCC_DATA,
+        SlotSuccData{.winMoney = 5'000, .modifyMoney = money, .cards = {0x109, 0x209, 0x309, 0x99, 0}});
     waitUntil([&] { return !slot.isSpinning(); }, "the reel's stop");
     EXPECT_FALSE(slot.flashBar().running());
     EXPECT_LT(CalculateCardType::calculateType(NO_CARD, NO_CARD, shownLine()), 3);

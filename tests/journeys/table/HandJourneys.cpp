@@ -296,8 +296,8 @@ TEST_F(Hands, SeatsThatDoNotExistAndPotsWithoutWinnersBreakNothing) {
                                                                             .seatArray = {{NO_SUCH_SEAT}}}));
     model().setData(ROOM_OPERATION_TURN_TO, make<OperationTurnToData>(OperationTurnToData{NO_SUCH_SEAT}));
     for (const auto type : {OperationResultData::SEAT_SMALLBLIND, OperationResultData::SEAT_FOLD})
-        model().setData(ROOM_OPERATION_RESULT,
-                        make<OperationResultData>(OperationResultData{NO_SUCH_SEAT, type, 500}));
+        context().dispatchEventWith(CommandEventNames::ROOM_OPERATION_RESULT,
+                                    OperationResultData{NO_SUCH_SEAT, type, 500});
     model().setData(ROOM_POTS_INFO_DATA, std::vector<qint64>(12, 1000));
     const GameOverData result{.playerList = {{NO_SUCH_SEAT}},
                               .chipsPotsInfo = {{500, 500, {}}, {500, 500, {{NO_SUCH_SEAT}}}}};

@@ -6,6 +6,7 @@
 #include "domain/TutoriaUIStatusData.h"
 #include "domain/gifts/GiftRequests.h"
 #include "domain/gifts/GiftVO.h"
+#include "domain/room/OperationResultData.h"
 #include "features/actionbar/BarControls.h"
 #include "features/actionbar/OperationManager.h"
 #include "features/actionbar/controls/OperationButton.h"
@@ -57,7 +58,12 @@ class Tutorial : public TableJourney {
 protected:
     TutorialSteps tutorial{*this};
 
-    Tutorial() { server.world().settings.offersTutorial = true; }
+    Tutorial() {
+        server.world().settings.offersTutorial = true;
+        context().addEventListener(
+            CommandEventNames::ROOM_OPERATION_RESULT,
+            {this, [this](const OperationResultData& action) { lastAction = action; }});
+    }
 
     void openOffer() {
         context().dispatchEventWith(CommandEventNames::FIRST_LODE_POP_UP_TUTORIA_DIALOG);
@@ -70,10 +76,11 @@ protected:
         tutorial.start();
     }
 
-    /// Counts the made-up tables and actions that reach the model from now on.
+    /// Counts the made-up tables and actions that reach the model or the bus from now on.
     void countTableWrites() {
         model().watchData(ModelKeys::ROOM_LOGIN_SUCC_DATA, {this, [this] { ++tableWrites; }});
-        model().watchData(ModelKeys::ROOM_OPERATION_RESULT, {this, [this] { ++tableWrites; }});
+        context().addEventListener(CommandEventNames::ROOM_OPERATION_RESULT,
+                                   {this, [this] { ++tableWrites; }});
         model().watchData(ModelKeys::ROOM_OPERATION_TURN_TO, {this, [this] { ++tableWrites; }});
         tableWrites = 0;
     }
@@ -135,6 +142,8 @@ protected:
     static constexpr double GAP = 12;
 
     int tableWrites = 0;
+    /// The last move that the made-up table told.
+    std::optional<OperationResultData> lastAction;
 };
 
 class TutorialAtEachScreen : public Tutorial, public testing::WithParamInterface<QSize> {
@@ -202,7 +211,8 @@ TEST_P(TutorialAtEachScreen, WalksThroughBothHandsToTheReward) {
     EXPECT_EQ(bar.callButton->label(), Localization::getText("ROOM.CALL", Formatter::formatChips(200000)));
     shot("06-blinds");
     tap(exactly(bar.callButton));
-    EXPECT_EQ(model().getData(ModelKeys::ROOM_OPERATION_RESULT)->betInChips, 200'000);
+    ASSERT_TRUE(lastAction);
+    EXPECT_EQ(lastAction->betInChips, 200'000);
     advance(3000ms);
     shot("07-flop");
     tutorial.next();
@@ -234,9 +244,9 @@ TEST_P(TutorialAtEachScreen, WalksThroughBothHandsToTheReward) {
     EXPECT_FALSE(sees(ofType<TutoriaRasieTipsArrow>()));
     shot("12-raise-at-the-top");
     tap(exactly(bar.confirmButton));
-    const auto allIn = model().getData(ModelKeys::ROOM_OPERATION_RESULT);
-    EXPECT_EQ(allIn->seatId, 4);
-    EXPECT_EQ(allIn->betInChips, 7'800'000);
+    ASSERT_TRUE(lastAction);
+    EXPECT_EQ(lastAction->seatId, 4);
+    EXPECT_EQ(lastAction->betInChips, 7'800'000);
     advance(4500ms);
     EXPECT_EQ(chipsAt(4), 20'200'000);
     shot("13-showdown");

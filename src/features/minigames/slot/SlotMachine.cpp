@@ -84,7 +84,7 @@ void SlotMachine::initialize() {
                                                  _sideBtn);
     setSize(layoutScale(DRAWER_WIDTH), _operationPanel->height());
 
-    model().watchData(ModelKeys::ROOM_SLOT_SUCC_DATA, {this, &SlotMachine::onSpinResult}, false);
+    context().addEventListener(CommandEventNames::ROOM_SLOT_SUCC_DATA, {this, &SlotMachine::onSpinResult});
     context().addEventListener(CommandEventNames::ROOM_SLOT_FAIL_DATA, {this, &SlotMachine::onSpinRefused});
     model().watchData(ModelKeys::USER_LOGINED_ROOM, {this, &SlotMachine::onLoginedRoom}, false);
     _hasAskedForLucky = true;

@@ -80,7 +80,7 @@ private:
 
     void onPull();
     void onSpinEnd();
-    void onSpinResult(const Ref<SlotSuccData>& result);
+    void onSpinResult(const SlotSuccData& result);
     void onSpinRefused(qint64 money);
     void setMoney(qint64 money);
     void postStrongHand(const SlotSuccData& result);

@@ -90,17 +90,15 @@ void SlotMachine::onPull() {
     _slotActive = true;
 }
 
-void SlotMachine::onSpinResult(const Ref<SlotSuccData>& result) {
-    if (!result)
-        return;
-    setMoney(result->modifyMoney);
+void SlotMachine::onSpinResult(const SlotSuccData& result) {
+    setMoney(result.modifyMoney);
     // Cards that cannot be drawn leave the reel on its losing line, and a win on them is not shown.
-    if (isDrawable(result->cards)) {
-        _pokers->setWinMoney(result->winMoney);
-        _pokers->setCards(result->cards);
+    if (isDrawable(result.cards)) {
+        _pokers->setWinMoney(result.winMoney);
+        _pokers->setCards(result.cards);
         _pokers->setPacketLoss(false);
     }
-    postStrongHand(*result);
+    postStrongHand(result);
     if (!isContentAttached())
         showBetSpent();
 }

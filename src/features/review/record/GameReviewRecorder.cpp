@@ -1,5 +1,6 @@
 #include "features/review/record/GameReviewRecorder.h"
 
+#include "domain/CommandEventNames.h"
 #include "domain/ModelKeys.h"
 #include "domain/room/GameOverData.h"
 #include "domain/room/GameStartData.h"
@@ -9,6 +10,7 @@
 #include "features/tabletop/TableScreen.h"
 #include "features/tabletop/seats/SeatManager.h"
 #include "features/tabletop/seats/UserSeat.h"
+#include "framework/FrameworkContext.h"
 #include "framework/localization/Localization.h"
 #include "framework/model/Model.h"
 #include "platform/core/Clock.h"
@@ -31,6 +33,13 @@ void follow(GameReviewRecorder& recorder, Key<Ref<Record>> key,
             (recorder.*handler)(*record);
     };
     model().watchData(key, {&recorder, unwrap}, false);
+}
+
+template <class Record>
+void follow(GameReviewRecorder& recorder, Event<Record> event,
+            void (GameReviewRecorder::*handler)(const Record&)) {
+    context().addEventListener(
+        event, {&recorder, [&recorder, handler](const Record& record) { (recorder.*handler)(record); }});
 }
 
 } // namespace
@@ -65,7 +74,7 @@ void GameReviewRecorder::bindWatchData() {
     cancelBindWatchData();
     using namespace ModelKeys;
     follow(*this, ROOM_GAME_START_DATA, &GameReviewRecorder::gameStart);
-    follow(*this, ROOM_OPERATION_RESULT, &GameReviewRecorder::operationResult);
+    follow(*this, CommandEventNames::ROOM_OPERATION_RESULT, &GameReviewRecorder::operationResult);
     follow(*this, ROOM_TABLE_PUBLIC_CARD_FLOP, &GameReviewRecorder::flopCard);
     follow(*this, ROOM_TABLE_PUBLIC_CARD_TURN, &GameReviewRecorder::turnCard);
     follow(*this, ROOM_TABLE_PUBLIC_CARD_RIVER, &GameReviewRecorder::riverCard);

@@ -47,8 +47,8 @@ void forgetTickets() {
     model().setData(LOTTO_IS_CURRENT_BUY, false);
 }
 
-void countOwnPurchase(const Ref<LottoPurchase>& purchase) {
-    if (const auto user = userData(); purchase && user && user->uid() == purchase->uid)
+void countOwnPurchase(const LottoPurchase& purchase) {
+    if (const auto user = userData(); user && user->uid() == purchase.uid)
         TaskReporter::instance().reportSuperLotto();
 }
 
@@ -64,7 +64,7 @@ LottoOrders::LottoOrders(RoomSocketDataProvider& room) : _room(room) {
     model().watchData(ROOM_GAME_START_DATA, &forgetNextBuy, false);
     context().addEventListener(CommandEventNames::LOTTO_BUY_FAIL, &showRefusal);
     model().watchData(LOTTO_REWARD, &showOwnPrize, false);
-    model().watchData(LOTTO_BUY_SUCCEED, &countOwnPurchase, false);
+    context().addEventListener(CommandEventNames::LOTTO_BUY_SUCCEED, &countOwnPurchase);
 }
 
 void LottoOrders::buyNext() {

@@ -49,23 +49,23 @@ void sendContact(const TournamentContact& contact) {
 } // namespace
 
 TournamentPrizes::TournamentPrizes() {
-    model().watchData(ModelKeys::ROOM_USER_OUT_T, {this, &TournamentPrizes::onEliminated}, false);
+    context().addEventListener(CommandEventNames::ROOM_USER_OUT_T, {this, &TournamentPrizes::onEliminated});
     context().addEventListener(CommandEventNames::TOURNAMENT_SEND_EMAIL_DATA, &sendContact);
 }
 
 // A result is taken at a tournament's table only, for the run that it names, which ends with that table; its
 // prize is asked for once.
-void TournamentPrizes::onEliminated(const Ref<MatchUserOutData>& elimination) {
+void TournamentPrizes::onEliminated(const MatchUserOutData& elimination) {
     const auto& table = model().getData(ModelKeys::ROOM_LOGIN_SUCC_DATA);
     const TournamentData chosen = model().getData(ModelKeys::ROOM_TOURNAMENT_DATA);
     const auto* tournament = std::get_if<Ref<TournamentVO>>(&chosen);
-    if (!elimination || !table || table->roomType != LoginSuccData::ROOM_TYPE_TOURNAMENT || !tournament ||
-        !*tournament || (*tournament)->mid == 0)
+    if (!table || table->roomType != LoginSuccData::ROOM_TYPE_TOURNAMENT || !tournament || !*tournament ||
+        (*tournament)->mid == 0)
         return;
     const TournamentRun run{(*tournament)->mid, (*tournament)->time};
     if (!_claimedRuns->insert({run.mid, run.time}).second)
         return;
-    requestReward({run, elimination, REWARD_ATTEMPTS});
+    requestReward({run, make<MatchUserOutData>(elimination), REWARD_ATTEMPTS});
 }
 
 void TournamentPrizes::requestReward(Claim claim) {
@@ -97,7 +97,7 @@ void TournamentPrizes::onReward(const Claim& claim, const QString& reply) {
     }
     if (reward.has("desc"))
         addReward(*claim.elimination, reward);
-    model().setData(ModelKeys::ROOM_TOURNAMENT_OUT_RESULT, claim.elimination);
+    context().dispatchEventWith(CommandEventNames::ROOM_TOURNAMENT_OUT_RESULT, *claim.elimination);
 }
 
 } // namespace cardora

@@ -23,7 +23,7 @@ private:
         int attemptsLeft = 0;
     };
 
-    void onEliminated(const Ref<MatchUserOutData>& elimination);
+    void onEliminated(const MatchUserOutData& elimination);
     void requestReward(Claim claim);
     void onReward(const Claim& claim, const QString& reply);
 

@@ -36,9 +36,9 @@ void TableWatchers::watchRecord(Key<Ref<Record>> key, const std::type_identity_t
     model().watchData(key, {this, unwrap}, false);
 }
 
-template <class T>
-void TableWatchers::hear(const Event<T>& event, const std::type_identity_t<Callback<T>>& handler) {
-    context().addEventListener(event, {this, [handler](const T& value) { handler(value); }});
+template <class... T>
+void TableWatchers::hear(const Event<T...>& event, const std::type_identity_t<Callback<T...>>& handler) {
+    context().addEventListener(event, {this, [handler](const T&... value) { handler(value...); }});
 }
 
 void TableWatchers::bindWatchData() {
@@ -64,7 +64,7 @@ void TableWatchers::bindHand() {
                                            _match.handDealt();
                                        }});
     watchRecord(ROOM_OPERATION_TURN_TO, {&_flow, &HandFlow::operationTurnTo});
-    watchRecord(ROOM_OPERATION_RESULT, {&_flow, &HandFlow::operationResult});
+    hear(CommandEventNames::ROOM_OPERATION_RESULT, {&_flow, &HandFlow::operationResult});
     watchRecord(ROOM_TABLE_PUBLIC_CARD_FLOP, {&_flow, &HandFlow::flopCard});
     watchRecord(ROOM_TABLE_PUBLIC_CARD_TURN, {&_flow, &HandFlow::turnCard});
     watchRecord(ROOM_TABLE_PUBLIC_CARD_RIVER, {&_flow, &HandFlow::riverCard});
@@ -79,8 +79,8 @@ void TableWatchers::bindSeats() {
     watchRecord(ROOM_USER_STAND_UP_DATA, {&_seating, &Seating::userStandUp});
     hear(CommandEventNames::ROOM_SIT_FAIL_DATA, &Seating::sitDownFail);
     hear(CommandEventNames::ROOM_SEND_CHIPS_FAIL, &Seating::sendChipFail);
-    watchRecord(LOTTO_BUY_SUCCEED, &Seating::lottoBuySucceed);
-    watch(ROOM_USER_KICK_OUT, {&_exit, &TableExit::userKickOutRoom});
+    hear(CommandEventNames::LOTTO_BUY_SUCCEED, &Seating::lottoBuySucceed);
+    hear(CommandEventNames::ROOM_USER_KICK_OUT, {&_exit, &TableExit::userKickOutRoom});
 }
 
 void TableWatchers::bindMatch() {
@@ -92,10 +92,10 @@ void TableWatchers::bindMatch() {
     watch(ROOM_COUNT_DOWN_TIME_T, {&_match, &MatchPlay::countDownT});
     watch(ROOM_MATCH_START_TIME_T, {&_match, &MatchPlay::tournamentStartTime});
     watch(ROOM_TOURNAMENT_DATA, {&_match, &MatchPlay::enterMatchRoom});
-    watchRecord(ROOM_TOURNAMENT_OUT_RESULT, {&_match, &MatchPlay::userOutT});
+    hear(CommandEventNames::ROOM_TOURNAMENT_OUT_RESULT, {&_match, &MatchPlay::userOutT});
     watchRecord(ROOM_TABLE_ID_K, {&_match, &MatchPlay::tableIdK});
     watchRecord(ROOM_MATCH_INFO_K, {&_match, &MatchPlay::matchInfoK});
-    watchRecord(ROOM_USER_OUT_K, {&_match, &MatchPlay::userOutK});
+    hear(CommandEventNames::ROOM_USER_OUT_K, {&_match, &MatchPlay::userOutK});
 }
 
 void TableWatchers::bindEffects() {

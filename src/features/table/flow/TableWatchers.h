@@ -13,7 +13,8 @@ class Seating;
 class Showdown;
 class TableExit;
 
-/// Leads the room server's messages, which arrive as writes to the model, to those who show them.
+/// Leads the room server's messages, which arrive as writes to the model or as news on the bus, to those who
+/// show them.
 /// Between tables nothing is watched.
 class TableWatchers : public Owner {
 public:
@@ -35,9 +36,9 @@ private:
     /// The handler gets the record itself, and is not called for an empty slot.
     template <class Record>
     void watchRecord(Key<Ref<Record>> key, const std::type_identity_t<Callback<Record>>& handler);
-    /// A refusal, told once as it comes.
-    template <class T>
-    void hear(const Event<T>& event, const std::type_identity_t<Callback<T>>& handler);
+    /// A refusal or a result, told once as it comes.
+    template <class... T>
+    void hear(const Event<T...>& event, const std::type_identity_t<Callback<T...>>& handler);
 
     HandFlow& _flow;
     Showdown& _showdown;
