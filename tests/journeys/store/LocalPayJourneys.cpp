@@ -220,6 +220,8 @@ TEST_F(LocalPayJourney, EachRowOfAPaymentPagePaysWhatItShows) {
         chooseChannel(row.stab, "2");
         if (row.chips > 0) {
             EXPECT_TRUE(sees(textOf("STORE.STORE_POPUP_CHIPS_TEXT", Amount(row.chips).text())));
+            EXPECT_TRUE(sees(textContaining(" VND="))) << "a rate's unit stands apart, as on its price";
+            EXPECT_FALSE(sees(textContaining("1VND="))) << "1VND=, as the channel names its unit";
         }
         const qint64 before = server.world().balance(server.player());
         const int throwablesBefore = server.player().prop(devserver::Prop::THROWABLE);

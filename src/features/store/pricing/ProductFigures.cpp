@@ -66,6 +66,12 @@ std::optional<Price> priceOf(const ProductVO& product, const QString& locale) {
     return Price{number.toDouble(), unit, text.startsWith(unit)};
 }
 
+/// A unit written after a number stands apart from it, as on the price button: a local channel names its unit
+/// bare, "VND", where a store's price text keeps the blank before it.
+QString afterNumber(const QString& unit) {
+    return unit.isEmpty() || unit.front().isSpace() ? unit : ' ' + unit;
+}
+
 QString twoDecimals(long double value, const QString& locale) {
     const QString text = QString::number(double(value), 'f', 2);
     return writesDecimalComma(locale) ? QString(text).replace('.', ',') : text;
@@ -110,7 +116,7 @@ QString ProductFigures::rateOf(const ProductVO& product, int discount, const QSt
     const bool chips = isChips(product);
     if (!price->unitFirst && locale == "id_ID") {
         const long double perThousand = bought * INDONESIAN_UNITS / price->number;
-        return QString::number(INDONESIAN_UNITS) + price->unit + '=' +
+        return QString::number(INDONESIAN_UNITS) + afterNumber(price->unit) + '=' +
                (chips ? Formatter::formatBigNumber(qint64(std::floor(perThousand)))
                       : QString::number(double(perThousand), 'f', 2));
     }
@@ -121,7 +127,8 @@ QString ProductFigures::rateOf(const ProductVO& product, int discount, const QSt
                                       Formatter::formatBigNumber(qint64(std::floor(perUnits))))
               : Localization::getText("STORE.STORE_POPUP_VX_TEXT", twoDecimals(perUnits, locale));
     const QString count = units == 1 ? QString("1") : Formatter::formatCount(units);
-    return price->unitFirst ? price->unit + count + '=' + perUnit : count + price->unit + '=' + perUnit;
+    return price->unitFirst ? price->unit + count + '=' + perUnit
+                            : count + afterNumber(price->unit) + '=' + perUnit;
 }
 
 ProductFigures ProductFigures::of(const ProductVO& product, int itemDiscount, const OfferDiscounts& offer,
