@@ -28,15 +28,17 @@ const std::vector<Measure>& measures() {
     return all;
 }
 
-/// Where each account stood when the rankings were last asked for, by measure, so that rows show their move.
+/// Where each account stood when the rankings were last asked for, by measure, and which way its place last
+/// moved, so that every asker sees the same arrow on a row until its standing moves again.
 struct LastPlaces {
     static constexpr std::string_view KEPT_AS = "rankingPlaces";
 
     std::map<QString, std::map<Uid, int>> places;
+    std::map<QString, std::map<Uid, int>> trends;
 };
 
 void keep(Keeper& keeper, LastPlaces& last) {
-    keeper("places", last.places);
+    keeper("places", last.places)("trends", last.trends);
 }
 
 Value rankingRow(World& world, const Account& account, qint64 score, int trend) {
@@ -59,47 +61,62 @@ Value rankingRow(World& world, const Account& account, qint64 score, int trend) 
     return row;
 }
 
-using Standings = std::vector<std::pair<qint64, const Account*>>;
+/// An account's score by one measure and its place: one more than the accounts of a greater score, shared by
+/// those level with each other.
+struct Standing {
+    qint64 score = 0;
+    const Account* account = nullptr;
+    int place = 0;
+};
 
-/// Every account by one measure, greatest first, the player first among those level with it, so that each
-/// place is the row's own and the place above the player's is always a greater score.
-Standings standingsOf(World& world, const Account& player, const Measure& measure) {
-    Standings standings;
+/// Every account by one measure, greatest first and the older account first among equals: one order for
+/// every asker, in which a place moves only when the scores do.
+std::vector<Standing> standingsOf(World& world, const Measure& measure) {
+    std::vector<Standing> standings;
     for (const auto& [uid, account] : world.accounts())
-        standings.emplace_back(measure.of(world, account), &account);
-    std::ranges::stable_sort(standings, [&player](const auto& a, const auto& b) {
-        return a.first != b.first ? a.first > b.first : a.second == &player && b.second != &player;
+        standings.push_back({measure.of(world, account), &account});
+    std::ranges::sort(standings, [](const Standing& a, const Standing& b) {
+        return a.score != b.score ? a.score > b.score : a.account->uid < b.account->uid;
     });
+    for (std::size_t index = 0; index < standings.size(); ++index) {
+        const bool isLevel = index > 0 && standings[index - 1].score == standings[index].score;
+        standings[index].place = isLevel ? standings[index - 1].place : int(index) + 1;
+    }
     return standings;
 }
 
-/// The world's ranking by one measure, with the player's place and the place just above it.
+/// Which way the account's place last moved, which stays until it moves again.
+int trendOf(LastPlaces& last, const char* part, const Standing& standing) {
+    int& trend = last.trends[part][standing.account->uid];
+    const auto [before, isNew] = last.places[part].try_emplace(standing.account->uid, standing.place);
+    if (!isNew && before->second != standing.place)
+        trend = before->second > standing.place ? RISEN : FALLEN;
+    before->second = standing.place;
+    return trend;
+}
+
+/// The world's ranking by one measure, with the player's place and the place just above it, which is a
+/// greater score. The rows are numbered one after another, so a player level with others above it stands
+/// at the first of their places.
 Value ranking(World& world, const Account& player, const Measure& measure) {
-    const Standings standings = standingsOf(world, player, measure);
-    std::map<Uid, int>& last = world.state.get<LastPlaces>().places[measure.part];
+    const std::vector<Standing> standings = standingsOf(world, measure);
+    LastPlaces& last = world.state.get<LastPlaces>();
     Value rows = Value::array();
-    int ownPlace = 0;
-    for (int index = 0; index < std::ssize(standings); ++index) {
-        const auto& [score, account] = standings[index];
-        const int place = index + 1;
-        if (std::size_t(index) < RANKING_LENGTH) {
-            const auto before = last.find(account->uid);
-            const int trend = before == last.end() || before->second == place ? 0
-                              : before->second > place                        ? RISEN
-                                                                              : FALLEN;
-            rows.append(rankingRow(world, *account, score, trend));
-        }
-        last[account->uid] = place;
-        if (account == &player)
-            ownPlace = place;
+    const Standing* own = nullptr;
+    for (const Standing& standing : standings) {
+        const int trend = trendOf(last, measure.part, standing);
+        if (std::size_t(rows.size()) < RANKING_LENGTH)
+            rows.append(rankingRow(world, *standing.account, standing.score, trend));
+        if (standing.account == &player)
+            own = &standing;
     }
-    const qint64 own = standings[ownPlace - 1].first;
-    const int abovePlace = std::max(ownPlace - 1, 1);
+    // The row just above the first of the player's equals, or the player's own at the top.
+    const int abovePlace = std::max(own->place - 1, 1);
     return Value::object({{"list", rows},
-                          {"rank", ownPlace},
-                          {"data", own},
+                          {"rank", own->place},
+                          {"data", own->score},
                           {"c_r", abovePlace},
-                          {"c_d", standings[abovePlace - 1].first}});
+                          {"c_d", standings[abovePlace - 1].score}});
 }
 
 Value rankings(const Call& call) {

@@ -11,6 +11,8 @@
 #include <QDateTime>
 #include <gtest/gtest.h>
 
+#include <ranges>
+
 namespace cardora::devserver {
 
 namespace {
@@ -42,7 +44,42 @@ QStringList nicksOf(const Value& rows, const char* field) {
     return nicks;
 }
 
+/// The first rows of the world's chips ranking as the guest is shown them: each row's account and arrow.
+std::vector<std::pair<Uid, int>> topOfTheRanking(const WireClient& guest) {
+    constexpr int ROWS = 3;
+    const auto listed = guest.call("rank/main")["money"]["list"].items();
+    std::vector<std::pair<Uid, int>> rows;
+    for (const Value& row : listed | std::views::take(ROWS))
+        rows.emplace_back(row["uid"].toInt(), row["stat"].toInt());
+    return rows;
+}
+
 } // namespace
+
+// Two players level with each other stand in one order for every asker, and the arrows on the rows move
+// when the standing does, the same for everybody and for as long as it holds: never from one asker to the
+// next.
+TEST(StandInLiveLists, TheWorldRankingIsOneOrderForEveryAskerWhoseArrowsMoveWithTheStanding) {
+    constexpr Chips TOP = 900'000'000'000'000;
+    constexpr int RISEN = 1;
+    constexpr int FALLEN = -1;
+    StandIn server;
+    const WireClient older(server, "older");
+    const WireClient younger(server, "younger");
+    const WireClient third(server, "third");
+    server.hold(older.account(), {.chips = TOP});
+    server.hold(younger.account(), {.chips = TOP});
+    server.hold(third.account(), {.chips = TOP - 1});
+    const std::vector<std::pair<Uid, int>> level{{older.uid(), 0}, {younger.uid(), 0}, {third.uid(), 0}};
+    for (const WireClient* asker : {&older, &younger, &third, &older})
+        EXPECT_EQ(topOfTheRanking(*asker), level) << "asked by " << asker->uid();
+
+    server.hold(third.account(), {.chips = TOP + 1});
+    const std::vector<std::pair<Uid, int>> passed{
+        {third.uid(), RISEN}, {older.uid(), FALLEN}, {younger.uid(), FALLEN}};
+    for (const WireClient* asker : {&younger, &older, &third, &younger})
+        EXPECT_EQ(topOfTheRanking(*asker), passed) << "asked by " << asker->uid();
+}
 
 // Every account sees the prizes that the accounts' tickets paid, the latest first, dated when they were paid.
 TEST(StandInLiveLists, TheScratchWinnersAreTheAccountsThatWonWhenTheyWon) {
