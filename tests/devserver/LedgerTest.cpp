@@ -3,9 +3,9 @@
 #include "devserver/features/TournamentBook.h"
 #include "devserver/room/Table.h"
 #include "devserver/world/Gifts.h"
+#include "tests/devserver/KeptWorld.h"
 #include "tests/devserver/WireClient.h"
 
-#include <QTemporaryDir>
 #include <QUrlQuery>
 #include <gtest/gtest.h>
 
@@ -325,10 +325,8 @@ TEST(StandInLedger, WhatOnePlayerGivesAnotherIsBookedBetweenTheTwo) {
 }
 
 TEST(StandInLedger, EveryAccountHoldsWhatItsOpeningAndItsMovesAddUpTo) {
-    QTemporaryDir folder;
-    Settings settings;
-    settings.worldFile = folder.filePath("world.sqlite");
-    StandIn server(settings);
+    const KeptWorld kept;
+    StandIn server(kept.settings());
     const auto expectReplayed = [&](const char* after) {
         EXPECT_EQ(server.world().unreplayed().join("\n"), "") << after;
     };

@@ -4,9 +4,9 @@
 #include "devserver/room/TournamentTables.h"
 #include "devserver/world/Deeds.h"
 #include "devserver/world/Levels.h"
+#include "tests/devserver/KeptWorld.h"
 #include "tests/devserver/WireClient.h"
 
-#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 namespace cardora::devserver {
@@ -168,10 +168,8 @@ TEST(StandInTournaments, ARunThatNobodyAttendsStartsAndIsPlayedOut) {
 // under way puts the player out in the place that the seat held, so that no fee is left to pay back at a
 // restart for a match that was given up.
 TEST(StandInTournaments, LeavingASitAndGoGivesTheFeeBackBeforeItsStartAndAPlaceAfterIt) {
-    const QTemporaryDir folder;
-    Settings kept;
-    kept.worldFile = folder.filePath("world.sqlite");
-    StandIn server(kept);
+    const KeptWorld kept;
+    StandIn server(kept.settings());
     const WireClient guest(server, "guest");
     const SngTier& tier = bookOf(server).tiers.front();
     const Chips before = guest.account().money();
@@ -272,10 +270,8 @@ TEST(StandInTournaments, LeavingARunBeforeItsStartKeepsTheEntryAndAfterItPutsThe
 // sat down before. A restart calls it off for those still playing, who have their fee back and the count
 // taken back; one who was already out keeps the place, and paid the fee for it.
 TEST(StandInTournaments, ARunCountsOnceForTheDaysTaskAndARestartTakesBackOnlyWhatItCallsOff) {
-    const QTemporaryDir folder;
-    Settings kept;
-    kept.worldFile = folder.filePath("world.sqlite");
-    StandIn server(kept);
+    const KeptWorld kept;
+    StandIn server(kept.settings());
     const WireClient playing(server, "playing");
     const WireClient out(server, "out");
     const ScheduledRun& run = *bookOf(server).run(PAID_RUN);

@@ -63,6 +63,30 @@ protected:
              "Đăng ký");
     }
 
+    /// Signs up to the run from a cash table during the player's turn, which the table answers by asking
+    /// whether to go to the run's table when the hand is over; gives the run's start.
+    qint64 signUpDuringATurn() {
+        sitAt();
+        waitForOwnTurn();
+        startIn(minutes(6));
+        const qint64 time = server.world().calendar.unixTime(book().run(RUN)->start);
+        context().dispatchEventWith(
+            CommandEventNames::MATCH_HALL_APPLY_TOURNAMENT,
+            TournamentApplication{RUN, time, TournamentApplication::NO_CHOICE, "false"});
+        waitFor(
+            textContaining(Localization::getText("COMMON.ENTER_MATCH_ROOM_TIP_WHILE_PLAYING", "").left(20)));
+        return time;
+    }
+
+    void waitForTheTournamentTable(Duration within = PATIENCE) {
+        waitUntil(
+            [this] {
+                return screen().loginSuccData() &&
+                       screen().loginSuccData()->roomType == LoginSuccData::ROOM_TYPE_TOURNAMENT;
+            },
+            "the tournament table", within);
+    }
+
     void pushJoin() {
         const auto& run = *book().run(RUN);
         push(JOIN_MATCH_PUSH,
@@ -89,25 +113,14 @@ TEST_F(TournamentTips, ASignUpThatOpensTheTableDuringAHandMovesAfterItAndTheTour
     constexpr int USER_OUT_T = 0x7005;
     enterLobby();
     advance(1500ms);
-    sitAt();
-    waitForOwnTurn();
-    startIn(minutes(6));
-    const qint64 time = server.world().calendar.unixTime(book().run(RUN)->start);
-    context().dispatchEventWith(CommandEventNames::MATCH_HALL_APPLY_TOURNAMENT,
-                                TournamentApplication{RUN, time, TournamentApplication::NO_CHOICE, "false"});
-    waitFor(textContaining(Localization::getText("COMMON.ENTER_MATCH_ROOM_TIP_WHILE_PLAYING", "").left(20)));
+    const qint64 time = signUpDuringATurn();
     const QString clock = QDateTime::fromSecsSinceEpoch(time).toString("HH:mm dd/MM");
     EXPECT_TRUE(sees(textOf("COMMON.ENTER_MATCH_ROOM_TIP_WHILE_PLAYING", clock)))
         << "the start as the clock reads";
     shot("tournaments/tip-move-after-hand");
     tap(textOf("COMMON.CONFIRM"));
     act(Move::fold());
-    waitUntil(
-        [this] {
-            return screen().loginSuccData() &&
-                   screen().loginSuccData()->roomType == LoginSuccData::ROOM_TYPE_TOURNAMENT;
-        },
-        "the tournament table", 60s);
+    waitForTheTournamentTable(60s);
     waitForTable();
 
     // The run is named at its table, so the drawer asks for its players and the result for its prize.
@@ -126,13 +139,7 @@ TEST_F(TournamentTips, ASignUpThatOpensTheTableDuringAHandMovesAfterItAndTheTour
 TEST_F(TournamentTips, AnEntrantWatchingACashTableAfterTurningTheQuestionDownIsAskedAgainAtTheStart) {
     enterLobby();
     advance(1500ms);
-    sitAt();
-    waitForOwnTurn();
-    startIn(minutes(6));
-    const qint64 time = server.world().calendar.unixTime(book().run(RUN)->start);
-    context().dispatchEventWith(CommandEventNames::MATCH_HALL_APPLY_TOURNAMENT,
-                                TournamentApplication{RUN, time, TournamentApplication::NO_CHOICE, "false"});
-    waitFor(textContaining(Localization::getText("COMMON.ENTER_MATCH_ROOM_TIP_WHILE_PLAYING", "").left(20)));
+    signUpDuringATurn();
     tap(textOf("COMMON.CANCEL"));
     context().dispatchEventWith(CommandEventNames::USER_STAND_UP);
     waitUntil([] { return !SeatManager::selfInSeat(); }, "the player watching", 60s);
@@ -141,12 +148,7 @@ TEST_F(TournamentTips, AnEntrantWatchingACashTableAfterTurningTheQuestionDownIsA
     waitFor(textContaining(begun), minutes(7));
     shot("tournaments/asked-again-watching");
     tap(textOf("COMMON.CONFIRM"));
-    waitUntil(
-        [this] {
-            return screen().loginSuccData() &&
-                   screen().loginSuccData()->roomType == LoginSuccData::ROOM_TYPE_TOURNAMENT;
-        },
-        "the tournament table", 60s);
+    waitForTheTournamentTable(60s);
 }
 
 TEST_F(TournamentTips, AJoinTipAtATableWhileWatchingMovesAtOnce) {
@@ -163,12 +165,7 @@ TEST_F(TournamentTips, AJoinTipAtATableWhileWatchingMovesAtOnce) {
     advance(1s);
     if (sees(textOf("COMMON.CONFIRM")))
         tap(textOf("COMMON.CONFIRM"));
-    waitUntil(
-        [this] {
-            return screen().loginSuccData() &&
-                   screen().loginSuccData()->roomType == LoginSuccData::ROOM_TYPE_TOURNAMENT;
-        },
-        "the tournament table");
+    waitForTheTournamentTable();
     shot("tournaments/tip-join-watching");
 }
 
