@@ -319,6 +319,19 @@ void World::restoreLedger(std::vector<LedgerMove> ledger, Chips takings) {
     _houseOpening = takings - _houseMoves;
 }
 
+void World::compactLedger() {
+    std::map<std::tuple<Uid, Good, int, Party, Uid>, qint64> sums;
+    for (const LedgerMove& move : _ledger)
+        sums[{move.uid, move.good, move.kind, move.party, move.peer}] += move.change;
+    std::vector<LedgerMove> summed;
+    for (const auto& [side, change] : sums) {
+        const auto& [uid, good, kind, party, peer] = side;
+        if (change != 0)
+            summed.push_back({uid, good, kind, change, party, peer});
+    }
+    _ledger = std::move(summed);
+}
+
 QStringList World::unreplayed() const {
     std::map<Uid, std::map<std::pair<Good, int>, qint64>> replayed;
     for (const LedgerMove& move : _ledger)

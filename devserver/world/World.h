@@ -135,6 +135,10 @@ public:
     /// Puts back the ledger that a kept world wrote, in place of what the seed's making of it recorded, and
     /// the house's takings that it kept.
     void restoreLedger(std::vector<LedgerMove> ledger, Chips takings);
+    /// Sums the ledger up at a checkpoint: one move for each account, good, kind and other side, which its
+    /// moves add up to, in place of them all. Every account's goods, the house's takings and what openings
+    /// and purchases brought replay from it as they did from the moves.
+    void compactLedger();
     /// Tells the account's goods apart from what its opening and its moves in the ledger add up to, one line
     /// for each good that differs, and the world's chips apart from what openings and purchases brought it;
     /// nothing when they agree. The chips at a table are the seat's.

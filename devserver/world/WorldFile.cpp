@@ -18,6 +18,7 @@ constexpr auto SCHEMA =
 constexpr auto UPSERT = "INSERT INTO records (kind, key, body) VALUES (?1, ?2, ?3)"
                         " ON CONFLICT (kind, key) DO UPDATE SET body = excluded.body";
 constexpr auto SELECT = "SELECT key, body FROM records WHERE kind = ?1";
+constexpr auto DELETE_KIND = "DELETE FROM records WHERE kind = ?1";
 /// How long a write waits for another program that holds the file.
 constexpr int BUSY_MILLISECONDS = 2'000;
 
@@ -104,11 +105,16 @@ std::map<QString, QString> WorldFile::records(const QString& kind) const {
     return found;
 }
 
-void WorldFile::write(const std::vector<Record>& records) {
-    if (records.empty())
+void WorldFile::write(const std::vector<Record>& records, const std::vector<QString>& emptiedKinds) {
+    if (records.empty() && emptiedKinds.empty())
         return;
     execute("BEGIN IMMEDIATE");
     try {
+        Statement empty(_database, DELETE_KIND);
+        for (const QString& kind : emptiedKinds) {
+            empty.bind(1, kind).step();
+            empty.reset();
+        }
         Statement upsert(_database, UPSERT);
         for (const Record& record : records) {
             upsert.bind(1, record.kind).bind(2, record.key).bind(3, record.body);

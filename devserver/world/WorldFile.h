@@ -35,7 +35,8 @@ public:
     [[nodiscard]] bool isNew() const { return _isNew; }
     /// Every record of one kind, by key.
     [[nodiscard]] std::map<QString, QString> records(const QString& kind) const;
-    void write(const std::vector<Record>& records);
+    /// Writes the records in one transaction, after emptying those kinds of every record that they held.
+    void write(const std::vector<Record>& records, const std::vector<QString>& emptiedKinds = {});
 
 private:
     void execute(const char* statement) const;

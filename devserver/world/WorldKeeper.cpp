@@ -220,8 +220,16 @@ void WorldKeeper::commit() {
             changed.push_back(std::move(record));
         }
     }
+    // At a checkpoint, the file's moves give way to their sums in the same transaction.
+    std::vector<QString> emptied;
+    if (_world.ledger().size() >= _movesSummed + _world.settings.ledgerCheckpointAfter) {
+        _world.compactLedger();
+        _movesSummed = _world.ledger().size();
+        _movesKept = 0;
+        emptied = {LEDGER, MONEY_MOVES, GOODS_MOVES};
+    }
     std::ranges::move(newLedgerEntries(), std::back_inserter(changed));
-    _file.write(changed);
+    _file.write(changed, emptied);
     _movesKept = _world.ledger().size();
 }
 

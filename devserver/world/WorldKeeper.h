@@ -13,6 +13,8 @@ class World;
 /// Keeps a world in its file. The world starts as the same seed made it, and `restore` puts back what the
 /// file holds; after each unit of work, `commit` writes every person's account and shared state that it
 /// changed in one transaction, with the ledger's entries that it made, and the bots' every few seconds.
+/// Once the ledger has grown by `Settings::ledgerCheckpointAfter` moves, that transaction writes it summed
+/// up in place of its moves.
 class WorldKeeper {
 public:
     WorldKeeper(World& world, WorldFile& file) : _world(world), _file(file) {}
@@ -37,6 +39,8 @@ private:
     std::map<std::pair<QString, QString>, QString> _written;
     std::optional<Duration> _botsWrittenAt;
     std::size_t _movesKept = 0;
+    /// The ledger's length after its last summing up.
+    std::size_t _movesSummed = 0;
 };
 
 } // namespace cardora::devserver

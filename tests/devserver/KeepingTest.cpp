@@ -26,6 +26,7 @@
 #include <gtest/gtest.h>
 
 #include <ranges>
+#include <set>
 #include <tuple>
 
 namespace cardora::devserver {
@@ -216,6 +217,41 @@ TEST_F(StandInKeeping, TheLedgerOutlivesARestartAndGoesOnWhereItStood) {
     ASSERT_EQ(same.call("shop/pay", QString("id=%1").arg(FRIENDS_GIFT))["ret"], 1);
     startAgain(server, false);
     EXPECT_EQ(ledgerOf(server->world()).size(), before.size() + 2) << "the second gift and its price, once";
+}
+
+// Hands at every table move chips thousands of times a minute: once the ledger has grown by a checkpoint's
+// moves, the file holds their sums for each account, good and side in their place, written with the work
+// that reached it, and a world started again on it, mid-hand, replays every account's goods and what
+// openings brought exactly, with the house's takings as they stood.
+TEST_F(StandInKeeping, AtACheckpointTheLedgerIsSummedUpAndReplaysExactlyAfterARestart) {
+    constexpr std::size_t CHECKPOINT = 50;
+    constexpr int MINUTES = 20;
+    Settings settings = kept();
+    settings.ledgerCheckpointAfter = CHECKPOINT;
+    auto server = std::make_unique<StandIn>(settings);
+    WireClient guest(*server, "guest");
+    Table& table = server->stage(
+        {.rules = {.waitsForPerson = false}, .opponents = {{.seat = 2}, {.seat = 4}, {.seat = 6}}});
+    guest.enter(table.id());
+    // Moves that repeat the account, good and side of an earlier one, which a sum would take the place of.
+    const auto repeatedMoves = [](const World& world) {
+        std::set<std::tuple<Uid, Good, int, Party, Uid>> sides;
+        for (const LedgerMove& move : world.ledger())
+            sides.insert({move.uid, move.good, move.kind, move.party, move.peer});
+        return world.ledger().size() - sides.size();
+    };
+    for (int minute = 0; minute < MINUTES; ++minute) {
+        server->advance(std::chrono::minutes(1));
+        EXPECT_LE(repeatedMoves(server->world()), CHECKPOINT) << "minute " << minute;
+        EXPECT_EQ(WorldFile(settings.worldFile).records("ledger").size(), server->world().ledger().size());
+    }
+    ASSERT_NE(table.croupier().hand(), nullptr) << "a hand under way";
+    EXPECT_EQ(server->world().unreplayed().join("\n"), "");
+    const Chips takings = server->world().takings();
+
+    startAgain(server, false);
+    EXPECT_EQ(server->world().unreplayed().join("\n"), "");
+    EXPECT_EQ(server->world().takings(), takings);
 }
 
 // A world kept by older servers opens whole: gifts and scratch tickets kept in their features' state come
