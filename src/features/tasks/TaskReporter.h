@@ -62,6 +62,8 @@ public:
     [[nodiscard]] const Ref<TaskVO>& task(TaskCounter counter) const { return _list.task(counter); }
     /// A task claimed from a row: second to last in the day's list, last in the table's.
     void taskClaimed(const Ref<TaskVO>& task) { _list.moveToClaimed(task); }
+    /// A task whose claim the servers refused from a row.
+    void claimRefused(const Ref<TaskVO>& task) { _list.claimRefused(task); }
 
 private:
     void bindToUser();

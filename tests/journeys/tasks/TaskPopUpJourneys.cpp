@@ -152,8 +152,9 @@ TEST_F(TaskPopUpJourney, WhileOpenNoRowMovesARefusedClaimSaysSoAndABrokenIconSho
 
     tap(picture("common-close-btn-up").within(ofType<ActivityTaskPopupPage>()));
     advance(1s);
+    inviteAFriend();
     openDailyTasks();
-    EXPECT_EQ(ids().front(), BOXES_TASK) << "sorted again when it opens again";
+    EXPECT_EQ(ids().front(), INVITE_TASK) << "sorted again when it opens again";
 }
 
 TEST_F(TaskPopUpJourney, AFailedClaimBringsTheButtonBackAndChangesNothing) {
@@ -190,7 +191,7 @@ TEST_F(TaskPopUpJourney, TheTablesPanelSlidesDownAndAwayAtATouchOutside) {
 }
 
 // A claim answered with the next stage: the daily row shows the old target as its progress, the room's row
-// the count of the day. A refused or unanswered claim brings the button back.
+// the count of the day. An unanswered claim brings the button back.
 TEST_F(TaskPopUpJourney, TheTwoRowsTakeTheNextStageEachInItsOwnWayAndAFailedClaimComesBack) {
     sitAt();
     advance(5s);
@@ -212,11 +213,6 @@ TEST_F(TaskPopUpJourney, TheTwoRowsTakeTheNextStageEachInItsOwnWayAndAFailedClai
     tap(picture("room-head-icon-task"));
     waitFor(ofType<RoomTaskPopUp>());
     advance(0.5s);
-    server.on(CLAIM).reply(Value::object({{"ret", -1}})).once();
-    tap(claimIn.within(taskRow<RoomTaskItemRender>(*this, PROPS_TASK)));
-    advance(0.5s);
-    EXPECT_TRUE(sees(claimIn.within(taskRow<RoomTaskItemRender>(*this, PROPS_TASK))))
-        << "back after a refusal";
     server.on(CLAIM).silence().once();
     tap(claimIn.within(taskRow<RoomTaskItemRender>(*this, PROPS_TASK)));
     advance(0.5s);
@@ -245,6 +241,49 @@ TEST_F(TaskPopUpJourney, TheTwoRowsTakeTheNextStageEachInItsOwnWayAndAFailedClai
     advance(1s);
     EXPECT_TRUE(sees(text("1 / 30").within(taskRow<TaskItemRenderer>(*this, PAYS_TASK)))) << "the old target";
     shot("tasks/daily-row-next-stage");
+}
+
+// The servers never heard of the props that the game counted: they refuse the claim, which says so, and the
+// task is theirs again, under way and without a button, whatever the game counts after it, on the room's row
+// as on the completion tip.
+TEST_F(TaskPopUpJourney, ARefusedClaimSaysSoAndLeavesTheTaskAsTheServersHaveIt) {
+    const auto claimIn = [] { return textOf("ACTIVITY.ACTIVITY_BTN_GET_REWARD"); };
+    const std::vector<std::function<void()>> claims{
+        [this, claimIn] {
+            tap(picture("room-head-icon-task"));
+            waitFor(ofType<RoomTaskPopUp>());
+            advance(0.5s);
+            tap(claimIn().within(taskRow<RoomTaskItemRender>(*this, PROPS_TASK)));
+        },
+        [this, claimIn] { tap(claimIn().within(ofType<TopTipView>())); }};
+    bool isFirst = true;
+    for (const auto& claim : claims) {
+        if (!std::exchange(isFirst, false)) {
+            logInAsAnotherPlayer();
+        }
+        sitAt();
+        advance(5s);
+        for (int thrown = 0; thrown < 12; ++thrown)
+            TaskReporter::instance().reportUseProp();
+        advance(1s);
+        const int lists = server.journal().count(LIST);
+        claim();
+        waitFor(textOf("ACTIVITY.ACT_TASK_CLAIM_REFUSED").within(ofType<TopTipView>()));
+        advance(1s);
+        EXPECT_EQ(server.journal().count(LIST), lists + 1) << "the servers' list is asked again";
+        const Ref<TaskVO> task = TaskReporter::instance().task(TaskCounter::usePropCount);
+        EXPECT_EQ(task->status, TaskVO::STATUS_UNDER_WAY);
+        EXPECT_EQ(TaskList::finishedTask(), 0);
+        if (sees(ofType<RoomTaskPopUp>())) {
+            EXPECT_FALSE(sees(claimIn().within(taskRow<RoomTaskItemRender>(*this, PROPS_TASK))));
+        }
+        advance(5s);
+        TaskReporter::instance().reportUseProp();
+        advance(1s);
+        EXPECT_EQ(task->status, TaskVO::STATUS_UNDER_WAY) << "the game's own count does not offer it again";
+        EXPECT_FALSE(sees(claimIn().within(ofType<TopTipView>())));
+        EXPECT_EQ(server.journal().requests(CLAIM).back().integer("uid"), server.player().uid);
+    }
 }
 
 } // namespace cardora

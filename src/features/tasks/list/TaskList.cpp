@@ -82,6 +82,7 @@ void TaskList::getTaskListAll() {
 void TaskList::forget() {
     _request.cancel();
     _slots = {};
+    _refused.clear();
     _allTaskV.clear();
     _roomTaskV.clear();
     model().clearData(ALL_TASK_LIST);
@@ -130,6 +131,8 @@ void TaskList::getTaskListCallback(const QString& text) {
 void TaskList::parseData(TaskVO& task, const Value& object, double startingProgress) {
     task.parse(object);
     task.totalProgress = startingProgress;
+    if (_refused.contains(task.id))
+        return takeServersStatus(task);
     if (task.status == TaskVO::STATUS_FINISHED) {
         task.progress = task.target;
         return;
@@ -155,7 +158,28 @@ void TaskList::publish() {
     model().setData(ROOM_TASK_LIST, _roomTaskV);
 }
 
+void TaskList::takeServersStatus(TaskVO& task) {
+    if (task.status == TaskVO::STATUS_CAN_REWARD)
+        ++_finishTask;
+    task.progress = task.status == TaskVO::STATUS_UNDER_WAY
+                        ? std::min(task.totalProgress, double(task.target))
+                        : task.target;
+}
+
+void TaskList::claimRefused(const Ref<TaskVO>& task) {
+    _refused.insert(task->id);
+    if (task->status == TaskVO::STATUS_CAN_REWARD) {
+        countFinishedTask(-1);
+        task->status = TaskVO::STATUS_UNDER_WAY;
+        task->progress = std::min(task->totalProgress, double(task->target));
+        publish();
+    }
+    getTaskListAll();
+}
+
 void TaskList::becameClaimable(const Ref<TaskVO>& task) {
+    if (_refused.contains(task->id))
+        return;
     countFinishedTask(+1);
     task->progress = task->target;
     task->status = TaskVO::STATUS_CAN_REWARD;
@@ -220,8 +244,10 @@ void TaskList::onClaimed(const Ref<TaskVO>& task, const Ref<DisplayObject>& butt
     const int ret = reply["ret"].toInt(-1);
     if (!reply["ret"].number())
         return Utils::badNetworkHandler();
-    if (ret != RET_DONE && ret != RET_DONE_FOR_THE_DAY)
-        return Utils::showTopTipById("ACTIVITY.ACT_TASK_CLAIM_REFUSED");
+    if (ret != RET_DONE && ret != RET_DONE_FOR_THE_DAY) {
+        Utils::showTopTipById("ACTIVITY.ACT_TASK_CLAIM_REFUSED");
+        return claimRefused(task);
+    }
     if (reply.has("money"))
         context().dispatchEventWith(
             UIEventNames::GET_TASK_REWARD,

@@ -6,6 +6,7 @@
 #include "platform/core/Callback.h"
 
 #include <functional>
+#include <set>
 
 namespace cardora {
 
@@ -34,6 +35,9 @@ public:
     }
     /// A record whose count has reached its target during play.
     void becameClaimable(const Ref<TaskVO>& task);
+    /// The servers refused to pay the task: for the rest of the day's list it is what they say it is, and no
+    /// count of the game's own makes it claimable again.
+    void claimRefused(const Ref<TaskVO>& task);
 
     [[nodiscard]] static int finishedTask();
     void watchFinishedTask();
@@ -45,6 +49,7 @@ public:
 private:
     void getTaskListCallback(const QString& text);
     void parseData(TaskVO& task, const Value& object, double startingProgress);
+    void takeServersStatus(TaskVO& task);
     void publish();
     void onFinishedTask(int count);
 
@@ -59,6 +64,8 @@ private:
     RecordList<TaskVO> _allTaskV;
     RecordList<TaskVO> _roomTaskV;
     int _finishTask = 0;
+    /// The ids of the tasks whose claims the servers refused.
+    std::set<int> _refused;
     WeakRef<RoomIconButton> _taskButton;
     Callback<QString> _taskItemTips;
 };

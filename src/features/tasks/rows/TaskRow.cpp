@@ -127,13 +127,21 @@ void TaskRow::claim(const Ref<TaskVO>& task, const Value& params) {
 }
 
 // The answer is for the task claimed, whichever the row shows by now. A claim that the servers refuse says
-// so, one that went unanswered tells of the network, and both bring the button back.
+// so and leaves the task as the servers have it; one that went unanswered tells of the network and brings
+// the button back.
 void TaskRow::rewardCallback(const Ref<TaskVO>& task, const QString& text) {
     const Value reply = Value::parse(text);
     const std::optional<double> ret = reply.isObject() ? reply["ret"].number() : std::nullopt;
     if (ret != RET_DONE && ret != RET_DONE_FOR_THE_DAY) {
         _claim->setVisible(true);
-        ret ? Utils::showTopTipById("ACTIVITY.ACT_TASK_CLAIM_REFUSED") : Utils::badNetworkHandler();
+        if (!ret)
+            return Utils::badNetworkHandler();
+        Utils::showTopTipById("ACTIVITY.ACT_TASK_CLAIM_REFUSED");
+        TaskReporter::instance().claimRefused(task);
+        if (data() == task) {
+            _shown = nullptr;
+            invalidate(Invalid::Data);
+        }
         return;
     }
     if (reply.has("money"))
