@@ -21,6 +21,7 @@
 #include "framework/model/UserData.h"
 #include "framework/support/Singleton.h"
 #include "platform/motion/Tween.h"
+#include "protocol/BalanceCheck.h"
 #include "util/Utils.h"
 #include "util/sound/VoiceIds.h"
 #include "util/sound/VoiceManager.h"
@@ -97,10 +98,12 @@ void GiftEffects::giveChips(UserSeat& sender, UserSeat& receiver, qint64 chips) 
 }
 
 void GiftEffects::tipDealer(UserSeat& sender, qint64 chips) {
+    // The player's own balance is the servers' figure after it: what they charged, and what else they moved
+    // meanwhile.
     if (!isTutoriaRunning()) {
         sender.seatData()->totalChips -= chips;
         if (sender.isSelf() && userData())
-            userData()->addMoney(-chips);
+            askForBalanceAgain();
     }
     const QPointF tray{stageWidth() / 2,
                        SeatManager::chipPositionV().back().y() - layoutScale(TIP_ABOVE_TOP_BETS)};

@@ -349,7 +349,7 @@ TEST_F(LayersAlone, TheDealerThanksForTheFirstTipAndEveryFifth) {
         advance(2100ms);
         EXPECT_EQ(thanks.size(), expected);
     }
-    EXPECT_EQ(userData()->money(), money - 500);
+    EXPECT_EQ(userData()->money(), money) << "the balance after a tip is the servers' to tell";
     EXPECT_EQ(chipsAt(OWN), STACK);
 }
 

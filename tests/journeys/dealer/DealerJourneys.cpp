@@ -78,15 +78,19 @@ protected:
     }
 };
 
+// The balance after a tip is the servers', with what they credited meanwhile, not the one shown less the tip.
 TEST_F(Dealer, TakesATipOrSaysWhyNot) {
     sitAt();
     advance(6s);
+    server.world().changeMoney(server.player(), 70'000, devserver::World::Party::House,
+                               devserver::World::Tell::Nobody);
     const qint64 money = server.player().money();
     openPanel();
     shot("dealer/panel");
     doubleTap(textOf("ROOM.SEND_TIPS_TO_DEALER"));
     advance(1s);
     EXPECT_EQ(server.player().money(), money - table().rules.dealerTip());
+    EXPECT_EQ(userData()->money(), server.world().balance(server.player()));
 
     server.hold({.chips = 0});
     tapInPanel(textOf("ROOM.SEND_TIPS_TO_DEALER"));
