@@ -91,6 +91,7 @@ void GameRoomScreen::connectLayers() {
         .setStandUpButton = {this, &GameRoomScreen::setStandUpButton},
         .ownSeatMoving = &OperationManager::showDisabledCase,
         .switchRoom = {this, &GameRoomScreen::switchRoom},
+        .awaitsMatchStart = [this] { return isMatch() && !match().isMatchStart; },
     });
     ChipManager::setHandOutcome({
         .handledGameOver = [this] { return handledGameOver(); },

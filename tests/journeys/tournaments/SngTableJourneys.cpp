@@ -10,8 +10,11 @@
 #include "domain/room/LoginSuccData.h"
 #include "features/actionbar/OperationManager.h"
 #include "features/actionbar/controls/OperationTimeoutTip.h"
+#include "features/gifts/shop/GiftPopupPage.h"
 #include "features/table/GameRoomScreen.h"
 #include "features/table/flow/MatchState.h"
+#include "features/tabletop/seats/SeatManager.h"
+#include "features/tabletop/seats/view/SeatGift.h"
 #include "features/tasks/TaskReporter.h"
 #include "features/tournaments/result/NewKnockoutResult.h"
 #include "features/tournaments/result/TournamentResult.h"
@@ -83,6 +86,24 @@ TEST_F(SngTable, TheBannerCountsTheMissingPlayersUntilTheTableIsFull) {
     waitForNo(ofType<KnockoutTip>());
     EXPECT_EQ(screen().loginSuccData()->tableId, ownTable().id());
     EXPECT_TRUE(sees(textOf("ROOM.ROOM_INFO_MATCH", "20", "40", "1/5"))) << "the place among even stacks";
+}
+
+// Before the start the banner says what the table waits for, and no tip speaks of a next hand; the seat's
+// gift button opens the shop as at any table.
+TEST_F(SngTable, WhileTheTableFillsTheBannerAloneSpeaksAndTheGiftButtonOpensTheShop) {
+    enterTier();
+    advance(1500ms);
+    EXPECT_TRUE(sees(textOf("ROOM.PLEASE_WAIT_OTHERS", 1)));
+    EXPECT_FALSE(sees(textOf("ROOM.WAIT_NEXT_ROUND")));
+    tap(ofType<SeatGift>().within(exactly(SeatManager::getUserSeat(SeatManager::selfSeatId()))));
+    waitFor(ofType<GiftPopupPage>());
+    shot("tournaments/sng-table-gift-shop");
+    pressBack();
+    waitForNo(ofType<GiftPopupPage>());
+    waitFor(textOf("ROOM.MATCH_START"));
+    advance(3s);
+    tap(ofType<SeatGift>().within(exactly(SeatManager::getUserSeat(SeatManager::selfSeatId()))));
+    waitFor(ofType<GiftPopupPage>());
 }
 
 // A sit-and-go's banner stays behind with its table: a tournament's table, entered next, shows its own alone.

@@ -28,6 +28,7 @@ struct State {
     OwnSeat own;
     int roomType = LoginSuccData::ROOM_TYPE_NORMAL;
     Ref<SeatLayer> layer;
+    std::function<bool()> awaitsMatchStart;
 };
 
 State& state() {
@@ -52,6 +53,7 @@ void SeatManager::setScreenActions(ScreenActions actions) {
     layer().ownSeatRestored.add(actions.setStandUpButton);
     layer().ownSeatMoving.add(actions.ownSeatMoving);
     layer().buyIn.setSwitchRoom(actions.switchRoom);
+    state().awaitsMatchStart = std::move(actions.awaitsMatchStart);
 }
 
 void SeatManager::refresh() {
@@ -83,6 +85,8 @@ void SeatManager::setSelfInGame(bool inGame) {
 }
 
 void SeatManager::showWaitingTip() {
+    if (state().awaitsMatchStart && state().awaitsMatchStart())
+        return;
     context().dispatchEventWith(
         UIEventNames::SHOW_TOP_TIP,
         {.message = Localization::getText("ROOM.WAIT_NEXT_ROUND"), .key = WAITING_TIP_KEY});

@@ -7,6 +7,7 @@
 #include <QPointF>
 
 #include <array>
+#include <functional>
 
 namespace cardora {
 
@@ -27,6 +28,8 @@ public:
         Callback<> ownSeatMoving;
         /// Leaves this table, then calls back to enter the next.
         Callback<Callback<>> switchRoom;
+        /// A match table before its start, whose banner already says what the seated player waits for.
+        std::function<bool()> awaitsMatchStart = [] { return false; };
     };
 
     static constexpr Duration TURN_SEAT_DURATION = 750ms;
