@@ -61,10 +61,10 @@ qint64 secondsUntil(const Call& call, Duration moment) {
     return qint64(std::chrono::floor<std::chrono::seconds>(moment - call.world.scheduler.now()).count());
 }
 
-/// The hour, and the day as well for a run that has ended.
+/// The time as the phone's clock writes it, and the day as well for a run that has ended.
 QString startText(const Call& call, const ScheduledRun& run) {
     return QDateTime::fromSecsSinceEpoch(call.world.calendar.unixTime(run.start))
-        .toString(run.isEnd ? "dd/MM HH:mm" : "HH:mm");
+        .toString(run.isEnd ? "dd/MM H:mm" : "H:mm");
 }
 
 /// The podium of a finished run, whose crowns its tile shows; the run keeps every place.

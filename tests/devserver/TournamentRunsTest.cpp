@@ -21,8 +21,8 @@ TournamentBook& bookOf(StandIn& server) {
     return server.world().state.get<TournamentBook>();
 }
 
-Value listed(const WireClient& guest, int mid) {
-    const Value list = guest.call("match/listNew", "type=1");
+Value listed(const WireClient& guest, int mid, int type = 1) {
+    const Value list = guest.call("match/listNew", QStringLiteral("type=%1").arg(type));
     for (const Value& run : list["list"].items()) {
         if (run["mid"].toInt() == mid)
             return run;
@@ -105,6 +105,20 @@ TEST(StandInTournaments, EachRunAndTierListsThePrizesThatItsPlacesArePaid) {
         // The players waiting are those of the tier's forming table.
         EXPECT_EQ(tiers.at(index)["num"].toInt(), MatchOpening::housePlayersAt(tier.seats));
     }
+}
+
+// A run's start is written as the phone's clock writes the time, the hour without a leading zero, and a
+// finished run's with its day.
+TEST(StandInTournaments, AStartIsWrittenAsTheClockWritesTheTime) {
+    StandIn server;
+    const WireClient guest(server, "guest");
+    ScheduledRun& run = *bookOf(server).run(FREE_RUN);
+    const QDateTime listedAt = QDateTime::fromSecsSinceEpoch(server.world().calendar.unixTime(run.start));
+    const QDateTime morning(listedAt.date().addDays(1), QTime(9, 5));
+    run.start += std::chrono::seconds(listedAt.secsTo(morning));
+    EXPECT_EQ(listed(guest, FREE_RUN)["st"], "9:05");
+    run.isEnd = true;
+    EXPECT_EQ(listed(guest, FREE_RUN, run.listType())["st"], morning.toString("dd/MM") + " 9:05");
 }
 
 // An entrant who waits away from the tables is asked to the run when its entry opens; its tables deal no

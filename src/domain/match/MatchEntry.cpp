@@ -29,7 +29,7 @@ MatchEntry MatchEntry::parse(const Value& entry) {
     // The player reads the start as the clock shows it; a text stays as it is.
     return {.ip = entry["ip"].toString(),
             .port = entry["port"].toInt(),
-            .time = start ? QDateTime::fromSecsSinceEpoch(*start).toString("HH:mm dd/MM")
+            .time = start ? QDateTime::fromSecsSinceEpoch(*start).toString("H:mm dd/MM")
                           : entry["time"].toString(),
             .hasBegun = start && *start <= Clock::wallTime().toSecsSinceEpoch()};
 }

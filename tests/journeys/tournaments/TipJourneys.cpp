@@ -114,7 +114,7 @@ TEST_F(TournamentTips, ASignUpThatOpensTheTableDuringAHandMovesAfterItAndTheTour
     enterLobby();
     advance(1500ms);
     const qint64 time = signUpDuringATurn();
-    const QString clock = QDateTime::fromSecsSinceEpoch(time).toString("HH:mm dd/MM");
+    const QString clock = QDateTime::fromSecsSinceEpoch(time).toString("H:mm dd/MM");
     EXPECT_TRUE(sees(textOf("COMMON.ENTER_MATCH_ROOM_TIP_WHILE_PLAYING", clock)))
         << "the start as the clock reads";
     shot("tournaments/tip-move-after-hand");
