@@ -16,6 +16,8 @@
 #include "framework/Layout.h"
 #include "framework/localization/Localization.h"
 #include "platform/device/Device.h"
+#include "platform/display/Image.h"
+#include "platform/display/Texture.h"
 #include "platform/motion/MovieClip.h"
 #include "tests/support/TableJourney.h"
 #include "ui/effects/Juhua.h"
@@ -74,6 +76,12 @@ TEST_F(MttHall, ThreeTabsOfTilesFadeInBesideTheirDayAndNightMarkers) {
     EXPECT_TRUE(sees(picture("mttList-logo-week")));
     const auto bar = find<MatchBottom>();
     EXPECT_NEAR(bar->stageBounds().bottom(), stageHeight(), 1);
+    // The bar hides the rows beneath it from its top edge: a ribbon of the row below does not show through.
+    const QImage backdrop =
+        std::dynamic_pointer_cast<Image>(find(picture("match_bottom-bg").within(exactly(bar))))
+            ->texture()
+            ->pixels();
+    EXPECT_EQ(qAlpha(backdrop.pixel(backdrop.width() / 2, 0)), 255);
     EXPECT_EQ(server.journal().last("match/matchPointRank").text("type"), "1");
     shot("tournaments/mtt-hall");
 
