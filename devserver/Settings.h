@@ -58,7 +58,7 @@ struct Settings {
     QString worldFile{};
     /// How many moves the ledger of a kept world holds before they are summed up into one for each account,
     /// good and side, so that the file and the reading at a start do not grow with every bet.
-    std::size_t ledgerCheckpointAfter = 50'000;
+    std::size_t ledgerCheckpointAfter = 10'000;
     /// The activities that run, by number: 1 to 3 claim, rank and exchange codes, 10 collects dolls, 17
     /// exchanges diamonds and 19 kicks penalties.
     std::vector<int> activities{1, 2, 3};
