@@ -1022,6 +1022,7 @@ public:
         EXPECT_EQ(userData()->money(), now);
         EXPECT_EQ(userData()->get("mirrun").toLong(), server.player().gold()) << "gold";
         EXPECT_EQ(userData()->get("score").toLong(), server.player().points()) << "points";
+        EXPECT_EQ(userField("bank_money").toLong(), server.player().bank()) << "the bank";
         EXPECT_TRUE(sees(text(Formatter::formatBigNumber(now)).within(ofType<UserInfoGroup>())))
             << "the user bar shows " << Formatter::formatBigNumber(now).toStdString();
         expectThePropsShown();
@@ -1462,6 +1463,7 @@ public:
             EXPECT_EQ(movedBetween(goodsBefore, goodsOf(server.player())), movedBetween({}, ledger))
                 << "the player's goods moved only by what the ledger holds";
             moved[feature->name] += now != before ? 1 : 0;
+            EXPECT_EQ(server.world().unreplayed().join("\n"), "") << "the ledger replays after the move";
         }
         for (const Feature& feature : features)
             EXPECT_GT(moved[feature.name], 0) << feature.name << " never moved a chip";
