@@ -93,6 +93,8 @@ void TaskReporter::bindToUser() {
     const QString uid = user ? user->get("uid").toString() : QString();
     if (uid != _counters.uid())
         _list.forget();
+    // A refusal holds for the login and the day that it came in.
+    _list.forgetRefusals();
     _counters.bindTo(uid);
     _list.refillRetries();
     _list.getTaskListAll();

@@ -35,9 +35,10 @@ public:
     }
     /// A record whose count has reached its target during play.
     void becameClaimable(const Ref<TaskVO>& task);
-    /// The servers refused to pay the task: for the rest of the day's list it is what they say it is, and no
+    /// The servers refused to pay the task: until the next login or day it is what they say it is, and no
     /// count of the game's own makes it claimable again.
     void claimRefused(const Ref<TaskVO>& task);
+    void forgetRefusals() { _refused.clear(); }
 
     [[nodiscard]] static int finishedTask();
     void watchFinishedTask();
