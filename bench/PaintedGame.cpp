@@ -36,8 +36,7 @@ bool PaintedGame::updateAndPaint() {
     TableJourney::runFrame();
     const auto damage = _renderer.prepareFrame();
     QPainter painter(&_screen);
-    for (const QRect& rect : damage)
-        _renderer.paintInBands(painter, rect);
+    _renderer.paintInBands(painter, damage);
     return !damage.empty();
 }
 

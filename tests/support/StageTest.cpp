@@ -169,8 +169,7 @@ const QImage& paintedScreen() {
         stage().repaintWhole();
     }
     QPainter painter(&screen->pixels);
-    for (const QRect& rect : screen->renderer.prepareFrame())
-        screen->renderer.paintInBands(painter, rect);
+    screen->renderer.paintInBands(painter, screen->renderer.prepareFrame());
     return screen->pixels;
 }
 

@@ -11,6 +11,8 @@
 #include <QPainter>
 #include <QRegularExpression>
 
+#include <span>
+
 namespace cardora {
 
 namespace {
@@ -30,8 +32,8 @@ public:
 protected:
     void paintEvent(QPaintEvent* event) override {
         QPainter painter(this);
-        for (const QRect& rect : event->region())
-            _renderer.paintInBands(painter, rect);
+        const QRegion& region = event->region();
+        _renderer.paintInBands(painter, std::span(region.begin(), region.end()));
     }
 
 private:

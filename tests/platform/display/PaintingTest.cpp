@@ -66,13 +66,12 @@ public:
         return pixels;
     }
 
-    /// Paints as the window does on the CPU, in bands, until nothing is left to paint.
+    /// Paints as the window does on the CPU, each frame's rectangles at once in bands, until nothing is left
+    /// to paint.
     void paintChangesInBands(QImage& on) {
         QPainter painter(&on);
-        while (stage().needsPaint()) {
-            for (const QRect& rect : _renderer.prepareFrame())
-                _renderer.paintInBands(painter, rect);
-        }
+        while (stage().needsPaint())
+            _renderer.paintInBands(painter, _renderer.prepareFrame());
     }
 
     /// Records a frame, and gives the rectangles in which it is to be painted.
@@ -414,8 +413,8 @@ TEST_F(Painting, BeneathAShadeTheScreenIsKeptOnlyWhereWhatIsAboveChanges) {
     EXPECT_EQ(backdropBytes(), 0) << "once the shade has gone";
 }
 
-// The bands of a large rectangle are painted side by side, each on its own rows of the screen, beneath a
-// shade and from its backdrop as one after another would be.
+// The bands of a frame's rectangles, large together, are painted side by side, each on its own rows of the
+// screen, beneath a shade and from its backdrop as one after another would be.
 TEST_F(Painting, BandsPaintedSideBySideGiveTheWholePicture) {
     constexpr QSize LARGE{960, 540};
     stage().setStageSize(LARGE);

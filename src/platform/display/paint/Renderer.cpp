@@ -296,18 +296,32 @@ void Renderer::paintPass(QPainter& painter, const QRect& rect, const Pass& pass)
     paintCommands(painter, above, rect);
 }
 
-void Renderer::paintInBands(QPainter& painter, const QRect& rect) {
+void Renderer::paintInBands(QPainter& painter, std::span<const QRect> rects) {
     const auto screen = paintedPixels(painter);
-    const int bands = (rect.height() + BAND_ROWS - 1) / BAND_ROWS;
-    if (!screen || !screen->holds(rect) || bands < 2 || pixelsOf(rect) < SIDE_BY_SIDE_PIXELS)
-        return forEachBand(rect, [&](const QRect& band) { paint(painter, band); });
+    qint64 pixels = 0;
+    int bands = 0;
+    for (const QRect& rect : rects) {
+        pixels += pixelsOf(rect);
+        bands += (rect.height() + BAND_ROWS - 1) / BAND_ROWS;
+    }
+    const bool isSideBySide =
+        screen && bands >= 2 && pixels >= SIDE_BY_SIDE_PIXELS &&
+        std::ranges::all_of(rects, [&](const QRect& rect) { return screen->holds(rect); });
+    if (!isSideBySide) {
+        for (const QRect& rect : rects)
+            forEachBand(rect, [&](const QRect& band) { paint(painter, band); });
+        return;
+    }
 
-    // Each band is painted by a painter of its own, on a picture of its own rows of the screen.
-    const Pass whole = beginPass(painter, rect);
+    // Each band is painted by a painter of its own, on a picture of its own rows of the screen; the
+    // rectangles do not overlap, so neither do the pixels that two bands of the same rows paint.
     std::vector<std::pair<QRect, Pass>> passes;
-    forEachBand(rect, [&](const QRect& band) {
-        passes.emplace_back(band, Pass{whole.overScreen & band, whole.overBackdrop & band});
-    });
+    for (const QRect& rect : rects) {
+        const Pass whole = beginPass(painter, rect);
+        forEachBand(rect, [&](const QRect& band) {
+            passes.emplace_back(band, Pass{whole.overScreen & band, whole.overBackdrop & band});
+        });
+    }
     const QImage& image = *screen->image;
     beside::sideBySide(int(passes.size()), [&](int index) {
         const auto& [band, pass] = passes[std::size_t(index)];

@@ -8,6 +8,7 @@
 #include <QRegion>
 
 #include <optional>
+#include <span>
 #include <vector>
 
 namespace cardora {
@@ -24,9 +25,10 @@ public:
     /// Paints the frame recorded last in `rect` of a painter that shows the frames painted before: of its
     /// pixels, those of the frame before may be kept.
     void paint(QPainter& painter, const QRect& rect);
-    /// The same on the CPU, a few rows at a time, which keeps Qt's painting on this thread; the bands of a
-    /// large rectangle are painted side by side on a few threads of our own.
-    void paintInBands(QPainter& painter, const QRect& rect);
+    /// The same for all the rectangles of a frame on the CPU, a few rows at a time, which keeps Qt's painting
+    /// on this thread; the bands of rectangles large together are painted side by side on a few threads of
+    /// our own, as round a pop-up's panel that fades in over a table, whose change comes in many small ones.
+    void paintInBands(QPainter& painter, std::span<const QRect> rects);
 
     /// What the copy kept beneath a shade takes.
     [[nodiscard]] qsizetype backdropBytes() const { return _backdrop.bytes(); }
