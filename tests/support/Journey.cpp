@@ -12,6 +12,7 @@
 #include "platform/core/Clock.h"
 #include "platform/device/Device.h"
 #include "platform/display/Stage.h"
+#include "platform/storage/EncryptedStore.h"
 #include "platform/widgets/ScreenNavigator.h"
 #include "ui/popups/Dialog.h"
 
@@ -79,8 +80,10 @@ void Journey::logInAsAnotherPlayer() {
 }
 
 void Journey::earlierRun(const std::function<void()>& run) {
-    // A forked process has no threads, so none may be waiting for work.
+    // A forked process has no threads, so none may be waiting for work, and the two processes would both
+    // write the items still waiting, the earlier value after the later.
     QThreadPool::globalInstance()->waitForDone();
+    EncryptedStore::settle();
     std::fflush(nullptr);
     const pid_t child = fork();
     if (child == 0) {
@@ -90,6 +93,8 @@ void Journey::earlierRun(const std::function<void()>& run) {
             ADD_FAILURE() << error.what();
         }
         TearDown();
+        // As the application's end would, the run writes the items that it set.
+        EncryptedStore::settle();
         std::fflush(nullptr);
         _exit(HasFailure() ? EXIT_FAILURE : EXIT_SUCCESS);
     }

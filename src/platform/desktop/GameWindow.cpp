@@ -7,6 +7,7 @@
 #include "platform/device/Device.h"
 #include "platform/display/KeyboardFocus.h"
 #include "platform/display/Stage.h"
+#include "platform/storage/EncryptedStore.h"
 #include "platform/web/NativeWebView.h"
 #include "platform/widgets/Scroller.h"
 
@@ -153,6 +154,8 @@ void GameWindow::changeEvent(QEvent* event) {
     if (_suspended) {
         device().deactivated.emitGuarded();
         device().suspended.emitGuarded();
+        // A phone may end a game that it suspended without a word: all that the game stored is on the disk.
+        EncryptedStore::settle();
     } else {
         device().activated.emitGuarded();
     }

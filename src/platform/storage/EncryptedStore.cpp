@@ -2,6 +2,7 @@
 
 #include "platform/storage/Disk.h"
 #include "platform/storage/Files.h"
+#include "platform/storage/StoreWrites.h"
 
 #include <QFile>
 #include <QStandardPaths>
@@ -75,20 +76,28 @@ std::optional<QByteArray> unseal(const QByteArray& sealed, const QByteArray& nam
 EncryptedStore::EncryptedStore() : _secret(sodium_init() >= 0 ? installationSecret() : QByteArray()) {}
 
 std::optional<QByteArray> EncryptedStore::item(const QString& key) const {
-    const auto sealed = isSupported() ? Disk::read(fileOf(key)) : std::nullopt;
+    if (!isSupported())
+        return std::nullopt;
+    const QString file = fileOf(key);
+    const auto waiting = StoreWrites::waiting(file);
+    const auto sealed = waiting ? *waiting : Disk::read(file);
     return sealed ? unseal(*sealed, key.toUtf8(), keyFor(Purpose::Contents, _secret)) : std::nullopt;
 }
 
 bool EncryptedStore::setItem(const QString& key, const QByteArray& value) {
     if (!isSupported())
         return false;
-    const auto sealed = seal(value, key.toUtf8(), keyFor(Purpose::Contents, _secret));
-    return Disk::write(fileOf(key), sealed, Disk::Access::OwnerOnly);
+    StoreWrites::hand(fileOf(key), seal(value, key.toUtf8(), keyFor(Purpose::Contents, _secret)));
+    return true;
 }
 
 void EncryptedStore::removeItem(const QString& key) {
     if (isSupported())
-        QFile::remove(fileOf(key));
+        StoreWrites::hand(fileOf(key), std::nullopt);
+}
+
+void EncryptedStore::settle() {
+    StoreWrites::settle();
 }
 
 // Keys hold user ids, so they are not written in the clear either.

@@ -75,8 +75,8 @@ TEST(Storage, AProcessKilledDuringAWriteLeavesTheOldValue) {
     store.setItem("key", "old");
     Files::write("file", "old");
 
-    EXPECT_EXIT((dieAfterWriting(50'000), store.setItem("key", longValue)), testing::KilledBySignal(SIGXFSZ),
-                "");
+    EXPECT_EXIT((dieAfterWriting(50'000), store.setItem("key", longValue), EncryptedStore::settle()),
+                testing::KilledBySignal(SIGXFSZ), "");
     EXPECT_EXIT((dieAfterWriting(50'000), Files::write("file", longValue)), testing::KilledBySignal(SIGXFSZ),
                 "");
 
@@ -86,6 +86,7 @@ TEST(Storage, AProcessKilledDuringAWriteLeavesTheOldValue) {
 
 TEST(EncryptedStore, KeepsNothingInTheClearAndOutlivesApplicationStorage) {
     EncryptedStore().setItem("PASSWORD_1001", "correct horse");
+    EncryptedStore::settle();
     Files::emptyApplicationStorage();
     EXPECT_EQ(EncryptedStore().item("PASSWORD_1001"), "correct horse");
 
@@ -102,9 +103,11 @@ TEST(EncryptedStore, KeepsNothingInTheClearAndOutlivesApplicationStorage) {
 TEST(EncryptedStore, ReadsADamagedOrSwappedItemAsMissingAndKeepsTheOthers) {
     EncryptedStore store;
     store.setItem("first", "one");
+    EncryptedStore::settle();
     const auto firstFile = filesUnder(Files::dataDirectory()).at(0);
     const auto sound = *Disk::read(firstFile);
     store.setItem("second", "two");
+    EncryptedStore::settle();
     auto others = filesUnder(Files::dataDirectory());
     others.removeOne(firstFile);
     auto flipped = sound;
@@ -115,6 +118,22 @@ TEST(EncryptedStore, ReadsADamagedOrSwappedItemAsMissingAndKeepsTheOthers) {
         EXPECT_FALSE(store.item("first"));
     }
     EXPECT_EQ(store.item("second"), "two");
+}
+
+// Items are written beside the main thread: what was set or removed last reads back at once, from any store,
+// and is what the disk keeps once the writes are done.
+TEST(EncryptedStore, ReadsBackWhatWasSetLastBeforeAndAfterItIsWritten) {
+    EncryptedStore store;
+    for (int round = 0; round < 50; ++round) {
+        store.setItem("counter", QByteArray::number(round));
+        store.setItem("gone", "soon");
+        store.removeItem("gone");
+        ASSERT_EQ(EncryptedStore().item("counter"), QByteArray::number(round));
+        ASSERT_FALSE(EncryptedStore().item("gone"));
+    }
+    EncryptedStore::settle();
+    EXPECT_EQ(filesUnder(Files::dataDirectory()).size(), 1) << "the removed item's file is gone";
+    EXPECT_EQ(EncryptedStore().item("counter"), "49");
 }
 
 TEST(Pictures, DecodeOnlyWholePictures) {
