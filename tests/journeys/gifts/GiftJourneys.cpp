@@ -52,11 +52,12 @@ public:
                                 {.id = LUCKY_CAT, .from = "Khoa", .expiresIn = -3 * DAY}}});
     }
 
-    /// Sits down at a table where nothing moves while the player takes his time.
+    /// Sits down at a table where nothing moves while the player takes his time over his turn.
     void sitAtStillTable() {
         Staging staging{.opponents = {{.seat = 2}, {.seat = 6}}};
         staging.rules.turnTime = 60s;
         sitAt(staging);
+        waitForOwnTurn();
         advance(1s);
     }
 
@@ -123,6 +124,22 @@ TEST_F(Gifts, TheOwnSeatsGiftBuysOneToWearThatTheSeatShows) {
     advance(1s);
     EXPECT_EQ(seat(own).seatData()->giftId, ROSE);
     shot("gifts/worn-at-the-seat");
+}
+
+// The shop opened while another player thinks closes as the own turn comes, a gift's window with it, and the
+// bar takes the tap.
+TEST_F(Gifts, TheShopGivesWayWhenTheOwnTurnComes) {
+    sitAt({.opponents = {{.seat = 2, .moves = {Move::stall()}}, {.seat = 6}},
+           .deals = {{.player = "As Ks", .button = 2}}});
+    waitUntil([] { return SeatManager::selfInGame(); }, "the hand");
+    tapGiftOf(2);
+    choose(ROSE);
+    waitFor(ofType<GiftOperatePopupPage>());
+    waitForOwnTurn();
+    advance(100ms);
+    EXPECT_FALSE(sees(SHOP));
+    EXPECT_FALSE(sees(ofType<GiftOperatePopupPage>()));
+    act(Move::check());
 }
 
 // It says beforehand what it costs, a gift for each player seated, and costs that.

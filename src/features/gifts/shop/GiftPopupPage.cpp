@@ -54,7 +54,11 @@ QString text(const char* id) {
 
 } // namespace
 
-GiftPopupPage::GiftPopupPage() : DefaultPopUp(WIDTH, HEIGHT, HEADER) {}
+// At a table the shop, and a gift's window over it, close as the player's turn comes, which they would
+// otherwise let run out under them.
+GiftPopupPage::GiftPopupPage() : DefaultPopUp(WIDTH, HEIGHT, HEADER) {
+    giveWayToTheOwnTurn();
+}
 
 QStringList GiftPopupPage::categories() const {
     if (supportsCurrency())
