@@ -13,19 +13,27 @@ namespace cardora {
 namespace {
 
 template <class ScreenType>
-void add(ScreenNavigator& navigator, const QString& id) {
+void addForTheRun(ScreenNavigator& navigator, const QString& id) {
     navigator.addScreen(id, make<ScreenType>(), transitionsFrom(id));
+}
+
+/// Let go at the end of a login (`endThisLogin`), and made anew for the next.
+template <class ScreenType>
+void addForEachLogin(ScreenNavigator& navigator, const QString& id) {
+    const ScreenNavigator::Maker maker = [] { return make<ScreenType>(); };
+    navigator.addScreen(id, maker, transitionsFrom(id));
 }
 
 } // namespace
 
+// The login screen shows nobody's things; every other screen shows one login's, and the next login's is new.
 void registerScreens(ScreenNavigator& navigator) {
-    add<NewLoginPageScreen>(navigator, ScreenNames::LOGIN_PAGE);
-    add<MainPageScreen>(navigator, ScreenNames::MAIN_PAGE);
-    add<NewNormalHallScreen>(navigator, ScreenNames::NORMAL_HALL);
-    add<GameRoomScreen>(navigator, ScreenNames::GAME_ROOM);
-    add<NewSNGHallScreen>(navigator, ScreenNames::KNOCKOUT_HALL);
-    add<MTTHallScreen>(navigator, ScreenNames::MTTHall);
+    addForTheRun<NewLoginPageScreen>(navigator, ScreenNames::LOGIN_PAGE);
+    addForEachLogin<MainPageScreen>(navigator, ScreenNames::MAIN_PAGE);
+    addForEachLogin<NewNormalHallScreen>(navigator, ScreenNames::NORMAL_HALL);
+    addForEachLogin<GameRoomScreen>(navigator, ScreenNames::GAME_ROOM);
+    addForEachLogin<NewSNGHallScreen>(navigator, ScreenNames::KNOCKOUT_HALL);
+    addForEachLogin<MTTHallScreen>(navigator, ScreenNames::MTTHall);
 }
 
 } // namespace cardora

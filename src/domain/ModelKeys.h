@@ -98,6 +98,8 @@ inline constexpr Key<bool> APP_DEACTIVATE{"APP_DEACTIVATE", Lasting::RUN};
 inline constexpr Key<bool> HAS_POP_UP{"HAS_POP_UP", Lasting::RUN};
 /// The gifts' picture names, one table that the gift module makes at launch and the catalogue fills.
 inline constexpr Key<Ref<GiftPictureNames>> GIFT_ID_FILE_MAPPING{"GIFT_ID_FILE_MAPPING", Lasting::RUN};
+/// The main page's activity tiles, made at the run's first login, which every later login's new page shows.
+inline constexpr Key<RecordList<ActivityVO>> ACT_LIST_IN_MAIN_PAGE{"ACT_LIST_IN_MAIN_PAGE", Lasting::RUN};
 
 // The user and the login
 inline constexpr Key<Ref<UserData>> USER_DATA{"USER_DATA"};
@@ -247,7 +249,6 @@ inline constexpr Key<ListOrHint<MessageVO>> USER_MESSAGE_DISPLAYING{"USER_MESSAG
 inline constexpr Key<int> LATEST_NOT_READED_NUMBER{"LATEST_NOT_READED_NUMBER"};
 
 // Activities and tasks
-inline constexpr Key<RecordList<ActivityVO>> ACT_LIST_IN_MAIN_PAGE{"ACT_LIST_IN_MAIN_PAGE"};
 inline constexpr Key<RecordList<ActivityVO>> ACT_LIST{"ACT_LIST"};
 inline constexpr Key<RecordList<ActivityVO>> ACT_LIST_DISPLAYING{"ACT_LIST_DISPLAYING"};
 inline constexpr Key<RecordList<ActivityEntry>> MAIN_PAGE_ACTIVITY_CENTER_DESCRIBE{

@@ -22,7 +22,7 @@ struct Layer {
 };
 
 Layer& layer() {
-    return Singleton::getInstance<Layer>();
+    return Singleton::ofThisLogin<Layer>();
 }
 
 ActionBar& bar() {

@@ -149,6 +149,11 @@ void GameRoomScreen::onMenuKey() {
     PluginCallbacks::menuButtonHandler();
 }
 
+void GameRoomScreen::onLetGo() {
+    if (_parts)
+        _parts->exit.leaveForGood();
+}
+
 // The table
 
 void GameRoomScreen::roomLoginSuccHandler(const Ref<LoginSuccData>& snapshot) {

@@ -72,6 +72,8 @@ public:
 
     void onBackKey() override;
     void onMenuKey() override;
+    /// The seats, chips, board and bar are the run's, and the next login's table finds them empty.
+    void onLetGo() override;
 
 protected:
     void initialize() override;

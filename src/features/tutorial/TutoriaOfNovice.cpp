@@ -86,14 +86,12 @@ TutoriaOfNovice::TutoriaOfNovice() : tutoriaStatusData(make<TutoriaUIStatusData>
                           currentStepNum = 1;
                           tutoriaStepOne();
                       }});
-    // However it goes, once it has gone the status says so.
+    // However it goes, once it has gone the status says so: a login's end takes its table screen off the
+    // stage first, and so ends the tutorial where it stands.
     removedFromStage.add({this, [this] {
-                              if (tutoriaStatusData->isStart) {
-                                  cancelPending();
-                                  endStatus();
-                              }
+                              if (tutoriaStatusData->isStart)
+                                  endWhereItStands();
                           }});
-    loginEnded().add({this, &TutoriaOfNovice::onLoginEnded});
 }
 
 TutoriaOfNovice::~TutoriaOfNovice() = default;
@@ -353,6 +351,15 @@ void TutoriaOfNovice::userQuitTutoriaHandler() {
     cleanTutoriaRoom();
 }
 
+void TutoriaOfNovice::endWhereItStands() {
+    cancelPending();
+    endStatus();
+    _isCleaned = true;
+    _listening.dropCallbacks();
+    _stepListening.dropCallbacks();
+    dropRaiseListeners();
+}
+
 void TutoriaOfNovice::cancelPending() {
     for (Timeout* pending : {&timeoutNum1, &timeoutNum2, &timeoutNum3, &timeoutNum4, &timeoutNum,
                              &timeoutNumOpera, &_stepButtonsPause})
@@ -378,19 +385,6 @@ void TutoriaOfNovice::cleanTutoriaRoom() {
         table->cleanUpGameRoom();
         table->refreshGameRoom();
     }
-}
-
-// A logout, a server stop or a second login ends the tutorial where it stands, and tells nobody; its pending
-// steps end with the login.
-void TutoriaOfNovice::onLoginEnded() {
-    if (!tutoriaStatusData->isStart)
-        return;
-    endStatus();
-    _isCleaned = true;
-    _listening.dropCallbacks();
-    _stepListening.dropCallbacks();
-    dropRaiseListeners();
-    removeFromParent();
 }
 
 } // namespace cardora

@@ -90,8 +90,9 @@ private:
     void onComplete();
     void userQuitTutoriaHandler();
     void cleanTutoriaRoom();
+    /// Gone from the stage before its end, it tells nobody and leaves the status ended.
+    void endWhereItStands();
     void cancelPending();
-    void onLoginEnded();
 
     // The fourteen steps.
     [[nodiscard]] bool enteredForward(int step) const { return currentStepNum == step - 1; }

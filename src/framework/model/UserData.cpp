@@ -1,8 +1,10 @@
 #include "framework/model/UserData.h"
 
+#include "framework/FrameworkGlobal.h"
 #include "framework/model/LoginState.h"
 #include "framework/model/Model.h"
 #include "platform/core/Immortal.h"
+#include "platform/widgets/ScreenNavigator.h"
 
 #include <algorithm>
 
@@ -57,6 +59,10 @@ Callback<> forThisLogin(Callback<> callback) {
 }
 
 void endThisLogin() {
+    // Its screens go first, while the keys still hold what they show: what they end as they leave the stage
+    // is then emptied with the rest.
+    if (ScreenNavigator* navigator = FrameworkGlobal::screenNavigator())
+        navigator->letGoOfMadeScreens();
     // Before the login's callbacks are dropped, so that whatever the emptied keys' watchers and the values
     // put back set going is the ending login's too.
     model().endLogin();

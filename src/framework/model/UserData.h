@@ -61,8 +61,8 @@ private:
 /// The callback, for as long as both its owner and the login under which it is made last.
 [[nodiscard]] Callback<> forThisLogin(Callback<> callback);
 
-/// Empties the model's keys of the login, puts back every `LoginState`, and drops all that it set going. The
-/// login module calls it when a login ends.
+/// Lets go of the screens made for the login, empties the model's keys of the login, puts back every
+/// `LoginState`, and drops all that it set going. The login module calls it when a login ends.
 void endThisLogin();
 
 } // namespace cardora

@@ -26,6 +26,10 @@ public:
     /// The hardware keys, while this is the active screen.
     virtual void onBackKey() {}
     virtual void onMenuKey() {}
+
+    /// The navigator that made it has let go of it for good, after taking it off the stage if it was there:
+    /// what it set going beyond itself ends.
+    virtual void onLetGo() {}
 };
 
 } // namespace cardora

@@ -2,6 +2,7 @@
 
 #include "platform/display/Sprite.h"
 
+#include <functional>
 #include <map>
 
 namespace cardora {
@@ -9,7 +10,8 @@ namespace cardora {
 class Screen;
 class Texture;
 
-/// Shows one of its screens at a time and fades between them. Screens are kept while they are not shown.
+/// Shows one of its screens at a time and fades between them. A screen is kept for the run, or kept until the
+/// navigator lets go of the screens that makers made, when each is made anew.
 class ScreenNavigator : public Sprite {
 public:
     /// An event that a screen dispatches on itself, and the screen that it leads to.
@@ -17,6 +19,7 @@ public:
         Event<> event;
         QString target;
     };
+    using Maker = std::function<Ref<Screen>()>;
 
     ScreenNavigator();
 
@@ -24,21 +27,30 @@ public:
     Signal<> transitionStarted;
     Signal<> transitionCompleted;
 
+    /// A screen kept for the run.
     void addScreen(const QString& id, const Ref<Screen>& screen,
                    const std::vector<Transition>& transitions = {});
+    /// A screen that the maker makes at once, and again whenever `letGoOfMadeScreens` lets go of it.
+    void addScreen(const QString& id, Maker maker, std::vector<Transition> transitions = {});
+
+    /// Lets go of every screen that a maker made, each told so (`Screen::onLetGo`), and has each made anew,
+    /// so that what is told to a screen before it first shows finds it. One on the stage leaves it at once,
+    /// and a picture of it stands until the next screen to be shown fades in beneath it.
+    void letGoOfMadeScreens();
     void setFadeDuration(Duration duration) { _fadeDuration = duration; }
 
     /// On return the new screen is on the stage and active; the old one stays on the stage through the fade.
-    /// An unknown id, or that of the active screen, changes nothing.
+    /// An unknown id, or the active screen itself, changes nothing.
     void showScreen(const QString& id);
 
     [[nodiscard]] const QString& activeScreenID() const { return _activeId; }
-    [[nodiscard]] Ref<Screen> activeScreen() const { return screen(_activeId); }
+    /// Null while the picture of a screen that was let go stands.
+    [[nodiscard]] const Ref<Screen>& activeScreen() const { return _active; }
 
     /// Null when there is no such screen.
     [[nodiscard]] Ref<Screen> screen(const QString& id) const;
 
-    [[nodiscard]] bool isTransitioning() const { return _leaving != nullptr; }
+    [[nodiscard]] bool isTransitioning() const { return _fadingPicture != nullptr; }
 
     /// Starts decoding the pictures that the screen shows as it arrives beside the main thread, for a caller
     /// that shows it once `isDecodedAhead` says so, under a shade of its own. Showing another screen lets
@@ -49,19 +61,33 @@ public:
     [[nodiscard]] bool isDecodedAhead(const QString& id) const;
 
 private:
+    struct Entry {
+        /// None for a screen of the run's.
+        Maker maker;
+        std::vector<Transition> transitions;
+        Ref<Screen> screen;
+    };
+
+    void make(Entry& entry);
+    void lead(Screen& screen, const std::vector<Transition>& transitions);
+    [[nodiscard]] Ref<DisplayObject> pictureOf(Screen& screen);
     void beginFade(const Ref<Screen>& leaving);
+    void fadePicture();
     void finishFade();
     void forgetDecodingAhead();
     void forwardKey(void (Screen::*handler)()) const;
 
-    std::map<QString, Ref<Screen>> _screens;
+    std::map<QString, Entry> _screens;
     /// The screen whose pictures are being decoded ahead, and those pictures.
     QString _aheadId;
     std::vector<Ref<Texture>> _ahead;
     QString _activeId;
+    Ref<Screen> _active;
     Duration _fadeDuration{};
     Ref<Screen> _leaving;
     Ref<DisplayObject> _fadingPicture;
+    /// The picture of a screen let go, which fades as the next one is shown.
+    Ref<DisplayObject> _standIn;
 };
 
 } // namespace cardora

@@ -182,6 +182,7 @@ void UIControl::removeEverythingShown() {
         if (shown.get() != root)
             shown->removeFromParent();
     }
+    TopTip::instance().dropButtonTips();
 }
 
 void UIControl::touchStageHandler(const Touch& touch) {

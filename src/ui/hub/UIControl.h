@@ -36,8 +36,9 @@ public:
     void removeAllPopup();
 
     /// Ends all that a login showed over the screens, whoever showed it: after the modal pop-ups, every other
-    /// pop-up, tip, card and banner, each layer that the back key would close, and whatever else lies on the
-    /// stage above the game root. A logout calls it, which a server stop and a double login end in too.
+    /// pop-up, tip, card and banner, each layer that the back key would close, whatever else lies on the
+    /// stage above the game root, and the top tips that wait with a button. A logout calls it, which a server
+    /// stop and a double login end in too.
     void removeEverythingShown();
 
     /// Covers the screen for a few seconds while the phone rebuilds its pictures.

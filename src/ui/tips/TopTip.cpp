@@ -1,7 +1,6 @@
 #include "ui/tips/TopTip.h"
 
 #include "framework/Layout.h"
-#include "framework/model/UserData.h"
 #include "platform/core/FrameLoop.h"
 #include "platform/core/Immortal.h"
 #include "platform/display/Image.h"
@@ -35,9 +34,7 @@ double sideGapOf(const TopTipData& tip) {
 
 TopTip::TopTip()
     : _view(add<TopTipView>()), _imageLaba(make<Image>("icon_toptip_laba")),
-      _imageMsg(make<Image>("icon_toptip_message")) {
-    loginEnded().add({this, &TopTip::dropButtonTips});
-}
+      _imageMsg(make<Image>("icon_toptip_message")) {}
 
 TopTip& TopTip::instance() {
     static Immortal<Ref<TopTip>> banner([] { return make<TopTip>(); });

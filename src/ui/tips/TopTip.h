@@ -30,6 +30,9 @@ public:
 
     void dismiss() override {}
 
+    /// A plain tip plays on past the login; one whose button acts for the last player goes.
+    void dropButtonTips();
+
 private:
     void onPopUpsChanged();
     enum class Step { SHOWING, REMAINING, SCROLL_BEGIN_WAITING, SCROLLING, SCROLL_END_WAITING, HIDE };
@@ -37,7 +40,6 @@ private:
     [[nodiscard]] TopTipData dataFor(const TopTipRequest& request) const;
     void display(const TopTipData& tip);
     void listenToButton(bool listen);
-    void dropButtonTips();
     void enter(Step step, Duration wait = {});
     void advance(Duration passed);
     void slideIn(double seconds);

@@ -64,13 +64,14 @@ TEST_F(ActivityModuleJourney, TheTilesOfTheFirstLoginStayForTheRun) {
     };
     expectTiles();
 
+    // The next player's main page is a new one, whose drop-down opens at its start on the run's tiles.
     logInAsAnotherPlayer();
     EXPECT_FALSE(userField("freeChipList").exists());
     openDropDown("main_game_btn_icon");
-    EXPECT_EQ(textsIn(ofType<GameListPopUpPage>()), QStringList({"Mã thưởng", "Điểm danh"}));
-    drag(centerOf(text("Mã thưởng")), centerOf(text("Mã thưởng")) + at(200, 0));
-    advance(1s);
     EXPECT_EQ(textsIn(ofType<GameListPopUpPage>()), QStringList({"Vé cào", "Mã thưởng"}));
+    drag(centerOf(text("Mã thưởng")), centerOf(text("Mã thưởng")) - at(200, 0));
+    advance(1s);
+    EXPECT_EQ(textsIn(ofType<GameListPopUpPage>()), QStringList({"Mã thưởng", "Điểm danh"}));
 }
 
 TEST_F(ActivityModuleJourney, TheWheelTurnsWhileSpinsAreLeftAndAgainAtMidnight) {

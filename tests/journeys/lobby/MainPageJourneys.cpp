@@ -131,8 +131,11 @@ TEST_F(MainPage, TheRankingFollowsItsHeaderAndBelongsToOneLogin) {
     EXPECT_FALSE(sees(ofType<LoginOutPopUp>()) || userData() ||
                  model().hasData(ModelKeys::MHOME_RANKING_DATA));
 
+    // The next player's page is a new one, which shows the world's ranking first.
     answerRankings("Tỷ phú", "Bạn mới");
     arrive();
+    EXPECT_EQ(rankedNicks(), QStringList{"Tỷ phú"});
+    turnRanking("turn right");
     EXPECT_EQ(rankedNicks(), QStringList{"Bạn mới"});
     EXPECT_EQ(server.journal().count(RANKINGS), 2);
 }

@@ -33,6 +33,7 @@
 #include "platform/motion/MovieClip.h"
 #include "platform/widgets/PopUp.h"
 #include "platform/widgets/PopUpManager.h"
+#include "platform/widgets/Screen.h"
 #include "platform/widgets/ScreenNavigator.h"
 #include "platform/widgets/TextInput.h"
 #include "platform/widgets/ToggleButton.h"
@@ -757,6 +758,31 @@ TEST_P(AccountChange, NoStepThatAFeatureSetGoingReachesTheNextLogin) {
         server.restoreAll();
         endLogin(Ending::Logout);
     }
+}
+
+// The main page and the table that showed one login's things are let go with it, whatever the first player
+// had set going on them: the next account's are made for it, and name nothing of the first.
+TEST_P(AccountChange, TheNextAccountsMainPageAndTableAreMadeForIt) {
+    const auto shown = [](const QString& id) { return FrameworkGlobal::screenNavigator()->screen(id); };
+    logInOnAnotherPhone();
+    const Account first = current();
+    const WeakRef<Screen> firstPage = shown(ScreenNames::MAIN_PAGE);
+    sitAt();
+    const WeakRef<Screen> firstTable = shown(ScreenNames::GAME_ROOM);
+    // A hand under way, with its deal, countdowns and pots going on for later.
+    advance(SETTLE);
+    endLogin(GetParam(), 0s);
+
+    logInOnAnotherPhone();
+    advance(LATE);
+    EXPECT_TRUE(firstPage.expired());
+    EXPECT_EQ(textsNaming(first), QStringList()) << describeScreen().toStdString();
+    sitAt();
+    advance(LATE);
+    EXPECT_TRUE(firstTable.expired());
+    EXPECT_EQ(FrameworkGlobal::screenNavigator()->activeScreen(), shown(ScreenNames::GAME_ROOM));
+    EXPECT_EQ(textsNaming(first), QStringList()) << describeScreen().toStdString();
+    EXPECT_FALSE(textsNaming(current()).isEmpty());
 }
 
 std::string nameOf(const testing::TestParamInfo<Ending>& info) {

@@ -238,13 +238,13 @@ TEST_F(Hub, ATipWithAButtonStaysLongerAndLeavesAtAPress) {
     tip({.message = "Giải thứ hai", .button = make<DynamicHitAreaButton>()});
     tip({.message = "Hẹn gặp lại"});
     advance(1s);
-    loginEnded().emit();
+    endTheLogin();
     advance(1s);
     EXPECT_TRUE(sees(text("Hẹn gặp lại")));
     EXPECT_FALSE(sees(text("Giải đấu sắp bắt đầu")) || sees(text("Giải thứ hai")));
 }
 
-// The tip on show slides away after a logout, and its button must not act while it does.
+// The tip on show goes with the logout, and its button with it; the banner plays the next tip without one.
 TEST_F(Hub, ALeavingTipsButtonNoLongerActs) {
     int presses = 0;
     const auto button =
@@ -254,8 +254,12 @@ TEST_F(Hub, ALeavingTipsButtonNoLongerActs) {
     button->triggered.add({button.get(), [&] { ++presses; }});
     tip({.message = Localization::getText("COMMON.GET_NEW_GLORY"), .button = button});
     advance(1s);
-    loginEnded().emit();
-    tap(text("Nhận"));
+    endTheLogin();
+    EXPECT_FALSE(button->isOnStage());
+    tip({.message = "Hẹn gặp lại"});
+    advance(1s);
+    EXPECT_TRUE(sees(text("Hẹn gặp lại")));
+    EXPECT_FALSE(sees(text("Nhận")));
     EXPECT_EQ(presses, 0);
 }
 

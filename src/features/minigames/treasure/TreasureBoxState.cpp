@@ -7,7 +7,7 @@
 #include "framework/localization/Localization.h"
 #include "framework/model/UserData.h"
 #include "framework/service/IHttpService.h"
-#include "platform/core/Immortal.h"
+#include "framework/support/Singleton.h"
 #include "platform/core/Value.h"
 #include "util/Utils.h"
 
@@ -36,25 +36,14 @@ void post(const char* act, const Callback<QString>& onReply = {}, const HttpFail
 
 } // namespace
 
+// A box belongs to one player: the next login's is a new one.
 TreasureBoxState& TreasureBoxState::instance() {
-    static Immortal<TreasureBoxState> state;
-    return *state;
+    return Singleton::ofThisLogin<TreasureBoxState>();
 }
 
 TreasureBoxState::TreasureBoxState() {
     context().addEventListener(UIEventNames::ROOM_ACTIVITY_TREASURE_BOX_RECEIVE_REWARD,
                                {this, &TreasureBoxState::claim});
-    loginEnded().add({this, &TreasureBoxState::forget});
-}
-
-// A box belongs to one player: nothing of it goes on to the next login.
-void TreasureBoxState::forget() {
-    clearTimer();
-    _remainTime = NOT_LOADED;
-    _reward.reset();
-    _finished = false;
-    _seated = false;
-    context().dispatchEventWith(UIEventNames::ROOM_ACTIVITY_TREASURE_BOX_dATA_INVALIDE);
 }
 
 void TreasureBoxState::pictureAdded() {

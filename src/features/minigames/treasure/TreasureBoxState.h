@@ -5,13 +5,14 @@
 
 #include <QString>
 
+#include <memory>
 #include <optional>
 
 namespace cardora {
 
 /// What the server said of the player's treasure box, shared by every picture of it and kept across
 /// tables: the seconds still to sit, the chips of the next box, and whether none is left. It talks to the
-/// server and counts down while the player sits. A logout takes it back to not loaded.
+/// server and counts down while the player sits. Each login has one of its own.
 class TreasureBoxState : public Owner {
 public:
     /// Before the first answer of a login.
@@ -49,7 +50,6 @@ private:
     void setFinished(bool finished);
     void settle(int remainTime, const QString& reward);
     void tick();
-    void forget();
 
     int _remainTime = NOT_LOADED;
     std::optional<QString> _reward;

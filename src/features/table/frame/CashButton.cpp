@@ -48,7 +48,6 @@ CashButton::CashButton(double touchMargin) : _countdown(1s, {this, &CashButton::
     const Callback<> askAgain{this, &CashButton::onOfferChanged};
     context().addEventListener(CommandEventNames::GAME_USER_CRASH_FLAGE, askAgain);
     context().addEventListener(CommandEventNames::USER_CASH_AND_BUY_CHIPS_SUCC, askAgain);
-    loginEnded().add({this, &CashButton::endOffer});
 }
 
 void CashButton::addCountdownBadge() {

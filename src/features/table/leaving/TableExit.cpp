@@ -66,7 +66,6 @@ void endTutorial() {
 TableExit::TableExit(GameRoomScreen& screen, HandState& hand) : _screen(screen), _hand(hand) {
     context().addEventListener(UIEventNames::ROOM_PASSIVE_LEAVE_ROOM, {this, &TableExit::passiveLeaveRoom});
     context().addEventListener(UIEventNames::ROOM_SOCKET_CLOSE, {this, &TableExit::roomSocketCloseHandler});
-    loginEnded().add({this, &TableExit::onLoginEnded});
 }
 
 // The ways off the table
@@ -124,7 +123,7 @@ void TableExit::userQuitTutoriaHandler() {
 }
 
 // The login module leads to its own screen.
-void TableExit::onLoginEnded() {
+void TableExit::leaveForGood() {
     _hand.isVisitTold = true;
     departing.emit();
     _screen.cleanUpGameRoom();

@@ -25,6 +25,8 @@ public:
     /// Stops waiting for the server: closes the link and lands.
     void leaveRoomTimeout();
     void userQuitTutoriaHandler();
+    /// The screen goes with its login: the table is emptied, and nothing lands.
+    void leaveForGood();
 
 private:
     void passiveLeaveRoom(bool isLoginToFollow);
@@ -37,7 +39,6 @@ private:
     void dispatchLeaveRoomScreen();
     void publishVisit();
     void raiseTransition() const;
-    void onLoginEnded();
 
     GameRoomScreen& _screen;
     HandState& _hand;

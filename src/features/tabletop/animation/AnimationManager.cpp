@@ -29,7 +29,7 @@ struct Effects {
 };
 
 Effects& effects() {
-    return Singleton::getInstance<Effects>();
+    return Singleton::ofThisLogin<Effects>();
 }
 
 } // namespace

@@ -50,7 +50,7 @@ struct DealtCards {
 };
 
 DealtCards& dealt() {
-    return Singleton::getInstance<DealtCards>();
+    return Singleton::ofThisLogin<DealtCards>();
 }
 
 const Pair& pairAt(int slot) {

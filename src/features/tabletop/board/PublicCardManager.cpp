@@ -33,7 +33,7 @@ struct Board {
 };
 
 Board& board() {
-    return Singleton::getInstance<Board>();
+    return Singleton::ofThisLogin<Board>();
 }
 
 /// The place that now holds the card; null when either is none.

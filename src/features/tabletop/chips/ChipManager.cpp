@@ -17,7 +17,7 @@ struct Chips {
 };
 
 Chips& state() {
-    return Singleton::getInstance<Chips>();
+    return Singleton::ofThisLogin<Chips>();
 }
 
 ChipLayer& layer() {

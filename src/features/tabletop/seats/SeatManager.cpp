@@ -32,7 +32,7 @@ struct State {
 };
 
 State& state() {
-    return Singleton::getInstance<State>();
+    return Singleton::ofThisLogin<State>();
 }
 
 /// Made at first use, which must come after the pictures are loaded.

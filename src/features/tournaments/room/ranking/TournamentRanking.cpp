@@ -11,7 +11,6 @@
 #include "framework/Layout.h"
 #include "framework/localization/Localization.h"
 #include "framework/model/Model.h"
-#include "framework/model/UserData.h"
 #include "platform/display/Image.h"
 #include "platform/display/Touch.h"
 #include "platform/motion/Tween.h"
@@ -62,11 +61,6 @@ TournamentRanking::TournamentRanking(TableScreen& screen)
                               {&_whileOnStage, [this](const Touch& touch) { followTouch(touch, false); }});
                       }});
     removedFromStage.add({this, [this] { _whileOnStage.dropCallbacks(); }});
-    // The next player's first opening shows none of these rows under its spinner.
-    loginEnded().add({this, [this] {
-                          if (_list)
-                              _list->setItems(RecordList<TournamentUserVO>{});
-                      }});
 }
 
 void TournamentRanking::initialize() {
