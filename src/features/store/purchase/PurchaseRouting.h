@@ -48,7 +48,9 @@ private:
 
     std::function<QString()> _shownPage;
     DeviceUtilitiesExtension* _deviceUtilities = nullptr;
-    bool _isSmsBusy = false;
+    /// Until the phone tells the message's fate, or the release's time passes; a login that ends first takes
+    /// the wait with it, as it does the release.
+    LoginState<bool> _isSmsBusy;
     Timeout _smsRelease;
     /// Tells the answer of the latest SMS order from those of earlier ones.
     int _smsOrder = 0;
