@@ -2,6 +2,8 @@
 
 #include "devserver/StandIn.h"
 #include "devserver/control/FaultOrder.h"
+#include "devserver/control/PushOrder.h"
+#include "devserver/control/WearOrder.h"
 
 #include <QLocalSocket>
 
@@ -38,7 +40,12 @@ void ControlSocket::serve(QLocalSocket& socket) {
 QByteArray ControlSocket::obey(const QString& line) {
     const auto& log = _standIn.world().settings.log;
     try {
-        FaultOrder::parse(line).apply(_standIn);
+        if (PushOrder::isOne(line))
+            PushOrder::parse(line).apply(_standIn);
+        else if (WearOrder::isOne(line))
+            WearOrder::parse(line).apply(_standIn);
+        else
+            FaultOrder::parse(line).apply(_standIn);
         if (log)
             log("ordered: " + line);
         return "ok\n";

@@ -6,8 +6,8 @@ namespace cardora::devserver {
 
 class StandIn;
 
-/// Takes fault orders, a line each, on a local socket that only the user who runs the servers may open, and
-/// answers each line with "ok" or with what is wrong with it.
+/// Takes fault, push and wear orders, a line each, on a local socket that only the user who runs the servers
+/// may open, and answers each line with "ok" or with what is wrong with it.
 class ControlSocket {
 public:
     /// Throws `std::runtime_error` when the socket cannot be made at that path.

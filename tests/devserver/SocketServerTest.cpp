@@ -105,16 +105,17 @@ TEST(StandInProgram, TakesFaultsFromItsCommandLineAndOrdersOnlyFromItsUser) {
     QLocalSocket orders;
     orders.connectToServer(control);
     ASSERT_TRUE(orders.waitForConnected(-1));
-    orders.write("silence *\nhang *\n");
+    orders.write("silence *\nhang *\npush room 0x7001 i32:0\n");
     QStringList answers;
-    while (answers.size() < 2) {
+    while (answers.size() < 3) {
         ASSERT_TRUE(orders.waitForReadyRead(-1));
         while (orders.canReadLine())
             answers << QString::fromUtf8(orders.readLine()).trimmed();
     }
     EXPECT_EQ(answers.front(), "ok");
-    EXPECT_TRUE(answers.back().startsWith("refused: \"hang *\": no fault is called \"hang\""))
-        << answers.back().toStdString();
+    EXPECT_TRUE(answers[1].startsWith("refused: \"hang *\": no fault is called \"hang\""))
+        << answers[1].toStdString();
+    EXPECT_EQ(answers.back(), "ok") << "a push goes to every connection of its link, of which there is none";
     program.kill();
     program.waitForFinished(-1);
 }
