@@ -14,7 +14,8 @@ class Sprite;
 class TableMiniGames;
 class TopBar;
 
-/// All that the table's screen shows, stacked from the wallpaper up to the loading overlay. It is built once.
+/// All that the table's screen shows, stacked from the wallpaper up to the loading overlay. It is built with
+/// the screen, once for each login.
 struct TableFrame {
     explicit TableFrame(GameRoomScreen& screen);
 
