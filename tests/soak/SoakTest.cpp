@@ -9,6 +9,7 @@
 #include "features/login/gate/GatePopUp.h"
 #include "features/minigames/lotto/LottoRewardItemRender.h"
 #include "features/ranking/rows/NewRankingItemRenderer.h"
+#include "features/rewards/newcomer/NewRegisterRewardPopUp.h"
 #include "features/tabletop/seats/UserSeat.h"
 #include "features/tournaments/detail/TournamentUserItemRender.h"
 #include "features/tournaments/result/NewKnockoutResult.h"
@@ -121,6 +122,9 @@ private:
             return;
         // A match's result stays over whatever screen the player has gone to, until its own button closes it.
         if (tapIfShown(textOf("ROOM.KNOCKOUT_RESULT_RETURN").within(ofType<NewKnockoutResult>())))
+            return;
+        // The newcomer's reward keeps the back key and has no cross: a new guest leaves it by taking it.
+        if (tapIfShown(textOf("LOGIN.NEWER_REWARD_BUTTON_TEXT").within(ofType<NewRegisterRewardPopUp>())))
             return;
         const bool isAtATable = activeScreen() == ScreenNames::GAME_ROOM;
         // A confirm that leaves its pop-up in place, as the bank password's with an empty field, is not
