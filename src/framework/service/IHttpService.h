@@ -7,7 +7,10 @@
 namespace cardora {
 
 /// The one client for the game's CGIs. Every request ends in at most one of its three callbacks: the reply
-/// comes as a task on a later frame, and a time-out without a callback of its own counts as an error.
+/// comes as a task on a later frame, and a time-out without a callback of its own counts as an error. A
+/// request belongs to the login under which it is made, and its callbacks are dropped when that ends; `GET`
+/// and `POST` go to the main servers only with a login's keys, and without them are dropped unsent. The
+/// other addresses (the login's own CGI, configuration and pictures) are asked with or without a login.
 ///
 ///     httpService().POST({{"mod", "table"}, {"act", "quickIn"}}, {this, &Lobby::onTable},
 ///                        {this, &Lobby::onError}, {this, &Lobby::onTimeout});

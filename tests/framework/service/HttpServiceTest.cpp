@@ -15,6 +15,7 @@ class Http : public ServedTest {
 public:
     Http() {
         ServiceLocator::initialize();
+        httpService().addDefaultParams("mtkey", "k");
         context().addEventListener(FrameworkEventTypes::SERVER_STOP, {this, [this](const QString& message) {
                                                                           heard.append("stop " + message);
                                                                       }});
@@ -45,12 +46,35 @@ TEST_F(Http, SendsTheDefaultsUnderTheCallsOwnParameters) {
     httpService().GET({{"mod", "m"}});
     httpService().GET_URL_WITHOUT_DEFAULT_PARAMS(server.site().address("gifts.xml?v=2"));
 
-    EXPECT_EQ(server.journal().last("friend/list").request().body, "uid=7&act=list&mod=friend");
-    EXPECT_TRUE(server.journal().last("m/default").request().url.endsWith("api.php?uid=7&act=default&mod=m"));
+    EXPECT_EQ(server.journal().last("friend/list").request().body, "mtkey=k&uid=7&act=list&mod=friend");
+    EXPECT_TRUE(
+        server.journal().last("m/default").request().url.endsWith("api.php?mtkey=k&uid=7&act=default&mod=m"));
     EXPECT_TRUE(server.journal().last("gifts.xml").request().url.endsWith("gifts.xml?v=2"));
     EXPECT_EQ(httpService().activeRequestNum(), 3);
     EXPECT_EQ(heardWithin(100ms), "ok");
     EXPECT_EQ(httpService().activeRequestNum(), 0);
+}
+
+// Between two logins the main servers are asked nothing that goes without keys, and nothing of it is heard;
+// a request with keys of its own goes, and so does one to another address.
+TEST_F(Http, AsksTheMainServersOnlyWithALoginsKeys) {
+    server.on("*").reply("ok");
+    httpService().clearDefaultParams();
+    post();
+    httpService().GET({{"mod", "m"}}, {this, &Http::onReply}, {this, &Http::onError});
+    EXPECT_EQ(httpService().activeRequestNum(), 0);
+    EXPECT_EQ(heardWithin(30s), "");
+    EXPECT_EQ(server.journal().count("friend/list") + server.journal().count("m/default"), 0);
+
+    httpService().POST({{"mod", "mobile"}, {"act", "token"}, {"mtkey", "past"}}, {this, &Http::onReply});
+    httpService().POST_URL(server.site().address(devserver::Site::MAIN_CGI), LIST, {this, &Http::onReply});
+    httpService().GET_URL_WITHOUT_DEFAULT_PARAMS(server.site().address("gifts.xml"), {this, &Http::onReply});
+    EXPECT_EQ(heardWithin(100ms), "ok, ok, ok");
+
+    httpService().addDefaultParams("mtkey", "next");
+    post();
+    EXPECT_EQ(heardWithin(100ms), "ok");
+    EXPECT_EQ(server.journal().last("friend/list").request().body, "mtkey=next&mod=friend&act=list");
 }
 
 TEST_F(Http, ASilentServerGivesOneTimeOutAndItsLateReplyChangesNothing) {

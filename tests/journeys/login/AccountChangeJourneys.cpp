@@ -663,6 +663,13 @@ TEST_P(AccountChange, WhatALoginAskedForOrSetGoingEndsWithIt) {
         context().addEventListener(CommandEventNames::USER_LOGGED_OUT, {&ending, [&] { ask("getpay"); }});
         endLogin(GetParam());
     }
+    // Nor what is asked for between two logins, without keys: it reaches no server, and no refusal of it
+    // comes to the login screen.
+    const int asked = server.journal().count("user/getpay");
+    ask("getpay");
+    advance(2 * LATE);
+    EXPECT_EQ(server.journal().count("user/getpay"), asked) << "asked for without a login";
+    EXPECT_EQ(reached, 0);
 
     logInOnAnotherPhone();
     advance(2 * LATE);

@@ -6,6 +6,14 @@
 
 namespace cardora {
 
+namespace {
+
+/// The main servers know a player by the keys of the login, which travel as default parameters from the
+/// login's admission to its end.
+constexpr char LOGIN_KEY[] = "mtkey";
+
+} // namespace
+
 void HttpService::addDefaultParams(const QString& key, const QString& value) {
     _defaultParams.set(key, value);
 }
@@ -16,13 +24,15 @@ void HttpService::clearDefaultParams() {
 
 void HttpService::GET(const Params& params, const HttpResultCallback& result,
                       const HttpFailureCallback& error, const HttpFailureCallback& timeout) {
-    GET_URL(_defaultURL, params, result, error, timeout);
+    if (const Value request = withDefaults(params); isSigned(request))
+        start(HttpMethod::Get, _defaultURL, request, {result, error, timeout});
 }
 
 void HttpService::POST(const Params& params, const HttpResultCallback& result,
                        const HttpFailureCallback& error, const HttpFailureCallback& timeout,
                        const QString& requestId) {
-    start(HttpMethod::Post, _defaultURL, withDefaults(params), {result, error, timeout}, requestId);
+    if (const Value request = withDefaults(params); isSigned(request))
+        start(HttpMethod::Post, _defaultURL, request, {result, error, timeout}, requestId);
 }
 
 void HttpService::GET_URL(const QString& url, const Params& params, const HttpResultCallback& result,
@@ -52,6 +62,14 @@ void HttpService::cancelRequest(const QString& requestId, bool forceError) {
         return;
     const auto request = *found;
     request->cancel(forceError);
+}
+
+// Asked for during a logout or after it, a request to the main servers has no keys: they could only refuse
+// it, and their refusal, reaching the coming login, would end that one for the last. It is not sent, and none
+// of its callbacks is called, as for a request whose login has ended. One that carries keys of its own, as a
+// past login's push registration does, goes.
+bool HttpService::isSigned(const Value& params) {
+    return params.has(LOGIN_KEY);
 }
 
 Value HttpService::withDefaults(const Params& params) const {

@@ -33,6 +33,7 @@ public:
     void cancelRequest(const QString& requestId, bool forceError) override;
 
 private:
+    [[nodiscard]] static bool isSigned(const Value& params);
     [[nodiscard]] Value withDefaults(const Params& params) const;
     void start(HttpMethod method, const QString& url, const Value& params, HttpRequest::Callbacks callbacks,
                const QString& requestId = {});
