@@ -1,5 +1,7 @@
 #include "devserver/base/ChipsText.h"
 
+#include "devserver/base/GoodsNames.h"
+
 #include <QLocale>
 
 namespace cardora::devserver {
@@ -9,7 +11,7 @@ QString groupedAmount(qint64 amount) {
 }
 
 QString chipsText(Chips chips) {
-    return groupedAmount(chips) + " chip";
+    return groupedAmount(chips) + ' ' + GoodsName::CHIPS;
 }
 
 } // namespace cardora::devserver

@@ -1,3 +1,4 @@
+#include "devserver/base/GoodsNames.h"
 #include "devserver/base/Keeper.h"
 #include "devserver/features/TournamentBook.h"
 #include "devserver/http/Site.h"
@@ -346,7 +347,7 @@ Value reward(const Call& call) {
     }
     const ScheduledRun* run = book.run(call.form.integer("mid"));
     const Chips chips = run ? run->prizeOf(call.form.integer("rank")) : 0;
-    return Value::object({{"desc", chips > 0 ? shortAmount(chips) + " Chip" : QString()}});
+    return Value::object({{"desc", chips > 0 ? shortAmount(chips) + ' ' + GoodsName::CHIPS : QString()}});
 }
 
 Value contact(const Call& call) {

@@ -2,6 +2,7 @@
 
 #include "devserver/StandIn.h"
 #include "devserver/control/FaultOrder.h"
+#include "devserver/control/MailOrder.h"
 #include "devserver/control/PushOrder.h"
 #include "devserver/control/WearOrder.h"
 
@@ -40,7 +41,9 @@ void ControlSocket::serve(QLocalSocket& socket) {
 QByteArray ControlSocket::obey(const QString& line) {
     const auto& log = _standIn.world().settings.log;
     try {
-        if (PushOrder::isOne(line))
+        if (MailOrder::isOne(line))
+            MailOrder::parse(line).apply(_standIn);
+        else if (PushOrder::isOne(line))
             PushOrder::parse(line).apply(_standIn);
         else if (WearOrder::isOne(line))
             WearOrder::parse(line).apply(_standIn);

@@ -1,5 +1,7 @@
+#include "devserver/control/MailOrder.h"
 #include "devserver/control/PushOrder.h"
 #include "devserver/control/WearOrder.h"
+#include "devserver/features/Mailbox.h"
 #include "tests/devserver/WireClient.h"
 
 #include <gtest/gtest.h>
@@ -49,12 +51,19 @@ TEST(StandInOrders, AnOrderThatCannotBeReadSaysWhy) {
         {"push room 0x7001 hex:0g", "is no field"},
         {"wear friends", "the form is"},
         {"wear someone http://a/b.png", "the form is"},
+        {"mail player", "the form is"},
+        {"mail player chips", "the form is"},
+        {"mail player gold 5", "the form is"},
+        {"mail player chips -5", "is no count"},
+        {"mail somebody chips 5", "the form is"},
     };
     for (const auto& each : cases) {
         SCOPED_TRACE(each.words);
         try {
             if (PushOrder::isOne(each.words))
                 (void)PushOrder::parse(each.words);
+            else if (MailOrder::isOne(each.words))
+                (void)MailOrder::parse(each.words);
             else
                 (void)WearOrder::parse(each.words);
             ADD_FAILURE() << "read";
@@ -85,6 +94,31 @@ TEST(StandInOrders, APushReachesThePlayerAtItsTableAndAWornPictureIsSentAsItsAdd
     EXPECT_EQ(again.at(0)["img"].toString(),
               server.world().settings.address(QString("uploads/%1-1.jpg").arg(someone)));
     EXPECT_THROW(WearOrder::parse("wear 1 7").apply(server), std::invalid_argument);
+}
+
+TEST(StandInOrders, AMailOrderBringsTheGoodsInTheGamesNamesAndTheClaimCreditsThemOnce) {
+    StandIn server;
+    WireClient guest{server, "guest"};
+    Account& player = guest.account();
+    const Chips chips = player.money();
+    MailOrder::parse("mail player chips 100000 cards 2").apply(server);
+
+    const Value letters = guest.call("msg/get");
+    ASSERT_EQ(letters.size(), 1);
+    const Value items = letters.at(0)["l"];
+    ASSERT_EQ(items.size(), 2);
+    EXPECT_EQ(items.at(0)["name"].toString(), "chip");
+    EXPECT_EQ(items.at(0)["val"].toLong(), 100'000);
+    EXPECT_EQ(items.at(1)["name"].toString(), "Thẻ mời giải đấu");
+    EXPECT_EQ(items.at(1)["val"].toLong(), 2);
+    EXPECT_EQ(player.money(), chips) << "nothing is paid before the claim";
+
+    const QString id = QString::number(mailboxOf(player).mails.front().id);
+    EXPECT_EQ(guest.call("msg/reward", "id=" + id).at(0)["ret"].toInt(), 1);
+    EXPECT_EQ(guest.call("msg/reward", "id=" + id).at(0)["ret"].toInt(), 0);
+    EXPECT_EQ(player.money(), chips + 100'000);
+    EXPECT_EQ(player.prop(Prop::INVITATION_CARD), 2);
+    EXPECT_THROW(MailOrder::parse("mail 7 chips 1").apply(server), std::invalid_argument);
 }
 
 } // namespace cardora::devserver

@@ -82,7 +82,7 @@ TEST(StandInTournaments, EachRunAndTierListsThePrizesThatItsPlacesArePaid) {
             EXPECT_EQ(bands[band], shortAmount(run.prizeOf(place))) << mid << " place " << place;
             const Value reward =
                 guest.call("match/reward", QStringLiteral("mid=%1&rank=%2").arg(mid).arg(place));
-            EXPECT_EQ(reward["desc"], bands[band] + " Chip");
+            EXPECT_EQ(reward["desc"], bands[band] + " chip");
         }
         EXPECT_EQ(run.prizeOf(6), run.prizeOf(4));
         EXPECT_EQ(run.prizeOf(9), run.prizeOf(7));

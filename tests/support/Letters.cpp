@@ -1,5 +1,7 @@
 #include "tests/support/Letters.h"
 
+#include "devserver/base/GoodsNames.h"
+
 namespace cardora {
 
 namespace {
@@ -19,8 +21,8 @@ devserver::Mail welcomeLetter(const devserver::Account& to) {
             .body = "1",
             .bodyFields = field("nick", to.nick),
             .title = "1",
-            .items = {{.name = "Chip", .chips = WELCOME_CHIPS, .picture = "chips"},
-                      {.name = "Vé giải đấu",
+            .items = {{.name = devserver::GoodsName::CHIPS, .chips = WELCOME_CHIPS, .picture = "chips"},
+                      {.name = devserver::GoodsName::INVITATION_CARD,
                        .count = 1,
                        .prop = devserver::Prop::INVITATION_CARD,
                        .picture = "ticket"}}};

@@ -50,7 +50,7 @@ QString storeKey(const char* key) {
     return user ? CookieKeys::forUser(key, user->uid()) : QString();
 }
 
-/// "100,000 Chip, 1 Vé giải đấu": each attachment as its amount, unit and name.
+/// "100,000 chip, 1 Thẻ mời giải đấu": each attachment as its amount, unit and name.
 QString listed(const MessageVO& message) {
     QStringList items;
     for (const MailAttachment& item : message.attachs) {

@@ -115,7 +115,7 @@ TEST_F(Mail, AClaimTipsWhatCameAndGreysItsButtonWhileClaimingAllIsForVips) {
     const qint64 before = userData()->money();
     openMailbox();
     tap(textOf("EMAIL.GET_ATTACH").within(MAILBOX));
-    waitFor(textOf("EMAIL.GET_ATTACH_TIPS", "100,000 Chip, 1 Vé giải đấu").within(ofType<TopTipView>()));
+    waitFor(textOf("EMAIL.GET_ATTACH_TIPS", "100,000 chip, 1 Thẻ mời giải đấu").within(ofType<TopTipView>()));
     advance(1s);
     EXPECT_TRUE(sees(textOf("EMAIL.AREADY_GOT").within(MAILBOX)));
     EXPECT_EQ(userData()->money(), before + 100'000) << "the chips come with the push";

@@ -1,3 +1,4 @@
+#include "devserver/base/GoodsNames.h"
 #include "devserver/features/Mailbox.h"
 #include "devserver/features/TournamentBook.h"
 #include "domain/CommandEventNames.h"
@@ -133,7 +134,7 @@ TEST_F(SignUp, TheHallsTicketsFollowALettersClaimASignUpAndTheNextLogin) {
                             .bodyFields = "<#rank##1#><#match##Đêm vàng#>",
                             .title = "4",
                             .titleFields = "<#match##Đêm vàng#>",
-                            .items = {{.name = "Vé giải đấu",
+                            .items = {{.name = devserver::GoodsName::INVITATION_CARD,
                                        .count = 2,
                                        .prop = devserver::Prop::INVITATION_CARD,
                                        .picture = "ticket"}}});
@@ -147,7 +148,7 @@ TEST_F(SignUp, TheHallsTicketsFollowALettersClaimASignUpAndTheNextLogin) {
     waitFor(ofType<MailPopUp>());
     advance(1s);
     tap(textOf("EMAIL.GET_ATTACH").within(ofType<MailPopUp>()));
-    waitFor(textContaining("Vé giải đấu").within(ofType<TopTipView>()));
+    waitFor(textContaining(devserver::GoodsName::INVITATION_CARD).within(ofType<TopTipView>()));
     waitForNo(ofType<TopTipView>());
     tap(named("close").within(ofType<MailPopUp>()));
     advance(1s);
