@@ -49,7 +49,8 @@ TEST_F(Details, ThePhotoOpensTheRecordsAndEachWayOutClosesThePanel) {
     openPanel();
     ASSERT_TRUE(panelIsOut());
     EXPECT_TRUE(sees(text("37.5%")));
-    EXPECT_TRUE(sees(text("80,000,000")) && sees(text("1,250,000")));
+    EXPECT_TRUE(sees(text("80,000,000 chip")) && sees(text("1,250,000 chip")))
+        << "each record of chips with its unit";
     EXPECT_TRUE(sees(ofType<BestPoker>()));
     EXPECT_TRUE(sees(picture("glory_13")) && sees(text("Thùng")));
     EXPECT_FALSE(sees(textOf("LOGIN.BEST_CARD_NONE")) || sees(textOf("LOGIN.NEWEST_ACHI_NONE")));
@@ -110,7 +111,7 @@ TEST_F(Details, TheNextAccountSeesOnlyItsOwnRecords) {
     ASSERT_NE(userData()->uid(), uid);
     advance(1s);
     openPanel();
-    EXPECT_FALSE(sees(text("37.5%")) || sees(text("80,000,000")) || sees(picture("glory_13")));
+    EXPECT_FALSE(sees(text("37.5%")) || sees(text("80,000,000 chip")) || sees(picture("glory_13")));
     EXPECT_FALSE(sees(ofType<BestPoker>()));
     EXPECT_FALSE(sees(textOf("LOGIN.BEST_CARD_NONE")) || sees(textOf("LOGIN.NEWEST_ACHI_NONE")))
         << "nothing is said of records that have not come";

@@ -99,6 +99,11 @@ QString winRate(const UserDetails& details) {
     return QString::number(rate, 'f', 1) + '%';
 }
 
+/// A record of chips with its unit, as every amount of chips is written: "50,020,000 chip".
+QString chipsRecord(qint64 chips) {
+    return Localization::getText("LOGIN.RECORD_CHIPS", Amount(chips));
+}
+
 } // namespace
 
 UserDetailsPage::UserDetailsPage(Sprite& screen, DisplayObject& background)
@@ -234,9 +239,9 @@ void UserDetailsPage::addRecords() {
     fitTo(*_records, area);
 
     _maxMoney = addRecordLine("LOGIN.MAX_CHIPS_TEXT", LINE_HEIGHT);
-    _maxMoney->setText("0");
+    _maxMoney->setText(chipsRecord(0));
     _maxAward = addRecordLine("LOGIN.MAX_WIN_CHIPS_TEXT", LINE_HEIGHT);
-    _maxAward->setText("0");
+    _maxAward->setText(chipsRecord(0));
     _winRate = addRecordLine("LOGIN.CARD_WIN_RATE_TEXT", LINE_HEIGHT);
     _winRate->setText("0%");
 
@@ -399,8 +404,8 @@ void UserDetailsPage::showDetails(const std::variant<Ref<UserDetails>, QString>&
         return;
     const UserDetails& records = **details;
     const qint64 mostMoney = records.maxMoney > 0 ? records.maxMoney : userField("money").toLong();
-    _maxMoney->setText(Amount(mostMoney));
-    _maxAward->setText(Amount(std::max<qint64>(records.maxAward, 0)));
+    _maxMoney->setText(chipsRecord(mostMoney));
+    _maxAward->setText(chipsRecord(std::max<qint64>(records.maxAward, 0)));
     _winRate->setText(winRate(records));
     _bestPoker->setCardValue(records.bestPoker);
     showAchievement(records.achievementIds);
@@ -431,8 +436,8 @@ void UserDetailsPage::showAchievement(const QStringList& ids) {
 }
 
 void UserDetailsPage::forgetRecords() {
-    _maxMoney->setText("0");
-    _maxAward->setText("0");
+    _maxMoney->setText(chipsRecord(0));
+    _maxAward->setText(chipsRecord(0));
     _winRate->setText("0%");
     _bestPoker->setCardValue({});
     _noBestPoker->setText({});
