@@ -1,5 +1,6 @@
 #include "devserver/world/Population.h"
 
+#include "devserver/poker/HandRank.h"
 #include "devserver/room/Table.h"
 #include "devserver/world/Gifts.h"
 #include "devserver/world/World.h"
@@ -37,6 +38,14 @@ constexpr int ONLINE_FRIENDS = 3;
 constexpr int OFFLINE_FRIENDS = 3;
 /// Mixed into the world's seed with the user id, for the dice of one account's circle.
 constexpr std::uint32_t CIRCLE_SALT = 0x9e3779b9;
+/// Mixed into the world's seed with the user id, for the deals of one account's past.
+constexpr std::uint32_t PAST_SALT = 0x85ebca6b;
+/// A past's best hand is the best of as many seven-card deals as it won hands, up to so many.
+constexpr int MOST_PAST_DEALS = 400;
+constexpr int SEVEN_CARDS = 7;
+/// Who has won has once held half again what it was given, and once won a fifth of it in one hand.
+constexpr int MOST_MONEY_PERCENT = 150;
+constexpr int BIGGEST_WIN_PERCENT = 20;
 
 struct TableKind {
     int seats;
@@ -201,14 +210,58 @@ Account& addPerson(World& world, Opening opening) {
     return person;
 }
 
+/// A best hand as the records keep it: the type, and then each card's suit and value, in hexadecimal, the
+/// cards that make the type first, as a player lays them out. A royal flush is kept as the straight flush it
+/// also is.
+QString bestHandRecord(HandType type, Cards cards) {
+    const auto made = [dealt = cards](Card card) {
+        return std::pair(std::ranges::count(dealt, valueOf(card), valueOf), valueOf(card));
+    };
+    std::ranges::stable_sort(cards, std::greater{}, made);
+    QString record =
+        QString::number(std::min(static_cast<int>(type), static_cast<int>(HandType::StraightFlush)), 16);
+    for (const Card card : cards) {
+        record += QString::number(suitOf(card), 16) + QString::number(valueOf(card), 16);
+    }
+    return record;
+}
+
+/// The best of so many seven-card deals, with dice of the account's own, so that the world's dice draw as
+/// they would without it.
+QString bestOfDeals(const World& world, const Account& account, int deals) {
+    std::mt19937 dice(world.settings.seed ^ (PAST_SALT * static_cast<std::uint32_t>(account.uid)));
+    const Cards deck = fullDeck();
+    Cards best;
+    HandRank bestRank;
+    for (int deal = 0; deal < deals; ++deal) {
+        Cards dealt;
+        std::ranges::sample(deck, std::back_inserter(dealt), SEVEN_CARDS, dice);
+        if (const HandRank rank = rankHand(dealt); best.empty() || rank > bestRank) {
+            best = dealt;
+            bestRank = rank;
+        }
+    }
+    return best.empty() ? QString() : bestHandRecord(bestRank.type, bestFive(best));
+}
+
+/// A past of so many hands won and lost by an account given `money`, and the records that follow from it: the
+/// most it held, its biggest win and its best hand. One who never won has neither of the last two.
+void givePast(World& world, Account& account, int wins, int losses, Chips money) {
+    account.wins = wins;
+    account.losses = losses;
+    account.mostMoney = std::max(account.mostMoney, wins > 0 ? money * MOST_MONEY_PERCENT / 100 : money);
+    account.biggestWin = wins > 0 ? money * BIGGEST_WIN_PERCENT / 100 : 0;
+    account.bestHand = bestOfDeals(world, account, std::min(wins, MOST_PAST_DEALS));
+}
+
 void addEmailAccount(World& world) {
-    Account& account = addPerson(world, {.chips = 320 * MILLION, .bank = 150 * MILLION, .gold = 120});
+    constexpr Chips chips = 320 * MILLION;
+    Account& account = addPerson(world, {.chips = chips, .bank = 150 * MILLION, .gold = 120});
     account.nick = "Nguyễn An";
     account.picture = QString::number(MALE_FACES[2]);
     account.hometown = HOMETOWNS.front();
     account.experience = 2'600;
-    account.wins = 214;
-    account.losses = 498;
+    givePast(world, account, 214, 498, chips);
     account.logins = 40;
     account.email = world.settings.email;
     account.passwordDigest = md5(world.settings.password);
@@ -243,12 +296,10 @@ Account& addResident(World& world, Chips money) {
                       : QString::number(chance.oneOf(bot.isMale ? MALE_FACES : FEMALE_FACES));
     bot.hometown = chance.oneOf(HOMETOWNS);
     bot.vip = chance.percent(VIP_PERCENT) ? chance.between(1, 4) : 0;
-    bot.wins = chance.between(20, 3'000);
-    bot.losses = bot.wins * chance.between(150, 400) / 100;
+    const int wins = chance.between(20, 3'000);
+    givePast(world, bot, wins, wins * chance.between(150, 400) / 100, money);
     bot.experience = 4 * bot.wins + bot.losses;
     world.changeGoods(bot, World::Good::Points, chance.between(0, 5'000), World::Party::House);
-    bot.mostMoney = money + money / 2;
-    bot.biggestWin = money / 5;
     return bot;
 }
 

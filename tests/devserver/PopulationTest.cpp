@@ -1,5 +1,6 @@
 #include "devserver/world/Population.h"
 #include "devserver/StandIn.h"
+#include "devserver/poker/HandRank.h"
 
 #include <gtest/gtest.h>
 
@@ -26,7 +27,42 @@ void expectFacesAndNamesOfTheirOwn(Table& table, std::uint32_t seed) {
     }
 }
 
+/// The five cards of a best hand's record, and the type it names, which must be theirs; a royal flush is
+/// kept as a straight flush.
+void expectBestHandOfItsOwnType(const QString& record, const QString& who) {
+    ASSERT_EQ(record.size(), 11) << who.toStdString();
+    Cards cards;
+    for (qsizetype place = 1; place < record.size(); place += 2)
+        cards.push_back(
+            makeCard(record.mid(place, 1).toInt(nullptr, 16), record.mid(place + 1, 1).toInt(nullptr, 16)));
+    EXPECT_TRUE(std::ranges::all_of(cards, isCard)) << who.toStdString();
+    const int type =
+        std::min(static_cast<int>(rankHand(cards).type), static_cast<int>(HandType::StraightFlush));
+    EXPECT_EQ(record.left(1).toInt(nullptr, 16), type) << who.toStdString();
+}
+
 } // namespace
+
+// What an account has won shows in its records: a biggest win, a best hand of real cards and more money once
+// held than now; one that never won has neither a biggest win nor a best hand.
+TEST(Population, EverySeededAccountsRecordsFollowFromItsPast) {
+    StandIn server;
+    for (const auto& [uid, account] : server.world().accounts()) {
+        const QString who = QString("%1 (%2 won)").arg(account.nick).arg(account.wins);
+        EXPECT_GE(account.mostMoney, account.money()) << who.toStdString();
+        if (account.wins == 0) {
+            EXPECT_EQ(account.biggestWin, 0) << who.toStdString();
+            EXPECT_TRUE(account.bestHand.isEmpty()) << who.toStdString();
+            continue;
+        }
+        EXPECT_GT(account.biggestWin, 0) << who.toStdString();
+        EXPECT_GT(account.mostMoney, account.money()) << who.toStdString();
+        expectBestHandOfItsOwnType(account.bestHand, who);
+    }
+    const auto mailed = std::ranges::find_if(server.world().accounts(),
+                                             [](const auto& entry) { return !entry.second.email.isEmpty(); });
+    EXPECT_GT(mailed->second.wins, 0);
+}
 
 TEST(Population, NoTwoResidentsAtATableShareANameOrABuiltInFaceNorWearANewcomers) {
     for (const std::uint32_t seed : {1U, 2U, 3U, 770001U, 770006U}) {
