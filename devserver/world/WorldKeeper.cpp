@@ -5,6 +5,8 @@
 #include "devserver/world/Population.h"
 #include "devserver/world/World.h"
 
+#include <QDebug>
+
 #include <algorithm>
 #include <iterator>
 #include <set>
@@ -73,15 +75,20 @@ std::map<Uid, std::map<Good, Chips>> chipsAtTablesInLedger(const World& world) {
 
 /// The tables start anew: a hand under way is called off, so that the seat holds what it held when the hand
 /// began, and its chips go back to the hand; a match's stack goes back to the house, which gives back the
-/// fees. A bot then buys in again at the seat that the seed gave it.
+/// fees. A bot that held chips at the seat that the seed gives it keeps them there, which books nothing but
+/// the bets called off; one that held none buys in again.
 void standUpFromKeptTables(World& world, Account& account, const std::map<Good, Chips>& inLedger,
                            Chips atTable) {
     const auto held = [&](Good good) { return inLedger.contains(good) ? inLedger.at(good) : 0; };
     world.moveAtTable(account, Good::Stack, -held(Good::Stack), Party::House);
     world.moveAtTable(account, Good::Seat, atTable - held(Good::Seat), Party::Table);
-    world.moveFromSeat(account, atTable);
     Table* table = world.table(account.tableId);
-    const Seat* seat = table ? table->seatOf(account.uid) : nullptr;
+    Seat* seat = table ? table->seatOf(account.uid) : nullptr;
+    if (seat && atTable > 0) {
+        seat->chips = atTable;
+        return;
+    }
+    world.moveFromSeat(account, atTable);
     if (!seat)
         return;
     const Chips buyIn = seat->chips;
@@ -188,8 +195,16 @@ void WorldKeeper::restore() {
     if (meta.contains(DAY))
         _world.calendar.setLastNoticedDay(value(DAY).toLongLong());
     _world.restored();
+    warnOfUnreplayedGoods();
     _world.calendar.look();
     commit();
+}
+
+void WorldKeeper::warnOfUnreplayedGoods() const {
+    // A file that somebody changed by hand, or that a fault of the servers wrote, is named where it is
+    // opened; the servers go on with the goods that it holds.
+    for (const QString& difference : _world.unreplayed())
+        qWarning().noquote() << QString("%1 does not replay: %2").arg(_file.path(), difference);
 }
 
 void WorldKeeper::restoreLedger(Chips takings) {

@@ -33,6 +33,8 @@ private:
     [[nodiscard]] std::vector<WorldFile::Record> newLedgerEntries() const;
     /// Puts back the ledger, and the house's takings that the world kept with it.
     void restoreLedger(Chips takings);
+    /// Names in the log each account and good that the kept ledger does not add up to.
+    void warnOfUnreplayedGoods() const;
 
     World& _world;
     WorldFile& _file;

@@ -22,6 +22,9 @@
 
 #include <QFile>
 #include <QImage>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -252,6 +255,63 @@ TEST_F(StandInKeeping, AtACheckpointTheLedgerIsSummedUpAndReplaysExactlyAfterARe
     startAgain(server, false);
     EXPECT_EQ(server->world().unreplayed().join("\n"), "");
     EXPECT_EQ(server->world().takings(), takings);
+}
+
+// The house's players keep their seats across a restart with the chips that they held there, which books no
+// move but for each bet of a hand under way that goes back to its seat: a start used to book some 1,300 moves
+// of bots standing up and buying in again.
+TEST_F(StandInKeeping, HousePlayersKeepTheirSeatsChipsAcrossARestartAndBookOnlyTheBetsCalledOff) {
+    auto server = std::make_unique<StandIn>(kept());
+    server->advance(std::chrono::minutes(2));
+    std::map<Uid, Chips> between;
+    int betsUnderWay = 0;
+    for (const auto& table : server->world().tables()) {
+        for (const Seat* seat : table->seats()) {
+            if (table->isMatch() || !seat->account->isBot)
+                continue;
+            if (seat->isInHand)
+                ++betsUnderWay;
+            else
+                between[seat->account->uid] = seat->chips;
+        }
+    }
+    ASSERT_GT(between.size(), 20U);
+    const std::size_t moves = server->world().ledger().size();
+
+    startAgain(server, false);
+    EXPECT_LE(server->world().ledger().size(), moves + betsUnderWay);
+    EXPECT_EQ(server->world().unreplayed().join("\n"), "");
+    for (const auto& [uid, chips] : between) {
+        const Account& bot = *server->world().account(uid);
+        EXPECT_EQ(server->world().table(bot.tableId)->seatOf(uid)->chips, chips) << bot.nick.toStdString();
+    }
+}
+
+// A kept file whose goods its ledger does not add up to, as one changed by hand would be, is named in the log
+// where it is opened, with the account and the good, and the servers go on with the goods that it holds.
+TEST_F(StandInKeeping, AKeptWorldThatDoesNotReplayIsNamedAtTheStartWhichGoesOn) {
+    auto server = std::make_unique<StandIn>(kept());
+    const Uid uid = WireClient(*server, "guest").uid();
+    server.reset();
+    QJsonObject record = QJsonDocument::fromJson(keptAccount(uid).toJson().toUtf8()).object();
+    record["mirrun"] = 7;
+    WorldFile(kept().worldFile)
+        .write({{"account", QString::number(uid), QJsonDocument(record).toJson(QJsonDocument::Compact)}});
+
+    static QStringList warnings;
+    warnings.clear();
+    const auto usual =
+        qInstallMessageHandler([](QtMsgType type, const QMessageLogContext&, const QString& text) {
+            if (type == QtWarningMsg)
+                warnings << text;
+        });
+    const QScopeGuard restore([usual] { qInstallMessageHandler(usual); });
+    server = std::make_unique<StandIn>(kept());
+    ASSERT_EQ(warnings.size(), 1) << warnings.join("\n").toStdString();
+    EXPECT_TRUE(warnings.front().contains(kept().worldFile));
+    EXPECT_TRUE(warnings.front().contains(QString("%1 holds 7 gold").arg(uid)))
+        << warnings.front().toStdString();
+    EXPECT_EQ(WireClient(*server, "guest").account().gold(), 7);
 }
 
 // A world kept by older servers opens whole: gifts and scratch tickets kept in their features' state come
