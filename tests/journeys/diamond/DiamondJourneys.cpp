@@ -84,6 +84,15 @@ protected:
         return rows;
     }
 
+    /// Where the row at the place shows its diamonds.
+    [[nodiscard]] QRectF countAt(int index) const {
+        for (const Ref<DisplayObject>& row : findAll(ofType<DiamondRankRow>())) {
+            if (std::dynamic_pointer_cast<DiamondRankRow>(row)->index() == index)
+                return find(named("count").within(exactly(row)))->stageBounds();
+        }
+        return {};
+    }
+
     /// The rivals in the rows shown, by place: nick and diamonds.
     [[nodiscard]] std::map<int, std::pair<QString, double>> shownRivals() const {
         std::map<int, std::pair<QString, double>> rivals;
@@ -215,6 +224,11 @@ TEST_F(DiamondJourney, TheRankingShowsTodayAndLetsYesterdaysSecondPlaceClaimOnce
     const auto rows = claimableRows();
     ASSERT_EQ(rows.size(), 1u);
     EXPECT_EQ(rows.front()->index(), 1) << "only the second row";
+    const QRectF claim =
+        find(named("claim").within(exactly(Ref<DisplayObject>(rows.front()))))->stageBounds();
+    EXPECT_EQ(countAt(1).left(), countAt(0).left()) << "the own count stands in everyone's column";
+    EXPECT_NEAR(countAt(1).center().y(), claim.center().y(), 1) << "beside the button, not under the name";
+    EXPECT_LT(countAt(1).right(), claim.left());
     EXPECT_TRUE(sees(text("2").within(ofType<ActDiamondWinnerRankPopup>())));
     shot("diamond/ranking-yesterday");
 

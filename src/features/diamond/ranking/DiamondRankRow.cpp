@@ -32,9 +32,9 @@ constexpr double NICK_LEFT = 136;
 constexpr double NICK_WIDTH = 220;
 constexpr QSizeF CLAIM_BUTTON{150, 50};
 constexpr double CLAIM_RIGHT = 30;
-constexpr double COUNT_ICON_RIGHT = 150;
+/// Clear of the claim button, with room for a count of seven digits between them.
+constexpr double COUNT_ICON_RIGHT = CLAIM_RIGHT + CLAIM_BUTTON.width() + 110;
 constexpr double COUNT_GAP = 8;
-constexpr double STACK_GAP = 2;
 constexpr int GRANTED = 1;
 constexpr double LIST_NARROWER = 32;
 
@@ -56,6 +56,7 @@ void DiamondRankRow::initialize() {
     _countIcon = add<Image>(_look.rowCountIcon);
     _countIcon->setScale(_look.rowCountIconScale);
     _count = add<Label>();
+    _count->setName("count");
     textStyles().tryUseBitmapFont(*_count, textStyles().smallLightTextFormat);
     _claim = add<Button>(_look.claimUp, _look.claimDown);
     _claim->setName("claim");
@@ -81,9 +82,8 @@ void DiamondRankRow::draw() {
             showPhoto(*player);
             Formatter::spliceSingleLineLongString(player->nick, layoutScale(NICK_WIDTH), *_nick);
             _count->setText(QString::number(qint64(player->diamondNum)));
-            const bool claimable = isClaimable();
-            _claim->setVisible(claimable);
-            layOut(claimable);
+            _claim->setVisible(isClaimable());
+            layOut();
         }
     }
     ItemRenderer::draw();
@@ -103,7 +103,9 @@ void DiamondRankRow::showPhoto(const DiamondVO& player) {
                          PhotoBox::defaultPhoto(userField("sex").toString()));
 }
 
-void DiamondRankRow::layOut(bool claimable) {
+// The counts of all rows stand in one column, left of where a claimable row's button stands, so that the own
+// row's count is read where everyone's is.
+void DiamondRankRow::layOut() {
     const double middle = height() / 2;
     _placeIcon->centerAt({layoutScale(PLACE_CENTRE), middle});
     _placeNumber->validate();
@@ -111,23 +113,12 @@ void DiamondRankRow::layOut(bool claimable) {
                               middle - _placeNumber->height() / 2);
     _photo->setPosition(layoutScale(PHOTO_LEFT), middle - _photo->height() / 2);
     _nick->validate();
-    _count->validate();
-    if (claimable) {
-        const double stack = _nick->height() + layoutScale(STACK_GAP) + _countIcon->height();
-        const double top = middle - stack / 2;
-        _nick->setPosition(layoutScale(NICK_LEFT), top);
-        const double countMiddle = top + _nick->height() + layoutScale(STACK_GAP) + _countIcon->height() / 2;
-        _countIcon->centerAt({layoutScale(NICK_LEFT) + _countIcon->width() / 2, countMiddle});
-        _count->setPosition(_countIcon->x() + _countIcon->width() + layoutScale(COUNT_GAP),
-                            countMiddle - _count->height() / 2);
-        _claim->setPosition(width() - layoutScale(CLAIM_RIGHT) - _claim->width(),
-                            middle - _claim->height() / 2);
-        return;
-    }
     _nick->setPosition(layoutScale(NICK_LEFT), middle - _nick->height() / 2);
+    _count->validate();
     _countIcon->centerAt({width() - layoutScale(COUNT_ICON_RIGHT), middle});
     _count->setPosition(_countIcon->x() + _countIcon->width() + layoutScale(COUNT_GAP),
                         middle - _count->height() / 2);
+    _claim->setPosition(width() - layoutScale(CLAIM_RIGHT) - _claim->width(), middle - _claim->height() / 2);
 }
 
 // Claiming

@@ -29,7 +29,7 @@ protected:
 private:
     void showPlace(int place);
     void showPhoto(const DiamondVO& player);
-    void layOut(bool claimable);
+    void layOut();
     void claim();
     void onClaimReply(const QString& text);
 
