@@ -47,6 +47,7 @@ struct SendChipsData;
 struct ShareCard;
 struct ShareFeed;
 struct SlotSuccData;
+struct SuperLottoVO;
 struct SocialInvite;
 struct StoreRequest;
 struct TableGift;
@@ -322,6 +323,8 @@ inline constexpr Event<> ROOM_USER_KICK_OUT{"ROOM_USER_KICK_OUT"};
 inline constexpr Event<OperationResultData> ROOM_OPERATION_RESULT{"ROOM_OPERATION_RESULT"};
 /// A ticket of the lucky pot bought at the table, by whoever bought it.
 inline constexpr Event<LottoPurchase> LOTTO_BUY_SUCCEED{"LOTTO_BUY_SUCCEED"};
+/// A prize of the lucky pot, by whoever won it; the player's own is shown and claimed.
+inline constexpr Event<Ref<SuperLottoVO>> LOTTO_REWARD{"LOTTO_REWARD"};
 inline constexpr Event<SlotSuccData> ROOM_SLOT_SUCC_DATA{"ROOM_SLOT_SUCC_DATA"};
 /// The player is out of a tournament, as the table's servers tell it.
 inline constexpr Event<MatchUserOutData> ROOM_USER_OUT_T{"ROOM_USER_OUT_T"};

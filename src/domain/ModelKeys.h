@@ -174,7 +174,6 @@ inline constexpr Key<bool> LOTTO_IS_AUTO_BUY{"LOTTO_IS_AUTO_BUY"};
 inline constexpr Key<bool> LOTTO_IS_NEXT_BUY{"LOTTO_IS_NEXT_BUY"};
 inline constexpr Key<bool> LOTTO_IS_CURRENT_BUY{"LOTTO_IS_CURRENT_BUY"};
 inline constexpr Key<qint64> LOTTO_POOL{"LOTTO_POOL"};
-inline constexpr Key<Ref<SuperLottoVO>> LOTTO_REWARD{"LOTTO_REWARD"};
 inline constexpr Key<RecordList<SuperLottoVO>> LOTTO_REWARD_LIST{"LOTTO_REWARD_LIST"};
 
 // A tournament at the table

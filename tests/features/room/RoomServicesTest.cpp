@@ -166,8 +166,7 @@ TEST_F(RoomServices, AutomaticTicketsCarryOverToTablesThatOfferThemUntilOneIsRef
 
     const QString prize = "1002 '' 00002007 ME '' '' 0000000000000001 00000009 0102 0202 0302 0402 0103 "
                           "0000000000000000 0000000000000001";
-    EXPECT_TRUE(receive(LABA, prize).startsWith("SHOW_SUPER_LOTTO_REWARD"));
-    EXPECT_FALSE(model().hasData(LOTTO_REWARD));
+    EXPECT_TRUE(receive(LABA, prize).contains("SHOW_SUPER_LOTTO_REWARD"));
 }
 
 TEST_F(RoomServices, AnEliminationEndsInAResultOrAMessage) {

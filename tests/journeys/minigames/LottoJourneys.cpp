@@ -96,7 +96,6 @@ TEST_F(LuckyPots, APrizeLeftUnclaimedIsFoundAtTheNextTable) {
     waitFor(ofType<LottoRewardPopUp>());
     // The same prize, shown again while its claim runs, joins that claim.
     const Ref<LottoClaim> claim = find<LottoRewardPopUp>()->shownClaim();
-    model().setData(ModelKeys::LOTTO_REWARD, {});
     advance(200ms);
     context().dispatchEventWith(UIEventNames::SHOW_SUPER_LOTTO_REWARD, claim->prize());
     EXPECT_EQ(find<LottoRewardPopUp>()->shownClaim(), claim);

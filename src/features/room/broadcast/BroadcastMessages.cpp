@@ -72,7 +72,7 @@ void onLottoPrize(PacketReader& packet) {
     prize->cards = packet.readCards<5>();
     packet.readInt64();
     prize->rewardId = packet.readInt64();
-    model().setData(ModelKeys::LOTTO_REWARD, prize);
+    context().dispatchEventWith(CommandEventNames::LOTTO_REWARD, prize);
 }
 
 /// What the player has paid, toward the day's task; a text that is no amount counts nothing.

@@ -35,7 +35,6 @@ void showOwnPrize(const Ref<SuperLottoVO>& prize) {
     if (!prize || !user || prize->uid != user->uid())
         return;
     context().dispatchEventWith(UIEventNames::SHOW_SUPER_LOTTO_REWARD, prize);
-    model().clearData(LOTTO_REWARD);
 }
 
 void forgetNextBuy() {
@@ -63,7 +62,7 @@ LottoOrders::LottoOrders(RoomSocketDataProvider& room) : _room(room) {
     model().watchData(ROOM_LOGIN_SUCC_DATA, {this, &LottoOrders::onTableLogin}, false);
     model().watchData(ROOM_GAME_START_DATA, &forgetNextBuy, false);
     context().addEventListener(CommandEventNames::LOTTO_BUY_FAIL, &showRefusal);
-    model().watchData(LOTTO_REWARD, &showOwnPrize, false);
+    context().addEventListener(CommandEventNames::LOTTO_REWARD, &showOwnPrize);
     context().addEventListener(CommandEventNames::LOTTO_BUY_SUCCEED, &countOwnPurchase);
 }
 
