@@ -78,8 +78,8 @@ void describeOptions(QCommandLineParser& parser) {
          "name=code"},
         {"drop", "Break the connection of the operation or command.", "name"},
         {"control",
-         "Take fault, push and wear orders at this local socket, which only this user may open: a line such "
-         "as \"stall * for 45\", \"refuse taskNew/reward\" or \"restore\", answered with ok.",
+         "Take fault, push, login and wear orders at this local socket, which only this user may open: a "
+         "line such as \"stall * for 45\", \"refuse taskNew/reward\" or \"restore\", answered with ok.",
          "socket", dataFile("devserver.control")},
     });
 }

@@ -2,6 +2,7 @@
 
 #include "devserver/StandIn.h"
 #include "devserver/control/FaultOrder.h"
+#include "devserver/control/LoginOrder.h"
 #include "devserver/control/MailOrder.h"
 #include "devserver/control/PushOrder.h"
 #include "devserver/control/WearOrder.h"
@@ -45,6 +46,8 @@ QByteArray ControlSocket::obey(const QString& line) {
             MailOrder::parse(line).apply(_standIn);
         else if (PushOrder::isOne(line))
             PushOrder::parse(line).apply(_standIn);
+        else if (LoginOrder::isOne(line))
+            LoginOrder::parse(line).apply(_standIn);
         else if (WearOrder::isOne(line))
             WearOrder::parse(line).apply(_standIn);
         else

@@ -79,7 +79,7 @@ class Desktop(ExitStack):
             self.game = self.spawn(command, env=self.environment, stderr=errors)
 
     def order(self, line):
-        """Gives the running servers a fault order, such as "stall user/buy=8000", and returns their answer."""
+        """Gives the running servers an order, such as "stall user/buy=8000" or "push room 0x7106 i64:-40"."""
         with socket.socket(socket.AF_UNIX) as control:
             control.connect(str(self.home / "data/cardora/devserver.control"))
             control.sendall(line.encode() + b"\n")

@@ -1,3 +1,4 @@
+#include "devserver/control/LoginOrder.h"
 #include "devserver/control/MailOrder.h"
 #include "devserver/control/PushOrder.h"
 #include "devserver/control/WearOrder.h"
@@ -119,6 +120,19 @@ TEST(StandInOrders, AMailOrderBringsTheGoodsInTheGamesNamesAndTheClaimCreditsThe
     EXPECT_EQ(player.money(), chips + 100'000);
     EXPECT_EQ(player.prop(Prop::INVITATION_CARD), 2);
     EXPECT_THROW(MailOrder::parse("mail 7 chips 1").apply(server), std::invalid_argument);
+}
+
+TEST(StandInOrders, ALoginOrderSetsTheTextOfAFieldOfTheNextLoginOnlyOrRemovesIt) {
+    StandIn server;
+    const QString pages = R"([{"url": "http://127.0.0.2:8600/a b.html",  "full": 1}])";
+    LoginOrder::parse("login popList " + pages).apply(server);
+    LoginOrder::parse("login  commentUrl").apply(server);
+    const WireClient first{server, "first"};
+    EXPECT_EQ(first.record["popList"].toString(), pages);
+    EXPECT_FALSE(first.record.has("commentUrl"));
+    const WireClient second{server, "second"};
+    EXPECT_EQ(second.record["popList"].toString(), "");
+    EXPECT_THROW((void)LoginOrder::parse("login "), std::invalid_argument);
 }
 
 } // namespace cardora::devserver
